@@ -1,0 +1,16 @@
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--version") == 0)
+        {
+            std::printf("morvik-bake %s\n", MORVIK_VERSION);
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "morvik-bake: not built yet\n");
+    return 1;
+}

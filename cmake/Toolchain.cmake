@@ -1,0 +1,42 @@
+# Compiler, linker, cache and warning policy shared by every target.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    # g++ 12 destroys co_await temporaries twice; the game's tasks rely on that being right.
+    message(FATAL_ERROR "Morvik needs clang 19 or newer (found ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}). Use the presets: cmake --preset default")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+find_program(MORVIK_CCACHE ccache)
+if(MORVIK_CCACHE)
+    # The base dir makes paths relative, so worktrees and fresh clones share hits.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_NOHASHDIR=1 ${MORVIK_CCACHE})
+endif()
+
+find_program(MORVIK_MOLD mold)
+if(MORVIK_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+add_compile_options(
+    -Wall -Wextra -Wpedantic -Werror
+    -Wno-missing-field-initializers
+    -Wno-gnu-zero-variadic-macro-arguments
+    -ffp-contract=off
+    -fno-fast-math
+    -Xclang -fno-pch-timestamp)
+
+option(MORVIK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(MORVIK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Sources of one folder are compiled together in batches.
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <boost/preprocessor/seq/for_each.hpp>
+#include <boost/preprocessor/stringize.hpp>
+#include <boost/preprocessor/variadic/to_seq.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Platform
+{
+
+template <class E>
+struct SEnumEntry
+{
+    E Value;
+    std::string_view Name;
+};
+
+/// The name of an enumerator, as listed by ENUM_NAMES; the first listed name wins where two share a value.
+/// A value with no name prints as its number.
+template <class E>
+std::string EnumName(E value)
+{
+    for (const auto& entry : EnumTable(E{}))
+    {
+        if (entry.Value == value)
+        {
+            return std::string(entry.Name);
+        }
+    }
+    return std::to_string(static_cast<std::underlying_type_t<E>>(value));
+}
+
+/// The enumerator of a name (exact, case-sensitive), or nothing.
+template <class E>
+std::optional<E> EnumParse(std::string_view name)
+{
+    for (const auto& entry : EnumTable(E{}))
+    {
+        if (entry.Name == name)
+        {
+            return entry.Value;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Every listed enumerator in listed order.
+template <class E>
+auto EnumEntries()
+{
+    return EnumTable(E{});
+}
+
+template <class E>
+bool EnumIsDefined(E value)
+{
+    for (const auto& entry : EnumTable(E{}))
+    {
+        if (entry.Value == value)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Platform
+
+#define MORVIK_ENUM_ENTRY(r, Enum, name) ::Platform::SEnumEntry<Enum>{Enum::name, BOOST_PP_STRINGIZE(name)},
+
+/// Gives an enumeration its name table, found by argument-dependent lookup. Write it right after the
+/// enumeration, in the same namespace: ENUM_NAMES(EColor, Red, Green, Blue)
+#define ENUM_NAMES(Enum, ...)                                                                                                              \
+    [[maybe_unused]] inline std::span<const ::Platform::SEnumEntry<Enum>> EnumTable(Enum)                                                  \
+    {                                                                                                                                      \
+        static constexpr ::Platform::SEnumEntry<Enum> entries[] = {                                                                        \
+            BOOST_PP_SEQ_FOR_EACH(MORVIK_ENUM_ENTRY, Enum, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))};                                        \
+        return entries;                                                                                                                    \
+    }

@@ -1,0 +1,238 @@
+#include "platform/core/Format.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace Platform
+{
+
+namespace
+{
+
+template <class F>
+std::string ShortestFloat(F value)
+{
+    if (std::isnan(value))
+    {
+        return "NaN";
+    }
+    if (std::isinf(value))
+    {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string GroupThousands(std::string digits)
+{
+    std::string out;
+    std::size_t start = digits.starts_with('-') ? 1 : 0;
+    std::size_t dot = digits.find('.');
+    std::size_t intEnd = dot == std::string::npos ? digits.size() : dot;
+    out.append(digits, 0, start);
+    for (std::size_t i = start; i < intEnd; ++i)
+    {
+        out.push_back(digits[i]);
+        std::size_t left = intEnd - i - 1;
+        if (left > 0 && left % 3 == 0)
+        {
+            out.push_back(',');
+        }
+    }
+    out.append(digits, intEnd, std::string::npos);
+    return out;
+}
+
+std::string Fixed(double value, int decimals)
+{
+    // Rounds half away from zero, as the original number formatting does.
+    double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    std::string text = fmt::format("{:.{}f}", rounded, decimals);
+    if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string::npos)
+    {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string FormatNumber(double value, std::string_view format)
+{
+    if (format.empty())
+    {
+        return ShortestFloat(value);
+    }
+    char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
+    int digits = 0;
+    if (format.size() > 1)
+    {
+        std::from_chars(format.data() + 1, format.data() + format.size(), digits);
+    }
+    switch (kind)
+    {
+    case 'N':
+        return GroupThousands(Fixed(value, format.size() > 1 ? digits : 2));
+    case 'F':
+        return Fixed(value, format.size() > 1 ? digits : 2);
+    case 'P':
+        return Fixed(value * 100.0, format.size() > 1 ? digits : 2) + "%";
+    case 'D':
+    {
+        long long whole = static_cast<long long>(value);
+        std::string text = std::to_string(whole < 0 ? -whole : whole);
+        if (static_cast<int>(text.size()) < digits)
+        {
+            text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+        }
+        return whole < 0 ? "-" + text : text;
+    }
+    default:
+        throw std::invalid_argument("unknown number format: " + std::string(format));
+    }
+}
+
+std::string FormatText(std::string_view pattern, std::span<const std::string> args)
+{
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+    {
+        char c = pattern[i];
+        if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{')
+        {
+            out.push_back('{');
+            ++i;
+            continue;
+        }
+        if (c == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}')
+        {
+            out.push_back('}');
+            ++i;
+            continue;
+        }
+        if (c != '{')
+        {
+            out.push_back(c);
+            continue;
+        }
+        std::size_t close = pattern.find('}', i);
+        if (close == std::string_view::npos)
+        {
+            throw std::invalid_argument("unclosed hole in format: " + std::string(pattern));
+        }
+        std::string_view hole = pattern.substr(i + 1, close - i - 1);
+        std::string_view spec;
+        if (auto colon = hole.find(':'); colon != std::string_view::npos)
+        {
+            spec = hole.substr(colon + 1);
+            hole = hole.substr(0, colon);
+        }
+        std::size_t index = 0;
+        auto parsed = std::from_chars(hole.data(), hole.data() + hole.size(), index);
+        if (parsed.ec != std::errc{} || parsed.ptr != hole.data() + hole.size())
+        {
+            throw std::invalid_argument("bad hole in format: " + std::string(pattern));
+        }
+        if (index >= args.size())
+        {
+            throw std::invalid_argument("format has no argument " + std::to_string(index) + ": " + std::string(pattern));
+        }
+        const std::string& arg = args[index];
+        double number = 0;
+        auto numeric = std::from_chars(arg.data(), arg.data() + arg.size(), number);
+        if (!spec.empty() && numeric.ec == std::errc{} && numeric.ptr == arg.data() + arg.size())
+        {
+            out += FormatNumber(number, spec);
+        }
+        else
+        {
+            out += arg;
+        }
+        i = close;
+    }
+    return out;
+}
+
+std::string ToText(std::string_view value) { return std::string(value); }
+std::string ToText(const std::string& value) { return value; }
+std::string ToText(const char* value) { return value ? std::string(value) : std::string(); }
+std::string ToText(bool value) { return value ? "True" : "False"; }
+std::string ToText(int value) { return std::to_string(value); }
+std::string ToText(long value) { return std::to_string(value); }
+std::string ToText(long long value) { return std::to_string(value); }
+std::string ToText(unsigned value) { return std::to_string(value); }
+std::string ToText(unsigned long value) { return std::to_string(value); }
+std::string ToText(unsigned long long value) { return std::to_string(value); }
+std::string ToText(float value) { return ShortestFloat(value); }
+std::string ToText(double value) { return ShortestFloat(value); }
+
+std::size_t Utf16Length(std::string_view utf8)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < utf8.size();)
+    {
+        auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units += bytes == 4 ? 2 : 1;
+        i += bytes;
+    }
+    return units;
+}
+
+std::string Trim(std::string_view text)
+{
+    auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+    {
+        return {};
+    }
+    auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::vector<std::string> Split(std::string_view text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true)
+    {
+        auto at = text.find(separator, start);
+        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos)
+        {
+            return parts;
+        }
+        start = at + 1;
+    }
+}
+
+std::string ToLower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+    {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::string ToUpper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+    {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+
+} // namespace Platform

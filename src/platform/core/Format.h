@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+
+/// Composite formatting with numbered holes, as the language files and tables write it: "{0} of {1}".
+/// A hole may carry a format after a colon: "{0:N0}", "{0:F2}", "{0:D2}", "{0:P0}". "{{" and "}}" are braces.
+/// A hole whose number has no argument throws std::invalid_argument.
+std::string FormatText(std::string_view pattern, std::span<const std::string> args);
+
+std::string ToText(std::string_view value);
+std::string ToText(const std::string& value);
+std::string ToText(const char* value);
+std::string ToText(bool value);
+std::string ToText(int value);
+std::string ToText(long value);
+std::string ToText(long long value);
+std::string ToText(unsigned value);
+std::string ToText(unsigned long value);
+std::string ToText(unsigned long long value);
+/// Floats print in their shortest round-trip form: 0.1f is "0.1", 3.0f is "3".
+std::string ToText(float value);
+std::string ToText(double value);
+
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args)
+{
+    std::vector<std::string> texts{ToText(args)...};
+    return FormatText(pattern, texts);
+}
+
+/// A number with a format string of the kind used in holes: "N0" groups thousands with commas,
+/// "F2" fixes two decimals, "D3" pads an integer to three digits, "P0" prints a ratio as a percentage.
+std::string FormatNumber(double value, std::string_view format);
+
+/// Length of a UTF-8 text counted in UTF-16 units, as text limits in the tables count it.
+std::size_t Utf16Length(std::string_view utf8);
+
+/// Text helpers shared by parsers.
+std::string Trim(std::string_view text);
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool StartsWith(std::string_view text, std::string_view prefix);
+bool EndsWith(std::string_view text, std::string_view suffix);
+
+} // namespace Platform
