@@ -41,6 +41,7 @@ void STaskStateBase::Finish()
     Done = true;
     Promise = nullptr;
     OwnerLink.Reset();
+    TokenLinks.clear();
     if (Forgotten && Error && !Cancelled)
     {
         Forgotten = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Scheduler.h"
 
@@ -35,6 +36,7 @@ struct STaskStateBase
     CTaskPromiseBase* Promise = nullptr;
     std::function<void()> Continuation;
     CLifetimeLink OwnerLink;
+    std::vector<CCancellationRegistration> TokenLinks;
 
     void Cancel();
     void Finish();
@@ -192,6 +194,22 @@ public:
                     state->Cancel();
                 }
             });
+        }
+        return *this;
+    }
+
+    /// Cancels the task when the token is cancelled (at once when it is already).
+    CTask& CancelledBy(const CCancellationToken& token)
+    {
+        if (_state && !_state->Done && token.CanBeCancelled())
+        {
+            std::weak_ptr<Detail::STaskStateBase> weak = _state;
+            _state->TokenLinks.push_back(token.Register([weak] {
+                if (auto state = weak.lock())
+                {
+                    state->Cancel();
+                }
+            }));
         }
         return *this;
     }
