@@ -46,6 +46,15 @@ public:
         return true;
     }
 
+    /// Adds a new key at the end; throws std::invalid_argument when the key is already there.
+    void Add(const K& key, V value)
+    {
+        if (!TryAdd(key, std::move(value)))
+        {
+            throw std::invalid_argument("An item with the same key has already been added.");
+        }
+    }
+
     /// Adds the key only when it is missing. Returns true when it was added.
     bool TryAdd(const K& key, V value)
     {
