@@ -31,6 +31,9 @@ add_compile_options(
     -fno-fast-math
     -Xclang -fno-pch-timestamp)
 
+# Name tables of long enumerations (ENUM_NAMES) go past the preprocessor library's default of 64 arguments.
+add_compile_definitions(BOOST_PP_LIMIT_VARIADIC=256 BOOST_PP_LIMIT_TUPLE=256)
+
 option(MORVIK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(MORVIK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
