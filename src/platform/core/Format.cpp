@@ -159,18 +159,54 @@ std::string FormatText(std::string_view pattern, std::span<const std::string> ar
     return out;
 }
 
-std::string ToText(std::string_view value) { return std::string(value); }
-std::string ToText(const std::string& value) { return value; }
-std::string ToText(const char* value) { return value ? std::string(value) : std::string(); }
-std::string ToText(bool value) { return value ? "True" : "False"; }
-std::string ToText(int value) { return std::to_string(value); }
-std::string ToText(long value) { return std::to_string(value); }
-std::string ToText(long long value) { return std::to_string(value); }
-std::string ToText(unsigned value) { return std::to_string(value); }
-std::string ToText(unsigned long value) { return std::to_string(value); }
-std::string ToText(unsigned long long value) { return std::to_string(value); }
-std::string ToText(float value) { return ShortestFloat(value); }
-std::string ToText(double value) { return ShortestFloat(value); }
+std::string ToText(std::string_view value)
+{
+    return std::string(value);
+}
+std::string ToText(const std::string& value)
+{
+    return value;
+}
+std::string ToText(const char* value)
+{
+    return value ? std::string(value) : std::string();
+}
+std::string ToText(bool value)
+{
+    return value ? "True" : "False";
+}
+std::string ToText(int value)
+{
+    return std::to_string(value);
+}
+std::string ToText(long value)
+{
+    return std::to_string(value);
+}
+std::string ToText(long long value)
+{
+    return std::to_string(value);
+}
+std::string ToText(unsigned value)
+{
+    return std::to_string(value);
+}
+std::string ToText(unsigned long value)
+{
+    return std::to_string(value);
+}
+std::string ToText(unsigned long long value)
+{
+    return std::to_string(value);
+}
+std::string ToText(float value)
+{
+    return ShortestFloat(value);
+}
+std::string ToText(double value)
+{
+    return ShortestFloat(value);
+}
 
 std::size_t Utf16Length(std::string_view utf8)
 {
@@ -194,6 +230,35 @@ std::string Trim(std::string_view text)
     }
     auto last = text.find_last_not_of(" \t\r\n");
     return std::string(text.substr(first, last - first + 1));
+}
+
+std::optional<std::int32_t> ParseInt32(std::string_view text)
+{
+    std::string trimmed = Trim(text);
+    std::string_view digits = trimmed;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+    {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.front() == '+' || digits.front() == '-')
+    {
+        return std::nullopt;
+    }
+    // Parsed as a wider magnitude first, so that the most negative value still fits.
+    std::int64_t magnitude = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (error != std::errc() || end != digits.data() + digits.size())
+    {
+        return std::nullopt;
+    }
+    std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator)
@@ -232,7 +297,13 @@ std::string ToUpper(std::string_view text)
     return out;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
-bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.starts_with(prefix);
+}
+bool EndsWith(std::string_view text, std::string_view suffix)
+{
+    return text.ends_with(suffix);
+}
 
 } // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,5 +50,9 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
+
+/// A decimal 32-bit integer with an optional sign, white space around it allowed; nothing when the text
+/// is not one or does not fit.
+std::optional<std::int32_t> ParseInt32(std::string_view text);
 
 } // namespace Platform

@@ -1,0 +1,222 @@
+#include "game/shell/FirebaseRemoteConfig.h"
+#include "game/shell/RemoteConfigIntArrayParser.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Morvik;
+using Tessaro::ERemoteConfigFetchStatus;
+
+namespace
+{
+
+struct SSentEvent
+{
+    std::string Name;
+    Tessaro::CAnalyticsParameters Parameters;
+};
+
+class CRecordingAnalytics final : public Tessaro::IAnalytics
+{
+public:
+    Platform::CTask<> InitializeAsync() override { return Platform::CompletedTask(); }
+    void SetActiveAnalytics(bool) override {}
+    void SetUserId(std::string_view) override {}
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    void SendData(std::string_view eventName, const Tessaro::CAnalyticsParameters& eventData) override
+    {
+        Events.push_back({std::string(eventName), eventData});
+    }
+
+    std::vector<SSentEvent> Events;
+};
+
+/// Lets the tests play the part of the base, which calls the fetch hooks.
+class CProbeRemoteConfig final : public CFirebaseRemoteConfig
+{
+public:
+    using CFirebaseRemoteConfig::CFirebaseRemoteConfig;
+    using CFirebaseRemoteConfig::OnFetchFinished;
+    using CFirebaseRemoteConfig::OnTryFetchFinished;
+    using CFirebaseRemoteConfig::SuccessfulFetchOnly;
+};
+
+class CRemoteConfigTest : public testing::Test
+{
+protected:
+    CRecordingAnalytics Analytics;
+    CRemoteConfigAnalytics ConfigAnalytics{Analytics};
+    CProbeRemoteConfig Config{ConfigAnalytics};
+};
+
+/// Collects the warnings logged while it lives.
+class CWarningLog final
+{
+public:
+    CWarningLog()
+    {
+        Platform::CLog::SetListener(
+            [this](Platform::ELogSeverity severity, std::string_view line)
+            {
+                if (severity == Platform::ELogSeverity::Warning)
+                {
+                    Lines.emplace_back(line);
+                }
+            });
+    }
+    ~CWarningLog() { Platform::CLog::SetListener(nullptr); }
+
+    std::vector<std::string> Lines;
+};
+
+} // namespace
+
+TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
+{
+    const std::set<int> unused{10, 13, 16, 19, 23, 43, 44, 78};
+    std::set<int> ids;
+    std::set<std::string_view> keyStrings;
+    CWarningLog warnings;
+    for (const auto& row : RemoteConfigKeyTable())
+    {
+        const int id = static_cast<int>(row.Key);
+        const std::string name = Platform::EnumName(row.Key);
+        EXPECT_TRUE(id >= 1 && id <= 135 && !unused.contains(id)) << name;
+        EXPECT_TRUE(ids.insert(id).second) << name;
+        EXPECT_TRUE(keyStrings.insert(row.StringKey).second) << row.StringKey;
+
+        auto value = Config.GetValue(row.Key);
+        EXPECT_EQ(value.StringKey, row.StringKey);
+        switch (row.Kind)
+        {
+        case ERemoteConfigValueKind::Bool:
+            EXPECT_TRUE(row.DefaultText == "true" || row.DefaultText == "false") << name;
+            EXPECT_EQ(value.BoolValue, row.DefaultText == "true") << name;
+            break;
+        case ERemoteConfigValueKind::Int:
+        case ERemoteConfigValueKind::Unlock:
+        case ERemoteConfigValueKind::Percent:
+            EXPECT_EQ(Platform::ParseInt32(row.DefaultText), value.IntValue) << name;
+            break;
+        case ERemoteConfigValueKind::IntList:
+            EXPECT_EQ(row.DefaultText.front(), '[') << name;
+            (void)CRemoteConfigIntArrayParser::ParseOrLogWarning(value.StringValue, name);
+            break;
+        case ERemoteConfigValueKind::Text:
+        case ERemoteConfigValueKind::OptionalInt:
+            // These defaults mean "not set".
+            EXPECT_EQ(value.StringValue, "") << name;
+            break;
+        }
+    }
+    EXPECT_EQ(ids.size(), 127u);
+    EXPECT_TRUE(warnings.Lines.empty());
+}
+
+TEST_F(CRemoteConfigTest, DefaultsReadAsTheGameExpectsWithoutTheService)
+{
+    EXPECT_EQ(Config.GetValue(ERemoteConfigKey::MaxEnergy).IntValue, 20);
+    EXPECT_EQ(Config.GetValue(ERemoteConfigKey::EnergyRefreshSeconds).IntValue, 420);
+    EXPECT_TRUE(Config.GetValue(ERemoteConfigKey::HeadshotManiaEvent).BoolValue);
+    EXPECT_FALSE(Config.GetValue(ERemoteConfigKey::DailyRewards).BoolValue);
+    EXPECT_EQ(Config.GetValue(ERemoteConfigKey::ContractsUnlockLevel).IntValue, 25);
+    EXPECT_EQ(Config.GetValue(ERemoteConfigKey::DuelUnlockLevel).IntValue, 0);
+    EXPECT_FLOAT_EQ(Config.GetValue(ERemoteConfigKey::LuckyWheelRewardsPercent).FloatValue, 0.5f);
+    EXPECT_FLOAT_EQ(Config.GetValue(ERemoteConfigKey::BulletTimeChanceMultiplier).FloatValue, 1.0f);
+    EXPECT_EQ(Config.GetValue(ERemoteConfigKey::GameSurveyLink1).StringValue, "");
+    EXPECT_TRUE(
+        CRemoteConfigIntArrayParser::ParseOrLogWarning(Config.GetValue(ERemoteConfigKey::InterstitialAdExcludedMissions).StringValue,
+                                                       "[CAdsManager] interstitial_ad_excluded_missions")
+            .empty());
+    EXPECT_EQ(CRemoteConfigIntArrayParser::ParseOrLogWarning(Config.GetValue(ERemoteConfigKey::PlaystyleMethodsParams).StringValue,
+                                                             "[CPlayerResultsSnipe] playstyle_methods_params"),
+              (std::vector<std::int32_t>{35, 17, 45, 80, 27, 8, 15, 1, 30}));
+}
+
+TEST_F(CRemoteConfigTest, ReadingNoneFailsWithItsName)
+{
+    try
+    {
+        (void)Config.GetValue(ERemoteConfigKey::None);
+        FAIL() << "None was answered";
+    }
+    catch (const std::out_of_range& error)
+    {
+        EXPECT_STREQ(error.what(), "Undefined remote config key for None");
+    }
+}
+
+TEST(RemoteConfigKeys, AreFoundByEnumeratorNameAndExactKeyString)
+{
+    EXPECT_EQ(Platform::EnumName(ERemoteConfigKey::SkipItsToggle), "SkipItsToggle");
+    EXPECT_EQ(Platform::EnumParse<ERemoteConfigKey>("HeadshotManiaPopUpFrequencyVariant"),
+              ERemoteConfigKey::HeadshotManiaPopUpFrequencyVariant);
+    EXPECT_EQ(Platform::EnumParse<ERemoteConfigKey>("NoSuchKey"), std::nullopt);
+
+    const auto* row = FindRemoteConfigKey("skipIts_toggle");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Key, ERemoteConfigKey::SkipItsToggle);
+    EXPECT_EQ(FindRemoteConfigKey("skipits_toggle"), nullptr);
+    EXPECT_EQ(FindRemoteConfigKey(ERemoteConfigKey::None), nullptr);
+    EXPECT_EQ(FindRemoteConfigKey(static_cast<ERemoteConfigKey>(10)), nullptr);
+    ASSERT_NE(FindRemoteConfigKey(ERemoteConfigKey::FirstPerkVariant), nullptr);
+    EXPECT_EQ(FindRemoteConfigKey(ERemoteConfigKey::FirstPerkVariant)->StringKey, "perks_first_perk_variant");
+}
+
+TEST_F(CRemoteConfigTest, ReportsEachFetchToAnalyticsAndActivatesWhateverWasFetched)
+{
+    EXPECT_FALSE(Config.SuccessfulFetchOnly());
+
+    // The wait gives up first, the fetch finishes later.
+    Config.OnTryFetchFinished(ERemoteConfigFetchStatus::Pending, 5000);
+    Config.OnFetchFinished(ERemoteConfigFetchStatus::Success, 7250);
+
+    ASSERT_EQ(Analytics.Events.size(), 2u);
+    EXPECT_EQ(Analytics.Events[0].Name, "RemoteConfigFetchStatus");
+    EXPECT_EQ(Analytics.Events[1].Name, "RemCfgStatusNoBlock");
+    for (const auto& [event, status, duration] :
+         {std::tuple{Analytics.Events[0], "Pending", 5000}, std::tuple{Analytics.Events[1], "Success", 7250}})
+    {
+        ASSERT_EQ(event.Parameters.Size(), 2u);
+        EXPECT_EQ(event.Parameters.AtIndex(0).first, "Status");
+        EXPECT_EQ(std::get<std::string>(event.Parameters.At("Status")), status);
+        EXPECT_EQ(std::get<std::int64_t>(event.Parameters.At("DurationInMs")), duration);
+    }
+}
+
+TEST(RemoteConfigIntArrayParser, ParsesListsAndSkipsBadItemsWithOneWarningEach)
+{
+    struct SCase
+    {
+        std::string_view Text;
+        std::vector<std::int32_t> Expected;
+        std::size_t Warnings;
+    };
+    const SCase cases[] = {
+        {"[35, 17, 45, 80, 27, 8, 15, 1, 30]", {35, 17, 45, 80, 27, 8, 15, 1, 30}, 0},
+        {"  [ 4 , , -2 ]  ", {4, -2}, 0},
+        {"[1, x, 3]", {1, 3}, 1},
+        {"]", {}, 0},
+        {"[]", {}, 0},
+        {"   ", {}, 0},
+        {"", {}, 0},
+        {"[[2, 2]]", {2, 2}, 0},
+        {"7", {7}, 0},
+        {"[1.5, 2147483648, 6]", {6}, 2},
+    };
+    for (const auto& item : cases)
+    {
+        CWarningLog warnings;
+        EXPECT_EQ(CRemoteConfigIntArrayParser::ParseOrLogWarning(item.Text, "[Reader] some_key"), item.Expected) << item.Text;
+        EXPECT_EQ(warnings.Lines.size(), item.Warnings) << item.Text;
+    }
+
+    CWarningLog warnings;
+    (void)CRemoteConfigIntArrayParser::ParseOrLogWarning("[1, x, 3]", "[CAdsManager] interstitial_ad_excluded_missions");
+    ASSERT_EQ(warnings.Lines.size(), 1u);
+    EXPECT_EQ(warnings.Lines[0],
+              "[CAdsManager] interstitial_ad_excluded_missions: failed to parse item 'x' from raw value '[1, x, 3]', skipping");
+}
