@@ -39,7 +39,10 @@ void CCancellationRegistration::Reset()
     _id = 0;
 }
 
-bool CCancellationToken::IsCancellationRequested() const { return _state && _state->Cancelled; }
+bool CCancellationToken::IsCancellationRequested() const
+{
+    return _state && _state->Cancelled;
+}
 
 void CCancellationToken::ThrowIfCancellationRequested() const
 {
@@ -65,10 +68,7 @@ CCancellationRegistration CCancellationToken::Register(std::function<void()> cal
     return CCancellationRegistration(_state, id);
 }
 
-CCancellationSource::CCancellationSource()
-    : _state(std::make_shared<Detail::SCancellationState>())
-{
-}
+CCancellationSource::CCancellationSource() : _state(std::make_shared<Detail::SCancellationState>()) {}
 
 CCancellationSource::~CCancellationSource() = default;
 
@@ -78,12 +78,14 @@ std::unique_ptr<CCancellationSource> CCancellationSource::CreateLinked(const std
     std::weak_ptr<Detail::SCancellationState> weak = source->_state;
     for (const auto& parent : parents)
     {
-        source->_links.push_back(parent.Register([weak] {
-            if (auto state = weak.lock(); state && !state->Cancelled)
+        source->_links.push_back(parent.Register(
+            [weak]
             {
-                CCancellationSource::CancelState(*state);
-            }
-        }));
+                if (auto state = weak.lock(); state && !state->Cancelled)
+                {
+                    CCancellationSource::CancelState(*state);
+                }
+            }));
     }
     return source;
 }
@@ -115,8 +117,14 @@ void CCancellationSource::CancelState(Detail::SCancellationState& state)
     }
 }
 
-bool CCancellationSource::IsCancellationRequested() const { return _state && _state->Cancelled; }
+bool CCancellationSource::IsCancellationRequested() const
+{
+    return _state && _state->Cancelled;
+}
 
-CCancellationToken CCancellationSource::Token() const { return CCancellationToken(_state); }
+CCancellationToken CCancellationSource::Token() const
+{
+    return CCancellationToken(_state);
+}
 
 } // namespace Platform

@@ -20,10 +20,7 @@ class CCancellationRegistration final
 {
 public:
     CCancellationRegistration() = default;
-    CCancellationRegistration(std::weak_ptr<Detail::SCancellationState> state, std::uint64_t id)
-        : _state(std::move(state)), _id(id)
-    {
-    }
+    CCancellationRegistration(std::weak_ptr<Detail::SCancellationState> state, std::uint64_t id) : _state(std::move(state)), _id(id) {}
     CCancellationRegistration(CCancellationRegistration&&) noexcept = default;
     CCancellationRegistration& operator=(CCancellationRegistration&& other) noexcept;
     ~CCancellationRegistration() { Reset(); }
@@ -40,10 +37,7 @@ class CCancellationToken
 {
 public:
     CCancellationToken() = default;
-    explicit CCancellationToken(std::shared_ptr<Detail::SCancellationState> state)
-        : _state(std::move(state))
-    {
-    }
+    explicit CCancellationToken(std::shared_ptr<Detail::SCancellationState> state) : _state(std::move(state)) {}
 
     bool IsCancellationRequested() const;
     bool CanBeCancelled() const { return _state != nullptr; }

@@ -48,8 +48,7 @@ void CLifetime::End()
     }
 }
 
-CLifetimeLink::CLifetimeLink(CLifetime& lifetime, std::function<void()> cleanup)
-    : _lifetime(&lifetime), _token(lifetime.Token())
+CLifetimeLink::CLifetimeLink(CLifetime& lifetime, std::function<void()> cleanup) : _lifetime(&lifetime), _token(lifetime.Token())
 {
     _handle = lifetime.OnEnd(std::move(cleanup));
 }

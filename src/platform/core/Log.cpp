@@ -15,7 +15,8 @@ struct SLogState
     std::function<void(ELogSeverity, std::string_view)> Listener;
     std::atomic<int> Errors{0};
     std::atomic<ELogSeverity> Minimum{ELogSeverity::Info};
-    std::shared_ptr<spdlog::logger> Logger = [] {
+    std::shared_ptr<spdlog::logger> Logger = []
+    {
         auto logger = spdlog::stderr_color_mt("morvik");
         logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
         logger->set_level(spdlog::level::debug);
@@ -67,7 +68,10 @@ void CLog::Write(ELogSeverity severity, std::string_view message)
     }
 }
 
-int CLog::ErrorCount() { return State().Errors.load(); }
+int CLog::ErrorCount()
+{
+    return State().Errors.load();
+}
 
 void CLog::SetListener(std::function<void(ELogSeverity, std::string_view)> listener)
 {
@@ -75,7 +79,10 @@ void CLog::SetListener(std::function<void(ELogSeverity, std::string_view)> liste
     State().Listener = std::move(listener);
 }
 
-void CLog::SetMinimumSeverity(ELogSeverity severity) { State().Minimum = severity; }
+void CLog::SetMinimumSeverity(ELogSeverity severity)
+{
+    State().Minimum = severity;
+}
 
 void LogCurrentException(std::string_view context)
 {

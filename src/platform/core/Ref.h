@@ -17,22 +17,17 @@ class CRef
 public:
     CRef() = default;
     CRef(std::nullptr_t) {}
-    CRef(T* target)
-        : _target(target)
+    CRef(T* target) : _target(target)
     {
         if (target)
         {
             _token = LifeTokenOf(*target);
         }
     }
-    CRef(T& target)
-        : CRef(&target)
-    {
-    }
+    CRef(T& target) : CRef(&target) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    CRef(const CRef<U>& other)
-        : _target(other.Get()), _token(other.Token())
+    CRef(const CRef<U>& other) : _target(other.Get()), _token(other.Token())
     {
     }
 

@@ -141,7 +141,10 @@ CScheduler& CScheduler::Current()
     return *g_current;
 }
 
-bool CScheduler::HasCurrent() { return g_current != nullptr; }
+bool CScheduler::HasCurrent()
+{
+    return g_current != nullptr;
+}
 
 void CScheduler::BeginFrame(float unscaledDelta)
 {
@@ -195,7 +198,10 @@ void CScheduler::Step(float unscaledDelta)
     RunPhase(EWaitPhase::EndOfFrame);
 }
 
-void CScheduler::Schedule(CScheduledSuspension& suspension, EWaitPhase phase) { _lists[static_cast<int>(phase)].PushBack(suspension); }
+void CScheduler::Schedule(CScheduledSuspension& suspension, EWaitPhase phase)
+{
+    _lists[static_cast<int>(phase)].PushBack(suspension);
+}
 
 void CScheduler::Post(std::function<void()> work)
 {

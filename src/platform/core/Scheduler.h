@@ -22,10 +22,7 @@ public:
 class CTimeoutError final : public std::runtime_error
 {
 public:
-    CTimeoutError()
-        : std::runtime_error("timed out")
-    {
-    }
+    CTimeoutError() : std::runtime_error("timed out") {}
 };
 
 /// One suspended point of a task: it can be resumed by its source or cancelled by the task's owner.

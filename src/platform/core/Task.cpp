@@ -90,15 +90,20 @@ void CTaskPromiseBase::unhandled_exception() noexcept
 void CTaskPromiseBase::BindOwner(const CLifetimeOwner& owner)
 {
     std::weak_ptr<Detail::STaskStateBase> weak = BaseState;
-    BaseState->OwnerLink = CLifetimeLink(owner.Lifetime(), [weak] {
-        if (auto state = weak.lock())
-        {
-            state->Cancel();
-        }
-    });
+    BaseState->OwnerLink = CLifetimeLink(owner.Lifetime(),
+                                         [weak]
+                                         {
+                                             if (auto state = weak.lock())
+                                             {
+                                                 state->Cancel();
+                                             }
+                                         });
 }
 
-CTask<> CompletedTask() { co_return; }
+CTask<> CompletedTask()
+{
+    co_return;
+}
 
 bool CFramesWait::IsDue()
 {
@@ -132,10 +137,7 @@ namespace
 class CAnyAwaiter final : public CSuspension
 {
 public:
-    explicit CAnyAwaiter(std::vector<CTask<>>& tasks)
-        : _tasks(tasks)
-    {
-    }
+    explicit CAnyAwaiter(std::vector<CTask<>>& tasks) : _tasks(tasks) {}
     ~CAnyAwaiter() override { Detach(); }
 
     bool await_ready()
@@ -211,7 +213,10 @@ private:
     std::size_t _winner = 0;
 };
 
-CTask<> DelayTask(double seconds, bool unscaled) { co_await CDelayWait(seconds, unscaled); }
+CTask<> DelayTask(double seconds, bool unscaled)
+{
+    co_await CDelayWait(seconds, unscaled);
+}
 
 } // namespace
 

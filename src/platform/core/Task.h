@@ -103,15 +103,13 @@ struct STaskPromiseCommon : CTaskPromiseBase
     }
     template <class Self, class... Args>
         requires std::is_base_of_v<CLifetimeOwner, std::remove_cvref_t<Self>>
-    explicit STaskPromiseCommon(Self& self, Args&...)
-        : STaskPromiseCommon()
+    explicit STaskPromiseCommon(Self& self, Args&...) : STaskPromiseCommon()
     {
         BindOwner(self);
     }
     template <class First, class... Args>
         requires(!std::is_base_of_v<CLifetimeOwner, std::remove_cvref_t<First>>)
-    explicit STaskPromiseCommon(First&, Args&...)
-        : STaskPromiseCommon()
+    explicit STaskPromiseCommon(First&, Args&...) : STaskPromiseCommon()
     {
     }
 
@@ -149,10 +147,7 @@ public:
     using promise_type = Detail::STaskPromise<T>;
 
     CTask() = default;
-    explicit CTask(std::shared_ptr<Detail::STaskState<T>> state)
-        : _state(std::move(state))
-    {
-    }
+    explicit CTask(std::shared_ptr<Detail::STaskState<T>> state) : _state(std::move(state)) {}
 
     bool IsValid() const { return _state != nullptr; }
     bool IsDone() const { return !_state || _state->Done; }
@@ -188,12 +183,14 @@ public:
         if (_state && !_state->Done)
         {
             std::weak_ptr<Detail::STaskStateBase> weak = _state;
-            _state->OwnerLink = CLifetimeLink(owner.Lifetime(), [weak] {
-                if (auto state = weak.lock())
-                {
-                    state->Cancel();
-                }
-            });
+            _state->OwnerLink = CLifetimeLink(owner.Lifetime(),
+                                              [weak]
+                                              {
+                                                  if (auto state = weak.lock())
+                                                  {
+                                                      state->Cancel();
+                                                  }
+                                              });
         }
         return *this;
     }
@@ -204,12 +201,14 @@ public:
         if (_state && !_state->Done && token.CanBeCancelled())
         {
             std::weak_ptr<Detail::STaskStateBase> weak = _state;
-            _state->TokenLinks.push_back(token.Register([weak] {
-                if (auto state = weak.lock())
+            _state->TokenLinks.push_back(token.Register(
+                [weak]
                 {
-                    state->Cancel();
-                }
-            }));
+                    if (auto state = weak.lock())
+                    {
+                        state->Cancel();
+                    }
+                }));
         }
         return *this;
     }
@@ -238,10 +237,7 @@ template <class T>
 class CTaskAwaiter final : public CSuspension
 {
 public:
-    explicit CTaskAwaiter(std::shared_ptr<Detail::STaskState<T>> child)
-        : _child(std::move(child))
-    {
-    }
+    explicit CTaskAwaiter(std::shared_ptr<Detail::STaskState<T>> child) : _child(std::move(child)) {}
     ~CTaskAwaiter() override
     {
         if (_child)
@@ -299,10 +295,7 @@ CTask<> CompletedTask();
 class CFramesWait final : public CScheduledSuspension
 {
 public:
-    explicit CFramesWait(int frames, EWaitPhase phase = EWaitPhase::Update)
-        : _frames(frames), _phase(phase)
-    {
-    }
+    explicit CFramesWait(int frames, EWaitPhase phase = EWaitPhase::Update) : _frames(frames), _phase(phase) {}
     bool await_ready() const { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> handle)
@@ -327,10 +320,7 @@ private:
 class CDelayWait final : public CScheduledSuspension
 {
 public:
-    CDelayWait(double seconds, bool unscaled)
-        : _seconds(seconds), _unscaled(unscaled)
-    {
-    }
+    CDelayWait(double seconds, bool unscaled) : _seconds(seconds), _unscaled(unscaled) {}
     bool await_ready() const { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> handle)
@@ -355,10 +345,7 @@ private:
 class CConditionWait final : public CScheduledSuspension
 {
 public:
-    explicit CConditionWait(std::function<bool()> condition)
-        : _condition(std::move(condition))
-    {
-    }
+    explicit CConditionWait(std::function<bool()> condition) : _condition(std::move(condition)) {}
     bool await_ready() const { return _condition(); }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> handle)
@@ -377,15 +364,36 @@ private:
     std::function<bool()> _condition;
 };
 
-inline CFramesWait NextFrame() { return CFramesWait(1); }
-inline CFramesWait Frames(int count) { return CFramesWait(count); }
-inline CFramesWait EndOfFrame() { return CFramesWait(0, EWaitPhase::EndOfFrame); }
-inline CFramesWait AfterPhysics() { return CFramesWait(0, EWaitPhase::AfterPhysics); }
-inline CConditionWait Until(std::function<bool()> condition) { return CConditionWait(std::move(condition)); }
+inline CFramesWait NextFrame()
+{
+    return CFramesWait(1);
+}
+inline CFramesWait Frames(int count)
+{
+    return CFramesWait(count);
+}
+inline CFramesWait EndOfFrame()
+{
+    return CFramesWait(0, EWaitPhase::EndOfFrame);
+}
+inline CFramesWait AfterPhysics()
+{
+    return CFramesWait(0, EWaitPhase::AfterPhysics);
+}
+inline CConditionWait Until(std::function<bool()> condition)
+{
+    return CConditionWait(std::move(condition));
+}
 /// Waits on the scaled clock, which stops while the game is paused.
-inline CDelayWait Delay(double seconds) { return CDelayWait(seconds, false); }
+inline CDelayWait Delay(double seconds)
+{
+    return CDelayWait(seconds, false);
+}
 /// Waits on the unscaled clock, which runs on behind pause and result screens.
-inline CDelayWait DelayUnscaled(double seconds) { return CDelayWait(seconds, true); }
+inline CDelayWait DelayUnscaled(double seconds)
+{
+    return CDelayWait(seconds, true);
+}
 
 /// A value that someone else will provide; tasks wait on it. Used for signals, tweens and replies.
 template <class T = void>
@@ -405,10 +413,7 @@ private:
     };
 
 public:
-    CCompletionSource()
-        : _shared(std::make_shared<SShared>())
-    {
-    }
+    CCompletionSource() : _shared(std::make_shared<SShared>()) {}
 
     bool IsDone() const { return _shared->Done; }
 
@@ -445,10 +450,7 @@ public:
     class SWaiter final : public CSuspension
     {
     public:
-        explicit SWaiter(std::shared_ptr<SShared> shared)
-            : _shared(std::move(shared))
-        {
-        }
+        explicit SWaiter(std::shared_ptr<SShared> shared) : _shared(std::move(shared)) {}
         ~SWaiter() override { Detach(); }
         bool await_ready() const { return _shared->Done; }
         template <class P>
@@ -523,10 +525,7 @@ template <class F>
 class CScopeGuard final
 {
 public:
-    explicit CScopeGuard(F function)
-        : _function(std::move(function))
-    {
-    }
+    explicit CScopeGuard(F function) : _function(std::move(function)) {}
     CScopeGuard(const CScopeGuard&) = delete;
     CScopeGuard& operator=(const CScopeGuard&) = delete;
     ~CScopeGuard()

@@ -43,7 +43,8 @@ CTask<> Throws()
 TEST_F(CTaskTest, RunsEagerlyToTheFirstWaitAndResumesOnLaterFrames)
 {
     int step = 0;
-    auto task = [](int& step) -> CTask<> {
+    auto task = [](int& step) -> CTask<>
+    {
         step = 1;
         co_await NextFrame();
         step = 2;
@@ -71,7 +72,8 @@ TEST_F(CTaskTest, AwaitsChildTasksAndTheirResults)
 
 TEST_F(CTaskTest, ErrorsReachTheAwaiter)
 {
-    auto task = []() -> CTask<std::string> {
+    auto task = []() -> CTask<std::string>
+    {
         try
         {
             co_await Throws();
@@ -89,7 +91,8 @@ TEST_F(CTaskTest, ErrorsReachTheAwaiter)
 TEST_F(CTaskTest, CancelUnwindsBeforeItReturnsAndRunsCleanUpOnce)
 {
     std::vector<std::string> log;
-    auto task = [](std::vector<std::string>& log) -> CTask<> {
+    auto task = [](std::vector<std::string>& log) -> CTask<>
+    {
         CScopeGuard guard([&log] { log.push_back("clean-up"); });
         co_await Double(1);
     }(log);
@@ -104,11 +107,13 @@ TEST_F(CTaskTest, ScaledDelaysStopAtTimeScaleZeroAndUnscaledOnesDoNot)
 {
     bool scaled = false;
     bool unscaled = false;
-    auto a = [](bool& done) -> CTask<> {
+    auto a = [](bool& done) -> CTask<>
+    {
         co_await Delay(0.5);
         done = true;
     }(scaled);
-    auto b = [](bool& done) -> CTask<> {
+    auto b = [](bool& done) -> CTask<>
+    {
         co_await DelayUnscaled(0.5);
         done = true;
     }(unscaled);
@@ -141,7 +146,8 @@ TEST_F(CTaskTest, AMemberCoroutineEndsWithItsOwner)
 TEST_F(CTaskTest, ALoopThatSwallowsCancellationCannotWaitAgain)
 {
     int waits = 0;
-    auto task = [](int& waits) -> CTask<> {
+    auto task = [](int& waits) -> CTask<>
+    {
         while (true)
         {
             try
@@ -167,12 +173,14 @@ TEST_F(CTaskTest, ALoopThatSwallowsCancellationCannotWaitAgain)
 TEST_F(CTaskTest, WhenAnyCancelsTheLosersBeforeGoingOn)
 {
     std::vector<std::string> log;
-    auto slow = [](std::vector<std::string>& log) -> CTask<> {
+    auto slow = [](std::vector<std::string>& log) -> CTask<>
+    {
         CScopeGuard guard([&log] { log.push_back("slow cleaned"); });
         co_await Delay(10);
     }(log);
     auto fast = []() -> CTask<> { co_await Frames(2); }();
-    auto any = [](CTask<> slow, CTask<> fast, std::vector<std::string>& log) -> CTask<std::size_t> {
+    auto any = [](CTask<> slow, CTask<> fast, std::vector<std::string>& log) -> CTask<std::size_t>
+    {
         auto winner = co_await WhenAny({slow, fast});
         log.push_back("went on");
         co_return winner;
@@ -217,7 +225,8 @@ TEST(CSchedulerTest, DestroyingTheSchedulerCancelsWhatStillWaits)
     CTask<> task;
     {
         CScheduler scheduler;
-        task = [](std::vector<std::string>& log) -> CTask<> {
+        task = [](std::vector<std::string>& log) -> CTask<>
+        {
             CScopeGuard guard([&log] { log.push_back("clean-up"); });
             co_await Delay(100);
         }(log);

@@ -1,0 +1,107 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/scene/Object.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Platform
+{
+
+void CTransform::SetLocalPosition(vec3 position)
+{
+    _localPosition = position;
+    MarkDirty();
+}
+
+void CTransform::SetLocalRotation(quat rotation)
+{
+    _localRotation = glm::normalize(rotation);
+    MarkDirty();
+}
+
+void CTransform::SetLocalScale(vec3 scale)
+{
+    _localScale = scale;
+    MarkDirty();
+}
+
+const mat4& CTransform::LocalToWorld() const
+{
+    if (_dirty)
+    {
+        mat4 local = glm::translate(mat4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(mat4(1), _localScale);
+        _localToWorld = _object.Parent() ? _object.Parent()->Transform().LocalToWorld() * local : local;
+        _dirty = false;
+    }
+    return _localToWorld;
+}
+
+vec3 CTransform::Position() const
+{
+    return vec3(LocalToWorld()[3]);
+}
+
+quat CTransform::Rotation() const
+{
+    quat rotation = _localRotation;
+    for (const CObject* parent = _object.Parent(); parent; parent = parent->Parent())
+    {
+        rotation = parent->Transform()._localRotation * rotation;
+    }
+    return rotation;
+}
+
+vec3 CTransform::LossyScale() const
+{
+    vec3 scale = _localScale;
+    for (const CObject* parent = _object.Parent(); parent; parent = parent->Parent())
+    {
+        scale *= parent->Transform()._localScale;
+    }
+    return scale;
+}
+
+void CTransform::SetPosition(vec3 position)
+{
+    const CObject* parent = _object.Parent();
+    SetLocalPosition(parent ? parent->Transform().InverseTransformPoint(position) : position);
+}
+
+void CTransform::SetRotation(quat rotation)
+{
+    const CObject* parent = _object.Parent();
+    SetLocalRotation(parent ? glm::inverse(parent->Transform().Rotation()) * rotation : rotation);
+}
+
+void CTransform::SetPositionAndRotation(vec3 position, quat rotation)
+{
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void CTransform::LookAt(vec3 target, vec3 up)
+{
+    vec3 direction = target - Position();
+    if (glm::length(direction) < 1e-6f)
+    {
+        return;
+    }
+    SetRotation(glm::quatLookAtLH(glm::normalize(direction), up));
+}
+
+std::uint64_t CTransform::Version() const
+{
+    return _version;
+}
+
+void CTransform::MarkDirty()
+{
+    _dirty = true;
+    ++_version;
+    for (std::size_t i = 0; i < _object.ChildCount(); ++i)
+    {
+        _object.Child(i).Transform().MarkDirty();
+    }
+}
+
+} // namespace Platform

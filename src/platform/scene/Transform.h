@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/math/Math.h"
+
+namespace Platform
+{
+
+class CObject;
+
+/// Where an object stands: local position, rotation and scale under its parent, with cached world values.
+class CTransform final
+{
+public:
+    explicit CTransform(CObject& object) : _object(object) {}
+
+    vec3 LocalPosition() const { return _localPosition; }
+    quat LocalRotation() const { return _localRotation; }
+    vec3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(vec3 position);
+    void SetLocalRotation(quat rotation);
+    void SetLocalScale(vec3 scale);
+    vec3 LocalEulerAngles() const { return QuatToEuler(_localRotation); }
+    void SetLocalEulerAngles(vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+
+    vec3 Position() const;
+    quat Rotation() const;
+    vec3 LossyScale() const;
+    void SetPosition(vec3 position);
+    void SetRotation(quat rotation);
+    vec3 EulerAngles() const { return QuatToEuler(Rotation()); }
+    void SetEulerAngles(vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+    void SetPositionAndRotation(vec3 position, quat rotation);
+
+    vec3 Forward() const { return Rotation() * vec3(0, 0, 1); }
+    vec3 Right() const { return Rotation() * vec3(1, 0, 0); }
+    vec3 Up() const { return Rotation() * vec3(0, 1, 0); }
+
+    const mat4& LocalToWorld() const;
+    mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    vec3 TransformPoint(vec3 local) const { return vec3(LocalToWorld() * vec4(local, 1)); }
+    vec3 InverseTransformPoint(vec3 world) const { return vec3(WorldToLocal() * vec4(world, 1)); }
+    vec3 TransformDirection(vec3 local) const { return Rotation() * local; }
+
+    void LookAt(vec3 target, vec3 up = vec3(0, 1, 0));
+
+    /// Bumped on every change of this transform or an ancestor; renderers compare it to skip work.
+    std::uint64_t Version() const;
+
+private:
+    friend class CObject;
+    void MarkDirty();
+
+    CObject& _object;
+    vec3 _localPosition{0};
+    quat _localRotation{1, 0, 0, 0};
+    vec3 _localScale{1};
+    mutable mat4 _localToWorld{1};
+    mutable bool _dirty = true;
+    std::uint64_t _version = 1;
+};
+
+} // namespace Platform

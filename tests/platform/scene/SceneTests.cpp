@@ -1,0 +1,208 @@
+#include "platform/app/FrameLoop.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+
+namespace
+{
+
+/// Writes each callback it receives to a shared log.
+class CRecorder final : public CComponent
+{
+public:
+    explicit CRecorder(std::vector<std::string>& log, std::string tag = "r") : _log(log), _tag(std::move(tag)) {}
+    CTask<> WaitThenLog()
+    {
+        CScopeGuard guard([this] { Write("clean-up"); });
+        co_await Delay(10);
+        Write("after wait");
+    }
+
+    std::function<void()> OnUpdate;
+
+protected:
+    void Awake() override { Write("awake"); }
+    void OnEnable() override { Write("enable"); }
+    void Start() override { Write("start"); }
+    void Update() override
+    {
+        Write("update");
+        if (OnUpdate)
+        {
+            OnUpdate();
+        }
+    }
+    void OnDisable() override { Write("disable"); }
+    void OnDestroy() override { Write("destroy"); }
+
+private:
+    void Write(const std::string& what) { _log.push_back(_tag + ":" + what); }
+    std::vector<std::string>& _log;
+    std::string _tag;
+};
+
+class CSceneTest : public testing::Test
+{
+protected:
+    std::vector<std::string> Log;
+    CScheduler Scheduler;
+    CSceneManager Scenes;
+    CFrameLoop Loop{Scheduler, Scenes};
+
+    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
+    int Count(const std::string& entry) const { return static_cast<int>(std::count(Log.begin(), Log.end(), entry)); }
+};
+
+} // namespace
+
+TEST_F(CSceneTest, CallbacksComeInOrderAndFollowActivity)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& object = scene.CreateObject("Enemy");
+    object.AddComponent<CRecorder>(Log);
+    Frame();
+    EXPECT_EQ(Log, (std::vector<std::string>{"r:awake", "r:enable", "r:start", "r:update"}));
+    Log.clear();
+    object.SetActive(false);
+    Frame();
+    object.SetActive(true);
+    EXPECT_EQ(Log, (std::vector<std::string>{"r:disable", "r:enable"}));
+}
+
+TEST_F(CSceneTest, AComponentOnAnInactiveBranchWakesOnlyWhenTheBranchIsActivated)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& parent = scene.CreateObject("Parent");
+    parent.SetActive(false);
+    auto& child = parent.CreateChild("Child");
+    child.AddComponent<CRecorder>(Log);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    Frame();
+    EXPECT_TRUE(Log.empty());
+    EXPECT_EQ(parent.GetComponentInChildren<CRecorder>(), nullptr);
+    EXPECT_NE(parent.GetComponentInChildren<CRecorder>(true), nullptr);
+    parent.SetActive(true);
+    EXPECT_EQ(Log, (std::vector<std::string>{"r:awake", "r:enable"}));
+}
+
+TEST_F(CSceneTest, AnObjectDestroyedInsideItsOwnCallbackRunsItsCleanUpOnce)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& object = scene.CreateObject("Self-destructing");
+    auto& recorder = object.AddComponent<CRecorder>(Log);
+    CRef<CRecorder> ref = recorder;
+    recorder.OnUpdate = [&object] { object.Destroy(); };
+    Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_THROW(ref->IsEnabled(), CReferenceError);
+    Frame();
+    EXPECT_EQ(Count("r:destroy"), 1);
+    EXPECT_EQ(Count("r:update"), 1);
+}
+
+TEST_F(CSceneTest, DestroyingAnObjectInTheMiddleOfAWaitRunsTheTasksCleanUpOnce)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& object = scene.CreateObject("Waiter");
+    auto& recorder = object.AddComponent<CRecorder>(Log);
+    auto task = recorder.WaitThenLog();
+    Frame();
+    object.Destroy();
+    EXPECT_TRUE(task.IsCancelled());
+    for (int i = 0; i < 5; ++i)
+    {
+        Frame();
+    }
+    EXPECT_EQ(Count("r:clean-up"), 1);
+    EXPECT_EQ(Count("r:after wait"), 0);
+}
+
+TEST_F(CSceneTest, UnloadingASceneDestroysItsObjectsAndTheirTasks)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& root = scene.CreateObject("Root");
+    auto& first = root.AddComponent<CRecorder>(Log, "a");
+    auto& second = root.CreateChild("Child").AddComponent<CRecorder>(Log, "b");
+    auto one = first.WaitThenLog();
+    auto two = second.WaitThenLog();
+    Frame();
+    Scenes.Unload(scene);
+    Frame();
+    EXPECT_EQ(Count("a:clean-up"), 1);
+    EXPECT_EQ(Count("b:clean-up"), 1);
+    EXPECT_EQ(Count("a:destroy"), 1);
+    EXPECT_EQ(Count("b:destroy"), 1);
+    EXPECT_EQ(Scenes.Find("Level"), nullptr);
+}
+
+TEST_F(CSceneTest, AnObjectKeptAcrossLoadsSurvivesItsScene)
+{
+    auto& scene = Scenes.Create("Boot");
+    auto& keeper = scene.CreateObject("Framework");
+    keeper.AddComponent<CRecorder>(Log);
+    Scenes.KeepAcrossLoads(keeper);
+    Scenes.Unload(scene);
+    Frame();
+    EXPECT_EQ(Count("r:destroy"), 0);
+    EXPECT_EQ(Count("r:update"), 1);
+    EXPECT_EQ(Scenes.Persistent().FindRoot("Framework"), &keeper);
+}
+
+TEST_F(CSceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& a = scene.CreateObject("A");
+    a.Transform().SetLocalPosition({10, 0, 0});
+    a.Transform().SetLocalEulerAngles({0, 90, 0});
+    auto& b = scene.CreateObject("B");
+    b.Transform().SetLocalPosition({10, 0, 5});
+    b.SetParent(&a, true);
+    auto kept = b.Transform().Position();
+    EXPECT_NEAR(kept.x, 10, 1e-4);
+    EXPECT_NEAR(kept.z, 5, 1e-4);
+    auto& c = scene.CreateObject("C");
+    c.Transform().SetLocalPosition({0, 0, 1});
+    c.SetParent(&a, false);
+    // Rotated 90 degrees about Y, the parent's forward is +X.
+    auto moved = c.Transform().Position();
+    EXPECT_NEAR(moved.x, 11, 1e-4);
+    EXPECT_NEAR(moved.z, 0, 1e-4);
+    EXPECT_EQ(c.SiblingIndex(), 1u);
+    c.SetAsFirstSibling();
+    EXPECT_EQ(&a.Child(0), &c);
+    EXPECT_THROW(a.SetParent(&c), std::invalid_argument);
+}
+
+TEST_F(CSceneTest, EulerAnglesRoundTripInZXYOrder)
+{
+    for (vec3 angles : {vec3(30, 45, 60), vec3(0, 270, 0), vec3(350, 10, 5), vec3(0, 0, 0)})
+    {
+        vec3 back = QuatToEuler(EulerToQuat(angles));
+        EXPECT_NEAR(back.x, angles.x, 1e-2);
+        EXPECT_NEAR(back.y, angles.y, 1e-2);
+        EXPECT_NEAR(back.z, angles.z, 1e-2);
+    }
+    // Z is applied first: roll the right axis up, then yaw it.
+    vec3 right = EulerToQuat({0, 90, 90}) * vec3(1, 0, 0);
+    EXPECT_NEAR(right.y, 1, 1e-5);
+}
+
+TEST_F(CSceneTest, FindsComponentsByInterfaceOnAncestorsAndDescendants)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& root = scene.CreateObject("Root");
+    auto& leaf = root.CreateChild("Body").CreateChild("Head");
+    leaf.AddComponent<CRecorder>(Log);
+    EXPECT_EQ(scene.Find("Root/Body/Head"), &leaf);
+    EXPECT_NE(root.GetComponentInChildren<CComponent>(), nullptr);
+    EXPECT_EQ(root.GetComponentsInChildren<CRecorder>().size(), 1u);
+    root.AddComponent<CRecorder>(Log, "root");
+    EXPECT_EQ(leaf.GetComponentInParent<CRecorder>(), leaf.GetComponent<CRecorder>());
+    EXPECT_THROW(root.RequireComponent<CFrameLoop>(), CReferenceError);
+}
