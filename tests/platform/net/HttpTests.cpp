@@ -1,0 +1,323 @@
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+using namespace Platform;
+using namespace std::chrono_literals;
+
+namespace
+{
+
+/// A server that answers every request with a head promising 100 bytes, sends 10 and hangs up.
+class CCutOffServer final
+{
+public:
+    CCutOffServer()
+    {
+        _socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        listen(_socket, 8);
+        socklen_t length = sizeof(address);
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { Serve(); });
+    }
+    ~CCutOffServer()
+    {
+        _stopping = true;
+        shutdown(_socket, SHUT_RDWR);
+        close(_socket);
+        _thread.join();
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/picture"; }
+    int Connections() const { return _connections; }
+
+private:
+    void Serve()
+    {
+        while (!_stopping)
+        {
+            int client = accept(_socket, nullptr, nullptr);
+            if (client < 0)
+            {
+                return;
+            }
+            ++_connections;
+            std::string request;
+            char buffer[1024];
+            while (request.find("\r\n\r\n") == std::string::npos)
+            {
+                auto read = recv(client, buffer, sizeof(buffer), 0);
+                if (read <= 0)
+                {
+                    break;
+                }
+                request.append(buffer, static_cast<std::size_t>(read));
+            }
+            std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nContent-Type: image/png\r\n\r\n0123456789";
+            send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+            close(client);
+        }
+    }
+
+    int _socket = -1;
+    int _port = 0;
+    std::atomic<bool> _stopping{false};
+    std::atomic<int> _connections{0};
+    std::thread _thread;
+};
+
+class CHttpTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Server.Route(EHttpMethod::Get, "/hello",
+                     [this](const SHttpServerRequest&)
+                     {
+                         ++Hits;
+                         return SHttpServerResponse{200, "hello there", "text/plain", {{"X-Greeting", "yes"}}};
+                     });
+        Server.Route(EHttpMethod::Post, "/echo/(\\w+)",
+                     [](const SHttpServerRequest& request)
+                     {
+                         return SHttpServerResponse{201, request.Matches.at(1) + ":" + request.Body + ":" +
+                                                             FindHttpHeader(request.Headers, "x-tag").value_or("")};
+                     });
+        Server.Route(EHttpMethod::Get, "/slow",
+                     [](const SHttpServerRequest&)
+                     {
+                         std::this_thread::sleep_for(1500ms);
+                         return SHttpServerResponse{200, "late"};
+                     });
+        Server.Route(EHttpMethod::Get, "/broken",
+                     [](const SHttpServerRequest&) -> SHttpServerResponse { throw std::runtime_error("bad handler"); });
+        Server.Route(EHttpMethod::Get, "/tagged",
+                     [this](const SHttpServerRequest& request)
+                     {
+                         ++Hits;
+                         LastIfNoneMatch = FindHttpHeader(request.Headers, "If-None-Match").value_or("");
+                         if (LastIfNoneMatch == "\"v1\"")
+                         {
+                             return SHttpServerResponse{304, ""};
+                         }
+                         return SHttpServerResponse{200, "tagged body", "text/plain", {{"ETag", "\"v1\""}}};
+                     });
+        Server.Route(EHttpMethod::Get, "/fresh",
+                     [this](const SHttpServerRequest&)
+                     {
+                         ++Hits;
+                         return SHttpServerResponse{200, "fresh body", "text/plain", {{"Cache-Control", "max-age=600"}}};
+                     });
+        Server.Start();
+        CacheFolder = std::filesystem::temp_directory_path() / ("morvik-http-" + std::to_string(getpid()));
+        std::filesystem::remove_all(CacheFolder);
+    }
+    void TearDown() override { std::filesystem::remove_all(CacheFolder); }
+
+    /// Steps the main thread until the task ends, for at most some real seconds.
+    template <class T>
+    void RunUntilDone(const CTask<T>& task, std::chrono::milliseconds limit = 10s)
+    {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!task.IsDone() && std::chrono::steady_clock::now() < deadline)
+        {
+            Scheduler.Step(0.005f);
+            std::this_thread::sleep_for(2ms);
+        }
+        ASSERT_TRUE(task.IsDone());
+    }
+
+    SHttpResponse Fetch(CHttpClient& client, SHttpRequest request)
+    {
+        auto task = client.Send(std::move(request));
+        RunUntilDone(task);
+        return task.IsDone() ? task.Result() : SHttpResponse{};
+    }
+
+    std::string Url(const char* path) const { return Server.BaseUrl() + path; }
+
+    CScheduler Scheduler;
+    CHttpServer Server;
+    std::atomic<int> Hits{0};
+    std::string LastIfNoneMatch;
+    std::filesystem::path CacheFolder;
+};
+
+} // namespace
+
+TEST_F(CHttpTest, ServerTakesAFreePortAndAnswersRoutesMissesAndFailures)
+{
+    EXPECT_GT(Server.Port(), 0);
+    CHttpServer other;
+    EXPECT_NE(other.Start(), Server.Port());
+    CHttpServer clash;
+    EXPECT_THROW(clash.Start(Server.Port()), std::runtime_error);
+
+    CHttpClient client;
+    auto hello = Fetch(client, {.Url = Url("/hello")});
+    EXPECT_TRUE(hello.IsSuccess());
+    EXPECT_EQ(hello.Status, 200);
+    EXPECT_EQ(hello.StatusMessage, "OK");
+    EXPECT_EQ(hello.Body, "hello there");
+    EXPECT_EQ(FindHttpHeader(hello.Headers, "x-greeting"), "yes");
+
+    auto echo = Fetch(client, {.Url = Url("/echo/abc"), .Method = EHttpMethod::Post, .Headers = {{"X-Tag", "t1"}}, .Body = "payload"});
+    EXPECT_EQ(echo.Status, 201);
+    EXPECT_EQ(echo.Body, "abc:payload:t1");
+
+    auto missing = Fetch(client, {.Url = Url("/nowhere")});
+    EXPECT_TRUE(missing.HasResponse());
+    EXPECT_FALSE(missing.IsSuccess());
+    EXPECT_EQ(missing.Status, 404);
+    EXPECT_EQ(missing.StatusMessage, "Not Found");
+
+    auto broken = Fetch(client, {.Url = Url("/broken")});
+    EXPECT_EQ(broken.Status, 500);
+}
+
+TEST_F(CHttpTest, SlowResponseRunsIntoTheTimeOutWithoutAResponse)
+{
+    CHttpClient client;
+    auto started = std::chrono::steady_clock::now();
+    auto response = Fetch(client, {.Url = Url("/slow"), .TimeoutSeconds = 0.3});
+    auto elapsed = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(response.State, EHttpRequestState::TimedOut);
+    EXPECT_FALSE(response.HasResponse());
+    EXPECT_EQ(response.Status, 0);
+    EXPECT_GE(elapsed, 250ms);
+    EXPECT_LT(elapsed, 1200ms);
+
+    auto patient = Fetch(client, {.Url = Url("/slow"), .TimeoutSeconds = 5});
+    EXPECT_EQ(patient.Body, "late");
+}
+
+TEST_F(CHttpTest, CutOffBodyFailsAndIsRetriedUpToTheLimit)
+{
+    CCutOffServer cutOff;
+    CHttpClient client;
+    auto once = Fetch(client, {.Url = cutOff.Url()});
+    EXPECT_EQ(once.State, EHttpRequestState::Error);
+    EXPECT_FALSE(once.HasResponse());
+    EXPECT_FALSE(once.Error.empty());
+    EXPECT_EQ(once.Attempts, 1);
+
+    auto retried = Fetch(client, {.Url = cutOff.Url(), .RetryCount = 2});
+    EXPECT_EQ(retried.State, EHttpRequestState::Error);
+    EXPECT_EQ(retried.Attempts, 3);
+    EXPECT_EQ(cutOff.Connections(), 4);
+}
+
+TEST_F(CHttpTest, RefusedConnectionAndForeignSchemesFailWithoutAResponse)
+{
+    CHttpClient client;
+    CHttpServer closed;
+    int port = closed.Start();
+    closed.Stop();
+    auto refused = Fetch(client, {.Url = "http://127.0.0.1:" + std::to_string(port) + "/"});
+    EXPECT_EQ(refused.State, EHttpRequestState::Error);
+
+    auto file = Fetch(client, {.Url = "file:///etc/hostname"});
+    EXPECT_EQ(file.State, EHttpRequestState::Error);
+    EXPECT_TRUE(file.Body.empty());
+}
+
+TEST_F(CHttpTest, CancellingTheTokenOrEndingTheClientStopsTheWait)
+{
+    CHttpClient client;
+    CCancellationSource source;
+    auto task = client.Send({.Url = Url("/slow")}, source.Token());
+    Scheduler.Step();
+    source.Cancel();
+    EXPECT_TRUE(task.IsDone());
+    EXPECT_THROW(task.Result(), CTaskCancelled);
+
+    CTask<SHttpResponse> orphan;
+    {
+        CHttpClient shortLived;
+        orphan = shortLived.Send({.Url = Url("/slow")});
+        Scheduler.Step();
+    }
+    EXPECT_TRUE(orphan.IsDone());
+    EXPECT_THROW(orphan.Result(), CTaskCancelled);
+}
+
+TEST_F(CHttpTest, CacheRevalidatesTaggedResponsesAndServesFreshOnesWithoutAsking)
+{
+    {
+        CHttpClient client(CacheFolder);
+        auto first = Fetch(client, {.Url = Url("/tagged"), .UseCache = true});
+        EXPECT_EQ(first.Body, "tagged body");
+        EXPECT_FALSE(first.FromCache);
+        EXPECT_EQ(LastIfNoneMatch, "");
+    }
+    // A new client, as after a restart, finds the copy on disk.
+    CHttpClient client(CacheFolder);
+    auto second = Fetch(client, {.Url = Url("/tagged"), .UseCache = true});
+    EXPECT_EQ(LastIfNoneMatch, "\"v1\"");
+    EXPECT_EQ(second.Status, 200);
+    EXPECT_EQ(second.Body, "tagged body");
+    EXPECT_TRUE(second.FromCache);
+    EXPECT_EQ(Hits, 2);
+
+    auto uncached = Fetch(client, {.Url = Url("/tagged")});
+    EXPECT_EQ(uncached.Body, "tagged body");
+    EXPECT_EQ(LastIfNoneMatch, "");
+
+    Hits = 0;
+    EXPECT_EQ(Fetch(client, {.Url = Url("/fresh"), .UseCache = true}).Body, "fresh body");
+    auto again = Fetch(client, {.Url = Url("/fresh"), .UseCache = true});
+    EXPECT_EQ(again.Body, "fresh body");
+    EXPECT_TRUE(again.FromCache);
+    EXPECT_EQ(Hits, 1);
+}
+
+TEST_F(CHttpTest, CacheMaintenanceTrimsBySizeAndReportsWhileItRuns)
+{
+    CHttpClient client(CacheFolder);
+    Fetch(client, {.Url = Url("/tagged"), .UseCache = true});
+    Fetch(client, {.Url = Url("/fresh"), .UseCache = true});
+    auto bodies = [this]
+    {
+        int count = 0;
+        for (const auto& file : std::filesystem::directory_iterator(CacheFolder))
+        {
+            count += file.path().extension() == ".body";
+        }
+        return count;
+    };
+    EXPECT_EQ(bodies(), 2);
+
+    auto keepAll = client.MaintainCache(std::chrono::hours(48), 1 << 20);
+    EXPECT_TRUE(client.IsMaintainingCache());
+    RunUntilDone(keepAll);
+    EXPECT_FALSE(client.IsMaintainingCache());
+    EXPECT_EQ(bodies(), 2);
+
+    // Both bodies are 10 and 11 bytes: a limit of 12 keeps only the newer one.
+    auto trim = client.MaintainCache(std::chrono::hours(48), 12);
+    RunUntilDone(trim);
+    EXPECT_EQ(bodies(), 1);
+    Hits = 0;
+    EXPECT_TRUE(Fetch(client, {.Url = Url("/fresh"), .UseCache = true}).FromCache);
+    EXPECT_EQ(Hits, 0);
+
+    auto expire = client.MaintainCache(std::chrono::seconds(-1), 1 << 20);
+    RunUntilDone(expire);
+    EXPECT_EQ(bodies(), 0);
+}
