@@ -79,13 +79,15 @@ TEST(RandomSourceTest, LockedSourceServesManyThreads)
     std::atomic<int> outOfBounds{0};
     for (int t = 0; t < 4; ++t)
     {
-        threads.emplace_back([&] {
-            for (int i = 0; i < 10'000; ++i)
+        threads.emplace_back(
+            [&]
             {
-                int value = random.Next(10, 20);
-                outOfBounds += value < 10 || value >= 20;
-            }
-        });
+                for (int i = 0; i < 10'000; ++i)
+                {
+                    int value = random.Next(10, 20);
+                    outOfBounds += value < 10 || value >= 20;
+                }
+            });
     }
     for (auto& thread : threads)
     {
