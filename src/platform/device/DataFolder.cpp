@@ -1,0 +1,140 @@
+#include "platform/device/DataFolder.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace Platform
+{
+
+std::filesystem::path CDataFolder::Resolve(const std::optional<std::filesystem::path>& dataDirArgument)
+{
+    return Resolve(dataDirArgument, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::filesystem::path CDataFolder::Resolve(const std::optional<std::filesystem::path>& dataDirArgument, const char* xdgDataHome,
+                                           const char* home)
+{
+    if (dataDirArgument && !dataDirArgument->empty())
+    {
+        return std::filesystem::absolute(*dataDirArgument);
+    }
+    if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
+    {
+        return std::filesystem::path(xdgDataHome) / "morvik";
+    }
+    if (home && *home)
+    {
+        return std::filesystem::path(home) / ".local" / "share" / "morvik";
+    }
+    // No home at all (a bare service account): the working folder is the only place left.
+    return std::filesystem::absolute("morvik-data");
+}
+
+void CDataFolder::Ensure(const std::filesystem::path& folder)
+{
+    if (folder.has_parent_path())
+    {
+        std::filesystem::create_directories(folder.parent_path());
+    }
+    // Made owner-only from the start, so there is no moment when others could look in.
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+    {
+        throw std::filesystem::filesystem_error("cannot make the data folder", folder, std::error_code(errno, std::generic_category()));
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+}
+
+namespace DataFolderDetail
+{
+
+[[noreturn]] void ThrowSystemError(const char* what, const std::filesystem::path& path)
+{
+    throw std::filesystem::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
+}
+
+/// Closes a descriptor however the scope ends.
+struct SDescriptor
+{
+    int Fd = -1;
+    ~SDescriptor()
+    {
+        if (Fd >= 0)
+        {
+            ::close(Fd);
+        }
+    }
+};
+
+void WriteAll(int fd, std::string_view content, const std::filesystem::path& path)
+{
+    while (!content.empty())
+    {
+        auto written = ::write(fd, content.data(), content.size());
+        if (written < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            ThrowSystemError("cannot write", path);
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+} // namespace DataFolderDetail
+
+void CDataFolder::WriteFileAtomically(const std::filesystem::path& file, std::string_view content)
+{
+    using namespace DataFolderDetail;
+    auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    Ensure(folder);
+    // One temporary name per process, so two runs that share a folder never write into each other's file.
+    auto temp = file;
+    temp += fmt::format(".{}.tmp", ::getpid());
+    {
+        SDescriptor out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR)};
+        if (out.Fd < 0)
+        {
+            ThrowSystemError("cannot create", temp);
+        }
+        try
+        {
+            // A leftover temporary file may carry wider rights than the ones asked for above.
+            if (::fchmod(out.Fd, S_IRUSR | S_IWUSR) != 0)
+            {
+                ThrowSystemError("cannot restrict", temp);
+            }
+            WriteAll(out.Fd, content, temp);
+            if (::fsync(out.Fd) != 0)
+            {
+                ThrowSystemError("cannot flush", temp);
+            }
+        }
+        catch (...)
+        {
+            ::unlink(temp.c_str());
+            throw;
+        }
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0)
+    {
+        auto error = errno;
+        ::unlink(temp.c_str());
+        errno = error;
+        ThrowSystemError("cannot replace", file);
+    }
+    SDescriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (directory.Fd < 0 || ::fsync(directory.Fd) != 0)
+    {
+        ThrowSystemError("cannot flush the folder of", file);
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,87 @@
+#include "platform/device/Device.h"
+
+#include <atomic>
+#include <fstream>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <string>
+
+namespace Platform
+{
+
+namespace DeviceDetail
+{
+
+// -1 means no forced value.
+std::atomic<int> g_forcedReachability{-1};
+int g_targetFrameRate = -1;
+
+bool HasInterfaceUp()
+{
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+    {
+        return false;
+    }
+    bool up = false;
+    for (auto* entry = list; entry && !up; entry = entry->ifa_next)
+    {
+        up = (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING);
+    }
+    ::freeifaddrs(list);
+    return up;
+}
+
+} // namespace DeviceDetail
+
+ENetworkReachability CDevice::NetworkReachability()
+{
+    if (int forced = DeviceDetail::g_forcedReachability.load(); forced >= 0)
+    {
+        return static_cast<ENetworkReachability>(forced);
+    }
+    return DeviceDetail::HasInterfaceUp() ? ENetworkReachability::ViaLocalAreaNetwork : ENetworkReachability::NotReachable;
+}
+
+void CDevice::ForceNetworkReachability(std::optional<ENetworkReachability> reachability)
+{
+    DeviceDetail::g_forcedReachability = reachability ? static_cast<int>(*reachability) : -1;
+}
+
+CSignal<>& CDevice::LowMemory()
+{
+    static CSignal<> signal;
+    return signal;
+}
+
+CSignal<>& CDevice::UnloadingUnusedAssets()
+{
+    static CSignal<> signal;
+    return signal;
+}
+
+int CDevice::TargetFrameRate()
+{
+    return DeviceDetail::g_targetFrameRate;
+}
+
+void CDevice::SetTargetFrameRate(int framesPerSecond)
+{
+    DeviceDetail::g_targetFrameRate = framesPerSecond;
+}
+
+bool CDevice::IsDebuggerAttached()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("TracerPid:", 0) == 0)
+        {
+            return std::stoi(line.substr(10)) != 0;
+        }
+    }
+    return false;
+}
+
+} // namespace Platform

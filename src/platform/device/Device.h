@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/EnumNames.h"
+#include "platform/core/Signal.h"
+
+#include <optional>
+
+namespace Platform
+{
+
+/// What kind of network the device has.
+enum class ENetworkReachability
+{
+    NotReachable,
+    ViaCarrierDataNetwork,
+    ViaLocalAreaNetwork,
+};
+ENUM_NAMES(ENetworkReachability, NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork)
+
+/// The device as the game sees it: its network, its memory warnings, the display pace and whether a debugger watches.
+/// Main thread only, except NetworkReachability and IsDebuggerAttached.
+class CDevice final
+{
+public:
+    /// Any network interface that is up counts, loopback included: on a desktop the game's own services live there.
+    /// A forced value (the driver's offline switch, tests) replaces the answer.
+    static ENetworkReachability NetworkReachability();
+    static void ForceNetworkReachability(std::optional<ENetworkReachability> reachability);
+
+    /// Raised when the system warns that memory runs low.
+    static CSignal<>& LowMemory();
+    /// Called by whatever hears the system's warning (the window's event pump, the driver).
+    static void NotifyLowMemory() { LowMemory()(); }
+
+    /// Raised when caches should let go of assets that nothing uses any more.
+    static CSignal<>& UnloadingUnusedAssets();
+    static void UnloadUnusedAssets() { UnloadingUnusedAssets()(); }
+
+    /// The frame rate the game asks the display for; -1 leaves it to the platform.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    static bool IsDebuggerAttached();
+};
+
+} // namespace Platform

@@ -1,0 +1,169 @@
+#include "platform/core/Log.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Device.h"
+#include "platform/device/PreferencesFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Platform;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class CDeviceTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Root = fs::temp_directory_path() / ("morvik-device-" + std::to_string(::getpid()));
+        fs::remove_all(Root);
+        fs::create_directories(Root);
+    }
+    void TearDown() override
+    {
+        CLog::SetListener(nullptr);
+        fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(Root);
+    }
+
+    static unsigned Mode(const fs::path& path)
+    {
+        struct stat info{};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 0777;
+    }
+
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path Root;
+};
+
+} // namespace
+
+TEST_F(CDeviceTest, DataFolderFollowsTheArgumentThenXdgThenHome)
+{
+    struct SCase
+    {
+        std::optional<fs::path> Argument;
+        const char* Xdg;
+        const char* Home;
+        fs::path Expected;
+    };
+    const SCase cases[] = {
+        {fs::path("/tmp/chosen"), "/xdg", "/home/p", "/tmp/chosen"},
+        {std::nullopt, "/xdg", "/home/p", "/xdg/morvik"},
+        {std::nullopt, "relative/xdg", "/home/p", "/home/p/.local/share/morvik"},
+        {std::nullopt, "", "/home/p", "/home/p/.local/share/morvik"},
+        {std::nullopt, nullptr, "/home/p", "/home/p/.local/share/morvik"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CDataFolder::Resolve(c.Argument, c.Xdg, c.Home), c.Expected);
+    }
+}
+
+TEST_F(CDeviceTest, EnsureLeavesTheFolderOwnerOnlyEvenWhenItWasOpen)
+{
+    auto fresh = Root / "a" / "morvik";
+    CDataFolder::Ensure(fresh);
+    EXPECT_EQ(Mode(fresh), 0700u);
+
+    auto open = Root / "open";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::all);
+    CDataFolder::Ensure(open);
+    EXPECT_EQ(Mode(open), 0700u);
+}
+
+TEST_F(CDeviceTest, AtomicWriteReplacesTheFileOwnerOnlyAndLeavesNoTemporary)
+{
+    auto folder = Root / "data";
+    auto file = folder / "prefs.json";
+    CDataFolder::WriteFileAtomically(file, "first");
+    EXPECT_EQ(Read(file), "first");
+    EXPECT_EQ(Mode(file), 0600u);
+    EXPECT_EQ(Mode(folder), 0700u);
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    CDataFolder::WriteFileAtomically(file, "second");
+    EXPECT_EQ(Read(file), "second");
+    EXPECT_EQ(Mode(file), 0600u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::geteuid() != 0)
+    {
+        EXPECT_THROW(CDataFolder::WriteFileAtomically(file, "third"), fs::filesystem_error);
+        EXPECT_EQ(Read(file), "second");
+    }
+}
+
+TEST_F(CDeviceTest, PreferencesKeepTheirKindsAcrossASave)
+{
+    auto file = Root / "prefs.json";
+    {
+        CPreferencesFile prefs(file);
+        EXPECT_FALSE(prefs.Contains("app_auid"));
+        prefs.Set("LoadingTechnicalFlow", std::int32_t{3});
+        prefs.Set("SpecialOfferLastPopUp:7", std::int64_t{1700000000123});
+        prefs.Set("app_auid", std::string("user-1"));
+        prefs.Set("gone", std::int32_t{1});
+        EXPECT_TRUE(prefs.Erase("gone"));
+        EXPECT_TRUE(prefs.IsDirty());
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_FALSE(prefs.IsDirty());
+    }
+    CPreferencesFile reloaded(file);
+    EXPECT_EQ(*reloaded.Find("LoadingTechnicalFlow"), CPreferenceValue(std::int32_t{3}));
+    EXPECT_EQ(*reloaded.Find("SpecialOfferLastPopUp:7"), CPreferenceValue(std::int64_t{1700000000123}));
+    EXPECT_EQ(*reloaded.Find("app_auid"), CPreferenceValue(std::string("user-1")));
+    EXPECT_EQ(reloaded.Find("gone"), nullptr);
+    EXPECT_EQ(Mode(file), 0600u);
+
+    reloaded.Set("app_auid", std::string("user-1"));
+    EXPECT_FALSE(reloaded.IsDirty());
+    reloaded.Clear();
+    ASSERT_TRUE(reloaded.Save());
+    EXPECT_EQ(CPreferencesFile(file).Find("LoadingTechnicalFlow"), nullptr);
+}
+
+TEST_F(CDeviceTest, UnreadablePreferencesAreSetAsideAndTheStoreStartsEmpty)
+{
+    auto file = Root / "prefs.json";
+    std::ofstream(file) << "{\"Values\": {\"a\": {\"Int\": 1}";
+    std::vector<std::string> warnings;
+    CLog::SetListener(
+        [&warnings](ELogSeverity severity, std::string_view message)
+        {
+            if (severity == ELogSeverity::Warning)
+            {
+                warnings.emplace_back(message);
+            }
+        });
+    CPreferencesFile prefs(file);
+    EXPECT_EQ(prefs.Find("a"), nullptr);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(fs::exists(Root / "prefs.json.corrupt"));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(CDeviceTest, ForcedReachabilityReplacesTheInterfaceCheck)
+{
+    CDevice::ForceNetworkReachability(ENetworkReachability::NotReachable);
+    EXPECT_EQ(CDevice::NetworkReachability(), ENetworkReachability::NotReachable);
+    CDevice::ForceNetworkReachability(std::nullopt);
+    // The loopback interface is always up, so an unforced answer is never "not reachable" here.
+    EXPECT_EQ(CDevice::NetworkReachability(), ENetworkReachability::ViaLocalAreaNetwork);
+}
