@@ -1,0 +1,447 @@
+#include "platform/content/Template.h"
+
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+#include <unordered_map>
+
+namespace Platform
+{
+
+namespace
+{
+
+struct SRegistry
+{
+    std::vector<std::unique_ptr<CComponentRegistry::SEntry>> Entries;
+    std::unordered_map<std::string, CComponentRegistry::SEntry*> ByName;
+    std::unordered_map<std::type_index, CComponentRegistry::SEntry*> ByType;
+};
+
+SRegistry& Registry()
+{
+    static SRegistry registry;
+    return registry;
+}
+
+/// Resolves paths against the root of the tree being read.
+class CReadContext final : public CFieldContext
+{
+public:
+    explicit CReadContext(CObject& root) : _root(root) {}
+    CObject* FindObject(std::string_view path) override
+    {
+        if (path.empty() || path == ".")
+        {
+            return &_root;
+        }
+        return _root.FindPath(path);
+    }
+    CObject* MapObject(CObject* original) override { return original; }
+    CComponent* MapComponent(CComponent* original) override { return original; }
+
+private:
+    CObject& _root;
+};
+
+/// Maps originals to copies while a tree is cloned; what lies outside the tree stays as it is.
+class CCloneContext final : public CFieldContext
+{
+public:
+    CObject* FindObject(std::string_view) override { return nullptr; }
+    CObject* MapObject(CObject* original) override
+    {
+        auto found = Objects.find(original);
+        return found == Objects.end() ? original : found->second;
+    }
+    CComponent* MapComponent(CComponent* original) override
+    {
+        auto found = Components.find(original);
+        return found == Components.end() ? original : found->second;
+    }
+    std::unordered_map<const CObject*, CObject*> Objects;
+    std::unordered_map<const CComponent*, CComponent*> Components;
+};
+
+std::string Where(std::string_view where, const CJson& node)
+{
+    std::string out(where);
+    if (const CJson* line = node.IsObject() ? node.Find("__line") : nullptr)
+    {
+        out += ":" + std::to_string(line->AsInt());
+    }
+    return out;
+}
+
+vec3 ReadVec3(const CJson& node, std::string_view key, vec3 fallback)
+{
+    const CJson* value = node.Find(key);
+    if (!value)
+    {
+        return fallback;
+    }
+    if (!value->IsArray() || value->Size() != 3)
+    {
+        throw CContentError("\"" + std::string(key) + "\" must be a list of three numbers");
+    }
+    return {value->At(0).AsFloat(), value->At(1).AsFloat(), value->At(2).AsFloat()};
+}
+
+struct SPendingFields
+{
+    void* Component;
+    const CFieldList* Fields;
+    const CJson* Values;
+    std::string Where;
+};
+
+CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vector<SPendingFields>& pending, const std::string& where)
+{
+    if (!node.IsObject())
+    {
+        throw CContentError(where + ": an object must be a map");
+    }
+    static const std::unordered_set<std::string_view> known{"name",  "active",     "layer",    "position", "rotation",
+                                                            "scale", "components", "children", "__line"};
+    for (const auto& [key, value] : node.AsObject())
+    {
+        if (!known.contains(key))
+        {
+            throw CContentError(Where(where, node) + ": unknown key \"" + key + "\"");
+        }
+    }
+    std::string name = node.GetString("name", "Object");
+    CObject& object = parent ? parent->CreateChild(name) : scene.CreateObject(name);
+    std::string here = where + "/" + name;
+    object.SetLayer(static_cast<int>(node.GetInt("layer", 0)));
+    object.Transform().SetLocalPosition(ReadVec3(node, "position", vec3(0)));
+    object.Transform().SetLocalEulerAngles(ReadVec3(node, "rotation", vec3(0)));
+    object.Transform().SetLocalScale(ReadVec3(node, "scale", vec3(1)));
+    if (!parent)
+    {
+        // The root waits inactive until every field is read, so no component wakes half-filled.
+        object.SetActive(false);
+    }
+    else
+    {
+        object.SetActive(node.GetBool("active", true));
+    }
+    if (const CJson* components = node.Find("components"))
+    {
+        for (const auto& component : components->AsArray())
+        {
+            std::string type = component.GetString("type", "");
+            const auto* entry = CComponentRegistry::Find(type);
+            if (!entry)
+            {
+                throw CContentError(Where(here, component) + ": unknown component \"" + type + "\"");
+            }
+            CComponent& added = entry->Add(object);
+            added.SetEnabled(component.GetBool("enabled", true));
+            if (const CJson* fields = component.Find("fields"))
+            {
+                if (!entry->Fields)
+                {
+                    throw CContentError(Where(here, component) + ": " + type + " has no authored fields");
+                }
+                pending.push_back({entry->Self(&added), entry->Fields, fields, Where(here + "#" + type, component)});
+            }
+        }
+    }
+    if (const CJson* children = node.Find("children"))
+    {
+        for (const auto& child : children->AsArray())
+        {
+            BuildTree(child, scene, &object, pending, here);
+        }
+    }
+    return object;
+}
+
+void MergeInto(CJson& target, const CJson& overrides)
+{
+    for (const auto& [key, value] : overrides.AsObject())
+    {
+        if (key != "include" && key != "set" && key != "__line")
+        {
+            target.Set(key, value);
+        }
+    }
+}
+
+/// Finds the authored node of a component at "Path#Class" within an expanded tree.
+CJson* FindComponentNode(CJson& tree, std::string_view target)
+{
+    auto hash = target.find('#');
+    if (hash == std::string_view::npos)
+    {
+        return nullptr;
+    }
+    std::string_view path = target.substr(0, hash);
+    std::string_view type = target.substr(hash + 1);
+    CJson* node = &tree;
+    while (!path.empty() && path != ".")
+    {
+        auto slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        CJson* next = nullptr;
+        if (CJson* children = node->Find("children"))
+        {
+            for (auto& child : children->AsArray())
+            {
+                if (child.GetString("name", "Object") == name)
+                {
+                    next = &child;
+                    break;
+                }
+            }
+        }
+        if (!next)
+        {
+            return nullptr;
+        }
+        node = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    if (CJson* components = node->Find("components"))
+    {
+        for (auto& component : components->AsArray())
+        {
+            if (component.GetString("type", "") == type)
+            {
+                return &component;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CComponentRegistry::Add(SEntry entry)
+{
+    auto& registry = Registry();
+    auto owned = std::make_unique<SEntry>(std::move(entry));
+    registry.ByName[owned->Name] = owned.get();
+    registry.ByType.insert_or_assign(owned->Type, owned.get());
+    registry.Entries.push_back(std::move(owned));
+}
+
+const CComponentRegistry::SEntry* CComponentRegistry::Find(std::string_view name)
+{
+    auto& byName = Registry().ByName;
+    auto found = byName.find(std::string(name));
+    return found == byName.end() ? nullptr : found->second;
+}
+
+const CComponentRegistry::SEntry* CComponentRegistry::Find(const std::type_info& type)
+{
+    auto& byType = Registry().ByType;
+    auto found = byType.find(std::type_index(type));
+    return found == byType.end() ? nullptr : found->second;
+}
+
+std::vector<const CComponentRegistry::SEntry*> CComponentRegistry::All()
+{
+    std::vector<const SEntry*> all;
+    for (const auto& entry : Registry().Entries)
+    {
+        all.push_back(entry.get());
+    }
+    return all;
+}
+
+CTemplateLoader::CTemplateLoader(CIncludeSource includes) : _includes(std::move(includes)) {}
+
+CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) const
+{
+    if (!authored.IsObject())
+    {
+        throw CContentError(std::string(where) + ": an object must be a map");
+    }
+    CJson expanded;
+    if (const CJson* include = authored.Find("include"))
+    {
+        if (!_includes)
+        {
+            throw CContentError(Where(where, authored) + ": includes are not available here");
+        }
+        expanded = Expand(_includes(include->AsString()), include->AsString());
+        MergeInto(expanded, authored);
+    }
+    else
+    {
+        expanded = authored;
+    }
+    if (CJson* children = expanded.Find("children"))
+    {
+        for (auto& child : children->AsArray())
+        {
+            child = Expand(child, where);
+        }
+    }
+    if (const CJson* sets = authored.Find("set"))
+    {
+        for (const auto& [target, fields] : sets->AsObject())
+        {
+            if (target.starts_with("__"))
+            {
+                continue;
+            }
+            CJson* component = FindComponentNode(expanded, target);
+            if (!component)
+            {
+                throw CContentError(Where(where, authored) + ": nothing to set at \"" + target + "\"");
+            }
+            CJson& values = (*component)["fields"];
+            for (const auto& [name, value] : fields.AsObject())
+            {
+                if (!name.starts_with("__"))
+                {
+                    values.Set(name, value);
+                }
+            }
+        }
+        expanded.AsObject().Erase("set");
+    }
+    return expanded;
+}
+
+CObject& CTemplateLoader::Instantiate(const CJson& authored, CScene& scene, CObject* parent, std::string_view where) const
+{
+    CJson expanded = Expand(authored, where);
+    bool active = expanded.GetBool("active", true);
+    std::vector<SPendingFields> pending;
+    CObject* root = nullptr;
+    try
+    {
+        root = &BuildTree(expanded, scene, nullptr, pending, std::string(where));
+        CReadContext context(*root);
+        for (auto& item : pending)
+        {
+            context.Where = item.Where;
+            item.Fields->Read(item.Component, *item.Values, context);
+        }
+    }
+    catch (...)
+    {
+        if (root)
+        {
+            root->Destroy();
+        }
+        throw;
+    }
+    if (parent)
+    {
+        root->SetParent(parent, false);
+    }
+    root->SetActive(active);
+    return *root;
+}
+
+namespace
+{
+
+CObject& CopyStructure(const CObject& original, CScene& scene, CObject* parent, CCloneContext& context, bool isRoot)
+{
+    CObject& copy = parent ? parent->CreateChild(original.Name()) : scene.CreateObject(original.Name());
+    if (isRoot)
+    {
+        copy.SetActive(false);
+    }
+    else
+    {
+        copy.SetActive(original.ActiveSelf());
+    }
+    copy.SetLayer(original.Layer());
+    copy.Transform().SetLocalPosition(original.Transform().LocalPosition());
+    copy.Transform().SetLocalRotation(original.Transform().LocalRotation());
+    copy.Transform().SetLocalScale(original.Transform().LocalScale());
+    context.Objects[&original] = &copy;
+    for (std::size_t i = 0; i < original.ComponentCount(); ++i)
+    {
+        CComponent& component = original.ComponentAt(i);
+        const auto* entry = CComponentRegistry::Find(typeid(component));
+        if (!entry)
+        {
+            throw CContentError("cannot copy " + original.Name() + ": " + TypeName(typeid(component)) + " is not a registered component");
+        }
+        CComponent& added = entry->Add(copy);
+        added.SetEnabled(component.IsEnabled());
+        context.Components[&component] = &added;
+    }
+    for (auto* child : original.Children())
+    {
+        if (!child->IsDestroyed())
+        {
+            CopyStructure(*child, scene, &copy, context, false);
+        }
+    }
+    return copy;
+}
+
+} // namespace
+
+CObject& CloneObject(const CObject& original, CObject* parent, CScene& scene)
+{
+    CCloneContext context;
+    CObject& copy = CopyStructure(original, scene, nullptr, context, true);
+    for (const auto& [from, to] : context.Components)
+    {
+        if (const auto* entry = CComponentRegistry::Find(typeid(*from)); entry && entry->Fields)
+        {
+            entry->Fields->Copy(entry->Self(to), entry->Self(const_cast<CComponent*>(from)), context);
+        }
+    }
+    if (parent)
+    {
+        copy.SetParent(parent, false);
+    }
+    copy.SetActive(original.ActiveSelf());
+    return copy;
+}
+
+std::vector<std::string> ValidateTree(const CObject& root)
+{
+    std::vector<std::string> problems;
+    std::vector<const CObject*> stack{&root};
+    while (!stack.empty())
+    {
+        const CObject* object = stack.back();
+        stack.pop_back();
+        for (std::size_t i = 0; i < object->ComponentCount(); ++i)
+        {
+            const CComponent& component = object->ComponentAt(i);
+            const auto* entry = CComponentRegistry::Find(typeid(component));
+            if (entry && entry->Fields)
+            {
+                for (const auto& problem : entry->Fields->Validate(entry->Self(const_cast<CComponent*>(&component))))
+                {
+                    problems.push_back(Detail::WriteReference(object) + "#" + entry->Name + "." + problem);
+                }
+            }
+        }
+        for (auto* child : object->Children())
+        {
+            stack.push_back(child);
+        }
+    }
+    return problems;
+}
+
+namespace Detail
+{
+
+std::string WriteComponentReference(const CComponent* component)
+{
+    if (!component)
+    {
+        return {};
+    }
+    const auto* entry = CComponentRegistry::Find(typeid(*component));
+    return WriteReference(&component->Object()) + (entry ? "#" + entry->Name : std::string());
+}
+
+} // namespace Detail
+
+} // namespace Platform

@@ -1,0 +1,116 @@
+#include "platform/content/Yaml.h"
+
+#include "platform/content/Fields.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <yaml-cpp/yaml.h>
+
+namespace Platform
+{
+
+namespace
+{
+
+CJson ScalarToJson(const YAML::Node& node)
+{
+    const std::string& text = node.Scalar();
+    if (node.Tag() == "!")
+    {
+        return CJson(text);
+    }
+    if (text == "~" || text == "null" || text.empty())
+    {
+        return CJson();
+    }
+    if (text == "true" || text == "True")
+    {
+        return CJson(true);
+    }
+    if (text == "false" || text == "False")
+    {
+        return CJson(false);
+    }
+    std::int64_t integer = 0;
+    auto parsed = std::from_chars(text.data(), text.data() + text.size(), integer);
+    if (parsed.ec == std::errc{} && parsed.ptr == text.data() + text.size())
+    {
+        return CJson(integer);
+    }
+    double number = 0;
+    auto real = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (real.ec == std::errc{} && real.ptr == text.data() + text.size())
+    {
+        return CJson(number);
+    }
+    return CJson(text);
+}
+
+CJson ToJson(const YAML::Node& node, int depth)
+{
+    if (depth > CJson::DefaultMaxDepth)
+    {
+        throw CContentError("line " + std::to_string(node.Mark().line + 1) + ": nested too deeply");
+    }
+    switch (node.Type())
+    {
+    case YAML::NodeType::Null:
+    case YAML::NodeType::Undefined:
+        return CJson();
+    case YAML::NodeType::Scalar:
+        return ScalarToJson(node);
+    case YAML::NodeType::Sequence:
+    {
+        CJson array = CJson::MakeArray();
+        for (const auto& item : node)
+        {
+            array.PushBack(ToJson(item, depth + 1));
+        }
+        return array;
+    }
+    case YAML::NodeType::Map:
+    {
+        CJson object = CJson::MakeObject();
+        object.Set("__line", CJson(node.Mark().line + 1));
+        for (const auto& item : node)
+        {
+            object.Set(item.first.as<std::string>(), ToJson(item.second, depth + 1));
+        }
+        return object;
+    }
+    }
+    return CJson();
+}
+
+} // namespace
+
+CJson ParseYaml(std::string_view text, std::string_view file)
+{
+    try
+    {
+        return ToJson(YAML::Load(std::string(text)), 0);
+    }
+    catch (const YAML::Exception& error)
+    {
+        throw CContentError(std::string(file) + ":" + std::to_string(error.mark.line + 1) + ": " + error.msg);
+    }
+    catch (const CContentError& error)
+    {
+        throw CContentError(std::string(file) + ":" + error.what());
+    }
+}
+
+CJson LoadYamlFile(const std::string& path)
+{
+    std::ifstream input(path, std::ios::binary);
+    if (!input)
+    {
+        throw CContentError(path + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << input.rdbuf();
+    return ParseYaml(text.str(), path);
+}
+
+} // namespace Platform

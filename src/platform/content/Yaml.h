@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/json/Json.h"
+
+#include <string>
+#include <string_view>
+
+namespace Platform
+{
+
+/// Reads authored YAML into the same value tree as JSON. Plain scalars become booleans, numbers or null as
+/// they read; quoted ones stay texts. Every map gets a "__line" member (from 1) for error messages.
+/// Throws CContentError with the file and line of a syntax error.
+CJson ParseYaml(std::string_view text, std::string_view file);
+CJson LoadYamlFile(const std::string& path);
+
+} // namespace Platform

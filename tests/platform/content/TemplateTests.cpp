@@ -1,0 +1,202 @@
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+
+namespace ContentTests
+{
+
+enum class ERarity
+{
+    Common,
+    Epic = 4,
+};
+ENUM_NAMES(ERarity, Common, Epic)
+
+struct SReward
+{
+    std::string _currency = "Soft";
+    int _amount = 0;
+    AUTHORED_FIELDS(SReward, _currency, _amount)
+};
+
+/// A label whose text others point at.
+class CLabel final : public CComponent
+{
+public:
+    std::string _text;
+    AUTHORED_FIELDS(CLabel, _text)
+};
+REGISTER_COMPONENT(CLabel);
+
+struct IHasRarity
+{
+    virtual ~IHasRarity() = default;
+    int Padding = 0;
+};
+
+/// A component with one field of every kind, and a base class of its own before CComponent.
+class CCard final : public IHasRarity, public CComponent
+{
+public:
+    float _duration = 0;
+    bool _shiny = false;
+    ERarity _rarity = ERarity::Common;
+    vec3 _offset{0};
+    std::vector<SReward> _rewards;
+    CRef<CLabel> _title;
+    CRef<CObject> _icon;
+    COptionalRef<CLabel> _subtitle;
+    std::string AwakeTitle;
+
+protected:
+    void Awake() override { AwakeTitle = _title->_text; }
+
+    AUTHORED_FIELDS(CCard, _duration, _shiny, _rarity, _offset, _rewards, _title, _icon, _subtitle)
+};
+REGISTER_COMPONENT(CCard);
+
+} // namespace ContentTests
+
+using namespace ContentTests;
+
+namespace
+{
+
+const char* CardYaml = R"(
+name: Card
+components:
+  - type: CCard
+    fields:
+      duration: 0.6
+      shiny: true
+      rarity: Epic
+      offset: [1, 2, 3]
+      rewards:
+        - {currency: Hard, amount: 5}
+        - {amount: 100}
+      title: "Title#CLabel"
+      icon: Frame/Icon
+children:
+  - name: Title
+    components:
+      - type: CLabel
+        fields: {text: "READY"}
+  - name: Frame
+    children:
+      - name: Icon
+        active: false
+)";
+
+class CTemplateTest : public testing::Test
+{
+protected:
+    CScene Scene{"Test"};
+    CTemplateLoader Loader{[this](std::string_view name) -> const CJson& { return Includes.At(name); }};
+    CJson Includes = CJson::MakeObject();
+};
+
+} // namespace
+
+TEST_F(CTemplateTest, ReadsEveryFieldKindBeforeAnyComponentWakes)
+{
+    CObject& card = Loader.Instantiate(ParseYaml(CardYaml, "card.yaml"), Scene);
+    auto& component = card.RequireComponent<CCard>();
+    EXPECT_FLOAT_EQ(component._duration, 0.6f);
+    EXPECT_TRUE(component._shiny);
+    EXPECT_EQ(component._rarity, ERarity::Epic);
+    EXPECT_EQ(component._offset, vec3(1, 2, 3));
+    ASSERT_EQ(component._rewards.size(), 2u);
+    EXPECT_EQ(component._rewards[0]._currency, "Hard");
+    EXPECT_EQ(component._rewards[1]._currency, "Soft");
+    EXPECT_EQ(component._rewards[1]._amount, 100);
+    EXPECT_EQ(component.AwakeTitle, "READY");
+    EXPECT_EQ(component._icon.Get(), card.FindPath("Frame/Icon"));
+    EXPECT_FALSE(card.FindPath("Frame/Icon")->ActiveSelf());
+}
+
+TEST_F(CTemplateTest, ACloneRemapsInnerReferencesAndKeepsOuterOnes)
+{
+    CObject& outside = Scene.CreateObject("Outside");
+    auto& outsideLabel = outside.AddComponent<CLabel>();
+    CObject& card = Loader.Instantiate(ParseYaml(CardYaml, "card.yaml"), Scene);
+    card.RequireComponent<CCard>()._subtitle = COptionalRef<CLabel>(CRef<CLabel>(outsideLabel));
+    CObject& copy = CloneObject(card, nullptr, Scene);
+    auto& copied = copy.RequireComponent<CCard>();
+    EXPECT_EQ(copied._title.Get(), copy.FindPath("Title")->GetComponent<CLabel>());
+    EXPECT_NE(copied._title.Get(), card.RequireComponent<CCard>()._title.Get());
+    EXPECT_EQ(copied._icon.Get(), copy.FindPath("Frame/Icon"));
+    EXPECT_EQ(copied._subtitle.Get(), &outsideLabel);
+    EXPECT_EQ(copied._rewards.size(), 2u);
+    EXPECT_EQ(copied.AwakeTitle, "READY");
+}
+
+TEST_F(CTemplateTest, IncludesAndOverridesDescribeAButtonOnce)
+{
+    Includes.Set("label", ParseYaml("name: Label\ncomponents:\n  - type: CLabel\n    fields: {text: Default}\n", "label.yaml"));
+    auto authored = ParseYaml(R"(
+name: Menu
+children:
+  - include: label
+    name: Play
+    set: {".#CLabel": {text: PLAY}}
+  - include: label
+)",
+                              "menu.yaml");
+    CObject& menu = Loader.Instantiate(authored, Scene);
+    EXPECT_EQ(menu.FindPath("Play")->RequireComponent<CLabel>()._text, "PLAY");
+    EXPECT_EQ(menu.FindPath("Label")->RequireComponent<CLabel>()._text, "Default");
+}
+
+TEST_F(CTemplateTest, ErrorsNameTheFileLineAndField)
+{
+    struct SCase
+    {
+        const char* Yaml;
+        const char* Expected;
+    };
+    for (const auto& test : std::vector<SCase>{
+             {"name: A\ncomponents:\n  - type: CMissing\n", "card.yaml/A:3: unknown component \"CMissing\""},
+             {"name: A\ncomponents:\n  - type: CLabel\n    fields: {txt: x}\n", "unknown field \"txt\""},
+             {"name: A\ncomponents:\n  - type: CLabel\n    fields: {text: 5}\n", "A#CLabel:3.text: expected a text"},
+             {"name: A\ncomponents:\n  - type: CCard\n    fields: {rarity: Rare}\n", "\"Rare\" is not a"},
+             {"name: A\ncomponents:\n  - type: CCard\n    fields: {title: Nowhere}\n", "no object at \"Nowhere\""},
+             {"name: A\ncolour: red\n", "unknown key \"colour\""},
+             {"name: [A\n", "card.yaml:"},
+         })
+    {
+        try
+        {
+            Loader.Instantiate(ParseYaml(test.Yaml, "card.yaml"), Scene, nullptr, "card.yaml");
+            ADD_FAILURE() << "no error for " << test.Yaml;
+        }
+        catch (const CContentError& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(test.Expected), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(CTemplateTest, ValidationListsRequiredReferencesLeftUnset)
+{
+    CObject& object = Scene.CreateObject("Lonely");
+    object.SetActive(false);
+    object.AddComponent<CCard>();
+    auto problems = ValidateTree(object);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find(".#CCard.title: required reference"), std::string::npos) << problems[0];
+}
+
+TEST_F(CTemplateTest, RecordsRoundTripThroughJson)
+{
+    SReward reward{"Hard", 7};
+    CJson json = WriteRecord(reward);
+    EXPECT_EQ(json.Dump(), R"({"currency":"Hard","amount":7})");
+    SReward read;
+    ReadRecord(read, json);
+    EXPECT_EQ(read._currency, "Hard");
+    EXPECT_EQ(read._amount, 7);
+}
