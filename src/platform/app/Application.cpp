@@ -1,0 +1,81 @@
+#include "platform/app/Application.h"
+
+#include "platform/core/Log.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Platform
+{
+
+CApplication::CApplication(const SApplicationSettings& settings)
+    : _settings(settings),
+      _window(std::make_unique<CWindow>(settings.Window)),
+      _scenes(std::make_unique<CSceneManager>()),
+      _loop(std::make_unique<CFrameLoop>(_scheduler, *_scenes))
+{
+    _window->Events.Connect(*this, [this](const SWindowEvent& event) { OnWindowEvent(event); });
+}
+
+CApplication::~CApplication()
+{
+    Lifetime().End();
+    _loop->Quit();
+    _loop.reset();
+    _scenes.reset();
+}
+
+void CApplication::OnWindowEvent(const SWindowEvent& event)
+{
+    switch (event.Kind)
+    {
+    case SWindowEvent::EKind::Quit:
+        _quitRequested = true;
+        break;
+    case SWindowEvent::EKind::FocusLost:
+        // Losing focus is a pause, as sending a phone's game to the background is.
+        _paused = true;
+        _loop->Focus(false);
+        _loop->Pause(true);
+        break;
+    case SWindowEvent::EKind::FocusGained:
+        _paused = false;
+        _loop->Pause(false);
+        _loop->Focus(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CApplication::Step(float delta)
+{
+    _window->PumpEvents();
+    _loop->RunFrame(delta);
+    if (_loop->IsDrawing())
+    {
+        _window->Present();
+    }
+}
+
+void CApplication::Run()
+{
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!_quitRequested)
+    {
+        auto now = Clock::now();
+        float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Step(delta);
+        // A paused or hidden window must not spin a core.
+        int cap = _paused ? 10 : (_settings.Window.VSync ? 0 : _settings.FrameCap);
+        if (cap > 0)
+        {
+            auto frameEnd = now + std::chrono::microseconds(1'000'000 / cap);
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Window.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/SceneManager.h"
+
+#include <memory>
+
+namespace Platform
+{
+
+struct SApplicationSettings
+{
+    SWindowSettings Window;
+    /// Frames a second when vsync is off or the window is hidden; 0 leaves it to vsync.
+    int FrameCap = 60;
+};
+
+/// The process's main loop: a window, the scenes, the scheduler and the frame phases.
+/// The game runs it in real time; the driver steps it frame by frame.
+class CApplication final : public CLifetimeOwner
+{
+public:
+    explicit CApplication(const SApplicationSettings& settings);
+    ~CApplication();
+
+    CWindow& Window() { return *_window; }
+    CScheduler& Scheduler() { return _scheduler; }
+    CSceneManager& Scenes() { return *_scenes; }
+    CFrameLoop& Loop() { return *_loop; }
+
+    /// Runs frames in real time until Quit is asked or the window closes.
+    void Run();
+    /// Runs one frame with the given delta, pumping the window's events first.
+    void Step(float delta);
+    void RequestQuit() { _quitRequested = true; }
+    bool IsQuitRequested() const { return _quitRequested; }
+    bool IsPaused() const { return _paused; }
+
+private:
+    void OnWindowEvent(const SWindowEvent& event);
+
+    SApplicationSettings _settings;
+    CScheduler _scheduler;
+    std::unique_ptr<CWindow> _window;
+    std::unique_ptr<CSceneManager> _scenes;
+    std::unique_ptr<CFrameLoop> _loop;
+    bool _quitRequested = false;
+    bool _paused = false;
+};
+
+} // namespace Platform

@@ -1,0 +1,182 @@
+#include "platform/app/Window.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL2/SDL.h>
+#include <cstdlib>
+
+namespace Platform
+{
+
+struct CWindow::SState
+{
+    SDL_Window* Window = nullptr;
+    SDL_GLContext Context = nullptr;
+};
+
+namespace
+{
+
+/// The largest 9:16 size that fits the usable desktop.
+void FitPortrait(int& width, int& height)
+{
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+    {
+        height = usable.h * 9 / 10;
+        width = height * 9 / 16;
+        if (width > usable.w)
+        {
+            width = usable.w * 9 / 10;
+            height = width * 16 / 9;
+        }
+    }
+}
+
+} // namespace
+
+CWindow::CWindow(const SWindowSettings& settings) : _state(std::make_unique<SState>()), _headless(settings.Headless)
+{
+    if (_headless)
+    {
+        // A real GLES context with no display.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        throw CDisplayError(std::string("No usable display: ") + SDL_GetError());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    int width = settings.Width;
+    int height = settings.Height;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!_headless)
+    {
+        FitPortrait(width, height);
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    }
+    _state->Window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!_state->Window)
+    {
+        std::string error = SDL_GetError();
+        SDL_Quit();
+        throw CDisplayError("Cannot open a window: " + error);
+    }
+    _state->Context = SDL_GL_CreateContext(_state->Window);
+    if (!_state->Context)
+    {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(_state->Window);
+        SDL_Quit();
+        throw CDisplayError("No OpenGL ES 3.0 support: " + error);
+    }
+    SDL_GL_SetSwapInterval(settings.VSync && !_headless ? 1 : 0);
+    LogInfo("window {}x{} ({})", PixelWidth(), PixelHeight(), _headless ? "offscreen" : "on screen");
+}
+
+CWindow::~CWindow()
+{
+    Lifetime().End();
+    if (_state->Context)
+    {
+        SDL_GL_DeleteContext(_state->Context);
+    }
+    if (_state->Window)
+    {
+        SDL_DestroyWindow(_state->Window);
+    }
+    SDL_Quit();
+}
+
+void CWindow::PumpEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        SWindowEvent out{SWindowEvent::EKind::Quit};
+        switch (event.type)
+        {
+        case SDL_QUIT:
+            out.Kind = SWindowEvent::EKind::Quit;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT)
+            {
+                continue;
+            }
+            out.Kind = event.type == SDL_MOUSEBUTTONDOWN ? SWindowEvent::EKind::PointerDown : SWindowEvent::EKind::PointerUp;
+            out.X = static_cast<float>(event.button.x);
+            out.Y = static_cast<float>(event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            out.Kind = SWindowEvent::EKind::PointerMove;
+            out.X = static_cast<float>(event.motion.x);
+            out.Y = static_cast<float>(event.motion.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            out.Kind = SWindowEvent::EKind::Wheel;
+            out.Wheel = event.wheel.preciseY;
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat)
+            {
+                continue;
+            }
+            out.Kind = SWindowEvent::EKind::Back;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event)
+            {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                out.Kind = SWindowEvent::EKind::FocusLost;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                out.Kind = SWindowEvent::EKind::FocusGained;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                out.Kind = SWindowEvent::EKind::Resized;
+                break;
+            default:
+                continue;
+            }
+            break;
+        default:
+            continue;
+        }
+        Events(out);
+    }
+}
+
+void CWindow::Present()
+{
+    SDL_GL_SwapWindow(_state->Window);
+}
+
+int CWindow::PixelWidth() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_state->Window, &width, &height);
+    return width;
+}
+
+int CWindow::PixelHeight() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_state->Window, &width, &height);
+    return height;
+}
+
+void CWindow::CapturePointer(bool captured)
+{
+    SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+} // namespace Platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform
+{
+
+/// Why a window could not be had; the message is one clear line for the player.
+class CDisplayError final : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A raw event of the window, before the input system turns it into touches and keys.
+struct SWindowEvent
+{
+    enum class EKind
+    {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        Back,
+        FocusLost,
+        FocusGained,
+        Resized,
+        Quit,
+    };
+    EKind Kind;
+    /// Window pixels from the top left, for pointer events.
+    float X = 0;
+    float Y = 0;
+    float Wheel = 0;
+};
+
+struct SWindowSettings
+{
+    std::string Title = "Morvik";
+    /// Without a display the window is an offscreen surface of this size.
+    bool Headless = false;
+    int Width = 540;
+    int Height = 960;
+    bool VSync = true;
+};
+
+/// The game's window and its OpenGL ES 3.0 context: portrait 9:16, sized to fit the desktop, resizable.
+/// Headless, it is an offscreen surface with a real context, for the driver and tests.
+class CWindow final : public CLifetimeOwner
+{
+public:
+    explicit CWindow(const SWindowSettings& settings);
+    ~CWindow();
+
+    /// Collects the window's pending events and hands each to Events.
+    void PumpEvents();
+    /// Shows the drawn frame.
+    void Present();
+
+    /// The drawable size in pixels.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    bool IsHeadless() const { return _headless; }
+    /// Keeps the mouse inside the window while a button is held, as a finger stays on the screen.
+    void CapturePointer(bool captured);
+
+    CSignal<const SWindowEvent&> Events;
+
+private:
+    struct SState;
+    std::unique_ptr<SState> _state;
+    bool _headless;
+};
+
+} // namespace Platform
