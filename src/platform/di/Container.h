@@ -157,11 +157,32 @@ public:
         return *object;
     }
 
-    /// Calls an object's Inject method and the hooks, once per object.
+    /// Calls an object's Inject method and the hooks, once per object. Handed a base of an object whose class
+    /// was remembered, it injects the object as that class.
     template <class T>
     void Inject(T& object)
     {
+        if constexpr (std::is_base_of_v<CInjectable, T> && std::is_polymorphic_v<T>)
+        {
+            CInjectable& injectable = object;
+            if (injectable._injectAsOwnClass && typeid(object) != typeid(T))
+            {
+                injectable._injectAsOwnClass(*this, injectable);
+                return;
+            }
+        }
         InjectMembers(object);
+    }
+
+    /// Remembers the object's own class, so that Inject through a base still calls its Inject.
+    template <class T>
+    static void RememberClass(T& object)
+    {
+        if constexpr (std::is_base_of_v<CInjectable, T>)
+        {
+            static_cast<CInjectable&>(object)._injectAsOwnClass = [](CContainer& container, CInjectable& self)
+            { container.InjectMembers(dynamic_cast<T&>(self)); };
+        }
     }
 
     /// Builds every non-lazy single.

@@ -15,6 +15,9 @@ public:
 private:
     friend class CContainer;
     bool _injected = false;
+    /// Injects the object as its own class. Set where that class is known (adding a component), so that a
+    /// container handed only a base, as when a tree is walked, still calls the class's own Inject.
+    void (*_injectAsOwnClass)(CContainer&, CInjectable&) = nullptr;
 };
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
+#include "platform/di/Container.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
@@ -64,6 +65,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        CContainer::RememberClass(added);
         Attach(std::move(component));
         return added;
     }

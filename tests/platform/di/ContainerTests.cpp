@@ -1,4 +1,6 @@
 #include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +195,41 @@ TEST(CContainerTest, HooksSeeEachInjectionOnceAndDisposalEndsLifetimesNewestFirs
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "reporter freed");
     EXPECT_EQ(log[1], "reporter ended");
+}
+
+namespace
+{
+
+/// A component that takes a dependency through Inject and is later found through a base only.
+class CNeedsClock final : public CComponent
+{
+public:
+    void Inject(IClock& clock) { Clock = &clock; }
+    IClock* Clock = nullptr;
+};
+
+} // namespace
+
+TEST(CContainerTest, AComponentInjectedThroughABaseIsInjectedAsItsOwnClass)
+{
+    CScene scene("Level");
+    auto& component = scene.CreateObject("Holder").AddComponent<CNeedsClock>();
+    CContainer container;
+    CClock clock;
+    container.Bind<IClock>().FromInstance(clock);
+    const std::type_info* seen = nullptr;
+    int hooked = 0;
+    container.AddInjectionHook(
+        [&](const SInjected& injected, CContainer&)
+        {
+            seen = injected.Type;
+            ++hooked;
+        });
+    CComponent& base = component;
+    container.Inject(base);
+    container.Inject(component);
+    EXPECT_EQ(component.Clock, &clock);
+    EXPECT_EQ(hooked, 1);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(*seen, typeid(CNeedsClock));
 }
