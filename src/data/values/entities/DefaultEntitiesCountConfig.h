@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/values/EValueEntity.h"
+#include "platform/core/OrderedMap.h"
+
+namespace ServerData
+{
+
+/// What a new player starts with of a consumable the first time it is created (0 when not listed).
+class CDefaultEntitiesCountConfig final
+{
+public:
+    CDefaultEntitiesCountConfig() = delete;
+
+    static const Platform::COrderedMap<EValueEntity, int>& Values();
+};
+
+} // namespace ServerData
