@@ -1,0 +1,103 @@
+#pragma once
+
+#include "data/values/EAdPlacement.h"
+#include "data/values/EValueEntity.h"
+
+#include <memory>
+#include <vector>
+
+namespace ServerData
+{
+enum class EContractId : int;
+enum class EContractType : int;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CTagOwnedValueEntity;
+class IOffer;
+enum class EAdUnit : int;
+
+/// The answer of the ad request.
+struct CPlayAdResponse
+{
+    explicit CPlayAdResponse(bool isSuccess) : IsSuccess(isSuccess) {}
+
+    bool IsSuccess;
+};
+
+/// Reload the interstitial ad.
+struct CRefreshInterstitialRequest
+{
+};
+
+/// Skip the ad by spending a skip-it when possible.
+struct CTrySkipAdRequest
+{
+    CTrySkipAdRequest(EAdUnit adUnit, ServerData::EAdPlacement placement) : AdUnit(adUnit), Placement(placement) {}
+
+    EAdUnit AdUnit;
+    ServerData::EAdPlacement Placement;
+};
+
+struct CTrySkipAdResponse
+{
+    explicit CTrySkipAdResponse(bool isSkipped) : IsSkipped(isSkipped) {}
+
+    bool IsSkipped;
+};
+
+/// Add progress to the player's contracts of that id whose type is included.
+struct CAddContractProgressRequest
+{
+    /// Every contract type is included.
+    CAddContractProgressRequest(ServerData::EContractId id, int progress) : Id(id), Progress(progress) {}
+    /// An empty list includes every contract type too.
+    CAddContractProgressRequest(ServerData::EContractId id, int progress, std::vector<ServerData::EContractType> contractTypes)
+        : Id(id), Progress(progress), _contractTypes(std::move(contractTypes))
+    {
+    }
+
+    bool IsContractTypeIncluded(ServerData::EContractType contractType) const;
+
+    ServerData::EContractId Id;
+    int Progress;
+
+private:
+    std::vector<ServerData::EContractType> _contractTypes;
+};
+
+/// Regenerate the weekly contracts.
+struct CRefreshWeeklyContractsRequest
+{
+};
+
+/// The treasure-journey offers.
+struct CGetTreasureOffersRequest
+{
+};
+
+struct CGetTreasureOffersResponse
+{
+    explicit CGetTreasureOffersResponse(std::vector<std::shared_ptr<IOffer>> offers) : Offers(std::move(offers)) {}
+
+    std::vector<std::shared_ptr<IOffer>> Offers;
+};
+
+/// The player's owned tag entity of that id.
+struct CGetTagEntityRequest
+{
+    explicit CGetTagEntityRequest(ServerData::EValueEntity tagEntity) : TagEntity(tagEntity) {}
+
+    ServerData::EValueEntity TagEntity;
+};
+
+struct CGetTagEntityResponse
+{
+    explicit CGetTagEntityResponse(std::shared_ptr<CTagOwnedValueEntity> tagEntity) : TagEntity(std::move(tagEntity)) {}
+
+    std::shared_ptr<CTagOwnedValueEntity> TagEntity;
+};
+
+} // namespace Morvik

@@ -1,0 +1,42 @@
+#include "game/messages/EconomySignals.h"
+
+#include "data/values/IValueEntity.h"
+#include "game/player/IOffer.h"
+
+#include <algorithm>
+
+namespace Morvik
+{
+
+CEntitiesGainedSignal::CEntitiesGainedSignal(EEntityModificationSource source, std::string sourceDetail)
+    : Source(source), SourceDetail(std::move(sourceDetail))
+{
+}
+
+CEntitiesGainedSignal::CEntitiesGainedSignal(EEntityModificationSource source, std::string sourceDetail,
+                                             std::shared_ptr<ServerData::IValueEntity> entity)
+    : Source(source), SourceDetail(std::move(sourceDetail)), Entities{std::move(entity)}
+{
+}
+
+CEntitiesGainedSignal::CEntitiesGainedSignal(EEntityModificationSource source, std::string sourceDetail, CRewardWithVisualSource particle,
+                                             std::shared_ptr<ServerData::IValueEntity> entity)
+    : Source(source), SourceDetail(std::move(sourceDetail)), Entities{std::move(entity)}, EntityParticles{std::move(particle)}
+{
+}
+
+CEntitiesGainedSignal::CEntitiesGainedSignal(EEntityModificationSource source, std::string sourceDetail,
+                                             std::vector<CRewardWithVisualSource> entityParticles,
+                                             std::vector<std::shared_ptr<ServerData::IValueEntity>> entities)
+    : Source(source), SourceDetail(std::move(sourceDetail)), Entities(std::move(entities)), EntityParticles(std::move(entityParticles))
+{
+}
+
+bool CEntitiesGainedSignal::HasEntity(ServerData::EValueEntity id) const
+{
+    return std::ranges::any_of(Entities, [id](const auto& entity) { return entity && entity->Id() == id; });
+}
+
+CAfterClaimOfferSignal::CAfterClaimOfferSignal(const IOffer& offer) : Guid(offer.Guid()) {}
+
+} // namespace Morvik

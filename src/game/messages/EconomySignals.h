@@ -1,0 +1,352 @@
+#pragma once
+
+#include "data/features/perks/PerkId.h"
+#include "data/values/EValueEntity.h"
+#include "engine/events/EventBusSignal.h"
+#include "game/player/RewardWithVisualSource.h"
+#include "platform/core/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+class CObject;
+}
+
+namespace ServerData
+{
+class IBonusValue;
+class IValueEntity;
+enum class EContractId : int;
+enum class EContractType : int;
+enum class EEntityModificationSource : int;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CContract;
+class IOffer;
+using ServerData::EEntityModificationSource;
+
+// Value entities and rewards
+
+/// The player gains these entities; the holdings change only through this and its spending twin.
+struct CEntitiesGainedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CEntitiesGainedSignal(EEntityModificationSource source, std::string sourceDetail);
+    CEntitiesGainedSignal(EEntityModificationSource source, std::string sourceDetail, std::shared_ptr<ServerData::IValueEntity> entity);
+    CEntitiesGainedSignal(EEntityModificationSource source, std::string sourceDetail, CRewardWithVisualSource particle,
+                          std::shared_ptr<ServerData::IValueEntity> entity);
+    CEntitiesGainedSignal(EEntityModificationSource source, std::string sourceDetail, std::vector<CRewardWithVisualSource> entityParticles,
+                          std::vector<std::shared_ptr<ServerData::IValueEntity>> entities);
+
+    /// Some gained entity has this id.
+    bool HasEntity(ServerData::EValueEntity id) const;
+
+    EEntityModificationSource Source;
+    /// Free detail of the source.
+    std::string SourceDetail;
+    std::vector<std::shared_ptr<ServerData::IValueEntity>> Entities;
+    /// What flies to the top bar.
+    std::vector<CRewardWithVisualSource> EntityParticles;
+};
+
+/// The player spends these entities.
+struct CEntitiesSpendSignal final : OrvaneEngine::IEventBusSignal
+{
+    CEntitiesSpendSignal(EEntityModificationSource source, std::string sourceDetail,
+                         std::vector<std::shared_ptr<ServerData::IValueEntity>> entities)
+        : Source(source), SourceDetail(std::move(sourceDetail)), Entities(std::move(entities))
+    {
+    }
+
+    EEntityModificationSource Source;
+    std::string SourceDetail;
+    std::vector<std::shared_ptr<ServerData::IValueEntity>> Entities;
+};
+
+/// One applied change of the player's holdings.
+struct CEntityChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CEntityChangedSignal(std::shared_ptr<ServerData::IValueEntity> valueChange, std::shared_ptr<ServerData::IValueEntity> newValue,
+                         EEntityModificationSource source, std::string sourceDetail)
+        : ValueChange(std::move(valueChange)), NewValue(std::move(newValue)), Source(source), SourceDetail(std::move(sourceDetail))
+    {
+    }
+
+    /// The difference.
+    std::shared_ptr<ServerData::IValueEntity> ValueChange;
+    /// The amount now owned.
+    std::shared_ptr<ServerData::IValueEntity> NewValue;
+    EEntityModificationSource Source;
+    std::string SourceDetail;
+};
+
+/// A consumable such as energy changed by this much.
+struct CConsumableTransactionSignal final : OrvaneEngine::IEventBusSignal
+{
+    CConsumableTransactionSignal(ServerData::EValueEntity entityId, int totalChange, int newCount)
+        : EntityId(entityId), TotalChange(totalChange), NewCount(newCount)
+    {
+    }
+
+    ServerData::EValueEntity EntityId;
+    int TotalChange;
+    int NewCount;
+};
+
+/// An owned entity was lost.
+struct CEntityLostSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CEntityLostSignal(ServerData::EValueEntity id) : Id(id) {}
+
+    ServerData::EValueEntity Id;
+};
+
+/// Play a reward's fly-to particles.
+struct CRewardGainedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CRewardGainedSignal(CRewardWithVisualSource reward) : Reward(std::move(reward)) {}
+
+    CRewardWithVisualSource Reward;
+};
+
+struct CRewardsGainedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CRewardsGainedSignal(std::vector<CRewardWithVisualSource> rewards = {}, EEntityModificationSource source = {})
+        : Source(source), Rewards(std::move(rewards))
+    {
+    }
+
+    EEntityModificationSource Source;
+    std::vector<CRewardWithVisualSource> Rewards;
+};
+
+/// Add a bonus value to the player (a lucky-wheel reward was claimed).
+struct CAddBonusValueSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CAddBonusValueSignal(std::shared_ptr<ServerData::IBonusValue> bonusValue) : BonusValue(std::move(bonusValue)) {}
+
+    std::shared_ptr<ServerData::IBonusValue> BonusValue;
+};
+
+struct CNotEnoughCurrenciesMenuOpenedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+// Offers
+
+/// An offer is being claimed.
+struct CClaimOfferSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CClaimOfferSignal(std::shared_ptr<IOffer> offer) : Offer(std::move(offer)) {}
+
+    std::shared_ptr<IOffer> Offer;
+};
+
+/// An offer was claimed; only its guid travels, so the receivers need not keep the offer.
+struct CAfterClaimOfferSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CAfterClaimOfferSignal(const IOffer& offer);
+
+    std::string Guid;
+};
+
+struct CUserOffersRefreshedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+struct CFreeOfferChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+struct CFreeOfferClaimedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+struct CTreasureOfferClaimedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+struct CTreasureOffersRefreshedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// The ad-tray offer's video was watched.
+struct CAdTrayOfferClaimVideoSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// Claim the ad-tray offer's reward.
+struct CAdTrayOfferClaimRewardSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CAdTrayOfferClaimRewardSignal(Platform::CRef<Platform::CObject> particleSource) : ParticleSource(particleSource) {}
+
+    /// The UI object whose rectangle the reward particles start from.
+    Platform::CRef<Platform::CObject> ParticleSource;
+};
+
+struct CCrateOpeningFinishedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CCrateOpeningFinishedSignal(std::int64_t rewardsClaimTimeInMs) : RewardsClaimTimeInMs(rewardsClaimTimeInMs) {}
+
+    std::int64_t RewardsClaimTimeInMs;
+};
+
+// Perks
+
+struct CPerkStatusChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CPerkStatusChangedSignal(ServerData::EPerkId perkId, bool activated) : PerkId(perkId), Activated(activated) {}
+
+    ServerData::EPerkId PerkId;
+    bool Activated;
+};
+
+struct CPerkExtendedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CPerkExtendedSignal(std::vector<ServerData::EPerkId> extendedPerkIds) : ExtendedPerkIds(std::move(extendedPerkIds)) {}
+
+    std::vector<ServerData::EPerkId> ExtendedPerkIds;
+};
+
+struct CPerkManuallyDeactivatedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CPerkManuallyDeactivatedSignal(int timeLeftInSeconds, ServerData::EPerkId perkId) : TimeLeftInSeconds(timeLeftInSeconds), PerkId(perkId)
+    {
+    }
+
+    int TimeLeftInSeconds;
+    ServerData::EPerkId PerkId;
+};
+
+struct CShopPerkStatusChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CShopPerkStatusChangedSignal(ServerData::EPerkId perkId, bool activated) : PerkId(perkId), Activated(activated) {}
+
+    ServerData::EPerkId PerkId;
+    bool Activated;
+};
+
+struct CShopPerkExtendedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CShopPerkExtendedSignal(std::vector<ServerData::EPerkId> extendedPerkIds) : ExtendedPerkIds(std::move(extendedPerkIds)) {}
+
+    std::vector<ServerData::EPerkId> ExtendedPerkIds;
+};
+
+struct CShopPerkManuallyDeactivatedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CShopPerkManuallyDeactivatedSignal(int timeLeftInSeconds, ServerData::EPerkId perkId)
+        : TimeLeftInSeconds(timeLeftInSeconds), PerkId(perkId)
+    {
+    }
+
+    int TimeLeftInSeconds;
+    ServerData::EPerkId PerkId;
+};
+
+struct CUpdatePerkPopUpCooldownSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CUpdatePerkPopUpCooldownSignal(bool hasPerksActive) : HasPerksActive(hasPerksActive) {}
+
+    bool HasPerksActive;
+};
+
+struct CPerkPopUpMenuClosedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// Play the perk-unlock effect.
+struct CPerkUnlockVFXSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+// Contracts
+
+struct CContractsGeneratedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+struct CContractGeneratedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CContractGeneratedSignal(ServerData::EContractType contractType, ServerData::EContractId contractId)
+        : ContractType(contractType), ContractId(contractId)
+    {
+    }
+
+    ServerData::EContractType ContractType;
+    ServerData::EContractId ContractId;
+};
+
+struct CContractProgressChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CContractProgressChangedSignal(std::shared_ptr<CContract> contract, int prevProgress)
+        : Contract(std::move(contract)), PrevProgress(prevProgress)
+    {
+    }
+
+    std::shared_ptr<CContract> Contract;
+    int PrevProgress;
+};
+
+struct CContractRewardClaimedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CContractRewardClaimedSignal(ServerData::EContractType contractType, ServerData::EContractId contractId, int slot, bool isVideoReward)
+        : ContractType(contractType), ContractId(contractId), Slot(slot), IsVideoReward(isVideoReward)
+    {
+    }
+
+    ServerData::EContractType ContractType;
+    ServerData::EContractId ContractId;
+    int Slot;
+    bool IsVideoReward;
+};
+
+struct COpenContractsMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    COpenContractsMenuSignal(ServerData::EContractType contractType, bool isLiveEventGoto)
+        : ContractType(contractType), IsLiveEventGoto(isLiveEventGoto)
+    {
+    }
+
+    ServerData::EContractType ContractType;
+    /// Opened from a live-event shortcut.
+    bool IsLiveEventGoto;
+};
+
+/// A contract toast starts.
+struct CContractNotificationStartedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// A contract toast ends.
+struct CContractNotificationFinishedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+struct CBlacklistContractCompletedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CBlacklistContractCompletedSignal(std::shared_ptr<CContract> contract, bool isRealtime)
+        : Contract(std::move(contract)), IsRealtime(isRealtime)
+    {
+    }
+
+    std::shared_ptr<CContract> Contract;
+    /// Completed while the mission was still running.
+    bool IsRealtime;
+};
+
+struct CBlacklistContractNotificationStartedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+struct CBlacklistContractNotificationFinishedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+} // namespace Morvik

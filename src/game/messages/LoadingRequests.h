@@ -1,0 +1,103 @@
+#pragma once
+
+#include "data/weapons/EWeaponId.h"
+
+#include <memory>
+
+namespace ServerData
+{
+class CChapterConfig;
+class CMissionConfig;
+class CMissionId;
+class CWeaponConfig;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CDuelMatch;
+class CGamePlayMode;
+class IGameModeData;
+
+// Requests of the game loader. Balance-table rows are held by pointer: the tables outlive every request.
+
+/// Load that mission with that weapon, as a preview or for a duel.
+struct CLoadMissionTask
+{
+    CLoadMissionTask(const ServerData::CChapterConfig& chapterConfig, const ServerData::CMissionConfig& missionConfig,
+                     ServerData::EWeaponId weaponId, int weaponTier, bool isWeaponPreview)
+        : MissionConfig(&missionConfig),
+          ChapterConfig(&chapterConfig),
+          WeaponId(weaponId),
+          WeaponTier(weaponTier),
+          IsWeaponPreview(isWeaponPreview)
+    {
+    }
+    CLoadMissionTask(const ServerData::CChapterConfig& chapterConfig, const ServerData::CMissionConfig& missionConfig,
+                     ServerData::EWeaponId weaponId, int weaponTier, std::shared_ptr<CDuelMatch> duelMatch)
+        : MissionConfig(&missionConfig),
+          ChapterConfig(&chapterConfig),
+          WeaponId(weaponId),
+          WeaponTier(weaponTier),
+          DuelMatch(std::move(duelMatch))
+    {
+    }
+
+    const ServerData::CMissionConfig* MissionConfig;
+    const ServerData::CChapterConfig* ChapterConfig;
+    ServerData::EWeaponId WeaponId;
+    int WeaponTier;
+    bool IsWeaponPreview = false;
+    /// Null outside a duel.
+    std::shared_ptr<CDuelMatch> DuelMatch;
+};
+
+/// Load the mission with that weapon config.
+struct CForceLoadMissionTask
+{
+    CForceLoadMissionTask(const ServerData::CMissionConfig& missionConfig, const ServerData::CChapterConfig& chapterConfig,
+                          const ServerData::CWeaponConfig& weaponConfig)
+        : ChapterConfig(&chapterConfig), MissionConfig(&missionConfig), WeaponConfig(&weaponConfig)
+    {
+    }
+
+    const ServerData::CChapterConfig* ChapterConfig;
+    const ServerData::CMissionConfig* MissionConfig;
+    const ServerData::CWeaponConfig* WeaponConfig;
+};
+
+/// Load the mission with that id.
+struct CLoadMissionByIdTask
+{
+    explicit CLoadMissionByIdTask(std::shared_ptr<const ServerData::CMissionId> missionId) : MissionId(std::move(missionId)) {}
+
+    // PENDING: held by pointer until the campaign's mission id type is in; it is a small value.
+    std::shared_ptr<const ServerData::CMissionId> MissionId;
+};
+
+/// Load that game mode.
+struct CLoadGameModeTask
+{
+    CLoadGameModeTask(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen)
+        : GameModeData(std::move(gameModeData)), ShowLoadingScreen(showLoadingScreen)
+    {
+    }
+
+    std::shared_ptr<IGameModeData> GameModeData;
+    bool ShowLoadingScreen;
+};
+
+/// Prepare the mission of a gameplay mode before it starts; awaited.
+struct CPreparePlayModeRequest
+{
+    explicit CPreparePlayModeRequest(std::shared_ptr<CGamePlayMode> gamePlayMode) : GamePlayMode(std::move(gamePlayMode)) {}
+
+    std::shared_ptr<CGamePlayMode> GamePlayMode;
+};
+
+/// Let an interstitial ad play when one is due; awaited.
+struct CPlayInterstitialRequest
+{
+};
+
+} // namespace Morvik

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/events/EventBusSignal.h"
+#include "platform/core/Task.h"
+
+#include <memory>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class CBundleLoadResult;
+}
+
+namespace Morvik
+{
+
+enum class ELoadingStep : int;
+
+/// The snipe-mode start-up queue began.
+struct CMorvikStartupQueueStartedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// The snipe-mode start-up queue finished.
+struct CMorvikStartupQueueCompletedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// How far the loading screen's current step is, and when that step is done.
+struct CLoadingProgressSignal final : OrvaneEngine::IEventBusSignal
+{
+    /// Without a task of its own the step counts as complete at once.
+    CLoadingProgressSignal(float progress, ELoadingStep stepId, Platform::CTask<> isStepComplete = Platform::CompletedTask())
+        : StepId(stepId), Progress(progress), IsStepComplete(std::move(isStepComplete))
+    {
+    }
+
+    ELoadingStep StepId;
+    float Progress;
+    Platform::CTask<> IsStepComplete;
+};
+
+/// Asks, before a load ends, who needs more time: each receiver that does adds a task, and the loader waits for them.
+struct CCollectLoadingHoldsSignal final : OrvaneEngine::IEventBusSignal
+{
+    void AddHold(Platform::CTask<> hold) { _holds.push_back(std::move(hold)); }
+    bool HasHolds() const { return !_holds.empty(); }
+    const std::vector<Platform::CTask<>>& Holds() const { return _holds; }
+
+private:
+    std::vector<Platform::CTask<>> _holds;
+};
+
+/// The loading screen finished fading out.
+struct CLoadingScreenHiddenSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// Show the bundle-download overlay for this load.
+struct CShowBundleDownloadOverlay final : OrvaneEngine::IEventBusSignal
+{
+    explicit CShowBundleDownloadOverlay(std::shared_ptr<OrvaneEngine::CBundleLoadResult> bundleLoadRequest)
+        : BundleLoadRequest(std::move(bundleLoadRequest))
+    {
+    }
+
+    std::shared_ptr<OrvaneEngine::CBundleLoadResult> BundleLoadRequest;
+};
+
+struct CHideBundleDownloadOverlay final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// The player asked to retry a failed download.
+struct CRetryBundleDownloadSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// Pause (true) or resume background bundle downloads.
+struct CBackgroundBundleDownloadBlockSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CBackgroundBundleDownloadBlockSignal(bool block) : Block(block) {}
+
+    bool Block;
+};
+
+} // namespace Morvik

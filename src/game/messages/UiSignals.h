@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/events/EventBusSignal.h"
+
+namespace Morvik
+{
+
+enum class EMainMenuHudTabId : int;
+
+/// Switch the main-menu HUD to that tab.
+struct COpenMainMenuTabCommandSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit COpenMainMenuTabCommandSignal(EMainMenuHudTabId tabId) : TabId(tabId) {}
+
+    EMainMenuHudTabId TabId;
+};
+
+struct CMainMenuHudTabSwitchedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId openedTab, EMainMenuHudTabId closedTab) : ClosedTab(closedTab), OpenedTab(openedTab) {}
+
+    EMainMenuHudTabId ClosedTab;
+    EMainMenuHudTabId OpenedTab;
+};
+
+/// The tab switch animation starts.
+struct CMainMenuTabAnimationStartSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// The tab switch animation completed.
+struct CMainMenuTabAnimationCompleteSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+} // namespace Morvik
