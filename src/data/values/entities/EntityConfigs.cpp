@@ -47,6 +47,11 @@ std::vector<const CValueEntityConfig*> CEntityConfigs::GetAll(EValueEntityTags t
 
 void CEntityConfigs::ValidateConfigs() const
 {
+    ValidateIfBlockingEntityCannotExpire();
+}
+
+void CEntityConfigs::ValidateIfBlockingEntityCannotExpire() const
+{
     for (const auto& [id, config] : _configs)
     {
         if (config.ConsumptionBlockingEntity() == EValueEntity::None)

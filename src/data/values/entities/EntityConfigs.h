@@ -74,6 +74,8 @@ public:
     void ValidateConfigs() const;
 
 private:
+    void ValidateIfBlockingEntityCannotExpire() const;
+
     Platform::COrderedMap<EValueEntity, CValueEntityConfig> _configs;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/values/offers/IOfferBackground.h"
+
+#include <string>
+
+namespace ServerData
+{
+
+/// An offer background of one colour.
+class CColoredOfferBackground final : public IOfferBackground
+{
+public:
+    explicit CColoredOfferBackground(std::string hexColor) : _hexColor(std::move(hexColor)) {}
+
+    const std::string& HexColor() const { return _hexColor; }
+    void SetHexColor(std::string hexColor) { _hexColor = std::move(hexColor); }
+
+private:
+    std::string _hexColor;
+};
+
+} // namespace ServerData
