@@ -13,8 +13,11 @@ class CObject;
 
 namespace ServerData
 {
+enum class EAuthType : int;
+enum class EAvatarIcon : int;
+enum class EPrivacyConsentStatus : int;
 class IValueEntity;
-}
+} // namespace ServerData
 
 namespace OrvaneEngine
 {
@@ -25,16 +28,13 @@ namespace Morvik
 {
 
 class CUser;
-enum class EAuthType : int;
-enum class EAvatarIcon : int;
 enum class EGraphicsQuality : int;
-enum class EPrivacyConsentStatus : int;
 
 // Account, ads, privacy and rate-us
 
 struct CUserAuthCompletedSignal final : OrvaneEngine::IEventBusSignal
 {
-    CUserAuthCompletedSignal(bool isSuccess, bool receiveReward, EAuthType authType)
+    CUserAuthCompletedSignal(bool isSuccess, bool receiveReward, ServerData::EAuthType authType)
         : IsSuccess(isSuccess), ReceiveReward(receiveReward), AuthType(authType)
     {
     }
@@ -43,7 +43,7 @@ struct CUserAuthCompletedSignal final : OrvaneEngine::IEventBusSignal
     /// The sign-in reward is due.
     bool ReceiveReward;
     /// The account provider.
-    EAuthType AuthType;
+    ServerData::EAuthType AuthType;
 };
 
 /// The player model was set or replaced.
@@ -68,9 +68,9 @@ struct CUserNickNameChangedSignal final : OrvaneEngine::IEventBusSignal
 
 struct CUserAvatarChangedSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CUserAvatarChangedSignal(EAvatarIcon avatarIcon) : AvatarIcon(avatarIcon) {}
+    explicit CUserAvatarChangedSignal(ServerData::EAvatarIcon avatarIcon) : AvatarIcon(avatarIcon) {}
 
-    EAvatarIcon AvatarIcon;
+    ServerData::EAvatarIcon AvatarIcon;
 };
 
 /// A rewarded-ad opportunity was used.
@@ -85,9 +85,9 @@ struct COpenPrivacyPolicySignal final : OrvaneEngine::IEventBusSignal
 
 struct CPrivacyConsentStatusSetSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CPrivacyConsentStatusSetSignal(EPrivacyConsentStatus status) : Status(status) {}
+    explicit CPrivacyConsentStatusSetSignal(ServerData::EPrivacyConsentStatus status) : Status(status) {}
 
-    EPrivacyConsentStatus Status;
+    ServerData::EPrivacyConsentStatus Status;
 };
 
 /// Show the platform's own rating prompt.

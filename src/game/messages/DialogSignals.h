@@ -13,6 +13,7 @@
 
 namespace ServerData
 {
+enum class EBadGameVersionResponse : int;
 class CCampaignChapterConfig;
 class CMissionConfig;
 class CUserDto;
@@ -23,7 +24,6 @@ namespace Morvik
 {
 
 class IOffer;
-enum class EBadGameVersionResponse : int;
 enum class EErrorCode : int;
 enum class EUserMigrationResult : int;
 
@@ -176,12 +176,12 @@ struct CEnergyRunningLowDialogSignal final : CDialogSignalOf<EVisualDialogType::
 
 struct CBadGameVersionDialogSignal final : CDialogSignalOf<EVisualDialogType::BadGameVersion>
 {
-    CBadGameVersionDialogSignal(EBadGameVersionResponse badGameVersionResponse, std::function<void()> onDialogClosed)
+    CBadGameVersionDialogSignal(ServerData::EBadGameVersionResponse badGameVersionResponse, std::function<void()> onDialogClosed)
         : BadGameVersionResponse(badGameVersionResponse), OnDialogClosed(std::move(onDialogClosed))
     {
     }
 
-    EBadGameVersionResponse BadGameVersionResponse;
+    ServerData::EBadGameVersionResponse BadGameVersionResponse;
     std::function<void()> OnDialogClosed;
 };
 

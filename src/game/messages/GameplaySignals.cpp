@@ -12,10 +12,10 @@ float CAgentCountChangedSignal::DeadPercentage() const
     return static_cast<float>(AgentsDeadCount) / static_cast<float>(AgentsTotalCount);
 }
 
-CTargetHitSignal CTargetHitSignal::OnAgentHit(ServerData::ECharacterId characterId, EBodyPart hitPart, EDamageSourceType damageSourceType,
-                                              EAgentState onHitState, EAgentSubState onHitSubState, EAgentState currentState,
-                                              EAgentSubState currentSubState, EAgentType agentType, ServerData::EVehicleId vehicleId,
-                                              float distance, bool isBlocked, bool isParachuteHit)
+CTargetHitSignal CTargetHitSignal::OnAgentHit(ServerData::ECharacterId characterId, ServerData::EBodyPart hitPart,
+                                              EDamageSourceType damageSourceType, EAgentState onHitState, EAgentSubState onHitSubState,
+                                              EAgentState currentState, EAgentSubState currentSubState, EAgentType agentType,
+                                              ServerData::EVehicleId vehicleId, float distance, bool isBlocked, bool isParachuteHit)
 {
     CTargetHitSignal signal;
     signal.CharacterId = characterId;

@@ -15,6 +15,7 @@ class CObject;
 
 namespace ServerData
 {
+enum class EBodyPart : int;
 enum class ECharacterId : int;
 enum class ECharacterModelId : int;
 enum class EMissionWaveType : int;
@@ -24,7 +25,6 @@ enum class EVehicleId : int;
 namespace Morvik
 {
 
-enum class EBodyPart : int;
 enum class EDamageSourceType : int;
 enum class EImpactId : int;
 enum class EMissionFailedType : int;
@@ -76,10 +76,10 @@ struct CTargetHitSignal final : OrvaneEngine::IEventBusSignal
 {
     CTargetHitSignal() = default;
 
-    static CTargetHitSignal OnAgentHit(ServerData::ECharacterId characterId, EBodyPart hitPart, EDamageSourceType damageSourceType,
-                                       EAgentState onHitState, EAgentSubState onHitSubState, EAgentState currentState,
-                                       EAgentSubState currentSubState, EAgentType agentType, ServerData::EVehicleId vehicleId,
-                                       float distance, bool isBlocked, bool isParachuteHit);
+    static CTargetHitSignal OnAgentHit(ServerData::ECharacterId characterId, ServerData::EBodyPart hitPart,
+                                       EDamageSourceType damageSourceType, EAgentState onHitState, EAgentSubState onHitSubState,
+                                       EAgentState currentState, EAgentSubState currentSubState, EAgentType agentType,
+                                       ServerData::EVehicleId vehicleId, float distance, bool isBlocked, bool isParachuteHit);
     static CTargetHitSignal OnDroneHit(EDamageSourceType damageSourceType, EAgentState onHitState, EAgentState currentState,
                                        float distance);
     static CTargetHitSignal OnExplosionHit(float distance, bool isOnVehicle);
@@ -89,7 +89,7 @@ struct CTargetHitSignal final : OrvaneEngine::IEventBusSignal
     bool IsMovingTargetHit() const;
 
     ServerData::ECharacterId CharacterId{};
-    EBodyPart HitPart{};
+    ServerData::EBodyPart HitPart{};
     EDamageSourceType DamageSourceType{};
     EAgentState OnHitState{};
     EAgentSubState OnHitSubState{};

@@ -41,14 +41,15 @@ struct CLoadingProgressSignal final : OrvaneEngine::IEventBusSignal
 };
 
 /// Asks, before a load ends, who needs more time: each receiver that does adds a task, and the loader waits for them.
+/// Receivers get the signal as const; the list belongs to the sender, so a hold added through any copy reaches it.
 struct CCollectLoadingHoldsSignal final : OrvaneEngine::IEventBusSignal
 {
-    void AddHold(Platform::CTask<> hold) { _holds.push_back(std::move(hold)); }
-    bool HasHolds() const { return !_holds.empty(); }
-    const std::vector<Platform::CTask<>>& Holds() const { return _holds; }
+    void AddHold(Platform::CTask<> hold) const { _holds->push_back(std::move(hold)); }
+    bool HasHolds() const { return !_holds->empty(); }
+    const std::vector<Platform::CTask<>>& Holds() const { return *_holds; }
 
 private:
-    std::vector<Platform::CTask<>> _holds;
+    std::shared_ptr<std::vector<Platform::CTask<>>> _holds = std::make_shared<std::vector<Platform::CTask<>>>();
 };
 
 /// The loading screen finished fading out.

@@ -7,6 +7,11 @@
 #include <memory>
 #include <string>
 
+namespace ServerData
+{
+enum class ETutorialType : int;
+} // namespace ServerData
+
 namespace Morvik
 {
 
@@ -15,27 +20,26 @@ enum class ETutorialCommentatorType : int;
 enum class ETutorialHighlightRectType : int;
 enum class ETutorialRect : int;
 enum class ETutorialShootHelperState : int;
-enum class ETutorialType : int;
 
 struct CTutorialStartedSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CTutorialStartedSignal(ETutorialType type) : Type(type) {}
+    explicit CTutorialStartedSignal(ServerData::ETutorialType type) : Type(type) {}
 
-    ETutorialType Type;
+    ServerData::ETutorialType Type;
 };
 
 struct CTutorialCompletedSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CTutorialCompletedSignal(ETutorialType tutorialType) : TutorialType(tutorialType) {}
+    explicit CTutorialCompletedSignal(ServerData::ETutorialType tutorialType) : TutorialType(tutorialType) {}
 
-    ETutorialType TutorialType;
+    ServerData::ETutorialType TutorialType;
 };
 
 struct CTutorialCanceledSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CTutorialCanceledSignal(ETutorialType tutorialType) : TutorialType(tutorialType) {}
+    explicit CTutorialCanceledSignal(ServerData::ETutorialType tutorialType) : TutorialType(tutorialType) {}
 
-    ETutorialType TutorialType;
+    ServerData::ETutorialType TutorialType;
 };
 
 /// The tutorial progress of the player model changed.
@@ -45,12 +49,12 @@ struct CTutorialsUpdatedSignal final : OrvaneEngine::IEventBusSignal
 
 struct CTutorialFunnelAnalyticsSignal final : OrvaneEngine::IEventBusSignal
 {
-    CTutorialFunnelAnalyticsSignal(ETutorialType tutorialType, std::string stepName, int stepNumber)
+    CTutorialFunnelAnalyticsSignal(ServerData::ETutorialType tutorialType, std::string stepName, int stepNumber)
         : TutorialType(tutorialType), StepName(std::move(stepName)), StepNumber(stepNumber)
     {
     }
 
-    ETutorialType TutorialType;
+    ServerData::ETutorialType TutorialType;
     std::string StepName;
     int StepNumber;
 };

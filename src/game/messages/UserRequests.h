@@ -7,6 +7,7 @@
 
 namespace ServerData
 {
+enum class ETutorialType : int;
 class CServerUserDto;
 class CUserDto;
 class IUserData;
@@ -17,7 +18,6 @@ namespace Morvik
 
 class CSavedGameData;
 enum class EGraphicsQuality : int;
-enum class ETutorialType : int;
 
 // UI, account and settings
 
@@ -106,9 +106,9 @@ struct CGetCompletedNormalMissionsResponse
 /// Whether that tutorial is completed.
 struct CGetTutorialCompletedRequest
 {
-    explicit CGetTutorialCompletedRequest(ETutorialType tutorialType) : TutorialType(tutorialType) {}
+    explicit CGetTutorialCompletedRequest(ServerData::ETutorialType tutorialType) : TutorialType(tutorialType) {}
 
-    ETutorialType TutorialType;
+    ServerData::ETutorialType TutorialType;
 };
 
 struct CGetTutorialCompletedResponse

@@ -89,7 +89,7 @@ TEST(TargetHitSignal, EachFactorySetsOnlyItsOwnMembers)
     EXPECT_EQ(tank.CurrentState, EAgentState::Dead);
     EXPECT_FLOAT_EQ(tank.Distance, 0.0f);
 
-    auto agent = CTargetHitSignal::OnAgentHit(Raw<ServerData::ECharacterId>(12), Raw<EBodyPart>(1), Raw<EDamageSourceType>(1),
+    auto agent = CTargetHitSignal::OnAgentHit(Raw<ServerData::ECharacterId>(12), Raw<ServerData::EBodyPart>(1), Raw<EDamageSourceType>(1),
                                               EAgentState::Safe, EAgentSubState::Crouch, EAgentState::Dead, EAgentSubState::Hurt,
                                               EAgentType::Boss, Raw<ServerData::EVehicleId>(0), 120.0f, true, false);
     EXPECT_TRUE(agent.IsAgentHit);
@@ -214,8 +214,11 @@ TEST(LoadingSignals, StepsWithoutATaskAreCompleteAndHoldsAreCollected)
 
     CCollectLoadingHoldsSignal holds;
     EXPECT_FALSE(holds.HasHolds());
-    holds.AddHold(Platform::CompletedTask());
-    holds.AddHold(Platform::CompletedTask());
+    // Subscribers see the signal as const, and a subscriber may keep a copy.
+    const CCollectLoadingHoldsSignal& received = holds;
+    received.AddHold(Platform::CompletedTask());
+    CCollectLoadingHoldsSignal kept = received;
+    kept.AddHold(Platform::CompletedTask());
     EXPECT_TRUE(holds.HasHolds());
     EXPECT_EQ(holds.Holds().size(), 2u);
 }
@@ -240,7 +243,7 @@ TEST(DialogSignals, EachClassShowsItsOwnStableDialogType)
         {std::make_unique<CUserMigrationDialogSignal>(nullptr, true, nullptr), 8},
         {std::make_unique<CRecommendedUpgradeDialogSignal>(ServerData::EWeaponPartType::Barrel, nullptr), 9},
         {std::make_unique<CEnergyRunningLowDialogSignal>(), 10},
-        {std::make_unique<CBadGameVersionDialogSignal>(Raw<EBadGameVersionResponse>(1), nullptr), 11},
+        {std::make_unique<CBadGameVersionDialogSignal>(Raw<ServerData::EBadGameVersionResponse>(1), nullptr), 11},
         {std::make_unique<CAccountDeletionDialogSignal>(), 12},
         {std::make_unique<CAttPrePromptDialogSignal>(), 13},
         {std::make_unique<CNewGamePlusWelcomeDialogSignal>(), 14},
