@@ -1,0 +1,75 @@
+#include "engine/services/FpsProvider.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Scheduler.h"
+#include "platform/device/Device.h"
+
+#include <cmath>
+#include <limits>
+
+namespace OrvaneEngine
+{
+
+using namespace Platform;
+
+int CFpsProvider::Truncate(float value)
+{
+    if (!std::isfinite(value) || value >= 2147483648.0f || value < -2147483648.0f)
+    {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
+void CFpsProvider::Update()
+{
+    float frameTime = CScheduler::Current().UnscaledDeltaTime();
+    float change = frameTime - _deltaTime;
+    change = change * 0.1f;
+    _deltaTime = _deltaTime + change;
+}
+
+void CFpsProvider::LateUpdate()
+{
+    auto& scheduler = CScheduler::Current();
+    if (scheduler.Frame() % 10 != 0 || CDevice::IsDebuggerAttached())
+    {
+        return;
+    }
+    _currentFps = 1.0f / _deltaTime;
+    TakeSample();
+}
+
+void CFpsProvider::TakeSample()
+{
+    float gameTime = static_cast<float>(CScheduler::Current().Time());
+    if (gameTime < _nextAverageFpsUpdateTime)
+    {
+        return;
+    }
+    _nextAverageFpsUpdateTime = gameTime + 0.5f;
+    if (static_cast<int>(_fpsSamples.size()) < AverageFpsSamplesCount)
+    {
+        _fpsSamples.push_back(_currentFps);
+    }
+    else
+    {
+        _fpsSamples.pop_back();
+        _fpsSamples.insert(_fpsSamples.begin(), _currentFps);
+    }
+    float sum = 0;
+    for (float sample : _fpsSamples)
+    {
+        sum = sum + sample;
+    }
+    _averageFps = sum / static_cast<float>(_fpsSamples.size());
+    _analytics->SetUserProperty("fps", ToText(_averageFps));
+    int target = CDevice::TargetFrameRate();
+    if (target != _targetFrameRate)
+    {
+        _targetFrameRate = target;
+        _analytics->SetUserProperty("max_fps", ToText(target));
+    }
+}
+
+} // namespace OrvaneEngine
