@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/analytics/Analytics.h"
+#include "engine/services/Analytics.h"
 #include "services/cloud/BaseFirebaseRemoteConfig.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace Morvik
 class CRemoteConfigAnalytics final
 {
 public:
-    explicit CRemoteConfigAnalytics(Tessaro::IAnalytics& analytics) : _analytics(&analytics) {}
+    explicit CRemoteConfigAnalytics(OrvaneEngine::IAnalytics& analytics) : _analytics(&analytics) {}
 
     /// The boot's bounded wait for the fetch ended.
     void SendBlockingFetchStatus(Tessaro::ERemoteConfigFetchStatus status, std::int64_t durationInMs);
@@ -22,9 +22,9 @@ public:
     void Send(std::string_view eventName, Tessaro::ERemoteConfigFetchStatus status, std::int64_t durationInMs);
 
 private:
-    Tessaro::IAnalytics* _analytics;
+    OrvaneEngine::IAnalytics* _analytics;
     // Reused for every event; the sink copies what it is given.
-    Tessaro::CAnalyticsParameters _parameters;
+    OrvaneEngine::CAnalyticsParameters _parameters;
 };
 
 } // namespace Morvik

@@ -16,17 +16,17 @@ namespace
 struct SSentEvent
 {
     std::string Name;
-    Tessaro::CAnalyticsParameters Parameters;
+    OrvaneEngine::CAnalyticsParameters Parameters;
 };
 
-class CRecordingAnalytics final : public Tessaro::IAnalytics
+class CRecordingAnalytics final : public OrvaneEngine::IAnalytics
 {
 public:
     Platform::CTask<> InitializeAsync() override { return Platform::CompletedTask(); }
     void SetActiveAnalytics(bool) override {}
     void SetUserId(std::string_view) override {}
     void SetUserProperty(std::string_view, std::string_view) override {}
-    void SendData(std::string_view eventName, const Tessaro::CAnalyticsParameters& eventData) override
+    void SendData(std::string_view eventName, const OrvaneEngine::CAnalyticsParameters& eventData) override
     {
         Events.push_back({std::string(eventName), eventData});
     }
