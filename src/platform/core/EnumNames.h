@@ -69,6 +69,50 @@ bool EnumIsDefined(E value)
     return false;
 }
 
+namespace EnumNamesDetail
+{
+
+/// The names of a stringized, comma-separated list of enumerators, trimmed.
+template <std::size_t N>
+consteval std::array<std::string_view, N> SplitNames(std::string_view text)
+{
+    std::array<std::string_view, N> names{};
+    std::size_t index = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+    {
+        if (i == text.size() || text[i] == ',')
+        {
+            std::size_t first = start;
+            std::size_t last = i;
+            while (first < last && text[first] == ' ')
+            {
+                ++first;
+            }
+            while (last > first && text[last - 1] == ' ')
+            {
+                --last;
+            }
+            names.at(index++) = text.substr(first, last - first);
+            start = i + 1;
+        }
+    }
+    return names;
+}
+
+template <class E, std::size_t N>
+consteval std::array<SEnumEntry<E>, N> ZipEntries(const E (&values)[N], const std::array<std::string_view, N>& names)
+{
+    std::array<SEnumEntry<E>, N> entries{};
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        entries[i] = SEnumEntry<E>{values[i], names[i]};
+    }
+    return entries;
+}
+
+} // namespace EnumNamesDetail
+
 } // namespace Platform
 
 #define MORVIK_ENUM_ENTRY(r, Enum, name) ::Platform::SEnumEntry<Enum>{Enum::name, BOOST_PP_STRINGIZE(name)},
@@ -80,5 +124,17 @@ bool EnumIsDefined(E value)
     {                                                                                                                                      \
         static constexpr ::Platform::SEnumEntry<Enum> entries[] = {                                                                        \
             BOOST_PP_SEQ_FOR_EACH(MORVIK_ENUM_ENTRY, Enum, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))};                                        \
+        return entries;                                                                                                                    \
+    }
+
+/// ENUM_NAMES for enumerations past the preprocessor library's reach (about 128 names): the same table, built by the
+/// compiler from the stringized list instead of by the preprocessor.
+#define ENUM_NAMES_LONG(Enum, ...)                                                                                                         \
+    [[maybe_unused]] inline std::span<const ::Platform::SEnumEntry<Enum>> EnumTable(Enum)                                                  \
+    {                                                                                                                                      \
+        using enum Enum;                                                                                                                   \
+        static constexpr Enum values[] = {__VA_ARGS__};                                                                                    \
+        static constexpr auto entries =                                                                                                    \
+            ::Platform::EnumNamesDetail::ZipEntries(values, ::Platform::EnumNamesDetail::SplitNames<std::size(values)>(#__VA_ARGS__));     \
         return entries;                                                                                                                    \
     }
