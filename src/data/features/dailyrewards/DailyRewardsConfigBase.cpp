@@ -3,6 +3,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "platform/math/Math.h"
 
 namespace ServerData
 {
@@ -31,7 +32,7 @@ std::shared_ptr<IValueEntity> CDailyRewardsConfigBase::GetDailyReward(EDailyRewa
         }
         const auto& softCurrency = Platform::Cast<const CConsumableValueEntity>(*day.Reward);
         float scaled = static_cast<float>(softCurrency.Count()) * softCurrencyMultiplierInflation;
-        return CConsumableValueEntity::SoftCurrency(static_cast<int>(scaled));
+        return CConsumableValueEntity::SoftCurrency(Platform::CheckedCast<int>(scaled));
     }
     throw std::out_of_range(Platform::Format("The daily-rewards calendar has no day {0}", Platform::EnumName(id)));
 }
