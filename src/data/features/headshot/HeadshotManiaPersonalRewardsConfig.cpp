@@ -1,0 +1,26 @@
+#include "data/features/headshot/HeadshotManiaPersonalRewardsConfig.h"
+
+#include "data/values/IValueEntity.h"
+#include "engine/math/Math.h"
+
+namespace ServerData
+{
+
+int CHeadshotManiaPersonalRewardMilestone::GetRequiredHeadshotKills(float multiplier) const
+{
+    return OrvaneEngine::CMath::FloorToInt(static_cast<float>(_requiredHeadshotKills) * multiplier);
+}
+
+const CHeadshotManiaPersonalRewardMilestone* CHeadshotManiaPersonalRewardsConfig::GetMilestoneByTier(int tier) const
+{
+    for (const auto& milestone : _personalRewards)
+    {
+        if (milestone.Tier() == tier)
+        {
+            return &milestone;
+        }
+    }
+    return _endlessPersonalReward ? &*_endlessPersonalReward : nullptr;
+}
+
+} // namespace ServerData
