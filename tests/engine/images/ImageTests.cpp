@@ -71,7 +71,7 @@ protected:
         Server.Route(EHttpMethod::Get, "/(\\w+)\\.png",
                      [this](const SHttpServerRequest& request)
                      {
-                         ++Requests[request.Matches.at(1)];
+                         Count(request.Matches.at(1));
                          if (request.Matches.at(1) == "slow")
                          {
                              std::this_thread::sleep_for(300ms);
@@ -81,7 +81,7 @@ protected:
         Server.Route(EHttpMethod::Get, "/page",
                      [this](const SHttpServerRequest&)
                      {
-                         ++Requests["page"];
+                         Count("page");
                          return SHttpServerResponse{200, "<html>not a picture</html>", "text/html"};
                      });
         Server.Start();
@@ -101,6 +101,18 @@ protected:
         Bus.Subscribe<CImageDownloadFinishedSignal>(Listener, [this](const CImageDownloadFinishedSignal&) { ++Finished; });
     }
     void TearDown() override { CLog::SetListener(nullptr); }
+
+    /// Handlers run on the server's threads, several at once.
+    void Count(const std::string& name)
+    {
+        std::lock_guard lock(RequestsMutex);
+        ++Requests[name];
+    }
+    int RequestsFor(const std::string& name)
+    {
+        std::lock_guard lock(RequestsMutex);
+        return Requests[name];
+    }
 
     std::string Url(const char* path) const { return Server.BaseUrl() + path; }
 
@@ -127,7 +139,8 @@ protected:
     CHttpClient Client;
     CFakeDecoder Decoder;
     CImageDownloader* Downloader = nullptr;
-    std::map<std::string, std::atomic<int>> Requests;
+    std::mutex RequestsMutex;
+    std::map<std::string, int> Requests;
     std::vector<std::string> Warnings;
     int Finished = 0;
 };
@@ -142,14 +155,14 @@ TEST_F(CImageTest, CallersOfOneAddressShareOneDownloadAndTheSpriteStays)
     RunUntil([&] { return first.IsDone() && second.IsDone(); });
     EXPECT_EQ(first.Result(), Decoder.SpriteOf("picture a"));
     EXPECT_EQ(second.Result(), first.Result());
-    EXPECT_EQ(Requests["a"], 1);
+    EXPECT_EQ(RequestsFor("a"), 1);
     EXPECT_EQ(Finished, 1);
     EXPECT_TRUE(Downloader->IsDownloaded(Url("/a.png")));
 
     auto later = Downloader->GetImage(Url("/a.png"), {});
     RunUntil([&] { return later.IsDone(); });
     EXPECT_EQ(later.Result(), first.Result());
-    EXPECT_EQ(Requests["a"], 1);
+    EXPECT_EQ(RequestsFor("a"), 1);
     EXPECT_EQ(Finished, 1);
 }
 
@@ -167,7 +180,7 @@ TEST_F(CImageTest, ABodyThatIsNoImageIsAFailedDownload)
     auto again = Downloader->GetImage(Url("/page"), {});
     RunUntil([&] { return again.IsDone(); });
     EXPECT_THROW(again.Result(), CImageDownloadError);
-    EXPECT_EQ(Requests["page"], 2);
+    EXPECT_EQ(RequestsFor("page"), 2);
 }
 
 TEST_F(CImageTest, FailedRequestsAreLoggedWithTheirStatusOrState)
