@@ -9,7 +9,8 @@ namespace OrvaneEngine
 class CPlatformUtils final
 {
 public:
-    /// The Android API level (android.os.Build.VERSION.SDK_INT); nothing when it cannot be read.
+    /// The Android API level: the static int field "SDK_INT" of the Java class "android/os/Build$VERSION", read
+    /// through the native interface. Nothing when it cannot be read.
     static std::optional<int> GetAndroidSDKLevel();
 };
 
