@@ -52,7 +52,8 @@ const CMissionConfig* CChapterMissionsConfig::FindMission(EMissionType type, int
 
 void CChapterMissionsConfig::OnMissionsAdded()
 {
-    std::ranges::stable_sort(_campaignMissions, {}, &CMissionConfig::Index);
+    // Indices are unique within a set, so the order of equal keys does not arise.
+    std::ranges::sort(_campaignMissions, {}, &CMissionConfig::Index);
 }
 
 } // namespace ServerData

@@ -13,7 +13,12 @@ void CBulletTimeChanceByMissionConfigBase::AddBulletTimeChance(int passedMission
 
 void CBulletTimeChanceByMissionConfigBase::SortConfig()
 {
-    std::ranges::stable_sort(_chances, {}, &std::pair<int, CBulletTimeChanceConfig>::first);
+    // An insertion sort, so that rows of one threshold keep their order (the last of them wins).
+    for (auto next = _chances.begin(); next != _chances.end(); ++next)
+    {
+        auto place = std::upper_bound(_chances.begin(), next, next->first, [](int threshold, const auto& row) { return threshold < row.first; });
+        std::rotate(place, next, std::next(next));
+    }
 }
 
 const CBulletTimeChanceConfig* CBulletTimeChanceByMissionConfigBase::GetBulletTimeChance(int passedMissions) const

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/missions/MissionVariantConfig.h"
+
+#include <optional>
+#include <vector>
+
+namespace ServerData
+{
+
+/// Writes a level script as one chain of calls per variant: Create, the scene-object and kill-camera setters, then
+/// the events in playing order, each wave followed by its spawns and each spawn by its own calls, and Build. Each call
+/// works on the event or spawn made last. One builder serves every script, one after the other.
+class CMissionBuilder final
+{
+public:
+    CMissionBuilder& Create(EMissionVariant variantId, std::vector<EWaypointId> combatPoints,
+                            std::optional<std::vector<EWaypointId>> droneCombatPoints = std::nullopt);
+    CMissionBuilder& SetDisabledSceneObjects(std::vector<ESceneObject> objectsToDisable);
+    CMissionBuilder& SetEnabledSceneObjects(std::vector<ESceneObject> objectsToEnable);
+    CMissionBuilder& SetForcedBulletTimeWaypoints(std::vector<EWaypointId> waypoints);
+    CMissionBuilder& SetForcedBulletTimeExplosives(std::vector<ESceneObject> explosives);
+    /// Does nothing while no variant is being built.
+    CMissionBuilder& OverrideCurrentMountableStats(float damage, float accuracy, float knockback);
+
+    CMissionBuilder& AddKillWave(float killPercent, EMissionWaveType waveType);
+    CMissionBuilder& AddTimeWave(float endTimeInSeconds, EMissionWaveType waveType);
+    /// A wave drawn at random on request; the spawns that follow go into it.
+    CMissionBuilder& AddRandomWave(float killPercent, EMissionWaveType waveType);
+    CMissionBuilder& AddAnimation(EMissionAnimationId animationId, float endTimeInSeconds);
+    CMissionBuilder& AddHostageRescue(EHostageId hostageId);
+
+    /// Spawns go into the event made last, which must be a wave.
+    CMissionBuilder& AddSpawn(EWaypointId spawnPoint, ECharacterId characterId, bool isRequiredForMission);
+    CMissionBuilder& AddVehicle(EWaypointId spawnPoint, EVehicleId vehicleId, int health);
+    CMissionBuilder& AddTank(EWaypointId spawnPoint);
+
+    CMissionBuilder& SetMovementPath(std::vector<EWaypointId> waypoints);
+    CMissionBuilder& AddWaitPoint(EWaypointId waitPoint, float waitTime);
+    CMissionBuilder& SetSpecialPoints(std::vector<EWaypointId> waypoints);
+    CMissionBuilder& SetFriendly();
+    CMissionBuilder& SetDriver(ECharacterId characterId);
+    CMissionBuilder& SetGunner(ECharacterId characterId);
+    CMissionBuilder& AddPassenger(ECharacterId characterId, bool isRequiredForMission);
+
+    /// Hands over the variant and forgets it, with its current event and spawn.
+    CMissionVariantConfig Build();
+
+private:
+    CMissionVariantConfig& Config();
+    CMissionSpawn& CurrentSpawn();
+    CMissionBuilder& AddEvent(std::unique_ptr<IMissionEvent> missionEvent);
+    CMissionBuilder& AppendSpawn(CMissionSpawn spawn);
+
+    std::optional<CMissionVariantConfig> _config;
+    IMissionEvent* _currentMissionEvent = nullptr;
+    CMissionSpawn* _currentSpawn = nullptr;
+    /// A spawn made while the current event was not a wave; it stays current although no wave holds it.
+    std::optional<CMissionSpawn> _detachedSpawn;
+};
+
+} // namespace ServerData

@@ -1,0 +1,53 @@
+#include "data/missions/MissionVariants.h"
+
+#include "data/missions/MissionBuilder.h"
+#include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
+#include "data/missions/iraq/IraqEmbassy01Mission1Variants.h"
+#include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
+#include "engine/core/OrvaneException.h"
+#include "platform/core/Format.h"
+
+#include <stdexcept>
+
+namespace ServerData
+{
+
+CMissionVariants::CMissionVariants()
+{
+    // One builder serves every script in turn. The scripts of the other levels are written together with their
+    // levels' waypoints; until then a look-up of those levels fails with the unknown-mission error.
+    CMissionBuilder builder;
+    AddVariant(CMissionVariant::Create<CAfghanistanBase01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CIraqEmbassy01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CIraqOilFields01Mission1Variants>(builder));
+}
+
+CMissionVariants::~CMissionVariants() = default;
+
+void CMissionVariants::AddVariant(std::unique_ptr<CMissionVariant> variant)
+{
+    auto id = variant->MissionId();
+    if (!_missions.TryAdd(id, std::move(variant)))
+    {
+        throw std::invalid_argument(Platform::Format("Mission {0} has more than one script.", Platform::EnumName(id)));
+    }
+}
+
+const std::vector<EMissionVariant>& CMissionVariants::GetVariantIdsForMissionOrEmpty(EMissionId missionId) const
+{
+    static const std::vector<EMissionVariant> none;
+    const auto* mission = _missions.Find(missionId);
+    return mission != nullptr ? (*mission)->GetVariantIds() : none;
+}
+
+const CMissionVariantConfig& CMissionVariants::GetVariantConfig(EMissionId missionId, EMissionVariant variantId) const
+{
+    const auto* mission = _missions.Find(missionId);
+    if (mission == nullptr)
+    {
+        throw OrvaneEngine::COrvaneException(Platform::Format("Unknown mission id: {0}", Platform::EnumName(missionId)));
+    }
+    return (*mission)->GetVariant(variantId);
+}
+
+} // namespace ServerData

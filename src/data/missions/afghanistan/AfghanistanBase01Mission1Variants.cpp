@@ -1,0 +1,138 @@
+#include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
+
+#include "data/missions/MissionBuilder.h"
+
+namespace ServerData
+{
+
+namespace AfghanistanBaseScript
+{
+
+constexpr auto Soldier = ECharacterId::AirportBasic;
+constexpr auto WeakSoldier = ECharacterId::AirportBasicWeak;
+constexpr auto Normal = EMissionWaveType::Normal;
+constexpr bool Required = true;
+
+std::vector<EWaypointId> BaseCombatPoints()
+{
+    using enum EWaypointId;
+    return Waypoints({WaypointRange(CoverPoint1, CoverPoint7), WaypointRange(StandPoint3, StandPoint19)});
+}
+
+/// The guards on the apron, as the first wave of two variants meets them.
+CMissionBuilder& AddApronGuards(CMissionBuilder& builder)
+{
+    using enum EWaypointId;
+    return builder.AddSpawn(StandPoint10, WeakSoldier, Required)
+        .AddSpawn(SpawnPoint6, WeakSoldier, Required)
+        .AddSpawn(StandPoint9, Soldier, Required)
+        .SetMovementPath({StandPoint4, CoverPoint1, CoverPoint3, StandPoint9})
+        .AddSpawn(CoverPoint5, Soldier, Required)
+        .AddSpawn(CoverPoint4, Soldier, Required)
+        .SetMovementPath({StandPoint6})
+        .AddSpawn(StandPoint3, Soldier, Required)
+        .SetMovementPath({StandPoint5, StandPoint3})
+        .AddSpawn(StandPoint14, WeakSoldier, Required)
+        .AddSpawn(StandPoint17, WeakSoldier, Required)
+        .SetMovementPath({StandPoint18, StandPoint17});
+}
+
+} // namespace AfghanistanBaseScript
+
+void CAfghanistanBase01Mission1Variants::CreateVariants(CMissionBuilder& builder)
+{
+    using namespace AfghanistanBaseScript;
+    using enum EWaypointId;
+
+    // The tutorial: two pairs of weak guards, and no barrel to shoot instead of them.
+    AddVariant(builder.Create(EMissionVariant::Default, {StandPoint1, StandPoint2})
+                   .SetDisabledSceneObjects({ESceneObject::ExplosiveBarrel_01})
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint1, WeakSoldier, Required)
+                   .AddSpawn(SpawnPoint2, WeakSoldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint3, WeakSoldier, Required)
+                   .AddSpawn(SpawnPoint4, WeakSoldier, Required)
+                   .Build());
+
+    AddVariant(builder.Create(EMissionVariant::Variant1, BaseCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(CoverPoint7, WeakSoldier, Required)
+                   .AddSpawn(StandPoint12, Soldier, Required)
+                   .AddSpawn(StandPoint11, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint10, StandPoint11})
+                   .AddSpawn(StandPoint5, Soldier, Required)
+                   .AddSpawn(StandPoint6, Soldier, Required)
+                   .AddSpawn(CoverPoint5, WeakSoldier, Required)
+                   .AddSpawn(SpawnPoint5, Soldier, Required)
+                   .AddSpawn(StandPoint14, WeakSoldier, Required)
+                   .AddSpawn(StandPoint16, WeakSoldier, Required)
+                   .AddSpawn(StandPoint19, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint15, StandPoint19})
+                   .AddSpawn(StandPoint17, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint18, StandPoint17})
+                   .Build());
+
+    AddVariant(AddApronGuards(builder.Create(EMissionVariant::Variant2, BaseCombatPoints()).AddKillWave(1.0f, Normal))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint7, Soldier, Required)
+                   .AddSpawn(SpawnPoint4, Soldier, Required)
+                   .Build());
+
+    AddVariant(builder.Create(EMissionVariant::Variant3, BaseCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint10, WeakSoldier, Required)
+                   .AddSpawn(SpawnPoint6, WeakSoldier, Required)
+                   .AddSpawn(StandPoint9, Soldier, Required)
+                   .SetMovementPath({StandPoint4, CoverPoint1, CoverPoint3, StandPoint9})
+                   .AddSpawn(CoverPoint4, Soldier, Required)
+                   .SetMovementPath({StandPoint6})
+                   .AddSpawn(StandPoint3, Soldier, Required)
+                   .SetMovementPath({StandPoint5, StandPoint3})
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(Soldier, Required)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
+                   .SetDriver(Soldier)
+                   .SetGunner(Soldier)
+                   .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4, VehicleMovePoint5})
+                   .AddVehicle(VehicleSpawnPoint3, EVehicleId::Humvee, 1)
+                   .SetDriver(Soldier)
+                   .SetGunner(Soldier)
+                   .SetMovementPath({VehicleMovePoint6, VehicleMovePoint7, VehicleMovePoint8})
+                   .Build());
+
+    AddVariant(builder.Create(EMissionVariant::Variant4, BaseCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint14, WeakSoldier, Required)
+                   .AddSpawn(StandPoint16, WeakSoldier, Required)
+                   .AddSpawn(StandPoint19, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint15, StandPoint19})
+                   .AddSpawn(StandPoint17, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint18, StandPoint17})
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(ParachuteSpawnPoint1, Soldier, Required)
+                   .AddSpawn(ParachuteSpawnPoint2, Soldier, Required)
+                   .AddSpawn(ParachuteSpawnPoint3, Soldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(Soldier, Required)
+                   .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
+                   .Build());
+
+    AddVariant(AddApronGuards(builder.Create(EMissionVariant::Variant5, BaseCombatPoints()).AddKillWave(1.0f, Normal))
+                   .AddKillWave(1.0f, Normal)
+                   .AddTank(VehicleSpawnPoint4)
+                   .SetMovementPath({DisembarkPoint2, DisembarkPoint3})
+                   .Build());
+}
+
+} // namespace ServerData
