@@ -106,8 +106,8 @@ CCampaignConfigBuilder& CCampaignConfigBuilder::AddTutorialMission(EMissionId id
     auto& chapter = *_chapters.front();
     // Tutorial missions take the first chapter's sets in turn, for want of one, set 0.
     const auto& set = chapter.GetChapterMissionsConfig(static_cast<int>(_tutorialMissions.size()));
-    auto& mission = _tutorialMissions.emplace_back(std::make_unique<CMissionConfig>(
-        chapter, set, -1, -1, id, EMissionType::Normal, variantId, EMissionIcon::None, EMissionPoster::None));
+    auto& mission = _tutorialMissions.emplace_back(std::make_unique<CMissionConfig>(chapter, set, -1, -1, id, EMissionType::Normal,
+                                                                                    variantId, EMissionIcon::None, EMissionPoster::None));
     _currentMission = mission.get();
     return *this;
 }

@@ -37,7 +37,7 @@ std::optional<int> CCampaignEnvironmentResolver::GetSlotForTierOrDefault(int tie
 EMissionLocationId CCampaignEnvironmentResolver::GetSlotLocationOrNone(int slot, std::span<const EMissionLocationId> chosenSlots)
 {
     return slot >= 0 && static_cast<std::size_t>(slot) < chosenSlots.size() ? chosenSlots[static_cast<std::size_t>(slot)]
-                                                                              : EMissionLocationId::None;
+                                                                            : EMissionLocationId::None;
 }
 
 bool CCampaignEnvironmentResolver::IsLocationUsed(EMissionLocationId location, std::span<const EMissionLocationId> chosenSlots)
@@ -74,7 +74,8 @@ EMissionLocationId CCampaignEnvironmentResolver::GetLocationForTier(int tier, st
 }
 
 const CChapterMissionsConfig& CCampaignEnvironmentResolver::Resolve(const CChapterConfig& chapter, bool locationChoiceActive,
-                                                                    int chapterVariantIndex, std::span<const EMissionLocationId> chosenSlots)
+                                                                    int chapterVariantIndex,
+                                                                    std::span<const EMissionLocationId> chosenSlots)
 {
     if (chapter.Tier() < FirstChoiceTier || !locationChoiceActive || !chapter.HasEnvironmentVariants())
     {
@@ -105,7 +106,8 @@ std::vector<EMissionLocationId> CCampaignEnvironmentResolver::SanitizeSlots(std:
 
 int CCampaignEnvironmentResolver::CountFilledSlots(std::span<const EMissionLocationId> chosenSlots)
 {
-    return static_cast<int>(std::ranges::count_if(chosenSlots, [](EMissionLocationId location) { return location != EMissionLocationId::None; }));
+    return static_cast<int>(
+        std::ranges::count_if(chosenSlots, [](EMissionLocationId location) { return location != EMissionLocationId::None; }));
 }
 
 } // namespace ServerData

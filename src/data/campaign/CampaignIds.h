@@ -65,8 +65,8 @@ enum class EChapterId : std::int32_t
     Chapter30,
 };
 ENUM_NAMES(EChapterId, None, Chapter1, Chapter2, Chapter3, Chapter4, Chapter5, Chapter6, Chapter7, Chapter8, Chapter9, Chapter10, Chapter11,
-           Chapter12, Chapter13, Chapter14, Chapter15, Chapter16, Chapter17, Chapter18, Chapter19, Chapter20, Chapter21, Chapter22, Chapter23,
-           Chapter24, Chapter25, Chapter26, Chapter27, Chapter28, Chapter29, Chapter30)
+           Chapter12, Chapter13, Chapter14, Chapter15, Chapter16, Chapter17, Chapter18, Chapter19, Chapter20, Chapter21, Chapter22,
+           Chapter23, Chapter24, Chapter25, Chapter26, Chapter27, Chapter28, Chapter29, Chapter30)
 
 /// The chapter of a 1-based chapter number; numbers outside 1 to 30 give None.
 constexpr EChapterId ChapterOfNumber(int number)

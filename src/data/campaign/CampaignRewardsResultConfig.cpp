@@ -18,7 +18,8 @@ const Platform::COrderedMap<EMissionExtraRewardType, int>& CCampaignRewardsResul
 
 const Platform::COrderedMap<EChapterId, int>& CCampaignRewardsResultConfig::ExtraRewardChaptersMultiplier()
 {
-    static const auto multipliers = [] {
+    static const auto multipliers = []
+    {
         Platform::COrderedMap<EChapterId, int> chapters;
         for (int number = 1; number <= 30; ++number)
         {
@@ -50,9 +51,10 @@ std::shared_ptr<CConsumableValueEntity> CCampaignRewardsResultConfig::GetGrindin
     return CConsumableValueEntity::SoftCurrency(CMath::RoundToInt(count));
 }
 
-std::vector<std::shared_ptr<IValueEntity>> CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(
-    EChapterId, int missionIndex, bool leagueUnlocked, int startReward, float chapterMultiplier, float inflation, bool finalBossMission,
-    bool finalBossSoftCurrencyOn)
+std::vector<std::shared_ptr<IValueEntity>>
+CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(EChapterId, int missionIndex, bool leagueUnlocked, int startReward,
+                                                                  float chapterMultiplier, float inflation, bool finalBossMission,
+                                                                  bool finalBossSoftCurrencyOn)
 {
     int softCurrency = 0;
     if (!finalBossMission || finalBossSoftCurrencyOn)

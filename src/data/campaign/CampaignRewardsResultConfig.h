@@ -49,10 +49,9 @@ public:
                                                                                         float chapterMultiplier, float inflation);
     /// Soft currency (0 for the final boss while its soft currency is switched off), hard currency, and stars once the
     /// league is unlocked. The chapter takes no part.
-    static std::vector<std::shared_ptr<IValueEntity>> GetBossesMissionRewardsValueByIndex(EChapterId chapterId, int missionIndex,
-                                                                                         bool leagueUnlocked, int startReward,
-                                                                                         float chapterMultiplier, float inflation,
-                                                                                         bool finalBossMission, bool finalBossSoftCurrencyOn);
+    static std::vector<std::shared_ptr<IValueEntity>>
+    GetBossesMissionRewardsValueByIndex(EChapterId chapterId, int missionIndex, bool leagueUnlocked, int startReward,
+                                        float chapterMultiplier, float inflation, bool finalBossMission, bool finalBossSoftCurrencyOn);
     /// RoundToInt(count x value x chapter number x coefficient), at least 1.
     static int GetExtraRewardValue(EMissionExtraRewardType type, int count, EChapterId chapterId, float coefficient);
 };

@@ -29,7 +29,8 @@ std::vector<const CMissionConfig*> CChapterMissionsConfig::GetMissions(EMissionT
     {
         return missions;
     }
-    std::ranges::copy_if(_campaignMissions, std::back_inserter(missions), [type](const CMissionConfig* mission) { return mission->Type() == type; });
+    std::ranges::copy_if(_campaignMissions, std::back_inserter(missions),
+                         [type](const CMissionConfig* mission) { return mission->Type() == type; });
     return missions;
 }
 

@@ -7,7 +7,10 @@ namespace ServerData
 
 CMissionConfig::CMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex,
                                EMissionId id, EMissionType type, EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
-    : _parentChapter(parentChapter), _type(type), _index(index), _globalIndex(globalIndex),
+    : _parentChapter(parentChapter),
+      _type(type),
+      _index(index),
+      _globalIndex(globalIndex),
       _requirementWeaponProvider(parentSet, *this, type, index, parentChapter.UseWeaponTier())
 {
     AddMissionVariant(id, variantId, icon, poster);

@@ -53,8 +53,8 @@ private:
 class CBossMissionConfig final : public CMissionConfig
 {
 public:
-    CBossMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex, EMissionId id,
-                       EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
+    CBossMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex,
+                       EMissionId id, EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
         : CMissionConfig(parentChapter, parentSet, index, globalIndex, id, EMissionType::Bosses, variantId, icon, poster)
     {
     }
@@ -76,8 +76,8 @@ public:
 class CDuelMissionConfig final : public CMissionConfig
 {
 public:
-    CDuelMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex, EMissionId id,
-                       EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
+    CDuelMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex,
+                       EMissionId id, EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
         : CMissionConfig(parentChapter, parentSet, index, globalIndex, id, EMissionType::Duel, variantId, icon, poster)
     {
     }

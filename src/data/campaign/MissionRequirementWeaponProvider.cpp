@@ -13,7 +13,10 @@ namespace ServerData
 CMissionRequirementWeaponProvider::CMissionRequirementWeaponProvider(const CChapterMissionsConfig& parentSet,
                                                                      const CMissionConfig& parentMission, EMissionType targetType,
                                                                      int targetStageIndex, int targetWeaponsTier)
-    : _parentSet(parentSet), _parentMission(parentMission), _targetType(targetType), _targetStageIndex(targetStageIndex),
+    : _parentSet(parentSet),
+      _parentMission(parentMission),
+      _targetType(targetType),
+      _targetStageIndex(targetStageIndex),
       _targetWeaponsTier(targetWeaponsTier)
 {
 }
@@ -25,7 +28,8 @@ CMissionRequirementWeaponProvider::WalkSteps(const CWeaponTierConfigBase& tierCo
     SSteps steps;
     // The first mission of a set requires nothing, and a set of one mission has nothing to spread over.
     int missionCount = _parentSet.GetCampaignMissionsCount();
-    if (_targetType == EMissionType::Grinding || _targetStageIndex < 1 || missionCount < 2 || !tierConfig.HasPartForTier(_targetWeaponsTier))
+    if (_targetType == EMissionType::Grinding || _targetStageIndex < 1 || missionCount < 2 ||
+        !tierConfig.HasPartForTier(_targetWeaponsTier))
     {
         return steps;
     }

@@ -101,7 +101,13 @@ enum class ESceneObject : std::int32_t
     PhysicalObject_19 = 2019,
     PhysicalObject_20 = 2020,
 };
-ENUM_NAMES(ESceneObject, None, ExplosiveBarrel_01, ExplosiveBarrel_02, ExplosiveBarrel_03, ExplosiveBarrel_04, ExplosiveBarrel_05, ExplosiveBarrel_06, ExplosiveBarrel_07, ExplosiveBarrel_08, ExplosiveBarrel_09, ExplosiveBarrel_10, ExplosiveVan_01, ExplosiveVan_02, ExplosiveVan_03, ExplosiveVan_04, ExplosiveVan_05, ExplosiveVan_06, ExplosiveVan_07, ExplosiveVan_08, ExplosiveVan_09, ExplosiveVan_10, PoliceCar_01, PoliceCar_02, Hostage_01, PhysicalObject_01, PhysicalObject_02, PhysicalObject_03, PhysicalObject_04, PhysicalObject_05, PhysicalObject_06, PhysicalObject_07, PhysicalObject_08, PhysicalObject_09, PhysicalObject_10, PhysicalObject_11, PhysicalObject_12, PhysicalObject_13, PhysicalObject_14, PhysicalObject_15, PhysicalObject_16, PhysicalObject_17, PhysicalObject_18, PhysicalObject_19, PhysicalObject_20)
+ENUM_NAMES(ESceneObject, None, ExplosiveBarrel_01, ExplosiveBarrel_02, ExplosiveBarrel_03, ExplosiveBarrel_04, ExplosiveBarrel_05,
+           ExplosiveBarrel_06, ExplosiveBarrel_07, ExplosiveBarrel_08, ExplosiveBarrel_09, ExplosiveBarrel_10, ExplosiveVan_01,
+           ExplosiveVan_02, ExplosiveVan_03, ExplosiveVan_04, ExplosiveVan_05, ExplosiveVan_06, ExplosiveVan_07, ExplosiveVan_08,
+           ExplosiveVan_09, ExplosiveVan_10, PoliceCar_01, PoliceCar_02, Hostage_01, PhysicalObject_01, PhysicalObject_02,
+           PhysicalObject_03, PhysicalObject_04, PhysicalObject_05, PhysicalObject_06, PhysicalObject_07, PhysicalObject_08,
+           PhysicalObject_09, PhysicalObject_10, PhysicalObject_11, PhysicalObject_12, PhysicalObject_13, PhysicalObject_14,
+           PhysicalObject_15, PhysicalObject_16, PhysicalObject_17, PhysicalObject_18, PhysicalObject_19, PhysicalObject_20)
 
 enum class EHostageId : std::int32_t
 {

@@ -1,6 +1,6 @@
 #include "data/missions/MissionVariant.h"
 
-#include "engine/core/OrvaneException.h"
+#include "engine/logging/OrvaneException.h"
 #include "platform/core/Format.h"
 
 #include <stdexcept>
@@ -26,8 +26,8 @@ const CMissionVariantConfig& CMissionVariant::GetVariant(EMissionVariant variant
     const auto* variant = _variants.Find(variantId);
     if (variant == nullptr)
     {
-        throw OrvaneEngine::COrvaneException(
-            Platform::Format("Unknown mission variant {0} for mission {1}", Platform::EnumName(variantId), Platform::EnumName(MissionId())));
+        throw OrvaneEngine::COrvaneException(Platform::Format("Unknown mission variant {0} for mission {1}", Platform::EnumName(variantId),
+                                                              Platform::EnumName(MissionId())));
     }
     return **variant;
 }

@@ -4,7 +4,7 @@
 #include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
 #include "data/missions/iraq/IraqEmbassy01Mission1Variants.h"
 #include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
-#include "engine/core/OrvaneException.h"
+#include "engine/logging/OrvaneException.h"
 #include "platform/core/Format.h"
 
 #include <stdexcept>

@@ -13,7 +13,8 @@ namespace ServerData
 class CMissionWave final : public IMissionEvent
 {
 public:
-    CMissionWave(bool endInTime, float floatValue, EMissionWaveType waveType) : EndInTime(endInTime), _floatValue(floatValue), _waveType(waveType)
+    CMissionWave(bool endInTime, float floatValue, EMissionWaveType waveType)
+        : EndInTime(endInTime), _floatValue(floatValue), _waveType(waveType)
     {
     }
 

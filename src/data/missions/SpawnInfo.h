@@ -34,7 +34,8 @@ public:
 class CCharacterSpawn final : public ISpawnInfo
 {
 public:
-    CCharacterSpawn(ECharacterId characterId, bool isRequiredForMission) : CharacterId(characterId), IsRequiredForMission(isRequiredForMission)
+    CCharacterSpawn(ECharacterId characterId, bool isRequiredForMission)
+        : CharacterId(characterId), IsRequiredForMission(isRequiredForMission)
     {
     }
 
@@ -64,7 +65,10 @@ public:
     void SetDriver(ECharacterId driverId) { DriverId = driverId; }
     /// The gunner.
     void SetSpecial(ECharacterId specialId) { SpecialCharacterId = specialId; }
-    void AddPassenger(ECharacterId passengerId, bool isRequiredForMission) { _passengerCharacterIds.emplace_back(passengerId, isRequiredForMission); }
+    void AddPassenger(ECharacterId passengerId, bool isRequiredForMission)
+    {
+        _passengerCharacterIds.emplace_back(passengerId, isRequiredForMission);
+    }
 
     const EVehicleId VehicleId;
     int Health;

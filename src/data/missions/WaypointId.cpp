@@ -23,26 +23,16 @@ struct SBlock
 };
 
 constexpr std::array<SBlock, 20> Blocks{{
-    {"SpawnPoint", 1, 90, 1},
-    {"PoliceSpawnPoint", 1, 9, 91},
-    {"VehicleSpawnPoint", 1, 20, 101},
-    {"BikeSpawnPoint", 1, 10, 151},
-    {"StandPoint", 1, 60, 201},
-    {"CoverPoint", 1, 40, 301},
-    {"PoliceCoverPoint", 1, 4, 371},
-    {"MovePoint", 1, 40, 401},
-    {"DisembarkPoint", 1, 10, 501},
-    {"VehicleMovePoint", 1, 40, 601},
-    {"BikeMovePoint", 1, 10, 651},
-    {"DroneSpawnPoint", 1, 20, 701},
-    {"DroneKeySpawnPoint", 1, 3, 721},
-    {"DroneCombatPoint", 1, 7, 751},
-    {"DroneMovePoint", 1, 30, 801},
-    {"TutorialSpawnPoint", 1, 4, 1001},
-    {"TutorialCoverPoint", 1, 6, 1011},
-    {"SpawnPoint", 1100, 1110, 1100},
-    {"MountPoint", 1, 5, 1200},
-    {"ParachuteSpawnPoint", 1, 17, 1300},
+    {"SpawnPoint", 1, 90, 1},           {"PoliceSpawnPoint", 1, 9, 91},
+    {"VehicleSpawnPoint", 1, 20, 101},  {"BikeSpawnPoint", 1, 10, 151},
+    {"StandPoint", 1, 60, 201},         {"CoverPoint", 1, 40, 301},
+    {"PoliceCoverPoint", 1, 4, 371},    {"MovePoint", 1, 40, 401},
+    {"DisembarkPoint", 1, 10, 501},     {"VehicleMovePoint", 1, 40, 601},
+    {"BikeMovePoint", 1, 10, 651},      {"DroneSpawnPoint", 1, 20, 701},
+    {"DroneKeySpawnPoint", 1, 3, 721},  {"DroneCombatPoint", 1, 7, 751},
+    {"DroneMovePoint", 1, 30, 801},     {"TutorialSpawnPoint", 1, 4, 1001},
+    {"TutorialCoverPoint", 1, 6, 1011}, {"SpawnPoint", 1100, 1110, 1100},
+    {"MountPoint", 1, 5, 1200},         {"ParachuteSpawnPoint", 1, 17, 1300},
 }};
 
 struct STable
@@ -53,7 +43,8 @@ struct STable
 
 const STable& Table()
 {
-    static const STable table = [] {
+    static const STable table = []
+    {
         STable built;
         built.Names.emplace_back("None");
         std::vector<EWaypointId> values{EWaypointId::None};
@@ -100,8 +91,8 @@ std::vector<EWaypointId> WaypointRange(EWaypointId first, EWaypointId last)
     const auto* block = WaypointNames::BlockOf(first);
     if (block == nullptr || block != WaypointNames::BlockOf(last) || last < first)
     {
-        throw std::invalid_argument(Platform::Format("Waypoints {0} to {1} are not a range of one block.", Platform::EnumName(first),
-                                                     Platform::EnumName(last)));
+        throw std::invalid_argument(
+            Platform::Format("Waypoints {0} to {1} are not a range of one block.", Platform::EnumName(first), Platform::EnumName(last)));
     }
     std::vector<EWaypointId> range;
     for (auto value = static_cast<int>(first); value <= static_cast<int>(last); ++value)

@@ -16,7 +16,8 @@ void CBulletTimeChanceByMissionConfigBase::SortConfig()
     // An insertion sort, so that rows of one threshold keep their order (the last of them wins).
     for (auto next = _chances.begin(); next != _chances.end(); ++next)
     {
-        auto place = std::upper_bound(_chances.begin(), next, next->first, [](int threshold, const auto& row) { return threshold < row.first; });
+        auto place =
+            std::upper_bound(_chances.begin(), next, next->first, [](int threshold, const auto& row) { return threshold < row.first; });
         std::rotate(place, next, std::next(next));
     }
 }

@@ -41,13 +41,13 @@ CSideJobConfig::CSideJobConfig()
     // A job at multiplier 1 pays 100 experience: 100, 150 or 200 by difficulty.
     SetJobMissionBaseXp(100);
 
-    // Survive jobs play the long assaults the campaign leaves out; target jobs the levels it does not name.
-    AddSurviveMission(EMissionId::IraqEmbassy01Mission1, Variant1_mar);
+    // Survive jobs are the assaults: a defence beside the embassy police, and the oil-field assault with its
+    // paratroopers, vehicles and tank. Target jobs are the fights at the air base.
+    AddSurviveMission(EMissionId::IraqEmbassy01Mission1, Variant5);
     AddSurviveMission(EMissionId::IraqOilFields01Mission1, Variant1_mar);
-    AddSurviveMission(EMissionId::AfghanistanRiverCrash01Mission1, Variant1_mar);
-    AddTargetMission(EMissionId::IraqStreets01Mission1, Variant5);
-    AddTargetMission(EMissionId::IraqEmbassy01Mission1, Variant1);
-    AddTargetMission(EMissionId::AfghanistanRiverCrash01Mission1, Variant1);
+    AddTargetMission(EMissionId::AfghanistanBase01Mission1, Variant1);
+    AddTargetMission(EMissionId::AfghanistanBase01Mission1, Variant3);
+    AddTargetMission(EMissionId::AfghanistanBase01Mission1, Variant4);
 
     // The career, rung by rung: the experience from the rung before, then the reward. Briefcases pay about what
     // five to fifteen campaign missions do at the start of the game (the player's chapter inflation scales the

@@ -60,7 +60,9 @@ void CIraqEmbassy01Mission1Variants::CreateVariants(CMissionBuilder& builder)
     // Wave 3, an explosive truck rushes the gate; one good shot takes the truck and its crew.
     // The barrel by the gate is switched off, so that the truck is the explosive this mission teaches, and the first
     // wave cannot go up in one blast.
-    AddVariant(builder.Create(EMissionVariant::Variant4, Waypoints({WaypointRange(CoverPoint1, CoverPoint8), WaypointRange(StandPoint1, StandPoint9)}))
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant4,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint8), WaypointRange(StandPoint1, StandPoint9)}))
                    .SetDisabledSceneObjects({ESceneObject::ExplosiveBarrel_02})
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint1, WeakInsurgent, Required)
@@ -91,8 +93,9 @@ void CIraqEmbassy01Mission1Variants::CreateVariants(CMissionBuilder& builder)
 
     // The embassy police and the player hold the compound against an assault, then against an explosive truck.
     AddVariant(builder
-                   .Create(EMissionVariant::Variant5,
-                           Waypoints({{CoverPoint1, CoverPoint2}, WaypointRange(CoverPoint4, CoverPoint8), WaypointRange(StandPoint1, StandPoint9)}))
+                   .Create(EMissionVariant::Variant5, Waypoints({{CoverPoint1, CoverPoint2},
+                                                                 WaypointRange(CoverPoint4, CoverPoint8),
+                                                                 WaypointRange(StandPoint1, StandPoint9)}))
                    .AddKillWave(1.0f, Defence)
                    .AddSpawn(PoliceSpawnPoint1, Ally, Required)
                    .SetFriendly()

@@ -35,14 +35,14 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
 
     // The long assault: fifteen paratroopers and a humvee at once, two more vehicles while the first are still
     // fighting, and a tank to finish.
-    builder.Create(EMissionVariant::Variant1_mar,
-                   Waypoints({WaypointRange(CoverPoint1, CoverPoint6),
-                              WaypointRange(StandPoint1, StandPoint5),
-                              {StandPoint10, CoverPoint12, CoverPoint11, CoverPoint7, StandPoint6},
-                              WaypointRange(CoverPoint8, CoverPoint10),
-                              {CoverPoint13},
-                              WaypointRange(StandPoint7, StandPoint9),
-                              {StandPoint11}}))
+    builder
+        .Create(EMissionVariant::Variant1_mar, Waypoints({WaypointRange(CoverPoint1, CoverPoint6),
+                                                          WaypointRange(StandPoint1, StandPoint5),
+                                                          {StandPoint10, CoverPoint12, CoverPoint11, CoverPoint7, StandPoint6},
+                                                          WaypointRange(CoverPoint8, CoverPoint10),
+                                                          {CoverPoint13},
+                                                          WaypointRange(StandPoint7, StandPoint9),
+                                                          {StandPoint11}}))
         .AddTimeWave(2.0f, Normal);
     for (auto point : WaypointRange(ParachuteSpawnPoint1, ParachuteSpawnPoint15))
     {

@@ -1,0 +1,318 @@
+#include "data/campaign/modes/DuelConfig.h"
+#include "data/campaign/modes/SideJobConfig.h"
+#include "data/missions/MissionBuilder.h"
+#include "data/missions/MissionVariants.h"
+#include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
+#include "engine/logging/OrvaneException.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace ServerData;
+
+namespace
+{
+
+const CMissionVariants& Registry()
+{
+    static const CMissionVariants registry;
+    return registry;
+}
+
+std::vector<const CMissionWave*> Waves(const CMissionVariantConfig& config)
+{
+    std::vector<const CMissionWave*> waves;
+    for (const auto& event : config.MissionEvents())
+    {
+        if (const auto* wave = dynamic_cast<const CMissionWave*>(event.get()))
+        {
+            waves.push_back(wave);
+        }
+    }
+    return waves;
+}
+
+/// Hostile characters of every wave, vehicle crews included and tanks excluded.
+int CountEnemies(const CMissionVariantConfig& config)
+{
+    int enemies = 0;
+    for (const auto* wave : Waves(config))
+    {
+        for (const auto& spawn : wave->Spawns())
+        {
+            if (spawn.TryGetInfo(ESpawnInfo::CharacterSpawn) != nullptr && spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) == nullptr)
+            {
+                ++enemies;
+            }
+            if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
+            {
+                enemies += (vehicle->DriverId != ECharacterId::None) + (vehicle->SpecialCharacterId != ECharacterId::None) +
+                           static_cast<int>(vehicle->PassengerCharacterIds().size());
+            }
+        }
+    }
+    return enemies;
+}
+
+std::string LookupError(EMissionId missionId, EMissionVariant variantId)
+{
+    try
+    {
+        Registry().GetVariantConfig(missionId, variantId);
+    }
+    catch (const OrvaneEngine::COrvaneException& error)
+    {
+        return error.what();
+    }
+    return "no error";
+}
+
+template <class F>
+void ForEachScript(F check)
+{
+    for (auto missionId : Registry().GetMissionIds())
+    {
+        for (auto variantId : Registry().GetVariantIdsForMissionOrEmpty(missionId))
+        {
+            SCOPED_TRACE(Platform::EnumName(missionId) + " " + Platform::EnumName(variantId));
+            check(missionId, Registry().GetVariantConfig(missionId, variantId));
+        }
+    }
+}
+
+} // namespace
+
+TEST(MissionVariants, LookupsAndTheirErrors)
+{
+    using enum EMissionVariant;
+    EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::AfghanistanBase01Mission1),
+              (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5}));
+    EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1), (std::vector{Variant9, Variant1_mar}));
+    EXPECT_TRUE(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::FakeDuelMission).empty());
+    EXPECT_TRUE(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::Test_1).empty());
+
+    EXPECT_EQ(LookupError(EMissionId::FakeDuelMission, VariantDuel1), "Unknown mission id: FakeDuelMission");
+    EXPECT_EQ(LookupError(EMissionId::AfghanistanBase01Mission1, Variant6),
+              "Unknown mission variant Variant6 for mission AfghanistanBase01Mission1");
+    // Scripts not written yet fail the same way, whether their level has none or lacks that variant.
+    EXPECT_EQ(LookupError(EMissionId::IraqStreets01Mission1, Default), "Unknown mission id: IraqStreets01Mission1");
+    EXPECT_EQ(LookupError(EMissionId::IraqEmbassy01Mission1, Variant2),
+              "Unknown mission variant Variant2 for mission IraqEmbassy01Mission1");
+
+    CMissionVariants another;
+    CMissionBuilder builder;
+    EXPECT_THROW(another.AddVariant(CMissionVariant::Create<CAfghanistanBase01Mission1Variants>(builder)), std::invalid_argument);
+}
+
+TEST(MissionVariants, ScriptsHaveTheirShape)
+{
+    using enum EMissionVariant;
+    struct SShape
+    {
+        EMissionId Mission;
+        EMissionVariant Variant;
+        int Waves;
+        int Enemies;
+    };
+    const SShape shapes[] = {
+        {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},   {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
+        {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10}, {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
+        {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11}, {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
+        {EMissionId::IraqEmbassy01Mission1, Variant4, 3, 14},     {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
+        {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},    {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},
+    };
+    int scripts = 0;
+    ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
+    EXPECT_EQ(scripts, static_cast<int>(std::size(shapes)));
+    for (const auto& shape : shapes)
+    {
+        SCOPED_TRACE(Platform::EnumName(shape.Mission) + " " + Platform::EnumName(shape.Variant));
+        const auto& config = Registry().GetVariantConfig(shape.Mission, shape.Variant);
+        EXPECT_EQ(config.VariantId(), shape.Variant);
+        EXPECT_EQ(static_cast<int>(Waves(config).size()), shape.Waves);
+        EXPECT_EQ(CountEnemies(config), shape.Enemies);
+        EXPECT_EQ(config.IsHostageMission(), shape.Mission == EMissionId::IraqOilFields01Mission1 && shape.Variant == Variant9);
+    }
+}
+
+TEST(MissionVariants, ScriptsFollowTheCommonRules)
+{
+    ForEachScript(
+        [](EMissionId, const CMissionVariantConfig& config)
+        {
+            EXPECT_FALSE(config.DroneCombatPoints().has_value());
+            EXPECT_FALSE(config.CombatPoints().empty());
+            EXPECT_TRUE(config.RandomSpawns().empty());
+            EXPECT_TRUE(config.ObjectsToEnable().empty());
+            EXPECT_TRUE(config.ForcedBulletTimeWaypoints().empty());
+            EXPECT_TRUE(config.ForcedBulletTimeExplosives().empty());
+            EXPECT_EQ(config.ShootableStats().Damage, 0.2f);
+            const auto waves = Waves(config);
+            for (std::size_t w = 0; w < waves.size(); ++w)
+            {
+                const auto& wave = *waves[w];
+                EXPECT_TRUE(wave.WaveType() == EMissionWaveType::Normal || wave.WaveType() == EMissionWaveType::Defence);
+                EXPECT_TRUE(wave.EndInTime ? wave.WaveType() == EMissionWaveType::Normal : wave.KillPercent() == 1.0f);
+                EXPECT_FALSE(wave.Spawns().empty());
+                for (const auto& spawn : wave.Spawns())
+                {
+                    EXPECT_EQ(spawn.TryGetInfo(ESpawnInfo::SpecialPoints), nullptr);
+                    if (const auto* path = spawn.TryGetInfo<CMovementPathInfo>(ESpawnInfo::MovementPath))
+                    {
+                        EXPECT_FALSE(path->MovementPath.empty());
+                        EXPECT_TRUE(path->WaitPoints.empty());
+                    }
+                    if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
+                    {
+                        EXPECT_TRUE(character->IsRequiredForMission);
+                        if (spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr)
+                        {
+                            // Allies guard their own post, in the first wave of a defence.
+                            EXPECT_EQ(character->CharacterId, ECharacterId::AllySoldier);
+                            EXPECT_EQ(w, 0u);
+                            EXPECT_EQ(wave.WaveType(), EMissionWaveType::Defence);
+                            const auto* path = spawn.TryGetInfo<CMovementPathInfo>(ESpawnInfo::MovementPath);
+                            ASSERT_NE(path, nullptr);
+                            EXPECT_EQ(path->MovementPath, std::vector{spawn.WaypointId()});
+                        }
+                        continue;
+                    }
+                    const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn);
+                    ASSERT_NE(vehicle, nullptr);
+                    auto id = vehicle->VehicleId;
+                    bool crewed = !vehicle->PassengerCharacterIds().empty();
+                    for (const auto& [passenger, required] : vehicle->PassengerCharacterIds())
+                    {
+                        EXPECT_TRUE(required);
+                    }
+                    if (id == EVehicleId::Tank)
+                    {
+                        EXPECT_EQ(vehicle->Health, 2);
+                        EXPECT_EQ(vehicle->DriverId, ECharacterId::None);
+                        EXPECT_FALSE(crewed);
+                        continue;
+                    }
+                    EXPECT_TRUE(id == EVehicleId::Humvee || id == EVehicleId::MilitaryTruck_Explosive ||
+                                id == EVehicleId::MilitaryHelicopter || id == EVehicleId::Boat);
+                    EXPECT_EQ(vehicle->Health, 1);
+                    EXPECT_NE(vehicle->DriverId, ECharacterId::None);
+                    EXPECT_EQ(vehicle->SpecialCharacterId != ECharacterId::None, id == EVehicleId::Humvee);
+                    EXPECT_TRUE(crewed || id == EVehicleId::Humvee);
+                    auto name = Platform::EnumName(spawn.WaypointId());
+                    EXPECT_TRUE(id == EVehicleId::MilitaryHelicopter ? name.starts_with("DroneSpawnPoint")
+                                                                     : name.starts_with("VehicleSpawnPoint"));
+                }
+            }
+            EXPECT_GT(CountEnemies(config), 0);
+        });
+}
+
+TEST(MissionVariants, ScriptsWrittenOut)
+{
+    using enum EWaypointId;
+    const auto& tutorial = Registry().GetVariantConfig(EMissionId::AfghanistanBase01Mission1, EMissionVariant::Default);
+    EXPECT_EQ(tutorial.CombatPoints(), (std::vector{StandPoint1, StandPoint2}));
+    EXPECT_EQ(tutorial.ObjectsToDisable(), std::vector{ESceneObject::ExplosiveBarrel_01});
+    for (const auto* wave : Waves(tutorial))
+    {
+        ASSERT_EQ(wave->Spawns().size(), 2u);
+        for (const auto& spawn : wave->Spawns())
+        {
+            EXPECT_EQ(spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn)->CharacterId, ECharacterId::AirportBasicWeak);
+        }
+    }
+
+    const auto& assault = Registry().GetVariantConfig(EMissionId::IraqOilFields01Mission1, EMissionVariant::Variant1_mar);
+    EXPECT_EQ(assault.MissionEvents()[0]->EndTimeInSec(), 2.0f);
+    EXPECT_EQ(Waves(assault)[0]->KillPercent(), 1.0f);
+    EXPECT_EQ(Waves(assault)[1]->EndTimeInSec(), 9.0f);
+    EXPECT_EQ(Waves(assault)[0]->Spawns().size(), 16u);
+    EXPECT_EQ(assault.CombatPoints().size(), 24u);
+    EXPECT_EQ(assault.CombatPoints()[12], CoverPoint12);
+
+    const auto& defence = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant5);
+    EXPECT_EQ(Waves(defence)[0]->WaveType(), EMissionWaveType::Defence);
+    EXPECT_EQ(Waves(defence)[1]->WaveType(), EMissionWaveType::Defence);
+    EXPECT_EQ(std::ranges::find(defence.CombatPoints(), CoverPoint3), defence.CombatPoints().end());
+
+    // The first campaign mission: three waves, no tank, nothing stronger than the basic insurgent, and no barrel by
+    // the gate.
+    const auto& first = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant4);
+    EXPECT_EQ(first.ObjectsToDisable(), std::vector{ESceneObject::ExplosiveBarrel_02});
+    EXPECT_EQ(first.CombatPoints().size(), 17u);
+    EXPECT_EQ(Waves(first)[2]->Spawns()[0].TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn)->VehicleId,
+              EVehicleId::MilitaryTruck_Explosive);
+}
+
+TEST(MissionVariants, DuelMapsAndSideJobsPlayWrittenScripts)
+{
+    CDuelConfig duel;
+    ASSERT_FALSE(duel.DuelMaps().empty());
+    for (const auto& map : duel.DuelMaps())
+    {
+        SCOPED_TRACE(Platform::EnumName(map.MissionId) + " " + Platform::EnumName(map.Variant));
+        const auto& config = Registry().GetVariantConfig(map.MissionId, map.Variant);
+        EXPECT_FALSE(config.IsHostageMission());
+        // Tank and drone kills score nothing in a duel.
+        for (const auto* wave : Waves(config))
+        {
+            for (const auto& spawn : wave->Spawns())
+            {
+                const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn);
+                EXPECT_TRUE(vehicle == nullptr || (vehicle->VehicleId != EVehicleId::Tank && vehicle->VehicleId != EVehicleId::Drone));
+                EXPECT_EQ(spawn.TryGetInfo(ESpawnInfo::DroneSpawn), nullptr);
+            }
+        }
+        EXPECT_GT(CountEnemies(config), 0);
+    }
+
+    CSideJobConfig sideJob;
+    for (auto type : {EMissionType::Survive, EMissionType::Target})
+    {
+        for (const auto& mission : sideJob.GetMissions(type))
+        {
+            EXPECT_NO_THROW(Registry().GetVariantConfig(mission.Id(), mission.VariantId()))
+                << Platform::EnumName(mission.Id()) << " " << Platform::EnumName(mission.VariantId());
+        }
+    }
+}
+
+TEST(WaypointIds, NamesFollowTheBlocks)
+{
+    using enum EWaypointId;
+    auto entries = Platform::EnumEntries<EWaypointId>();
+    EXPECT_EQ(entries.size(), 437u);
+    std::set<EWaypointId> values;
+    for (const auto& entry : entries)
+    {
+        EXPECT_EQ(Platform::EnumParse<EWaypointId>(entry.Name), entry.Value) << entry.Name;
+        values.insert(entry.Value);
+    }
+    EXPECT_EQ(values.size(), entries.size());
+
+    const std::pair<EWaypointId, std::string_view> names[] = {
+        {None, "None"},
+        {SpawnPoint90, "SpawnPoint90"},
+        {PoliceSpawnPoint1, "PoliceSpawnPoint1"},
+        {StandPoint60, "StandPoint60"},
+        {DroneKeySpawnPoint3, "DroneKeySpawnPoint3"},
+        {SpawnPoint1105, "SpawnPoint1105"},
+        {MountPoint1, "MountPoint1"},
+        {ParachuteSpawnPoint17, "ParachuteSpawnPoint17"},
+    };
+    for (auto [value, name] : names)
+    {
+        EXPECT_EQ(Platform::EnumName(value), name);
+    }
+    EXPECT_EQ(static_cast<int>(SpawnPoint1105), 1105);
+    EXPECT_EQ(static_cast<int>(MountPoint1), 1200);
+    EXPECT_EQ(static_cast<int>(ParachuteSpawnPoint17), 1316);
+    EXPECT_EQ(static_cast<int>(TutorialCoverPoint1), 1011);
+    EXPECT_EQ(Platform::EnumName(static_cast<EWaypointId>(100)), "100");
+
+    EXPECT_EQ(WaypointRange(StandPoint3, StandPoint5), (std::vector{StandPoint3, StandPoint4, StandPoint5}));
+    EXPECT_THROW(WaypointRange(SpawnPoint90, PoliceSpawnPoint1), std::invalid_argument);
+    EXPECT_THROW(WaypointRange(StandPoint5, StandPoint3), std::invalid_argument);
+    EXPECT_EQ(Waypoints({{CoverPoint1}, WaypointRange(StandPoint1, StandPoint2)}), (std::vector{CoverPoint1, StandPoint1, StandPoint2}));
+}
