@@ -49,9 +49,10 @@ CSideJobConfig::CSideJobConfig()
     AddTargetMission(EMissionId::AfghanistanBase01Mission1, Variant3);
     AddTargetMission(EMissionId::AfghanistanBase01Mission1, Variant4);
 
-    // The career, rung by rung: the experience from the rung before, then the reward. Briefcases pay about what
-    // five to fifteen campaign missions do at the start of the game (the player's chapter inflation scales the
-    // soft currency); boosts are fractions of reload or energy refresh time, rounds, perk seconds or boss stars.
+    // The career, rung by rung: the experience from the rung before, then the reward. A briefcase pays the soft
+    // currency of about four campaign missions at first and of about twenty late in the ladder (the player's chapter
+    // inflation scales it further); boosts are fractions of reload or energy refresh time, rounds per magazine, perk
+    // seconds or boss stars.
     // Briefcase(soft currency, hard currency, energy):
     AddCareerBriefcaseReward(300, Briefcase(500));
     AddCareerBoostReward(400, ReloadSpeed, 0.05f);
