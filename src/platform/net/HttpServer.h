@@ -54,6 +54,9 @@ public:
     /// "http://127.0.0.1:PORT", for building addresses.
     std::string BaseUrl() const;
 
+    /// The largest request body the server reads; a longer one is answered 413.
+    static constexpr std::size_t MaxBodyBytes = 16u << 20;
+
 private:
     struct SImpl;
     std::unique_ptr<SImpl> _impl;

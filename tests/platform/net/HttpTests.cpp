@@ -189,6 +189,10 @@ TEST_F(CHttpTest, ServerTakesAFreePortAndAnswersRoutesMissesAndFailures)
 
     auto broken = Fetch(client, {.Url = Url("/broken")});
     EXPECT_EQ(broken.Status, 500);
+
+    auto oversized =
+        Fetch(client, {.Url = Url("/echo/big"), .Method = EHttpMethod::Post, .Body = std::string(CHttpServer::MaxBodyBytes + 1, 'x')});
+    EXPECT_EQ(oversized.Status, 413);
 }
 
 TEST_F(CHttpTest, SlowResponseRunsIntoTheTimeOutWithoutAResponse)
