@@ -1,9 +1,9 @@
 #include "engine/events/Event.h"
 
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/ResetGameSignal.h"
 #include "engine/logging/EngineReadableException.h"
 #include "engine/pools/ListPool.h"
+#include "engine/reset/ResetGameSignal.h"
 #include "platform/core/Log.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "engine/events/Event.h"
 #include "engine/events/RootEventBus.h"
-#include "engine/lifecycle/ResetGameSignal.h"
+#include "engine/reset/ResetGameSignal.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
