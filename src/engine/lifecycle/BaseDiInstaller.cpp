@@ -1,0 +1,19 @@
+#include "engine/lifecycle/BaseDiInstaller.h"
+
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+
+namespace OrvaneEngine
+{
+
+void CBaseDiInstaller::Start()
+{
+    OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+}
+
+void CBaseDiInstaller::InstallInto(CContext& context)
+{
+    _context = context;
+    InstallBindings();
+}
+
+} // namespace OrvaneEngine
