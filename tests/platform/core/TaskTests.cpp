@@ -234,3 +234,19 @@ TEST(CSchedulerTest, DestroyingTheSchedulerCancelsWhatStillWaits)
     EXPECT_EQ(log, std::vector<std::string>{"clean-up"});
     EXPECT_TRUE(task.IsCancelled());
 }
+
+#include "platform/core/Sort.h"
+
+TEST(CStableSortTest, EqualElementsKeepTheirOrder)
+{
+    std::vector<std::pair<int, char>> items{{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}, {0, 'e'}};
+    StableSort(items, [](const auto& a, const auto& b) { return a.first < b.first; });
+    EXPECT_EQ(items, (std::vector<std::pair<int, char>>{{0, 'e'}, {1, 'b'}, {1, 'd'}, {2, 'a'}, {2, 'c'}}));
+    std::vector<int> many;
+    for (int i = 0; i < 100; ++i)
+    {
+        many.push_back((i * 37) % 100);
+    }
+    StableSort(many);
+    EXPECT_TRUE(std::is_sorted(many.begin(), many.end()));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/cancellation/CtsProvider.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+
+class IEventBus;
+struct CResetGameSignal;
+
+/// The cancellation scope of the whole running game, bound in the project container: its token is cancelled and
+/// replaced on every game reset, and cancelled when the provider goes or the application quits.
+class CGameCtsProvider final : public Platform::CComponent, public ICtsProvider
+{
+public:
+    CGameCtsProvider();
+
+    void Inject(IEventBus& eventBus);
+    /// Starts following game resets on the bus.
+    void Initialize();
+
+    Platform::CCancellationToken Token() const override;
+    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override;
+
+    /// Cancels the current source, so that everything holding its token stops, and starts a fresh one.
+    void ResetToken();
+
+protected:
+    void OnDestroy() override { ResetToken(); }
+    void OnApplicationQuit() override { ResetToken(); }
+
+private:
+    void OnResetGame(const CResetGameSignal& signal);
+
+    IEventBus* _eventBus = nullptr;
+    std::unique_ptr<Platform::CCancellationSource> _gameCts;
+};
+
+} // namespace OrvaneEngine
