@@ -96,7 +96,7 @@ public:
     const CContractsMap& GetContractsByType(EContractType type);
     /// The instance of a slot, or null.
     const CContractConfig* GetConfig(EContractId id, EContractType type, int slot);
-    /// Throw std::out_of_range for an instance that is not configured.
+    /// Throws std::out_of_range for an instance that is not configured.
     int GetMaxContractProgress(EContractId id, EContractType type, int slot);
     /// Throws std::out_of_range for an instance that is not configured, CCastError for a reward that is no consumable.
     std::shared_ptr<CConsumableValueEntity> GetContractReward(EContractId id, EContractType type, int slot);
