@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/campaign/MissionId.h"
 #include "data/weapons/EWeaponId.h"
 
 #include <memory>
@@ -8,7 +9,6 @@ namespace ServerData
 {
 class CChapterConfig;
 class CMissionConfig;
-class CMissionId;
 class CWeaponConfig;
 } // namespace ServerData
 
@@ -69,10 +69,9 @@ struct CForceLoadMissionTask
 /// Load the mission with that id.
 struct CLoadMissionByIdTask
 {
-    explicit CLoadMissionByIdTask(std::shared_ptr<const ServerData::CMissionId> missionId) : MissionId(std::move(missionId)) {}
+    explicit CLoadMissionByIdTask(ServerData::CMissionId missionId) : MissionId(missionId) {}
 
-    // PENDING: held by pointer until the campaign's mission id type is in; it is a small value.
-    std::shared_ptr<const ServerData::CMissionId> MissionId;
+    ServerData::CMissionId MissionId;
 };
 
 /// Load that game mode.
