@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "platform/di/Injectable.h"
 
 #include <any>
 #include <concepts>
@@ -69,6 +70,19 @@ Platform::CTask<std::any> AwaitAsAnyResponse(Platform::CTask<R> task)
 template <class T>
 concept Signal = std::derived_from<T, IEventBusSignal>;
 
+template <class TOwner>
+const Platform::CInjectable* ReceiverOf(const TOwner& owner)
+{
+    if constexpr (std::is_base_of_v<Platform::CInjectable, TOwner>)
+    {
+        return &owner;
+    }
+    else
+    {
+        return nullptr;
+    }
+}
+
 } // namespace Detail
 
 /// The typed, synchronous message bus over which features talk without knowing each other.
@@ -116,15 +130,15 @@ public:
         C* receiver = owner;
         return AddSubscription(typeid(T), SSubscriptionSpec{[receiver, method](const IEventBusSignal& signal)
                                                             { (receiver->*method)(static_cast<const T&>(signal)); },
-                                                            SCallbackIdentity::Of(receiver, method), owner});
+                                                            SCallbackIdentity::Of(receiver, method), owner, Detail::ReceiverOf(*owner)});
     }
 
     /// Subscribes a callable that ends with the owner's lifetime.
-    template <Detail::Signal T, class F>
-        requires std::invocable<F&, const T&>
-    SSubscriptionId Subscribe(const Platform::CLifetimeOwner& owner, F&& callback)
+    template <Detail::Signal T, class TOwner, class F>
+        requires std::derived_from<TOwner, Platform::CLifetimeOwner> && std::invocable<F&, const T&>
+    SSubscriptionId Subscribe(const TOwner& owner, F&& callback)
     {
-        return AddSubscription(typeid(T), SSubscriptionSpec{Wrap<T>(std::forward<F>(callback)), {}, &owner});
+        return AddSubscription(typeid(T), SSubscriptionSpec{Wrap<T>(std::forward<F>(callback)), {}, &owner, Detail::ReceiverOf(owner)});
     }
 
     /// Subscribes a callable that stays until Unsubscribe with the returned id, or until this bus is cleared.

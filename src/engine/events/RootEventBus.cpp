@@ -47,17 +47,17 @@ void CRootEventBus::Clear()
     _childBuses.clear();
 }
 
-void CRootEventBus::ValidateTarget(std::type_index signalType, const Platform::CLifetimeOwner* owner)
+void CRootEventBus::ValidateTarget(std::type_index signalType, const Platform::CInjectable* receiver)
 {
     if (_subscriptionValidator)
     {
-        _subscriptionValidator->Validate(signalType, owner);
+        _subscriptionValidator->Validate(signalType, receiver);
     }
 }
 
 SSubscriptionId CRootEventBus::AddSubscription(std::type_index type, SSubscriptionSpec spec)
 {
-    ValidateTarget(type, spec.Owner);
+    ValidateTarget(type, spec.Receiver);
     return CEventBusBase::AddSubscription(type, std::move(spec));
 }
 

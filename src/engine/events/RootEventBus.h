@@ -32,7 +32,7 @@ public:
     void Clear() override;
 
     /// Passes a subscription to the validator when there is one.
-    void ValidateTarget(std::type_index signalType, const Platform::CLifetimeOwner* owner);
+    void ValidateTarget(std::type_index signalType, const Platform::CInjectable* receiver);
 
 protected:
     SSubscriptionId AddSubscription(std::type_index type, SSubscriptionSpec spec) override;

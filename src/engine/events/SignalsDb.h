@@ -11,6 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Platform
+{
+class CInjectable;
+}
+
 namespace OrvaneEngine
 {
 
@@ -31,6 +36,8 @@ struct SSubscriptionSpec
     SCallbackIdentity Identity;
     /// The subscription ends with this owner; null for a subscription removed only by its id.
     const Platform::CLifetimeOwner* Owner = nullptr;
+    /// The owner again, when it is of a kind the platform can test at run time (components, scene objects).
+    const Platform::CInjectable* Receiver = nullptr;
 };
 
 /// The subscriptions of one bus, indexed by signal type so that a send looks at one type only.

@@ -4,7 +4,7 @@
 
 namespace Platform
 {
-class CLifetimeOwner;
+class CInjectable;
 }
 
 namespace OrvaneEngine
@@ -16,8 +16,9 @@ class ISubscriptionValidator
 public:
     virtual ~ISubscriptionValidator() = default;
 
-    /// signalType is the subscribed type; owner is the object the callback is bound to, or null for a free callable.
-    virtual void Validate(std::type_index signalType, const Platform::CLifetimeOwner* owner) = 0;
+    /// signalType is the subscribed type; receiver is the object the callback is bound to, when it is of a kind
+    /// the platform can test (components, scene objects), else null.
+    virtual void Validate(std::type_index signalType, const Platform::CInjectable* receiver) = 0;
 };
 
 } // namespace OrvaneEngine

@@ -1,45 +1,15 @@
 #include "engine/events/ChildEventBus.h"
 #include "engine/events/RootEventBus.h"
 
+#include "AllocationCount.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 using namespace OrvaneEngine;
 using Platform::CLifetimeOwner;
-
-// Counts heap allocations, so a test can show that a warm send allocates nothing. Sanitizer builds keep their own.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MORVIK_TEST_NO_ALLOCATION_COUNT 1
-#endif
-#endif
-#if !defined(MORVIK_TEST_NO_ALLOCATION_COUNT)
-namespace
-{
-std::size_t g_allocations = 0;
-}
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#endif
 
 namespace
 {
@@ -509,29 +479,39 @@ TEST_F(CEventBusTest, TheValidatorIsToldOfEverySubscriptionOnTheRootOnly)
 {
     struct CRecordingValidator final : ISubscriptionValidator
     {
-        std::vector<std::pair<std::type_index, const CLifetimeOwner*>> Seen;
-        void Validate(std::type_index signalType, const CLifetimeOwner* owner) override { Seen.emplace_back(signalType, owner); }
+        std::vector<std::pair<std::type_index, const Platform::CInjectable*>> Seen;
+        void Validate(std::type_index signalType, const Platform::CInjectable* receiver) override
+        {
+            Seen.emplace_back(signalType, receiver);
+        }
     } validator;
+    struct CInjectedListener final : CLifetimeOwner, Platform::CInjectable
+    {
+        void OnPing(const CPingSignal&) {}
+    } injected;
     CRootEventBus root(&validator);
     auto child = CChildEventBus::Create(root);
-    CListener listener(Log);
-    root.Subscribe(&listener, &CListener::OnPing);
+    CListener plain(Log);
+    root.Subscribe(&injected, &CInjectedListener::OnPing);
+    root.Subscribe<COtherSignal>(injected, [](const COtherSignal&) {});
+    root.Subscribe(&plain, &CListener::OnPing);
     root.Subscribe<COtherSignal>([](const COtherSignal&) {});
-    child->Subscribe(&listener, &CListener::OnPing);
-    ASSERT_EQ(validator.Seen.size(), 2u);
-    EXPECT_EQ(validator.Seen[0].first, std::type_index(typeid(CPingSignal)));
-    EXPECT_EQ(validator.Seen[0].second, &listener);
-    EXPECT_EQ(validator.Seen[1].first, std::type_index(typeid(COtherSignal)));
-    EXPECT_EQ(validator.Seen[1].second, nullptr);
+    child->Subscribe(&injected, &CInjectedListener::OnPing);
+    using CSeen = std::pair<std::type_index, const Platform::CInjectable*>;
+    const Platform::CInjectable* asInjectable = &injected;
+    EXPECT_EQ(validator.Seen, (std::vector<CSeen>{{typeid(CPingSignal), asInjectable},
+                                                  {typeid(COtherSignal), asInjectable},
+                                                  {typeid(CPingSignal), nullptr},
+                                                  {typeid(COtherSignal), nullptr}}));
 }
 
-#if !defined(MORVIK_TEST_NO_ALLOCATION_COUNT)
+#if !defined(MORVIK_NO_ALLOCATION_COUNT)
 TEST_F(CEventBusTest, AWarmSendAllocatesNothing)
 {
     int count = 0;
-    std::size_t start = g_allocations;
+    std::size_t start = MorvikTest::AllocationCount();
     Root.Subscribe<CPingSignal>([&count](const CPingSignal&) { ++count; });
-    ASSERT_GT(g_allocations, start); // the counter sees this program's allocations
+    ASSERT_GT(MorvikTest::AllocationCount(), start); // the counter sees this program's allocations
     First->Subscribe<CPingSignal>([&count](const CPingSignal&) { ++count; });
     Second->Subscribe<CPingSignal>([&](const CPingSignal&) { Root.Send(COtherSignal{}); }); // nested snapshots too
     Second->Subscribe<COtherSignal>([&count](const COtherSignal&) { ++count; });
@@ -539,12 +519,12 @@ TEST_F(CEventBusTest, AWarmSendAllocatesNothing)
     First->AddGlobalSignalPreprocessor(filter);
     Root.Send(CPingSignal{});
     Root.Send(CPingSignal{});
-    std::size_t before = g_allocations;
+    std::size_t before = MorvikTest::AllocationCount();
     for (int i = 0; i < 100; ++i)
     {
         Second->Send(CPingSignal{});
     }
-    EXPECT_EQ(g_allocations, before);
+    EXPECT_EQ(MorvikTest::AllocationCount(), before);
     EXPECT_EQ(count, 102 * 3);
 }
 #endif

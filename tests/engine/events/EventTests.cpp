@@ -3,6 +3,8 @@
 #include "engine/reset/ResetGameSignal.h"
 #include "platform/core/Log.h"
 
+#include "AllocationCount.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -203,3 +205,30 @@ TEST(CEventTest, AButtonDestroyedByItsOwnClickLeavesNothingDangling)
     EXPECT_EQ(log, (std::vector<std::string>{"close"}));
     EXPECT_EQ(button, nullptr);
 }
+
+#if !defined(MORVIK_NO_ALLOCATION_COUNT)
+TEST(CEventTest, AWarmInvocationAllocatesNothing)
+{
+    std::vector<std::string> log;
+    CWidget widget(log);
+    CEvent<int> changed("changed");
+    CEvent<> clicked("click");
+    int sum = 0;
+    changed.Subscribe([&sum](int value) { sum += value; });
+    changed.Subscribe(widget,
+                      [&sum, &clicked](int value)
+                      {
+                          sum += value;
+                          clicked.Invoke(); // a nested snapshot
+                      });
+    clicked.Subscribe([&sum] { ++sum; });
+    changed.Invoke(1);
+    std::size_t before = MorvikTest::AllocationCount();
+    for (int i = 0; i < 100; ++i)
+    {
+        changed.Invoke(1);
+    }
+    EXPECT_EQ(MorvikTest::AllocationCount(), before);
+    EXPECT_EQ(sum, 101 * 3);
+}
+#endif

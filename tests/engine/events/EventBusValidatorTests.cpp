@@ -1,0 +1,66 @@
+#include "engine/events/ChildEventBus.h"
+#include "engine/events/EventBusValidator.h"
+#include "engine/events/RootEventBus.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace OrvaneEngine;
+using namespace Platform;
+
+namespace
+{
+
+struct CTickSignal final : IEventBusSignal
+{
+};
+
+class CTicker final : public CComponent
+{
+public:
+    void OnTick(const CTickSignal&) {}
+};
+
+class CPlainService final : public CLifetimeOwner
+{
+public:
+    void OnTick(const CTickSignal&) {}
+};
+
+} // namespace
+
+TEST(CEventBusValidatorTest, WarnsOnceForEachRootSubscriptionOfAComponentOutsideThePersistentScene)
+{
+    std::vector<std::string> errors;
+    CLog::SetListener(
+        [&](ELogSeverity severity, std::string_view message)
+        {
+            if (severity == ELogSeverity::Error)
+            {
+                errors.emplace_back(message);
+            }
+        });
+    CSceneManager scenes;
+    CEventBusValidator validator(scenes);
+    CRootEventBus root(&validator);
+    auto child = CChildEventBus::Create(root);
+    auto& enemy = scenes.Create("Level").CreateObject("Enemy").AddComponent<CTicker>();
+    auto& keeper = scenes.Persistent().CreateObject("Keeper").AddComponent<CTicker>();
+    CPlainService service;
+
+    root.Subscribe(&enemy, &CTicker::OnTick);
+    root.Subscribe(&enemy, &CTicker::OnTick);
+    child->Subscribe(&enemy, &CTicker::OnTick); // the scene's own bus is the right place
+    root.Subscribe(&keeper, &CTicker::OnTick);
+    root.Subscribe(&service, &CPlainService::OnTick);
+    root.Subscribe<CTickSignal>([](const CTickSignal&) {});
+    root.Subscribe<CTickSignal>(service, [](const CTickSignal&) {});
+    CLog::SetListener(nullptr);
+
+    const std::string warning = "Non-persistent object Enemy is subscribing to root event bus. This can cause memory leaks.";
+    EXPECT_EQ(errors, (std::vector<std::string>{warning, warning}));
+    EXPECT_EQ(root.SubscriberCount(typeid(CTickSignal)), 6u); // warned about, not refused
+}
