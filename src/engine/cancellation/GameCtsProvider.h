@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cancellation/CtsProvider.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -13,14 +14,14 @@ struct CResetGameSignal;
 
 /// The cancellation scope of the whole running game, bound in the project container: its token is cancelled and
 /// replaced on every game reset, and cancelled when the provider goes or the application quits.
-class CGameCtsProvider final : public Platform::CComponent, public ICtsProvider
+class CGameCtsProvider final : public Platform::CComponent, public ICtsProvider, public OrvaneFramework::IInitializable
 {
 public:
     CGameCtsProvider();
 
     void Inject(IEventBus& eventBus);
     /// Starts following game resets on the bus.
-    void Initialize();
+    void Initialize() override;
 
     Platform::CCancellationToken Token() const override;
     std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override;

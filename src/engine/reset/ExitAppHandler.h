@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 
@@ -22,12 +23,12 @@ public:
 /// Announces the reset without a context, then shuts the process down in frame-separated steps, ending with the
 /// application quitting. Once exiting, by its first ExitApp, the application's quit or its own end, it stays so.
 /// Its object is a root kept across scene loads and survives the shutdown.
-class CExitAppHandler final : public Platform::CComponent, public IExitAppHandler
+class CExitAppHandler final : public Platform::CComponent, public IExitAppHandler, public OrvaneFramework::IConstructable
 {
 public:
     void Inject(IEventBus& eventBus, IAppTeardown& teardown);
     /// Makes its object a root that survives scene loads.
-    void Construct();
+    void Construct() override;
 
     bool IsExiting() const override { return _isExiting || !IsAlive(); }
     void ExitApp() override;

@@ -1,9 +1,14 @@
 #include "engine/cancellation/GameCtsProvider.h"
 #include "engine/cancellation/SceneObjectCtsProvider.h"
 #include "engine/events/RootEventBus.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/reset/ResetGameSignal.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +113,24 @@ TEST_F(CCtsProviderTest, WithoutAParentADisabledObjectsTokenStaysCancelled)
     EXPECT_TRUE(token.IsCancellationRequested());
     EXPECT_TRUE(provider.Token().IsCancellationRequested());
     EXPECT_TRUE(provider.GetNewLinkedCts()->IsCancellationRequested());
+}
+
+TEST(CGameCtsProviderTest, TheFrameworkInitializesItSoThatItFollowsResets)
+{
+    CScheduler scheduler;
+    CSceneManager scenes;
+    CFrameLoop loop{scheduler, scenes};
+    CBuiltInResources resources;
+    CEngineHost host{loop, resources};
+    auto& framework = OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+    loop.RunFrame(1.0f / 60.0f);
+
+    CRootEventBus bus;
+    CContainer container;
+    auto& provider = scenes.Persistent().CreateObject("Game").AddComponent<CGameCtsProvider>();
+    provider.Inject(bus);
+    framework.TryProcessOrvaneComponent(provider, container);
+    auto token = provider.Token();
+    bus.Send(CResetGameSignal{});
+    EXPECT_TRUE(token.IsCancellationRequested());
 }
