@@ -5,22 +5,24 @@
 namespace OrvaneEngine
 {
 
-CBuiltInResources::CBuiltInResources() : _templates("BuiltInResources") {}
+CBuiltInResources::CBuiltInResources() : _templates("BuiltInResources"), _holder(&_templates.CreateObject("Templates"))
+{
+    _holder->SetActive(false);
+}
 
 Platform::CObject& CBuiltInResources::AddTemplate(std::string name)
 {
-    if (auto* old = _templates.FindRoot(name))
+    if (auto* old = _holder->FindChild(name))
     {
         old->Destroy();
+        _templates.FlushDestroyed();
     }
-    Platform::CObject& added = _templates.CreateObject(std::move(name));
-    added.SetActive(false);
-    return added;
+    return _holder->CreateChild(std::move(name));
 }
 
 const Platform::CObject* CBuiltInResources::FindTemplate(std::string_view name) const
 {
-    return _templates.FindRoot(name);
+    return _holder->FindChild(name);
 }
 
 } // namespace OrvaneEngine

@@ -18,7 +18,8 @@ namespace OrvaneEngine
 
 /// What ships inside the application: template objects by name, which are copied and never used themselves,
 /// and assets by resource path ("Configs/VersionConfig"), of which the one instance is shared.
-/// Templates sit inactive in a scene of their own that no scene manager runs, so they never wake.
+/// Templates sit under an inactive holder in a scene of their own that no scene manager runs, so they never wake,
+/// while each keeps its own active flag for its copies.
 class CBuiltInResources final
 {
 public:
@@ -32,6 +33,8 @@ public:
     const Platform::CObject* FindTemplate(std::string_view name) const;
     /// The scene that holds the templates, for loaders that build trees into it.
     Platform::CScene& TemplateScene() { return _templates; }
+    /// The inactive object that the templates are children of.
+    Platform::CObject& TemplateHolder() { return *_holder; }
 
     template <class T>
     void AddAsset(std::string path, std::shared_ptr<T> asset)
@@ -59,6 +62,7 @@ private:
     };
 
     Platform::CScene _templates;
+    Platform::CObject* _holder;
     std::unordered_map<std::string, SAsset> _assets;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/lifecycle/TickableManager.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "platform/di/Container.h"
 #include "platform/scene/Component.h"
 
@@ -53,6 +54,14 @@ public:
     /// Injects every framework component of a new object tree inside a template initialization scope; an injection
     /// error is logged and leaves the rest of the tree unprocessed.
     void InjectNewSceneObjectInstance(Platform::CObject& object, Platform::CContainer& container);
+    /// Injects a plain object that lives by a token (a copied asset), so that it leaves the tick list when it goes.
+    template <class T>
+    void InjectLivingBy(T& object, Platform::CContainer& container, std::shared_ptr<Platform::SLifeToken> token)
+    {
+        _parentTokens.push_back(std::move(token));
+        Platform::CScopeGuard popToken([this] { _parentTokens.pop_back(); });
+        container.Inject(object);
+    }
     /// The hook of every container the framework takes over.
     void OnContainerInjectsObject(const Platform::SInjected& injected, Platform::CContainer& container);
     /// Adds the hook to a container. Objects without a lifetime of their own that it injects live by the owner

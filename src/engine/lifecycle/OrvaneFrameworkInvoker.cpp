@@ -39,9 +39,7 @@ COrvaneFramework& COrvaneFrameworkInvoker::EnsureExistence()
     }
     if (const auto* stored = host.Resources().FindTemplate(COrvaneFramework::ObjectName))
     {
-        auto& copy = Platform::CloneObject(*stored, nullptr, host.ActiveScene());
-        copy.SetActive(true);
-        return copy.RequireComponent<COrvaneFramework>();
+        return Platform::CloneObject(*stored, nullptr, host.ActiveScene()).RequireComponent<COrvaneFramework>();
     }
     auto& object = host.ActiveScene().CreateObject(std::string(COrvaneFramework::ObjectName));
     return object.AddComponent<COrvaneFramework>();

@@ -119,17 +119,32 @@ public:
         AddAlias(typeid(Alias), typeid(Target), [](void* target) -> void* { return static_cast<Alias*>(static_cast<Target*>(target)); });
     }
 
+    /// The container itself resolves as CContainer: a service that creates objects gets the container that binds it.
     template <class T>
     T& Resolve()
     {
-        return *static_cast<T*>(ResolveErased(typeid(std::remove_cv_t<T>), true));
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, CContainer>)
+        {
+            return *this;
+        }
+        else
+        {
+            return *static_cast<T*>(ResolveErased(typeid(std::remove_cv_t<T>), true));
+        }
     }
 
     /// Optional resolve: null when nothing is bound.
     template <class T>
     T* TryResolve()
     {
-        return static_cast<T*>(ResolveErased(typeid(std::remove_cv_t<T>), false));
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, CContainer>)
+        {
+            return this;
+        }
+        else
+        {
+            return static_cast<T*>(ResolveErased(typeid(std::remove_cv_t<T>), false));
+        }
     }
 
     /// Every instance bound to a contract, this container's first, then its parents'.

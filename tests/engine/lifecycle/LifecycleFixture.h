@@ -8,6 +8,7 @@
 #include "engine/lifecycle/ProjectContext.h"
 #include "engine/lifecycle/SceneContext.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/content/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Task.h"
@@ -95,6 +96,7 @@ public:
     std::function<void()> OnDestroyed;
 
 protected:
+    void SetJournal(CJournalService& service) { _journal = service.Journal; }
     void Write(const std::string& step)
     {
         if (!_journal)
@@ -106,6 +108,8 @@ protected:
 
 private:
     SJournal* _journal = nullptr;
+
+    AUTHORED_FIELDS(CProbe, Tag)
 };
 
 /// A plain object (no component, no lifetime of its own) that a parent lists as its child.

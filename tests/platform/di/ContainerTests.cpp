@@ -233,3 +233,25 @@ TEST(CContainerTest, AComponentInjectedThroughABaseIsInjectedAsItsOwnClass)
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(*seen, typeid(CNeedsClock));
 }
+
+namespace
+{
+
+/// A service that creates objects and so needs the container that binds it.
+class CMaker final
+{
+public:
+    explicit CMaker(CContainer& container) : Container(container) {}
+    CContainer& Container;
+};
+
+} // namespace
+
+TEST(CContainerTest, AServiceThatTakesTheContainerGetsTheOneThatBindsIt)
+{
+    CContainer parent;
+    parent.Bind<CMaker>().AsSingle();
+    CContainer child(&parent, "Scene");
+    EXPECT_EQ(&child.Resolve<CMaker>().Container, &parent);
+    EXPECT_EQ(child.TryResolve<CContainer>(), &child);
+}
