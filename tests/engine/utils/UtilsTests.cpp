@@ -1,3 +1,4 @@
+#include "engine/utils/AssetPathAttribute.h"
 #include "engine/utils/ConcurrentHashSet.h"
 #include "engine/utils/ListExtensions.h"
 #include "engine/utils/Observable.h"
@@ -147,4 +148,21 @@ TEST(ConcurrentHashSetTest, SetOperationsFromManyThreads)
     EXPECT_EQ(set.ToArray().size(), 1001u);
     set.Clear();
     EXPECT_EQ(set.Count(), 0u);
+}
+
+namespace
+{
+
+struct SVersionConfig
+{
+    static constexpr AssetPathAttribute AssetPath{"Configs", "VersionConfig"};
+};
+
+} // namespace
+
+TEST(AssetPathAttributeTest, SettingsClassesCarryTheirPath)
+{
+    static_assert(CHasAssetPath<SVersionConfig>);
+    static_assert(!CHasAssetPath<int>);
+    EXPECT_EQ(SVersionConfig::AssetPath.FileName, "VersionConfig");
 }
