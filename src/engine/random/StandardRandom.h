@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -18,8 +19,10 @@ namespace OrvaneEngine
 class CStandardRandom
 {
 public:
-    explicit CStandardRandom(std::uint64_t seed) : _random(seed) {}
-    CStandardRandom() : _random(std::string_view("StandardRandom")) {}
+    /// Draws from the generator that every default-made instance of this class shares.
+    CStandardRandom() : _random(&SharedRandom()) {}
+    /// Draws from a generator of its own, for tests and scripted runs.
+    explicit CStandardRandom(std::uint64_t seed) : _own(std::make_unique<Platform::CRandomSource>(seed)), _random(_own.get()) {}
 
     /// Throws std::logic_error "Not enough valid items in the list" when fewer than count acceptable items exist.
     /// An empty filter accepts every item; without repetition, items are told apart by their equality.
@@ -27,7 +30,8 @@ public:
     std::vector<T> GetItems(std::span<const T> items, int count, const std::type_identity_t<std::function<bool(const T&)>>& isValid,
                             bool onlyUnique);
 
-    Platform::CRandomSource& Random() { return _random; }
+    Platform::CRandomSource& Random() { return *_random; }
+    static Platform::CRandomSource& SharedRandom();
 
 private:
     template <class T>
@@ -41,10 +45,11 @@ private:
         return !onlyUnique || std::find(result.begin(), result.end(), item) == result.end();
     }
 
-    int Draw(std::size_t size) { return _random.Next(static_cast<int>(size)); }
+    int Draw(std::size_t size) { return _random->Next(static_cast<int>(size)); }
     [[noreturn]] static void ThrowNotEnough();
 
-    Platform::CRandomSource _random;
+    std::unique_ptr<Platform::CRandomSource> _own;
+    Platform::CRandomSource* _random;
 };
 
 template <class T>

@@ -5,6 +5,12 @@
 namespace OrvaneEngine
 {
 
+Platform::CRandomSource& CWeightedRandom::SharedRandom()
+{
+    static Platform::CRandomSource random(std::string_view("WeightedRandom"));
+    return random;
+}
+
 float CWeightedRandom::GetTotalWeight(std::span<const float> weights)
 {
     float total = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -24,8 +25,10 @@ public:
 class CWeightedRandom
 {
 public:
-    explicit CWeightedRandom(std::uint64_t seed) : _random(seed) {}
-    CWeightedRandom() : _random(std::string_view("WeightedRandom")) {}
+    /// Draws from the generator that every default-made instance of this class shares.
+    CWeightedRandom() : _random(&SharedRandom()) {}
+    /// Draws from a generator of its own, for tests and scripted runs.
+    explicit CWeightedRandom(std::uint64_t seed) : _own(std::make_unique<Platform::CRandomSource>(seed)), _random(_own.get()) {}
 
     /// count picks; without repetition each pick leaves the pool, and asking for more than the pool holds throws
     /// "Random index not found" (std::runtime_error). An empty filter accepts every item.
@@ -37,11 +40,12 @@ public:
     static float GetTotalWeight(std::span<const float> weights);
     /// The first index at which a target drawn in 0 ... total is at most the running sum of weights; throws
     /// "Random index not found" when there is none (no weights, or rounding left the target above the sum).
-    int GetRandomIndex(std::span<const float> weights) { return GetIndexAtDraw(weights, _random.NextDouble()); }
+    int GetRandomIndex(std::span<const float> weights) { return GetIndexAtDraw(weights, _random->NextDouble()); }
     /// The same for a given draw r in [0, 1).
     static int GetIndexAtDraw(std::span<const float> weights, double r);
 
-    Platform::CRandomSource& Random() { return _random; }
+    Platform::CRandomSource& Random() { return *_random; }
+    static Platform::CRandomSource& SharedRandom();
 
 private:
     template <class T>
@@ -57,7 +61,8 @@ private:
         }
     }
 
-    Platform::CRandomSource _random;
+    std::unique_ptr<Platform::CRandomSource> _own;
+    Platform::CRandomSource* _random;
 };
 
 template <class T>

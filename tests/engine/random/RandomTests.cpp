@@ -171,3 +171,15 @@ TEST(ThreadSafeRandomTest, BoundsHold)
     EXPECT_EQ(CThreadSafeRandom::Next(4, 4), 4);
     EXPECT_THROW(CThreadSafeRandom::Next(4, 3), std::out_of_range);
 }
+
+TEST(StandardRandomTest, DefaultMadeInstancesShareOneGenerator)
+{
+    // Two pickers made the plain way must not replay each other's draws.
+    CStandardRandom first;
+    CStandardRandom second;
+    EXPECT_EQ(&first.Random(), &second.Random());
+    CWeightedRandom weighted;
+    EXPECT_NE(&weighted.Random(), &first.Random());
+    CStandardRandom seeded(1);
+    EXPECT_NE(&seeded.Random(), &first.Random());
+}
