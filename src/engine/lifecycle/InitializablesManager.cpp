@@ -1,5 +1,7 @@
 #include "engine/lifecycle/InitializablesManager.h"
 
+#include "platform/core/Sort.h"
+
 #include <algorithm>
 
 namespace OrvaneEngine::OrvaneFramework
@@ -108,21 +110,9 @@ void CInitializablesManager::SortInjectables(std::vector<SFrameworkComponentRef>
     {
         return;
     }
-    // Equal orders keep their arrival order, so that runs repeat exactly: the index breaks ties.
-    std::vector<std::pair<int, std::size_t>> keys;
-    keys.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-    {
-        keys.emplace_back(_executionOrderComparer->OrderOf(*list[i].Component), i);
-    }
-    std::sort(keys.begin(), keys.end());
-    std::vector<SFrameworkComponentRef> sorted;
-    sorted.reserve(list.size());
-    for (const auto& key : keys)
-    {
-        sorted.push_back(list[key.second]);
-    }
-    list = std::move(sorted);
+    // Stable, so that equal orders keep their arrival order and runs repeat exactly.
+    Platform::StableSort(list, [this](const SFrameworkComponentRef& a, const SFrameworkComponentRef& b)
+                         { return _executionOrderComparer->Compare(*a.Component, *b.Component) < 0; });
 }
 
 } // namespace OrvaneEngine::OrvaneFramework

@@ -66,15 +66,9 @@ public:
     template <class T>
     int Compare(const T& a, const T& b) const
     {
-        int orderA = OrderOf(a);
-        int orderB = OrderOf(b);
+        int orderA = _scriptOrder->GetScriptOrder(typeid(a));
+        int orderB = _scriptOrder->GetScriptOrder(typeid(b));
         return orderA < orderB ? -1 : (orderA > orderB ? 1 : 0);
-    }
-    /// The order of the object's own class.
-    template <class T>
-    int OrderOf(const T& object) const
-    {
-        return _scriptOrder->GetScriptOrder(typeid(object));
     }
 
 private:
