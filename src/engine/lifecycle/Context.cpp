@@ -49,12 +49,4 @@ void CContext::ResolveRootsAndQueue()
     _injectQueue.clear();
 }
 
-void CContext::OnDestroy()
-{
-    if (_container)
-    {
-        _container->Dispose();
-    }
-}
-
 } // namespace OrvaneEngine

@@ -14,7 +14,8 @@ namespace OrvaneEngine
 class CBaseDiInstaller;
 
 /// A component that owns a container and fills it with the installers on its own object, in component order.
-/// The container ends with the component: its services are freed, newest first, when the object is destroyed.
+/// The container goes with the component's memory, at the end of the frame in which it is destroyed: by then every
+/// object of its scene has had its clean-up, which may still use the services. They are freed newest first.
 class CContext : public Platform::CComponent
 {
 public:
@@ -35,7 +36,6 @@ protected:
     void InstallBindings();
     /// Builds the non-lazy objects, then performs the queued injections in queue order.
     void ResolveRootsAndQueue();
-    void OnDestroy() override;
 
 private:
     std::unique_ptr<Platform::CContainer> _container;

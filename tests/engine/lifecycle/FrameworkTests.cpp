@@ -266,3 +266,57 @@ TEST_F(CLifecycleTest, ScenesLoadedLaterAreInitializedWhenTheyAreAnnounced)
 }
 
 } // namespace LifecycleTests
+
+namespace LifecycleTests
+{
+
+/// A scene service that components tell when they go.
+class CRoster final : public CLifetimeOwner
+{
+public:
+    void Leave(const std::string& who) { Left.push_back(who); }
+    std::vector<std::string> Left;
+};
+
+class CRosterInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override { Container().Bind<CRoster>().AsSingle(); }
+};
+
+/// A component that uses its scene's service in its own clean-up.
+class CRosterMember final : public CProbe
+{
+public:
+    void Inject(CJournalService& service, CRoster& roster)
+    {
+        SetJournal(service);
+        _roster = &roster;
+    }
+    std::vector<std::string>* Record = nullptr;
+
+protected:
+    void OnDestroy() override
+    {
+        _roster->Leave(Tag);
+        *Record = _roster->Left;
+    }
+
+private:
+    CRoster* _roster = nullptr;
+};
+
+TEST_F(CLifecycleTest, ASceneContainerOutlivesTheCleanUpOfEveryObjectOfItsScene)
+{
+    MakeProjectContext();
+    auto& scene = MakeScene("Level", true);
+    scene.FindRoot("SceneContext")->AddComponent<CRosterInstaller>();
+    std::vector<std::string> left;
+    AddProbe<CRosterMember>(scene.CreateObject("Member"), "member").Record = &left;
+    StartFramework();
+    Scenes.Unload(scene);
+    Frame();
+    EXPECT_EQ(left, std::vector<std::string>{"member"});
+}
+
+} // namespace LifecycleTests
