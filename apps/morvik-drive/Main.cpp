@@ -1,16 +1,77 @@
-#include <cstdio>
-#include <cstring>
+#include "Driver.h"
+
+#include "platform/app/Window.h"
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+
+namespace
+{
+std::atomic<std::uint64_t> g_allocations{0};
+}
+
+// The driver counts allocations for `perf`; nothing of this is linked into the game.
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+    {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+std::uint64_t MorvikDrive::AllocationCount()
+{
+    return g_allocations.load(std::memory_order_relaxed);
+}
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    CLI::App cli{"Plays Morvik from a script: commands on standard input, one JSON answer a line."};
+    MorvikDrive::SDriverOptions options;
+    std::string size = "540x960";
+    std::vector<std::string> config;
+    cli.add_option("--data-dir", options.DataDir, "Folder for all of the player's state")->required();
+    cli.add_option("--seed", options.Seed, "Seed of every random source");
+    cli.add_option("--size", size, "Screenshot size, WxH");
+    cli.add_option("--config", config, "Override a remote-configuration value, KEY=VALUE");
+    CLI11_PARSE(cli, argc, argv);
+    if (std::sscanf(size.c_str(), "%dx%d", &options.Width, &options.Height) != 2 || options.Width <= 0 || options.Height <= 0)
     {
-        if (std::strcmp(argv[i], "--version") == 0)
-        {
-            std::printf("morvik-drive %s\n", MORVIK_VERSION);
-            return 0;
-        }
+        std::cerr << "morvik-drive: --size takes WxH, such as 540x960\n";
+        return 2;
     }
-    std::fprintf(stderr, "morvik-drive: not built yet\n");
-    return 1;
+    for (const auto& pair : config)
+    {
+        auto equals = pair.find('=');
+        if (equals == std::string::npos)
+        {
+            std::cerr << "morvik-drive: --config takes KEY=VALUE\n";
+            return 2;
+        }
+        options.Config.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    try
+    {
+        MorvikDrive::CDriver driver(options);
+        return driver.Run(std::cin, std::cout);
+    }
+    catch (const Platform::CDisplayError& error)
+    {
+        std::cerr << "morvik-drive: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -1,16 +1,36 @@
-#include <cstdio>
-#include <cstring>
+#include "platform/app/Application.h"
+#include "platform/core/Log.h"
+#include "platform/device/DataFolder.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    CLI::App cli{"Morvik: a long-range shooting game."};
+    std::string dataDir;
+    std::string server;
+    cli.set_version_flag("--version", std::string("morvik ") + MORVIK_VERSION);
+    cli.add_option("--data-dir", dataDir, "Folder for all of the player's state (default: $XDG_DATA_HOME/morvik)");
+    cli.add_option("--server", server, "Play against a separate morvik-server at HOST:PORT");
+    CLI11_PARSE(cli, argc, argv);
+    try
     {
-        if (std::strcmp(argv[i], "--version") == 0)
-        {
-            std::printf("morvik %s\n", MORVIK_VERSION);
-            return 0;
-        }
+        auto folder = Platform::CDataFolder::Resolve(dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
+        Platform::CDataFolder::Ensure(folder);
+        Platform::SApplicationSettings settings;
+        Platform::CApplication app(settings);
+        app.Run();
+        return 0;
     }
-    std::fprintf(stderr, "morvik: not built yet\n");
-    return 1;
+    catch (const Platform::CDisplayError& error)
+    {
+        std::cerr << "morvik: " << error.what() << "\n";
+        return 1;
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        std::cerr << "morvik: cannot use the data folder: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/app/Application.h"
+#include "platform/json/Json.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace MorvikDrive
+{
+
+struct SDriverOptions
+{
+    std::string DataDir;
+    std::uint64_t Seed = 1;
+    int Width = 540;
+    int Height = 960;
+    std::vector<std::pair<std::string, std::string>> Config;
+};
+
+/// Plays the game from a script: one command a line in, one JSON line out. Time moves in frames of 1/60 s,
+/// only while a command runs, so the same seed and script give the same play.
+class CDriver final
+{
+public:
+    explicit CDriver(const SDriverOptions& options);
+    ~CDriver();
+
+    /// Runs one command line; the answer is {"ok": true, ...} or {"ok": false, "error": "..."}.
+    Platform::CJson Execute(const std::string& line);
+    /// Reads commands until the input ends; returns the process's exit status.
+    int Run(std::istream& input, std::ostream& output);
+
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+private:
+    using CCommand = std::function<Platform::CJson(const std::vector<std::string>& args)>;
+
+    void AddCommands();
+    void RunFrames(int count);
+    Platform::CJson State() const;
+    Platform::CJson Perf();
+
+    SDriverOptions _options;
+    std::unique_ptr<Platform::CApplication> _app;
+    std::map<std::string, CCommand> _commands;
+    std::vector<double> _cpuMs;
+    std::vector<double> _frameMs;
+    std::uint64_t _perfAllocations = 0;
+    int _perfFrames = 0;
+    bool _allOk = true;
+};
+
+/// Allocations made by the process so far; the driver's own operator new counts them.
+std::uint64_t AllocationCount();
+
+} // namespace MorvikDrive
