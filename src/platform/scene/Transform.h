@@ -13,6 +13,9 @@ class CTransform final
 public:
     explicit CTransform(CObject& object) : _object(object) {}
 
+    /// The object this transform places; tweens of the transform end with it.
+    CObject& Object() const { return _object; }
+
     vec3 LocalPosition() const { return _localPosition; }
     quat LocalRotation() const { return _localRotation; }
     vec3 LocalScale() const { return _localScale; }
