@@ -268,8 +268,8 @@ CTween TweenMove(CTransform& transform, vec3 end, float duration)
 CTween TweenMoveLocal(CTransform& transform, vec3 end, float duration)
 {
     return TransformValueTween<vec3>(
-        transform, [&transform] { return transform.LocalPosition(); }, [&transform](vec3 value) { transform.SetLocalPosition(value); },
-        end, duration);
+        transform, [&transform] { return transform.LocalPosition(); }, [&transform](vec3 value) { transform.SetLocalPosition(value); }, end,
+        duration);
 }
 
 CTween TweenScale(CTransform& transform, vec3 end, float duration)
@@ -294,8 +294,8 @@ CTween TweenRotate(CTransform& transform, quat end, float duration)
 CTween TweenRotateLocal(CTransform& transform, quat end, float duration)
 {
     return TransformValueTween<quat>(
-        transform, [&transform] { return transform.LocalRotation(); }, [&transform](quat value) { transform.SetLocalRotation(value); },
-        end, duration);
+        transform, [&transform] { return transform.LocalRotation(); }, [&transform](quat value) { transform.SetLocalRotation(value); }, end,
+        duration);
 }
 
 CTween TweenRotateEuler(CTransform& transform, vec3 degrees, float duration, ERotateMode mode, bool local)
@@ -310,9 +310,8 @@ CTween TweenRotateEuler(CTransform& transform, vec3 degrees, float duration, ERo
 CTween TweenJumpLocal(CTransform& transform, vec3 end, float power, int jumps, float duration)
 {
     return TransformTween(transform,
-                          std::make_unique<Detail::CJumpPlugin>([&transform] { return transform.LocalPosition(); },
-                                                                [&transform](vec3 value) { transform.SetLocalPosition(value); }, end,
-                                                                power, jumps),
+                          std::make_unique<Detail::CJumpPlugin>([&transform] { return transform.LocalPosition(); }, [&transform](vec3 value)
+                                                                { transform.SetLocalPosition(value); }, end, power, jumps),
                           duration);
 }
 
@@ -341,8 +340,8 @@ CTween TweenPunchRotation(CTransform& transform, vec3 punch, float duration, SPu
             *start = transform.LocalRotation();
             return vec3(0);
         },
-        [&transform, start](vec3 degrees) { transform.SetLocalRotation(*start * EulerToQuat(degrees)); }, Detail::PunchOffsets(punch, settings),
-        duration, true, false);
+        [&transform, start](vec3 degrees) { transform.SetLocalRotation(*start * EulerToQuat(degrees)); },
+        Detail::PunchOffsets(punch, settings), duration, true, false);
 }
 
 CTween TweenShakePosition(CTransform& transform, float duration, vec3 strength, SShakeSettings settings)
@@ -376,21 +375,23 @@ CTween TweenShakeScale(CTransform& transform, float duration, vec3 strength, SSh
 CTween TweenPunch(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, vec3 punch, float duration,
                   SPunchSettings settings)
 {
-    CTween tween = CTweenRunner::Current().Create(
-        owner, std::make_unique<Detail::COffsetPathPlugin>(std::move(getter), std::move(setter), Detail::PunchOffsets(punch, settings), true, false),
-        duration);
+    CTween tween =
+        CTweenRunner::Current().Create(owner,
+                                       std::make_unique<Detail::COffsetPathPlugin>(std::move(getter), std::move(setter),
+                                                                                   Detail::PunchOffsets(punch, settings), true, false),
+                                       duration);
     tween.SetEase(EEase::Linear);
     return tween;
 }
 
-CTween TweenShake(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, float duration, vec3 strength,
-                  SShakeSettings settings)
+CTween TweenShake(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, float duration,
+                  vec3 strength, SShakeSettings settings)
 {
-    CTween tween = CTweenRunner::Current().Create(owner,
-                                                  std::make_unique<Detail::COffsetPathPlugin>(std::move(getter), std::move(setter),
-                                                                                              Detail::ShakeOffsets(duration, strength, settings),
-                                                                                              false, settings.Snapping),
-                                                  duration);
+    CTween tween = CTweenRunner::Current().Create(
+        owner,
+        std::make_unique<Detail::COffsetPathPlugin>(std::move(getter), std::move(setter),
+                                                    Detail::ShakeOffsets(duration, strength, settings), false, settings.Snapping),
+        duration);
     tween.SetEase(EEase::Linear);
     return tween;
 }

@@ -161,8 +161,8 @@ private:
 template <class T>
 CTween TweenValue(const CLifetimeOwner& owner, std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
 {
-    return CTweenRunner::Current().Create(
-        owner, std::make_unique<Detail::CValuePlugin<T>>(std::move(getter), std::move(setter), end), duration);
+    return CTweenRunner::Current().Create(owner, std::make_unique<Detail::CValuePlugin<T>>(std::move(getter), std::move(setter), end),
+                                          duration);
 }
 
 /// Tweens a value between two given ends.
@@ -237,8 +237,8 @@ CTween TweenShakeScale(CTransform& transform, float duration, vec3 strength, SSh
 /// Punches and shakes of any vector value, such as a UI element's anchored position.
 CTween TweenPunch(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, vec3 punch, float duration,
                   SPunchSettings settings = {});
-CTween TweenShake(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, float duration, vec3 strength,
-                  SShakeSettings settings = {});
+CTween TweenShake(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, float duration,
+                  vec3 strength, SShakeSettings settings = {});
 
 namespace Detail
 {

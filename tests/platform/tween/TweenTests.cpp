@@ -75,8 +75,8 @@ TEST_F(CTweenTest, LoopTypes)
         float Expected;
     };
     const SCase cases[] = {
-        {ELoopType::Restart, 1.25f, 0.25f}, {ELoopType::Restart, 3.0f, 1.0f},     {ELoopType::Yoyo, 1.25f, 0.75f},
-        {ELoopType::Yoyo, 2.0f, 0.0f},      {ELoopType::Yoyo, 2.5f, 0.5f},        {ELoopType::Incremental, 1.25f, 1.25f},
+        {ELoopType::Restart, 1.25f, 0.25f},   {ELoopType::Restart, 3.0f, 1.0f}, {ELoopType::Yoyo, 1.25f, 0.75f},
+        {ELoopType::Yoyo, 2.0f, 0.0f},        {ELoopType::Yoyo, 2.5f, 0.5f},    {ELoopType::Incremental, 1.25f, 1.25f},
         {ELoopType::Incremental, 3.0f, 3.0f},
     };
     for (const auto& c : cases)
@@ -118,12 +118,13 @@ TEST_F(CTweenTest, SequenceLaysOutAppendJoinInsertIntervalAndCallbacks)
     nested.AppendCallback(Note("nested end"));
 
     CSequence sequence = MakeSequence(Owner);
-    sequence.Append(TweenFloat(Owner, 0, 1, 1, [&](float v) { a = v; }).SetEase(EEase::Linear)) // 0..1
-        .Join(TweenFloat(Owner, 0, 1, 0.5f, [&](float v) { b = v; }).SetEase(EEase::Linear))    // 0..0.5
-        .AppendInterval(0.5f)                                                                     // 1..1.5
-        .AppendCallback(Note("after interval"))                                                   // 1.5
+    sequence
+        .Append(TweenFloat(Owner, 0, 1, 1, [&](float v) { a = v; }).SetEase(EEase::Linear))           // 0..1
+        .Join(TweenFloat(Owner, 0, 1, 0.5f, [&](float v) { b = v; }).SetEase(EEase::Linear))          // 0..0.5
+        .AppendInterval(0.5f)                                                                         // 1..1.5
+        .AppendCallback(Note("after interval"))                                                       // 1.5
         .Insert(0.25f, TweenFloat(Owner, 0, 1, 0.5f, [&](float v) { c = v; }).SetEase(EEase::Linear)) // 0.25..0.75
-        .Append(nested)                                                                           // 1.5..2
+        .Append(nested)                                                                               // 1.5..2
         .InsertCallback(0, Note("start"));
     sequence.OnComplete(Note("complete"));
     EXPECT_FLOAT_EQ(sequence.Duration(), 2.0f);
@@ -192,7 +193,8 @@ TEST_F(CTweenTest, GotoSeeksWithoutCallbacksAndRewindRestoresTheStart)
 {
     float value = 5;
     int updates = 0;
-    CTween tween = TweenValue<float>(Owner, [&] { return value; }, [&](float v) { value = v; }, 9.0f, 2)
+    CTween tween = TweenValue<float>(
+                       Owner, [&] { return value; }, [&](float v) { value = v; }, 9.0f, 2)
                        .SetEase(EEase::Linear)
                        .SetLoops(-1, ELoopType::Restart)
                        .OnUpdate([&] { ++updates; });
