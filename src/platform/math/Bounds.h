@@ -18,6 +18,25 @@ struct SBounds
     vec3 Size() const { return Extents * 2.0f; }
     vec3 Min() const { return Center - Extents; }
     vec3 Max() const { return Center + Extents; }
+    /// Grows the box to take in a point.
+    void Encapsulate(vec3 point)
+    {
+        vec3 min = glm::min(Min(), point);
+        vec3 max = glm::max(Max(), point);
+        Center = (min + max) * 0.5f;
+        Extents = (max - min) * 0.5f;
+    }
+    /// The box around this box once moved, turned and scaled by a matrix.
+    SBounds Transformed(const mat4& transform) const
+    {
+        SBounds out;
+        out.Center = vec3(transform * vec4(Center, 1));
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            out.Extents += glm::abs(vec3(transform[axis])) * Extents[axis];
+        }
+        return out;
+    }
     /// Points on the faces count as inside.
     bool Contains(vec3 point) const
     {

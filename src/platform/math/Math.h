@@ -23,6 +23,14 @@ inline constexpr vec3 Right{1, 0, 0};
 inline constexpr vec3 Up{0, 1, 0};
 inline constexpr vec3 Forward{0, 0, 1};
 
+/// A half-line from an origin along a unit direction: a screen tap into the world, a bullet's path.
+struct SRay
+{
+    vec3 Origin{0};
+    vec3 Direction{0, 0, 1};
+    vec3 At(float distance) const { return Origin + Direction * distance; }
+};
+
 /// Euler degrees applied Z, then X, then Y.
 quat EulerToQuat(vec3 degrees);
 /// Euler degrees of a rotation, each in [0, 360).

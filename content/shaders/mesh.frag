@@ -1,0 +1,97 @@
+#version 300 es
+// Meshes: flat-faceted or smooth, lit by the sun and ambient (LIT), by baked vertex colours (BAKED) or not at all
+// (UNLIT); with rim light, shadows and fog.
+precision highp float;
+precision highp sampler2DShadow;
+
+layout(std140) uniform Frame
+{
+    mat4 u_viewProjection;
+    mat4 u_shadowMatrix;
+    vec4 u_cameraPosition;
+    vec4 u_sunDirection;
+    vec4 u_sunColor;
+    vec4 u_ambient;
+    vec4 u_fogColor;
+    vec4 u_shadowParams;
+};
+
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+#ifdef RECEIVE_SHADOWS
+in vec4 v_shadow;
+uniform sampler2DShadow u_shadowMap;
+#endif
+
+uniform vec4 u_color;
+// rgb: rim colour times strength; a: power.
+uniform vec4 u_rim;
+#ifdef TEXTURED
+uniform sampler2D u_texture;
+#endif
+
+out vec4 o_color;
+
+#ifdef RECEIVE_SHADOWS
+float SunVisibility()
+{
+    vec3 coord = v_shadow.xyz / v_shadow.w;
+    if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0)
+    {
+        return 1.0;
+    }
+#ifdef SOFT_SHADOWS
+    float texel = u_shadowParams.x;
+    float sum = texture(u_shadowMap, coord + vec3(-texel, -texel, 0.0)) + texture(u_shadowMap, coord + vec3(texel, -texel, 0.0)) +
+                texture(u_shadowMap, coord + vec3(-texel, texel, 0.0)) + texture(u_shadowMap, coord + vec3(texel, texel, 0.0));
+    return sum * 0.25;
+#else
+    return texture(u_shadowMap, coord);
+#endif
+}
+#endif
+
+void main()
+{
+    vec4 albedo = v_color * u_color;
+#ifdef TEXTURED
+    albedo *= texture(u_texture, v_uv);
+#endif
+    vec3 toCamera = u_cameraPosition.xyz - v_world;
+    float distance = length(toCamera);
+    vec3 view = toCamera / max(distance, 0.0001);
+#ifdef FLAT
+    vec3 normal = normalize(cross(dFdx(v_world), dFdy(v_world)));
+#else
+    vec3 normal = normalize(v_normal);
+#endif
+    // Facets face the viewer; so do the back faces of double-sided surfaces.
+    if (dot(normal, view) < 0.0)
+    {
+        normal = -normal;
+    }
+    float visibility = 1.0;
+#ifdef RECEIVE_SHADOWS
+    visibility = SunVisibility();
+#endif
+    float shade = 1.0 - u_sunDirection.w * (1.0 - visibility);
+#if defined(UNLIT)
+    vec3 color = albedo.rgb;
+#elif defined(BAKED)
+    vec3 color = albedo.rgb * shade;
+#else
+    float facing = max(dot(normal, -u_sunDirection.xyz), 0.0);
+    // Light from the sky: surfaces facing up take more of the ambient than walls, and undersides the least.
+    float sky = 0.8 + 0.2 * normal.y;
+    vec3 color = albedo.rgb * (u_ambient.rgb * sky + u_sunColor.rgb * facing * shade);
+#endif
+    float rim = pow(1.0 - max(dot(normal, view), 0.0), u_rim.a);
+    color += u_rim.rgb * rim;
+#ifdef FOG
+    float depth = u_fogColor.a * distance;
+    color = mix(color, u_fogColor.rgb, 1.0 - exp(-depth * depth));
+#endif
+    o_color = vec4(color, albedo.a);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/EnumNames.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Signal.h"
+
+#include <string_view>
+
+namespace Platform
+{
+
+enum class EGraphicsQuality
+{
+    Low,
+    Medium,
+    High,
+};
+ENUM_NAMES(EGraphicsQuality, Low, Medium, High)
+
+/// What the renderer does at a quality level. The presets fill it; the game may set any of it.
+struct SGraphicsSettings
+{
+    /// Width of the 3D picture as a fraction of a 1080-pixel-wide screen; never more than the window's own pixels.
+    /// The UI is always drawn at full size.
+    float RenderScale = 1;
+    /// A shadow map for the sun.
+    bool Shadows = true;
+    int ShadowMapSize = 2048;
+    /// How far from the camera shadows reach, in units.
+    float ShadowDistance = 80;
+    /// Scales each mesh's screen size before its level of detail is chosen: below 1 switches to coarser levels sooner.
+    float LodBias = 1;
+    /// The finest level of detail drawn: 1 never draws a mesh's full level when it has a coarser one.
+    int MaxLodLevel = 0;
+    /// Bones that move a vertex: 2 or 4.
+    int BoneInfluences = 4;
+    /// Whether the post-processing chain (colour grade, vignette) runs.
+    bool PostProcessing = true;
+};
+
+/// The graphics quality the renderer reads each frame: a level and the settings it stands for.
+/// A software renderer counts as a weak GPU, so Detect gives Low there.
+class CGraphicsQuality final : public CLifetimeOwner
+{
+public:
+    explicit CGraphicsQuality(EGraphicsQuality level = EGraphicsQuality::High);
+
+    /// Low on Mesa's software rasterisers (llvmpipe, softpipe), High on any other GPU.
+    static EGraphicsQuality Detect(std::string_view rendererName);
+    static SGraphicsSettings Preset(EGraphicsQuality level);
+
+    EGraphicsQuality Level() const { return _level; }
+    /// Sets the level and its preset settings.
+    void SetLevel(EGraphicsQuality level);
+    const SGraphicsSettings& Settings() const { return _settings; }
+    /// Overrides the settings while keeping the level's name.
+    void SetSettings(const SGraphicsSettings& settings);
+
+    /// After any change of level or settings.
+    CSignal<> Changed;
+
+private:
+    EGraphicsQuality _level;
+    SGraphicsSettings _settings;
+};
+
+} // namespace Platform

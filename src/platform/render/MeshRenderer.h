@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/content/Fields.h"
+#include "platform/render/resources/Material.h"
+#include "platform/render/resources/Mesh.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace Platform
+{
+
+/// Draws a mesh with a material at its object's transform, on its object's layer.
+///
+///     {"type": "CMeshRenderer", "fields": {"mesh": "models/crate.glb#Crate", "material": {"tint": [1, 0.8, 0.8, 1]},
+///      "castShadows": true, "receiveShadows": true}}
+class CMeshRenderer : public CComponent
+{
+public:
+    ~CMeshRenderer() override;
+
+    const SMeshAsset& MeshAsset() const { return _mesh; }
+    void SetMeshAsset(SMeshAsset asset) { _mesh = std::move(asset); }
+    const std::shared_ptr<CMesh>& Mesh() const { return _mesh.Mesh; }
+    void SetMesh(std::shared_ptr<CMesh> mesh) { _mesh.Mesh = std::move(mesh); }
+    const std::shared_ptr<CMaterial>& Material() const { return _mesh.Material; }
+    void SetMaterial(std::shared_ptr<CMaterial> material) { _mesh.Material = std::move(material); }
+
+    SMaterialInstance& Instance() { return _material; }
+    const SMaterialInstance& Instance() const { return _material; }
+    bool CastsShadows() const { return _castShadows; }
+    void SetCastShadows(bool cast) { _castShadows = cast; }
+    bool ReceivesShadows() const { return _receiveShadows; }
+    void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
+    /// Drawn blended, with the transparent surfaces: its material is transparent or it is fading.
+    bool IsTransparent() const;
+
+    /// The mesh's box in world space; a point at the object without a mesh.
+    virtual SBounds WorldBounds() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    SMeshAsset _mesh;
+    SMaterialInstance _material;
+    bool _castShadows = true;
+    bool _receiveShadows = true;
+    mutable SBounds _worldBounds;
+    mutable std::uint64_t _boundsVersion = 0;
+    mutable const CMesh* _boundsMesh = nullptr;
+
+    AUTHORED_FIELDS(CMeshRenderer, _mesh, _material, _castShadows, _receiveShadows)
+};
+
+} // namespace Platform

@@ -1,0 +1,303 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Window.h"
+#include "platform/core/Log.h"
+#include "platform/core/Sort.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Decal.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OverlayDrawer.h"
+#include "platform/render/PostProcess.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/SceneDrawer.h"
+#include "platform/render/StaticBatch.h"
+#include "platform/render/resources/Image.h"
+#include "platform/render/resources/RenderAssets.h"
+#include "platform/render/resources/RenderTarget.h"
+#include "platform/render/resources/Shader.h"
+
+#include <GLES3/gl3.h>
+
+namespace Platform
+{
+
+namespace
+{
+
+/// A pass with an owner: it runs while the owner lives, in order, then by when it was added.
+template <class T>
+struct SOwnedPass
+{
+    int Order;
+    std::uint64_t Sequence;
+    std::shared_ptr<SLifeToken> Owner;
+    T Pass;
+};
+
+template <class T>
+void AddOwned(std::vector<SOwnedPass<T>>& list, const CLifetimeOwner& owner, int order, T pass, std::uint64_t& sequence)
+{
+    list.push_back(SOwnedPass<T>{order, sequence++, owner.Lifetime().Token(), std::move(pass)});
+    StableSort(list, [](const auto& a, const auto& b) { return a.Order < b.Order; });
+}
+
+template <class T>
+void DropEnded(std::vector<SOwnedPass<T>>& list)
+{
+    std::erase_if(list, [](const auto& entry) { return !entry.Owner->Alive; });
+}
+
+} // namespace
+
+struct CRenderer::SState
+{
+    explicit SState(std::filesystem::path folder) : Assets(std::move(folder)), Scene(Assets), Overlay(Assets) {}
+
+    CRenderAssets Assets;
+    CSceneDrawer Scene;
+    COverlayDrawer Overlay;
+    CColorGradePass Grade;
+    std::vector<SOwnedPass<std::function<void(COverlayDrawer&)>>> Overlays;
+    std::vector<SOwnedPass<IPostPass*>> PostPasses;
+    std::uint64_t Sequence = 0;
+    std::unique_ptr<CRenderTarget> SceneTarget;
+    std::unique_ptr<CRenderTarget> PostTargets[2];
+};
+
+CRenderer::CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& quality, SRendererSettings settings)
+    : _window(window),
+      _quality(quality),
+      _state(std::make_unique<SState>(settings.ContentFolder.empty() ? CRenderAssets::DefaultContentFolder() : settings.ContentFolder))
+{
+    AddPostPass(*this, 0, _state->Grade);
+    loop.AddPhaseWork(EFramePhase::Draw, *this, [this] { DrawFrame(); });
+    LogInfo("renderer on {} at quality {}", CGpu::RendererName(), EnumName(_quality.Level()));
+}
+
+CRenderer::~CRenderer()
+{
+    Lifetime().End();
+}
+
+CRenderAssets& CRenderer::Assets()
+{
+    return _state->Assets;
+}
+
+CColorGradePass& CRenderer::ColorGrade()
+{
+    return _state->Grade;
+}
+
+void CRenderer::AddOverlay(const CLifetimeOwner& owner, int order, std::function<void(COverlayDrawer&)> draw)
+{
+    AddOwned(_state->Overlays, owner, order, std::move(draw), _state->Sequence);
+}
+
+void CRenderer::AddPostPass(const CLifetimeOwner& owner, int order, IPostPass& pass)
+{
+    AddOwned(_state->PostPasses, owner, order, &pass, _state->Sequence);
+}
+
+glm::ivec2 CRenderer::ScaledSize(int windowWidth, int windowHeight, float renderScale)
+{
+    float wanted = std::round(1080.0f * std::max(renderScale, 0.05f));
+    int width = std::clamp(static_cast<int>(wanted), 1, std::max(windowWidth, 1));
+    int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * windowHeight / std::max(windowWidth, 1))));
+    return {width, height};
+}
+
+/// Loads what content named but nothing has loaded yet, and merges static batches whose meshes are all there.
+static void PrepareContent(CRenderAssets& assets)
+{
+    for (CMeshRenderer* renderer : CEnabledComponents<CMeshRenderer>::All())
+    {
+        if (renderer->MeshAsset().NeedsLoading())
+        {
+            SMeshAsset asset = renderer->MeshAsset();
+            if (assets.Resolve(asset))
+            {
+                renderer->SetMeshAsset(std::move(asset));
+            }
+        }
+    }
+    for (CDecal* decal : CEnabledComponents<CDecal>::All())
+    {
+        if (!decal->Texture() && !decal->TexturePath().empty())
+        {
+            try
+            {
+                decal->SetTexture(assets.Texture(decal->TexturePath()));
+            }
+            catch (const std::exception& failure)
+            {
+                LogError("decal texture {}: {}", decal->TexturePath(), failure.what());
+                decal->SetTexture(assets.White());
+            }
+        }
+    }
+    // A copy: building a batch enables the renderers it makes.
+    auto batches = CEnabledComponents<CStaticBatch>::All();
+    for (CStaticBatch* batch : batches)
+    {
+        if (!batch->IsBuilt())
+        {
+            batch->Build(&assets);
+        }
+    }
+}
+
+void CRenderer::DrawFrame()
+{
+    SState& state = *_state;
+    const SGraphicsSettings& settings = _quality.Settings();
+    PrepareContent(state.Assets);
+    state.Scene.BeginFrame();
+    DropEnded(state.Overlays);
+    DropEnded(state.PostPasses);
+
+    std::vector<CCamera*> cameras = CEnabledComponents<CCamera>::All();
+    StableSort(cameras, [](const CCamera* a, const CCamera* b) { return a->Depth() < b->Depth(); });
+    for (CCamera* camera : cameras)
+    {
+        if (const auto& target = camera->Target())
+        {
+            state.Scene.Draw(*camera, target->Framebuffer(), target->Width(), target->Height(), settings, _outline);
+        }
+    }
+    std::erase_if(cameras, [](const CCamera* camera) { return camera->Target() != nullptr; });
+
+    int windowWidth = _window.PixelWidth();
+    int windowHeight = _window.PixelHeight();
+    glm::ivec2 size = ScaledSize(windowWidth, windowHeight, settings.RenderScale);
+    std::vector<IPostPass*> post;
+    if (settings.PostProcessing && !cameras.empty() && cameras.front()->PostProcessing())
+    {
+        for (const auto& entry : state.PostPasses)
+        {
+            if (entry.Pass->IsActive())
+            {
+                post.push_back(entry.Pass);
+            }
+        }
+    }
+    // Straight to the window when the picture needs neither scaling nor post-processing: one copy fewer.
+    bool direct = size == glm::ivec2(windowWidth, windowHeight) && post.empty();
+    if (!direct)
+    {
+        if (!state.SceneTarget)
+        {
+            state.SceneTarget = std::make_unique<CRenderTarget>(size.x, size.y);
+        }
+        state.SceneTarget->Resize(size.x, size.y);
+    }
+    unsigned int sceneFramebuffer = direct ? 0 : state.SceneTarget->Framebuffer();
+    bool coversAll = !cameras.empty() && cameras.front()->Viewport() == vec4(0, 0, 1, 1) &&
+                     (cameras.front()->Clear() == ECameraClear::Sky || cameras.front()->Clear() == ECameraClear::Color);
+    if (!coversAll)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    for (CCamera* camera : cameras)
+    {
+        state.Scene.Draw(*camera, sceneFramebuffer, size.x, size.y, settings, _outline);
+    }
+
+    if (!direct)
+    {
+        const CTexture* source = state.SceneTarget->Color().get();
+        if (post.empty())
+        {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            CPostPassContext(state.Assets, *source, windowWidth, windowHeight)
+                .DrawFullScreen(state.Assets.Shader("fullscreen.vert", "blit.frag"));
+        }
+        for (std::size_t i = 0; i < post.size(); ++i)
+        {
+            bool last = i + 1 == post.size();
+            CRenderTarget* destination = nullptr;
+            if (!last)
+            {
+                auto& target = state.PostTargets[i % 2];
+                if (!target)
+                {
+                    target = std::make_unique<CRenderTarget>(size.x, size.y);
+                }
+                target->Resize(size.x, size.y);
+                destination = target.get();
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, destination ? destination->Framebuffer() : 0);
+            post[i]->Render(
+                CPostPassContext(state.Assets, *source, destination ? size.x : windowWidth, destination ? size.y : windowHeight));
+            if (destination)
+            {
+                source = destination->Color().get();
+            }
+        }
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    state.Overlay.Begin(windowWidth, windowHeight);
+    // A copy: an overlay may add another while it draws.
+    auto overlays = state.Overlays;
+    for (const auto& entry : overlays)
+    {
+        if (!entry.Owner->Alive)
+        {
+            continue;
+        }
+        try
+        {
+            entry.Pass(state.Overlay);
+            state.Overlay.Flush();
+        }
+        catch (...)
+        {
+            state.Overlay.Flush();
+            LogCurrentException("overlay pass");
+        }
+    }
+    CGpu::CheckErrors("drawing the frame");
+    _lastFrame = CGpu::FrameCounters();
+    CGpu::FrameCounters() = {};
+}
+
+void CRenderer::RenderCamera(CCamera& camera, CRenderTarget& target)
+{
+    _state->Scene.Draw(camera, target.Framebuffer(), target.Width(), target.Height(), _quality.Settings(), _outline);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+CImage CRenderer::ReadScreen() const
+{
+    int width = _window.PixelWidth();
+    int height = _window.PixelHeight();
+    CImage image(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    CGpu::CheckErrors("reading the screen");
+    image.FlipRows();
+    // The window's alpha is whatever blending left; a screenshot is opaque.
+    for (auto& pixel : image.Pixels())
+    {
+        pixel.a = 255;
+    }
+    return image;
+}
+
+void CRenderer::SaveScreenshot(const std::filesystem::path& file) const
+{
+    ReadScreen().SavePng(file);
+}
+
+} // namespace Platform

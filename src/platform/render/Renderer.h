@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/core/Lifetime.h"
+#include "platform/math/Math.h"
+#include "platform/render/resources/Gpu.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace Platform
+{
+
+class CCamera;
+class CColorGradePass;
+class CFrameLoop;
+class CGraphicsQuality;
+class CImage;
+class COverlayDrawer;
+class CRenderAssets;
+class CRenderTarget;
+class CWindow;
+class IPostPass;
+
+struct SRendererSettings
+{
+    /// The folder with shaders/, models/ and textures/; empty finds the repository's content/ beside the build.
+    std::filesystem::path ContentFolder;
+};
+
+/// An outline drawn around everything on one layer: highlighted targets.
+struct SOutline
+{
+    /// -1 draws no outline.
+    int Layer = -1;
+    vec4 Color{1.0f, 0.69f, 0.125f, 1.0f};
+    float WidthPixels = 3;
+};
+
+/// Draws the 3D world each frame in the frame loop's Draw phase: every enabled camera of the loaded scenes in
+/// order of depth (those with their own targets first), the post-processing chain, then the overlay passes
+/// (the UI) at the window's full size. Keeps the last frame's draw calls and triangles for the driver.
+class CRenderer final : public CLifetimeOwner
+{
+public:
+    CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& quality, SRendererSettings settings = {});
+    ~CRenderer();
+
+    /// Draws one frame into the window's back buffer; the Draw phase calls it, the driver may too before a shot.
+    void DrawFrame();
+    /// Draws one camera into a target now, whatever the camera's own target: the armory viewer, a still frame.
+    void RenderCamera(CCamera& camera, CRenderTarget& target);
+
+    /// Draw calls and triangles of the last frame drawn.
+    const SRenderStats& LastFrameStats() const { return _lastFrame; }
+
+    /// Adds a pass drawn over the finished frame, lowest order first, until its owner ends.
+    void AddOverlay(const CLifetimeOwner& owner, int order, std::function<void(COverlayDrawer&)> draw);
+    /// Adds a post-processing pass, lowest order first (the colour grade is order 0), until its owner ends.
+    void AddPostPass(const CLifetimeOwner& owner, int order, IPostPass& pass);
+    CColorGradePass& ColorGrade();
+    void SetOutline(const SOutline& outline) { _outline = outline; }
+    const SOutline& Outline() const { return _outline; }
+
+    /// The window's picture as last drawn, rows from the top.
+    CImage ReadScreen() const;
+    /// Writes the window's picture as a PNG file.
+    void SaveScreenshot(const std::filesystem::path& file) const;
+
+    CRenderAssets& Assets();
+    CGraphicsQuality& Quality() { return _quality; }
+    /// The size of the 3D picture for a window: the render scale of a 1080-pixel-wide screen, never above the window.
+    static glm::ivec2 ScaledSize(int windowWidth, int windowHeight, float renderScale);
+
+private:
+    struct SState;
+
+    CWindow& _window;
+    CGraphicsQuality& _quality;
+    std::unique_ptr<SState> _state;
+    SRenderStats _lastFrame;
+    SOutline _outline;
+};
+
+} // namespace Platform

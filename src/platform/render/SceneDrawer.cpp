@@ -1,0 +1,676 @@
+#include "platform/render/SceneDrawer.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Sort.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Decal.h"
+#include "platform/render/Environment.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/resources/Gpu.h"
+#include "platform/render/resources/Material.h"
+#include "platform/render/resources/RenderAssets.h"
+#include "platform/render/resources/Shader.h"
+#include "platform/render/resources/Texture.h"
+#include "platform/scene/Object.h"
+
+#include <GLES3/gl3.h>
+
+namespace Platform
+{
+
+namespace
+{
+
+/// The per-camera values every mesh shader reads, laid out as the Frame block (std140).
+struct SFrameBlock
+{
+    mat4 ViewProjection;
+    mat4 ShadowMatrix;
+    vec4 CameraPosition;
+    vec4 SunDirection;
+    vec4 SunColor;
+    vec4 Ambient;
+    vec4 FogColor;
+    vec4 ShadowParams;
+};
+
+constexpr GLuint FrameBinding = 0;
+constexpr GLuint BonesBinding = 1;
+constexpr GLint ShadowUnit = 1;
+
+enum EVariant : std::uint32_t
+{
+    VariantSkinned = 1,
+    VariantShadows = 2,
+    VariantTextured = 4,
+    VariantFlat = 8,
+    VariantFog = 16,
+    VariantBaked = 32,
+    VariantUnlit = 64,
+    VariantTwoBones = 128,
+    VariantSoftShadows = 256,
+};
+
+std::string VariantDefines(std::uint32_t variant)
+{
+    static const std::pair<std::uint32_t, const char*> names[] = {{VariantSkinned, "SKINNED"},
+                                                                  {VariantShadows, "RECEIVE_SHADOWS"},
+                                                                  {VariantTextured, "TEXTURED"},
+                                                                  {VariantFlat, "FLAT"},
+                                                                  {VariantFog, "FOG"},
+                                                                  {VariantBaked, "BAKED"},
+                                                                  {VariantUnlit, "UNLIT"},
+                                                                  {VariantTwoBones, "TWO_BONES"},
+                                                                  {VariantSoftShadows, "SOFT_SHADOWS"}};
+    std::string defines;
+    for (const auto& [bit, name] : names)
+    {
+        if (variant & bit)
+        {
+            defines += std::string("#define ") + name + "\n";
+        }
+    }
+    return defines;
+}
+
+const CMaterial& DefaultMaterial()
+{
+    static const CMaterial material;
+    return material;
+}
+
+/// Picks the first enabled component of a kind in the camera's scene, else the first of any scene.
+template <class T>
+const T* ForCamera(const CCamera& camera)
+{
+    const auto& all = CEnabledComponents<T>::All();
+    for (const T* item : all)
+    {
+        if (&item->Scene() == &camera.Scene())
+        {
+            return item;
+        }
+    }
+    return all.empty() ? nullptr : all.front();
+}
+
+vec4 Row(const mat4& m, int row)
+{
+    return vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
+}
+
+} // namespace
+
+/// Fog and sky of the camera's environment, or a clear default without one.
+struct CSceneDrawer::SAir
+{
+    vec3 FogColor{0.72f, 0.78f, 0.84f};
+    float FogDensity = 0;
+    vec3 Horizon{0.76f, 0.82f, 0.88f};
+    vec3 Zenith{0.28f, 0.46f, 0.72f};
+    vec3 Ground{0.46f, 0.44f, 0.40f};
+    vec3 GlowColor{1.0f, 0.86f, 0.62f};
+    float GlowSize = 0.35f;
+};
+
+SFrustum SFrustum::FromMatrix(const mat4& viewProjection)
+{
+    SFrustum frustum;
+    vec4 w = Row(viewProjection, 3);
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        vec4 row = Row(viewProjection, axis);
+        frustum.Planes[axis * 2] = w + row;
+        frustum.Planes[axis * 2 + 1] = w - row;
+    }
+    return frustum;
+}
+
+bool SFrustum::Intersects(const SBounds& bounds) const
+{
+    vec3 min = bounds.Min();
+    vec3 max = bounds.Max();
+    for (const vec4& plane : Planes)
+    {
+        // The box's corner furthest along the plane's normal; if even that is behind, the box is outside.
+        vec3 far(plane.x >= 0 ? max.x : min.x, plane.y >= 0 ? max.y : min.y, plane.z >= 0 ? max.z : min.z);
+        if (glm::dot(vec3(plane), far) + plane.w < 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+CSceneDrawer::CSceneDrawer(CRenderAssets& assets) : _assets(assets) {}
+
+CSceneDrawer::~CSceneDrawer()
+{
+    if (_frameBuffer)
+    {
+        glDeleteBuffers(1, &_frameBuffer);
+        glDeleteBuffers(1, &_boneBuffer);
+    }
+    if (_decalArray)
+    {
+        glDeleteVertexArrays(1, &_decalArray);
+        glDeleteBuffers(1, &_decalBuffer);
+    }
+}
+
+CShaderProgram& CSceneDrawer::MeshProgram(std::uint32_t variant)
+{
+    auto found = _programs.find(variant);
+    if (found != _programs.end())
+    {
+        return *found->second;
+    }
+    CShaderProgram& program = _assets.Shader("mesh.vert", "mesh.frag", VariantDefines(variant));
+    program.BindBlock("Frame", FrameBinding);
+    program.BindBlock("Bones", BonesBinding);
+    program.Use();
+    program.Set("u_texture", 0);
+    program.Set("u_shadowMap", ShadowUnit);
+    _current = &program;
+    _programs.emplace(variant, &program);
+    return program;
+}
+
+CShaderProgram& CSceneDrawer::DepthProgram(bool skinned)
+{
+    CShaderProgram& program = _assets.Shader("depth.vert", "depth.frag", skinned ? "#define SKINNED\n" : "");
+    program.BindBlock("Bones", BonesBinding);
+    return program;
+}
+
+void CSceneDrawer::UseProgram(CShaderProgram& program)
+{
+    if (_current != &program)
+    {
+        program.Use();
+        _current = &program;
+    }
+}
+
+void CSceneDrawer::UploadBones(const CMeshRenderer& renderer)
+{
+    static_cast<const CSkinnedMeshRenderer&>(renderer).ComputeBoneMatrices(_boneMatrices);
+    glBindBuffer(GL_UNIFORM_BUFFER, _boneBuffer);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(_boneMatrices.size() * sizeof(mat4)), _boneMatrices.data());
+}
+
+void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, int height, const SGraphicsSettings& settings,
+                        const SOutline& outline)
+{
+    if (!_frameBuffer)
+    {
+        glGenBuffers(1, &_frameBuffer);
+        glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof(SFrameBlock), nullptr, GL_DYNAMIC_DRAW);
+        glGenBuffers(1, &_boneBuffer);
+        glBindBuffer(GL_UNIFORM_BUFFER, _boneBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(CSkinnedMeshRenderer::MaxBones * sizeof(mat4)), nullptr, GL_DYNAMIC_DRAW);
+    }
+    vec4 area = camera.Viewport();
+    int x = static_cast<int>(std::lround(area.x * static_cast<float>(width)));
+    int y = static_cast<int>(std::lround(area.y * static_cast<float>(height)));
+    int w = std::max(1, static_cast<int>(std::lround(area.z * static_cast<float>(width))));
+    int h = std::max(1, static_cast<int>(std::lround(area.w * static_cast<float>(height))));
+    camera.SetAspect(static_cast<float>(w) / static_cast<float>(h));
+
+    const CLight* light = ForCamera<CLight>(camera);
+    const CEnvironment* environment = ForCamera<CEnvironment>(camera);
+    SAir air;
+    if (environment)
+    {
+        air = SAir{environment->FogColor(),    environment->FogDensity(),   environment->HorizonColor(), environment->ZenithColor(),
+                   environment->GroundColor(), environment->SunGlowColor(), environment->SunGlowSize()};
+    }
+    vec3 sunDirection = light ? light->Direction() : glm::normalize(vec3(0.35f, -0.8f, 0.5f));
+    bool shadows = settings.Shadows && settings.ShadowMapSize > 0 && light && light->CastsShadows();
+    bool clears = camera.Clear() == ECameraClear::Sky || camera.Clear() == ECameraClear::Color;
+    if (shadows && clears)
+    {
+        RenderShadows(camera, *light, settings);
+    }
+    shadows = shadows && _shadowReady;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    GLbitfield clear = 0;
+    switch (camera.Clear())
+    {
+    case ECameraClear::Sky:
+        clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+        break;
+    case ECameraClear::Color:
+        glClearColor(camera.ClearColor().r, camera.ClearColor().g, camera.ClearColor().b, camera.ClearColor().a);
+        clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+        break;
+    case ECameraClear::Depth:
+        clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+        break;
+    case ECameraClear::Nothing:
+        break;
+    }
+    if (clear)
+    {
+        glClear(clear);
+    }
+
+    _cameraPosition = camera.Object().Transform().Position();
+    mat4 viewProjection = camera.ViewProjection();
+    SFrameBlock block;
+    block.ViewProjection = viewProjection;
+    block.ShadowMatrix = _shadowMatrix;
+    block.CameraPosition = vec4(_cameraPosition, 1);
+    block.SunDirection = vec4(sunDirection, light ? std::clamp(light->ShadowStrength(), 0.0f, 1.0f) : 0.0f);
+    block.SunColor = vec4(light ? light->Color() * light->Intensity() : vec3(1), 1);
+    block.Ambient = vec4(light ? light->Ambient() : vec3(0.4f), 1);
+    block.FogColor = vec4(air.FogColor, air.FogDensity);
+    block.ShadowParams = vec4(_shadowMap.Size() > 0 ? 1.0f / static_cast<float>(_shadowMap.Size()) : 0.0f, _shadowNormalOffset, 0, 0);
+    glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(SFrameBlock), &block);
+    glBindBufferBase(GL_UNIFORM_BUFFER, FrameBinding, _frameBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, BonesBinding, _boneBuffer);
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowMap.Texture() : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    _lodScale = 1.0f / std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
+    Collect(camera, settings, outline, shadows, air.FogDensity > 0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    _current = nullptr;
+    for (const SItem& item : _opaque)
+    {
+        if (item.Outlined)
+        {
+            // The outline is drawn later wherever this stencil mark is not.
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_ALWAYS, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            DrawItem(item);
+            glDisable(GL_STENCIL_TEST);
+        }
+        else
+        {
+            DrawItem(item);
+        }
+    }
+    DrawOutlines(outline, w, h);
+    if (camera.Clear() == ECameraClear::Sky)
+    {
+        DrawSky(camera, air, sunDirection);
+    }
+    DrawDecals(camera, air);
+    if (!_transparent.empty())
+    {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const SItem& item : _transparent)
+        {
+            DrawItem(item);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    CGpu::CheckErrors("drawing a camera");
+}
+
+void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& settings, const SOutline& outline, bool shadows, bool fog)
+{
+    _opaque.clear();
+    _transparent.clear();
+    SFrustum frustum = SFrustum::FromMatrix(camera.ViewProjection());
+    for (CMeshRenderer* renderer : CEnabledComponents<CMeshRenderer>::All())
+    {
+        CMesh* mesh = renderer->Mesh().get();
+        if (!mesh || !camera.DrawsLayer(renderer->Object().Layer()))
+        {
+            continue;
+        }
+        SBounds bounds = renderer->WorldBounds();
+        if (!frustum.Intersects(bounds))
+        {
+            continue;
+        }
+        const CMaterial& material = renderer->Material() ? *renderer->Material() : DefaultMaterial();
+        float distance = glm::length(bounds.Center - _cameraPosition);
+        float screenHeight = glm::length(bounds.Extents) * _lodScale / std::max(distance, 0.001f);
+        bool skinned = mesh->IsSkinned() && dynamic_cast<CSkinnedMeshRenderer*>(renderer) != nullptr;
+        std::uint32_t variant = 0;
+        if (skinned)
+        {
+            variant |= VariantSkinned | (settings.BoneInfluences <= 2 ? VariantTwoBones : 0u);
+        }
+        if (shadows && renderer->ReceivesShadows() && material.Lighting != ELighting::Unlit)
+        {
+            variant |= VariantShadows | (settings.ShadowMapSize >= 2048 ? VariantSoftShadows : 0u);
+        }
+        variant |= material.BaseTexture ? VariantTextured : 0u;
+        variant |= material.FlatShading ? VariantFlat : 0u;
+        variant |= fog && material.Fog ? VariantFog : 0u;
+        variant |= material.Lighting == ELighting::Baked ? VariantBaked : 0u;
+        variant |= material.Lighting == ELighting::Unlit ? VariantUnlit : 0u;
+        bool transparent = renderer->IsTransparent();
+        SItem item{renderer, mesh,    &material, mesh->SelectLod(screenHeight, settings.LodBias, settings.MaxLodLevel),
+                   distance, variant, skinned,   !transparent && outline.Layer >= 0 && renderer->Object().Layer() == outline.Layer};
+        (transparent ? _transparent : _opaque).push_back(item);
+    }
+    // Opaque: grouped by program to spare switches, near first within it so hidden pixels are rejected early.
+    StableSort(_opaque,
+               [](const SItem& a, const SItem& b)
+               {
+                   if (a.Variant != b.Variant)
+                   {
+                       return a.Variant < b.Variant;
+                   }
+                   return a.Distance < b.Distance;
+               });
+    StableSort(_transparent, [](const SItem& a, const SItem& b) { return a.Distance > b.Distance; });
+}
+
+void CSceneDrawer::DrawItem(const SItem& item)
+{
+    CShaderProgram& program = MeshProgram(item.Variant);
+    UseProgram(program);
+    const CMeshRenderer& renderer = *item.Renderer;
+    const auto& material = *static_cast<const CMaterial*>(item.Material);
+    const SMaterialInstance& instance = renderer.Instance();
+    if (item.Skinned)
+    {
+        UploadBones(renderer);
+    }
+    else
+    {
+        const mat4& model = renderer.Object().Transform().LocalToWorld();
+        program.Set("u_model", model);
+        program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    }
+    vec4 color = material.BaseColor * instance._tint;
+    color.a *= instance._fade;
+    program.Set("u_color", color);
+    program.Set("u_rim", vec4(instance._rimColor * instance._rimStrength, std::max(instance._rimPower, 0.01f)));
+    if (material.BaseTexture)
+    {
+        glBindTexture(GL_TEXTURE_2D, material.BaseTexture->Handle());
+    }
+    if (material.DoubleSided)
+    {
+        glDisable(GL_CULL_FACE);
+    }
+    else
+    {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    const SMeshLod& lod = item.Mesh->Lods()[item.Lod];
+    item.Mesh->Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lod.IndexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(lod.FirstIndex) * sizeof(std::uint32_t)));
+    CGpu::CountDraw(static_cast<int>(lod.IndexCount / 3));
+}
+
+void CSceneDrawer::RenderShadows(const CCamera& camera, const CLight& light, const SGraphicsSettings& settings)
+{
+    int size = settings.ShadowMapSize;
+    mat4 lightViewProjection = CShadowMap::Fit(camera, light.Direction(), settings.ShadowDistance, size);
+    SFrustum frustum = SFrustum::FromMatrix(lightViewProjection);
+    _shadowMap.Begin(size);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Pushes depth a little away from the sun so that lit surfaces do not shadow themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glBindBufferBase(GL_UNIFORM_BUFFER, BonesBinding, _boneBuffer);
+    vec3 cameraPosition = camera.Object().Transform().Position();
+    float lodScale = 1.0f / std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
+    _current = nullptr;
+    for (CMeshRenderer* renderer : CEnabledComponents<CMeshRenderer>::All())
+    {
+        CMesh* mesh = renderer->Mesh().get();
+        if (!mesh || !renderer->CastsShadows() || !camera.DrawsLayer(renderer->Object().Layer()) || renderer->IsTransparent())
+        {
+            continue;
+        }
+        SBounds bounds = renderer->WorldBounds();
+        if (!frustum.Intersects(bounds))
+        {
+            continue;
+        }
+        bool skinned = mesh->IsSkinned() && dynamic_cast<CSkinnedMeshRenderer*>(renderer) != nullptr;
+        CShaderProgram& program = DepthProgram(skinned);
+        if (_current != &program)
+        {
+            UseProgram(program);
+            program.Set("u_lightViewProjection", lightViewProjection);
+        }
+        if (skinned)
+        {
+            UploadBones(*renderer);
+        }
+        else
+        {
+            program.Set("u_model", renderer->Object().Transform().LocalToWorld());
+        }
+        float distance = glm::length(bounds.Center - cameraPosition);
+        // Shadows take the coarsest level the camera would use, or one coarser: nobody inspects a shadow's facets.
+        std::size_t level = mesh->SelectLod(glm::length(bounds.Extents) * lodScale / std::max(distance, 0.001f), settings.LodBias * 0.5f,
+                                            settings.MaxLodLevel);
+        const SMeshLod& lod = mesh->Lods()[level];
+        mesh->Bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lod.IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(lod.FirstIndex) * sizeof(std::uint32_t)));
+        CGpu::CountDraw(static_cast<int>(lod.IndexCount / 3));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    _shadowMatrix = CShadowMap::ToTextureSpace(lightViewProjection);
+    // One and a half texels of the map, in world units: the map spans 2 / |row 0| across.
+    float mapWidth = 2.0f / glm::length(vec3(Row(lightViewProjection, 0)));
+    _shadowNormalOffset = 1.5f * mapWidth / static_cast<float>(size);
+    _shadowReady = true;
+    _current = nullptr;
+}
+
+void CSceneDrawer::DrawOutlines(const SOutline& outline, int width, int height)
+{
+    bool any = std::any_of(_opaque.begin(), _opaque.end(), [](const SItem& item) { return item.Outlined; });
+    if (!any)
+    {
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    vec2 pixel = vec2(2.0f * outline.WidthPixels / static_cast<float>(width), 2.0f * outline.WidthPixels / static_cast<float>(height));
+    for (const SItem& item : _opaque)
+    {
+        if (!item.Outlined)
+        {
+            continue;
+        }
+        CShaderProgram& program = _assets.Shader("outline.vert", "outline.frag", item.Skinned ? "#define SKINNED\n" : "");
+        program.BindBlock("Frame", FrameBinding);
+        program.BindBlock("Bones", BonesBinding);
+        UseProgram(program);
+        program.Set("u_pixelSize", pixel);
+        program.Set("u_color", outline.Color);
+        if (item.Skinned)
+        {
+            UploadBones(*item.Renderer);
+        }
+        else
+        {
+            program.Set("u_model", item.Renderer->Object().Transform().LocalToWorld());
+        }
+        item.Mesh->EnsureOutlineNormals();
+        const SMeshLod& lod = item.Mesh->Lods()[item.Lod];
+        item.Mesh->Bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lod.IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(lod.FirstIndex) * sizeof(std::uint32_t)));
+        CGpu::CountDraw(static_cast<int>(lod.IndexCount / 3));
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void CSceneDrawer::DrawSky(const CCamera& camera, const SAir& air, vec3 sunDirection)
+{
+    CShaderProgram& program = _assets.Shader("fullscreen.vert", "sky.frag");
+    UseProgram(program);
+    program.Set("u_inverseViewProjection", glm::inverse(camera.ViewProjection()));
+    program.Set("u_cameraPosition", _cameraPosition);
+    program.Set("u_sunDirection", sunDirection);
+    program.Set("u_horizon", air.Horizon);
+    program.Set("u_zenith", air.Zenith);
+    program.Set("u_ground", air.Ground);
+    program.Set("u_sunGlow", vec4(air.GlowColor, air.GlowSize));
+    program.Set("u_fog", vec4(air.FogColor, air.FogDensity));
+    // Only where nothing was drawn: the far plane's depth passes LEQUAL against a cleared buffer.
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    CGpu::DrawFullScreenTriangle();
+    glDepthMask(GL_TRUE);
+}
+
+void CSceneDrawer::DrawDecals(const CCamera& camera, const SAir& air)
+{
+    struct SDecalVertex
+    {
+        vec3 Position;
+        std::uint8_t Color[4];
+        vec2 Uv;
+    };
+    std::vector<std::pair<const CTexture*, const CDecal*>> visible;
+    SFrustum frustum = SFrustum::FromMatrix(camera.ViewProjection());
+    if (!_spot)
+    {
+        // A soft round spot: what a decal shows without a texture of its own.
+        CImage spot(32, 32);
+        for (int y = 0; y < 32; ++y)
+        {
+            for (int x = 0; x < 32; ++x)
+            {
+                float r = glm::length(vec2(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f)) / 15.5f;
+                float alpha = std::clamp(1.0f - r, 0.0f, 1.0f);
+                spot.Set(x, y, u8vec4(255, 255, 255, static_cast<std::uint8_t>(std::lround(std::sqrt(alpha) * 255.0f))));
+            }
+        }
+        _spot = CTexture::FromImage(spot);
+    }
+    for (const CDecal* decal : CEnabledComponents<CDecal>::All())
+    {
+        if (!camera.DrawsLayer(decal->Object().Layer()))
+        {
+            continue;
+        }
+        const CTransform& transform = decal->Object().Transform();
+        vec3 scale = transform.LossyScale();
+        float reach = glm::length(vec2(decal->Size().x * scale.x, decal->Size().y * scale.y)) * 0.5f;
+        vec3 center = transform.Position();
+        if (!frustum.Intersects(SBounds(center, vec3(reach * 2.0f))))
+        {
+            continue;
+        }
+        visible.emplace_back(decal->Texture() ? decal->Texture().get() : _spot.get(), decal);
+    }
+    if (visible.empty())
+    {
+        return;
+    }
+    StableSort(visible, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<SDecalVertex> vertices;
+    vertices.reserve(visible.size() * 6);
+    for (const auto& [texture, decal] : visible)
+    {
+        const CTransform& transform = decal->Object().Transform();
+        vec3 scale = transform.LossyScale();
+        vec3 right = transform.Right() * (decal->Size().x * scale.x * 0.5f);
+        vec3 up = transform.Up() * (decal->Size().y * scale.y * 0.5f);
+        // A hair off the surface, towards where it is seen from.
+        vec3 center = transform.Position() - transform.Forward() * 0.01f;
+        vec4 c = glm::clamp(decal->Color(), 0.0f, 1.0f) * 255.0f;
+        SDecalVertex corner{};
+        for (int k = 0; k < 4; ++k)
+        {
+            corner.Color[k] = static_cast<std::uint8_t>(std::lround(c[k]));
+        }
+        const vec3 offsets[4] = {-right - up, right - up, right + up, -right + up};
+        const vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (int index : {0, 1, 2, 0, 2, 3})
+        {
+            corner.Position = center + offsets[index];
+            corner.Uv = uvs[index];
+            vertices.push_back(corner);
+        }
+    }
+    if (!_decalArray)
+    {
+        glGenVertexArrays(1, &_decalArray);
+        glGenBuffers(1, &_decalBuffer);
+        glBindVertexArray(_decalArray);
+        glBindBuffer(GL_ARRAY_BUFFER, _decalBuffer);
+        auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+        glEnableVertexAttribArray(VertexPosition);
+        glVertexAttribPointer(VertexPosition, 3, GL_FLOAT, GL_FALSE, sizeof(SDecalVertex), offset(offsetof(SDecalVertex, Position)));
+        glEnableVertexAttribArray(VertexColor);
+        glVertexAttribPointer(VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SDecalVertex), offset(offsetof(SDecalVertex, Color)));
+        glEnableVertexAttribArray(VertexUv);
+        glVertexAttribPointer(VertexUv, 2, GL_FLOAT, GL_FALSE, sizeof(SDecalVertex), offset(offsetof(SDecalVertex, Uv)));
+    }
+    glBindVertexArray(_decalArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _decalBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SDecalVertex)), vertices.data(), GL_STREAM_DRAW);
+    CShaderProgram& program = _assets.Shader("decal.vert", "decal.frag");
+    UseProgram(program);
+    program.Set("u_viewProjection", camera.ViewProjection());
+    program.Set("u_cameraPosition", _cameraPosition);
+    program.Set("u_fog", vec4(air.FogColor, air.FogDensity));
+    program.Set("u_texture", 0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    std::size_t first = 0;
+    while (first < visible.size())
+    {
+        std::size_t end = first;
+        while (end < visible.size() && visible[end].first == visible[first].first)
+        {
+            ++end;
+        }
+        glBindTexture(GL_TEXTURE_2D, visible[first].first->Handle());
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>((end - first) * 6));
+        CGpu::CountDraw(static_cast<int>((end - first) * 2));
+        first = end;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+} // namespace Platform

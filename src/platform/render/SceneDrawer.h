@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/math/Math.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/resources/Mesh.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Platform
+{
+
+class CCamera;
+class CDecal;
+class CLight;
+class CMeshRenderer;
+class CRenderAssets;
+class CShaderProgram;
+class CTexture;
+struct SGraphicsSettings;
+struct SOutline;
+
+/// A box's six planes, from a view-projection matrix; whatever lies wholly outside one of them is not drawn.
+struct SFrustum
+{
+    vec4 Planes[6];
+
+    static SFrustum FromMatrix(const mat4& viewProjection);
+    bool Intersects(const SBounds& bounds) const;
+};
+
+/// Draws one camera's view: culls the renderers of its layers, picks each mesh's level of detail, draws opaque
+/// surfaces front to back, the outline layer, the sky, decals, then transparent surfaces back to front. Keeps the
+/// sun's shadow map, drawn by the first camera of a frame that clears its picture.
+class CSceneDrawer final
+{
+public:
+    explicit CSceneDrawer(CRenderAssets& assets);
+    ~CSceneDrawer();
+
+    /// A new frame: the shadow map is drawn again by its first clearing camera.
+    void BeginFrame() { _shadowReady = false; }
+    void Draw(CCamera& camera, unsigned int framebuffer, int width, int height, const SGraphicsSettings& settings, const SOutline& outline);
+
+private:
+    struct SItem
+    {
+        CMeshRenderer* Renderer;
+        CMesh* Mesh;
+        const void* Material;
+        std::size_t Lod;
+        float Distance;
+        std::uint32_t Variant;
+        bool Skinned;
+        bool Outlined;
+    };
+    struct SAir;
+
+    void RenderShadows(const CCamera& camera, const CLight& light, const SGraphicsSettings& settings);
+    void Collect(const CCamera& camera, const SGraphicsSettings& settings, const SOutline& outline, bool shadows, bool fog);
+    void DrawItem(const SItem& item);
+    void DrawOutlines(const SOutline& outline, int width, int height);
+    void DrawSky(const CCamera& camera, const SAir& air, vec3 sunDirection);
+    void DrawDecals(const CCamera& camera, const SAir& air);
+    CShaderProgram& MeshProgram(std::uint32_t variant);
+    CShaderProgram& DepthProgram(bool skinned);
+    void UploadBones(const CMeshRenderer& renderer);
+    void UseProgram(CShaderProgram& program);
+
+    CRenderAssets& _assets;
+    CShadowMap _shadowMap;
+    bool _shadowReady = false;
+    mat4 _shadowMatrix{1};
+    float _shadowNormalOffset = 0;
+    std::unordered_map<std::uint32_t, CShaderProgram*> _programs;
+    CShaderProgram* _current = nullptr;
+    std::vector<SItem> _opaque;
+    std::vector<SItem> _transparent;
+    std::vector<mat4> _boneMatrices;
+    std::shared_ptr<CTexture> _spot;
+    unsigned int _frameBuffer = 0;
+    unsigned int _boneBuffer = 0;
+    unsigned int _decalArray = 0;
+    unsigned int _decalBuffer = 0;
+    vec3 _cameraPosition{0};
+    float _lodScale = 1;
+};
+
+} // namespace Platform

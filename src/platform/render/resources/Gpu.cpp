@@ -1,0 +1,54 @@
+#include "platform/render/resources/Gpu.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+namespace Platform
+{
+
+std::string CGpu::RendererName()
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? std::string(name) : std::string();
+}
+
+bool CGpu::IsSoftwareRenderer(std::string_view rendererName)
+{
+    return rendererName.find("llvmpipe") != std::string_view::npos || rendererName.find("softpipe") != std::string_view::npos;
+}
+
+SRenderStats& CGpu::FrameCounters()
+{
+    static SRenderStats counters;
+    return counters;
+}
+
+void CGpu::DrawFullScreenTriangle()
+{
+    // The triangle is made from the vertex index, but drawing still needs a vertex array bound.
+    static GLuint empty = 0;
+    if (!empty)
+    {
+        glGenVertexArrays(1, &empty);
+    }
+    glBindVertexArray(empty);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDraw(1);
+    glBindVertexArray(0);
+}
+
+void CGpu::CheckErrors(std::string_view step)
+{
+    GLenum error = glGetError();
+    if (error == GL_NO_ERROR)
+    {
+        return;
+    }
+    // Drain the rest, so the next check reports its own fault.
+    while (glGetError() != GL_NO_ERROR)
+    {
+    }
+    throw CRenderError(fmt::format("OpenGL error 0x{:04x} in {}", error, step));
+}
+
+} // namespace Platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Platform
+{
+
+/// A drawing resource that could not be made or used: a shader that does not compile, an unreadable image,
+/// a model that is not valid glTF. The message names the file where there is one.
+class CRenderError final : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What a frame cost the GPU: what the driver's perf command reports and the budget is checked against.
+struct SRenderStats
+{
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+/// Facts about the current OpenGL ES context and the counters every draw call adds to.
+/// All of it needs the window's context to be current.
+class CGpu final
+{
+public:
+    /// GL_RENDERER of the context, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
+    static std::string RendererName();
+    /// True for Mesa's software rasterisers, which are bound by triangles and count as a weak GPU.
+    static bool IsSoftwareRenderer(std::string_view rendererName);
+
+    /// Counters of the frame being drawn; the renderer resets them when a frame begins.
+    static SRenderStats& FrameCounters();
+    static void CountDraw(int triangles)
+    {
+        FrameCounters().DrawCalls += 1;
+        FrameCounters().Triangles += triangles;
+    }
+
+    /// Draws the triangle of shaders/fullscreen.vert, which covers the viewport, with the program in use.
+    static void DrawFullScreenTriangle();
+
+    /// Throws CRenderError naming the step when the context reports an error, so a fault is found where it happens.
+    static void CheckErrors(std::string_view step);
+};
+
+} // namespace Platform

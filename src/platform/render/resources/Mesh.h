@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/math/Bounds.h"
+#include "platform/math/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+
+using u16vec4 = glm::u16vec4;
+
+/// The vertex attributes' fixed locations, shared by the mesh and every shader.
+enum EVertexAttribute : unsigned int
+{
+    VertexPosition = 0,
+    VertexNormal = 1,
+    VertexColor = 2,
+    VertexUv = 3,
+    VertexJoints = 4,
+    VertexWeights = 5,
+    VertexOutlineNormal = 6,
+};
+
+/// A mesh's vertices and triangles in memory. Normals, colours and texture coordinates may be left empty
+/// (flat normals are then made, colours are white, coordinates zero); joints and weights go together.
+struct SMeshData
+{
+    std::vector<vec3> Positions;
+    std::vector<vec3> Normals;
+    std::vector<vec4> Colors;
+    std::vector<vec2> Uvs;
+    std::vector<u16vec4> Joints;
+    std::vector<vec4> Weights;
+    /// Three a triangle, counter-clockwise seen from the front.
+    std::vector<std::uint32_t> Indices;
+};
+
+/// One level of detail: a run of the index buffer, used while the mesh covers at least MinScreenHeight
+/// of the view's height.
+struct SMeshLod
+{
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+    float MinScreenHeight = 0;
+};
+
+/// How levels of detail are made: each level keeps about Reduction of the triangles of the one before, while the
+/// simplifier's error stays below MaxError (relative to the mesh's size). Level i is drawn while the mesh covers
+/// at least ScreenHeights[i] of the view's height; the last level is drawn below that.
+struct SLodOptions
+{
+    int MaxLevels = 3;
+    float Reduction = 0.5f;
+    float MaxError = 0.05f;
+    std::vector<float> ScreenHeights{0.3f, 0.12f};
+    /// Meshes with fewer triangles keep one level.
+    int MinTriangles = 48;
+};
+
+/// A mesh: vertices, triangles and levels of detail, kept in memory (for merging and bounds) and uploaded to the
+/// GPU on first draw. Shared by every renderer that shows it.
+class CMesh final
+{
+public:
+    explicit CMesh(SMeshData data, std::string name = {});
+    ~CMesh();
+    CMesh(const CMesh&) = delete;
+    CMesh& operator=(const CMesh&) = delete;
+
+    const std::string& Name() const { return _name; }
+    const SMeshData& Data() const { return _data; }
+    const SBounds& Bounds() const { return _bounds; }
+    bool IsSkinned() const { return !_data.Joints.empty(); }
+    int TriangleCount(std::size_t lod = 0) const { return static_cast<int>(_lods.at(lod).IndexCount / 3); }
+
+    /// Replaces the levels of detail with simplified ones; the first stays the full mesh.
+    void GenerateLods(const SLodOptions& options = {});
+    const std::vector<SMeshLod>& Lods() const { return _lods; }
+    /// The level to draw at a screen height (the mesh's bounding sphere over the view's height), scaled by the
+    /// quality's bias and never finer than minLevel.
+    std::size_t SelectLod(float screenHeight, float bias, int minLevel) const;
+
+    /// The skin's inverse bind matrices, one per joint, for a skinned mesh.
+    std::vector<mat4> InverseBindMatrices;
+
+    /// Binds the vertex array for drawing, uploading first when needed.
+    void Bind();
+    /// Adds normals averaged over every corner at one position, which outlines push out along without cracks.
+    void EnsureOutlineNormals();
+
+private:
+    void Upload();
+
+    std::string _name;
+    SMeshData _data;
+    SBounds _bounds;
+    std::vector<SMeshLod> _lods;
+    /// Every level's indices, one after another, once levels exist.
+    std::vector<std::uint32_t> _lodIndices;
+    unsigned int _vertexArray = 0;
+    unsigned int _vertexBuffer = 0;
+    unsigned int _indexBuffer = 0;
+    unsigned int _outlineBuffer = 0;
+    bool _indicesDirty = true;
+};
+
+} // namespace Platform

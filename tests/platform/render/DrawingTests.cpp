@@ -1,0 +1,146 @@
+#include "RenderFixture.h"
+
+#include "platform/render/resources/RenderTarget.h"
+
+namespace RenderTests
+{
+
+TEST_F(CRenderTest, ALitRedCubeIsRedAndBrighterOnItsSunSide)
+{
+    // Looking at a corner, so the -X and -Z faces both show; the sun comes from -X.
+    CCamera& camera = AddCamera(vec3(-3, 2.5f, -3), vec3(30, 45, 0));
+    AddSun(vec3(20, 90, 0));
+    AddMesh(MakeBox(vec3(2), vec4(0.8f, 0.1f, 0.1f, 1)), vec3(0));
+    CImage image = Draw();
+    u8vec4 sunSide = At(image, PixelOf(camera, vec3(-1, 0, 0.5f)));
+    u8vec4 shadeSide = At(image, PixelOf(camera, vec3(0.5f, 0, -1)));
+    EXPECT_GT(sunSide.r, 2 * sunSide.g) << "red";
+    EXPECT_GT(shadeSide.r, 2 * shadeSide.g) << "red in the shade too";
+    EXPECT_GT(Brightness(sunSide), Brightness(shadeSide) + 60);
+}
+
+TEST_F(CRenderTest, FogTintsFarObjectsTowardsItsColour)
+{
+    CCamera& camera = AddCamera(vec3(0, 0, 0));
+    AddSun();
+    auto& environment = Level.CreateObject("Air").AddComponent<CEnvironment>();
+    environment.SetFogColor(vec3(0.2f, 0.4f, 0.9f));
+    environment.SetFogDensity(0.01f);
+    auto green = vec4(0.1f, 0.8f, 0.1f, 1);
+    AddMesh(MakeBox(vec3(1), green), vec3(-0.8f, 0, 5));
+    AddMesh(MakeBox(vec3(20), green), vec3(30, 0, 150));
+    CImage image = Draw();
+    u8vec4 nearColor = At(image, PixelOf(camera, vec3(-0.8f, 0, 4.5f)));
+    u8vec4 farColor = At(image, PixelOf(camera, vec3(30, 0, 140)));
+    EXPECT_GT(nearColor.g, nearColor.b + 40) << "the near box keeps its green";
+    EXPECT_GT(farColor.b, farColor.g) << "the far box is in blue haze";
+}
+
+TEST_F(CRenderTest, CulledObjectsAndMaskedLayersCostNoDrawCall)
+{
+    Quality.SetLevel(EGraphicsQuality::Low);
+    CCamera& camera = AddCamera(vec3(0, 0, -5));
+    camera.SetClear(ECameraClear::Color);
+    AddSun();
+    AddMesh(MakeBox(vec3(1)), vec3(0));
+    Draw();
+    SRenderStats alone = Renderer().LastFrameStats();
+    EXPECT_EQ(alone.DrawCalls, 1);
+    EXPECT_EQ(alone.Triangles, 12);
+
+    AddMesh(MakeBox(vec3(1)), vec3(0, 0, -20), MakeMaterial(), "Behind");
+    AddMesh(MakeBox(vec3(1)), vec3(50, 0, 5), MakeMaterial(), "Aside");
+    AddMesh(MakeBox(vec3(1)), vec3(0, 0, 2000), MakeMaterial(), "PastFar");
+    auto& hidden = AddMesh(MakeBox(vec3(1)), vec3(0.5f, 0, 0), MakeMaterial(), "Masked");
+    hidden.Object().SetLayer(7);
+    camera.SetLayerMask(~CCamera::LayerBit(7));
+    Draw();
+    EXPECT_EQ(Renderer().LastFrameStats().DrawCalls, alone.DrawCalls);
+    EXPECT_EQ(Renderer().LastFrameStats().Triangles, alone.Triangles);
+
+    camera.SetLayerMask(0xFFFFFFFFu);
+    Draw();
+    EXPECT_EQ(Renderer().LastFrameStats().DrawCalls, alone.DrawCalls + 1) << "the layer counts once it is in the mask";
+}
+
+TEST_F(CRenderTest, TheRifleCameraDrawsOverTheWorld)
+{
+    constexpr int RifleLayer = 9;
+    CCamera& world = AddCamera(vec3(0, 0, 0));
+    world.SetLayerMask(~CCamera::LayerBit(RifleLayer));
+    AddSun();
+    // A wall right in front of the world camera, and the rifle further away: only its own pass can show it.
+    AddMesh(MakeBox(vec3(20, 20, 0.2f), vec4(0.1f, 0.7f, 0.1f, 1)), vec3(0, 0, 2));
+    auto& rifle = AddMesh(MakeBox(vec3(1), vec4(0.8f, 0.1f, 0.1f, 1)), vec3(0, 0, 5), MakeMaterial(), "Rifle");
+    rifle.Object().SetLayer(RifleLayer);
+
+    CImage before = Draw();
+    EXPECT_GT(At(before, {Width / 2, Height / 2}).g, At(before, {Width / 2, Height / 2}).r) << "the wall hides the rifle";
+
+    CObject& rifleCameraObject = world.Object().CreateChild("RifleCamera");
+    auto& rifleCamera = rifleCameraObject.AddComponent<CCamera>();
+    rifleCamera.SetDepth(1);
+    rifleCamera.SetClear(ECameraClear::Depth);
+    rifleCamera.SetLayerMask(CCamera::LayerBit(RifleLayer));
+    rifleCamera.SetFieldOfView(40);
+    CImage after = Draw();
+    u8vec4 center = At(after, {Width / 2, Height / 2});
+    EXPECT_GT(center.r, 2 * center.g) << "the rifle is drawn over the wall";
+    EXPECT_GT(At(after, {5, 5}).g, At(after, {5, 5}).r) << "the world stays around it";
+}
+
+TEST_F(CRenderTest, LevelsOfDetailSwitchWithDistance)
+{
+    SGraphicsSettings plain = CGraphicsQuality::Preset(EGraphicsQuality::High);
+    plain.Shadows = false;
+    plain.PostProcessing = false;
+    Quality.SetSettings(plain);
+    CCamera& camera = AddCamera(vec3(0, 0, -4));
+    camera.SetClear(ECameraClear::Color);
+    AddSun();
+    auto sphere = MakeSphere(1, 24, 48);
+    sphere->GenerateLods(SLodOptions{.MaxLevels = 3, .Reduction = 0.3f, .MaxError = 0.1f, .ScreenHeights = {0.3f, 0.1f}});
+    ASSERT_GE(sphere->Lods().size(), 2u);
+    auto& renderer = AddMesh(sphere, vec3(0));
+    Draw();
+    int nearTriangles = Renderer().LastFrameStats().Triangles;
+    EXPECT_EQ(nearTriangles, sphere->TriangleCount(0));
+    renderer.Object().Transform().SetPosition(vec3(0, 0, 60));
+    Draw();
+    int farTriangles = Renderer().LastFrameStats().Triangles;
+    EXPECT_EQ(farTriangles, sphere->TriangleCount(sphere->Lods().size() - 1));
+    EXPECT_LT(farTriangles * 2, nearTriangles);
+
+    // The quality's bias and finest level move the switch.
+    renderer.Object().Transform().SetPosition(vec3(0, 0, 0));
+    SGraphicsSettings coarse = Quality.Settings();
+    coarse.MaxLodLevel = 1;
+    Quality.SetSettings(coarse);
+    Draw();
+    EXPECT_EQ(Renderer().LastFrameStats().Triangles, sphere->TriangleCount(1));
+}
+
+TEST_F(CRenderTest, ACameraWithATargetRendersIntoIt)
+{
+    auto target = std::make_shared<CRenderTarget>(64, 32);
+    CCamera& camera = AddCamera(vec3(0, 0, -3));
+    camera.SetClear(ECameraClear::Color);
+    camera.SetClearColor(vec4(0, 0, 1, 1));
+    camera.SetTarget(target);
+    AddSun();
+    AddMesh(MakeBox(vec3(1), vec4(1, 1, 1, 1)), vec3(0));
+    Draw();
+    EXPECT_FLOAT_EQ(camera.Aspect(), 2.0f);
+    CImage picture = target->ReadPixels();
+    EXPECT_EQ(picture.At(2, 2), u8vec4(0, 0, 255, 255)) << "cleared to its colour";
+    EXPECT_GT(Brightness(picture.At(32, 16)), 300) << "the box in the middle";
+
+    // Drawn on request into another target, as the armory viewer and the still frame do.
+    camera.SetTarget(nullptr);
+    camera.SetEnabled(false);
+    CRenderTarget still(32, 32);
+    Renderer().RenderCamera(camera, still);
+    EXPECT_EQ(still.ReadPixels().At(1, 1), u8vec4(0, 0, 255, 255));
+}
+
+} // namespace RenderTests
