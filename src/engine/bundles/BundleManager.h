@@ -1,15 +1,19 @@
 #pragma once
 
+#include "engine/build/ConfigVersion.h"
 #include "engine/bundles/AssetBundleConfig.h"
+#include "engine/bundles/AssetBundlePaths.h"
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/BundleManagerSettings.h"
 #include "engine/bundles/BundleRegistry.h"
-#include "engine/bundles/BundleVersionCache.h"
 #include "engine/bundles/IBundleManager.h"
+#include "engine/bundles/loading/BundleVersionCache.h"
 #include "engine/images/ImageDecoder.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/logging/Logger.h"
 #include "platform/content/Fields.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -20,17 +24,13 @@
 
 namespace Platform
 {
-class CHttpClient;
 class CScene;
 } // namespace Platform
 
 namespace OrvaneEngine
 {
 
-class CAssetBundlePaths;
 class CBundleLoader;
-class IApplicationVersionProvider;
-class ILogger;
 
 /// Owns the table of the bundles the build knows, opens them (with their dependencies) through the bundle loader,
 /// answers whether they are downloaded or loaded, unloads them, and loads single items out of them with an optional

@@ -1,7 +1,7 @@
 #include "BundleTestSupport.h"
 
 #include "engine/bundles/BundleLoadResult.h"
-#include "engine/bundles/BundleVersionCache.h"
+#include "engine/bundles/loading/BundleVersionCache.h"
 #include "platform/crypto/Sha256.h"
 
 namespace BundleTests

@@ -1,7 +1,7 @@
-#include "engine/bundles/BundleWebRequest.h"
+#include "engine/bundles/loading/BundleWebRequest.h"
 
-#include "engine/bundles/BackgroundWork.h"
-#include "engine/bundles/BundleVersionCache.h"
+#include "engine/bundles/loading/BackgroundWork.h"
+#include "engine/bundles/loading/BundleVersionCache.h"
 #include "platform/core/Format.h"
 #include "platform/net/HttpClient.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/bundles/BundleLoadResult.h"
-#include "engine/bundles/EngineBundleDownloader.h"
-#include "engine/bundles/LocalBundleLoader.h"
+#include "engine/bundles/loading/EngineBundleDownloader.h"
+#include "engine/bundles/loading/LocalBundleLoader.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"

@@ -1,8 +1,8 @@
-#include "engine/bundles/LocalBundleLoader.h"
+#include "engine/bundles/loading/LocalBundleLoader.h"
 
 #include "engine/bundles/AssetBundlePaths.h"
-#include "engine/bundles/BackgroundWork.h"
 #include "engine/bundles/BundleRegistry.h"
+#include "engine/bundles/loading/BackgroundWork.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

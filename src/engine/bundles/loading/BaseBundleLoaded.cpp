@@ -1,4 +1,4 @@
-#include "engine/bundles/BaseBundleLoaded.h"
+#include "engine/bundles/loading/BaseBundleLoaded.h"
 
 #include "engine/bundles/BundleRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "engine/bundles/BundleLoader.h"
+#include "engine/bundles/loading/BundleLoader.h"
 
 #include "engine/build/ConfigVersion.h"
 #include "engine/build/Platform.h"

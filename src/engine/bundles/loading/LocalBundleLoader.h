@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/bundles/AssetBundleConfig.h"
-#include "engine/bundles/BaseBundleLoaded.h"
 #include "engine/bundles/BundleLoadResult.h"
+#include "engine/bundles/loading/BaseBundleLoaded.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"

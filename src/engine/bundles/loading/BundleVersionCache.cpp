@@ -1,4 +1,4 @@
-#include "engine/bundles/BundleVersionCache.h"
+#include "engine/bundles/loading/BundleVersionCache.h"
 
 #include "engine/bundles/BundleManifest.h"
 #include "platform/core/Log.h"

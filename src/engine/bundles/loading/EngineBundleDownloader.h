@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/bundles/BaseBundleLoaded.h"
 #include "engine/bundles/BundleLoadResult.h"
-#include "engine/bundles/BundleWebRequest.h"
+#include "engine/bundles/loading/BaseBundleLoaded.h"
+#include "engine/bundles/loading/BundleWebRequest.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
 

@@ -1,4 +1,4 @@
-#include "engine/bundles/EngineBundleDownloader.h"
+#include "engine/bundles/loading/EngineBundleDownloader.h"
 
 #include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/BundleRegistry.h"
