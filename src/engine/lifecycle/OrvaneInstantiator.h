@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/bundles/BundleManager.h"
+#include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "platform/core/Lifetime.h"
 #include "platform/di/Container.h"
@@ -47,7 +47,7 @@ public:
     T& Instantiate(const IBundleLink& link, Platform::CObject* parent, EBundleCacheType cacheType,
                    Platform::CContainer* container = nullptr)
     {
-        return Instantiate(_bundleManager.LoadItem<T>(link, cacheType), parent, container);
+        return Instantiate(*_bundleManager.LoadItem<T>(link, cacheType), parent, container);
     }
 
     /// The common tail for a scene object: its object context, when it has one, installs and runs under the working

@@ -51,19 +51,39 @@ public:
     SJournal* Journal = nullptr;
 };
 
-/// Serves every link from one template.
+/// Serves every link from the built-in templates; nothing here opens a bundle.
 class CTemplateBundles final : public IBundleManager
 {
 public:
-    const CObject& LoadTemplate(const IBundleLink& link, EBundleCacheType) override
+    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType, const SBundleItemType& type) override
     {
         if (const auto* found = Resources->FindTemplate(link.AssetPath()))
         {
-            return *found;
+            return type.ResultFor(CBundleObject(const_cast<CObject&>(*found)));
         }
         throw std::runtime_error("Can't find asset " + link.AssetPath());
     }
+    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
+    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
+                         std::function<void(const CBundleObject&)>) override
+    {
+        Unused();
+    }
+    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    void UnloadBundle(std::int32_t, bool) override { Unused(); }
+    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    void ClearCache(EBundleCacheType) override { Unused(); }
+    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
+    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
+
     CBuiltInResources* Resources = nullptr;
+
+private:
+    [[noreturn]] static void Unused() { throw std::logic_error("the instantiator only loads items"); }
 };
 
 /// A started framework, a level with its scene context, and an enemy template with a gun child.
