@@ -111,6 +111,12 @@ void CDriver::RunFrames(int count)
         _app->Step(FrameSeconds);
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         (_app->Loop().IsDrawing() ? _frameMs : _cpuMs).push_back(ms);
+        if (_app->Loop().IsDrawing())
+        {
+            const auto& stats = _app->Renderer().LastFrameStats();
+            _drawCallsMax = std::max(_drawCallsMax, stats.DrawCalls);
+            _trianglesMax = std::max(_trianglesMax, stats.Triangles);
+        }
         ++_perfFrames;
     }
 }
@@ -136,11 +142,15 @@ CJson CDriver::Perf()
     perf.Set("frameMsP50", Percentile(_frameMs, 0.5));
     perf.Set("frameMsP99", Percentile(_frameMs, 0.99));
     std::uint64_t allocations = AllocationCount() - _perfAllocations;
+    perf.Set("drawCallsMax", _drawCallsMax);
+    perf.Set("trianglesMax", _trianglesMax);
     perf.Set("allocationsPerFrame", _perfFrames > 0 ? static_cast<double>(allocations) / _perfFrames : 0.0);
     perf.Set("rssMb", ResidentMegabytes());
     _cpuMs.clear();
     _frameMs.clear();
     _perfFrames = 0;
+    _drawCallsMax = 0;
+    _trianglesMax = 0;
     _perfAllocations = AllocationCount();
     return perf;
 }
@@ -187,6 +197,17 @@ void CDriver::AddCommands()
             return Fail("draw on|off");
         }
         _app->Loop().SetDrawing(args[0] == "on");
+        return ok();
+    };
+    _commands["shot"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.empty())
+        {
+            return Fail("shot FILE");
+        }
+        // Time stands still between commands, so drawing the frame now shows the state the script reached.
+        _app->Renderer().DrawFrame();
+        _app->Renderer().SaveScreenshot(args[0]);
         return ok();
     };
     _commands["clock"] = [ok](const std::vector<std::string>& args)

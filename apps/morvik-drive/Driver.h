@@ -50,6 +50,8 @@ private:
     std::vector<double> _frameMs;
     std::uint64_t _perfAllocations = 0;
     int _perfFrames = 0;
+    int _drawCallsMax = 0;
+    int _trianglesMax = 0;
     bool _allOk = true;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/resources/Gpu.h"
 
 #include <chrono>
 #include <thread>
@@ -12,7 +13,9 @@ CApplication::CApplication(const SApplicationSettings& settings)
     : _settings(settings),
       _window(std::make_unique<CWindow>(settings.Window)),
       _scenes(std::make_unique<CSceneManager>()),
-      _loop(std::make_unique<CFrameLoop>(_scheduler, *_scenes))
+      _loop(std::make_unique<CFrameLoop>(_scheduler, *_scenes)),
+      _quality(std::make_unique<CGraphicsQuality>(CGraphicsQuality::Detect(CGpu::RendererName()))),
+      _renderer(std::make_unique<CRenderer>(*_window, *_loop, *_quality))
 {
     _window->Events.Connect(*this, [this](const SWindowEvent& event) { OnWindowEvent(event); });
 }
@@ -21,8 +24,12 @@ CApplication::~CApplication()
 {
     Lifetime().End();
     _loop->Quit();
-    _loop.reset();
+    // Scenes hold GPU resources, so they go while the renderer and the window's context still stand.
+    _scenes->Lifetime().End();
     _scenes.reset();
+    _renderer.reset();
+    _quality.reset();
+    _loop.reset();
 }
 
 void CApplication::OnWindowEvent(const SWindowEvent& event)

@@ -3,6 +3,8 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/core/Scheduler.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 
 #include <memory>
@@ -29,6 +31,8 @@ public:
     CScheduler& Scheduler() { return _scheduler; }
     CSceneManager& Scenes() { return *_scenes; }
     CFrameLoop& Loop() { return *_loop; }
+    CRenderer& Renderer() { return *_renderer; }
+    CGraphicsQuality& Quality() { return *_quality; }
 
     /// Runs frames in real time until Quit is asked or the window closes.
     void Run();
@@ -46,6 +50,8 @@ private:
     std::unique_ptr<CWindow> _window;
     std::unique_ptr<CSceneManager> _scenes;
     std::unique_ptr<CFrameLoop> _loop;
+    std::unique_ptr<CGraphicsQuality> _quality;
+    std::unique_ptr<CRenderer> _renderer;
     bool _quitRequested = false;
     bool _paused = false;
 };
