@@ -1,0 +1,114 @@
+#pragma once
+
+// What the physics world keeps for each component. Only the physics folder's sources see this; the engine's
+// own types are named here, never included.
+
+#include "platform/math/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class btCollisionShape;
+class btCompoundShape;
+class btRigidBody;
+class btStridingMeshInterface;
+class btTypedConstraint;
+
+namespace Platform
+{
+
+class CCollider;
+class CRigidBody;
+class CJoint;
+struct SCollisionMesh;
+
+namespace Detail
+{
+
+struct SBodyEntry;
+
+/// What a collision object's user index says it stands for.
+enum EPhysicsTag : int
+{
+    ColliderTag = 1,
+    BodyTag = 2,
+};
+
+/// A built shape and the triangles it reads, which must outlive it.
+struct SBuiltShape
+{
+    SBuiltShape();
+    SBuiltShape(SBuiltShape&&) noexcept;
+    SBuiltShape& operator=(SBuiltShape&&) noexcept;
+    ~SBuiltShape();
+
+    std::unique_ptr<btCollisionShape> Shape;
+    std::unique_ptr<btStridingMeshInterface> Triangles;
+    std::shared_ptr<const SCollisionMesh> Mesh;
+    /// Volume, for placing a body's centre of mass among its colliders.
+    float Volume = 0;
+};
+
+enum class EColliderPlace
+{
+    Detached,
+    Standalone,
+    InBody,
+};
+
+struct SColliderEntry
+{
+    explicit SColliderEntry(CCollider& collider);
+    ~SColliderEntry();
+
+    CCollider* Collider;
+    SBuiltShape Shape;
+    EColliderPlace Place = EColliderPlace::Detached;
+    SBodyEntry* Body = nullptr;
+    int ChildIndex = -1;
+    /// The collision object of a collider that belongs to no body.
+    std::unique_ptr<btRigidBody> Object;
+    std::uint64_t ShapeVersion = 0;
+    std::uint64_t TransformVersion = 0;
+    vec3 Scale{1, 1, 1};
+    int Layer = 0;
+    bool Trigger = false;
+    /// Moved since it was built, so it is kinematic.
+    bool Moving = false;
+};
+
+struct SBodyEntry
+{
+    explicit SBodyEntry(CRigidBody& body);
+    ~SBodyEntry();
+
+    CRigidBody* Body;
+    std::unique_ptr<btRigidBody> Rigid;
+    std::unique_ptr<btCompoundShape> Compound;
+    std::vector<SColliderEntry*> Children;
+    /// The centre of mass in the object's space, unscaled.
+    vec3 MassCenter{0, 0, 0};
+    std::uint64_t SettingsVersion = 0;
+    /// The object's transform version after the world last wrote or read it.
+    std::uint64_t WrittenVersion = 0;
+    int Layer = 0;
+    int Depth = 0;
+    bool Dirty = true;
+    bool InWorld = false;
+};
+
+struct SJointEntry
+{
+    explicit SJointEntry(CJoint& joint);
+    ~SJointEntry();
+
+    CJoint* Joint;
+    std::unique_ptr<btTypedConstraint> Constraint;
+    SBodyEntry* A = nullptr;
+    SBodyEntry* B = nullptr;
+    std::uint64_t SettingsVersion = 0;
+};
+
+} // namespace Detail
+} // namespace Platform

@@ -1,0 +1,509 @@
+#include "platform/app/FrameLoop.h"
+#include "platform/core/Scheduler.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsListeners.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RagdollRig.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+
+namespace
+{
+
+/// Writes what its object's colliders meet to a shared log.
+class CContactLog final : public CComponent, public ICollisionListener, public ITriggerListener
+{
+public:
+    explicit CContactLog(std::vector<std::string>& log) : _log(log) {}
+    std::function<void(CCollider&)> OnEnter;
+
+    void OnCollisionEnter(const SCollision& collision) override { Write("hit", collision.Other->Object()); }
+    void OnCollisionStay(const SCollision& collision) override
+    {
+        LastNormal = collision.Normal;
+        Write("touch", collision.Other->Object());
+    }
+    void OnCollisionExit(const SCollision& collision) override { Write("part", collision.Other->Object()); }
+    void OnTriggerEnter(CCollider& other) override
+    {
+        Write("enter", other.Object());
+        if (OnEnter)
+        {
+            OnEnter(other);
+        }
+    }
+    void OnTriggerStay(CCollider& other) override { Write("inside", other.Object()); }
+    void OnTriggerExit(CCollider& other) override { Write("leave", other.Object()); }
+
+    vec3 LastNormal{0};
+
+private:
+    void Write(const std::string& what, const CObject& other)
+    {
+        std::string entry = Object().Name() + " " + what + " " + other.Name();
+        // Stay events come every step; one line says enough.
+        if (_log.empty() || _log.back() != entry)
+        {
+            _log.push_back(entry);
+        }
+    }
+    std::vector<std::string>& _log;
+};
+
+class CPhysicsTest : public testing::Test
+{
+protected:
+    CPhysicsTest()
+    {
+        CPhysicsLayers::Reset();
+        CPhysicsLayers::SetName(3, "Ground");
+        CPhysicsLayers::SetName(5, "Enemy");
+        CPhysicsLayers::SetName(6, "Vehicle");
+    }
+    ~CPhysicsTest() override
+    {
+        Scenes.Unload(Scene);
+        CPhysicsLayers::Reset();
+    }
+
+    CObject& Box(const std::string& name, vec3 position, vec3 size, int layer = 0)
+    {
+        CObject& object = Scene.CreateObject(name);
+        object.SetLayer(layer);
+        object.Transform().SetPosition(position);
+        object.AddComponent<CBoxCollider>().SetSize(size);
+        return object;
+    }
+    CObject& Ground() { return Box("Ground", vec3(0, -0.5f, 0), vec3(40, 1, 40), CPhysicsLayers::Require("Ground")); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Loop.RunFrame(1.0f / 60.0f);
+        }
+    }
+
+    CScheduler Scheduler;
+    CSceneManager Scenes;
+    CFrameLoop Loop{Scheduler, Scenes};
+    CPhysicsWorld World{Loop};
+    CScene& Scene = Scenes.Create("Physics");
+    std::vector<std::string> Log;
+};
+
+TEST_F(CPhysicsTest, RaysHitTheNearestColliderOnTheAskedLayersAndSeeTriggersOnlyWhenAsked)
+{
+    Box("Wall", vec3(0, 1, 10), vec3(4, 2, 0.5f), CPhysicsLayers::Require("Ground"));
+    CObject& enemy = Scene.CreateObject("Enemy");
+    enemy.SetLayer(CPhysicsLayers::Require("Enemy"));
+    enemy.Transform().SetPosition(vec3(0, 0, 5));
+    auto& body = enemy.AddComponent<CCapsuleCollider>();
+    body.SetRadius(0.3f);
+    body.SetHeight(1.8f);
+    body.SetCenter(vec3(0, 0.9f, 0));
+    CObject& zone = Box("Zone", vec3(0, 1, 2), vec3(2, 2, 1));
+    zone.RequireComponent<CBoxCollider>().SetTrigger(true);
+
+    struct SCase
+    {
+        LayerMask Mask;
+        ETriggerQuery Triggers;
+        const char* Expected;
+        float Distance;
+    };
+    const SCase cases[] = {
+        {AllLayers, ETriggerQuery::Ignore, "Enemy", 4.7f},
+        {AllLayers, ETriggerQuery::Collide, "Zone", 1.5f},
+        {CPhysicsLayers::Mask({"Ground"}), ETriggerQuery::Ignore, "Wall", 9.75f},
+        {CPhysicsLayers::Mask({"Ground", "Enemy"}), ETriggerQuery::Collide, "Enemy", 4.7f},
+        {CPhysicsLayers::Mask({"Vehicle"}), ETriggerQuery::Collide, nullptr, 0},
+    };
+    for (const auto& c : cases)
+    {
+        auto hit = World.Raycast(vec3(0, 1, 0), vec3(0, 0, 2), 100, c.Mask, c.Triggers);
+        if (!c.Expected)
+        {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit) << c.Expected;
+        EXPECT_EQ(hit->Object().Name(), c.Expected);
+        EXPECT_NEAR(hit->Distance, c.Distance, 0.01f) << c.Expected;
+        EXPECT_NEAR(hit->Point.z, c.Distance, 0.01f) << c.Expected;
+        EXPECT_NEAR(hit->Normal.z, -1.0f, 0.01f) << c.Expected;
+    }
+
+    std::vector<SRaycastHit> hits;
+    World.RaycastAll(vec3(0, 1, 0), vec3(0, 0, 1), 100, hits, AllLayers, ETriggerQuery::Collide);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].Object().Name(), "Zone");
+    EXPECT_EQ(hits[1].Object().Name(), "Enemy");
+    EXPECT_EQ(hits[2].Object().Name(), "Wall");
+    // Too short to reach anything.
+    EXPECT_FALSE(World.Raycast(vec3(0, 1, 0), vec3(0, 0, 1), 1.0f));
+}
+
+TEST_F(CPhysicsTest, LayersComeFromGameDataAndUnknownNamesAreRefused)
+{
+    SPhysicsLayerSettings settings;
+    ReadRecord(settings,
+               CJson::Parse(R"({"names": ["Default", "", "Ragdoll", "Ground"], "ignored": [{"first": "Ragdoll", "second": "Ragdoll"}]})"));
+    CPhysicsLayers::Apply(settings);
+    EXPECT_EQ(CPhysicsLayers::Find("Ragdoll"), 2);
+    EXPECT_EQ(CPhysicsLayers::Find("Enemy"), -1);
+    EXPECT_EQ(CPhysicsLayers::Mask({"Ground", "Default"}), (1u << 3) | 1u);
+    EXPECT_FALSE(CPhysicsLayers::Collides(2, 2));
+    EXPECT_TRUE(CPhysicsLayers::Collides(2, 3));
+    EXPECT_THROW(CPhysicsLayers::Mask({"Enemy"}), CReferenceError);
+
+    SPhysicsLayerSettings twice;
+    twice._names = {"Default", "Ground", "Ground"};
+    EXPECT_THROW(CPhysicsLayers::Apply(twice), CContentError);
+    EXPECT_EQ(CPhysicsLayers::Find("Ragdoll"), 2) << "a refused table changes nothing";
+}
+
+TEST_F(CPhysicsTest, ABodyFallsInFixedStepsAndComesToRestOnTheGround)
+{
+    Ground();
+    CObject& crate = Box("Crate", vec3(0, 3, 0), vec3(1, 1, 1));
+    auto& body = crate.AddComponent<CRigidBody>();
+    body.SetMass(10);
+
+    Frames(10);
+    EXPECT_EQ(World.StepCount(), 10);
+    EXPECT_LT(crate.Transform().Position().y, 3.0f);
+    EXPECT_LT(body.Velocity().y, 0.0f);
+
+    // A paused game stops the world.
+    Scheduler.SetTimeScale(0);
+    vec3 paused = crate.Transform().Position();
+    Frames(30);
+    EXPECT_EQ(World.StepCount(), 10);
+    EXPECT_EQ(crate.Transform().Position(), paused);
+    Scheduler.SetTimeScale(1);
+
+    Frames(240);
+    EXPECT_NEAR(crate.Transform().Position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(crate.Transform().Position().x, 0.0f, 0.01f);
+    EXPECT_NEAR(glm::length(body.Velocity()), 0.0f, 0.05f);
+    EXPECT_NEAR(glm::dot(crate.Transform().Up(), vec3(0, 1, 0)), 1.0f, 1e-3f);
+}
+
+TEST_F(CPhysicsTest, ImpulsesAtAPointPushAndTurnABody)
+{
+    CObject& crate = Box("Crate", vec3(0, 0, 0), vec3(1, 1, 1));
+    auto& body = crate.AddComponent<CRigidBody>();
+    body.SetUseGravity(false);
+    body.SetMass(2);
+    // Given before the world has built the body: it waits and is applied when it is.
+    body.AddImpulseAtPosition(vec3(0, 0, 4), vec3(0.5f, 0, 0));
+    World.Step();
+    EXPECT_NEAR(body.Velocity().z, 2.0f, 1e-3f);
+    EXPECT_GT(std::abs(body.AngularVelocity().y), 0.5f);
+    body.SetVelocity(vec3(1, 0, 0));
+    body.SetAngularVelocity(vec3(0));
+    float before = crate.Transform().Position().x;
+    World.Step();
+    EXPECT_NEAR(crate.Transform().Position().x - before, World.FixedStep(), 1e-4f);
+    EXPECT_NEAR(body.Velocity().x, 1.0f, 1e-3f);
+}
+
+TEST_F(CPhysicsTest, AColliderOnAnAnimatedBoneFollowsTheBone)
+{
+    CObject& character = Scene.CreateObject("Character");
+    CObject& arm = character.CreateChild("Arm");
+    arm.Transform().SetLocalPosition(vec3(0, 1.5f, 0));
+    CObject& hand = arm.CreateChild("Hand");
+    hand.Transform().SetLocalPosition(vec3(0.6f, 0, 0));
+    hand.AddComponent<CSphereCollider>().SetRadius(0.1f);
+
+    auto handHit = [&] { return World.Raycast(vec3(-5, 1.5f, 0), vec3(1, 0, 0), 10); };
+    ASSERT_TRUE(handHit());
+    EXPECT_NEAR(handHit()->Point.x, 0.5f, 0.01f);
+
+    // The animation swings the arm down; the hand's collider goes with it, whether a step ran or not.
+    arm.Transform().SetLocalRotation(EulerToQuat(vec3(0, 0, -90)));
+    EXPECT_FALSE(handHit());
+    auto low = World.Raycast(vec3(0, -5, 0), vec3(0, 1, 0), 10);
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->Object().Name(), "Hand");
+    EXPECT_NEAR(low->Point.y, 0.8f, 0.01f);
+
+    // Moved bones push dynamic bodies out of their way.
+    CObject& ball = Scene.CreateObject("Ball");
+    ball.Transform().SetPosition(vec3(-1.0f, 0.9f, 0));
+    ball.AddComponent<CSphereCollider>().SetRadius(0.1f);
+    ball.AddComponent<CRigidBody>().SetUseGravity(false);
+    Frames(2);
+    character.Transform().SetPosition(vec3(-1.0f, 0, 0));
+    Frames(20);
+    EXPECT_GT(glm::length(ball.Transform().Position() - vec3(-1.0f, 0.9f, 0)), 0.05f);
+}
+
+TEST_F(CPhysicsTest, RaysThroughCoverReportWhereTheyEnterAndLeave)
+{
+    Box("Plank", vec3(0, 0, 5), vec3(2, 2, 0.1f));
+    Box("Wall", vec3(0, 0, 10), vec3(2, 2, 0.5f));
+    // A closed mesh crate, hit on both of its faces.
+    auto mesh = std::make_shared<SCollisionMesh>();
+    for (int i = 0; i < 8; ++i)
+    {
+        mesh->Vertices.push_back(vec3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f));
+    }
+    mesh->Indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+    CObject& crate = Scene.CreateObject("Crate");
+    crate.Transform().SetPosition(vec3(0, 0, 15));
+    crate.Transform().SetLocalScale(vec3(2, 2, 2));
+    crate.AddComponent<CMeshCollider>().SetMesh(mesh);
+
+    std::vector<SRayPassage> passages;
+    World.RaycastThrough(vec3(0, 0, 0), vec3(0, 0, 1), 100, passages);
+    ASSERT_EQ(passages.size(), 3u);
+    EXPECT_EQ(passages[0].Collider->Object().Name(), "Plank");
+    EXPECT_NEAR(passages[0].Entry, 4.95f, 0.01f);
+    EXPECT_NEAR(passages[0].Exit, 5.05f, 0.01f);
+    EXPECT_NEAR(passages[0].Thickness(), 0.1f, 0.01f);
+    EXPECT_NEAR(passages[0].ExitNormal.z, 1.0f, 0.01f);
+    EXPECT_EQ(passages[1].Collider->Object().Name(), "Wall");
+    EXPECT_NEAR(passages[1].Thickness(), 0.5f, 0.01f);
+    EXPECT_EQ(passages[2].Collider->Object().Name(), "Crate");
+    EXPECT_NEAR(passages[2].Entry, 14.0f, 0.01f);
+    EXPECT_NEAR(passages[2].Exit, 16.0f, 0.01f);
+
+    // A ray that starts inside the wall enters at 0; one that ends inside leaves at its length.
+    World.RaycastThrough(vec3(0, 0, 10), vec3(0, 0, 1), 3, passages);
+    ASSERT_EQ(passages.size(), 1u);
+    EXPECT_NEAR(passages[0].Entry, 0.0f, 0.01f);
+    EXPECT_NEAR(passages[0].Exit, 0.25f, 0.01f);
+    World.RaycastThrough(vec3(0, 0, 0), vec3(0, 0, 1), 5, passages);
+    ASSERT_EQ(passages.size(), 1u);
+    EXPECT_NEAR(passages[0].Entry, 4.95f, 0.01f);
+    EXPECT_NEAR(passages[0].Exit, 5.0f, 0.01f);
+}
+
+TEST_F(CPhysicsTest, SweepsOverlapsAndPenetrationFindWhatTheyTouch)
+{
+    Ground();
+    CObject& enemy = Box("Enemy", vec3(3, 1, 10), vec3(1, 2, 1), CPhysicsLayers::Require("Enemy"));
+    Box("Barrel", vec3(-3, 0.5f, 4), vec3(1, 1, 1), CPhysicsLayers::Require("Vehicle"));
+
+    // A thin ray passes beside the enemy; a fat one catches it.
+    LayerMask enemies = CPhysicsLayers::Mask({"Enemy"});
+    EXPECT_FALSE(World.Raycast(vec3(2, 1, 0), vec3(0, 0, 1), 50, enemies));
+    auto swept = World.SphereCast(vec3(2, 1, 0), 0.6f, vec3(0, 0, 1), 50, enemies);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->Collider.Get(), enemy.GetComponent<CCollider>());
+    std::vector<SRaycastHit> hits;
+    World.SphereCastAll(vec3(0, 1, 0), 4.0f, vec3(0, 0, 1), 50, hits, CPhysicsLayers::Mask({"Enemy", "Vehicle"}));
+    EXPECT_EQ(hits.size(), 2u);
+
+    std::vector<CRef<CCollider>> found;
+    World.OverlapSphere(vec3(3, 1, 9), 0.6f, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(&found[0]->Object(), &enemy);
+    World.OverlapSphere(vec3(3, 1, 8), 0.4f, found);
+    EXPECT_TRUE(found.empty());
+    World.OverlapBox(vec3(0, 0.3f, 7), vec3(3.2f, 0.4f, 3.2f), quat(1, 0, 0, 0), found, AllLayers);
+    EXPECT_EQ(found.size(), 3u) << "ground, barrel and enemy";
+    World.OverlapBox(vec3(0, 0.5f, 7), vec3(3.2f, 0.4f, 3.2f), quat(1, 0, 0, 0), found, AllLayers);
+    EXPECT_EQ(found.size(), 2u) << "above the ground";
+    // Turned a quarter about Y, the long box reaches the barrel no more.
+    World.OverlapBox(vec3(0, 0.5f, 4), vec3(0.5f, 0.4f, 3.2f), EulerToQuat(vec3(0, 0, 0)), found, CPhysicsLayers::Mask({"Vehicle"}));
+    EXPECT_TRUE(found.empty());
+    World.OverlapBox(vec3(0, 0.5f, 4), vec3(0.5f, 0.4f, 3.2f), EulerToQuat(vec3(0, 90, 0)), found, CPhysicsLayers::Mask({"Vehicle"}));
+    EXPECT_EQ(found.size(), 1u);
+
+    // A crate sunk 0.2 into the ground is pushed up by 0.2.
+    CObject& sunk = Box("Sunk", vec3(6, 0.3f, 0), vec3(1, 1, 1));
+    auto penetration = World.ComputePenetration(*sunk.GetComponent<CCollider>(), *Scene.FindRoot("Ground")->GetComponent<CCollider>());
+    ASSERT_TRUE(penetration);
+    EXPECT_NEAR(penetration->Distance, 0.2f, 0.01f);
+    EXPECT_NEAR(penetration->Direction.y, 1.0f, 0.01f);
+    EXPECT_FALSE(World.ComputePenetration(*enemy.GetComponent<CCollider>(), *sunk.GetComponent<CCollider>()));
+
+    SBounds bounds = enemy.GetComponent<CCollider>()->WorldBounds();
+    EXPECT_NEAR(bounds.Extents.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(enemy.GetComponent<CCollider>()->ClosestPoint(vec3(3, 1, 0)).z, 9.5f, 1e-4f);
+}
+
+TEST_F(CPhysicsTest, CollisionsAndTriggersAreToldToTheirObjects)
+{
+    Ground().AddComponent<CContactLog>(Log);
+    CObject& water = Box("Water", vec3(0, 1.5f, 0), vec3(4, 1, 4));
+    water.RequireComponent<CBoxCollider>().SetTrigger(true);
+    water.AddComponent<CContactLog>(Log);
+    CObject& crate = Box("Crate", vec3(0, 3, 0), vec3(0.5f, 0.5f, 0.5f));
+    crate.AddComponent<CRigidBody>();
+    auto& crateLog = crate.AddComponent<CContactLog>(Log);
+
+    Frames(200);
+    // What each object heard, in order.
+    auto heard = [this](const std::string& name)
+    {
+        std::vector<std::string> lines;
+        for (const auto& line : Log)
+        {
+            if (line.starts_with(name + " ") && std::find(lines.begin(), lines.end(), line) == lines.end())
+            {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    };
+    EXPECT_EQ(heard("Water"), (std::vector<std::string>{"Water enter Crate", "Water inside Crate", "Water leave Crate"}));
+    EXPECT_EQ(heard("Ground"), (std::vector<std::string>{"Ground hit Crate", "Ground touch Crate"}));
+    EXPECT_EQ(heard("Crate"), (std::vector<std::string>{"Crate enter Water", "Crate inside Water", "Crate leave Water", "Crate hit Ground",
+                                                        "Crate touch Ground"}));
+    EXPECT_NEAR(crateLog.LastNormal.y, 1.0f, 0.01f) << "the ground pushes the crate up";
+
+    // Taking the crate away ends the contact without a word, and lifting it off the ground parts them.
+    Log.clear();
+    crate.Transform().SetPosition(vec3(10, 5, 0));
+    Frames(2);
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "Crate part Ground"), 1);
+}
+
+TEST_F(CPhysicsTest, ListenersMayDestroyWhatTheyMeet)
+{
+    CObject& mine = Box("Mine", vec3(0, 0.5f, 0), vec3(2, 1, 2));
+    mine.RequireComponent<CBoxCollider>().SetTrigger(true);
+    auto& log = mine.AddComponent<CContactLog>(Log);
+    log.OnEnter = [](CCollider& other) { other.Object().Destroy(); };
+    CObject& first = Box("First", vec3(0, 2, 0), vec3(0.5f, 0.5f, 0.5f));
+    first.AddComponent<CRigidBody>();
+    CObject& second = Box("Second", vec3(0.2f, 2, 0), vec3(0.5f, 0.5f, 0.5f));
+    second.AddComponent<CRigidBody>();
+
+    Frames(60);
+    EXPECT_TRUE(first.IsDestroyed());
+    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(World.Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10, AllLayers));
+}
+
+TEST_F(CPhysicsTest, ARagdollFallsWithWeightAndStaysInOnePiece)
+{
+    Ground();
+    CObject& character = Scene.CreateObject("Character");
+    character.Transform().SetPosition(vec3(0, 0, 0));
+    CObject& hips = character.CreateChild("Hips");
+    hips.Transform().SetLocalPosition(vec3(0, 1.0f, 0));
+    CObject& spine = hips.CreateChild("Spine");
+    spine.Transform().SetLocalPosition(vec3(0, 0.15f, 0));
+    CObject& head = spine.CreateChild("Head");
+    head.Transform().SetLocalPosition(vec3(0, 0.6f, 0));
+    CObject& thigh = hips.CreateChild("Thigh");
+    thigh.Transform().SetLocalPosition(vec3(0.12f, -0.1f, 0));
+    CObject& shin = thigh.CreateChild("Shin");
+    shin.Transform().SetLocalPosition(vec3(0, -0.45f, 0));
+
+    auto bone = [](std::string path, std::string parent, float radius, float height, float mass)
+    {
+        SRagdollBone made;
+        made._bone = std::move(path);
+        made._parent = std::move(parent);
+        made._radius = radius;
+        made._height = height;
+        made._center = vec3(0, height * 0.5f, 0);
+        made._mass = mass;
+        return made;
+    };
+    std::vector<SRagdollBone> bones = {
+        bone("Hips", "", 0.15f, 0.3f, 12),
+        bone("Hips/Spine", "Hips", 0.14f, 0.55f, 14),
+        bone("Hips/Spine/Head", "Hips/Spine", 0.11f, 0.25f, 5),
+        bone("Hips/Thigh", "Hips", 0.08f, 0.45f, 8),
+        bone("Hips/Thigh/Shin", "Hips/Thigh", 0.06f, 0.45f, 4),
+    };
+    // Legs hang down from their joints.
+    for (std::size_t i = 3; i < bones.size(); ++i)
+    {
+        bones[i]._center = vec3(0, -0.22f, 0);
+        bones[i]._joint = EJointKind::Hinge;
+        bones[i]._axis = vec3(1, 0, 0);
+        bones[i]._lowLimit = -10;
+        bones[i]._highLimit = 120;
+    }
+    auto& rig = character.AddComponent<CRagdollRig>();
+    rig.SetBones(bones);
+    rig.Build();
+    ASSERT_EQ(rig.Bodies().size(), 5u);
+
+    // Animated: the physics leaves the bones where the animation puts them.
+    Frames(30);
+    EXPECT_NEAR(head.Transform().Position().y, 1.75f, 1e-4f);
+
+    auto distance = [](CObject& a, CObject& b) { return glm::length(a.Transform().Position() - b.Transform().Position()); };
+    float neck = distance(spine, head);
+    float knee = distance(thigh, shin);
+    rig.SetSimulated(true);
+    rig.AddImpulseAt(head.Transform().Position() + vec3(0, 0.1f, 0), vec3(0, 0, 40));
+    Frames(240);
+
+    EXPECT_LT(head.Transform().Position().y, 0.5f) << "the body lies on the ground";
+    EXPECT_GT(head.Transform().Position().y, 0.0f) << "and not under it";
+    EXPECT_GT(head.Transform().Position().z, 0.3f) << "pushed the way it was hit";
+    EXPECT_NEAR(distance(spine, head), neck, 0.05f);
+    EXPECT_NEAR(distance(thigh, shin), knee, 0.05f);
+    EXPECT_NEAR(distance(hips, spine), 0.15f, 0.05f);
+    for (CRigidBody* body : rig.Bodies())
+    {
+        EXPECT_LT(glm::length(body->Velocity()), 0.3f) << body->Object().Name();
+    }
+
+    // Back to animated: the bones stay where the animation puts them again.
+    rig.SetSimulated(false);
+    spine.Transform().SetLocalRotation(quat(1, 0, 0, 0));
+    hips.Transform().SetPositionAndRotation(vec3(0, 1, 0), quat(1, 0, 0, 0));
+    Frames(10);
+    EXPECT_NEAR(head.Transform().Position().y, 1.75f, 1e-3f);
+}
+
+TEST_F(CPhysicsTest, ComponentsThatComeAndGoKeepTheWorldWhole)
+{
+    Ground();
+    CObject& car = Scene.CreateObject("Car");
+    car.Transform().SetPosition(vec3(0, 2, 0));
+    auto& body = car.AddComponent<CRigidBody>();
+    CObject& cabin = car.CreateChild("Cabin");
+    cabin.Transform().SetLocalPosition(vec3(0, 0.5f, 0));
+    cabin.AddComponent<CBoxCollider>().SetSize(vec3(1, 1, 2));
+    CObject& bed = car.CreateChild("Bed");
+    bed.Transform().SetLocalPosition(vec3(0, 0.25f, 1.5f));
+    bed.AddComponent<CBoxCollider>().SetSize(vec3(2, 0.5f, 1));
+    Frames(120);
+
+    // Both child colliders are one body that rests on the ground.
+    EXPECT_EQ(cabin.GetComponent<CCollider>()->AttachedBody().Get(), &body);
+    EXPECT_NEAR(car.Transform().Position().y, 0.0f, 0.03f);
+    EXPECT_NEAR(glm::dot(car.Transform().Up(), vec3(0, 1, 0)), 1.0f, 1e-3f);
+    auto hit = World.Raycast(vec3(0, 5, 1.5f), vec3(0, -1, 0), 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Object().Name(), "Bed");
+    EXPECT_EQ(hit->Body().Get(), &body);
+
+    // Without its body the wreck is static geometry; without the bed it is a cabin alone.
+    car.DestroyComponent(body);
+    Frames(1);
+    EXPECT_FALSE(cabin.GetComponent<CCollider>()->AttachedBody());
+    bed.Destroy();
+    Frames(1);
+    hit = World.Raycast(vec3(0, 5, 1.5f), vec3(0, -1, 0), 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Object().Name(), "Ground");
+    cabin.SetActive(false);
+    hit = World.Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Object().Name(), "Ground");
+}
+
+} // namespace
