@@ -186,6 +186,11 @@ struct CCrossPromoWeaponRewardClaimedSignal final : OrvaneEngine::IEventBusSigna
 
 // Settings and graphics
 
+/// Asks the autosaver for a local save of the player, for a change that has no signal of its own (a game setting).
+struct CLocalSaveRequestedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
 struct CAimSensitivityChangedSignal final : OrvaneEngine::IEventBusSignal
 {
     explicit CAimSensitivityChangedSignal(float aimSensitivity) : AimSensitivity(aimSensitivity) {}

@@ -29,6 +29,7 @@ namespace Morvik
 {
 
 class CContract;
+class CPurchase;
 class IOffer;
 using ServerData::EEntityModificationSource;
 
@@ -178,6 +179,27 @@ struct CTreasureOffersRefreshedSignal final : OrvaneEngine::IEventBusSignal
 
 /// The ad-tray offer's video was watched.
 struct CAdTrayOfferClaimVideoSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// A store purchase was registered.
+struct CPurchaseAddedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CPurchaseAddedSignal(std::shared_ptr<CPurchase> purchase) : Purchase(std::move(purchase)) {}
+
+    std::shared_ptr<CPurchase> Purchase;
+};
+
+/// A registered purchase took the server's record.
+struct CPurchasesSyncSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CPurchasesSyncSignal(std::shared_ptr<CPurchase> purchase) : Purchase(std::move(purchase)) {}
+
+    std::shared_ptr<CPurchase> Purchase;
+};
+
+/// The energy countdown changed: the server clock became known or the refresh interval changed.
+struct CEnergyGenerationTimeChangedSignal final : OrvaneEngine::IEventBusSignal
 {
 };
 

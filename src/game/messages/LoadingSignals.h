@@ -15,6 +15,32 @@ namespace Morvik
 {
 
 enum class ELoadingStep : int;
+class IGameModeData;
+
+/// The application was paused (sent to the background).
+struct CApplicationPauseSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// The application is quitting.
+struct CApplicationQuitSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CApplicationQuitSignal(std::shared_ptr<IGameModeData> currentGameModeData = {})
+        : CurrentGameModeData(std::move(currentGameModeData))
+    {
+    }
+
+    /// The mode being played or loaded; may be null.
+    std::shared_ptr<IGameModeData> CurrentGameModeData;
+};
+
+/// A game mode was loaded and became current.
+struct CGameModeLoadedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CGameModeLoadedSignal(std::shared_ptr<IGameModeData> gameMode = {}) : GameMode(std::move(gameMode)) {}
+
+    std::shared_ptr<IGameModeData> GameMode;
+};
 
 /// The snipe-mode start-up queue began.
 struct CMorvikStartupQueueStartedSignal final : OrvaneEngine::IEventBusSignal

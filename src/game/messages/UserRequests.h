@@ -51,6 +51,14 @@ struct CSetGraphicsCapabilitiesTask
 {
 };
 
+/// Show or hide the engine's frame counter.
+struct CSetActiveFpsCounterTask
+{
+    explicit CSetActiveFpsCounterTask(bool state) : State(state) {}
+
+    bool State;
+};
+
 /// Switch local notifications on or off.
 struct CSetNotificationsActiveTask
 {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "data/values/offers/EOfferTag.h"
+
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Morvik
 {
 
 /// An offer of the store; shared as std::shared_ptr by the offers collection and whoever shows or claims it.
-// PENDING: only the identity is declared; the offer's prices, rewards, timing and claim operations are to come.
+// PENDING: the offer's prices, rewards, timing and claim operations are to come with the offers.
 class IOffer
 {
 public:
@@ -14,6 +18,10 @@ public:
 
     /// The offer's identity, the key of the offers collection.
     virtual std::string Guid() const = 0;
+    virtual std::string AnalyticsId() const = 0;
+    virtual std::vector<ServerData::EOfferTag> Tags() const = 0;
+    /// How many more times it can be bought; none for no limit.
+    virtual std::optional<int> RemainingBuyCount() const = 0;
 };
 
 } // namespace Morvik

@@ -40,6 +40,9 @@ class CFakeOffer final : public IOffer
 {
 public:
     std::string Guid() const override { return "offer-7"; }
+    std::string AnalyticsId() const override { return {}; }
+    std::vector<ServerData::EOfferTag> Tags() const override { return {}; }
+    std::optional<int> RemainingBuyCount() const override { return {}; }
 };
 
 class CFixedTarget final : public ITutorialGraphicsTarget

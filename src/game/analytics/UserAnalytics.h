@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Morvik
+{
+
+/// Tells the analytics services who the player is.
+// PENDING: the analytics services are to come; the calls are recorded only.
+class CUserAnalytics
+{
+public:
+    void SetUser() { ++_setUserCount; }
+    void SetServerUser() { ++_setServerUserCount; }
+    void SetUserTester() { _isTester = true; }
+    int SetUserCount() const { return _setUserCount; }
+    int SetServerUserCount() const { return _setServerUserCount; }
+    bool IsTester() const { return _isTester; }
+
+private:
+    int _setUserCount = 0;
+    int _setServerUserCount = 0;
+    bool _isTester = false;
+};
+
+} // namespace Morvik

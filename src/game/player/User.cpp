@@ -1,0 +1,201 @@
+#include "game/player/User.h"
+
+#include "engine/events/EventBus.h"
+#include "game/analytics/UserAnalytics.h"
+#include "game/messages/AccountSignals.h"
+#include "game/messages/ServerSignals.h"
+#include "game/messages/UserRequests.h"
+#include "game/player/ads/UserAdsWatcher.h"
+#include "game/player/bonus/UserBonusValues.h"
+#include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/UserContracts.h"
+#include "game/player/diorama/UserDiorama.h"
+#include "game/player/events/UserFakeEvents.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/holdings/EnergyGenerator.h"
+#include "game/player/holdings/SignalGenerator.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/info/UserIdentification.h"
+#include "game/player/info/UserInfo.h"
+#include "game/player/info/UserSpendInfo.h"
+#include "game/player/leagues/UserLeagues.h"
+#include "game/player/offers/UserExpirationOffers.h"
+#include "game/player/offers/UserOffers.h"
+#include "game/player/perks/UserPerks.h"
+#include "game/player/perks/UserShopPerks.h"
+#include "game/player/rewards/UserDailyRewards.h"
+#include "game/save/AutoSaver.h"
+#include "game/save/UserDataHandler.h"
+#include "game/sync/UserAuth.h"
+
+namespace Morvik
+{
+
+using ServerData::EMissionType;
+
+void CUser::Inject(CAutoSaver& autoSaver, CUserOwnedValueEntities& ownedValueEntities, CUserExpirationOffers& expirationOffers,
+                   CUserGlobalVariables& globalVariables, CUserIdentification& identification, CUserDailyRewards& dailyRewards,
+                   CUserFakeEvents& fakeEvents, CUserLiveEvents& liveEvents, CUserGameSettings& settings, CUserContracts& contracts,
+                   CUserChestRoom& chestRoom, CUserSideJob& sideJob, CUserDiorama& diorama, CUserSpendInfo& spendInfo,
+                   CUserPlayModes& playModes, CUserPurchases& purchases, CUserBonusValues& bonusValues, CUserProgress& progress,
+                   CUserLeagues& leagues, CUserWeapons& weapons, CUserInfo& info, CUserOffers& offers, CUserAuth& auth,
+                   CUserAdsWatcher& adsWatcher, CUserPerks& perks, CUserShopPerks& shopPerks, CUserPlayStyles& playStyles,
+                   CUserDataHandler& userDataHandler, CEnergyGenerator& energyGenerator, CSignalGenerator& signalGenerator,
+                   CUserAnalytics& userAnalytics, OrvaneEngine::IEventBus& eventBus)
+{
+    _autoSaver = &autoSaver;
+    _ownedValueEntities = &ownedValueEntities;
+    _expirationOffers = &expirationOffers;
+    _globalVariables = &globalVariables;
+    _identification = &identification;
+    _dailyRewards = &dailyRewards;
+    _fakeEvents = &fakeEvents;
+    _liveEvents = &liveEvents;
+    _settings = &settings;
+    _contracts = &contracts;
+    _chestRoom = &chestRoom;
+    _sideJob = &sideJob;
+    _diorama = &diorama;
+    _spendInfo = &spendInfo;
+    _playModes = &playModes;
+    _purchases = &purchases;
+    _bonusValues = &bonusValues;
+    _progress = &progress;
+    _leagues = &leagues;
+    _weapons = &weapons;
+    _info = &info;
+    _offers = &offers;
+    _auth = &auth;
+    _adsWatcher = &adsWatcher;
+    _perks = &perks;
+    _shopPerks = &shopPerks;
+    _playStyles = &playStyles;
+    _userDataHandler = &userDataHandler;
+    _energyGenerator = &energyGenerator;
+    _signalGenerator = &signalGenerator;
+    _userAnalytics = &userAnalytics;
+    _eventBus = &eventBus;
+}
+
+void CUser::Initialize()
+{
+    _eventBus->AddTaskHandler(this, &CUser::GetHighestPlayedMission);
+    _eventBus->AddTaskHandler(this, &CUser::RefreshCommunicationToken);
+    _eventBus->Subscribe(this, &CUser::OnHitsProcessed);
+    _userDataHandler->SetupUserFromPreloadedData(*this);
+}
+
+void CUser::Setup(const SUserData* data)
+{
+    _validData = true;
+    if (!data)
+    {
+        FirstUserSetup();
+    }
+    else
+    {
+        const bool isServer = data->IsServerRecord();
+        _ownedValueEntities->Setup(data->ValueEntitiesData ? &*data->ValueEntitiesData : nullptr);
+        _info->Setup();
+        _spendInfo->Setup();
+        if (data->PlayModesData)
+        {
+            _playModes->Setup(*data->PlayModesData);
+        }
+        _progress->Setup(data->ProgressData ? &*data->ProgressData : nullptr);
+        _sideJob->Setup(*this, data->SideJobData ? &*data->SideJobData : nullptr);
+        _diorama->Setup();
+        _energyGenerator->Setup(*this, data->EnergyData);
+        _signalGenerator->Setup(*this);
+        _weapons->Setup(data->WeaponsData ? &*data->WeaponsData : nullptr);
+        _contracts->Setup();
+        _chestRoom->Setup();
+        _purchases->Setup(data->PurchasesData ? &*data->PurchasesData : nullptr);
+        if (!isServer)
+        {
+            _expirationOffers->Setup();
+        }
+        _offers->Setup();
+        _leagues->Setup();
+        _identification->Setup();
+        // The global variables come late: nothing before them may cache the new-game-plus cycle they hold.
+        _globalVariables->Setup();
+        _fakeEvents->Setup();
+        _bonusValues->Setup();
+        _dailyRewards->Setup();
+        _adsWatcher->Setup();
+        _liveEvents->Setup();
+        _perks->Setup();
+        _shopPerks->Setup();
+        _playStyles->Setup(data->PlayStylesData ? &*data->PlayStylesData : nullptr);
+        if (!isServer && data->Settings)
+        {
+            _settings->Setup(*data->Settings);
+        }
+    }
+    _userAnalytics->SetUser();
+    _eventBus->Send(CUserSetSignal(Shared()));
+    if (data && data->IsServerRecord())
+    {
+        _playModes->GetCampaign().TryFixChapters();
+        _weapons->TryFixWeapons();
+    }
+}
+
+void CUser::FirstUserSetup()
+{
+    _playModes->FirstUserSetup();
+    _info->FirstSetup();
+    _weapons->FirstSetup();
+    _settings->FirstSetup();
+    _progress->FirstSetup();
+    _leagues->FirstSetup();
+    _offers->Setup();
+    _dailyRewards->Setup();
+    _sideJob->Setup(*this, nullptr);
+    _diorama->Setup();
+    _energyGenerator->Setup(*this, std::nullopt);
+    _signalGenerator->Setup(*this);
+    _perks->FirstSetup();
+    _shopPerks->FirstSetup();
+    _autoSaver->TrySave();
+}
+
+void CUser::ServerSetup(const SServerUserData& data)
+{
+    _auth->UpdateToken(data.CommunicationToken);
+    _identification->Setup();
+    _liveEvents->Sync();
+    _purchases->Sync(data.ModifiedPurchases ? &*data.ModifiedPurchases : nullptr);
+    _userAnalytics->SetServerUser();
+}
+
+void CUser::SetUserTester()
+{
+    _userAnalytics->SetUserTester();
+}
+
+CGetCompletedNormalMissionsResponse CUser::GetHighestPlayedMission(const CGetCompletedNormalMissionsRequest& request)
+{
+    const CCampaign& campaign = _playModes->GetCampaign();
+    int completed = campaign.GetCumulativeCompletedMissions(EMissionType::Normal);
+    if (request.IncludeBossMissions)
+    {
+        completed += campaign.GetCumulativeCompletedMissions(EMissionType::Bosses);
+    }
+    return CGetCompletedNormalMissionsResponse(completed);
+}
+
+void CUser::RefreshCommunicationToken(const CRefreshCommunicationTokenRequest& request)
+{
+    _auth->UpdateToken(request.CommunicationToken);
+}
+
+void CUser::OnHitsProcessed(const CServerHitsProcessedSignal&)
+{
+    // PENDING: the server-response data sync that applies each answer's modified data comes with the server client.
+    _eventBus->Send(CModifiedDataSyncedSignal());
+}
+
+} // namespace Morvik

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/player/UserData.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CAutoSaver;
+class CEnergyGenerator;
+class CSignalGenerator;
+class CUserAdsWatcher;
+class CUserAnalytics;
+class CUserAuth;
+class CUserBonusValues;
+class CUserChestRoom;
+class CUserContracts;
+class CUserDailyRewards;
+class CUserDataHandler;
+class CUserDiorama;
+class CUserExpirationOffers;
+class CUserFakeEvents;
+class CUserGameSettings;
+class CUserGlobalVariables;
+class CUserIdentification;
+class CUserInfo;
+class CUserLeagues;
+class CUserLiveEvents;
+class CUserOffers;
+class CUserOwnedValueEntities;
+class CUserPerks;
+class CUserPlayModes;
+class CUserPlayStyles;
+class CUserProgress;
+class CUserPurchases;
+class CUserShopPerks;
+class CUserSideJob;
+class CUserSpendInfo;
+class CUserWeapons;
+struct CGetCompletedNormalMissionsRequest;
+struct CGetCompletedNormalMissionsResponse;
+struct CRefreshCommunicationTokenRequest;
+struct CServerHitsProcessedSignal;
+
+/// The player: one object that owns every sub-model of the player's state and fills them, in a fixed order, from
+/// the local save or from the server's player record, then announces itself with CUserSetSignal.
+class CUser final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(CAutoSaver& autoSaver, CUserOwnedValueEntities& ownedValueEntities, CUserExpirationOffers& expirationOffers,
+                CUserGlobalVariables& globalVariables, CUserIdentification& identification, CUserDailyRewards& dailyRewards,
+                CUserFakeEvents& fakeEvents, CUserLiveEvents& liveEvents, CUserGameSettings& settings, CUserContracts& contracts,
+                CUserChestRoom& chestRoom, CUserSideJob& sideJob, CUserDiorama& diorama, CUserSpendInfo& spendInfo,
+                CUserPlayModes& playModes, CUserPurchases& purchases, CUserBonusValues& bonusValues, CUserProgress& progress,
+                CUserLeagues& leagues, CUserWeapons& weapons, CUserInfo& info, CUserOffers& offers, CUserAuth& auth,
+                CUserAdsWatcher& adsWatcher, CUserPerks& perks, CUserShopPerks& shopPerks, CUserPlayStyles& playStyles,
+                CUserDataHandler& userDataHandler, CEnergyGenerator& energyGenerator, CSignalGenerator& signalGenerator,
+                CUserAnalytics& userAnalytics, OrvaneEngine::IEventBus& eventBus);
+
+    void Initialize() override;
+
+    /// Sets the player up from stored data, or as a new player when there is none.
+    void Setup(const SUserData* data);
+    /// Applies the server's part of the connect answer; announces nothing.
+    void ServerSetup(const SServerUserData& data);
+    void FirstUserSetup();
+    void SetUserTester();
+
+    /// Set by the first Setup; never cleared.
+    bool ValidData() const { return _validData; }
+    /// The player as the bus hands it on: shared, but owned by the base scene's container.
+    std::shared_ptr<CUser> Shared() { return std::shared_ptr<CUser>(std::shared_ptr<void>(), this); }
+
+    CUserOwnedValueEntities& OwnedValueEntities() const { return *_ownedValueEntities; }
+    CUserExpirationOffers& ExpirationOffers() const { return *_expirationOffers; }
+    CUserGlobalVariables& GlobalVariables() const { return *_globalVariables; }
+    CUserIdentification& Identification() const { return *_identification; }
+    CUserDailyRewards& DailyRewards() const { return *_dailyRewards; }
+    CUserFakeEvents& FakeEvents() const { return *_fakeEvents; }
+    CUserLiveEvents& LiveEvents() const { return *_liveEvents; }
+    CUserGameSettings& Settings() const { return *_settings; }
+    CUserContracts& Contracts() const { return *_contracts; }
+    CUserChestRoom& ChestRoom() const { return *_chestRoom; }
+    CUserSideJob& SideJob() const { return *_sideJob; }
+    CUserDiorama& Diorama() const { return *_diorama; }
+    CUserSpendInfo& SpendInfo() const { return *_spendInfo; }
+    CUserPlayModes& PlayModes() const { return *_playModes; }
+    CUserPurchases& Purchases() const { return *_purchases; }
+    CUserBonusValues& BonusValues() const { return *_bonusValues; }
+    CUserProgress& Progress() const { return *_progress; }
+    CUserLeagues& Leagues() const { return *_leagues; }
+    CUserWeapons& Weapons() const { return *_weapons; }
+    CUserInfo& Info() const { return *_info; }
+    CUserOffers& Offers() const { return *_offers; }
+    CUserAuth& Auth() const { return *_auth; }
+    CUserAdsWatcher& AdsWatcher() const { return *_adsWatcher; }
+    CUserPerks& Perks() const { return *_perks; }
+    CUserShopPerks& ShopPerks() const { return *_shopPerks; }
+    CUserPlayStyles& PlayStyles() const { return *_playStyles; }
+    CEnergyGenerator& EnergyGenerator() const { return *_energyGenerator; }
+    CSignalGenerator& SignalGenerator() const { return *_signalGenerator; }
+
+private:
+    CGetCompletedNormalMissionsResponse GetHighestPlayedMission(const CGetCompletedNormalMissionsRequest& request);
+    void RefreshCommunicationToken(const CRefreshCommunicationTokenRequest& request);
+    void OnHitsProcessed(const CServerHitsProcessedSignal& signal);
+
+    CAutoSaver* _autoSaver = nullptr;
+    CUserOwnedValueEntities* _ownedValueEntities = nullptr;
+    CUserExpirationOffers* _expirationOffers = nullptr;
+    CUserGlobalVariables* _globalVariables = nullptr;
+    CUserIdentification* _identification = nullptr;
+    CUserDailyRewards* _dailyRewards = nullptr;
+    CUserFakeEvents* _fakeEvents = nullptr;
+    CUserLiveEvents* _liveEvents = nullptr;
+    CUserGameSettings* _settings = nullptr;
+    CUserContracts* _contracts = nullptr;
+    CUserChestRoom* _chestRoom = nullptr;
+    CUserSideJob* _sideJob = nullptr;
+    CUserDiorama* _diorama = nullptr;
+    CUserSpendInfo* _spendInfo = nullptr;
+    CUserPlayModes* _playModes = nullptr;
+    CUserPurchases* _purchases = nullptr;
+    CUserBonusValues* _bonusValues = nullptr;
+    CUserProgress* _progress = nullptr;
+    CUserLeagues* _leagues = nullptr;
+    CUserWeapons* _weapons = nullptr;
+    CUserInfo* _info = nullptr;
+    CUserOffers* _offers = nullptr;
+    CUserAuth* _auth = nullptr;
+    CUserAdsWatcher* _adsWatcher = nullptr;
+    CUserPerks* _perks = nullptr;
+    CUserShopPerks* _shopPerks = nullptr;
+    CUserPlayStyles* _playStyles = nullptr;
+    bool _validData = false;
+    CUserDataHandler* _userDataHandler = nullptr;
+    CEnergyGenerator* _energyGenerator = nullptr;
+    CSignalGenerator* _signalGenerator = nullptr;
+    CUserAnalytics* _userAnalytics = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+};
+
+} // namespace Morvik

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/holdings/OwnedValueEntity.h"
+#include "game/player/progress/ProgressTutorial.h"
+#include "game/player/progress/UserPlayStyles.h"
+#include "game/player/purchases/UserPurchases.h"
+#include "game/player/settings/UserGameSettings.h"
+#include "game/player/sidejob/UserSideJob.h"
+#include "game/player/weapons/UserWeapons.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Morvik
+{
+
+/// One player's stored data as the sub-models take it, read from the local save or from the server's player record.
+/// A part the source lacks is absent; each sub-model says what it does then.
+// PENDING: the parts of the sub-models still to come (identity, offers, events, contracts, leagues ...) are not
+// carried yet; the reading of the save and server records into this form comes with the wire records.
+struct SUserData
+{
+    enum class ESource
+    {
+        LocalSave,
+        Server,
+    };
+
+    ESource Source = ESource::LocalSave;
+    std::optional<std::vector<SOwnedEntityRecord>> ValueEntitiesData;
+    std::optional<SPlayModesRecord> PlayModesData;
+    std::optional<std::vector<CCompletedTutorial>> ProgressData;
+    std::optional<SSideJobRecord> SideJobData;
+    /// The energy generator's timestamp.
+    std::optional<std::int64_t> EnergyData;
+    std::optional<SWeaponsRecord> WeaponsData;
+    std::optional<SPurchasesRecord> PurchasesData;
+    std::optional<std::vector<SPlayStyleCounterRecord>> PlayStylesData;
+    /// Only the local save carries the settings.
+    std::optional<SGameSettingsRecord> Settings;
+
+    bool IsServerRecord() const { return Source == ESource::Server; }
+};
+
+/// The server's part of the connect answer.
+// PENDING: the offers, live events, error message and identification of the answer are to come with the records.
+struct SServerUserData
+{
+    std::string CommunicationToken;
+    std::optional<std::vector<SPurchaseRecord>> ModifiedPurchases;
+};
+
+} // namespace Morvik

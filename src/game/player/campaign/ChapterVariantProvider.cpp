@@ -1,0 +1,25 @@
+#include "game/player/campaign/ChapterVariantProvider.h"
+
+#include "data/campaign/CampaignEnvironmentResolver.h"
+#include "game/player/campaign/CampaignLocationChoiceProvider.h"
+#include "game/shell/RemoteConfig.h"
+
+namespace Morvik
+{
+
+int CChapterVariantProvider::GetVariant()
+{
+    if (!_variant)
+    {
+        _variant = _remoteConfig.GetValue(ERemoteConfigKey::ChapterCampaignVariant).IntValue;
+    }
+    return *_variant;
+}
+
+const ServerData::CChapterMissionsConfig& CChapterVariantProvider::GetMissionsConfig(const ServerData::CChapterConfig& chapterConfig)
+{
+    return ServerData::CCampaignEnvironmentResolver::Resolve(chapterConfig, _locationChoiceProvider.IsChoiceCampaignActive(), GetVariant(),
+                                                             _locationChoiceProvider.ChosenSlots());
+}
+
+} // namespace Morvik

@@ -1,0 +1,49 @@
+#include "game/player/campaign/NewGamePlusProvider.h"
+
+#include "data/campaign/CampaignConfigBase.h"
+#include "data/campaign/PlayModesConfigBase.h"
+#include "game/player/globals/UserGlobalVariables.h"
+
+namespace Morvik
+{
+
+using ServerData::EGlobalVariable;
+
+int CNewGamePlusProvider::Cycle() const
+{
+    return _globalVariables.GetOrCreate(EGlobalVariable::NewGamePlusCycle).IntValue();
+}
+
+void CNewGamePlusProvider::IncrementCycle()
+{
+    _globalVariables.IncrementValue(EGlobalVariable::NewGamePlusCycle);
+}
+
+int CNewGamePlusProvider::ChaptersPerCycle() const
+{
+    const auto* campaign = _playModesConfig.GetGameMode<ServerData::CCampaignConfigBase>(ServerData::EPlayModeId::Campaign);
+    return campaign ? static_cast<int>(campaign->Chapters().size()) : 0;
+}
+
+int CNewGamePlusProvider::GetDisplayTier(int contentTier) const
+{
+    return contentTier + Cycle() * ChaptersPerCycle();
+}
+
+int CNewGamePlusProvider::GetContentTier(int displayTier) const
+{
+    const int chapters = ChaptersPerCycle();
+    if (chapters <= 0)
+    {
+        return displayTier;
+    }
+    // A remainder that keeps its sign would give tiers of 0 and below for display tiers under 1.
+    int remainder = (displayTier - 1) % chapters;
+    if (remainder < 0)
+    {
+        remainder += chapters;
+    }
+    return remainder + 1;
+}
+
+} // namespace Morvik

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Morvik
+{
+
+/// The player's chest room and its keys.
+// PENDING: the keys, chests and their set-up are to come.
+class CUserChestRoom
+{
+public:
+    /// Sets the sub-model up from its part of the stored data.
+    void Setup() {}
+};
+
+} // namespace Morvik

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Morvik
+{
+
+/// The player's server-scheduled live events.
+// PENDING: the events, their rewards, the saved-record merge and the server sync are to come.
+class CUserLiveEvents
+{
+public:
+    /// Sets the sub-model up from its part of the stored data.
+    void Setup() {}
+    void Sync() {}
+};
+
+} // namespace Morvik

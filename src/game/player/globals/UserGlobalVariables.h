@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/values/EGlobalVariable.h"
+#include "platform/core/OrderedMap.h"
+
+#include <cstdint>
+
+namespace Morvik
+{
+
+/// One stored number of the player.
+class CGlobalVariable
+{
+public:
+    explicit CGlobalVariable(ServerData::EGlobalVariable id) : _id(id) {}
+
+    ServerData::EGlobalVariable Id() const { return _id; }
+    /// The value cut to 32 bits.
+    int IntValue() const { return static_cast<int>(_value); }
+    std::int64_t LongValue() const { return _value; }
+
+    void SetValue(std::int64_t value) { _value = value; }
+    void AddValue(std::int64_t n) { _value += n; }
+
+private:
+    ServerData::EGlobalVariable _id;
+    std::int64_t _value = 0;
+};
+
+/// The player's global variables: flags and counters that several features keep, among them the new-game-plus cycle.
+// PENDING: set-up from stored data, CGlobalVariableChangedSignal after each change (and so its saving) are to come.
+class CUserGlobalVariables
+{
+public:
+    /// Sets the variables up from their part of the stored data.
+    void Setup() {}
+    /// The variable, made with 0 on first use.
+    CGlobalVariable& GetOrCreate(ServerData::EGlobalVariable id);
+    void SetVariable(ServerData::EGlobalVariable id, bool value) { SetVariable(id, static_cast<std::int64_t>(value ? 1 : 0)); }
+    void SetVariable(ServerData::EGlobalVariable id, std::int64_t value) { GetOrCreate(id).SetValue(value); }
+    void IncrementValue(ServerData::EGlobalVariable id) { GetOrCreate(id).AddValue(1); }
+
+private:
+    Platform::COrderedMap<ServerData::EGlobalVariable, CGlobalVariable> _variables;
+};
+
+} // namespace Morvik

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/locale/LanguageCodes.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
+
+#include <string>
+
+namespace OrvaneEngine
+{
+class IAudioManager;
+class IEventBus;
+class IHapticsService;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+struct CDebugConfig;
+
+enum class EGameFrameRate : int
+{
+    None = 0,
+    FrameRate30 = 1,
+    FrameRate60 = 2,
+    Max = 3,
+};
+ENUM_NAMES(EGameFrameRate, None, FrameRate30, FrameRate60, Max)
+
+enum class EGraphicsQuality : int
+{
+    Low = 0,
+    Medium = 1,
+    High = 2,
+    Ultra = 3,
+};
+ENUM_NAMES(EGraphicsQuality, Low, Medium, High, Ultra)
+
+/// The stored settings; only the local save carries them.
+struct SGameSettingsRecord
+{
+    bool IsMusicOn = true;
+    bool IsSoundOn = true;
+    bool CanShowFps = false;
+    bool CanVibrate = true;
+    float AimSensitivity = 0.5f;
+    bool IsNotificationOn = true;
+    EGameFrameRate FrameRate = EGameFrameRate::FrameRate60;
+    OrvaneEngine::ELanguageCode Language = OrvaneEngine::ELanguageCode::En;
+    EGraphicsQuality GraphicQuality = EGraphicsQuality::Low;
+};
+
+/// The player's game settings. Each setter stores the value, applies it at once to the service concerned and asks
+/// for a local save, so that a choice is not lost when the game closes before some other save.
+class CUserGameSettings final : public Platform::CLifetimeOwner
+{
+public:
+    static constexpr float AimSensitivityMinValue = 0.0f;
+    static constexpr float AimSensitivityMaxValue = 1.0f;
+    static constexpr float AimSensitivityDefaultValue = 0.5f;
+
+    CUserGameSettings(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, OrvaneEngine::IAudioManager& audioManager,
+                      OrvaneEngine::IHapticsService& haptics, const CDebugConfig& debugConfig)
+        : _eventBus(eventBus), _translation(translation), _audioManager(audioManager), _haptics(haptics), _debugConfig(debugConfig)
+    {
+    }
+
+    bool IsMusicOn() const { return _record.IsMusicOn; }
+    bool IsSoundOn() const { return _record.IsSoundOn; }
+    bool CanShowFps() const { return _record.CanShowFps; }
+    bool CanVibrate() const { return _record.CanVibrate; }
+    float AimSensitivity() const { return _record.AimSensitivity; }
+    bool IsNotificationOn() const { return _record.IsNotificationOn; }
+    EGameFrameRate FrameRate() const { return _record.FrameRate; }
+    OrvaneEngine::ELanguageCode Language() const { return _record.Language; }
+    EGraphicsQuality GraphicQuality() const { return _record.GraphicQuality; }
+    /// All nine values, as the save mapper writes them.
+    const SGameSettingsRecord& Record() const { return _record; }
+
+    void SetEnableMusic(bool on);
+    void SetEnableSound(bool on);
+    void SetEnableShowFps(bool on);
+    void SetEnableVibration(bool on);
+    void SetAimSensitivity(float value);
+    void SetEnableNotification(bool on);
+    void SetFrameRate(EGameFrameRate rate);
+    void SetLanguage(OrvaneEngine::ELanguageCode language);
+    void SetGraphicQuality(EGraphicsQuality quality);
+
+    /// The defaults of a new player.
+    void FirstSetup();
+    /// The settings of the local save.
+    void Setup(const SGameSettingsRecord& data);
+
+    /// The mixer groups set on the component in the scene.
+    std::string MusicGroup = "Music";
+    std::string SoundGroup = "Sounds";
+
+private:
+    void ApplyMusic(bool on);
+    void ApplySound(bool on);
+    void ApplyShowFps(bool on);
+    void ApplyNotification(bool on);
+    void ApplyFrameRate(EGameFrameRate rate);
+    void ApplyLanguage(OrvaneEngine::ELanguageCode language);
+    void ApplyGraphicQuality(EGraphicsQuality quality);
+    void RequestLocalSave();
+    Platform::CTask<> SetFpsCounterNextFrame(bool on);
+    Platform::CTask<> SetNotificationsNextFrame(bool on);
+
+    OrvaneEngine::IEventBus& _eventBus;
+    OrvaneEngine::ITranslation& _translation;
+    OrvaneEngine::IAudioManager& _audioManager;
+    OrvaneEngine::IHapticsService& _haptics;
+    const CDebugConfig& _debugConfig;
+    SGameSettingsRecord _record;
+};
+
+} // namespace Morvik

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/EnumNames.h"
+
+namespace Morvik
+{
+
+class CUserPlayModes;
+class IRemoteConfig;
+
+/// A feature that unlocks on a condition.
+// PENDING: only the ids the player core asks for are listed; the full list comes with the unlock conditions.
+enum class EUnlockConditionId : int
+{
+    None = 0,
+    LeagueUnlock = 2,
+    MethodsUnlock = 6,
+    SideJobUnlock = 7,
+    DioramaUnlock = 8,
+};
+ENUM_NAMES(EUnlockConditionId, None, LeagueUnlock, MethodsUnlock, SideJobUnlock, DioramaUnlock)
+
+/// Whether a feature is unlocked for the player.
+class IUnlockConditionManager
+{
+public:
+    virtual ~IUnlockConditionManager() = default;
+
+    virtual bool IsUnlocked(EUnlockConditionId id) const = 0;
+};
+
+/// Level-gated unlocks: a feature unlocks when its remote unlock level is not 0 and the player's completed normal and
+/// boss missions, counted over every cycle, reach it.
+// PENDING: only the side job's level is known here; the other conditions, their keys and the unlock signals are to
+// come with the unlock conditions.
+class CUnlockConditionManager final : public IUnlockConditionManager
+{
+public:
+    CUnlockConditionManager(IRemoteConfig& remoteConfig, CUserPlayModes& playModes) : _remoteConfig(remoteConfig), _playModes(playModes) {}
+
+    bool IsUnlocked(EUnlockConditionId id) const override;
+
+private:
+    IRemoteConfig& _remoteConfig;
+    CUserPlayModes& _playModes;
+};
+
+} // namespace Morvik

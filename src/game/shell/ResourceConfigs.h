@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/weapons/EWeaponId.h"
+#include "game/shell/RemoteConfigKeys.h"
+#include "platform/core/OrderedMap.h"
+
+#include <string>
+#include <vector>
+
+namespace Morvik
+{
+
+/// What shows and handles a weapon in the scene: its model, icons, name and handling values.
+// PENDING: only the identity and name; models, icons and handling values are to come with the resource configs.
+struct CWeaponResourceConfig
+{
+    ServerData::EWeaponId Id = ServerData::EWeaponId::None;
+    std::string Name;
+};
+
+/// How many pictures and names the side-job board can show.
+struct CSideJobClientsVisualConfig
+{
+    int MapBackgroundCount = 1;
+    int ClientAvatarCount = 1;
+    int ClientNamesCount = 1;
+};
+
+/// The client resource configs by id. Unlike the balance tables, a missing id answers nothing.
+// PENDING: the other resource configs (live events, audio, sprites ...) are to come with the shell.
+class CResourceConfigs
+{
+public:
+    Platform::COrderedMap<ServerData::EWeaponId, CWeaponResourceConfig> Weapons;
+    CSideJobClientsVisualConfig SideJobClientsVisual;
+
+    const CWeaponResourceConfig* GetWeaponConfig(ServerData::EWeaponId id) const { return Weapons.Find(id); }
+};
+
+/// One rule that lets a remote-configuration variant show one weapon in place of another.
+struct CWeaponReplacement
+{
+    ERemoteConfigKey RemoteConfigKey = ERemoteConfigKey::None;
+    ServerData::EWeaponId ReplacementId = ServerData::EWeaponId::None;
+    ServerData::EWeaponId OriginalId = ServerData::EWeaponId::None;
+    int Variant = 0;
+};
+
+/// The weapon replacement rules, in the order they are tried.
+// PENDING: the shipped rules are to come with the weapon replacements config.
+struct CWeaponReplacementsConfig
+{
+    std::vector<CWeaponReplacement> Replacements;
+};
+
+} // namespace Morvik
