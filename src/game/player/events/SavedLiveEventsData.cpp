@@ -1,0 +1,213 @@
+#include "game/player/events/SavedLiveEventsData.h"
+
+#include "platform/core/Format.h"
+#include "platform/json/Json.h"
+
+namespace Morvik
+{
+
+using Platform::CJson;
+
+namespace
+{
+
+std::int64_t ReadLong(const CJson& json, std::string_view key)
+{
+    const CJson* value = json.Find(key);
+    return value && value->IsInteger() ? value->AsInt() : 0;
+}
+
+int ReadInt(const CJson& json, std::string_view key)
+{
+    const CJson* value = json.Find(key);
+    return value && value->IsInteger() ? value->AsInt32() : 0;
+}
+
+std::string ReadString(const CJson& json, std::string_view key)
+{
+    const CJson* value = json.Find(key);
+    return value && value->IsString() ? value->AsString() : std::string();
+}
+
+const CJson::Array* ReadArray(const CJson& json, std::string_view key)
+{
+    const CJson* value = json.Find(key);
+    return value && value->IsArray() ? &value->AsArray() : nullptr;
+}
+
+} // namespace
+
+CSavedLiveEventSnapshotData::CSavedLiveEventSnapshotData(ELiveEvent eventId, int cycleIndex, int numCompletedNormalMissionsToUnlock,
+                                                         std::int64_t upcomingStateStartTimeInMs, std::int64_t startTimeInMs,
+                                                         std::int64_t endTimeInMs, std::int64_t lastChanceClaimStateEndTimeInMs,
+                                                         std::optional<std::vector<int>> progressRewardRequiredPoints)
+    : _eventId(eventId),
+      _cycleIndex(cycleIndex),
+      _numCompletedNormalMissionsToUnlock(numCompletedNormalMissionsToUnlock),
+      _upcomingStateStartTimeInMs(upcomingStateStartTimeInMs),
+      _startTimeInMs(startTimeInMs),
+      _endTimeInMs(endTimeInMs),
+      _lastChanceClaimStateEndTimeInMs(lastChanceClaimStateEndTimeInMs),
+      _progressRewardRequiredPoints(std::move(progressRewardRequiredPoints))
+{
+}
+
+bool CSavedLiveEventSnapshotData::IsValid() const
+{
+    return _endTimeInMs > 0 && _progressRewardRequiredPoints && !_progressRewardRequiredPoints->empty();
+}
+
+CJson CSavedLiveEventSnapshotData::ToJson() const
+{
+    CJson json = CJson::MakeObject();
+    json.Set("_eventId", static_cast<int>(_eventId));
+    json.Set("_cycleIndex", _cycleIndex);
+    json.Set("_numCompletedNormalMissionsToUnlock", _numCompletedNormalMissionsToUnlock);
+    json.Set("_upcomingStateStartTimeInMs", _upcomingStateStartTimeInMs);
+    json.Set("_startTimeInMs", _startTimeInMs);
+    json.Set("_endTimeInMs", _endTimeInMs);
+    json.Set("_lastChanceClaimStateEndTimeInMs", _lastChanceClaimStateEndTimeInMs);
+    if (_progressRewardRequiredPoints)
+    {
+        CJson points = CJson::MakeArray();
+        for (int point : *_progressRewardRequiredPoints)
+        {
+            points.AsArray().emplace_back(point);
+        }
+        json.Set("_progressRewardRequiredPoints", std::move(points));
+    }
+    return json;
+}
+
+CSavedLiveEventSnapshotData CSavedLiveEventSnapshotData::FromJson(const CJson& json)
+{
+    if (!json.IsObject())
+    {
+        return {};
+    }
+    std::optional<std::vector<int>> points;
+    if (const auto* array = ReadArray(json, "_progressRewardRequiredPoints"))
+    {
+        points.emplace();
+        for (const CJson& point : *array)
+        {
+            points->push_back(point.IsInteger() ? point.AsInt32() : 0);
+        }
+    }
+    return CSavedLiveEventSnapshotData(static_cast<ELiveEvent>(ReadInt(json, "_eventId")), ReadInt(json, "_cycleIndex"),
+                                       ReadInt(json, "_numCompletedNormalMissionsToUnlock"), ReadLong(json, "_upcomingStateStartTimeInMs"),
+                                       ReadLong(json, "_startTimeInMs"), ReadLong(json, "_endTimeInMs"),
+                                       ReadLong(json, "_lastChanceClaimStateEndTimeInMs"), std::move(points));
+}
+
+CSavedLiveEventData::CSavedLiveEventData(std::string eventInstanceId, std::vector<CSavedEntityData> generatedProgressRewards,
+                                         std::string progressRewardsChecksum, std::vector<bool> progressRewardClaimStates)
+    : _eventInstanceId(std::move(eventInstanceId)),
+      _generatedProgressRewards(std::move(generatedProgressRewards)),
+      _progressRewardsChecksum(std::move(progressRewardsChecksum)),
+      _progressRewardClaimStates(std::move(progressRewardClaimStates))
+{
+}
+
+CJson CSavedLiveEventData::ToJson() const
+{
+    CJson json = CJson::MakeObject();
+    json.Set("_eventInstanceId", _eventInstanceId);
+    CJson rewards = CJson::MakeArray();
+    for (const CSavedEntityData& reward : _generatedProgressRewards)
+    {
+        rewards.AsArray().push_back(reward.ToJson());
+    }
+    json.Set("_generatedProgressRewards", std::move(rewards));
+    json.Set("_progressRewardsChecksum", _progressRewardsChecksum);
+    CJson claims = CJson::MakeArray();
+    for (bool claimed : _progressRewardClaimStates)
+    {
+        claims.AsArray().emplace_back(claimed);
+    }
+    json.Set("_progressRewardClaimStates", std::move(claims));
+    return json;
+}
+
+CSavedLiveEventData CSavedLiveEventData::FromJson(const CJson& json)
+{
+    if (!json.IsObject())
+    {
+        return {};
+    }
+    std::vector<CSavedEntityData> rewards;
+    if (const auto* array = ReadArray(json, "_generatedProgressRewards"))
+    {
+        for (const CJson& reward : *array)
+        {
+            rewards.push_back(CSavedEntityData::FromJson(reward));
+        }
+    }
+    std::vector<bool> claims;
+    if (const auto* array = ReadArray(json, "_progressRewardClaimStates"))
+    {
+        for (const CJson& claimed : *array)
+        {
+            claims.push_back(claimed.IsBool() && claimed.AsBool());
+        }
+    }
+    return CSavedLiveEventData(ReadString(json, "_eventInstanceId"), std::move(rewards), ReadString(json, "_progressRewardsChecksum"),
+                               std::move(claims));
+}
+
+CSavedLiveEventsData::CSavedLiveEventsData(std::vector<CSavedLiveEventData> events, std::string activeEventInstanceId,
+                                           std::string eventPointInstanceId, std::optional<CSavedLiveEventSnapshotData> activeEventSnapshot)
+    : _events(std::move(events)),
+      _activeEventInstanceId(std::move(activeEventInstanceId)),
+      _eventPointInstanceId(std::move(eventPointInstanceId)),
+      _activeEventSnapshot(std::move(activeEventSnapshot))
+{
+}
+
+CJson CSavedLiveEventsData::ToJson() const
+{
+    CJson json = CJson::MakeObject();
+    CJson events = CJson::MakeArray();
+    for (const CSavedLiveEventData& event : _events)
+    {
+        events.AsArray().push_back(event.ToJson());
+    }
+    json.Set("_events", std::move(events));
+    json.Set("_activeEventInstanceId", _activeEventInstanceId);
+    json.Set("_eventPointInstanceId", _eventPointInstanceId);
+    if (_activeEventSnapshot)
+    {
+        json.Set("_activeEventSnapshot", _activeEventSnapshot->ToJson());
+    }
+    return json;
+}
+
+CSavedLiveEventsData CSavedLiveEventsData::FromJson(const CJson& json)
+{
+    if (!json.IsObject())
+    {
+        return {};
+    }
+    std::vector<CSavedLiveEventData> events;
+    if (const auto* array = ReadArray(json, "_events"))
+    {
+        for (const CJson& event : *array)
+        {
+            events.push_back(CSavedLiveEventData::FromJson(event));
+        }
+    }
+    std::optional<CSavedLiveEventSnapshotData> snapshot;
+    if (const CJson* value = json.Find("_activeEventSnapshot"); value && value->IsObject())
+    {
+        snapshot = CSavedLiveEventSnapshotData::FromJson(*value);
+    }
+    return CSavedLiveEventsData(std::move(events), ReadString(json, "_activeEventInstanceId"), ReadString(json, "_eventPointInstanceId"),
+                                std::move(snapshot));
+}
+
+std::string CSavedLiveEventsData::GetInstanceId(ELiveEvent eventId, std::int64_t startTimeInMs)
+{
+    return Platform::Format("{0}_{1}", Platform::EnumName(eventId), startTimeInMs);
+}
+
+} // namespace Morvik

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/EnumNames.h"
+#include "platform/core/Lifetime.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CConnectionStatusProvider;
+class CUserProvider;
+class IRemoteConfig;
+struct CTrySkipAdRequest;
+struct CTrySkipAdResponse;
+
+/// The kind of an ad.
+enum class EAdUnit : int
+{
+    None = 0,
+    Rewarded = 1,
+    Interstitial = 2,
+};
+ENUM_NAMES(EAdUnit, None, Rewarded, Interstitial)
+
+/// Spends a skip-it in place of an ad, and tells the ad buttons when to offer the skip-it packs instead.
+class CSkipItsManager final : public Platform::CLifetimeOwner
+{
+public:
+    static constexpr int MissionCompletedForPopUp = 8;
+    static constexpr int PopUpAdTriggers[] = {5, 8};
+    static constexpr int PopUpRepeatTrigger = 5;
+    static constexpr int TiredPackTrigger = 3;
+
+    CSkipItsManager(CConnectionStatusProvider& connectionStatus, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
+                    CUserProvider& userProvider)
+        : _connectionStatus(connectionStatus), _remoteConfig(remoteConfig), _eventBus(eventBus), _userProvider(userProvider)
+    {
+    }
+
+    void Initialize();
+    bool CanBeSkipped() const;
+    bool IsActive() const;
+    bool CanShowPack() const;
+    bool CanShowTiredPack() const;
+    bool CanShowSpecialPack() const;
+    /// The 5th, 8th, 13th, 18th ... ad of the day.
+    static bool IsTargetAd(int adOfTheDay);
+
+private:
+    int AdOfTheDay() const;
+    CTrySkipAdResponse OnTrySkipAd(const CTrySkipAdRequest& request);
+
+    CConnectionStatusProvider& _connectionStatus;
+    IRemoteConfig& _remoteConfig;
+    OrvaneEngine::IEventBus& _eventBus;
+    CUserProvider& _userProvider;
+};
+
+} // namespace Morvik

@@ -1,0 +1,279 @@
+#pragma once
+
+// A whole player model on a real event bus, stepped clocks and fakes of the services around it, for the tests of
+// the player's sub-models and of a month of play.
+
+#include "data/campaign/PlayModesConfig.h"
+#include "data/features/dailyrewards/DailyRewardsConfig.h"
+#include "data/values/entities/CurrencyEntities.h"
+#include "data/values/entities/EntityConfigs.h"
+#include "data/values/entities/ExpirableEntities.h"
+#include "data/values/entities/TagEntities.h"
+#include "data/values/store/InAppPrices.h"
+#include "data/weapons/WeaponsConfig.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/services/HapticsService.h"
+#include "engine/time/UnixTime.h"
+#include "engine/translation/Translation.h"
+#include "game/analytics/UserAnalytics.h"
+#include "game/messages/AccountSignals.h"
+#include "game/messages/LoadingRequests.h"
+#include "game/messages/ServerSignals.h"
+#include "game/messages/UserRequests.h"
+#include "game/player/User.h"
+#include "game/player/UserProvider.h"
+#include "game/player/ads/UserAdsWatcher.h"
+#include "game/player/bonus/UserBonusValues.h"
+#include "game/player/campaign/CampaignLocationChoiceProvider.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/UserContracts.h"
+#include "game/player/diorama/UserDiorama.h"
+#include "game/player/events/UserFakeEvents.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/holdings/ConsumableTransactionAggregator.h"
+#include "game/player/holdings/EnergyGenerator.h"
+#include "game/player/holdings/EnergyManager.h"
+#include "game/player/holdings/OwnedEntityFactory.h"
+#include "game/player/holdings/SignalGenerator.h"
+#include "game/player/holdings/SignalManager.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/info/UserIdentification.h"
+#include "game/player/info/UserInfo.h"
+#include "game/player/info/UserSpendInfo.h"
+#include "game/player/leagues/UserLeagues.h"
+#include "game/player/offers/UserExpirationOffers.h"
+#include "game/player/offers/UserOffers.h"
+#include "game/player/perks/UserPerks.h"
+#include "game/player/perks/UserShopPerks.h"
+#include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/player/weapons/WeaponReplacementProvider.h"
+#include "game/save/AutoSaver.h"
+#include "game/save/UserDataHandler.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/DebugConfig.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/shell/ServerConfig.h"
+#include "game/sync/ConnectionStatus.h"
+#include "game/sync/ServerTime.h"
+#include "game/sync/UserAuth.h"
+#include "platform/core/DeviceClock.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/Scheduler.h"
+#include "platform/di/Container.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace MorvikTest
+{
+
+/// Remote values: the compiled-in defaults, with overrides.
+class CFakeRemoteConfig final : public Morvik::IRemoteConfig
+{
+public:
+    Platform::CTask<> TryFetchAsync(float) override { co_return; }
+    Platform::CTask<> TryActivateFetchedDataAsync() override { co_return; }
+    Tessaro::SRemoteConfigValue GetValue(Morvik::ERemoteConfigKey key) const override
+    {
+        const auto* info = Morvik::FindRemoteConfigKey(key);
+        if (auto found = Overrides.find(key); found != Overrides.end())
+        {
+            return Tessaro::SRemoteConfigValue(info->StringKey, found->second);
+        }
+        return Tessaro::SRemoteConfigValue(info->StringKey, info->DefaultText);
+    }
+
+    std::map<Morvik::ERemoteConfigKey, std::string> Overrides;
+};
+
+class CFakeTranslation final : public OrvaneEngine::ITranslation
+{
+public:
+    OrvaneEngine::ELanguageCode GetSystemLanguage() const override { return OrvaneEngine::ELanguageCode::De; }
+    OrvaneEngine::ELanguageCode GetLanguage() const override { return Language; }
+    void SetLanguage(OrvaneEngine::ELanguageCode language) override { Language = language; }
+
+    OrvaneEngine::ELanguageCode Language = OrvaneEngine::ELanguageCode::None;
+};
+
+class CFakeAudio final : public OrvaneEngine::IAudioManager
+{
+public:
+    void SetVolume(std::string_view group, std::string_view parameter, float volume) override
+    {
+        Volumes[std::string(group) + "/" + std::string(parameter)] = volume;
+    }
+
+    std::map<std::string, float> Volumes;
+};
+
+class CFakeHaptics final : public OrvaneEngine::IHapticsService
+{
+public:
+    void Vibrate(OrvaneEngine::EHapticsType) override { ++Vibrations; }
+
+    int Vibrations = 0;
+};
+
+/// The balance tables the player model reads.
+struct STables
+{
+    STables()
+    {
+        ServerData::CCurrencyEntities currencies(EntityConfigs);
+        ServerData::CTagEntities tags(EntityConfigs);
+        ServerData::CExpirableEntities expirables(EntityConfigs);
+    }
+
+    ServerData::CPlayModesConfig PlayModes;
+    ServerData::CWeaponsConfig Weapons;
+    ServerData::CEntityConfigs EntityConfigs;
+    ServerData::CDailyRewardsConfig DailyRewards;
+    ServerData::CInAppPrices InAppPrices;
+};
+
+/// A player in a base-scene container. Nothing is set up until Start.
+class CPlayerWorld
+{
+public:
+    /// 2027-03-01 00:00 UTC, a Monday.
+    static constexpr std::int64_t StartUnixMs = 1'803'859'200'000;
+
+    explicit CPlayerWorld(std::int64_t startUnixMs = StartUnixMs)
+    {
+        Platform::CDeviceClock::UseSteppedTime(startUnixMs);
+        Platform::CRandomSeeds::SetMaster(7);
+        Platform::CRandomSource::Global().Reseed(7);
+        Resources.SideJobClientsVisual = {4, 6, 6};
+        Bus.AddTaskHandler<Morvik::CGetLocalMidnightRequest, Morvik::CGetLocalMidnightResponse>(
+            [](const Morvik::CGetLocalMidnightRequest&)
+            {
+                return Morvik::CGetLocalMidnightResponse(
+                    Morvik::STime(OrvaneEngine::CUnixTime::GetNextMidnightInMs(OrvaneEngine::CUnixTime::TimestampInMs(), 0)));
+            });
+        Bus.AddTaskHandler<Morvik::CDetermineQualityRequest, Morvik::CDetermineQualityResponse>(
+            [](const Morvik::CDetermineQualityRequest&) { return Morvik::CDetermineQualityResponse(Morvik::EGraphicsQuality::Medium); });
+        Bus.AddTaskHandler<Morvik::CSetGraphicsCapabilitiesTask>([this](const Morvik::CSetGraphicsCapabilitiesTask&) { ++GraphicsTasks; });
+        Bus.AddTaskHandler<Morvik::CSetActiveFpsCounterTask>([this](const Morvik::CSetActiveFpsCounterTask& task)
+                                                             { FpsCounter = task.State; });
+        Bus.AddTaskHandler<Morvik::CSetNotificationsActiveTask>([this](const Morvik::CSetNotificationsActiveTask& task)
+                                                                { Notifications = task.SetActive; });
+        Bus.AddTaskHandler<Morvik::CLoadMissionTask>([this](const Morvik::CLoadMissionTask& task) { LoadedMissions.push_back(task); });
+        Bind();
+    }
+
+    ~CPlayerWorld() { Platform::CDeviceClock::UseRealTime(); }
+
+    template <class T>
+    T& Get()
+    {
+        return Container.Resolve<T>();
+    }
+
+    /// Builds the player and runs the framework's initialize steps, which set it up from the preloaded data.
+    Morvik::CUser& Start(std::shared_ptr<const Morvik::SUserData> preloaded = nullptr)
+    {
+        Get<Morvik::CAutoSaver>();
+        Get<Morvik::CUserProvider>().Initialize();
+        Get<Morvik::CUserContracts>().Initialize();
+        Get<Morvik::CUserOwnedValueEntities>().Initialize();
+        Get<Morvik::CConsumableTransactionAggregator>().Initialize();
+        Get<Morvik::CUserWeapons>().Initialize();
+        Get<Morvik::CUserSideJob>().Initialize();
+        Get<Morvik::CUserProgress>().Initialize();
+        Get<Morvik::CEnergyGenerator>().Initialize();
+        Get<Morvik::CSignalGenerator>().Initialize();
+        Get<Morvik::CUserDataHandler>().PreloadUserData(std::move(preloaded));
+        auto& user = Get<Morvik::CUser>();
+        user.Initialize();
+        return user;
+    }
+
+    void Connect(std::int64_t serverTimeMs)
+    {
+        Get<Morvik::CServerTime>().Init(serverTimeMs);
+        Bus.Send(Morvik::CConnectionStatusChangedSignal(Morvik::EConnectionStatus::ServerConnected));
+        Bus.Send(Morvik::CServerConnectResponseSignal());
+    }
+
+    /// Moves every clock on, sending the local midnights passed on the way, then ticks the generators once.
+    void Advance(std::int64_t ms)
+    {
+        const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
+        const std::int64_t midnight = OrvaneEngine::CUnixTime::GetNextMidnightInMs(now, 0);
+        if (now + ms >= midnight)
+        {
+            Platform::CDeviceClock::Advance(std::chrono::milliseconds(midnight - now));
+            Bus.Send(Morvik::CLocalTimeMidnightSignal(Morvik::STime(midnight)));
+            Advance(now + ms - midnight);
+            return;
+        }
+        Platform::CDeviceClock::Advance(std::chrono::milliseconds(ms));
+        Get<Morvik::CEnergyGenerator>().Tick();
+    }
+
+    int Count(ServerData::EValueEntity id) { return Get<Morvik::CUserOwnedValueEntities>().GetConsumable(id)->Count(); }
+
+    Platform::CScheduler Scheduler;
+    OrvaneEngine::CRootEventBus Bus;
+    CFakeRemoteConfig Remote;
+    CFakeTranslation Translation;
+    CFakeAudio Audio;
+    CFakeHaptics Haptics;
+    STables Tables;
+    Morvik::CResourceConfigs Resources;
+    Morvik::CWeaponReplacementsConfig Replacements;
+    Morvik::CServerConfig ServerConfig;
+    Morvik::CDebugConfig DebugConfig;
+    int GraphicsTasks = 0;
+    bool FpsCounter = false;
+    bool Notifications = false;
+    std::vector<Morvik::CLoadMissionTask> LoadedMissions;
+    Platform::CContainer Container;
+
+private:
+    void Bind()
+    {
+        using namespace Morvik;
+        Container.Bind<OrvaneEngine::IEventBus>().FromInstance(Bus);
+        Container.Bind<IRemoteConfig>().FromInstance(Remote);
+        Container.Bind<OrvaneEngine::ITranslation>().FromInstance(Translation);
+        Container.Bind<OrvaneEngine::IAudioManager>().FromInstance(Audio);
+        Container.Bind<OrvaneEngine::IHapticsService>().FromInstance(Haptics);
+        Container.Bind<ServerData::CPlayModesConfigBase>().FromInstance(Tables.PlayModes);
+        Container.Bind<ServerData::CWeaponsConfigBase>().FromInstance(Tables.Weapons);
+        Container.Bind<ServerData::CEntityConfigs>().FromInstance(Tables.EntityConfigs);
+        Container.Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(Tables.DailyRewards);
+        Container.Bind<ServerData::CBaseInAppPrices>().FromInstance(Tables.InAppPrices);
+        Container.Bind<CResourceConfigs>().FromInstance(Resources);
+        Container.Bind<CWeaponReplacementsConfig>().FromInstance(Replacements);
+        Container.Bind<CServerConfig>().FromInstance(ServerConfig);
+        Container.Bind<CDebugConfig>().FromInstance(DebugConfig);
+        Container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
+        Container.Bind<IUnlockConditionManager, CUnlockConditionManager>().To<CUnlockConditionManager>().AsSingle();
+        BindSingles<CConnectionStatusProvider, CAutoSaver, CUserDataHandler, CUserProvider, CUserAnalytics, CUserAuth, CUserGlobalVariables,
+                    CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider, CUnclaimedMissionRewards,
+                    CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager, COwnedEntityFactory,
+                    CWeaponReplacementProvider, CUserWeapons, CUserOffers, CUserOwnedValueEntities, CConsumableTransactionAggregator>();
+        BindSingles<CUserExpirationOffers, CUserIdentification, CUserDailyRewards, CUserFakeEvents, CUserLiveEvents, CUserGameSettings,
+                    CUserContracts, CUserChestRoom, CUserDiorama, CUserSpendInfo, CFreePurchaseData, CAdTrayPurchaseData, CUserPurchases,
+                    CUserBonusValues, CUserProgress, CUserLeagues, CUserInfo, CUserAdsWatcher, CUserPerks, CUserShopPerks, CUserPlayStyles,
+                    CEnergyGenerator, CSignalGenerator, CUser>();
+    }
+
+    template <class... T>
+    void BindSingles()
+    {
+        (Container.Bind<T>().template To<T>().AsSingle(), ...);
+    }
+};
+
+} // namespace MorvikTest
