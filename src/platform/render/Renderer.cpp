@@ -72,6 +72,8 @@ CRenderer::CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& qualit
       _state(std::make_unique<SState>(settings.ContentFolder.empty() ? CRenderAssets::DefaultContentFolder() : settings.ContentFolder))
 {
     AddPostPass(*this, 0, _state->Grade);
+    // Draws between frames (a camera rendered on request) count towards the next frame, but none from before this renderer.
+    CGpu::FrameCounters() = {};
     loop.AddPhaseWork(EFramePhase::Draw, *this, [this] { DrawFrame(); });
     LogInfo("renderer on {} at quality {}", CGpu::RendererName(), EnumName(_quality.Level()));
 }

@@ -104,6 +104,27 @@ vec4 Row(const mat4& m, int row)
     return vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
 }
 
+/// The share of the view's height a mesh covers, for its level of detail: its radius (or, for a merged batch, its
+/// members' radius) over the distance to the nearest point of its box.
+float ScreenHeight(const CMeshRenderer& renderer, const SBounds& bounds, vec3 camera, float lodScale)
+{
+    const CMesh& mesh = *renderer.Mesh();
+    float radius = glm::length(bounds.Extents);
+    if (mesh.LodRadius() > 0)
+    {
+        vec3 scale = glm::abs(renderer.Object().Transform().LossyScale());
+        radius = mesh.LodRadius() * std::max({scale.x, scale.y, scale.z});
+    }
+    vec3 nearest = glm::clamp(camera, bounds.Min(), bounds.Max());
+    return radius * lodScale / std::max(glm::length(nearest - camera), radius * 0.5f + 0.001f);
+}
+
+/// A mirroring transform turns its triangles over on screen; their front is then clockwise.
+void FaceFor(const mat4& model)
+{
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
+}
+
 } // namespace
 
 /// Fog and sky of the camera's environment, or a clear default without one.
@@ -331,6 +352,7 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
     CGpu::CheckErrors("drawing a camera");
 }
@@ -354,7 +376,7 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
         }
         const CMaterial& material = renderer->Material() ? *renderer->Material() : DefaultMaterial();
         float distance = glm::length(bounds.Center - _cameraPosition);
-        float screenHeight = glm::length(bounds.Extents) * _lodScale / std::max(distance, 0.001f);
+        float screenHeight = ScreenHeight(*renderer, bounds, _cameraPosition, _lodScale);
         bool skinned = mesh->IsSkinned() && dynamic_cast<CSkinnedMeshRenderer*>(renderer) != nullptr;
         std::uint32_t variant = 0;
         if (skinned)
@@ -405,6 +427,7 @@ void CSceneDrawer::DrawItem(const SItem& item)
         program.Set("u_model", model);
         program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
     }
+    FaceFor(item.Skinned ? mat4(1) : renderer.Object().Transform().LocalToWorld());
     vec4 color = material.BaseColor * instance._tint;
     color.a *= instance._fade;
     program.Set("u_color", color);
@@ -471,10 +494,10 @@ void CSceneDrawer::RenderShadows(const CCamera& camera, const CLight& light, con
         {
             program.Set("u_model", renderer->Object().Transform().LocalToWorld());
         }
-        float distance = glm::length(bounds.Center - cameraPosition);
-        // Shadows take the coarsest level the camera would use, or one coarser: nobody inspects a shadow's facets.
-        std::size_t level = mesh->SelectLod(glm::length(bounds.Extents) * lodScale / std::max(distance, 0.001f), settings.LodBias * 0.5f,
-                                            settings.MaxLodLevel);
+        FaceFor(skinned ? mat4(1) : renderer->Object().Transform().LocalToWorld());
+        // Shadows take a coarser level than the camera would: nobody inspects a shadow's facets.
+        std::size_t level =
+            mesh->SelectLod(ScreenHeight(*renderer, bounds, cameraPosition, lodScale), settings.LodBias * 0.5f, settings.MaxLodLevel);
         const SMeshLod& lod = mesh->Lods()[level];
         mesh->Bind();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lod.IndexCount), GL_UNSIGNED_INT,
@@ -482,6 +505,7 @@ void CSceneDrawer::RenderShadows(const CCamera& camera, const CLight& light, con
         CGpu::CountDraw(static_cast<int>(lod.IndexCount / 3));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glFrontFace(GL_CCW);
     _shadowMatrix = CShadowMap::ToTextureSpace(lightViewProjection);
     // One and a half texels of the map, in world units: the map spans 2 / |row 0| across.
     float mapWidth = 2.0f / glm::length(vec3(Row(lightViewProjection, 0)));
@@ -524,6 +548,7 @@ void CSceneDrawer::DrawOutlines(const SOutline& outline, int width, int height)
         {
             program.Set("u_model", item.Renderer->Object().Transform().LocalToWorld());
         }
+        FaceFor(item.Skinned ? mat4(1) : item.Renderer->Object().Transform().LocalToWorld());
         item.Mesh->EnsureOutlineNormals();
         const SMeshLod& lod = item.Mesh->Lods()[item.Lod];
         item.Mesh->Bind();

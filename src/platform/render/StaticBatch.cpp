@@ -35,7 +35,7 @@ void CStaticBatch::OnDisable()
 void CStaticBatch::Build(CRenderAssets* assets)
 {
     _built = true;
-    MergeStaticMeshes(Object(), _cellSize, assets, assets ? &assets->LodOptions() : nullptr);
+    MergeStaticMeshes(Object(), _cellSize, assets);
 }
 
 namespace
@@ -61,9 +61,12 @@ bool CanMerge(const CMeshRenderer& renderer)
            instance._rimStrength == 0 && dynamic_cast<const CSkinnedMeshRenderer*>(&renderer) == nullptr;
 }
 
-void AppendTransformed(SMeshData& into, const CMeshRenderer& renderer, const mat4& toRoot)
+/// Adds a member's vertices, moved into the root's space, and each of its levels of detail to the matching level of
+/// the batch (members with fewer levels give their coarsest to the rest).
+void AppendTransformed(SMeshData& into, std::vector<std::vector<std::uint32_t>>& levels, const CMeshRenderer& renderer, const mat4& toRoot)
 {
-    const SMeshData& data = renderer.Mesh()->Data();
+    const CMesh& mesh = *renderer.Mesh();
+    const SMeshData& data = mesh.Data();
     glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toRoot)));
     vec4 tint = renderer.Instance()._tint;
     auto base = static_cast<std::uint32_t>(into.Positions.size());
@@ -76,17 +79,22 @@ void AppendTransformed(SMeshData& into, const CMeshRenderer& renderer, const mat
     }
     // A mirroring transform turns triangles over; put their corners back in order.
     bool mirrored = glm::determinant(glm::mat3(toRoot)) < 0;
-    for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3)
+    for (std::size_t level = 0; level < levels.size(); ++level)
     {
-        into.Indices.push_back(base + data.Indices[i]);
-        into.Indices.push_back(base + data.Indices[i + (mirrored ? 2 : 1)]);
-        into.Indices.push_back(base + data.Indices[i + (mirrored ? 1 : 2)]);
+        auto indices = mesh.LodIndices(std::min(level, mesh.Lods().size() - 1));
+        auto& out = levels[level];
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        {
+            out.push_back(base + indices[i]);
+            out.push_back(base + indices[i + (mirrored ? 2 : 1)]);
+            out.push_back(base + indices[i + (mirrored ? 1 : 2)]);
+        }
     }
 }
 
 } // namespace
 
-std::vector<CMeshRenderer*> MergeStaticMeshes(CObject& root, float cellSize, CRenderAssets* assets, const SLodOptions* lods)
+std::vector<CMeshRenderer*> MergeStaticMeshes(CObject& root, float cellSize, CRenderAssets* assets)
 {
     std::vector<CMeshRenderer*> sources = root.GetComponentsInChildren<CMeshRenderer>();
     if (assets)
@@ -122,11 +130,24 @@ std::vector<CMeshRenderer*> MergeStaticMeshes(CObject& root, float cellSize, CRe
         {
             continue;
         }
-        SMeshData merged;
+        const CMesh* finest = members.front()->Mesh().get();
+        std::vector<float> radii;
         for (const CMeshRenderer* member : members)
         {
-            AppendTransformed(merged, *member, worldToRoot * member->Object().Transform().LocalToWorld());
+            if (member->Mesh()->Lods().size() > finest->Lods().size())
+            {
+                finest = member->Mesh().get();
+            }
+            radii.push_back(glm::length(member->WorldBounds().Extents));
         }
+        std::size_t levelCount = finest->Lods().size();
+        SMeshData merged;
+        std::vector<std::vector<std::uint32_t>> levels(levelCount);
+        for (const CMeshRenderer* member : members)
+        {
+            AppendTransformed(merged, levels, *member, worldToRoot * member->Object().Transform().LocalToWorld());
+        }
+        merged.Indices = levels.front();
         if (!holder)
         {
             holder = &root.CreateChild("Static Batch");
@@ -134,9 +155,16 @@ std::vector<CMeshRenderer*> MergeStaticMeshes(CObject& root, float cellSize, CRe
         CObject& piece = holder->CreateChild("Batch " + std::to_string(made.size()));
         piece.SetLayer(key.Layer);
         auto mesh = std::make_shared<CMesh>(std::move(merged), root.Name() + " batch " + std::to_string(made.size()));
-        if (lods)
+        if (levelCount > 1)
         {
-            mesh->GenerateLods(*lods);
+            // Levels are chosen by a typical member's size, as each member would be chosen on its own.
+            std::nth_element(radii.begin(), radii.begin() + static_cast<std::ptrdiff_t>(radii.size() / 2), radii.end());
+            std::vector<float> screenHeights;
+            for (const SMeshLod& lod : finest->Lods())
+            {
+                screenHeights.push_back(lod.MinScreenHeight);
+            }
+            mesh->SetLods(levels, screenHeights, radii[radii.size() / 2]);
         }
         auto& renderer = piece.AddComponent<CMeshRenderer>();
         renderer.SetMeshAsset(SMeshAsset{{}, std::move(mesh), members.front()->Material()});

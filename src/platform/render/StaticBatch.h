@@ -11,7 +11,6 @@ namespace Platform
 class CMeshRenderer;
 class CObject;
 class CRenderAssets;
-struct SLodOptions;
 
 /// Merges the static meshes below its object into a few large ones, so that a level's hundreds of props cost a
 /// handful of draw calls. Renderers that share a material, a layer and shadow flags, and stand in the same cell of
@@ -24,7 +23,7 @@ public:
     ~CStaticBatch() override;
 
     bool IsBuilt() const { return _built; }
-    /// Merges now. With assets, meshes named by path are loaded first and the merged meshes get levels of detail.
+    /// Merges now. With assets, meshes named by path are loaded first.
     void Build(CRenderAssets* assets);
 
 protected:
@@ -32,15 +31,15 @@ protected:
     void OnDisable() override;
 
 private:
-    float _cellSize = 40;
+    float _cellSize = 20;
     bool _built = false;
 
     AUTHORED_FIELDS(CStaticBatch, _cellSize)
 };
 
 /// Merges the active, opaque, unskinned mesh renderers below root (see CStaticBatch) into renderers on children
-/// of a new "Static Batch" object under root. Groups of one are left as they are. Returns the renderers made.
-std::vector<CMeshRenderer*> MergeStaticMeshes(CObject& root, float cellSize, CRenderAssets* assets = nullptr,
-                                              const SLodOptions* lods = nullptr);
+/// of a new "Static Batch" object under root. The batch keeps its members' levels of detail: its level i is every
+/// member at its own level i. Groups of one are left as they are. Returns the renderers made.
+std::vector<CMeshRenderer*> MergeStaticMeshes(CObject& root, float cellSize, CRenderAssets* assets = nullptr);
 
 } // namespace Platform

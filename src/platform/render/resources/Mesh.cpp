@@ -166,6 +166,39 @@ void CMesh::GenerateLods(const SLodOptions& options)
     _indicesDirty = true;
 }
 
+std::span<const std::uint32_t> CMesh::LodIndices(std::size_t level) const
+{
+    const SMeshLod& lod = _lods.at(level);
+    const auto& indices = _lodIndices.empty() ? _data.Indices : _lodIndices;
+    return std::span<const std::uint32_t>(indices).subspan(lod.FirstIndex, lod.IndexCount);
+}
+
+void CMesh::SetLods(const std::vector<std::vector<std::uint32_t>>& levels, const std::vector<float>& screenHeights, float lodRadius)
+{
+    if (levels.empty() || levels.front() != _data.Indices)
+    {
+        throw CRenderError("mesh " + _name + ": the first level of detail must be the full mesh");
+    }
+    _lods.clear();
+    _lodIndices.clear();
+    for (std::size_t level = 0; level < levels.size(); ++level)
+    {
+        for (std::uint32_t index : levels[level])
+        {
+            if (index >= _data.Positions.size())
+            {
+                throw CRenderError("mesh " + _name + " has a level of detail with an index past its vertices");
+            }
+        }
+        bool last = level + 1 == levels.size();
+        _lods.push_back(SMeshLod{static_cast<std::uint32_t>(_lodIndices.size()), static_cast<std::uint32_t>(levels[level].size()),
+                                 last || level >= screenHeights.size() ? 0.0f : screenHeights[level]});
+        _lodIndices.insert(_lodIndices.end(), levels[level].begin(), levels[level].end());
+    }
+    _lodRadius = lodRadius;
+    _indicesDirty = true;
+}
+
 std::size_t CMesh::SelectLod(float screenHeight, float bias, int minLevel) const
 {
     float height = screenHeight * bias;

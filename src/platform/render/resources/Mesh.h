@@ -4,6 +4,7 @@
 #include "platform/math/Math.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,13 @@ public:
     /// Replaces the levels of detail with simplified ones; the first stays the full mesh.
     void GenerateLods(const SLodOptions& options = {});
     const std::vector<SMeshLod>& Lods() const { return _lods; }
+    /// The indices of one level.
+    std::span<const std::uint32_t> LodIndices(std::size_t level) const;
+    /// Sets levels made elsewhere (a merged batch: every member at its own level i); the first must be the full mesh.
+    /// lodRadius is the size the levels are chosen by, when that is not the whole mesh's.
+    void SetLods(const std::vector<std::vector<std::uint32_t>>& levels, const std::vector<float>& screenHeights, float lodRadius);
+    /// The radius levels of detail are chosen by; 0 means the mesh's bounds.
+    float LodRadius() const { return _lodRadius; }
     /// The level to draw at a screen height (the mesh's bounding sphere over the view's height), scaled by the
     /// quality's bias and never finer than minLevel.
     std::size_t SelectLod(float screenHeight, float bias, int minLevel) const;
@@ -100,6 +108,7 @@ private:
     std::vector<SMeshLod> _lods;
     /// Every level's indices, one after another, once levels exist.
     std::vector<std::uint32_t> _lodIndices;
+    float _lodRadius = 0;
     unsigned int _vertexArray = 0;
     unsigned int _vertexBuffer = 0;
     unsigned int _indexBuffer = 0;

@@ -22,7 +22,7 @@ namespace Platform
 namespace
 {
 
-/// glTF is right-handed with +X to the model's left; the game is left-handed with +X right. Mirroring x maps one
+/// glTF is right-handed with +X to the model's left; the game is left-handed with +X right. Negating x maps one
 /// onto the other and keeps +Y up and +Z forward.
 constexpr vec3 GltfMirror{-1, 1, 1};
 
@@ -375,11 +375,8 @@ private:
                 data.Indices.resize(data.Positions.size());
                 std::iota(data.Indices.begin(), data.Indices.end(), 0u);
             }
-            // The mirror turns every triangle over; swapping two corners turns it back.
-            for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3)
-            {
-                std::swap(data.Indices[i + 1], data.Indices[i + 2]);
-            }
+            // The triangles keep their order: mirroring x together with the change of handedness shows the same picture,
+            // so what glTF sees counter-clockwise from the front, the game does too.
             auto made_mesh = std::make_shared<CMesh>(std::move(data), name);
             if (lods)
             {
