@@ -1,4 +1,4 @@
-#include "data/records/StandardOfferVisualDto.h"
+#include "data/records/offers/StandardOfferVisualDto.h"
 #include "data/values/offers/ColoredOfferBackground.h"
 #include "data/values/offers/ColoredOfferTitleBackground.h"
 #include "data/values/offers/ImageOfferBackground.h"
@@ -63,17 +63,17 @@ TEST_F(CVisualMapperTest, ColouredTitleAndImageBackgroundGoThereAndBack)
 
     auto back = std::dynamic_pointer_cast<CStandardOfferVisualDto>(ToDto(visual));
     ASSERT_NE(back, nullptr);
-    auto backTitle = std::dynamic_pointer_cast<CColoredOfferTitleBackgroundDto>(back->Title);
+    auto backTitle = std::dynamic_pointer_cast<CColoredOfferTitleBackgroundDto>(back->Title());
     ASSERT_NE(backTitle, nullptr);
-    EXPECT_EQ(backTitle->Title, "Big deal");
-    EXPECT_EQ(backTitle->LangKey, "offer_title");
-    EXPECT_EQ(backTitle->ColorHex, "#ff0000");
-    auto backBackground = std::dynamic_pointer_cast<CImageOfferBackgroundDto>(back->Background);
+    EXPECT_EQ(backTitle->Title(), "Big deal");
+    EXPECT_EQ(backTitle->LangKey(), "offer_title");
+    EXPECT_EQ(backTitle->ColorHex(), "#ff0000");
+    auto backBackground = std::dynamic_pointer_cast<CImageOfferBackgroundDto>(back->Background());
     ASSERT_NE(backBackground, nullptr);
-    EXPECT_EQ(backBackground->Url, "https://cdn/offer.png");
-    EXPECT_EQ(back->BackgroundMenuColorHex, "#000000");
-    EXPECT_FALSE(back->PopUpIntervalInMs.has_value());
-    EXPECT_EQ(back->RibbonType, EOfferRibbonType::MostPopular);
+    EXPECT_EQ(backBackground->Url(), "https://cdn/offer.png");
+    EXPECT_EQ(back->BackgroundMenuColorHex(), "#000000");
+    EXPECT_FALSE(back->PopUpIntervalInMs().has_value());
+    EXPECT_EQ(back->RibbonType(), EOfferRibbonType::MostPopular);
 }
 
 TEST_F(CVisualMapperTest, StandardTitleAndColouredBackground)
@@ -82,8 +82,8 @@ TEST_F(CVisualMapperTest, StandardTitleAndColouredBackground)
     auto dto = Mapper.Map<std::shared_ptr<IOfferTitle>, std::shared_ptr<IOfferTitleDto>>(title);
     auto standard = std::dynamic_pointer_cast<CStandardOfferTitleDto>(dto);
     ASSERT_NE(standard, nullptr);
-    EXPECT_EQ(standard->Title, "Plain");
-    EXPECT_EQ(standard->LangKey, "plain_key");
+    EXPECT_EQ(standard->Title(), "Plain");
+    EXPECT_EQ(standard->LangKey(), "plain_key");
 
     auto background = Mapper.Map<std::shared_ptr<IOfferBackgroundDto>, std::shared_ptr<IOfferBackground>>(
         std::make_shared<CColoredOfferBackgroundDto>("#abcdef"));

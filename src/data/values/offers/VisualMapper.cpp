@@ -1,6 +1,6 @@
 #include "data/values/offers/VisualMapper.h"
 
-#include "data/records/StandardOfferVisualDto.h"
+#include "data/records/offers/StandardOfferVisualDto.h"
 #include "data/values/offers/ColoredOfferBackground.h"
 #include "data/values/offers/ColoredOfferTitleBackground.h"
 #include "data/values/offers/ImageOfferBackground.h"
@@ -26,11 +26,11 @@ PTitle TitleFromDto(const PTitleDto& dto)
     // The coloured kind first: the classes are unrelated, so the order only mirrors the records.
     if (auto colored = std::dynamic_pointer_cast<CColoredOfferTitleBackgroundDto>(dto))
     {
-        return std::make_shared<CColoredOfferTitleBackground>(colored->Title, colored->LangKey, colored->ColorHex);
+        return std::make_shared<CColoredOfferTitleBackground>(colored->Title(), colored->LangKey(), colored->ColorHex());
     }
     if (auto standard = std::dynamic_pointer_cast<CStandardOfferTitleDto>(dto))
     {
-        return std::make_shared<CStandardOfferTitle>(standard->Title, standard->LangKey);
+        return std::make_shared<CStandardOfferTitle>(standard->Title(), standard->LangKey());
     }
     return nullptr;
 }
@@ -52,11 +52,11 @@ PBackground BackgroundFromDto(const PBackgroundDto& dto)
 {
     if (auto colored = std::dynamic_pointer_cast<CColoredOfferBackgroundDto>(dto))
     {
-        return std::make_shared<CColoredOfferBackground>(colored->HexColor);
+        return std::make_shared<CColoredOfferBackground>(colored->HexColor());
     }
     if (auto image = std::dynamic_pointer_cast<CImageOfferBackgroundDto>(dto))
     {
-        return std::make_shared<CImageOfferBackground>(image->Url);
+        return std::make_shared<CImageOfferBackground>(image->Url());
     }
     return nullptr;
 }
@@ -89,10 +89,10 @@ CVisualMapper::CVisualMapper(OrvaneEngine::IMapper& mapper)
             {
                 return nullptr;
             }
-            auto background = mapper.Map<PBackgroundDto, PBackground>(standard->Background);
-            auto title = mapper.Map<PTitleDto, PTitle>(standard->Title);
-            return std::make_shared<CStandardOfferVisual>(std::move(title), standard->BackgroundMenuColorHex, std::move(background),
-                                                          standard->PopUpIntervalInMs, standard->RibbonType);
+            auto background = mapper.Map<PBackgroundDto, PBackground>(standard->Background());
+            auto title = mapper.Map<PTitleDto, PTitle>(standard->Title());
+            return std::make_shared<CStandardOfferVisual>(std::move(title), standard->BackgroundMenuColorHex(), std::move(background),
+                                                          standard->PopUpIntervalInMs(), standard->RibbonType());
         }));
     mapper.AddMap<PVisual, PVisualDto>(std::function<PVisualDto(const PVisual&)>(
         [&mapper](const PVisual& visual) -> PVisualDto

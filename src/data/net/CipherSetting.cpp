@@ -1,0 +1,186 @@
+#include "data/net/CipherSetting.h"
+
+#include "platform/core/Log.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/device/DataFolder.h"
+#include "platform/json/Json.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace ServerData
+{
+
+namespace CipherSettingDetail
+{
+
+namespace fs = std::filesystem;
+
+std::string ToHex(std::span<const std::uint8_t> bytes)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    for (std::uint8_t byte : bytes)
+    {
+        text.push_back(digits[byte >> 4]);
+        text.push_back(digits[byte & 0xF]);
+    }
+    return text;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+    {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f')
+    {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F')
+    {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+void ReadHex(const Platform::CJson& setting, std::string_view name, std::array<std::uint8_t, Platform::SAes128Key::Size>& out)
+{
+    const Platform::CJson* value = setting.Find(name);
+    if (!value || !value->IsString())
+    {
+        throw CCipherSettingError("the cipher setting has no text \"" + std::string(name) + "\"");
+    }
+    const std::string& text = value->AsString();
+    if (text.size() != out.size() * 2)
+    {
+        throw CCipherSettingError("the cipher setting's \"" + std::string(name) + "\" must be " + std::to_string(out.size() * 2) +
+                                  " hexadecimal digits");
+    }
+    for (std::size_t i = 0; i < out.size(); ++i)
+    {
+        int high = HexDigit(text[2 * i]);
+        int low = HexDigit(text[2 * i + 1]);
+        if (high < 0 || low < 0)
+        {
+            throw CCipherSettingError("the cipher setting's \"" + std::string(name) + "\" holds a character that is not hexadecimal");
+        }
+        out[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+}
+
+void MakeOwnerOnly(const fs::path& file)
+{
+    auto others = fs::perms::group_all | fs::perms::others_all;
+    if ((fs::status(file).permissions() & others) != fs::perms::none)
+    {
+        Platform::LogWarning("{} was readable by others; it is owner-only again", file.string());
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    }
+}
+
+Platform::SAes128Key Create(const fs::path& file)
+{
+    Platform::SAes128Key key = CCipherSetting::MakeRandom();
+    Platform::CDataFolder::WriteFileAtomically(file, CCipherSetting::ToText(key));
+    return key;
+}
+
+} // namespace CipherSettingDetail
+
+Platform::SAes128Key CCipherSetting::Parse(std::string_view text)
+{
+    Platform::CJson setting;
+    try
+    {
+        setting = Platform::CJson::Parse(text, 4);
+    }
+    catch (const Platform::CJsonParseError& error)
+    {
+        throw CCipherSettingError(std::string("the cipher setting is not JSON: ") + error.what());
+    }
+    if (!setting.IsObject())
+    {
+        throw CCipherSettingError("the cipher setting is not a JSON object");
+    }
+    Platform::SAes128Key key;
+    CipherSettingDetail::ReadHex(setting, "Key", key.Key);
+    CipherSettingDetail::ReadHex(setting, "Iv", key.Iv);
+    return key;
+}
+
+std::string CCipherSetting::ToText(const Platform::SAes128Key& key)
+{
+    Platform::CJson setting = Platform::CJson::MakeObject();
+    setting.Set("Key", CipherSettingDetail::ToHex(key.Key));
+    setting.Set("Iv", CipherSettingDetail::ToHex(key.Iv));
+    return setting.Dump();
+}
+
+Platform::SAes128Key CCipherSetting::MakeRandom()
+{
+    Platform::SAes128Key key;
+    Platform::FillSecureRandom(key.Key);
+    Platform::FillSecureRandom(key.Iv);
+    return key;
+}
+
+Platform::SAes128Key CCipherSetting::Load(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        throw CCipherSettingError("the cipher setting " + file.string() + " is missing or cannot be read");
+    }
+    std::ostringstream text;
+    // A setting is two short texts; anything much larger is not one.
+    constexpr std::size_t maxSize = 4096;
+    text << in.rdbuf();
+    if (text.view().size() > maxSize)
+    {
+        throw CCipherSettingError("the cipher setting " + file.string() + " is damaged: it is far too large");
+    }
+    try
+    {
+        return Parse(text.view());
+    }
+    catch (const CCipherSettingError& error)
+    {
+        throw CCipherSettingError("the cipher setting " + file.string() + " is damaged: " + error.what());
+    }
+}
+
+Platform::SAes128Key CCipherSetting::LoadOrCreate(const std::filesystem::path& dataFolder, bool saveExists)
+{
+    namespace fs = std::filesystem;
+    fs::path file = dataFolder / FileName;
+    bool present = fs::exists(file);
+    if (!present)
+    {
+        if (saveExists)
+        {
+            throw CCipherSettingError("the cipher setting " + file.string() +
+                                      " is missing, but a saved game in the same folder needs it; restore the file to keep that game");
+        }
+        return CipherSettingDetail::Create(file);
+    }
+    try
+    {
+        Platform::SAes128Key key = Load(file);
+        CipherSettingDetail::MakeOwnerOnly(file);
+        return key;
+    }
+    catch (const CCipherSettingError& error)
+    {
+        if (saveExists)
+        {
+            throw CCipherSettingError(std::string(error.what()) +
+                                      "; a saved game in the same folder needs it, so restore the file to keep that game");
+        }
+        Platform::LogWarning("{}; nothing is stored under it yet, so a new one is made", error.what());
+        return CipherSettingDetail::Create(file);
+    }
+}
+
+} // namespace ServerData

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/features/headshot/FakeEventConfig.h"
+#include "data/net/WireFormat.h"
+#include "data/records/ViewArray.h"
+
+#include <memory>
+
+namespace ServerData
+{
+
+class IValueEntityDto;
+
+/// One fake event as the local save keeps it; the server's user never carries fake events.
+class IFakeEventData
+{
+public:
+    virtual ~IFakeEventData() = default;
+    virtual EFakeEvent Id() const = 0;
+    virtual int CycleIndex() const = 0;
+    virtual const CNullableArray<std::shared_ptr<IValueEntityDto>>& PrizePoolRewards() const = 0;
+};
+
+/// The saved form of a fake event; it adds nothing to the view.
+class IFakeEventSavedData : public IFakeEventData
+{
+};
+
+/// The player's fake events, supplied only by the local save.
+class IFakeEventsData
+{
+public:
+    virtual ~IFakeEventsData() = default;
+    virtual CViewArray<IFakeEventData> FakeEvents() const = 0;
+};
+
+} // namespace ServerData

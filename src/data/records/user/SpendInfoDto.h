@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/net/WireFormat.h"
+
+namespace ServerData
+{
+
+/// The player's real-money spending, in total and over recent days.
+class ISpendInfoData
+{
+public:
+    virtual ~ISpendInfoData() = default;
+    virtual float Total() const = 0;
+    virtual float Past7Days() const = 0;
+    virtual float Past15Days() const = 0;
+    virtual float Past30Days() const = 0;
+    virtual float Past60Days() const = 0;
+    virtual float Past90Days() const = 0;
+};
+
+class CSpendInfoDto final : public ISpendInfoData
+{
+public:
+    CSpendInfoDto() = default;
+    CSpendInfoDto(float total, float past7Days, float past15Days, float past30Days, float past60Days, float past90Days)
+        : _total(total),
+          _past15Days(past15Days),
+          _past30Days(past30Days),
+          _past60Days(past60Days),
+          _past90Days(past90Days),
+          _past7Days(past7Days)
+    {
+    }
+
+    float Total() const override { return _total; }
+    float Past7Days() const override { return _past7Days; }
+    float Past15Days() const override { return _past15Days; }
+    float Past30Days() const override { return _past30Days; }
+    float Past60Days() const override { return _past60Days; }
+    float Past90Days() const override { return _past90Days; }
+
+private:
+    float _total = 0.0f;
+    float _past15Days = 0.0f;
+    float _past30Days = 0.0f;
+    float _past60Days = 0.0f;
+    float _past90Days = 0.0f;
+    float _past7Days = 0.0f;
+
+    WIRE_FIELDS(CSpendInfoDto, _total, _past15Days, _past30Days, _past60Days, _past90Days, _past7Days)
+};
+
+} // namespace ServerData
