@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/Fields.h"
 #include "platform/core/RandomSource.h"
 
 #include <cstdint>
@@ -59,6 +60,8 @@ public:
 private:
     float _minValue = 0;
     float _maxValue = 0;
+
+    AUTHORED_FIELDS(RangedFloat, _minValue, _maxValue)
 };
 
 /// A float range meant for values within 0 to 1, which nothing checks.

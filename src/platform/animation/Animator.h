@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/AnimatorBehaviour.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Fields.h"
@@ -16,7 +17,6 @@
 namespace Platform
 {
 
-class CAnimationLibrary;
 class CAnimator;
 class CObject;
 
