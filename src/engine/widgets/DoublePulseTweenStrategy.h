@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/widgets/TweenStrategy.h"
+#include "platform/content/Fields.h"
+#include "platform/math/Math.h"
+#include "platform/tween/Ease.h"
+
+namespace OrvaneEngine
+{
+
+/// A pause, then two quick pulses to a scale and back to the scale the object had when the animation started.
+class DoublePulseTweenStrategy final : public CTweenStrategy
+{
+public:
+    std::optional<Platform::CSequence> GetTween(const STweenTarget& target) override;
+    const std::type_info& GetTargetType() const override;
+
+private:
+    Platform::vec3 _targetScale{1.15f};
+    float _scaleDuration = 0.15f;
+    float _delayBetweenScales = 1.0f;
+    Platform::EEase _easeType = Platform::DefaultEase;
+
+    AUTHORED_FIELDS(DoublePulseTweenStrategy, _targetScale, _scaleDuration, _delayBetweenScales, _easeType)
+};
+
+} // namespace OrvaneEngine

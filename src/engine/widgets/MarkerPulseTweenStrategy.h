@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/widgets/TweenStrategy.h"
+#include "platform/content/Fields.h"
+#include "platform/math/Math.h"
+#include "platform/tween/Ease.h"
+
+namespace OrvaneEngine
+{
+
+/// A pulse locked to the game clock, so that every marker with the same duration pulses in step whenever it started.
+class CMarkerPulseTweenStrategy final : public CTweenStrategy
+{
+public:
+    std::optional<Platform::CSequence> GetTween(const STweenTarget& target) override;
+    const std::type_info& GetTargetType() const override;
+
+private:
+    Platform::vec3 _size{1.1f};
+    float _duration = 0.5f;
+    Platform::EEase _ease = Platform::DefaultEase;
+
+    AUTHORED_FIELDS(CMarkerPulseTweenStrategy, _size, _duration, _ease)
+};
+
+} // namespace OrvaneEngine

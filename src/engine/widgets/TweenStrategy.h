@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Sequence.h"
+
+#include <optional>
+#include <typeinfo>
+
+namespace Platform
+{
+class CObject;
+class CTransform;
+} // namespace Platform
+
+namespace OrvaneEngine
+{
+
+/// What a tween strategy animates on a tweener's object: the object's transform, or one of its components.
+struct STweenTarget
+{
+    Platform::CRef<Platform::CObject> Object;
+    Platform::CRef<Platform::CComponent> Component;
+
+    bool IsSet() const { return static_cast<bool>(Object); }
+    /// The object's transform when the target is a transform; null otherwise or once the object is gone.
+    Platform::CTransform* Transform() const;
+};
+
+/// An authored recipe for an endless animation that a tweener plays on a component of its own object (a pulse,
+/// a spin, a blink). Each call of GetTween builds a new paused, looping sequence; the strategy keeps no state.
+class CTweenStrategy : public Platform::CComponent, public virtual OrvaneFramework::IOrvaneFrameworkComponent
+{
+public:
+    /// A new paused, looping sequence for the target, or none when the target is not what the strategy animates.
+    virtual std::optional<Platform::CSequence> GetTween(const STweenTarget& target) = 0;
+    /// The kind of thing the strategy animates: typeid(CTransform) for the object's transform, else a component class.
+    virtual const std::type_info& GetTargetType() const = 0;
+
+    /// The target of this strategy on an object: its transform, or its first component of exactly the target class.
+    STweenTarget FindTarget(Platform::CObject& object) const;
+};
+
+} // namespace OrvaneEngine
