@@ -151,7 +151,8 @@ void COffsetPathPlugin::Apply(float fraction, int)
     vec3 from = index == 0 ? vec3(0) : _offsets[index - 1];
     vec3 to = _offsets[index];
     float shaped = _smooth ? SmoothStepOf(local) : local;
-    vec3 value = _start + from + (to - from) * shaped;
+    // The offset first, so that the end of the path (offset 0) gives the start back exactly.
+    vec3 value = _start + (from + (to - from) * shaped);
     if (_snap)
     {
         value = glm::round(value);
