@@ -33,6 +33,30 @@ void FitPortrait(int& width, int& height)
     }
 }
 
+EWindowKey EditingKey(SDL_Keycode key)
+{
+    switch (key)
+    {
+    case SDLK_BACKSPACE:
+        return EWindowKey::Backspace;
+    case SDLK_DELETE:
+        return EWindowKey::Delete;
+    case SDLK_LEFT:
+        return EWindowKey::Left;
+    case SDLK_RIGHT:
+        return EWindowKey::Right;
+    case SDLK_HOME:
+        return EWindowKey::Home;
+    case SDLK_END:
+        return EWindowKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return EWindowKey::Return;
+    default:
+        return EWindowKey::None;
+    }
+}
+
 } // namespace
 
 CWindow::CWindow(const SWindowSettings& settings) : _state(std::make_unique<SState>()), _headless(settings.Headless)
@@ -76,6 +100,8 @@ CWindow::CWindow(const SWindowSettings& settings) : _state(std::make_unique<SSta
         throw CDisplayError("No OpenGL ES 3.0 support: " + error);
     }
     SDL_GL_SetSwapInterval(settings.VSync && !_headless ? 1 : 0);
+    // Typed text flows only while a text field is being edited.
+    SDL_StopTextInput();
     LogInfo("window {}x{} ({})", PixelWidth(), PixelHeight(), _headless ? "offscreen" : "on screen");
 }
 
@@ -124,11 +150,25 @@ void CWindow::PumpEvents()
             out.Wheel = event.wheel.preciseY;
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat)
+            if (event.key.keysym.sym == SDLK_ESCAPE)
+            {
+                if (event.key.repeat)
+                {
+                    continue;
+                }
+                out.Kind = SWindowEvent::EKind::Back;
+                break;
+            }
+            out.Key = EditingKey(event.key.keysym.sym);
+            if (out.Key == EWindowKey::None)
             {
                 continue;
             }
-            out.Kind = SWindowEvent::EKind::Back;
+            out.Kind = SWindowEvent::EKind::Key;
+            break;
+        case SDL_TEXTINPUT:
+            out.Kind = SWindowEvent::EKind::TextInput;
+            out.Text = event.text.text;
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event)
@@ -177,6 +217,18 @@ int CWindow::PixelHeight() const
 void CWindow::CapturePointer(bool captured)
 {
     SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+void CWindow::SetTextInput(bool enabled)
+{
+    if (enabled)
+    {
+        SDL_StartTextInput();
+    }
+    else
+    {
+        SDL_StopTextInput();
+    }
 }
 
 } // namespace Platform

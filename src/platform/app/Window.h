@@ -16,6 +16,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The editing keys a text field needs; other keys reach the game as text or not at all.
+enum class EWindowKey
+{
+    None,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Return,
+};
+
 /// A raw event of the window, before the input system turns it into touches and keys.
 struct SWindowEvent
 {
@@ -30,12 +43,18 @@ struct SWindowEvent
         FocusGained,
         Resized,
         Quit,
+        /// Typed text, UTF-8, while text input is on.
+        TextInput,
+        /// An editing key went down.
+        Key,
     };
     EKind Kind;
     /// Window pixels from the top left, for pointer events.
     float X = 0;
     float Y = 0;
     float Wheel = 0;
+    std::string Text;
+    EWindowKey Key = EWindowKey::None;
 };
 
 struct SWindowSettings
@@ -67,6 +86,8 @@ public:
     bool IsHeadless() const { return _headless; }
     /// Keeps the mouse inside the window while a button is held, as a finger stays on the screen.
     void CapturePointer(bool captured);
+    /// Turns typed-text events on or off (on a phone this shows the keyboard).
+    void SetTextInput(bool enabled);
 
     CSignal<const SWindowEvent&> Events;
 

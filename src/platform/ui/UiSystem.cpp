@@ -1,0 +1,233 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Window.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/events/UiEventSystem.h"
+#include "platform/ui/events/Selectable.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/text/FontLibrary.h"
+#include "platform/ui/text/GlyphAtlas.h"
+#include "platform/ui/text/UiText.h"
+
+namespace Platform
+{
+
+namespace
+{
+
+CUiSystem*& CurrentSystem()
+{
+    static CUiSystem* current = nullptr;
+    return current;
+}
+
+std::string PathOf(const CObject& object)
+{
+    std::string path = object.Name();
+    for (const CObject* parent = object.Parent(); parent; parent = parent->Parent())
+    {
+        path = parent->Name() + "/" + path;
+    }
+    return path;
+}
+
+} // namespace
+
+CUiSystem::CUiSystem()
+    : _previous(CurrentSystem()),
+      _sprites(std::make_unique<CSpriteAtlas>()),
+      _fonts(std::make_unique<CFontLibrary>()),
+      _glyphs(std::make_unique<CGlyphAtlas>()),
+      _events(std::make_unique<CUiEventSystem>())
+{
+    CurrentSystem() = this;
+}
+
+CUiSystem::CUiSystem(CFrameLoop& loop, CInputSystem& input, CWindow* window) : CUiSystem()
+{
+    _window = window;
+    _events->Listen(input);
+    PullScreen();
+    loop.AddPhaseWork(EFramePhase::BeforeCanvas, *this, [this] { UpdateCanvases(); });
+    if (_window)
+    {
+        loop.AddPhaseWork(EFramePhase::Draw, *this, [this] { Draw(); });
+    }
+}
+
+CUiSystem::~CUiSystem()
+{
+    Lifetime().End();
+    _renderer.reset();
+    if (CurrentSystem() == this)
+    {
+        CurrentSystem() = _previous;
+    }
+}
+
+CUiSystem& CUiSystem::Current()
+{
+    if (!CurrentSystem())
+    {
+        throw CReferenceError("no UI system exists");
+    }
+    return *CurrentSystem();
+}
+
+CUiSystem* CUiSystem::TryCurrent()
+{
+    return CurrentSystem();
+}
+
+void CUiSystem::SetScreen(vec2 pixels, std::optional<SRect> safeArea)
+{
+    CCanvas::SetScreen(pixels, safeArea);
+}
+
+void CUiSystem::SetSafeAreaInsets(vec4 insets)
+{
+    _safeInsets = insets;
+    PullScreen();
+}
+
+void CUiSystem::PullScreen()
+{
+    vec2 screen = CCanvas::ScreenSize();
+    if (_window)
+    {
+        screen = vec2(static_cast<float>(_window->PixelWidth()), static_cast<float>(_window->PixelHeight()));
+    }
+    SRect safe{vec2(_safeInsets.x, _safeInsets.w), screen - vec2(_safeInsets.x + _safeInsets.z, _safeInsets.y + _safeInsets.w)};
+    CCanvas::SetScreen(screen, _safeInsets == vec4(0) ? std::nullopt : std::optional<SRect>(safe));
+}
+
+void CUiSystem::UpdateCanvases()
+{
+    PullScreen();
+    // A copy: building a canvas may enable or disable others.
+    std::vector<CRef<CCanvas>> canvases;
+    for (auto* canvas : CCanvas::Enabled())
+    {
+        canvases.emplace_back(canvas);
+    }
+    for (const auto& canvas : canvases)
+    {
+        if (auto* alive = canvas.Get(); alive && alive->IsActiveAndEnabled())
+        {
+            alive->UpdateFromScreen();
+        }
+    }
+    CLayoutRebuilder::RebuildPending();
+    for (const auto& canvas : canvases)
+    {
+        if (auto* alive = canvas.Get(); alive && alive->IsActiveAndEnabled())
+        {
+            try
+            {
+                alive->Rebuild();
+            }
+            catch (...)
+            {
+                LogCurrentException("building the canvas " + alive->Object().Name());
+            }
+        }
+    }
+}
+
+void CUiSystem::Draw()
+{
+    if (!_renderer)
+    {
+        _renderer = std::make_unique<CUiRenderer>();
+    }
+    _renderer->Draw(CCanvas::SortedCanvases(), CCanvas::ScreenSize());
+}
+
+const SUiDrawStats& CUiSystem::DrawStats() const
+{
+    return _renderer ? _renderer->LastStats() : _noStats;
+}
+
+std::vector<SUiElementInfo> CUiSystem::VisibleElements() const
+{
+    std::vector<SUiElementInfo> elements;
+    vec2 screen = CCanvas::ScreenSize();
+    SRect screenRect{vec2(0), screen};
+    auto toWindow = [&](const CCanvas& canvas, const SRect& area)
+    {
+        float scale = canvas.ScaleFactor();
+        vec2 low = area.Min * scale;
+        vec2 size = area.Size * scale;
+        return vec4(low.x, screen.y - (low.y + size.y), size.x, size.y);
+    };
+    std::function<void(CCanvas&, const CCanvas&)> visit = [&](CCanvas& canvas, const CCanvas& sorted)
+    {
+        canvas.VisitElements(
+            [&](CUiGraphic& graphic, const SCanvasInherited& inherited)
+            {
+                float alpha = inherited.Alpha * graphic.Color().a * graphic.Tint().a;
+                if (inherited.Hidden || alpha <= 0.01f)
+                {
+                    return;
+                }
+                SRect area = graphic.RectTransform().WorldRect();
+                if (inherited.Clipped)
+                {
+                    area = area.Intersect(inherited.Clip);
+                }
+                float scale = sorted.ScaleFactor();
+                SRect onScreen{area.Min * scale, area.Size * scale};
+                if (onScreen.Size.x <= 0.5f || onScreen.Size.y <= 0.5f || !onScreen.Overlaps(screenRect))
+                {
+                    return;
+                }
+                CObject& object = graphic.Object();
+                if (auto* text = dynamic_cast<CUiText*>(&graphic))
+                {
+                    SUiElementInfo info;
+                    info.Kind = SUiElementInfo::EKind::Text;
+                    info.Name = object.Name();
+                    info.Path = PathOf(object);
+                    info.Text = text->Text();
+                    info.Rect = toWindow(sorted, area);
+                    info.Clipped = text->IsClipped();
+                    elements.push_back(std::move(info));
+                }
+                // A control is listed once, with the graphic on its own object.
+                for (auto* selectable : object.GetComponents<CSelectable>())
+                {
+                    if (!selectable->IsActiveAndEnabled() || !dynamic_cast<IPointerClickHandler*>(selectable))
+                    {
+                        continue;
+                    }
+                    SUiElementInfo info;
+                    info.Kind = SUiElementInfo::EKind::Button;
+                    info.Name = object.Name();
+                    info.Path = PathOf(object);
+                    if (auto* label = object.GetComponentInChildren<CUiText>())
+                    {
+                        info.Text = label->Text();
+                    }
+                    info.Rect = toWindow(sorted, area);
+                    info.Enabled = selectable->IsInteractable();
+                    elements.push_back(std::move(info));
+                    break;
+                }
+            },
+            [&](CCanvas& nested) { visit(nested, sorted); });
+    };
+    for (auto* canvas : CCanvas::SortedCanvases())
+    {
+        visit(*canvas, *canvas);
+    }
+    return elements;
+}
+
+} // namespace Platform

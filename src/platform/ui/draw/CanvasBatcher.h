@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/math/Math.h"
+#include "platform/ui/RectTransform.h"
+
+#include <memory>
+#include <vector>
+
+namespace Platform
+{
+
+class CCanvas;
+class CUiGraphic;
+class CUiMaterial;
+class CUiTexture;
+
+/// A vertex as the GPU gets it: canvas units of the root canvas, colour as four bytes.
+struct SUiGpuVertex
+{
+    vec2 Position{0};
+    vec2 Uv{0};
+    std::uint32_t Color = 0xFFFFFFFF;
+    vec2 Uv1{0};
+    float Grey = 0;
+};
+
+/// One draw call: a run of triangles that share a texture, a material and a clip rectangle, or a nested canvas
+/// drawn at this point with its own buffer.
+struct SUiBatch
+{
+    std::shared_ptr<CUiTexture> Texture;
+    std::shared_ptr<const CUiMaterial> Material;
+    bool Clipped = false;
+    SRect Clip;
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+    CCanvas* Nested = nullptr;
+};
+
+/// What a canvas draws, ready for the GPU: one vertex buffer, one index buffer and the batches over them.
+struct SCanvasDrawList
+{
+    std::vector<SUiGpuVertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+    std::vector<SUiBatch> Batches;
+    /// Bumped on every rebuild, so the renderer uploads only what changed.
+    std::uint64_t Version = 0;
+};
+
+/// Turns a canvas's graphics into a draw list with few draw calls. Elements that do not overlap may be drawn in
+/// another order than the hierarchy's, so that all elements of one texture join one batch; overlapping ones
+/// always keep their order. Nothing is rebuilt while no graphic, transform, fade or clip has changed.
+class CCanvasBatcher final
+{
+public:
+    /// Rebuilds the draw list when anything that it shows has changed; returns whether it did.
+    bool Build(const CCanvas& canvas, SCanvasDrawList& out);
+
+private:
+    struct SState
+    {
+        const void* Item = nullptr;
+        std::size_t Section = 0;
+        std::uint64_t Version = 0;
+        std::uint64_t TransformVersion = 0;
+        float Alpha = 0;
+        bool Clipped = false;
+        SRect Clip;
+        friend bool operator==(const SState&, const SState&) = default;
+    };
+    std::vector<SState> _last;
+    float _lastScale = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,18 @@
+#include "platform/ui/events/Button.h"
+
+#include "platform/content/Template.h"
+
+namespace Platform
+{
+
+void CButton::OnPointerClick(SPointerEventData&)
+{
+    if (IsActiveAndEnabled() && IsInteractable())
+    {
+        Clicked();
+    }
+}
+
+REGISTER_COMPONENT(CButton);
+
+} // namespace Platform

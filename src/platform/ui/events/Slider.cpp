@@ -1,0 +1,163 @@
+#include "platform/ui/events/Slider.h"
+
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
+
+namespace Platform
+{
+
+float CSlider::Clamped(float value) const
+{
+    float low = std::min(_minValue, _maxValue);
+    float high = std::max(_minValue, _maxValue);
+    value = std::clamp(value, low, high);
+    return _wholeNumbers ? std::round(value) : value;
+}
+
+void CSlider::SetValue(float value)
+{
+    Set(value, true);
+}
+
+void CSlider::SetValueWithoutNotify(float value)
+{
+    Set(value, false);
+}
+
+void CSlider::Set(float value, bool notify)
+{
+    value = Clamped(value);
+    if (value == _value)
+    {
+        return;
+    }
+    _value = value;
+    UpdateVisuals();
+    if (notify)
+    {
+        ValueChanged(_value);
+    }
+}
+
+float CSlider::NormalizedValue() const
+{
+    if (_maxValue == _minValue)
+    {
+        return 0;
+    }
+    return std::clamp((_value - _minValue) / (_maxValue - _minValue), 0.0f, 1.0f);
+}
+
+void CSlider::SetNormalizedValue(float value)
+{
+    SetValue(_minValue + (_maxValue - _minValue) * value);
+}
+
+void CSlider::SetRange(float minValue, float maxValue)
+{
+    _minValue = minValue;
+    _maxValue = maxValue;
+    Set(_value, true);
+    UpdateVisuals();
+}
+
+void CSlider::UpdateVisuals()
+{
+    int axis = _direction == ESliderDirection::LeftToRight || _direction == ESliderDirection::RightToLeft ? 0 : 1;
+    bool reverse = _direction == ESliderDirection::RightToLeft || _direction == ESliderDirection::TopToBottom;
+    float fraction = NormalizedValue();
+    if (auto* fill = _fillRect.Get())
+    {
+        vec2 low{0};
+        vec2 high{1};
+        if (reverse)
+        {
+            low[axis] = 1 - fraction;
+        }
+        else
+        {
+            high[axis] = fraction;
+        }
+        fill->SetAnchors(low, high);
+    }
+    if (auto* handle = _handleRect.Get())
+    {
+        vec2 low{0};
+        vec2 high{1};
+        low[axis] = high[axis] = reverse ? 1 - fraction : fraction;
+        handle->SetAnchors(low, high);
+    }
+}
+
+void CSlider::FollowPointer(const SPointerEventData& data)
+{
+    // The track is what the handle or the fill moves within.
+    CRectTransform* track = nullptr;
+    if (auto* handle = _handleRect.Get())
+    {
+        track = handle->ParentRect();
+    }
+    if (!track)
+    {
+        if (auto* fill = _fillRect.Get())
+        {
+            track = fill->ParentRect();
+        }
+    }
+    if (!track)
+    {
+        track = &CRectTransform::Of(Object());
+    }
+    CCanvas* canvas = track->Canvas();
+    vec2 point = canvas ? canvas->ScreenToCanvas(data.Position) : data.Position;
+    vec2 local = track->CanvasToLocal(point);
+    SRect rect = track->Rect();
+    int axis = _direction == ESliderDirection::LeftToRight || _direction == ESliderDirection::RightToLeft ? 0 : 1;
+    bool reverse = _direction == ESliderDirection::RightToLeft || _direction == ESliderDirection::TopToBottom;
+    if (rect.Size[axis] <= 0)
+    {
+        return;
+    }
+    float fraction = std::clamp((local[axis] - rect.Min[axis]) / rect.Size[axis], 0.0f, 1.0f);
+    SetNormalizedValue(reverse ? 1 - fraction : fraction);
+}
+
+void CSlider::OnPointerDown(SPointerEventData& data)
+{
+    CSelectable::OnPointerDown(data);
+    if (IsInteractable())
+    {
+        FollowPointer(data);
+    }
+}
+
+void CSlider::OnInitializePotentialDrag(SPointerEventData& data)
+{
+    // A slider follows the finger from its first movement.
+    data.UseDragThreshold = false;
+}
+
+void CSlider::OnDrag(SPointerEventData& data)
+{
+    if (IsInteractable())
+    {
+        FollowPointer(data);
+    }
+}
+
+void CSlider::Awake()
+{
+    CSelectable::Awake();
+    _value = Clamped(_value);
+}
+
+void CSlider::OnEnable()
+{
+    CSelectable::OnEnable();
+    UpdateVisuals();
+}
+
+REGISTER_COMPONENT(CSlider);
+
+} // namespace Platform

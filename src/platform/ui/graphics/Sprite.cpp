@@ -1,0 +1,34 @@
+#include "platform/ui/graphics/Sprite.h"
+
+#include "platform/ui/graphics/UiTexture.h"
+
+namespace Platform
+{
+
+CSprite::CSprite(std::string name, std::shared_ptr<CUiTexture> texture, SRect pixelRect, vec4 border, float pixelsPerUnit)
+    : _name(std::move(name)), _texture(std::move(texture)), _pixelRect(pixelRect), _border(border), _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
+{
+}
+
+vec4 CSprite::Uv() const
+{
+    vec2 low = UvAt(vec2(0));
+    vec2 high = UvAt(vec2(1));
+    return {low, high};
+}
+
+vec2 CSprite::UvAt(vec2 fraction) const
+{
+    if (!_texture)
+    {
+        return fraction;
+    }
+    float width = static_cast<float>(_texture->Width());
+    float height = static_cast<float>(_texture->Height());
+    float x = _pixelRect.Min.x + fraction.x * _pixelRect.Size.x;
+    // Rows count from the top; a sprite's fraction counts from its bottom.
+    float y = _pixelRect.Min.y + (1 - fraction.y) * _pixelRect.Size.y;
+    return {x / width, y / height};
+}
+
+} // namespace Platform

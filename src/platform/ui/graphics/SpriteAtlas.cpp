@@ -1,0 +1,105 @@
+#include "platform/ui/graphics/SpriteAtlas.h"
+
+#include "platform/ui/graphics/ShelfPacker.h"
+#include "platform/ui/graphics/Sprite.h"
+#include "platform/ui/graphics/UiTexture.h"
+
+#include <stdexcept>
+
+namespace Platform
+{
+
+namespace
+{
+
+/// Blank pixels kept around each sprite, filled with its edge colours, so that filtering never reads a neighbour.
+constexpr int AtlasPadding = 2;
+
+} // namespace
+
+CSpriteAtlas::CSpriteAtlas(int pageSize) : _pageSize(pageSize)
+{
+    std::vector<std::uint8_t> white(8 * 8 * 4, 255);
+    auto sprite = Pack("white", 8, 8, white, vec4(0), 1);
+    // Sample the middle only, so filtering never reaches the padding.
+    SRect inner{sprite->PixelRect().Min + vec2(3), vec2(2)};
+    _white = std::make_shared<const CSprite>("white", sprite->Texture(), inner);
+    _sprites["white"] = _white;
+}
+
+CSpriteAtlas::~CSpriteAtlas() = default;
+
+std::shared_ptr<const CSprite> CSpriteAtlas::Add(std::string name, int width, int height, std::span<const std::uint8_t> rgba, vec4 border,
+                                                 float pixelsPerUnit)
+{
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    {
+        throw std::invalid_argument("sprite " + name + " has no pixels or too few");
+    }
+    if (width + 2 * AtlasPadding > _pageSize || height + 2 * AtlasPadding > _pageSize)
+    {
+        // Too large to share a page: it gets a texture of its own.
+        auto texture = std::make_shared<CUiTexture>(width, height, ETextureFormat::Rgba8);
+        texture->Write(0, 0, width, height, rgba);
+        return AddTexture(std::move(name), std::move(texture), border, pixelsPerUnit);
+    }
+    auto sprite = Pack(name, width, height, rgba, border, pixelsPerUnit);
+    _sprites[std::move(name)] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<const CSprite> CSpriteAtlas::AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border, float pixelsPerUnit)
+{
+    SRect rect{vec2(0), vec2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))};
+    auto sprite = std::make_shared<const CSprite>(name, std::move(texture), rect, border, pixelsPerUnit);
+    _sprites[std::move(name)] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<const CSprite> CSpriteAtlas::Find(std::string_view name) const
+{
+    auto it = _sprites.find(name);
+    return it == _sprites.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const CSprite> CSpriteAtlas::Pack(std::string name, int width, int height, std::span<const std::uint8_t> rgba, vec4 border,
+                                                  float pixelsPerUnit)
+{
+    int paddedWidth = width + 2 * AtlasPadding;
+    int paddedHeight = height + 2 * AtlasPadding;
+    std::optional<CShelfPacker::SPlace> place;
+    std::size_t page = 0;
+    for (; page < _packers.size(); ++page)
+    {
+        if ((place = _packers[page]->Place(paddedWidth, paddedHeight)))
+        {
+            break;
+        }
+    }
+    if (!place)
+    {
+        _pages.push_back(std::make_shared<CUiTexture>(_pageSize, _pageSize, ETextureFormat::Rgba8));
+        _packers.push_back(std::make_unique<CShelfPacker>(_pageSize));
+        page = _pages.size() - 1;
+        place = _packers[page]->Place(paddedWidth, paddedHeight);
+    }
+    // The block with its padding, each padding pixel a copy of the nearest edge pixel.
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(paddedWidth) * static_cast<std::size_t>(paddedHeight) * 4);
+    for (int y = 0; y < paddedHeight; ++y)
+    {
+        int sourceY = std::clamp(y - AtlasPadding, 0, height - 1);
+        for (int x = 0; x < paddedWidth; ++x)
+        {
+            int sourceX = std::clamp(x - AtlasPadding, 0, width - 1);
+            const std::uint8_t* from = rgba.data() + (static_cast<std::size_t>(sourceY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sourceX)) * 4;
+            std::uint8_t* to = block.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(paddedWidth) + static_cast<std::size_t>(x)) * 4;
+            std::copy(from, from + 4, to);
+        }
+    }
+    _pages[page]->Write(place->X, place->Y, paddedWidth, paddedHeight, block);
+    SRect rect{vec2(static_cast<float>(place->X + AtlasPadding), static_cast<float>(place->Y + AtlasPadding)),
+               vec2(static_cast<float>(width), static_cast<float>(height))};
+    return std::make_shared<const CSprite>(std::move(name), _pages[page], rect, border, pixelsPerUnit);
+}
+
+} // namespace Platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/math/Math.h"
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+
+class CSprite;
+class CUiTexture;
+class CShelfPacker;
+
+/// The UI's sprites by name, packed into shared texture pages so that images of one page draw in one batch.
+/// Whoever decodes images (icons, panels) adds them here; layouts name them ("icons/soft"). Page 0 holds a white
+/// sprite for plain coloured images, so those batch with the icons.
+class CSpriteAtlas final
+{
+public:
+    explicit CSpriteAtlas(int pageSize = 2048);
+    ~CSpriteAtlas();
+
+    /// Packs RGBA pixels (top row first) as a named sprite; a sprite of the same name is replaced.
+    std::shared_ptr<const CSprite> Add(std::string name, int width, int height, std::span<const std::uint8_t> rgba, vec4 border = vec4(0),
+                                       float pixelsPerUnit = 1);
+    /// A sprite that shows a whole texture of its own (a rendered view, a large picture).
+    std::shared_ptr<const CSprite> AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border = vec4(0), float pixelsPerUnit = 1);
+    /// The named sprite, or null.
+    std::shared_ptr<const CSprite> Find(std::string_view name) const;
+    const std::shared_ptr<const CSprite>& White() const { return _white; }
+    const std::vector<std::shared_ptr<CUiTexture>>& Pages() const { return _pages; }
+
+private:
+    struct SPage;
+    std::shared_ptr<const CSprite> Pack(std::string name, int width, int height, std::span<const std::uint8_t> rgba, vec4 border, float pixelsPerUnit);
+
+    int _pageSize;
+    std::vector<std::shared_ptr<CUiTexture>> _pages;
+    std::vector<std::unique_ptr<CShelfPacker>> _packers;
+    std::map<std::string, std::shared_ptr<const CSprite>, std::less<>> _sprites;
+    std::shared_ptr<const CSprite> _white;
+};
+
+} // namespace Platform

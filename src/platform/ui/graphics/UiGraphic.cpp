@@ -1,0 +1,132 @@
+#include "platform/ui/graphics/UiGraphic.h"
+
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/graphics/UiMaterial.h"
+
+namespace Platform
+{
+
+void CUiGraphic::SetColor(const SColor& color)
+{
+    if (color != _color)
+    {
+        _color = color;
+        ++_version;
+        OnColorChanged();
+    }
+}
+
+void CUiGraphic::CrossFadeColor(const SColor& target, float duration, bool ignoreTimeScale, bool useAlpha)
+{
+    SColor to = useAlpha ? target : target.WithAlpha(_tint.a);
+    if (duration <= 0)
+    {
+        _fading = false;
+        if (to != _tint)
+        {
+            _tint = to;
+            ++_version;
+        }
+        return;
+    }
+    _fadeFrom = _tint;
+    _fadeTo = to;
+    _fadeElapsed = 0;
+    _fadeDuration = duration;
+    _fadeUnscaled = ignoreTimeScale;
+    _fading = true;
+}
+
+void CUiGraphic::SetMaterialName(std::string name)
+{
+    if (name != _material)
+    {
+        _material = std::move(name);
+        SetVerticesDirty();
+    }
+}
+
+std::shared_ptr<const CUiMaterial> CUiGraphic::Material() const
+{
+    return CUiMaterial::Find(_material);
+}
+
+CRectTransform& CUiGraphic::RectTransform() const
+{
+    return CRectTransform::Of(Object());
+}
+
+CCanvas* CUiGraphic::Canvas() const
+{
+    return RectTransform().Canvas();
+}
+
+const CUiMesh& CUiGraphic::Mesh()
+{
+    if (_meshDirty)
+    {
+        _meshDirty = false;
+        _mesh.Clear();
+        PopulateMesh(_mesh);
+        for (std::size_t i = 0; i < Object().ComponentCount(); ++i)
+        {
+            auto& component = Object().ComponentAt(i);
+            if (auto* modifier = dynamic_cast<IUiMeshModifier*>(&component); modifier && component.IsEnabled())
+            {
+                modifier->ModifyMesh(_mesh);
+            }
+        }
+        ++_version;
+    }
+    return _mesh;
+}
+
+CUiMesh& CUiGraphic::EditMesh()
+{
+    Mesh();
+    ++_version;
+    return _mesh;
+}
+
+void CUiGraphic::SetVerticesDirty()
+{
+    _meshDirty = true;
+    ++_version;
+}
+
+void CUiGraphic::SetLayoutDirty()
+{
+    CLayoutRebuilder::MarkLayoutForRebuild(RectTransform());
+}
+
+void CUiGraphic::Awake()
+{
+    CRectTransform::Of(Object());
+}
+
+void CUiGraphic::OnEnable()
+{
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void CUiGraphic::Update()
+{
+    if (!_fading)
+    {
+        return;
+    }
+    auto& scheduler = CScheduler::Current();
+    _fadeElapsed += _fadeUnscaled ? scheduler.UnscaledDeltaTime() : scheduler.DeltaTime();
+    float t = std::min(1.0f, _fadeElapsed / _fadeDuration);
+    _tint = SColor(glm::mix(vec4(_fadeFrom), vec4(_fadeTo), t));
+    ++_version;
+    if (t >= 1)
+    {
+        _fading = false;
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Platform
+{
+
+/// How a UI texture stores its pixels.
+enum class ETextureFormat
+{
+    /// Four bytes a pixel, red first, straight alpha.
+    Rgba8,
+    /// One byte a pixel, coverage: glyphs. Drawn as white with that alpha.
+    Alpha8,
+};
+
+/// A texture the UI draws from: its pixels live here (row 0 is the top of the image) and the renderer uploads what
+/// changed before drawing. It may also stand for a texture that the 3D renderer made (a rendered view).
+class CUiTexture final
+{
+public:
+    CUiTexture(int width, int height, ETextureFormat format);
+    /// A texture that lives on the GPU only, made elsewhere; the UI never writes or frees it.
+    static std::shared_ptr<CUiTexture> External(std::uint32_t glTexture, int width, int height);
+    ~CUiTexture();
+    CUiTexture(const CUiTexture&) = delete;
+    CUiTexture& operator=(const CUiTexture&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    ETextureFormat Format() const { return _format; }
+    int BytesPerPixel() const { return _format == ETextureFormat::Rgba8 ? 4 : 1; }
+    bool IsExternal() const { return _external; }
+
+    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    /// Copies a block of pixels in (rows of width * bytes per pixel, top row first) and marks it for upload.
+    void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Bumped on every write.
+    std::uint64_t Version() const { return _version; }
+
+    /// The renderer's side: the GPU texture and the rows changed since the last upload.
+    struct SGpuState
+    {
+        std::uint32_t Name = 0;
+        std::uint64_t UploadedVersion = 0;
+        int DirtyTop = 0;
+        int DirtyBottom = 0;
+    };
+    SGpuState& Gpu() { return _gpu; }
+    /// Where freed GPU textures go: the renderer deletes them on the main thread while it lives.
+    static void SetReleaseHook(std::function<void(std::uint32_t)> hook);
+
+private:
+    int _width;
+    int _height;
+    ETextureFormat _format;
+    bool _external = false;
+    std::vector<std::uint8_t> _pixels;
+    std::uint64_t _version = 1;
+    SGpuState _gpu;
+};
+
+} // namespace Platform
