@@ -24,7 +24,10 @@ struct SRect
     vec2 Center() const { return Min + Size * 0.5f; }
     float Width() const { return Size.x; }
     float Height() const { return Size.y; }
-    bool Contains(vec2 point) const { return point.x >= Min.x && point.y >= Min.y && point.x <= Min.x + Size.x && point.y <= Min.y + Size.y; }
+    bool Contains(vec2 point) const
+    {
+        return point.x >= Min.x && point.y >= Min.y && point.x <= Min.x + Size.x && point.y <= Min.y + Size.y;
+    }
     /// True when the two share some area (touching edges do not count).
     bool Overlaps(const SRect& other) const
     {

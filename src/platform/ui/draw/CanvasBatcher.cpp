@@ -73,7 +73,8 @@ void OrderForBatching(std::vector<SBatchItem>& items, std::size_t begin, std::si
         }
     }
     std::vector<SBatchItem> run(items.begin() + static_cast<std::ptrdiff_t>(begin), items.begin() + static_cast<std::ptrdiff_t>(end));
-    StableSort(run, [](const SBatchItem& a, const SBatchItem& b) { return a.Depth != b.Depth ? a.Depth < b.Depth : a.KeyRank < b.KeyRank; });
+    StableSort(run,
+               [](const SBatchItem& a, const SBatchItem& b) { return a.Depth != b.Depth ? a.Depth < b.Depth : a.KeyRank < b.KeyRank; });
     std::move(run.begin(), run.end(), items.begin() + static_cast<std::ptrdiff_t>(begin));
 }
 
@@ -205,8 +206,9 @@ bool CCanvasBatcher::Build(const CCanvas& canvas, SCanvasDrawList& out)
         }
         std::uint32_t count = static_cast<std::uint32_t>(out.Indices.size()) - firstIndex;
         SUiBatch* last = out.Batches.empty() ? nullptr : &out.Batches.back();
-        if (last && !last->Nested && last->Texture == item.Texture && last->Material == item.Material && last->Clipped == item.Inherited.Clipped &&
-            (!last->Clipped || last->Clip == item.Inherited.Clip) && last->FirstIndex + last->IndexCount == firstIndex)
+        if (last && !last->Nested && last->Texture == item.Texture && last->Material == item.Material &&
+            last->Clipped == item.Inherited.Clipped && (!last->Clipped || last->Clip == item.Inherited.Clip) &&
+            last->FirstIndex + last->IndexCount == firstIndex)
         {
             last->IndexCount += count;
             continue;

@@ -119,7 +119,8 @@ void CTextField::OnTextInput(const std::string& typed)
     auto at = static_cast<std::size_t>(std::clamp(_caret, 0, static_cast<int>(text.size())));
     if (_characterLimit > 0)
     {
-        std::size_t room = static_cast<std::size_t>(_characterLimit) > text.size() ? static_cast<std::size_t>(_characterLimit) - text.size() : 0;
+        std::size_t room =
+            static_cast<std::size_t>(_characterLimit) > text.size() ? static_cast<std::size_t>(_characterLimit) - text.size() : 0;
         insert.resize(std::min(insert.size(), room));
     }
     text.insert(at, insert);

@@ -178,7 +178,8 @@ void CUiEventSystem::HandlePointer(const SPointerInput& input)
         {
             SetSelected(nullptr);
         }
-        CObject* pressed = UiEvents::ExecuteHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
+        CObject* pressed =
+            UiEvents::ExecuteHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
         if (!pressed)
         {
             pressed = UiEvents::FindHandler<IPointerClickHandler>(target);
@@ -195,8 +196,8 @@ void CUiEventSystem::HandlePointer(const SPointerInput& input)
         pointer.PointerPress = CRef<CObject>(pressed);
         pointer.RawPointerPress = CRef<CObject>(target);
         pointer.PointerDrag = CRef<CObject>(UiEvents::FindHandler<IDragHandler>(target));
-        UiEvents::Execute<IInitializePotentialDragHandler>(pointer.PointerDrag.Get(),
-                                                           [&](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(pointer); });
+        UiEvents::Execute<IInitializePotentialDragHandler>(pointer.PointerDrag.Get(), [&](IInitializePotentialDragHandler& handler)
+                                                           { handler.OnInitializePotentialDrag(pointer); });
         break;
     }
     case EPointerPhase::Move:

@@ -6,7 +6,11 @@ namespace Platform
 {
 
 CSprite::CSprite(std::string name, std::shared_ptr<CUiTexture> texture, SRect pixelRect, vec4 border, float pixelsPerUnit)
-    : _name(std::move(name)), _texture(std::move(texture)), _pixelRect(pixelRect), _border(border), _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
+    : _name(std::move(name)),
+      _texture(std::move(texture)),
+      _pixelRect(pixelRect),
+      _border(border),
+      _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 1)
 {
 }
 

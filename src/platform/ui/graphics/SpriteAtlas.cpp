@@ -48,7 +48,8 @@ std::shared_ptr<const CSprite> CSpriteAtlas::Add(std::string name, int width, in
     return sprite;
 }
 
-std::shared_ptr<const CSprite> CSpriteAtlas::AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border, float pixelsPerUnit)
+std::shared_ptr<const CSprite> CSpriteAtlas::AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border,
+                                                        float pixelsPerUnit)
 {
     SRect rect{vec2(0), vec2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))};
     auto sprite = std::make_shared<const CSprite>(name, std::move(texture), rect, border, pixelsPerUnit);
@@ -91,8 +92,10 @@ std::shared_ptr<const CSprite> CSpriteAtlas::Pack(std::string name, int width, i
         for (int x = 0; x < paddedWidth; ++x)
         {
             int sourceX = std::clamp(x - AtlasPadding, 0, width - 1);
-            const std::uint8_t* from = rgba.data() + (static_cast<std::size_t>(sourceY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sourceX)) * 4;
-            std::uint8_t* to = block.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(paddedWidth) + static_cast<std::size_t>(x)) * 4;
+            const std::uint8_t* from =
+                rgba.data() + (static_cast<std::size_t>(sourceY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sourceX)) * 4;
+            std::uint8_t* to =
+                block.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(paddedWidth) + static_cast<std::size_t>(x)) * 4;
             std::copy(from, from + 4, to);
         }
     }

@@ -29,7 +29,8 @@ public:
     std::shared_ptr<const CSprite> Add(std::string name, int width, int height, std::span<const std::uint8_t> rgba, vec4 border = vec4(0),
                                        float pixelsPerUnit = 1);
     /// A sprite that shows a whole texture of its own (a rendered view, a large picture).
-    std::shared_ptr<const CSprite> AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border = vec4(0), float pixelsPerUnit = 1);
+    std::shared_ptr<const CSprite> AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border = vec4(0),
+                                              float pixelsPerUnit = 1);
     /// The named sprite, or null.
     std::shared_ptr<const CSprite> Find(std::string_view name) const;
     const std::shared_ptr<const CSprite>& White() const { return _white; }
@@ -37,7 +38,8 @@ public:
 
 private:
     struct SPage;
-    std::shared_ptr<const CSprite> Pack(std::string name, int width, int height, std::span<const std::uint8_t> rgba, vec4 border, float pixelsPerUnit);
+    std::shared_ptr<const CSprite> Pack(std::string name, int width, int height, std::span<const std::uint8_t> rgba, vec4 border,
+                                        float pixelsPerUnit);
 
     int _pageSize;
     std::vector<std::shared_ptr<CUiTexture>> _pages;

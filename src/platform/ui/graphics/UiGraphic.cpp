@@ -2,8 +2,8 @@
 
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
-#include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/graphics/UiMaterial.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 
 namespace Platform
 {

@@ -219,8 +219,9 @@ void CUiImage::PopulateSimple(CUiMesh& mesh, const SRect& rect, const CSprite* s
     float grey = _greyscale ? 1.0f : 0.0f;
     vec2 low = area.Min;
     vec2 high = area.Max();
-    mesh.AddQuad(ImageVertex(low, SpriteUv(sprite, {0, 0}), {0, 0}, grey), ImageVertex({low.x, high.y}, SpriteUv(sprite, {0, 1}), {0, 1}, grey),
-                 ImageVertex(high, SpriteUv(sprite, {1, 1}), {1, 1}, grey), ImageVertex({high.x, low.y}, SpriteUv(sprite, {1, 0}), {1, 0}, grey));
+    mesh.AddQuad(
+        ImageVertex(low, SpriteUv(sprite, {0, 0}), {0, 0}, grey), ImageVertex({low.x, high.y}, SpriteUv(sprite, {0, 1}), {0, 1}, grey),
+        ImageVertex(high, SpriteUv(sprite, {1, 1}), {1, 1}, grey), ImageVertex({high.x, low.y}, SpriteUv(sprite, {1, 0}), {1, 0}, grey));
 }
 
 void CUiImage::PopulateSliced(CUiMesh& mesh, const SRect& rect, const CSprite& sprite)
@@ -283,8 +284,7 @@ void CUiImage::PopulateFilled(CUiMesh& mesh, const SRect& rect, const CSprite* s
         return;
     }
     float grey = _greyscale ? 1.0f : 0.0f;
-    auto vertexAt = [&](vec2 fraction)
-    { return ImageVertex(rect.Min + fraction * rect.Size, SpriteUv(sprite, fraction), fraction, grey); };
+    auto vertexAt = [&](vec2 fraction) { return ImageVertex(rect.Min + fraction * rect.Size, SpriteUv(sprite, fraction), fraction, grey); };
     if (_fillMethod == EFillMethod::Horizontal || _fillMethod == EFillMethod::Vertical)
     {
         vec2 low{0, 0};

@@ -102,8 +102,8 @@ private:
     std::shared_ptr<const CSprite> _spriteRef;
     std::shared_ptr<const CSprite> _override;
 
-    AUTHORED_FIELDS_EXTEND(CUiImage, CUiGraphic, _sprite, _type, _preserveAspect, _fillCenter, _fillMethod, _fillOrigin, _fillAmount, _fillClockwise,
-                           _greyscale, _pixelsPerUnitMultiplier)
+    AUTHORED_FIELDS_EXTEND(CUiImage, CUiGraphic, _sprite, _type, _preserveAspect, _fillCenter, _fillMethod, _fillOrigin, _fillAmount,
+                           _fillClockwise, _greyscale, _pixelsPerUnitMultiplier)
 };
 
 } // namespace Platform

@@ -42,7 +42,8 @@ void CUiMesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
     Sections.back().IndexCount += 3;
 }
 
-std::uint32_t CUiMesh::AddQuad(const SUiVertex& bottomLeft, const SUiVertex& topLeft, const SUiVertex& topRight, const SUiVertex& bottomRight)
+std::uint32_t CUiMesh::AddQuad(const SUiVertex& bottomLeft, const SUiVertex& topLeft, const SUiVertex& topRight,
+                               const SUiVertex& bottomRight)
 {
     std::uint32_t first = AddVertex(bottomLeft);
     AddVertex(topLeft);

@@ -75,8 +75,8 @@ private:
     float _elapsed = 0;
     float _emitDebt = 0;
 
-    AUTHORED_FIELDS_EXTEND(CUiParticleEmitter, CUiGraphic, _sprite, _playOnAwake, _loop, _duration, _rate, _burst, _maxParticles, _lifetime, _speed,
-                           _direction, _spread, _gravity, _startSize, _endSizeScale, _startColor, _endColor, _spin, _unscaledTime)
+    AUTHORED_FIELDS_EXTEND(CUiParticleEmitter, CUiGraphic, _sprite, _playOnAwake, _loop, _duration, _rate, _burst, _maxParticles, _lifetime,
+                           _speed, _direction, _spread, _gravity, _startSize, _endSizeScale, _startColor, _endColor, _spin, _unscaledTime)
 };
 
 } // namespace Platform

@@ -72,7 +72,8 @@ void CGridLayoutGroup::CalculateLayoutInputVertical()
     else
     {
         float width = Rect().Size().x;
-        int columns = std::max(1, static_cast<int>(std::floor((width - _padding.Horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
+        int columns =
+            std::max(1, static_cast<int>(std::floor((width - _padding.Horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
         rows = CeilDivide(count, columns);
     }
     float space = _padding.Vertical() + (_cellSize.y + _spacing.y) * static_cast<float>(rows) - _spacing.y;
@@ -114,10 +115,13 @@ void CGridLayoutGroup::SetCells()
     {
         columns = _cellSize.x + _spacing.x <= 0
                       ? count
-                      : std::max(1, static_cast<int>(std::floor((size.x - _padding.Horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
-        rows = _cellSize.y + _spacing.y <= 0
-                   ? count
-                   : std::max(1, static_cast<int>(std::floor((size.y - _padding.Vertical() + _spacing.y + 0.001f) / (_cellSize.y + _spacing.y))));
+                      : std::max(1, static_cast<int>(
+                                        std::floor((size.x - _padding.Horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
+        rows =
+            _cellSize.y + _spacing.y <= 0
+                ? count
+                : std::max(1,
+                           static_cast<int>(std::floor((size.y - _padding.Vertical() + _spacing.y + 0.001f) / (_cellSize.y + _spacing.y))));
     }
     int perMainAxis = _startAxis == EGridAxis::Horizontal ? columns : rows;
     int usedColumns = 0;

@@ -14,7 +14,6 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
-
 };
 
 } // namespace Platform

@@ -92,8 +92,8 @@ private:
     float _flexibleHeight = -1;
     int _layoutPriority = 1;
 
-    AUTHORED_FIELDS(CLayoutElement, _ignoreLayout, _minWidth, _minHeight, _preferredWidth, _preferredHeight, _flexibleWidth, _flexibleHeight,
-                    _layoutPriority)
+    AUTHORED_FIELDS(CLayoutElement, _ignoreLayout, _minWidth, _minHeight, _preferredWidth, _preferredHeight, _flexibleWidth,
+                    _flexibleHeight, _layoutPriority)
 };
 
 } // namespace Platform

@@ -77,8 +77,8 @@ std::vector<SShapedGlyph> CFontFace::Shape(std::span<const char32_t> text, std::
     hb_buffer_t* buffer = _impl->Buffer;
     hb_buffer_clear_contents(buffer);
     static_assert(sizeof(char32_t) == sizeof(std::uint32_t));
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()), static_cast<unsigned>(begin),
-                        static_cast<int>(end - begin));
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
+                        static_cast<unsigned>(begin), static_cast<int>(end - begin));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(_impl->HbFont, buffer, nullptr, 0);
@@ -122,7 +122,8 @@ SGlyphBitmap CFontFace::Rasterize(std::uint32_t glyph, float pixelSize) const
     for (int row = 0; row < bitmap.Height; ++row)
     {
         const unsigned char* from = source.buffer + static_cast<std::ptrdiff_t>(row) * source.pitch;
-        std::copy(from, from + bitmap.Width, bitmap.Coverage.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.Width));
+        std::copy(from, from + bitmap.Width,
+                  bitmap.Coverage.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.Width));
     }
     return bitmap;
 }

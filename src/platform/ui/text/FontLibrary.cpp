@@ -46,7 +46,8 @@ std::optional<std::pair<std::string, int>> CFontLibrary::Locate(std::string_view
         for (const auto& folder : _folders)
         {
             std::error_code error;
-            for (auto it = std::filesystem::recursive_directory_iterator(folder, std::filesystem::directory_options::skip_permission_denied, error);
+            for (auto it = std::filesystem::recursive_directory_iterator(folder, std::filesystem::directory_options::skip_permission_denied,
+                                                                         error);
                  !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
             {
                 const auto& path = it->path();

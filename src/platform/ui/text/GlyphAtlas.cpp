@@ -59,7 +59,8 @@ const SAtlasGlyph& CGlyphAtlas::Get(const CFontFace& face, std::uint32_t glyph, 
         float top = static_cast<float>(place->Y + 1);
         entry.Texture = texture;
         entry.Size = vec2(static_cast<float>(bitmap.Width), static_cast<float>(bitmap.Height));
-        entry.Uv = vec4(left / textureWidth, (top + entry.Size.y) / textureHeight, (left + entry.Size.x) / textureWidth, top / textureHeight);
+        entry.Uv =
+            vec4(left / textureWidth, (top + entry.Size.y) / textureHeight, (left + entry.Size.x) / textureWidth, top / textureHeight);
     }
     return _glyphs.emplace(key, std::move(entry)).first->second;
 }

@@ -50,8 +50,9 @@ private:
         std::size_t operator()(const SKey& key) const
         {
             std::size_t hash = std::hash<const void*>()(key.Face);
-            hash ^= std::hash<std::uint64_t>()((static_cast<std::uint64_t>(key.Glyph) << 20) ^ static_cast<std::uint64_t>(key.QuarterPixels)) +
-                    0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+            hash ^=
+                std::hash<std::uint64_t>()((static_cast<std::uint64_t>(key.Glyph) << 20) ^ static_cast<std::uint64_t>(key.QuarterPixels)) +
+                0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
             return hash;
         }
     };

@@ -407,8 +407,10 @@ STextLayoutResult CTextLayout::LayoutAt(const SRect& box, const STextSettings& s
                 }
                 if (settings.Overflow == ETextOverflow::Truncate)
                 {
-                    bool outsideVertically = line.Baseline - line.Descender < box.Min.y - Tolerance || line.Baseline + line.Ascender > box.Max().y + Tolerance;
-                    bool outsideHorizontally = box.Size.x > 0 && (glyph.Pen.x < box.Min.x - Tolerance || pen + advances[index] > box.Max().x + Tolerance);
+                    bool outsideVertically =
+                        line.Baseline - line.Descender < box.Min.y - Tolerance || line.Baseline + line.Ascender > box.Max().y + Tolerance;
+                    bool outsideHorizontally =
+                        box.Size.x > 0 && (glyph.Pen.x < box.Min.x - Tolerance || pen + advances[index] > box.Max().x + Tolerance);
                     glyph.Visible = !outsideVertically && !outsideHorizontally;
                 }
                 result.Glyphs.push_back(glyph);

@@ -96,8 +96,8 @@ private:
     std::vector<std::optional<SColor>> _colorOverrides;
     std::vector<bool> _hidden;
 
-    AUTHORED_FIELDS_EXTEND(CUiText, CUiGraphic, _text, _font, _fontSize, _autoSize, _fontSizeMin, _fontSizeMax, _alignment, _wrap, _overflow,
-                           _lineSpacing, _richText, _margins)
+    AUTHORED_FIELDS_EXTEND(CUiText, CUiGraphic, _text, _font, _fontSize, _autoSize, _fontSizeMin, _fontSizeMax, _alignment, _wrap,
+                           _overflow, _lineSpacing, _richText, _margins)
 };
 
 } // namespace Platform

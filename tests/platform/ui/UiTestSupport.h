@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/app/Application.h"
+#include "platform/content/Template.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UiSystem.h"
+
+#include <string>
+#include <vector>
+
+namespace UiTests
+{
+
+/// Pixels read back from the frame: RGBA, top row first.
+struct SImage
+{
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
+
+    Platform::vec4 At(int x, int y) const;
+};
+
+/// An offscreen window with the UI hooked into its frame, a scene to build in, and input by the same path the
+/// driver uses.
+class CUiTestApp
+{
+    class COwner : public Platform::CLifetimeOwner
+    {
+    };
+    // First, so that they exist before the frame work they own is registered.
+    COwner _clearOwner;
+    COwner _owner;
+
+public:
+    explicit CUiTestApp(int width = 540, int height = 960);
+    ~CUiTestApp();
+
+    Platform::CApplication App;
+    Platform::CInputSystem Input;
+    Platform::CUiSystem Ui;
+    Platform::CScene& Scene;
+
+    void Frames(int count = 1);
+    /// Draws a frame and reads it back.
+    SImage Capture();
+    /// Draws a frame and writes it as a PNG under the shots folder; returns the path.
+    std::string Shot(const std::string& name);
+
+    /// Input in window pixels from the top left, as the driver sends it.
+    void Press(float x, float y);
+    void Move(float x, float y);
+    void Release(float x, float y);
+    void Tap(float x, float y);
+    void Wheel(float notches);
+
+    /// Decodes an image file (PNG, SVG) into the sprite atlas under a name.
+    void AddSprite(const std::string& name, const std::string& path, Platform::vec4 border = Platform::vec4(0), float pixelsPerUnit = 1);
+
+    int DrawCalls() const { return Ui.DrawStats().DrawCalls; }
+
+private:
+    bool _capture = false;
+    SImage _captured;
+};
+
+/// Where screenshots go: $MORVIK_SHOTS or a folder in the temp directory.
+std::string ShotFolder();
+/// The repository's content folder.
+std::string ContentFolder();
+
+} // namespace UiTests
