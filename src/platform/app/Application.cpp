@@ -15,7 +15,9 @@ CApplication::CApplication(const SApplicationSettings& settings)
       _scenes(std::make_unique<CSceneManager>()),
       _loop(std::make_unique<CFrameLoop>(_scheduler, *_scenes)),
       _quality(std::make_unique<CGraphicsQuality>(CGraphicsQuality::Detect(CGpu::RendererName()))),
-      _renderer(std::make_unique<CRenderer>(*_window, *_loop, *_quality))
+      _renderer(std::make_unique<CRenderer>(*_window, *_loop, *_quality)),
+      _input(std::make_unique<CInputSystem>(*_loop, _window.get())),
+      _ui(std::make_unique<CUiSystem>(*_loop, *_input, *_window, *_renderer))
 {
     _window->Events.Connect(*this, [this](const SWindowEvent& event) { OnWindowEvent(event); });
 }
@@ -27,6 +29,8 @@ CApplication::~CApplication()
     // Scenes hold GPU resources, so they go while the renderer and the window's context still stand.
     _scenes->Lifetime().End();
     _scenes.reset();
+    _ui.reset();
+    _input.reset();
     _renderer.reset();
     _quality.reset();
     _loop.reset();

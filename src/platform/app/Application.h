@@ -3,9 +3,11 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/core/Scheduler.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiSystem.h"
 
 #include <memory>
 
@@ -32,6 +34,10 @@ public:
     CSceneManager& Scenes() { return *_scenes; }
     CFrameLoop& Loop() { return *_loop; }
     CRenderer& Renderer() { return *_renderer; }
+    /// Touches, the pinch, back and typed text: the window's and injected ones alike (the driver feeds it).
+    CInputSystem& Input() { return *_input; }
+    /// The UI toolkit, laid out before the canvas and drawn over the 3D view.
+    CUiSystem& Ui() { return *_ui; }
     CGraphicsQuality& Quality() { return *_quality; }
 
     /// Runs frames in real time until Quit is asked or the window closes.
@@ -52,6 +58,8 @@ private:
     std::unique_ptr<CFrameLoop> _loop;
     std::unique_ptr<CGraphicsQuality> _quality;
     std::unique_ptr<CRenderer> _renderer;
+    std::unique_ptr<CInputSystem> _input;
+    std::unique_ptr<CUiSystem> _ui;
     bool _quitRequested = false;
     bool _paused = false;
 };

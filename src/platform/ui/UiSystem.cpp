@@ -5,6 +5,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/OverlayDrawer.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/events/EventHandlers.h"
@@ -50,16 +52,19 @@ CUiSystem::CUiSystem()
     CurrentSystem() = this;
 }
 
-CUiSystem::CUiSystem(CFrameLoop& loop, CInputSystem& input, CWindow* window) : CUiSystem()
+CUiSystem::CUiSystem(CFrameLoop& loop, CInputSystem& input, CWindow& window, CRenderer& renderer) : CUiSystem()
 {
-    _window = window;
+    _window = &window;
     _events->Listen(input);
     PullScreen();
     loop.AddPhaseWork(EFramePhase::BeforeCanvas, *this, [this] { UpdateCanvases(); });
-    if (_window)
-    {
-        loop.AddPhaseWork(EFramePhase::Draw, *this, [this] { Draw(); });
-    }
+    renderer.AddOverlay(*this, OverlayOrder,
+                        [this](COverlayDrawer& overlay)
+                        {
+                            // Whatever earlier overlays queued goes first; the canvases keep buffers of their own.
+                            overlay.Flush();
+                            Draw();
+                        });
 }
 
 CUiSystem::~CUiSystem()

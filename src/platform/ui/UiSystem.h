@@ -15,6 +15,7 @@ namespace Platform
 
 class CFrameLoop;
 class CInputSystem;
+class CRenderer;
 class CWindow;
 class CSpriteAtlas;
 class CFontLibrary;
@@ -41,14 +42,17 @@ struct SUiElementInfo
 
 /// The UI toolkit of the process: its sprites, fonts, glyphs and event system, and the frame work that lays out,
 /// batches and draws every canvas. Touches go in through the input phase; layouts run in the before-canvas phase
-/// for canvases that changed; canvases are drawn in the draw phase, after the 3D view, at the window's full size.
+/// for canvases that changed; canvases are drawn as the renderer's overlay, after the 3D view and its
+/// post-processing, at the window's full size.
 class CUiSystem final : public CLifetimeOwner
 {
 public:
     /// Resources and events only, for tests and tools that step it themselves.
     CUiSystem();
-    /// Hooks into the frame: events from the input system, layouts before the canvas, drawing to the window.
-    CUiSystem(CFrameLoop& loop, CInputSystem& input, CWindow* window);
+    /// Hooks into the frame: events from the input system, layouts before the canvas, drawing as an overlay.
+    CUiSystem(CFrameLoop& loop, CInputSystem& input, CWindow& window, CRenderer& renderer);
+    /// Where the UI stands among the renderer's overlays.
+    static constexpr int OverlayOrder = 100;
     ~CUiSystem();
     CUiSystem(const CUiSystem&) = delete;
     CUiSystem& operator=(const CUiSystem&) = delete;

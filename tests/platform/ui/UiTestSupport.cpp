@@ -1,11 +1,9 @@
 #include "UiTestSupport.h"
 
+#include "platform/render/resources/Image.h"
+#include "platform/render/resources/Texture.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 
-#include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,20 +23,6 @@ SApplicationSettings Headless(int width, int height)
     settings.Window.Height = height;
     return settings;
 }
-
-/// Registers the clear before the UI draws: it must come first in the draw phase.
-struct SClearFirst
-{
-    SClearFirst(CFrameLoop& loop, const CLifetimeOwner& owner)
-    {
-        loop.AddPhaseWork(EFramePhase::Draw, owner,
-                          []
-                          {
-                              glClearColor(0.05f, 0.07f, 0.09f, 1);
-                              glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-                          });
-    }
-};
 
 } // namespace
 
@@ -74,36 +58,10 @@ std::string ContentFolder()
 }
 
 CUiTestApp::CUiTestApp(int width, int height)
-    : App(Headless(width, height)),
-      Input(App.Loop(), &App.Window()),
-      Ui((SClearFirst(App.Loop(), _clearOwner), App.Loop()), Input, &App.Window()),
-      Scene(App.Scenes().Create("UiTest"))
+    : App(Headless(width, height)), Input(App.Input()), Ui(App.Ui()), Scene(App.Scenes().Create("UiTest"))
 {
     App.Scenes().MarkLoaded(Scene);
     App.Scenes().SetActiveScene(Scene);
-    App.Loop().AddPhaseWork(EFramePhase::Draw, _owner,
-                            [this]
-                            {
-                                if (!_capture)
-                                {
-                                    return;
-                                }
-                                _capture = false;
-                                int width = App.Window().PixelWidth();
-                                int height = App.Window().PixelHeight();
-                                std::vector<std::uint8_t> flipped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-                                glPixelStorei(GL_PACK_ALIGNMENT, 1);
-                                glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-                                _captured.Width = width;
-                                _captured.Height = height;
-                                _captured.Pixels.resize(flipped.size());
-                                std::size_t row = static_cast<std::size_t>(width) * 4;
-                                for (int y = 0; y < height; ++y)
-                                {
-                                    std::copy_n(flipped.data() + static_cast<std::size_t>(height - 1 - y) * row, row,
-                                                _captured.Pixels.data() + static_cast<std::size_t>(y) * row);
-                                }
-                            });
 }
 
 CUiTestApp::~CUiTestApp()
@@ -121,19 +79,23 @@ void CUiTestApp::Frames(int count)
 
 SImage CUiTestApp::Capture()
 {
-    _capture = true;
     Frames(1);
-    return _captured;
+    App.Renderer().DrawFrame();
+    CImage screen = App.Renderer().ReadScreen();
+    SImage image;
+    image.Width = screen.Width();
+    image.Height = screen.Height();
+    auto bytes = CTexture::AsBytes(screen);
+    image.Pixels.assign(bytes.begin(), bytes.end());
+    return image;
 }
 
 std::string CUiTestApp::Shot(const std::string& name)
 {
-    SImage image = Capture();
+    Frames(1);
+    App.Renderer().DrawFrame();
     std::string path = ShotFolder() + "/" + name + ".png";
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(image.Pixels.data(), image.Width, image.Height, 32, image.Width * 4, SDL_PIXELFORMAT_RGBA32);
-    IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
+    App.Renderer().SaveScreenshot(path);
     return path;
 }
 
@@ -168,25 +130,6 @@ void CUiTestApp::Wheel(float notches)
     event.Wheel = notches;
     Input.Feed(event);
     Frames(1);
-}
-
-void CUiTestApp::AddSprite(const std::string& name, const std::string& path, vec4 border, float pixelsPerUnit)
-{
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded)
-    {
-        throw std::runtime_error("cannot load " + path + ": " + IMG_GetError());
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
-    for (int y = 0; y < rgba->h; ++y)
-    {
-        std::copy_n(static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rgba->w * 4,
-                    pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) * 4);
-    }
-    Ui.Sprites().Add(name, rgba->w, rgba->h, pixels, border, pixelsPerUnit);
-    SDL_FreeSurface(rgba);
 }
 
 } // namespace UiTests

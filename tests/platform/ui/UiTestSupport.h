@@ -25,20 +25,13 @@ struct SImage
 /// driver uses.
 class CUiTestApp
 {
-    class COwner : public Platform::CLifetimeOwner
-    {
-    };
-    // First, so that they exist before the frame work they own is registered.
-    COwner _clearOwner;
-    COwner _owner;
-
 public:
     explicit CUiTestApp(int width = 540, int height = 960);
     ~CUiTestApp();
 
     Platform::CApplication App;
-    Platform::CInputSystem Input;
-    Platform::CUiSystem Ui;
+    Platform::CInputSystem& Input;
+    Platform::CUiSystem& Ui;
     Platform::CScene& Scene;
 
     void Frames(int count = 1);
@@ -54,14 +47,7 @@ public:
     void Tap(float x, float y);
     void Wheel(float notches);
 
-    /// Decodes an image file (PNG, SVG) into the sprite atlas under a name.
-    void AddSprite(const std::string& name, const std::string& path, Platform::vec4 border = Platform::vec4(0), float pixelsPerUnit = 1);
-
     int DrawCalls() const { return Ui.DrawStats().DrawCalls; }
-
-private:
-    bool _capture = false;
-    SImage _captured;
 };
 
 /// Where screenshots go: $MORVIK_SHOTS or a folder in the temp directory.

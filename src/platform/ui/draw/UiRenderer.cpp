@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/render/resources/Gpu.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/UiMaterial.h"
 #include "platform/ui/graphics/UiTexture.h"
@@ -447,6 +448,7 @@ void CUiRenderer::DrawCanvas(CCanvas& canvas, vec2 framebufferPixels, int depth)
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.FirstIndex) * sizeof(std::uint32_t)));
         ++_stats.DrawCalls;
         _stats.Triangles += static_cast<int>(batch.IndexCount / 3);
+        CGpu::CountDraw(static_cast<int>(batch.IndexCount / 3));
     }
 }
 

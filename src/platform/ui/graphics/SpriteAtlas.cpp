@@ -1,5 +1,6 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 
+#include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/ShelfPacker.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiTexture.h"
@@ -46,6 +47,13 @@ std::shared_ptr<const CSprite> CSpriteAtlas::Add(std::string name, int width, in
     auto sprite = Pack(name, width, height, rgba, border, pixelsPerUnit);
     _sprites[std::move(name)] = sprite;
     return sprite;
+}
+
+std::shared_ptr<const CSprite> CSpriteAtlas::AddFile(std::string name, const std::string& path, vec4 border, float pixelsPerUnit)
+{
+    CImage image = CImage::Load(path);
+    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(image.Pixels().data()), image.Pixels().size() * 4);
+    return Add(std::move(name), image.Width(), image.Height(), bytes, border, pixelsPerUnit);
 }
 
 std::shared_ptr<const CSprite> CSpriteAtlas::AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border,

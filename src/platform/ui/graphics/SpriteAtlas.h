@@ -28,6 +28,8 @@ public:
     /// Packs RGBA pixels (top row first) as a named sprite; a sprite of the same name is replaced.
     std::shared_ptr<const CSprite> Add(std::string name, int width, int height, std::span<const std::uint8_t> rgba, vec4 border = vec4(0),
                                        float pixelsPerUnit = 1);
+    /// Decodes an image file (PNG, JPEG or SVG) and packs it; throws when it cannot be read.
+    std::shared_ptr<const CSprite> AddFile(std::string name, const std::string& path, vec4 border = vec4(0), float pixelsPerUnit = 1);
     /// A sprite that shows a whole texture of its own (a rendered view, a large picture).
     std::shared_ptr<const CSprite> AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border = vec4(0),
                                               float pixelsPerUnit = 1);
