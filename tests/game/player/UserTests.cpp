@@ -114,12 +114,12 @@ TEST_F(CUserTest, ASavedPlayerTakesItsSettingsAndIsRepairedWhileItIsRead)
     EXPECT_EQ(World.Translation.Language, OrvaneEngine::ELanguageCode::Fr);
     const CCampaign& campaign = user.PlayModes().GetCampaign();
     EXPECT_EQ(campaign.LastPlayedChapterId(), EChapterId::Chapter2);
-    // A stored count of 0 stands for 31 missions; progress is kept as that proportion of the table's 13.
+    // A stored count of 0 stands for 31 missions; a chapter stored complete to its end stays complete in the table's 13.
     const auto chapter1 = campaign.GetChapter(EChapterId::Chapter1);
     ASSERT_EQ(chapter1->MissionsConfig().GetCampaignMissionsCount(), 13);
     EXPECT_TRUE(chapter1->IsComplete());
     EXPECT_EQ(chapter1->CampaignMissionCount(), 13);
-    EXPECT_EQ(chapter1->GetCountCompletedMissions(EMissionType::Normal) + chapter1->GetCountCompletedMissions(EMissionType::Bosses), 5);
+    EXPECT_EQ(chapter1->GetCountCompletedMissions(EMissionType::Normal) + chapter1->GetCountCompletedMissions(EMissionType::Bosses), 13);
 }
 
 TEST_F(CUserTest, AServerRecordRepairsCampaignAndWeaponsOnlyAfterTheAnnouncement)

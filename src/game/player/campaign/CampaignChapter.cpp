@@ -22,6 +22,16 @@ namespace
 /// A stored count of 0 predates the count being stored, when every chapter had this many campaign missions.
 constexpr int LegacyCampaignMissionCount = 31;
 
+int CountCompleteRecords(const std::optional<std::vector<SMissionRecord>>& records)
+{
+    int count = 0;
+    for (const SMissionRecord& record : records ? *records : std::vector<SMissionRecord>{})
+    {
+        count += record.Complete ? 1 : 0;
+    }
+    return count;
+}
+
 void ApplyMissionRecords(const CMissions& missions, const std::optional<std::vector<SMissionRecord>>& records)
 {
     if (!records)
@@ -214,6 +224,7 @@ void CCampaignChapter::Setup(const SCampaignChapterRecord& record, bool isLocalS
     _isUnlocked = record.Unlocked;
     _isComplete = record.Complete;
     _campaignMissionCount = record.CampaignMissionCount == 0 ? LegacyCampaignMissionCount : record.CampaignMissionCount;
+    _storedCompleteRecords = CountCompleteRecords(record.Normal) + CountCompleteRecords(record.Bosses);
     ApplyMissionRecords(GetMissions(EMissionType::Normal, false), record.Normal);
     ApplyMissionRecords(GetMissions(EMissionType::Bosses, false), record.Bosses);
     ApplyMissionRecords(GetMissions(EMissionType::Grinding, false), record.Grinding);
@@ -241,9 +252,18 @@ void CCampaignChapter::TryFixMissionCount()
     if (highest < 0)
     {
         _campaignMissionCount = newCount;
+        _storedCompleteRecords = 0;
         return;
     }
-    const int position = CPositionCalculator::GetNewPosition(_campaignMissionCount, newCount, highest + 1);
+    // A set with fewer missions than the record cannot show that the record was complete to its end; the
+    // stored records can, and a complete chapter must not lose its end to the proportion of what is left.
+    int progress = highest + 1;
+    if (_storedCompleteRecords >= _campaignMissionCount)
+    {
+        progress = _campaignMissionCount;
+    }
+    _storedCompleteRecords = 0;
+    const int position = CPositionCalculator::GetNewPosition(_campaignMissionCount, newCount, progress);
     // Copied: receivers of the signals may look at the list.
     const CMissions missions = _campaignMissions;
     _campaignMissionCount = newCount;

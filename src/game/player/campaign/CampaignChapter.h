@@ -67,6 +67,8 @@ private:
     bool _isUnlocked = false;
     bool _isComplete = false;
     int _campaignMissionCount = 0;
+    /// Complete normal and boss records of the last stored record, those past the current set included.
+    int _storedCompleteRecords = 0;
 };
 
 } // namespace Morvik
