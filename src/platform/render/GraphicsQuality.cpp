@@ -30,7 +30,7 @@ SGraphicsSettings CGraphicsQuality::Preset(EGraphicsQuality level)
     case EGraphicsQuality::Medium:
         settings.RenderScale = 0.75f;
         settings.ShadowMapSize = 1024;
-        settings.ShadowDistance = 50;
+        settings.ShadowDistance = 40;
         settings.LodBias = 0.8f;
         settings.MaxLodLevel = 0;
         settings.BoneInfluences = 2;

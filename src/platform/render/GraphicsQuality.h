@@ -27,7 +27,7 @@ struct SGraphicsSettings
     bool Shadows = true;
     int ShadowMapSize = 2048;
     /// How far from the camera shadows reach, in units.
-    float ShadowDistance = 80;
+    float ShadowDistance = 60;
     /// Scales each mesh's screen size before its level of detail is chosen: below 1 switches to coarser levels sooner.
     float LodBias = 1;
     /// The finest level of detail drawn: 1 never draws a mesh's full level when it has a coarser one.

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "platform/render/resources/RenderTarget.h"
+#include "platform/render/resources/Texture.h"
 
 namespace RenderTests
 {
@@ -17,6 +18,34 @@ TEST_F(CRenderTest, ALitRedCubeIsRedAndBrighterOnItsSunSide)
     EXPECT_GT(sunSide.r, 2 * sunSide.g) << "red";
     EXPECT_GT(shadeSide.r, 2 * shadeSide.g) << "red in the shade too";
     EXPECT_GT(Brightness(sunSide), Brightness(shadeSide) + 60);
+}
+
+TEST_F(CRenderTest, BakedColoursShowAsTheyAreAndTexturesMultiplyThem)
+{
+    Quality.SetLevel(EGraphicsQuality::Low);
+    CCamera& camera = AddCamera(vec3(-3, 2.5f, -3), vec3(30, 45, 0));
+    camera.SetClear(ECameraClear::Color);
+    AddSun(vec3(20, 90, 0));
+    AddMesh(MakeBox(vec3(2), vec4(0.5f, 0.25f, 0.75f, 1)), vec3(0), MakeMaterial(ELighting::Baked));
+    CImage image = Draw();
+    // The sun lights one face and not the other; baked colours do not care.
+    for (vec3 point : {vec3(-1, 0, 0.5f), vec3(0.5f, 0, -1)})
+    {
+        EXPECT_EQ(At(image, PixelOf(camera, point)), u8vec4(128, 64, 191, 255));
+    }
+
+    CImage split(2, 1);
+    split.Set(0, 0, u8vec4(255, 0, 0, 255));
+    split.Set(1, 0, u8vec4(0, 255, 0, 255));
+    auto textured = MakeMaterial(ELighting::Unlit);
+    textured->BaseTexture = CTexture::FromImage(split, STextureOptions{.Linear = false});
+    auto& box = AddMesh(MakeBox(vec3(2), vec4(1)), vec3(0), textured, "Textured");
+    box.Object().Transform().SetPosition(vec3(0, 0, 0));
+    Level.FindRoot("Prop")->SetActive(false);
+    image = Draw();
+    // The -Z face's u runs along +X.
+    EXPECT_EQ(At(image, PixelOf(camera, vec3(-0.6f, 0, -1))), u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(At(image, PixelOf(camera, vec3(0.6f, 0, -1))), u8vec4(0, 255, 0, 255));
 }
 
 TEST_F(CRenderTest, FogTintsFarObjectsTowardsItsColour)
@@ -134,6 +163,17 @@ TEST_F(CRenderTest, ACameraWithATargetRendersIntoIt)
     CImage picture = target->ReadPixels();
     EXPECT_EQ(picture.At(2, 2), u8vec4(0, 0, 255, 255)) << "cleared to its colour";
     EXPECT_GT(Brightness(picture.At(32, 16)), 300) << "the box in the middle";
+
+    // A viewport keeps the camera to its part of the picture, over a camera with the sky drawn first.
+    camera.SetViewport(vec4(0.5f, 0, 0.5f, 1));
+    camera.SetDepth(1);
+    AddCamera(vec3(0, 0, -3)).SetTarget(target);
+    Draw();
+    picture = target->ReadPixels();
+    EXPECT_EQ(picture.At(62, 2), u8vec4(0, 0, 255, 255)) << "the right half is the second camera's";
+    EXPECT_NE(picture.At(2, 2), u8vec4(0, 0, 255, 255)) << "the left half is not";
+    EXPECT_FLOAT_EQ(camera.Aspect(), 1.0f);
+    camera.SetViewport(vec4(0, 0, 1, 1));
 
     // Drawn on request into another target, as the armory viewer and the still frame do.
     camera.SetTarget(nullptr);
