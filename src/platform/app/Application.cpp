@@ -14,6 +14,7 @@ CApplication::CApplication(const SApplicationSettings& settings)
       _window(std::make_unique<CWindow>(settings.Window)),
       _scenes(std::make_unique<CSceneManager>()),
       _loop(std::make_unique<CFrameLoop>(_scheduler, *_scenes)),
+      _tweens(std::make_unique<CTweenRunner>(*_loop)),
       _quality(std::make_unique<CGraphicsQuality>(CGraphicsQuality::Detect(CGpu::RendererName()))),
       _renderer(std::make_unique<CRenderer>(*_window, *_loop, *_quality)),
       _input(std::make_unique<CInputSystem>(*_loop, _window.get())),
@@ -33,6 +34,7 @@ CApplication::~CApplication()
     _input.reset();
     _renderer.reset();
     _quality.reset();
+    _tweens.reset();
     _loop.reset();
 }
 

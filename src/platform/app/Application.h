@@ -7,6 +7,7 @@
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiSystem.h"
 
 #include <memory>
@@ -39,6 +40,7 @@ public:
     /// The UI toolkit, laid out before the canvas and drawn over the 3D view.
     CUiSystem& Ui() { return *_ui; }
     CGraphicsQuality& Quality() { return *_quality; }
+    CTweenRunner& Tweens() { return *_tweens; }
 
     /// Runs frames in real time until Quit is asked or the window closes.
     void Run();
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<CWindow> _window;
     std::unique_ptr<CSceneManager> _scenes;
     std::unique_ptr<CFrameLoop> _loop;
+    std::unique_ptr<CTweenRunner> _tweens;
     std::unique_ptr<CGraphicsQuality> _quality;
     std::unique_ptr<CRenderer> _renderer;
     std::unique_ptr<CInputSystem> _input;
