@@ -20,6 +20,8 @@ namespace Morvik
 
 using namespace ServerData;
 
+CSideJobMissionLauncher::~CSideJobMissionLauncher() = default;
+
 bool CSideJobMissionLauncher::TryStartChosenClientMission(EMissionType jobType)
 {
     CUserSideJob& sideJob = _user.SideJob();

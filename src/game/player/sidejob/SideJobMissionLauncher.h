@@ -30,6 +30,9 @@ public:
         : _user(user), _variantProvider(variantProvider), _playModesConfig(playModesConfig), _eventBus(eventBus)
     {
     }
+    ~CSideJobMissionLauncher();
+    CSideJobMissionLauncher(const CSideJobMissionLauncher&) = delete;
+    CSideJobMissionLauncher& operator=(const CSideJobMissionLauncher&) = delete;
 
     /// False, changing nothing, without a chosen client of the type.
     bool TryStartChosenClientMission(ServerData::EMissionType jobType);
