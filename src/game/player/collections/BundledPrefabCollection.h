@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/bundles/BundleLink.h"
-#include "engine/bundles/BundleManager.h"
+#include "engine/bundles/IBundleManager.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ struct SPrefabEntry
 /// A table, filled in with the content, that says for each id in which content bundle its scene-object template
 /// lies, and loads the template on demand. The pools and resource configs build on it.
 template <class TId, class TPrefab>
-class CBundledPrefabCollection
+class CBundledPrefabCollection : public OrvaneEngine::IIHaveBundleLinks
 {
 public:
     CBundledPrefabCollection() = default;
@@ -40,15 +40,15 @@ public:
         return nullptr;
     }
 
-    /// Loads the template of the id from the temporary cache; null, with no load tried, for an id without an entry.
-    const TPrefab* TryGetPrefab(TId id, OrvaneEngine::IBundleManager& bundleManager) const
+    /// Loads the template of the id from the temporary cache; empty, with no load tried, for an id without an entry.
+    Platform::CRef<TPrefab> TryGetPrefab(TId id, OrvaneEngine::IBundleManager& bundleManager) const
     {
         const OrvaneEngine::IBundleLink* link = TryGetBundleLink(id);
-        return link ? &bundleManager.LoadItem<TPrefab>(*link, OrvaneEngine::EBundleCacheType::TemporaryCache) : nullptr;
+        return link ? bundleManager.LoadItem<TPrefab>(*link, OrvaneEngine::EBundleCacheType::TemporaryCache) : Platform::CRef<TPrefab>();
     }
 
     /// Every entry's link in order, for loading the bundles ahead of use.
-    std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const
+    std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const override
     {
         std::vector<const OrvaneEngine::IBundleLink*> links;
         for (const auto& entry : _prefabs)
