@@ -132,6 +132,61 @@ CJson CDriver::State() const
     return state;
 }
 
+void CDriver::Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at)
+{
+    // The same path as the mouse: the window's events, which the input system turns into touches.
+    Platform::SWindowEvent event{kind};
+    event.X = at.x;
+    event.Y = at.y;
+    _pointer = at;
+    _app->Window().Events(event);
+}
+
+std::optional<Platform::vec2> CDriver::FindButton(const std::string& name) const
+{
+    for (const auto& element : _app->Ui().VisibleElements())
+    {
+        if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Name == name)
+        {
+            return Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2);
+        }
+    }
+    return std::nullopt;
+}
+
+CJson CDriver::Ui() const
+{
+    CJson texts = CJson::MakeArray();
+    CJson buttons = CJson::MakeArray();
+    for (const auto& element : _app->Ui().VisibleElements())
+    {
+        CJson item = CJson::MakeObject();
+        item.Set("name", element.Name);
+        item.Set("text", element.Text);
+        CJson rect = CJson::MakeArray();
+        for (int i = 0; i < 4; ++i)
+        {
+            rect.PushBack(CJson(std::round(element.Rect[i])));
+        }
+        item.Set("rect", rect);
+        if (element.Kind == Platform::SUiElementInfo::EKind::Text)
+        {
+            item.Set("clipped", element.Clipped);
+            texts.PushBack(item);
+        }
+        else
+        {
+            item.Set("enabled", element.Enabled);
+            buttons.PushBack(item);
+        }
+    }
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("texts", texts);
+    answer.Set("buttons", buttons);
+    return answer;
+}
+
 CJson CDriver::Perf()
 {
     CJson perf = CJson::MakeObject();
@@ -208,6 +263,73 @@ void CDriver::AddCommands()
         // Time stands still between commands, so drawing the frame now shows the state the script reached.
         _app->Renderer().DrawFrame();
         _app->Renderer().SaveScreenshot(args[0]);
+        return ok();
+    };
+    _commands["ui"] = [this](const std::vector<std::string>&) { return Ui(); };
+    _commands["tap"] = [this, ok](const std::vector<std::string>& args)
+    {
+        Platform::vec2 at{};
+        if (args.size() == 2)
+        {
+            at = {std::stof(args[0]), std::stof(args[1])};
+        }
+        else if (args.size() == 1)
+        {
+            auto found = FindButton(args[0]);
+            if (!found)
+            {
+                return Fail("no visible button named " + args[0]);
+            }
+            at = *found;
+        }
+        else
+        {
+            return Fail("tap NAME or tap X Y");
+        }
+        Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
+        RunFrames(1);
+        Pointer(Platform::SWindowEvent::EKind::PointerUp, at);
+        RunFrames(1);
+        return ok();
+    };
+    _commands["press"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.size() != 2)
+        {
+            return Fail("press X Y");
+        }
+        Pointer(Platform::SWindowEvent::EKind::PointerDown, {std::stof(args[0]), std::stof(args[1])});
+        RunFrames(1);
+        return ok();
+    };
+    _commands["move"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.size() != 2)
+        {
+            return Fail("move X Y");
+        }
+        Pointer(Platform::SWindowEvent::EKind::PointerMove, {std::stof(args[0]), std::stof(args[1])});
+        RunFrames(1);
+        return ok();
+    };
+    _commands["release"] = [this, ok](const std::vector<std::string>&)
+    {
+        Pointer(Platform::SWindowEvent::EKind::PointerUp, _pointer);
+        RunFrames(1);
+        return ok();
+    };
+    _commands["wheel"] = [this, ok](const std::vector<std::string>& args)
+    {
+        Platform::SWindowEvent event{Platform::SWindowEvent::EKind::Wheel};
+        event.Wheel = args.empty() ? 1.0f : std::stof(args[0]);
+        _app->Window().Events(event);
+        RunFrames(1);
+        return ok();
+    };
+    _commands["back"] = [this, ok](const std::vector<std::string>&)
+    {
+        _app->Window().Events(Platform::SWindowEvent{Platform::SWindowEvent::EKind::Back});
+        RunFrames(1);
         return ok();
     };
     _commands["clock"] = [ok](const std::vector<std::string>& args)

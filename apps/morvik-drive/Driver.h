@@ -42,6 +42,9 @@ private:
     void RunFrames(int count);
     Platform::CJson State() const;
     Platform::CJson Perf();
+    Platform::CJson Ui() const;
+    void Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at);
+    std::optional<Platform::vec2> FindButton(const std::string& name) const;
 
     SDriverOptions _options;
     std::unique_ptr<Platform::CApplication> _app;
@@ -53,6 +56,7 @@ private:
     int _drawCallsMax = 0;
     int _trianglesMax = 0;
     bool _allOk = true;
+    Platform::vec2 _pointer{0};
 };
 
 /// Allocations made by the process so far; the driver's own operator new counts them.
