@@ -111,6 +111,16 @@ public:
     {
         Volumes[std::string(group) + "/" + std::string(parameter)] = volume;
     }
+    // The player model only sets volumes.
+    void DisableAudioHandle(OrvaneEngine::CAudioHandle&) override {}
+    void EnableAudioHandle(OrvaneEngine::CAudioHandle&) override {}
+    OrvaneEngine::SRunningSound PlaySound2D(OrvaneEngine::IAudioClip&, bool) override { return {}; }
+    void Stop(OrvaneEngine::SSoundGuid) override {}
+    void FadeIn2D(OrvaneEngine::SSoundGuid, float, bool) override {}
+    void FadeOut(OrvaneEngine::SSoundGuid, float, bool) override {}
+    void PauseSound(OrvaneEngine::SSoundGuid, bool) override {}
+    void SetParameter(std::string_view, std::string_view, float) override {}
+    void MuteAudio(bool) override {}
 
     std::map<std::string, float> Volumes;
 };
