@@ -37,16 +37,19 @@ struct SOwnedPass
 };
 
 template <class T>
-void AddOwned(std::vector<SOwnedPass<T>>& list, const CLifetimeOwner& owner, int order, T pass, std::uint64_t& sequence)
+using COwnedList = std::vector<std::shared_ptr<SOwnedPass<T>>>;
+
+template <class T>
+void AddOwned(COwnedList<T>& list, const CLifetimeOwner& owner, int order, T pass, std::uint64_t& sequence)
 {
-    list.push_back(SOwnedPass<T>{order, sequence++, owner.Lifetime().Token(), std::move(pass)});
-    StableSort(list, [](const auto& a, const auto& b) { return a.Order < b.Order; });
+    list.push_back(std::make_shared<SOwnedPass<T>>(SOwnedPass<T>{order, sequence++, owner.Lifetime().Token(), std::move(pass)}));
+    StableSort(list, [](const auto& a, const auto& b) { return a->Order < b->Order; });
 }
 
 template <class T>
-void DropEnded(std::vector<SOwnedPass<T>>& list)
+void DropEnded(COwnedList<T>& list)
 {
-    std::erase_if(list, [](const auto& entry) { return !entry.Owner->Alive; });
+    std::erase_if(list, [](const auto& entry) { return !entry->Owner->Alive; });
 }
 
 } // namespace
@@ -59,8 +62,12 @@ struct CRenderer::SState
     CSceneDrawer Scene;
     COverlayDrawer Overlay;
     CColorGradePass Grade;
-    std::vector<SOwnedPass<std::function<void(COverlayDrawer&)>>> Overlays;
-    std::vector<SOwnedPass<IPostPass*>> PostPasses;
+    COwnedList<std::function<void(COverlayDrawer&)>> Overlays;
+    COwnedList<IPostPass*> PostPasses;
+    // Kept from frame to frame so that a frame allocates nothing for its lists.
+    COwnedList<std::function<void(COverlayDrawer&)>> OverlaySnapshot;
+    std::vector<CCamera*> Cameras;
+    std::vector<IPostPass*> ActivePost;
     std::uint64_t Sequence = 0;
     std::unique_ptr<CRenderTarget> SceneTarget;
     std::unique_ptr<CRenderTarget> PostTargets[2];
@@ -140,13 +147,13 @@ static void PrepareContent(CRenderAssets& assets)
             }
         }
     }
-    // A copy: building a batch enables the renderers it makes.
-    auto batches = CEnabledComponents<CStaticBatch>::All();
-    for (CStaticBatch* batch : batches)
+    // By index: building a batch enables the renderers it makes, and the list may change under it.
+    const auto& batches = CEnabledComponents<CStaticBatch>::All();
+    for (std::size_t i = 0; i < batches.size(); ++i)
     {
-        if (!batch->IsBuilt())
+        if (!batches[i]->IsBuilt())
         {
-            batch->Build(&assets);
+            batches[i]->Build(&assets);
         }
     }
 }
@@ -160,8 +167,13 @@ void CRenderer::DrawFrame()
     DropEnded(state.Overlays);
     DropEnded(state.PostPasses);
 
-    std::vector<CCamera*> cameras = CEnabledComponents<CCamera>::All();
-    StableSort(cameras, [](const CCamera* a, const CCamera* b) { return a->Depth() < b->Depth(); });
+    std::vector<CCamera*>& cameras = state.Cameras;
+    cameras.assign(CEnabledComponents<CCamera>::All().begin(), CEnabledComponents<CCamera>::All().end());
+    // Equal depths keep the order the cameras were enabled in (the list's order); no stable sort, which would allocate.
+    const auto& enabled = CEnabledComponents<CCamera>::All();
+    auto position = [&enabled](const CCamera* camera) { return std::find(enabled.begin(), enabled.end(), camera) - enabled.begin(); };
+    std::sort(cameras.begin(), cameras.end(), [&](const CCamera* a, const CCamera* b)
+              { return a->Depth() < b->Depth() || (a->Depth() == b->Depth() && position(a) < position(b)); });
     for (CCamera* camera : cameras)
     {
         if (const auto& target = camera->Target())
@@ -174,14 +186,15 @@ void CRenderer::DrawFrame()
     int windowWidth = _window.PixelWidth();
     int windowHeight = _window.PixelHeight();
     glm::ivec2 size = ScaledSize(windowWidth, windowHeight, settings.RenderScale);
-    std::vector<IPostPass*> post;
+    std::vector<IPostPass*>& post = state.ActivePost;
+    post.clear();
     if (settings.PostProcessing && !cameras.empty() && cameras.front()->PostProcessing())
     {
         for (const auto& entry : state.PostPasses)
         {
-            if (entry.Pass->IsActive())
+            if (entry->Pass->IsActive())
             {
-                post.push_back(entry.Pass);
+                post.push_back(entry->Pass);
             }
         }
     }
@@ -249,17 +262,17 @@ void CRenderer::DrawFrame()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
     state.Overlay.Begin(windowWidth, windowHeight);
-    // A copy: an overlay may add another while it draws.
-    auto overlays = state.Overlays;
-    for (const auto& entry : overlays)
+    // A snapshot: an overlay may add another while it draws.
+    state.OverlaySnapshot.assign(state.Overlays.begin(), state.Overlays.end());
+    for (const auto& entry : state.OverlaySnapshot)
     {
-        if (!entry.Owner->Alive)
+        if (!entry->Owner->Alive)
         {
             continue;
         }
         try
         {
-            entry.Pass(state.Overlay);
+            entry->Pass(state.Overlay);
             state.Overlay.Flush();
         }
         catch (...)
@@ -268,6 +281,7 @@ void CRenderer::DrawFrame()
             LogCurrentException("overlay pass");
         }
     }
+    state.OverlaySnapshot.clear();
     CGpu::CheckErrors("drawing the frame");
     _lastFrame = CGpu::FrameCounters();
     CGpu::FrameCounters() = {};

@@ -1,7 +1,6 @@
 #include "platform/render/SceneDrawer.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Sort.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
 #include "platform/render/Environment.h"
@@ -172,9 +171,9 @@ CSceneDrawer::CSceneDrawer(CRenderAssets& assets) : _assets(assets) {}
 
 CSceneDrawer::~CSceneDrawer()
 {
-    if (_frameBuffer)
+    if (_frameBlock)
     {
-        glDeleteBuffers(1, &_frameBuffer);
+        glDeleteBuffers(1, &_frameBlock);
         glDeleteBuffers(1, &_boneBuffer);
     }
     if (_decalArray)
@@ -202,11 +201,34 @@ CShaderProgram& CSceneDrawer::MeshProgram(std::uint32_t variant)
     return program;
 }
 
+CShaderProgram& CSceneDrawer::Prepared(CShaderProgram& program)
+{
+    if (_prepared.insert(&program).second)
+    {
+        program.BindBlock("Frame", FrameBinding);
+        program.BindBlock("Bones", BonesBinding);
+    }
+    return program;
+}
+
 CShaderProgram& CSceneDrawer::DepthProgram(bool skinned)
 {
-    CShaderProgram& program = _assets.Shader("depth.vert", "depth.frag", skinned ? "#define SKINNED\n" : "");
-    program.BindBlock("Bones", BonesBinding);
-    return program;
+    CShaderProgram*& program = _depthPrograms[skinned ? 1 : 0];
+    if (!program)
+    {
+        program = &Prepared(_assets.Shader("depth.vert", "depth.frag", skinned ? "#define SKINNED\n" : ""));
+    }
+    return *program;
+}
+
+CShaderProgram& CSceneDrawer::OutlineProgram(bool skinned)
+{
+    CShaderProgram*& program = _outlinePrograms[skinned ? 1 : 0];
+    if (!program)
+    {
+        program = &Prepared(_assets.Shader("outline.vert", "outline.frag", skinned ? "#define SKINNED\n" : ""));
+    }
+    return *program;
 }
 
 void CSceneDrawer::UseProgram(CShaderProgram& program)
@@ -228,10 +250,10 @@ void CSceneDrawer::UploadBones(const CMeshRenderer& renderer)
 void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, int height, const SGraphicsSettings& settings,
                         const SOutline& outline)
 {
-    if (!_frameBuffer)
+    if (!_frameBlock)
     {
-        glGenBuffers(1, &_frameBuffer);
-        glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
+        glGenBuffers(1, &_frameBlock);
+        glBindBuffer(GL_UNIFORM_BUFFER, _frameBlock);
         glBufferData(GL_UNIFORM_BUFFER, sizeof(SFrameBlock), nullptr, GL_DYNAMIC_DRAW);
         glGenBuffers(1, &_boneBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, _boneBuffer);
@@ -299,9 +321,9 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
     block.Ambient = vec4(light ? light->Ambient() : vec3(0.4f), 1);
     block.FogColor = vec4(air.FogColor, air.FogDensity);
     block.ShadowParams = vec4(_shadowMap.Size() > 0 ? 1.0f / static_cast<float>(_shadowMap.Size()) : 0.0f, _shadowNormalOffset, 0, 0);
-    glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, _frameBlock);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(SFrameBlock), &block);
-    glBindBufferBase(GL_UNIFORM_BUFFER, FrameBinding, _frameBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, FrameBinding, _frameBlock);
     glBindBufferBase(GL_UNIFORM_BUFFER, BonesBinding, _boneBuffer);
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadowMap.Texture() : 0);
@@ -362,6 +384,7 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
     _opaque.clear();
     _transparent.clear();
     SFrustum frustum = SFrustum::FromMatrix(camera.ViewProjection());
+    std::uint32_t order = 0;
     for (CMeshRenderer* renderer : CEnabledComponents<CMeshRenderer>::All())
     {
         CMesh* mesh = renderer->Mesh().get();
@@ -393,21 +416,23 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
         variant |= material.Lighting == ELighting::Baked ? VariantBaked : 0u;
         variant |= material.Lighting == ELighting::Unlit ? VariantUnlit : 0u;
         bool transparent = renderer->IsTransparent();
-        SItem item{renderer, mesh,    &material, mesh->SelectLod(screenHeight, settings.LodBias, settings.MaxLodLevel),
-                   distance, variant, skinned,   !transparent && outline.Layer >= 0 && renderer->Object().Layer() == outline.Layer};
+        SItem item{order++,
+                   renderer,
+                   mesh,
+                   &material,
+                   mesh->SelectLod(screenHeight, settings.LodBias, settings.MaxLodLevel),
+                   distance,
+                   variant,
+                   skinned,
+                   !transparent && outline.Layer >= 0 && renderer->Object().Layer() == outline.Layer};
         (transparent ? _transparent : _opaque).push_back(item);
     }
     // Opaque: grouped by program to spare switches, near first within it so hidden pixels are rejected early.
-    StableSort(_opaque,
-               [](const SItem& a, const SItem& b)
-               {
-                   if (a.Variant != b.Variant)
-                   {
-                       return a.Variant < b.Variant;
-                   }
-                   return a.Distance < b.Distance;
-               });
-    StableSort(_transparent, [](const SItem& a, const SItem& b) { return a.Distance > b.Distance; });
+    // Ties keep the order renderers were enabled in; sorting by that index as well allocates nothing, unlike a stable sort.
+    std::sort(_opaque.begin(), _opaque.end(), [](const SItem& a, const SItem& b)
+              { return std::tie(a.Variant, a.Distance, a.Order) < std::tie(b.Variant, b.Distance, b.Order); });
+    std::sort(_transparent.begin(), _transparent.end(),
+              [](const SItem& a, const SItem& b) { return std::tie(b.Distance, a.Order) < std::tie(a.Distance, b.Order); });
 }
 
 void CSceneDrawer::DrawItem(const SItem& item)
@@ -534,9 +559,7 @@ void CSceneDrawer::DrawOutlines(const SOutline& outline, int width, int height)
         {
             continue;
         }
-        CShaderProgram& program = _assets.Shader("outline.vert", "outline.frag", item.Skinned ? "#define SKINNED\n" : "");
-        program.BindBlock("Frame", FrameBinding);
-        program.BindBlock("Bones", BonesBinding);
+        CShaderProgram& program = OutlineProgram(item.Skinned);
         UseProgram(program);
         program.Set("u_pixelSize", pixel);
         program.Set("u_color", outline.Color);
@@ -581,13 +604,8 @@ void CSceneDrawer::DrawSky(const CCamera& camera, const SAir& air, vec3 sunDirec
 
 void CSceneDrawer::DrawDecals(const CCamera& camera, const SAir& air)
 {
-    struct SDecalVertex
-    {
-        vec3 Position;
-        std::uint8_t Color[4];
-        vec2 Uv;
-    };
-    std::vector<std::pair<const CTexture*, const CDecal*>> visible;
+    auto& visible = _visibleDecals;
+    visible.clear();
     SFrustum frustum = SFrustum::FromMatrix(camera.ViewProjection());
     if (!_spot)
     {
@@ -618,16 +636,22 @@ void CSceneDrawer::DrawDecals(const CCamera& camera, const SAir& air)
         {
             continue;
         }
-        visible.emplace_back(decal->Texture() ? decal->Texture().get() : _spot.get(), decal);
+        visible.push_back(SVisibleDecal{decal->Texture() ? decal->Texture().get() : _spot.get(), decal, 0});
     }
     if (visible.empty())
     {
         return;
     }
-    StableSort(visible, [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<SDecalVertex> vertices;
-    vertices.reserve(visible.size() * 6);
-    for (const auto& [texture, decal] : visible)
+    // By texture, one draw each; within one, in the order decals were enabled.
+    for (std::size_t i = 0; i < visible.size(); ++i)
+    {
+        visible[i].Order = static_cast<std::uint32_t>(i);
+    }
+    std::sort(visible.begin(), visible.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.Texture, a.Order) < std::tie(b.Texture, b.Order); });
+    auto& vertices = _decalVertices;
+    vertices.clear();
+    for (const auto& [texture, decal, order] : visible)
     {
         const CTransform& transform = decal->Object().Transform();
         vec3 scale = transform.LossyScale();
@@ -683,11 +707,11 @@ void CSceneDrawer::DrawDecals(const CCamera& camera, const SAir& air)
     while (first < visible.size())
     {
         std::size_t end = first;
-        while (end < visible.size() && visible[end].first == visible[first].first)
+        while (end < visible.size() && visible[end].Texture == visible[first].Texture)
         {
             ++end;
         }
-        glBindTexture(GL_TEXTURE_2D, visible[first].first->Handle());
+        glBindTexture(GL_TEXTURE_2D, visible[first].Texture->Handle());
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>((end - first) * 6));
         CGpu::CountDraw(static_cast<int>((end - first) * 2));
         first = end;

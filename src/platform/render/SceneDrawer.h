@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Platform
@@ -47,6 +48,7 @@ public:
 private:
     struct SItem
     {
+        std::uint32_t Order;
         CMeshRenderer* Renderer;
         CMesh* Mesh;
         const void* Material;
@@ -57,6 +59,12 @@ private:
         bool Outlined;
     };
     struct SAir;
+    struct SDecalVertex
+    {
+        vec3 Position;
+        std::uint8_t Color[4];
+        vec2 Uv;
+    };
 
     void RenderShadows(const CCamera& camera, const CLight& light, const SGraphicsSettings& settings);
     void Collect(const CCamera& camera, const SGraphicsSettings& settings, const SOutline& outline, bool shadows, bool fog);
@@ -66,6 +74,9 @@ private:
     void DrawDecals(const CCamera& camera, const SAir& air);
     CShaderProgram& MeshProgram(std::uint32_t variant);
     CShaderProgram& DepthProgram(bool skinned);
+    CShaderProgram& OutlineProgram(bool skinned);
+    /// Points a program's uniform blocks at their bindings, once.
+    CShaderProgram& Prepared(CShaderProgram& program);
     void UploadBones(const CMeshRenderer& renderer);
     void UseProgram(CShaderProgram& program);
 
@@ -75,12 +86,23 @@ private:
     mat4 _shadowMatrix{1};
     float _shadowNormalOffset = 0;
     std::unordered_map<std::uint32_t, CShaderProgram*> _programs;
+    std::unordered_set<const CShaderProgram*> _prepared;
+    CShaderProgram* _depthPrograms[2] = {};
+    CShaderProgram* _outlinePrograms[2] = {};
     CShaderProgram* _current = nullptr;
     std::vector<SItem> _opaque;
     std::vector<SItem> _transparent;
     std::vector<mat4> _boneMatrices;
+    struct SVisibleDecal
+    {
+        const CTexture* Texture;
+        const CDecal* Decal;
+        std::uint32_t Order;
+    };
+    std::vector<SVisibleDecal> _visibleDecals;
+    std::vector<SDecalVertex> _decalVertices;
     std::shared_ptr<CTexture> _spot;
-    unsigned int _frameBuffer = 0;
+    unsigned int _frameBlock = 0;
     unsigned int _boneBuffer = 0;
     unsigned int _decalArray = 0;
     unsigned int _decalBuffer = 0;

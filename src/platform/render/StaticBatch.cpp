@@ -17,6 +17,11 @@ namespace Platform
 
 REGISTER_COMPONENT(CStaticBatch);
 
+namespace
+{
+constexpr std::string_view StaticBatchName = "Static Batch";
+} // namespace
+
 CStaticBatch::~CStaticBatch()
 {
     CEnabledComponents<CStaticBatch>::Remove(*this);
@@ -35,6 +40,11 @@ void CStaticBatch::OnDisable()
 void CStaticBatch::Build(CRenderAssets* assets)
 {
     _built = true;
+    // A copy of a built batch comes with its merged meshes (and its members disabled): nothing is left to merge.
+    if (Object().FindChild(StaticBatchName))
+    {
+        return;
+    }
     MergeStaticMeshes(Object(), _cellSize, assets);
 }
 
@@ -150,7 +160,7 @@ std::vector<CMeshRenderer*> MergeStaticMeshes(CObject& root, float cellSize, CRe
         merged.Indices = levels.front();
         if (!holder)
         {
-            holder = &root.CreateChild("Static Batch");
+            holder = &root.CreateChild(std::string(StaticBatchName));
         }
         CObject& piece = holder->CreateChild("Batch " + std::to_string(made.size()));
         piece.SetLayer(key.Layer);

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include "platform/content/Template.h"
+
 #include "platform/render/Decal.h"
 #include "platform/render/OverlayDrawer.h"
 #include "platform/render/PostProcess.h"
@@ -89,6 +91,13 @@ TEST_F(CRenderTest, AStaticBatchMergesPropsThatShareAMaterialIntoOneDraw)
         glm::ivec2 pixel = PixelOf(camera, vec3(static_cast<float>(i) * 1.5f + 1.0f, 0.5f, -0.5f));
         EXPECT_EQ(At(merged, pixel), At(separate, pixel)) << "crate " << i << " looks the same, tint and all";
     }
+
+    // A copy of the level brings its merged mesh along and merges nothing twice.
+    CObject& copy = CloneObject(level, nullptr, Level);
+    copy.Transform().SetPosition(vec3(0, 3, 0));
+    Draw();
+    EXPECT_EQ(Renderer().LastFrameStats().DrawCalls, 2);
+    EXPECT_EQ(Renderer().LastFrameStats().Triangles, 2 * 8 * 12);
 }
 
 TEST_F(CRenderTest, TheOutlineLayerGetsAColouredEdge)

@@ -117,49 +117,50 @@ void CShaderProgram::Use() const
     glUseProgram(_program);
 }
 
-int CShaderProgram::Location(const std::string& uniform) const
+int CShaderProgram::Location(std::string_view uniform) const
 {
     auto found = _locations.find(uniform);
     if (found != _locations.end())
     {
         return found->second;
     }
-    int location = glGetUniformLocation(_program, uniform.c_str());
-    _locations.emplace(uniform, location);
+    std::string name(uniform);
+    int location = glGetUniformLocation(_program, name.c_str());
+    _locations.emplace(std::move(name), location);
     return location;
 }
 
-void CShaderProgram::Set(const std::string& uniform, int value) const
+void CShaderProgram::Set(std::string_view uniform, int value) const
 {
     glUniform1i(Location(uniform), value);
 }
 
-void CShaderProgram::Set(const std::string& uniform, float value) const
+void CShaderProgram::Set(std::string_view uniform, float value) const
 {
     glUniform1f(Location(uniform), value);
 }
 
-void CShaderProgram::Set(const std::string& uniform, vec2 value) const
+void CShaderProgram::Set(std::string_view uniform, vec2 value) const
 {
     glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
 }
 
-void CShaderProgram::Set(const std::string& uniform, vec3 value) const
+void CShaderProgram::Set(std::string_view uniform, vec3 value) const
 {
     glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
 }
 
-void CShaderProgram::Set(const std::string& uniform, vec4 value) const
+void CShaderProgram::Set(std::string_view uniform, vec4 value) const
 {
     glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
 }
 
-void CShaderProgram::Set(const std::string& uniform, const glm::mat3& value) const
+void CShaderProgram::Set(std::string_view uniform, const glm::mat3& value) const
 {
     glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void CShaderProgram::Set(const std::string& uniform, const mat4& value) const
+void CShaderProgram::Set(std::string_view uniform, const mat4& value) const
 {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -27,14 +27,14 @@ public:
 
     void Use() const;
     /// The uniform's location, or -1 when the program has none by that name (the compiler may drop unused ones).
-    int Location(const std::string& uniform) const;
-    void Set(const std::string& uniform, int value) const;
-    void Set(const std::string& uniform, float value) const;
-    void Set(const std::string& uniform, vec2 value) const;
-    void Set(const std::string& uniform, vec3 value) const;
-    void Set(const std::string& uniform, vec4 value) const;
-    void Set(const std::string& uniform, const glm::mat3& value) const;
-    void Set(const std::string& uniform, const mat4& value) const;
+    int Location(std::string_view uniform) const;
+    void Set(std::string_view uniform, int value) const;
+    void Set(std::string_view uniform, float value) const;
+    void Set(std::string_view uniform, vec2 value) const;
+    void Set(std::string_view uniform, vec3 value) const;
+    void Set(std::string_view uniform, vec4 value) const;
+    void Set(std::string_view uniform, const glm::mat3& value) const;
+    void Set(std::string_view uniform, const mat4& value) const;
     /// Points a uniform block at a binding point, when the program has the block.
     void BindBlock(const std::string& block, unsigned int binding) const;
     const std::string& Name() const { return _name; }
@@ -43,7 +43,13 @@ public:
 private:
     std::string _name;
     unsigned int _program = 0;
-    mutable std::unordered_map<std::string, int> _locations;
+    /// Looked up by view, so that setting a uniform each draw allocates nothing.
+    struct SNameHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    mutable std::unordered_map<std::string, int, SNameHash, std::equal_to<>> _locations;
 };
 
 } // namespace Platform
