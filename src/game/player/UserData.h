@@ -2,8 +2,8 @@
 
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/OwnedValueEntity.h"
-#include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserPlayStyles.h"
+#include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/UserPurchases.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/player/sidejob/UserSideJob.h"
