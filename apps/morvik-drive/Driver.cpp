@@ -94,6 +94,7 @@ CDriver::CDriver(const SDriverOptions& options) : _options(options)
     settings.Window.Width = options.Width;
     settings.Window.Height = options.Height;
     settings.Window.VSync = false;
+    settings.Audio.UseDevice = false;
     _app = std::make_unique<Platform::CApplication>(settings);
     _app->Loop().SetDrawing(false);
     AddCommands();

@@ -18,7 +18,9 @@ CApplication::CApplication(const SApplicationSettings& settings)
       _quality(std::make_unique<CGraphicsQuality>(CGraphicsQuality::Detect(CGpu::RendererName()))),
       _renderer(std::make_unique<CRenderer>(*_window, *_loop, *_quality)),
       _input(std::make_unique<CInputSystem>(*_loop, _window.get())),
-      _ui(std::make_unique<CUiSystem>(*_loop, *_input, *_window, *_renderer))
+      _ui(std::make_unique<CUiSystem>(*_loop, *_input, *_window, *_renderer)),
+      _physics(std::make_unique<CPhysicsWorld>(*_loop, settings.Physics)),
+      _audio(std::make_unique<CAudioSystem>(settings.Audio))
 {
     _window->Events.Connect(*this, [this](const SWindowEvent& event) { OnWindowEvent(event); });
 }
@@ -30,6 +32,8 @@ CApplication::~CApplication()
     // Scenes hold GPU resources, so they go while the renderer and the window's context still stand.
     _scenes->Lifetime().End();
     _scenes.reset();
+    _audio.reset();
+    _physics.reset();
     _ui.reset();
     _input.reset();
     _renderer.reset();

@@ -2,8 +2,10 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Scheduler.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
@@ -20,6 +22,9 @@ struct SApplicationSettings
     SWindowSettings Window;
     /// Frames a second when vsync is off or the window is hidden; 0 leaves it to vsync.
     int FrameCap = 60;
+    SPhysicsSettings Physics;
+    /// The driver and tools turn the sound device off; without one the game is silent all the same.
+    SAudioSettings Audio;
 };
 
 /// The process's main loop: a window, the scenes, the scheduler and the frame phases.
@@ -41,6 +46,9 @@ public:
     CUiSystem& Ui() { return *_ui; }
     CGraphicsQuality& Quality() { return *_quality; }
     CTweenRunner& Tweens() { return *_tweens; }
+    /// Stepped on the physics phase with scaled time.
+    CPhysicsWorld& Physics() { return *_physics; }
+    CAudioSystem& Audio() { return *_audio; }
 
     /// Runs frames in real time until Quit is asked or the window closes.
     void Run();
@@ -63,6 +71,8 @@ private:
     std::unique_ptr<CRenderer> _renderer;
     std::unique_ptr<CInputSystem> _input;
     std::unique_ptr<CUiSystem> _ui;
+    std::unique_ptr<CPhysicsWorld> _physics;
+    std::unique_ptr<CAudioSystem> _audio;
     bool _quitRequested = false;
     bool _paused = false;
 };
