@@ -1,0 +1,532 @@
+#include "engine/modelkit/ModelBuilder.h"
+
+#include "engine/meshkit/LightBaker.h"
+#include "engine/modelkit/ContentFiles.h"
+#include "engine/modelkit/Palette.h"
+#include "engine/modelkit/PartCatalog.h"
+#include "engine/modelkit/PartParams.h"
+#include "engine/modelkit/Skeleton.h"
+#include "platform/content/Fields.h"
+#include "platform/core/RandomSource.h"
+
+#include <cctype>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <filesystem>
+
+namespace OrvaneEngine
+{
+
+using Platform::CContentError;
+using Platform::CJson;
+
+namespace
+{
+
+constexpr int MaxIncludeDepth = 12;
+
+std::string LineOf(const std::string& file, const CJson& node)
+{
+    const CJson* line = node.IsObject() ? node.Find("__line") : nullptr;
+    return line ? file + ":" + std::to_string(line->AsInt()) : file;
+}
+
+std::string PascalName(std::string_view stem)
+{
+    std::string out;
+    bool upper = true;
+    for (char ch : stem)
+    {
+        if (ch == '_' || ch == '-' || ch == ' ')
+        {
+            upper = true;
+            continue;
+        }
+        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+        upper = false;
+    }
+    return out.empty() ? "Model" : out;
+}
+
+/// Left and right bones swap in a mirrored copy.
+std::string MirrorBoneName(const std::string& name)
+{
+    if (name.starts_with("Left"))
+    {
+        return "Right" + name.substr(4);
+    }
+    if (name.starts_with("Right"))
+    {
+        return "Left" + name.substr(5);
+    }
+    return name;
+}
+
+class CModelWalker
+{
+public:
+    CModelWalker(CContentFiles& files, std::string name) : _files(files), _name(std::move(name)) {}
+
+    SBuiltModel Build()
+    {
+        std::string file = "content/" + _name;
+        CJson source = _files.LoadYaml(_name, "content/");
+        static const std::set<std::string, std::less<>> known{"__line", "name",   "palette", "lighting", "skeleton", "occlusion",
+                                                              "detail", "seed",   "parts",   "preview",  "shadows"};
+        for (const auto& [key, value] : source.AsObject())
+        {
+            if (!known.contains(key))
+            {
+                throw CContentError(LineOf(file, source) + ": a model has no setting \"" + key + "\"");
+            }
+        }
+        SBuiltModel built;
+        built.Name = source.GetString("name", PascalName(std::filesystem::path(_name).stem().string()));
+        if (const CJson* preview = source.Find("preview"))
+        {
+            built.Preview = *preview;
+        }
+        LoadPalettes(source, file);
+        std::string lighting = source.GetString("lighting", "baked");
+        if (lighting != "baked" && lighting != "lit")
+        {
+            throw CContentError(LineOf(file, source) + ": \"lighting\" is baked or lit");
+        }
+        if (const CJson* skeleton = source.Find("skeleton"))
+        {
+            _skeleton.Load(_files, skeleton->AsString(), LineOf(file, source));
+            _skinned = true;
+            built.Skeleton = skeleton->AsString();
+            lighting = "lit";
+        }
+        _seed = static_cast<std::uint64_t>(source.GetInt("seed", 1));
+
+        _nodes.push_back({built.Name, mat4(1), -1});
+        const CJson* parts = source.Find("parts");
+        if (!parts || !parts->IsArray())
+        {
+            throw CContentError(LineOf(file, source) + ": a model needs a list of parts");
+        }
+        SFrame root;
+        root.File = file;
+        WalkParts(*parts, root, 0);
+
+        BakeLight(source, file, lighting == "baked");
+        Assemble(built, lighting == "baked");
+        return built;
+    }
+
+private:
+    struct SFrame
+    {
+        mat4 Transform{1};
+        std::string Bone;
+        bool Mirrored = false;
+        int Node = 0;
+        std::string Color = "white";
+        float Jitter = 0;
+        std::string File;
+    };
+    struct SNodeInfo
+    {
+        std::string Name;
+        mat4 World;
+        int Parent;
+        mat4 Local{1};
+        CKitMesh Mesh;
+    };
+
+    void LoadPalettes(const CJson& source, const std::string& file)
+    {
+        const CJson* palette = source.Find("palette");
+        if (!palette)
+        {
+            _palette.Load(_files, "base", LineOf(file, source));
+            return;
+        }
+        std::vector<std::string> names;
+        if (palette->IsString())
+        {
+            names.push_back(palette->AsString());
+        }
+        else if (palette->IsArray())
+        {
+            for (const CJson& item : palette->AsArray())
+            {
+                names.push_back(item.AsString());
+            }
+        }
+        for (const auto& name : names)
+        {
+            _palette.Load(_files, name, LineOf(file, source));
+        }
+    }
+
+    static mat4 LocalTransform(const CJson& entry, const std::string& where)
+    {
+        auto vec = [&](std::string_view key, vec3 fallback)
+        {
+            const CJson* value = entry.Find(key);
+            if (!value)
+            {
+                return fallback;
+            }
+            if (value->IsNumber() && key == "scale")
+            {
+                return vec3(value->AsFloat());
+            }
+            if (!value->IsArray() || value->Size() != 3)
+            {
+                throw CContentError(where + ": \"" + std::string(key) + "\" must be three numbers");
+            }
+            return vec3(value->At(0).AsFloat(), value->At(1).AsFloat(), value->At(2).AsFloat());
+        };
+        vec3 at = vec("at", vec3(0));
+        vec3 rotate = vec("rotate", vec3(0));
+        vec3 scale = vec("scale", vec3(1));
+        return glm::translate(mat4(1), at) * glm::mat4_cast(Platform::EulerToQuat(rotate)) * glm::scale(mat4(1), scale);
+    }
+
+    /// The copies an entry asks for: each repeat step, and each again mirrored when asked.
+    static std::vector<std::pair<mat4, bool>> Copies(const CJson& entry, const std::string& where)
+    {
+        std::vector<mat4> steps{mat4(1)};
+        if (const CJson* repeat = entry.Find("repeat"))
+        {
+            if (!repeat->IsObject())
+            {
+                throw CContentError(where + ": \"repeat\" takes count, step and rotate");
+            }
+            for (const auto& [key, value] : repeat->AsObject())
+            {
+                if (key != "__line" && key != "count" && key != "step" && key != "rotate")
+                {
+                    throw CContentError(where + ": \"repeat\" has no setting \"" + key + "\"");
+                }
+            }
+            int count = static_cast<int>(repeat->GetInt("count", 1));
+            if (count < 1 || count > 512)
+            {
+                throw CContentError(where + ": a repeat's count is from 1 to 512");
+            }
+            vec3 step(0), turn(0);
+            if (const CJson* s = repeat->Find("step"))
+            {
+                step = vec3(s->At(0).AsFloat(), s->At(1).AsFloat(), s->At(2).AsFloat());
+            }
+            if (const CJson* r = repeat->Find("rotate"))
+            {
+                turn = vec3(r->At(0).AsFloat(), r->At(1).AsFloat(), r->At(2).AsFloat());
+            }
+            steps.clear();
+            for (int i = 0; i < count; ++i)
+            {
+                float k = static_cast<float>(i);
+                steps.push_back(glm::translate(mat4(1), step * k) * glm::mat4_cast(Platform::EulerToQuat(turn * k)));
+            }
+        }
+        std::vector<std::pair<mat4, bool>> copies;
+        bool mirror = false;
+        if (const CJson* m = entry.Find("mirror"))
+        {
+            if (!m->IsBool())
+            {
+                throw CContentError(where + ": \"mirror\" is true or false");
+            }
+            mirror = m->AsBool();
+        }
+        for (const mat4& step : steps)
+        {
+            copies.emplace_back(step, false);
+            if (mirror)
+            {
+                copies.emplace_back(glm::scale(mat4(1), vec3(-1, 1, 1)) * step, true);
+            }
+        }
+        return copies;
+    }
+
+    void WalkParts(const CJson& parts, const SFrame& frame, int depth)
+    {
+        if (!parts.IsArray())
+        {
+            throw CContentError(frame.File + ": \"parts\" must be a list");
+        }
+        for (const CJson& entry : parts.AsArray())
+        {
+            WalkEntry(entry, frame, depth);
+        }
+    }
+
+    void WalkEntry(const CJson& entry, const SFrame& frame, int depth)
+    {
+        std::string where = LineOf(frame.File, entry);
+        if (!entry.IsObject())
+        {
+            throw CContentError(where + ": a part must be a map");
+        }
+        static const std::set<std::string, std::less<>> common{"__line", "at",   "rotate", "scale", "color", "shade",
+                                                               "mirror", "bone", "jitter", "repeat", "node", "parts",
+                                                               "model",  "seed", "comment"};
+        std::string shape;
+        for (const auto& [key, value] : entry.AsObject())
+        {
+            if (common.contains(key))
+            {
+                continue;
+            }
+            if (!CPartCatalog::Instance().Find(key))
+            {
+                throw CContentError(where + ": \"" + key + "\" is not a part of the kit");
+            }
+            if (!shape.empty())
+            {
+                throw CContentError(where + ": one entry makes one part, not " + shape + " and " + key);
+            }
+            shape = key;
+        }
+        bool group = entry.Contains("parts");
+        bool include = entry.Contains("model");
+        if (static_cast<int>(!shape.empty()) + static_cast<int>(group) + static_cast<int>(include) != 1)
+        {
+            throw CContentError(where + ": an entry is a part of the kit, a list of parts, or a model");
+        }
+        if (entry.Contains("node") && !group)
+        {
+            throw CContentError(where + ": a node holds a list of parts");
+        }
+        mat4 local = LocalTransform(entry, where);
+        SFrame inner = frame;
+        if (const CJson* color = entry.Find("color"))
+        {
+            inner.Color = color->AsString();
+        }
+        if (const CJson* bone = entry.Find("bone"))
+        {
+            inner.Bone = bone->AsString();
+        }
+        if (const CJson* jitter = entry.Find("jitter"))
+        {
+            inner.Jitter = jitter->AsFloat();
+        }
+        float shade = static_cast<float>(entry.GetNumber("shade", 1.0));
+        auto copies = Copies(entry, where);
+        for (std::size_t copy = 0; copy < copies.size(); ++copy)
+        {
+            auto [placement, mirrored] = copies[copy];
+            SFrame here = inner;
+            here.Transform = frame.Transform * placement * local;
+            if (mirrored)
+            {
+                here.Mirrored = !frame.Mirrored;
+                here.Bone = MirrorBoneName(here.Bone);
+            }
+            if (group)
+            {
+                if (const CJson* node = entry.Find("node"))
+                {
+                    if (_skinned)
+                    {
+                        throw CContentError(where + ": a skinned model is one mesh; its moving parts are bones");
+                    }
+                    std::string name = node->AsString() + (copies.size() > 1 ? "." + std::to_string(copy) : "");
+                    _nodes.push_back({name, here.Transform, frame.Node, glm::inverse(_nodes[static_cast<std::size_t>(frame.Node)].World) * here.Transform});
+                    here.Node = static_cast<int>(_nodes.size()) - 1;
+                }
+                WalkParts(*entry.Find("parts"), here, depth);
+            }
+            else if (include)
+            {
+                if (depth >= MaxIncludeDepth)
+                {
+                    throw CContentError(where + ": models include each other too deeply");
+                }
+                std::string name = entry.Find("model")->AsString();
+                CJson included = _files.LoadYaml(name, where);
+                const CJson* parts = included.Find("parts");
+                if (!parts)
+                {
+                    throw CContentError(where + ": " + name + " has no parts");
+                }
+                here.File = "content/" + name + (name.ends_with(".yaml") ? "" : ".yaml");
+                WalkParts(*parts, here, depth + 1);
+            }
+            else
+            {
+                AddShape(shape, entry, here, shade, where, copy);
+            }
+        }
+    }
+
+    void AddShape(const std::string& shape, const CJson& entry, const SFrame& frame, float shade, const std::string& where, std::size_t copy)
+    {
+        const auto* part = CPartCatalog::Instance().Find(shape);
+        // A plain value ("box: [1, 2, 1]") carries no line of its own; errors then point at the entry.
+        CJson values = *entry.Find(shape);
+        if (!values.IsObject())
+        {
+            CJson withLine = CJson::MakeObject();
+            withLine.Set("__line", entry.GetInt("__line", 0));
+            withLine.Set(part->ShortKey, values);
+            values = std::move(withLine);
+        }
+        CPartParams params(values, frame.File, _palette, part->ShortKey);
+        vec3 color = _palette.Color(frame.Color, where) * shade;
+        std::uint64_t seed = _seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(entry.GetInt("__line", 0)) * 7919u +
+                             static_cast<std::uint64_t>(entry.GetInt("seed", 0)) * 104729u + copy * 31u;
+        for (char ch : frame.File)
+        {
+            seed = (seed ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        }
+        Platform::CRandomSource random(seed);
+        CKitMesh mesh;
+        mesh.SetColor(vec4(color, 1));
+        SPartContext context{mesh, vec4(color, 1), random};
+        part->Build(params, context);
+        params.CheckAllRead(shape);
+        mesh.JitterColors(frame.Jitter, seed);
+        if (_skinned)
+        {
+            if (frame.Bone.empty())
+            {
+                throw CContentError(where + ": every part of a skinned model names its bone");
+            }
+            int bone = _skeleton.Find(frame.Bone);
+            if (bone < 0)
+            {
+                throw CContentError(where + ": the skeleton " + _skeleton.Name() + " has no bone \"" + frame.Bone + "\"");
+            }
+            mesh.SetAllSkins(SKitSkin::Rigid(bone));
+        }
+        else if (!frame.Bone.empty())
+        {
+            throw CContentError(where + ": only a model with a skeleton has bones");
+        }
+        _nodes[static_cast<std::size_t>(frame.Node)].Mesh.Append(mesh, frame.Transform);
+    }
+
+    void BakeLight(const CJson& source, const std::string& file, bool baked)
+    {
+        SBakeOptions options;
+        options.Mode = baked ? SBakeOptions::EMode::Full : SBakeOptions::EMode::Occlusion;
+        options.Shadows = source.GetBool("shadows", true);
+        if (const CJson* occlusion = source.Find("occlusion"))
+        {
+            for (const auto& [key, value] : occlusion->AsObject())
+            {
+                if (key != "__line" && key != "rays" && key != "distance" && key != "strength")
+                {
+                    throw CContentError(LineOf(file, *occlusion) + ": \"occlusion\" has no setting \"" + key + "\"");
+                }
+            }
+            options.OcclusionRays = std::clamp(static_cast<int>(occlusion->GetInt("rays", options.OcclusionRays)), 0, 64);
+            options.OcclusionDistance = static_cast<float>(occlusion->GetNumber("distance", options.OcclusionDistance));
+            options.OcclusionStrength = static_cast<float>(occlusion->GetNumber("strength", options.OcclusionStrength));
+        }
+        float detail = static_cast<float>(source.GetNumber("detail", baked ? 1.5 : 0.0));
+        // Every node's triangles take part, so one part shades another across nodes.
+        CKitMesh all;
+        std::vector<std::size_t> counts;
+        for (auto& node : _nodes)
+        {
+            if (detail > 0)
+            {
+                node.Mesh.Subdivide(detail);
+            }
+            counts.push_back(node.Mesh.Vertices().size());
+            all.Append(node.Mesh);
+        }
+        BakeLighting(all, _palette.Light(), options);
+        std::size_t at = 0;
+        for (std::size_t n = 0; n < _nodes.size(); ++n)
+        {
+            auto& vertices = _nodes[n].Mesh.Vertices();
+            for (std::size_t i = 0; i < counts[n]; ++i)
+            {
+                vertices[i].Color = all.Vertices()[at + i].Color;
+            }
+            at += counts[n];
+        }
+    }
+
+    void Assemble(SBuiltModel& built, bool baked)
+    {
+        CGltfWriter& gltf = built.Gltf;
+        auto lighting = baked ? CGltfWriter::ELighting::Baked : CGltfWriter::ELighting::Lit;
+        std::vector<int> written;
+        for (std::size_t n = 0; n < _nodes.size(); ++n)
+        {
+            SNodeInfo& info = _nodes[n];
+            CGltfWriter::SNode node;
+            node.Name = info.Name;
+            if (info.Parent >= 0)
+            {
+                vec3 skew;
+                vec4 perspective;
+                glm::vec3 scale;
+                glm::quat rotation;
+                glm::vec3 translation;
+                glm::decompose(info.Local, scale, rotation, translation, skew, perspective);
+                node.Position = translation;
+                node.Rotation = rotation;
+                node.Scale = scale;
+            }
+            if (!info.Mesh.IsEmpty() && !_skinned)
+            {
+                CKitMesh local;
+                local.Append(info.Mesh, glm::inverse(info.World));
+                node.Mesh = gltf.AddMesh({info.Name, std::move(local), lighting, false});
+            }
+            int index = gltf.AddNode(node);
+            written.push_back(index);
+            if (info.Parent >= 0)
+            {
+                gltf.Node(written[static_cast<std::size_t>(info.Parent)]).Children.push_back(index);
+            }
+        }
+        gltf.AddRoot(written[0]);
+        if (_skinned)
+        {
+            // The skin: one node a bone, parents first, unrotated in the bind pose; the body mesh beside them.
+            CGltfWriter::SSkin skin;
+            skin.Name = _skeleton.Name();
+            std::vector<int> boneNodes;
+            for (std::size_t b = 0; b < _skeleton.Bones().size(); ++b)
+            {
+                const auto& bone = _skeleton.Bones()[b];
+                CGltfWriter::SNode node;
+                node.Name = bone.Name;
+                node.Position = _skeleton.LocalPosition(static_cast<int>(b));
+                int index = gltf.AddNode(node);
+                boneNodes.push_back(index);
+                int parent = bone.Parent >= 0 ? boneNodes[static_cast<std::size_t>(bone.Parent)] : written[0];
+                gltf.Node(parent).Children.push_back(index);
+                skin.Joints.push_back(index);
+                skin.InverseBind.push_back(glm::translate(mat4(1), -bone.Position));
+            }
+            int skinIndex = gltf.AddSkin(std::move(skin));
+            CGltfWriter::SNode body;
+            body.Name = built.Name + "Body";
+            body.Mesh = gltf.AddMesh({built.Name, std::move(_nodes[0].Mesh), CGltfWriter::ELighting::Lit, true});
+            body.Skin = skinIndex;
+            int bodyIndex = gltf.AddNode(body);
+            gltf.Node(written[0]).Children.insert(gltf.Node(written[0]).Children.begin(), bodyIndex);
+        }
+    }
+
+    CContentFiles& _files;
+    std::string _name;
+    CPalette _palette;
+    CSkeleton _skeleton;
+    bool _skinned = false;
+    std::uint64_t _seed = 1;
+    std::vector<SNodeInfo> _nodes;
+};
+
+} // namespace
+
+SBuiltModel BuildModel(CContentFiles& files, std::string_view name)
+{
+    return CModelWalker(files, std::string(name)).Build();
+}
+
+} // namespace OrvaneEngine
