@@ -38,9 +38,9 @@ void CKitMesh::AddTriangle(vec3 a, vec3 b, vec3 c)
         return;
     }
     normal /= length;
-    _vertices.push_back({a, normal, _color, _skin});
-    _vertices.push_back({b, normal, _color, _skin});
-    _vertices.push_back({c, normal, _color, _skin});
+    _vertices.push_back({a, normal, _color, _skin, true});
+    _vertices.push_back({b, normal, _color, _skin, true});
+    _vertices.push_back({c, normal, _color, _skin, true});
 }
 
 void CKitMesh::AddQuad(vec3 a, vec3 b, vec3 c, vec3 d)
@@ -178,7 +178,9 @@ void CKitMesh::Subdivide(float maxEdge)
                     longest = e;
                 }
             }
-            if (length <= maxEdge)
+            // Long slivers (a coping's side) gain nothing from splitting: only facets wide both ways are split.
+            float area = 0.5f * glm::length(glm::cross(triangle[1].Position - triangle[0].Position, triangle[2].Position - triangle[0].Position));
+            if (length <= maxEdge || area < maxEdge * maxEdge * 0.25f)
             {
                 out.insert(out.end(), triangle.begin(), triangle.end());
                 continue;
@@ -228,6 +230,14 @@ void CKitMesh::SetAllSkins(SKitSkin skin)
     for (auto& vertex : _vertices)
     {
         vertex.Skin = skin;
+    }
+}
+
+void CKitMesh::SetCastsShadows(bool casts)
+{
+    for (auto& vertex : _vertices)
+    {
+        vertex.CastsShadow = casts;
     }
 }
 

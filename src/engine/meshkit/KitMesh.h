@@ -37,6 +37,8 @@ public:
         vec3 Normal;
         vec4 Color;
         SKitSkin Skin;
+        /// Whether the facet shades others when light is baked; thin things (cables) would only blot walls.
+        bool CastsShadow = true;
     };
 
     const std::vector<SVertex>& Vertices() const { return _vertices; }
@@ -62,12 +64,14 @@ public:
     /// Appends another mesh moved by a transform (mirroring transforms turn the triangles back over).
     void Append(const CKitMesh& other, const mat4& transform = mat4(1));
     void Transform(const mat4& transform);
-    /// Splits triangles until no edge is longer than the limit, so baked light has corners to vary across.
+    /// Splits triangles wider than the limit both ways until no edge is longer, so baked light has corners to vary
+    /// across.
     void Subdivide(float maxEdge);
     /// Multiplies each facet's colour by a brightness drawn per facet, for a hand-painted look.
     void JitterColors(float amount, std::uint64_t seed);
     /// Gives every vertex the same bone weights.
     void SetAllSkins(SKitSkin skin);
+    void SetCastsShadows(bool casts);
 
     vec3 BoundsMin() const;
     vec3 BoundsMax() const;

@@ -76,9 +76,12 @@ void BakeLighting(CKitMesh& mesh, const SBakeLight& light, const SBakeOptions& o
     }
     std::vector<vec3> corners;
     corners.reserve(vertices.size());
-    for (const auto& vertex : vertices)
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
     {
-        corners.push_back(vertex.Position);
+        if (vertices[i].CastsShadow)
+        {
+            corners.insert(corners.end(), {vertices[i].Position, vertices[i + 1].Position, vertices[i + 2].Position});
+        }
     }
     CTriangleBvh bvh(corners);
     float reach = glm::length(mesh.BoundsMax() - mesh.BoundsMin()) + 1.0f;
@@ -103,6 +106,14 @@ void BakeLighting(CKitMesh& mesh, const SBakeLight& light, const SBakeOptions& o
     }
     std::vector<vec3> directions = HemisphereDirections(std::max(rays, 1));
     vec3 toSun = -glm::normalize(light.SunDirection);
+    vec3 sunTangent = glm::normalize(glm::cross(std::abs(toSun.y) < 0.9f ? vec3(0, 1, 0) : vec3(1, 0, 0), toSun));
+    vec3 sunBitangent = glm::cross(toSun, sunTangent);
+    std::vector<vec3> sunSpread{vec3(0)};
+    for (int i = 0; i < 6; ++i)
+    {
+        float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 3.0f;
+        sunSpread.emplace_back(std::cos(angle) * 0.05f, std::sin(angle) * 0.05f, 0);
+    }
     bool full = options.Mode == SBakeOptions::EMode::Full;
 
     struct SResult
@@ -123,34 +134,52 @@ void BakeLighting(CKitMesh& mesh, const SBakeLight& light, const SBakeOptions& o
                                               std::size_t first = i - i % 3;
                                               vec3 centre = (vertices[first].Position + vertices[first + 1].Position + vertices[first + 2].Position) / 3.0f;
                                               vec3 n = vertex.Normal;
-                                              vec3 origin = vertex.Position + (centre - vertex.Position) * 0.02f + n * 0.002f;
+                                              vec3 helper = std::abs(n.y) < 0.9f ? vec3(0, 1, 0) : vec3(1, 0, 0);
+                                              vec3 tangent = glm::normalize(glm::cross(helper, n));
+                                              vec3 bitangent = glm::cross(n, tangent);
+                                              // Turn the pattern per sample so neighbours do not band alike.
+                                              float spin = static_cast<float>(u % 97) * 0.0647f * 2.0f * std::numbers::pi_v<float>;
+                                              float cs = std::cos(spin), sn = std::sin(spin);
                                               SResult result;
-                                              if (rays > 0 && options.OcclusionStrength > 0)
+                                              // A corner buried in another part (a panel's corner behind its frame)
+                                              // would bake black and darken its whole facet: such a sample moves in
+                                              // toward the facet's middle until it is in the open.
+                                              for (float inward : {0.02f, 0.35f, 0.7f, 0.95f})
                                               {
-                                                  vec3 helper = std::abs(n.y) < 0.9f ? vec3(0, 1, 0) : vec3(1, 0, 0);
-                                                  vec3 tangent = glm::normalize(glm::cross(helper, n));
-                                                  vec3 bitangent = glm::cross(n, tangent);
-                                                  // Turn the pattern per sample so neighbours do not band alike.
-                                                  float spin = static_cast<float>(u % 97) * 0.0647f * 2.0f * std::numbers::pi_v<float>;
-                                                  float c = std::cos(spin), s = std::sin(spin);
+                                                  vec3 origin = vertex.Position + (centre - vertex.Position) * inward + n * 0.002f;
+                                                  int buried = 0;
                                                   float open = 0;
-                                                  for (vec3 d : directions)
+                                                  if (rays > 0 && options.OcclusionStrength > 0)
                                                   {
-                                                      vec2 turned(d.x * c - d.y * s, d.x * s + d.y * c);
-                                                      vec3 direction = tangent * turned.x + bitangent * turned.y + n * d.z;
-                                                      float hit = bvh.Nearest(origin, direction, options.OcclusionDistance);
-                                                      // Near blockers darken fully; farther ones fade out.
-                                                      open += hit < 0 ? 1.0f : std::pow(hit / options.OcclusionDistance, 0.7f);
+                                                      for (vec3 d : directions)
+                                                      {
+                                                          vec2 turned(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+                                                          vec3 direction = tangent * turned.x + bitangent * turned.y + n * d.z;
+                                                          auto hit = bvh.Nearest(origin, direction, options.OcclusionDistance);
+                                                          buried += hit.BackFace ? 1 : 0;
+                                                          // Near blockers darken fully; farther ones fade out.
+                                                          open += hit.Distance < 0 ? 1.0f : std::pow(hit.Distance / options.OcclusionDistance, 0.7f);
+                                                      }
+                                                      float visible = open / static_cast<float>(directions.size());
+                                                      result.Occlusion = 1.0f - options.OcclusionStrength * (1.0f - visible);
                                                   }
-                                                  float visible = open / static_cast<float>(directions.size());
-                                                  result.Occlusion = 1.0f - options.OcclusionStrength * (1.0f - visible);
-                                              }
-                                              if (full)
-                                              {
+                                                  result.Sun = 0;
                                                   float facing = glm::dot(n, toSun);
-                                                  if (facing > 0 && (!options.Shadows || !bvh.Occluded(origin + n * 0.004f, toSun, reach)))
+                                                  if (full && facing > 0)
                                                   {
-                                                      result.Sun = facing;
+                                                      // A few rays over the sun's disc and its glare soften the edge
+                                                      // of a shadow across a facet.
+                                                      int lit = 0;
+                                                      for (vec3 offset : sunSpread)
+                                                      {
+                                                          vec3 ray = glm::normalize(toSun + sunTangent * offset.x + sunBitangent * offset.y);
+                                                          lit += !options.Shadows || !bvh.Occluded(origin + n * 0.004f, ray, reach) ? 1 : 0;
+                                                      }
+                                                      result.Sun = facing * static_cast<float>(lit) / static_cast<float>(sunSpread.size());
+                                                  }
+                                                  if (buried * 4 < static_cast<int>(directions.size()))
+                                                  {
+                                                      break;
                                                   }
                                               }
                                               results[u] = result;

@@ -34,6 +34,11 @@ vec3 AnyPerpendicular(vec3 direction)
 void Box(CKitMesh& mesh, vec3 size, float bevel, vec2 taper, vec2 lean)
 {
     float b = std::clamp(bevel, 0.0f, std::min({size.x, size.y, size.z}) * 0.45f);
+    // A bevel too small to see costs four times the triangles for nothing.
+    if (b < 0.012f)
+    {
+        b = 0;
+    }
     vec2 base(size.x, size.z);
     auto levelAt = [&](float t) { return glm::mix(vec2(1), taper, t); };
     auto offsetAt = [&](float t) { return lean * t; };
@@ -66,6 +71,10 @@ void Cylinder(CKitMesh& mesh, float radius, float height, int sides, float bevel
     }
     sides = std::max(sides, 3);
     float b = std::clamp(bevel, 0.0f, std::min(height * 0.45f, std::max(radius, topRadius) * 0.45f));
+    if (b < 0.012f)
+    {
+        b = 0;
+    }
     SLoft loft;
     // Rotated by half a side so that a square prism stands square to the axes.
     float start = 180.0f / static_cast<float>(sides) + (sides == 4 ? 0.0f : -90.0f);

@@ -88,15 +88,15 @@ void CTriangleBvh::Build(std::uint32_t node, std::vector<vec3>& centres, std::ui
 }
 
 template <bool AnyHit>
-float CTriangleBvh::Trace(vec3 origin, vec3 direction, float maxDistance) const
+CTriangleBvh::SHit CTriangleBvh::Trace(vec3 origin, vec3 direction, float maxDistance) const
 {
     if (_triangles.empty())
     {
-        return -1;
+        return {};
     }
     vec3 inverse(1.0f / direction.x, 1.0f / direction.y, 1.0f / direction.z);
     float nearest = maxDistance;
-    bool hit = false;
+    SHit hit;
     std::uint32_t stack[96];
     int top = 0;
     stack[top++] = 0;
@@ -149,24 +149,26 @@ float CTriangleBvh::Trace(vec3 origin, vec3 direction, float maxDistance) const
             float distance = glm::dot(t.EdgeC, q) * inv;
             if (distance > 1e-5f && distance < nearest)
             {
+                // The front is counter-clockwise in the left-handed world: its normal is cross(c - a, b - a).
+                bool back = glm::dot(glm::cross(t.EdgeC, t.EdgeB), direction) > 0;
                 if constexpr (AnyHit)
                 {
-                    return distance;
+                    return {distance, back};
                 }
                 nearest = distance;
-                hit = true;
+                hit = {distance, back};
             }
         }
     }
-    return hit ? nearest : -1.0f;
+    return hit;
 }
 
 bool CTriangleBvh::Occluded(vec3 origin, vec3 direction, float maxDistance) const
 {
-    return Trace<true>(origin, direction, maxDistance) >= 0;
+    return Trace<true>(origin, direction, maxDistance).Distance >= 0;
 }
 
-float CTriangleBvh::Nearest(vec3 origin, vec3 direction, float maxDistance) const
+CTriangleBvh::SHit CTriangleBvh::Nearest(vec3 origin, vec3 direction, float maxDistance) const
 {
     return Trace<false>(origin, direction, maxDistance);
 }

@@ -20,8 +20,15 @@ public:
 
     /// Whether the ray from the origin along the unit direction hits any triangle closer than the distance.
     bool Occluded(vec3 origin, vec3 direction, float maxDistance) const;
-    /// The distance to the nearest hit, or a negative number when the ray hits nothing within the distance.
-    float Nearest(vec3 origin, vec3 direction, float maxDistance) const;
+    struct SHit
+    {
+        /// Negative when the ray hits nothing within the distance.
+        float Distance = -1;
+        /// The ray met the triangle from behind: it started inside a solid.
+        bool BackFace = false;
+    };
+    /// The nearest hit.
+    SHit Nearest(vec3 origin, vec3 direction, float maxDistance) const;
 
     std::size_t TriangleCount() const { return _triangles.size(); }
 
@@ -43,7 +50,7 @@ private:
 
     void Build(std::uint32_t node, std::vector<vec3>& centres, std::uint32_t begin, std::uint32_t end, int depth);
     template <bool AnyHit>
-    float Trace(vec3 origin, vec3 direction, float maxDistance) const;
+    SHit Trace(vec3 origin, vec3 direction, float maxDistance) const;
 
     std::vector<STriangle> _triangles;
     std::vector<SNode> _nodes;

@@ -164,7 +164,8 @@ void BuildWall(const CPartParams& p, SPartContext& c)
 
     // The faces are cut into cells along every opening's edges; cells inside an opening are left out.
     std::set<float> xs{-length * 0.5f, length * 0.5f};
-    std::set<float> ys{0.0f, height};
+    // A row along the foot, so the baked shade of the ground's corner stays near the ground.
+    std::set<float> ys{0.0f, std::min(0.6f, height * 0.3f), height};
     for (const auto& o : openings)
     {
         xs.insert(o.X - o.Size.x * 0.5f);
@@ -239,16 +240,16 @@ void BuildWall(const CPartParams& p, SPartContext& c)
 void BuildWindow(const CPartParams& p, SPartContext& c)
 {
     vec2 size = p.Vec2("size", vec2(0.8f, 0.9f));
-    float inset = p.Float("recess", 0.08f);
-    c.Mesh.SetColor(p.Color("glass", "glass") * vec4(0.7f, 0.7f, 0.7f, 1));
-    AddFittings(c.Mesh, p, SOpening::EKind::Window, size, vec3(0), -inset, inset * 2);
+    // The pane stands a hair proud of the face it is set on, so the two never fight for the same pixels.
+    float recess = std::min(p.Float("recess", 0.06f), 0.12f);
+    AddFittings(c.Mesh, p, SOpening::EKind::Window, size, vec3(0), -0.01f - recess, recess * 2);
 }
 
 void BuildDoor(const CPartParams& p, SPartContext& c)
 {
     vec2 size = p.Vec2("size", vec2(0.9f, 2.0f));
-    float inset = p.Float("recess", 0.08f);
-    AddFittings(c.Mesh, p, SOpening::EKind::Door, size, vec3(0), -inset, inset * 2);
+    float recess = std::min(p.Float("recess", 0.06f), 0.12f);
+    AddFittings(c.Mesh, p, SOpening::EKind::Door, size, vec3(0), -0.04f - recess, recess * 2);
 }
 
 /// Merlons along the top of a wall or tower: a row of teeth.
@@ -274,8 +275,8 @@ void BuildBattlement(const CPartParams& p, SPartContext& c)
 void AddArchitectureParts(CPartCatalog& catalog)
 {
     catalog.Add("wall", BuildWall, "length");
-    catalog.Add("window", BuildWindow);
-    catalog.Add("door", BuildDoor);
+    catalog.Add("window", BuildWindow, "size", false);
+    catalog.Add("door", BuildDoor, "size", false);
     catalog.Add("battlement", BuildBattlement, "length");
 }
 

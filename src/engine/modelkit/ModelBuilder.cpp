@@ -266,7 +266,7 @@ private:
         }
         static const std::set<std::string, std::less<>> common{"__line", "at",   "rotate", "scale", "color", "shade",
                                                                "mirror", "bone", "jitter", "repeat", "node", "parts",
-                                                               "model",  "seed", "comment"};
+                                                               "model",  "seed", "comment", "shadows"};
         std::string shape;
         for (const auto& [key, value] : entry.AsObject())
         {
@@ -384,6 +384,10 @@ private:
         part->Build(params, context);
         params.CheckAllRead(shape);
         mesh.JitterColors(frame.Jitter, seed);
+        if (!entry.GetBool("shadows", part->CastsShadows))
+        {
+            mesh.SetCastsShadows(false);
+        }
         if (_skinned)
         {
             if (frame.Bone.empty())
@@ -422,7 +426,8 @@ private:
             options.OcclusionDistance = static_cast<float>(occlusion->GetNumber("distance", options.OcclusionDistance));
             options.OcclusionStrength = static_cast<float>(occlusion->GetNumber("strength", options.OcclusionStrength));
         }
-        float detail = static_cast<float>(source.GetNumber("detail", baked ? 1.5 : 0.0));
+        // Baked light lives in the corners, so long facets are split: a wall gets a darker foot and a lit top.
+        float detail = static_cast<float>(source.GetNumber("detail", baked ? 3.0 : 0.0));
         // Every node's triangles take part, so one part shades another across nodes.
         CKitMesh all;
         std::vector<std::size_t> counts;

@@ -251,7 +251,7 @@ void AddNatureParts(CPartCatalog& catalog)
     catalog.Add("bush", BuildBush, "radius");
     catalog.Add("pine", BuildPine, "height");
     catalog.Add("palm", BuildPalm, "height");
-    catalog.Add("grass", BuildGrass, "height");
+    catalog.Add("grass", BuildGrass, "height", false);
 }
 
 } // namespace OrvaneEngine

@@ -21,9 +21,9 @@ const CPartCatalog& CPartCatalog::Instance()
     return catalog;
 }
 
-void CPartCatalog::Add(std::string name, FBuild build, std::string shortKey)
+void CPartCatalog::Add(std::string name, FBuild build, std::string shortKey, bool castsShadows)
 {
-    _entries[std::move(name)] = SEntry{build, std::move(shortKey)};
+    _entries[std::move(name)] = SEntry{build, std::move(shortKey), castsShadows};
 }
 
 const CPartCatalog::SEntry* CPartCatalog::Find(std::string_view name) const

@@ -36,11 +36,13 @@ public:
         FBuild Build;
         /// The parameter a part given as a plain value sets ("box: [1, 2, 1]" sets size).
         std::string ShortKey;
+        /// Whether it shades other parts in the baked light unless the entry says otherwise.
+        bool CastsShadows = true;
     };
 
     static const CPartCatalog& Instance();
 
-    void Add(std::string name, FBuild build, std::string shortKey = "size");
+    void Add(std::string name, FBuild build, std::string shortKey = "size", bool castsShadows = true);
     const SEntry* Find(std::string_view name) const;
     std::vector<std::string> Names() const;
 

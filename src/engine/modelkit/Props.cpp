@@ -151,23 +151,24 @@ void BuildCrate(const CPartParams& p, SPartContext& c)
     {
         for (float sz : {-1.0f, 1.0f})
         {
-            AddPiece(c.Mesh, frame, vec3(board, size.y, board), board * 0.2f, glm::translate(mat4(1), vec3(sx * h.x, 0, sz * h.z)));
+            AddPiece(c.Mesh, frame, vec3(board, size.y, board), 0, glm::translate(mat4(1), vec3(sx * h.x, 0, sz * h.z)));
         }
         for (float sy : {0.0f, 1.0f})
         {
             float y = sy * (size.y - board);
-            AddPiece(c.Mesh, frame, vec3(board, board, size.z), board * 0.2f, glm::translate(mat4(1), vec3(sx * h.x, y, 0)));
-            AddPiece(c.Mesh, frame, vec3(size.x, board, board), board * 0.2f, glm::translate(mat4(1), vec3(0, y, sx * h.z)));
+            AddPiece(c.Mesh, frame, vec3(board, board, size.z), 0, glm::translate(mat4(1), vec3(sx * h.x, y, 0)));
+            AddPiece(c.Mesh, frame, vec3(size.x, board, board), 0, glm::translate(mat4(1), vec3(0, y, sx * h.z)));
         }
     }
     if (p.Bool("brace", true))
     {
         // A diagonal brace across the front and back.
-        float diagonal = std::sqrt(size.x * size.x + size.y * size.y) - board * 2;
-        float angle = std::atan2(size.y, size.x);
+        vec2 inner(size.x - 2 * board, size.y - 2 * board);
+        float diagonal = glm::length(inner);
+        float angle = std::atan2(inner.y, inner.x);
         for (float sz : {-1.0f, 1.0f})
         {
-            AddPiece(c.Mesh, frame, vec3(diagonal, board * 0.8f, board * 0.5f), board * 0.15f,
+            AddPiece(c.Mesh, frame, vec3(diagonal, board * 0.8f, board * 0.5f), 0,
                      glm::translate(mat4(1), vec3(0, size.y * 0.5f, sz * (size.z * 0.5f))) * glm::rotate(mat4(1), angle, vec3(0, 0, 1)) *
                          glm::translate(mat4(1), vec3(0, -board * 0.4f, 0)));
         }
@@ -252,7 +253,7 @@ void AddPropParts(CPartCatalog& catalog)
     catalog.Add("sandbags", BuildSandbags, "points");
     catalog.Add("crate", BuildCrate);
     catalog.Add("barrel", BuildBarrel, "radius");
-    catalog.Add("cable", BuildCable, "to");
+    catalog.Add("cable", BuildCable, "to", false);
     catalog.Add("sheet", BuildSheet);
 }
 

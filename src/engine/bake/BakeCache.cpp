@@ -1,0 +1,182 @@
+#include "engine/bake/BakeCache.h"
+
+#include "platform/core/Log.h"
+#include "platform/json/Json.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace OrvaneEngine
+{
+
+using Platform::CJson;
+
+CBakeCache::CBakeCache(std::filesystem::path content, std::filesystem::path file) : _content(std::move(content)), _file(std::move(file))
+{
+    std::ifstream input(_file, std::ios::binary);
+    if (!input)
+    {
+        return;
+    }
+    std::ostringstream text;
+    text << input.rdbuf();
+    try
+    {
+        CJson json = CJson::Parse(text.str());
+        for (const auto& [step, entry] : json.AsObject())
+        {
+            SEntry out;
+            out.Version = static_cast<std::uint32_t>(entry.GetInt("version", 0));
+            for (const auto& [name, hash] : entry.At("sources").AsObject())
+            {
+                out.Sources[name] = std::stoull(hash.AsString(), nullptr, 16);
+            }
+            if (const CJson* outputs = entry.Find("outputs"))
+            {
+                for (const CJson& output : outputs->AsArray())
+                {
+                    out.Outputs.push_back(output.AsString());
+                }
+            }
+            _entries[step] = std::move(out);
+        }
+    }
+    catch (const std::exception& failure)
+    {
+        // A damaged cache only costs a full bake.
+        Platform::LogWarning("bake cache {} unreadable, baking everything: {}", _file.string(), failure.what());
+        _entries.clear();
+    }
+}
+
+std::uint64_t CBakeCache::HashFile(const std::filesystem::path& file)
+{
+    std::ifstream input(file, std::ios::binary);
+    if (!input)
+    {
+        return 0;
+    }
+    std::uint64_t hash = 1469598103934665603ull;
+    char buffer[65536];
+    while (input.read(buffer, sizeof buffer) || input.gcount() > 0)
+    {
+        for (std::streamsize i = 0; i < input.gcount(); ++i)
+        {
+            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+        }
+    }
+    return hash == 0 ? 1 : hash;
+}
+
+std::uint64_t CBakeCache::HashSource(const std::string& name)
+{
+    {
+        std::lock_guard lock(_mutex);
+        auto found = _hashes.find(name);
+        if (found != _hashes.end())
+        {
+            return found->second;
+        }
+    }
+    std::uint64_t hash = HashFile(_content / name);
+    std::lock_guard lock(_mutex);
+    _hashes[name] = hash;
+    return hash;
+}
+
+bool CBakeCache::IsFresh(const std::string& step, std::uint32_t version, const std::vector<std::filesystem::path>& outputs)
+{
+    SEntry entry;
+    {
+        std::lock_guard lock(_mutex);
+        _visited.insert(step);
+        auto found = _entries.find(step);
+        if (found == _entries.end())
+        {
+            return false;
+        }
+        entry = found->second;
+    }
+    if (entry.Version != version || entry.Sources.empty())
+    {
+        return false;
+    }
+    for (const auto& output : outputs)
+    {
+        if (!std::filesystem::exists(output))
+        {
+            return false;
+        }
+    }
+    for (const auto& [name, hash] : entry.Sources)
+    {
+        if (HashSource(name) != hash)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CBakeCache::Record(const std::string& step, std::uint32_t version, const std::set<std::string>& sources,
+                        const std::vector<std::filesystem::path>& outputs)
+{
+    SEntry entry;
+    entry.Version = version;
+    for (const auto& output : outputs)
+    {
+        entry.Outputs.push_back(output.string());
+    }
+    for (const auto& name : sources)
+    {
+        entry.Sources[name] = HashSource(name);
+    }
+    std::lock_guard lock(_mutex);
+    _visited.insert(step);
+    _entries[step] = std::move(entry);
+}
+
+void CBakeCache::Save()
+{
+    CJson json = CJson::MakeObject();
+    std::lock_guard lock(_mutex);
+    for (const auto& [step, entry] : _entries)
+    {
+        if (!_visited.contains(step))
+        {
+            for (const auto& output : entry.Outputs)
+            {
+                std::error_code ignored;
+                std::filesystem::remove(output, ignored);
+            }
+            continue;
+        }
+        CJson out = CJson::MakeObject();
+        out.Set("version", entry.Version);
+        CJson sources = CJson::MakeObject();
+        for (const auto& [name, hash] : entry.Sources)
+        {
+            std::ostringstream hex;
+            hex << std::hex << hash;
+            sources.Set(name, hex.str());
+        }
+        out.Set("sources", std::move(sources));
+        CJson outputs = CJson::MakeArray();
+        for (const auto& output : entry.Outputs)
+        {
+            outputs.PushBack(output);
+        }
+        out.Set("outputs", std::move(outputs));
+        json.Set(step, std::move(out));
+    }
+    std::filesystem::create_directories(_file.parent_path());
+    std::filesystem::path temporary = _file;
+    temporary += ".tmp";
+    {
+        std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+        output << json.Dump(1);
+    }
+    std::filesystem::rename(temporary, _file);
+}
+
+} // namespace OrvaneEngine

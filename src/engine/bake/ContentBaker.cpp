@@ -1,0 +1,128 @@
+#include "engine/bake/ContentBaker.h"
+
+#include "engine/bake/BakeCache.h"
+#include "engine/bake/BakeSteps.h"
+#include "engine/bake/WorkerPool.h"
+#include "platform/core/Log.h"
+#include "platform/core/Sort.h"
+
+#include <chrono>
+#include <mutex>
+
+namespace OrvaneEngine
+{
+
+CContentBaker::CContentBaker(SBakeSettings settings) : _settings(std::move(settings)) {}
+
+std::vector<SBakeStep> CContentBaker::PlanSteps() const
+{
+    std::vector<std::string> sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_settings.Content))
+    {
+        if (entry.is_regular_file())
+        {
+            std::string name = std::filesystem::relative(entry.path(), _settings.Content).generic_string();
+            // Editor leftovers and hidden files are no content.
+            if (name.find("/.") == std::string::npos && !name.starts_with(".") && !name.ends_with("~"))
+            {
+                sources.push_back(std::move(name));
+            }
+        }
+    }
+    std::sort(sources.begin(), sources.end());
+    std::vector<SBakeStep> steps;
+    for (const auto& source : sources)
+    {
+        PlanStepsFor(source, _settings, steps);
+    }
+    AddWholeContentSteps(sources, _settings, steps);
+    return steps;
+}
+
+std::vector<std::string> CContentBaker::Run()
+{
+    auto started = std::chrono::steady_clock::now();
+    std::vector<std::string> failures;
+    std::mutex failuresMutex;
+    std::vector<SBakeStep> steps;
+    try
+    {
+        steps = PlanSteps();
+    }
+    catch (const std::exception& failure)
+    {
+        return {failure.what()};
+    }
+    CBakeCache cache(_settings.Content, _settings.Out / ".bake-cache.json");
+    _baked = 0;
+    _skipped = 0;
+    std::mutex countMutex;
+    int lastPhase = 0;
+    for (const auto& step : steps)
+    {
+        lastPhase = std::max(lastPhase, step.Phase);
+    }
+    for (int phase = 0; phase <= lastPhase; ++phase)
+    {
+        std::vector<const SBakeStep*> todo;
+        for (const auto& step : steps)
+        {
+            if (step.Phase == phase)
+            {
+                todo.push_back(&step);
+            }
+        }
+        CWorkerPool::Shared().ParallelFor(todo.size(), 1,
+                                          [&](std::size_t begin, std::size_t end)
+                                          {
+                                              for (std::size_t i = begin; i < end; ++i)
+                                              {
+                                                  const SBakeStep& step = *todo[i];
+                                                  std::vector<std::filesystem::path> outputs;
+                                                  for (const auto& output : step.Outputs)
+                                                  {
+                                                      outputs.push_back(_settings.Out / output);
+                                                  }
+                                                  if (!_settings.Force && cache.IsFresh(step.Id, step.Version, outputs))
+                                                  {
+                                                      std::lock_guard lock(countMutex);
+                                                      ++_skipped;
+                                                      continue;
+                                                  }
+                                                  auto stepStarted = std::chrono::steady_clock::now();
+                                                  try
+                                                  {
+                                                      std::set<std::string> read = step.Run(_settings);
+                                                      read.insert(step.Source);
+                                                      cache.Record(step.Id, step.Version, read, outputs);
+                                                      std::lock_guard lock(countMutex);
+                                                      ++_baked;
+                                                  }
+                                                  catch (const std::exception& failure)
+                                                  {
+                                                      std::string what = failure.what();
+                                                      // Content errors carry their file; others get the step's source.
+                                                      if (!what.starts_with("content/"))
+                                                      {
+                                                          what = "content/" + step.Source + ": " + what;
+                                                      }
+                                                      std::lock_guard lock(failuresMutex);
+                                                      failures.push_back(std::move(what));
+                                                  }
+                                                  if (_settings.Verbose)
+                                                  {
+                                                      auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                          std::chrono::steady_clock::now() - stepStarted);
+                                                      Platform::LogInfo("baked {} in {} ms", step.Id, ms.count());
+                                                  }
+                                              }
+                                          });
+    }
+    cache.Save();
+    std::sort(failures.begin(), failures.end());
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    Platform::LogInfo("content: {} baked, {} up to date, {} failed, in {} ms", _baked, _skipped, failures.size(), ms.count());
+    return failures;
+}
+
+} // namespace OrvaneEngine

@@ -1,0 +1,369 @@
+#include "engine/bake/PreviewRenderer.h"
+
+#include "engine/bake/BakeSteps.h"
+#include "engine/bake/ContentBaker.h"
+#include "engine/modelkit/ContentFiles.h"
+#include "engine/modelkit/ModelBuilder.h"
+#include "engine/meshkit/LightBaker.h"
+#include "engine/modelkit/Palette.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Window.h"
+#include "platform/content/Fields.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/resources/Image.h"
+#include "platform/render/resources/Material.h"
+#include "platform/render/resources/Mesh.h"
+#include "platform/render/resources/Model.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <cmath>
+
+namespace OrvaneEngine
+{
+
+using namespace Platform;
+
+namespace
+{
+
+std::string NameBelowContent(const SPreviewSettings& settings, const std::string& given)
+{
+    std::filesystem::path path(given);
+    std::error_code error;
+    auto relative = std::filesystem::relative(std::filesystem::absolute(path), std::filesystem::absolute(settings.Content), error);
+    if (!error && !relative.empty() && *relative.begin() != "..")
+    {
+        return relative.generic_string();
+    }
+    if (given.starts_with("content/"))
+    {
+        return given.substr(8);
+    }
+    return given;
+}
+
+/// The shaders the renderer reads from the output folder, copied when they changed.
+void EnsureShaders(const SPreviewSettings& settings)
+{
+    SBakeSettings bake{settings.Content, settings.Out};
+    for (const auto& entry : std::filesystem::directory_iterator(settings.Content / "shaders"))
+    {
+        std::string name = "shaders/" + entry.path().filename().string();
+        std::filesystem::path out = settings.Out / name;
+        if (!std::filesystem::exists(out) || std::filesystem::file_size(out) != entry.file_size() ||
+            std::filesystem::last_write_time(out) < entry.last_write_time())
+        {
+            CopySource(bake, name);
+        }
+    }
+}
+
+std::shared_ptr<CMesh> GroundDisc(float radius, vec4 color)
+{
+    SMeshData data;
+    int sides = 48;
+    data.Positions.push_back(vec3(0, 0, 0));
+    data.Colors.push_back(color);
+    data.Normals.push_back(vec3(0, 1, 0));
+    for (int i = 0; i <= sides; ++i)
+    {
+        float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+        data.Positions.push_back(vec3(std::cos(angle) * radius, 0, std::sin(angle) * radius));
+        data.Normals.push_back(vec3(0, 1, 0));
+        data.Colors.push_back(color * vec4(0.9f, 0.9f, 0.9f, 1));
+    }
+    for (int i = 1; i <= sides; ++i)
+    {
+        // Counter-clockwise seen from above, in the left-handed world: centre, next, this.
+        data.Indices.insert(data.Indices.end(), {0u, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)});
+    }
+    return std::make_shared<CMesh>(std::move(data), "Ground");
+}
+
+struct SBox
+{
+    vec3 Min{std::numeric_limits<float>::max()};
+    vec3 Max{std::numeric_limits<float>::lowest()};
+    bool IsEmpty() const { return Min.x > Max.x; }
+    vec3 Center() const { return (Min + Max) * 0.5f; }
+    float Radius() const { return glm::length(Max - Min) * 0.5f; }
+};
+
+void CollectBounds(const CObject& object, SBox& bounds)
+{
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+    {
+        const auto* renderer = dynamic_cast<const CMeshRenderer*>(&object.ComponentAt(i));
+        if (renderer && renderer->Mesh())
+        {
+            SBounds b = renderer->WorldBounds();
+            bounds.Min = glm::min(bounds.Min, b.Min());
+            bounds.Max = glm::max(bounds.Max, b.Max());
+        }
+    }
+    for (const CObject* child : object.Children())
+    {
+        CollectBounds(*child, bounds);
+    }
+}
+
+CObject* FindDescendant(CObject& object, std::string_view name)
+{
+    if (object.Name() == name)
+    {
+        return &object;
+    }
+    for (CObject* child : object.Children())
+    {
+        if (CObject* found = FindDescendant(*child, name))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+float PreviewNumber(const CJson& preview, std::string_view key, float fallback)
+{
+    return preview.IsObject() ? static_cast<float>(preview.GetNumber(key, fallback)) : fallback;
+}
+
+void ApplyPose(CObject& root, const CJson& preview)
+{
+    const CJson* pose = preview.IsObject() ? preview.Find("pose") : nullptr;
+    if (!pose)
+    {
+        return;
+    }
+    for (const auto& [bone, euler] : pose->AsObject())
+    {
+        if (bone == "__line")
+        {
+            continue;
+        }
+        CObject* target = FindDescendant(root, bone);
+        if (!target)
+        {
+            throw CContentError("the preview poses \"" + bone + "\", which the model lacks");
+        }
+        target->Transform().SetLocalEulerAngles(vec3(euler.At(0).AsFloat(), euler.At(1).AsFloat(), euler.At(2).AsFloat()));
+    }
+}
+
+void ApplyClip(CObject& root, const CAnimationClip& clip, float time)
+{
+    for (const auto& track : clip.Tracks())
+    {
+        CObject* target = track.Path.empty() || track.Path == "." ? &root : root.FindPath(track.Path);
+        if (!target)
+        {
+            // Clips name nodes below the model's root node, which sits under the object named after the file.
+            for (CObject* child : root.Children())
+            {
+                if ((target = child->FindPath(track.Path)))
+                {
+                    break;
+                }
+            }
+        }
+        if (!target)
+        {
+            throw CContentError("the clip moves \"" + track.Path + "\", which the model lacks");
+        }
+        switch (track.Property)
+        {
+        case ETrackProperty::Position:
+            target->Transform().SetLocalPosition(target->Transform().LocalPosition() + clip.SampleVector(track, time));
+            break;
+        case ETrackProperty::Rotation:
+            target->Transform().SetLocalRotation(clip.SampleRotation(track, time));
+            break;
+        case ETrackProperty::Scale:
+            target->Transform().SetLocalScale(clip.SampleVector(track, time));
+            break;
+        case ETrackProperty::Float:
+            break;
+        }
+    }
+}
+
+struct SLoaded
+{
+    CObject* Root = nullptr;
+    CJson Preview;
+    CPalette Palette;
+    bool HasPalette = false;
+};
+
+/// Bakes a model source afresh into the output folder and puts it in the scene.
+SLoaded LoadModel(const SPreviewSettings& settings, const std::string& name, CScene& scene)
+{
+    CContentFiles files(settings.Content);
+    SBuiltModel model = BuildModel(files, name);
+    std::string out = name.substr(0, name.rfind('.')) + ".gltf";
+    model.Gltf.Write(settings.Out / out);
+    LogInfo("{}: {} triangles", name, model.Gltf.TriangleCount());
+    SLoaded loaded;
+    loaded.Preview = model.Preview;
+    auto gltf = CModel::Load(settings.Out / out, out);
+    loaded.Root = &gltf->Instantiate(scene);
+    CJson source = LoadYamlFile((settings.Content / name).string());
+    if (const CJson* palette = source.Find("palette"))
+    {
+        std::vector<std::string> names;
+        if (palette->IsString())
+        {
+            names.push_back(palette->AsString());
+        }
+        else
+        {
+            for (const CJson& item : palette->AsArray())
+            {
+                names.push_back(item.AsString());
+            }
+        }
+        for (const auto& paletteName : names)
+        {
+            loaded.Palette.Load(files, paletteName, "content/" + name);
+        }
+        loaded.HasPalette = true;
+    }
+    // The model file is kept alive by its meshes; the model object itself may go.
+    return loaded;
+}
+
+} // namespace
+
+void RenderPreview(const SPreviewSettings& settings)
+{
+    std::string name = NameBelowContent(settings, settings.Source);
+    EnsureShaders(settings);
+    CWindow window(SWindowSettings{.Title = "morvik-bake", .Headless = true, .Width = settings.Width, .Height = settings.Height, .VSync = false});
+    CScheduler scheduler;
+    CSceneManager scenes;
+    CFrameLoop loop(scheduler, scenes);
+    std::string quality = settings.Quality;
+    auto level = quality == "high" ? EGraphicsQuality::High : quality == "medium" ? EGraphicsQuality::Medium : EGraphicsQuality::Low;
+    CGraphicsQuality graphics(level);
+    SGraphicsSettings tuned = graphics.Settings();
+    tuned.RenderScale = static_cast<float>(settings.Width) / 1080.0f;
+    graphics.SetSettings(tuned);
+    CRenderer renderer(window, loop, graphics, SRendererSettings{settings.Out});
+    CScene& scene = scenes.Create("Preview");
+    scenes.SetActiveScene(scene);
+
+    SLoaded loaded;
+    if (name.starts_with("models/"))
+    {
+        loaded = LoadModel(settings, name, scene);
+        ApplyPose(*loaded.Root, loaded.Preview);
+    }
+    else if (name.starts_with("animation/"))
+    {
+        if (settings.Model.empty())
+        {
+            throw CContentError("a clip is drawn on a model: add --model models/...yaml");
+        }
+        loaded = LoadModel(settings, NameBelowContent(settings, settings.Model), scene);
+        CJson source = LoadYamlFile((settings.Content / name).string());
+        auto clip = CAnimationClip::FromJson(source, "content/" + name);
+        ApplyClip(*loaded.Root, *clip, settings.Time);
+    }
+    else if (name.ends_with(".yaml"))
+    {
+        // A layout or scene: its models come from the last bake.
+        CTemplateLoader loader(
+            [&](std::string_view include) -> const CJson&
+            {
+                thread_local std::map<std::string, CJson, std::less<>> loadedIncludes;
+                std::string file = std::string(include) + (include.ends_with(".yaml") ? "" : ".yaml");
+                auto found = loadedIncludes.find(file);
+                if (found == loadedIncludes.end())
+                {
+                    found = loadedIncludes.emplace(file, LoadYamlFile((settings.Content / file).string())).first;
+                }
+                return found->second;
+            });
+        loaded.Root = &loader.Instantiate(LoadYamlFile((settings.Content / name).string()), scene, nullptr, "content/" + name);
+    }
+    else
+    {
+        throw CContentError("content/" + name + ": only models, clips and layouts can be drawn");
+    }
+
+    SBakeLight light = loaded.HasPalette ? loaded.Palette.Light() : SBakeLight{};
+    SBox bounds;
+    scene.RunStarts();
+    CollectBounds(*loaded.Root, bounds);
+    if (bounds.IsEmpty())
+    {
+        throw CContentError("content/" + name + ": there is nothing to draw");
+    }
+    vec3 centre = bounds.Center();
+    float radius = std::max(bounds.Radius(), 0.05f);
+
+    // The renderer takes display colours; the palettes' light is linear.
+    auto display = [](vec3 linear) { return vec3(LinearToSrgb(linear.x), LinearToSrgb(linear.y), LinearToSrgb(linear.z)); };
+    auto& sun = scene.CreateObject("Sun");
+    sun.Transform().LookAt(sun.Transform().Position() + light.SunDirection);
+    auto& sunLight = sun.AddComponent<CLight>();
+    float strength = std::max({light.SunColor.x, light.SunColor.y, light.SunColor.z, 0.001f});
+    sunLight.SetColor(display(light.SunColor / strength));
+    sunLight.SetIntensity(strength);
+    sunLight.SetAmbient(display(light.SkyColor));
+    auto& air = scene.CreateObject("Air").AddComponent<CEnvironment>();
+    vec3 sky = display(light.SkyColor / std::max({light.SkyColor.x, light.SkyColor.y, light.SkyColor.z, 0.001f}) * 0.75f);
+    vec3 horizon = glm::mix(sky, vec3(1.0f, 0.95f, 0.88f), 0.5f);
+    air.SetSky(horizon, sky * 0.85f, display(light.GroundColor));
+    air.SetFogColor(horizon);
+    air.SetFogDensity(0.0f);
+
+    if (!name.ends_with(".yaml") || name.starts_with("models/") || name.starts_with("animation/"))
+    {
+        auto& ground = scene.CreateObject("Ground");
+        ground.Transform().SetPosition(vec3(centre.x, bounds.Min.y - 0.002f, centre.z));
+        auto material = std::make_shared<CMaterial>();
+        material->Lighting = ELighting::Lit;
+        vec3 groundColor = display(glm::mix(light.GroundColor, vec3(0.5f), 0.3f));
+        ground.AddComponent<CMeshRenderer>().SetMeshAsset(SMeshAsset{{}, GroundDisc(radius * 8.0f, vec4(groundColor, 1)), material});
+        air.SetSky(horizon, sky * 0.85f, groundColor * 0.9f);
+    }
+
+    float yaw = settings.Yaw.value_or(PreviewNumber(loaded.Preview, "yaw", 30));
+    float pitch = settings.Pitch.value_or(PreviewNumber(loaded.Preview, "pitch", 16));
+    float fov = 30;
+    float aspect = static_cast<float>(settings.Width) / static_cast<float>(settings.Height);
+    // Far enough for the bounding sphere to fit both ways.
+    float half = glm::radians(fov * 0.5f);
+    float fit = std::min(std::tan(half), std::tan(half) * aspect);
+    float distance = radius / fit * PreviewNumber(loaded.Preview, "zoom", 1.0f) * 1.05f;
+    quat look = EulerToQuat(vec3(pitch, -yaw, 0));
+    vec3 forward = look * vec3(0, 0, 1);
+    auto& cameraObject = scene.CreateObject("Camera");
+    cameraObject.Transform().SetPosition(centre - forward * distance);
+    cameraObject.Transform().LookAt(centre);
+    auto& camera = cameraObject.AddComponent<CCamera>();
+    camera.SetFieldOfView(fov);
+    camera.SetClipPlanes(std::max(0.01f, distance - radius * 3), distance + radius * 4);
+    scene.RunStarts();
+
+    renderer.DrawFrame();
+    CImage image = renderer.ReadScreen();
+    std::filesystem::create_directories(std::filesystem::absolute(settings.Png).parent_path());
+    image.SavePng(settings.Png);
+    LogInfo("drew {} into {} ({}x{})", name, settings.Png.string(), image.Width(), image.Height());
+}
+
+} // namespace OrvaneEngine
