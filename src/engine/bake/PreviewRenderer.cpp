@@ -2,9 +2,9 @@
 
 #include "engine/bake/BakeSteps.h"
 #include "engine/bake/ContentBaker.h"
+#include "engine/meshkit/LightBaker.h"
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/ModelBuilder.h"
-#include "engine/meshkit/LightBaker.h"
 #include "engine/modelkit/Palette.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/app/FrameLoop.h"
@@ -29,6 +29,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include <cmath>
+#include <glm/gtx/quaternion.hpp>
 
 namespace OrvaneEngine
 {
@@ -140,6 +141,17 @@ float PreviewNumber(const CJson& preview, std::string_view key, float fallback)
     return preview.IsObject() ? static_cast<float>(preview.GetNumber(key, fallback)) : fallback;
 }
 
+vec3 ReadTriple(const CJson& value, std::string_view what)
+{
+    if (!value.IsArray() || value.Size() != 3)
+    {
+        throw CContentError("the preview's " + std::string(what) + " must be three numbers");
+    }
+    return {value.At(0).AsFloat(), value.At(1).AsFloat(), value.At(2).AsFloat()};
+}
+
+/// Poses bones for the picture, parents first: a list is a local rotation (Euler degrees); {point: [x, y, z]}
+/// turns the bone so that it points that way in the model's space; {world: [x, y, z]} gives its rotation there.
 void ApplyPose(CObject& root, const CJson& preview)
 {
     const CJson* pose = preview.IsObject() ? preview.Find("pose") : nullptr;
@@ -147,7 +159,8 @@ void ApplyPose(CObject& root, const CJson& preview)
     {
         return;
     }
-    for (const auto& [bone, euler] : pose->AsObject())
+    quat modelRotation = root.Transform().Rotation();
+    for (const auto& [bone, value] : pose->AsObject())
     {
         if (bone == "__line")
         {
@@ -158,7 +171,28 @@ void ApplyPose(CObject& root, const CJson& preview)
         {
             throw CContentError("the preview poses \"" + bone + "\", which the model lacks");
         }
-        target->Transform().SetLocalEulerAngles(vec3(euler.At(0).AsFloat(), euler.At(1).AsFloat(), euler.At(2).AsFloat()));
+        if (value.IsArray())
+        {
+            target->Transform().SetLocalEulerAngles(ReadTriple(value, bone));
+            continue;
+        }
+        quat parentWorld = target->Parent() ? glm::inverse(modelRotation) * target->Parent()->Transform().Rotation() : quat(1, 0, 0, 0);
+        quat world(1, 0, 0, 0);
+        if (const CJson* point = value.Find("point"))
+        {
+            if (target->Children().empty())
+            {
+                throw CContentError("the preview points \"" + bone + "\", which has no child bone to point with");
+            }
+            // Bones rest unrotated, so the way to the child at rest is the child's local position.
+            vec3 rest = glm::normalize(target->Children().front()->Transform().LocalPosition());
+            world = glm::rotation(rest, glm::normalize(ReadTriple(*point, bone)));
+        }
+        else if (const CJson* euler = value.Find("world"))
+        {
+            world = EulerToQuat(ReadTriple(*euler, bone));
+        }
+        target->Transform().SetLocalRotation(glm::inverse(parentWorld) * world);
     }
 }
 
@@ -250,7 +284,8 @@ void RenderPreview(const SPreviewSettings& settings)
 {
     std::string name = NameBelowContent(settings, settings.Source);
     EnsureShaders(settings);
-    CWindow window(SWindowSettings{.Title = "morvik-bake", .Headless = true, .Width = settings.Width, .Height = settings.Height, .VSync = false});
+    CWindow window(
+        SWindowSettings{.Title = "morvik-bake", .Headless = true, .Width = settings.Width, .Height = settings.Height, .VSync = false});
     CScheduler scheduler;
     CSceneManager scenes;
     CFrameLoop loop(scheduler, scenes);
@@ -345,12 +380,23 @@ void RenderPreview(const SPreviewSettings& settings)
     float pitch = settings.Pitch.value_or(PreviewNumber(loaded.Preview, "pitch", 16));
     float fov = 30;
     float aspect = static_cast<float>(settings.Width) / static_cast<float>(settings.Height);
-    // Far enough for the bounding sphere to fit both ways.
-    float half = glm::radians(fov * 0.5f);
-    float fit = std::min(std::tan(half), std::tan(half) * aspect);
-    float distance = radius / fit * PreviewNumber(loaded.Preview, "zoom", 1.0f) * 1.05f;
     quat look = EulerToQuat(vec3(pitch, -yaw, 0));
     vec3 forward = look * vec3(0, 0, 1);
+    vec3 right = look * vec3(1, 0, 0);
+    vec3 up = look * vec3(0, 1, 0);
+    // Back far enough that every corner of the box fits the view both ways, with a margin.
+    float tanV = std::tan(glm::radians(fov * 0.5f));
+    float tanH = tanV * aspect;
+    float distance = 0.01f;
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        vec3 p((corner & 1) ? bounds.Max.x : bounds.Min.x, (corner & 2) ? bounds.Max.y : bounds.Min.y,
+               (corner & 4) ? bounds.Max.z : bounds.Min.z);
+        vec3 d = p - centre;
+        float x = glm::dot(d, right), y = glm::dot(d, up), z = glm::dot(d, forward);
+        distance = std::max({distance, std::abs(x) * 1.1f / tanH - z, std::abs(y) * 1.1f / tanV - z});
+    }
+    distance *= PreviewNumber(loaded.Preview, "zoom", 1.0f);
     auto& cameraObject = scene.CreateObject("Camera");
     cameraObject.Transform().SetPosition(centre - forward * distance);
     cameraObject.Transform().LookAt(centre);

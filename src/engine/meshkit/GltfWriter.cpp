@@ -197,25 +197,29 @@ void CGltfWriter::Write(const std::filesystem::path& file) const
         }
         CJson attributes = CJson::MakeObject();
         std::size_t count = packed.size();
-        attributes.Set("POSITION", buffer.Accessor(buffer.View(positions.data(), positions.size() * 4, GlArrayBuffer), GlFloat, count, "VEC3",
-                                                   false, Numbers({min.x, min.y, min.z}), Numbers({max.x, max.y, max.z})));
+        attributes.Set("POSITION", buffer.Accessor(buffer.View(positions.data(), positions.size() * 4, GlArrayBuffer), GlFloat, count,
+                                                   "VEC3", false, Numbers({min.x, min.y, min.z}), Numbers({max.x, max.y, max.z})));
         attributes.Set("NORMAL", buffer.Accessor(buffer.View(normals.data(), normals.size() * 4, GlArrayBuffer), GlFloat, count, "VEC3"));
-        attributes.Set("COLOR_0", buffer.Accessor(buffer.View(colors.data(), colors.size(), GlArrayBuffer), GlUnsignedByte, count, "VEC4", true));
+        attributes.Set("COLOR_0",
+                       buffer.Accessor(buffer.View(colors.data(), colors.size(), GlArrayBuffer), GlUnsignedByte, count, "VEC4", true));
         if (mesh.Skinned)
         {
             attributes.Set("JOINTS_0",
                            buffer.Accessor(buffer.View(joints.data(), joints.size() * 2, GlArrayBuffer), GlUnsignedShort, count, "VEC4"));
-            attributes.Set("WEIGHTS_0", buffer.Accessor(buffer.View(weights.data(), weights.size() * 4, GlArrayBuffer), GlFloat, count, "VEC4"));
+            attributes.Set("WEIGHTS_0",
+                           buffer.Accessor(buffer.View(weights.data(), weights.size() * 4, GlArrayBuffer), GlFloat, count, "VEC4"));
         }
         int indexAccessor;
         if (count <= 65535)
         {
             std::vector<std::uint16_t> small(indices.begin(), indices.end());
-            indexAccessor = buffer.Accessor(buffer.View(small.data(), small.size() * 2, GlElementArrayBuffer), GlUnsignedShort, small.size(), "SCALAR");
+            indexAccessor =
+                buffer.Accessor(buffer.View(small.data(), small.size() * 2, GlElementArrayBuffer), GlUnsignedShort, small.size(), "SCALAR");
         }
         else
         {
-            indexAccessor = buffer.Accessor(buffer.View(indices.data(), indices.size() * 4, GlElementArrayBuffer), GlUnsignedInt, indices.size(), "SCALAR");
+            indexAccessor = buffer.Accessor(buffer.View(indices.data(), indices.size() * 4, GlElementArrayBuffer), GlUnsignedInt,
+                                            indices.size(), "SCALAR");
         }
         int lighting = mesh.Lighting == ELighting::Baked ? 0 : 1;
         if (materialOf[lighting] < 0)
@@ -299,7 +303,8 @@ void CGltfWriter::Write(const std::filesystem::path& file) const
         }
         CJson out = CJson::MakeObject();
         out.Set("name", skin.Name);
-        out.Set("inverseBindMatrices", buffer.Accessor(buffer.View(matrices.data(), matrices.size() * 4, 0), GlFloat, skin.InverseBind.size(), "MAT4"));
+        out.Set("inverseBindMatrices",
+                buffer.Accessor(buffer.View(matrices.data(), matrices.size() * 4, 0), GlFloat, skin.InverseBind.size(), "MAT4"));
         CJson joints = CJson::MakeArray();
         for (int joint : skin.Joints)
         {

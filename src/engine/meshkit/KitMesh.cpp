@@ -171,7 +171,8 @@ void CKitMesh::Subdivide(float maxEdge)
             float length = 0;
             for (int e = 0; e < 3; ++e)
             {
-                float l = glm::distance(triangle[static_cast<std::size_t>(e)].Position, triangle[static_cast<std::size_t>((e + 1) % 3)].Position);
+                float l =
+                    glm::distance(triangle[static_cast<std::size_t>(e)].Position, triangle[static_cast<std::size_t>((e + 1) % 3)].Position);
                 if (l > length)
                 {
                     length = l;
@@ -179,7 +180,8 @@ void CKitMesh::Subdivide(float maxEdge)
                 }
             }
             // Long slivers (a coping's side) gain nothing from splitting: only facets wide both ways are split.
-            float area = 0.5f * glm::length(glm::cross(triangle[1].Position - triangle[0].Position, triangle[2].Position - triangle[0].Position));
+            float area =
+                0.5f * glm::length(glm::cross(triangle[1].Position - triangle[0].Position, triangle[2].Position - triangle[0].Position));
             if (length <= maxEdge || area < maxEdge * maxEdge * 0.25f)
             {
                 out.insert(out.end(), triangle.begin(), triangle.end());
@@ -209,7 +211,8 @@ void CKitMesh::JitterColors(float amount, std::uint64_t seed)
         // Triangles of one flat face share a plane, and so share their brightness.
         vec3 normal = _vertices[i].Normal;
         float plane = glm::dot(normal, _vertices[i].Position);
-        auto quantise = [](float value, float step) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::floor(value / step))); };
+        auto quantise = [](float value, float step)
+        { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::floor(value / step))); };
         std::uint64_t key = seed;
         for (std::uint64_t part : {quantise(normal.x, 0.02f), quantise(normal.y, 0.02f), quantise(normal.z, 0.02f), quantise(plane, 0.01f)})
         {

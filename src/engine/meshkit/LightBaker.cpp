@@ -122,69 +122,70 @@ void BakeLighting(CKitMesh& mesh, const SBakeLight& light, const SBakeOptions& o
         float Sun = 0;
     };
     std::vector<SResult> results(unique.size());
-    CWorkerPool::Shared().ParallelFor(unique.size(), 256,
-                                      [&](std::size_t begin, std::size_t end)
-                                      {
-                                          for (std::size_t u = begin; u < end; ++u)
-                                          {
-                                              std::size_t i = unique[u];
-                                              const auto& vertex = vertices[i];
-                                              // Start a little off the surface and in from the facet's edge, so a ray
-                                              // does not hit the facet it leaves or its neighbour along the edge.
-                                              std::size_t first = i - i % 3;
-                                              vec3 centre = (vertices[first].Position + vertices[first + 1].Position + vertices[first + 2].Position) / 3.0f;
-                                              vec3 n = vertex.Normal;
-                                              vec3 helper = std::abs(n.y) < 0.9f ? vec3(0, 1, 0) : vec3(1, 0, 0);
-                                              vec3 tangent = glm::normalize(glm::cross(helper, n));
-                                              vec3 bitangent = glm::cross(n, tangent);
-                                              // Turn the pattern per sample so neighbours do not band alike.
-                                              float spin = static_cast<float>(u % 97) * 0.0647f * 2.0f * std::numbers::pi_v<float>;
-                                              float cs = std::cos(spin), sn = std::sin(spin);
-                                              SResult result;
-                                              // A corner buried in another part (a panel's corner behind its frame)
-                                              // would bake black and darken its whole facet: such a sample moves in
-                                              // toward the facet's middle until it is in the open.
-                                              for (float inward : {0.02f, 0.35f, 0.7f, 0.95f})
-                                              {
-                                                  vec3 origin = vertex.Position + (centre - vertex.Position) * inward + n * 0.002f;
-                                                  int buried = 0;
-                                                  float open = 0;
-                                                  if (rays > 0 && options.OcclusionStrength > 0)
-                                                  {
-                                                      for (vec3 d : directions)
-                                                      {
-                                                          vec2 turned(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
-                                                          vec3 direction = tangent * turned.x + bitangent * turned.y + n * d.z;
-                                                          auto hit = bvh.Nearest(origin, direction, options.OcclusionDistance);
-                                                          buried += hit.BackFace ? 1 : 0;
-                                                          // Near blockers darken fully; farther ones fade out.
-                                                          open += hit.Distance < 0 ? 1.0f : std::pow(hit.Distance / options.OcclusionDistance, 0.7f);
-                                                      }
-                                                      float visible = open / static_cast<float>(directions.size());
-                                                      result.Occlusion = 1.0f - options.OcclusionStrength * (1.0f - visible);
-                                                  }
-                                                  result.Sun = 0;
-                                                  float facing = glm::dot(n, toSun);
-                                                  if (full && facing > 0)
-                                                  {
-                                                      // A few rays over the sun's disc and its glare soften the edge
-                                                      // of a shadow across a facet.
-                                                      int lit = 0;
-                                                      for (vec3 offset : sunSpread)
-                                                      {
-                                                          vec3 ray = glm::normalize(toSun + sunTangent * offset.x + sunBitangent * offset.y);
-                                                          lit += !options.Shadows || !bvh.Occluded(origin + n * 0.004f, ray, reach) ? 1 : 0;
-                                                      }
-                                                      result.Sun = facing * static_cast<float>(lit) / static_cast<float>(sunSpread.size());
-                                                  }
-                                                  if (buried * 4 < static_cast<int>(directions.size()))
-                                                  {
-                                                      break;
-                                                  }
-                                              }
-                                              results[u] = result;
-                                          }
-                                      });
+    CWorkerPool::Shared().ParallelFor(
+        unique.size(), 256,
+        [&](std::size_t begin, std::size_t end)
+        {
+            for (std::size_t u = begin; u < end; ++u)
+            {
+                std::size_t i = unique[u];
+                const auto& vertex = vertices[i];
+                // Start a little off the surface and in from the facet's edge, so a ray
+                // does not hit the facet it leaves or its neighbour along the edge.
+                std::size_t first = i - i % 3;
+                vec3 centre = (vertices[first].Position + vertices[first + 1].Position + vertices[first + 2].Position) / 3.0f;
+                vec3 n = vertex.Normal;
+                vec3 helper = std::abs(n.y) < 0.9f ? vec3(0, 1, 0) : vec3(1, 0, 0);
+                vec3 tangent = glm::normalize(glm::cross(helper, n));
+                vec3 bitangent = glm::cross(n, tangent);
+                // Turn the pattern per sample so neighbours do not band alike.
+                float spin = static_cast<float>(u % 97) * 0.0647f * 2.0f * std::numbers::pi_v<float>;
+                float cs = std::cos(spin), sn = std::sin(spin);
+                SResult result;
+                // A corner buried in another part (a panel's corner behind its frame)
+                // would bake black and darken its whole facet: such a sample moves in
+                // toward the facet's middle until it is in the open.
+                for (float inward : {0.02f, 0.35f, 0.7f, 0.95f})
+                {
+                    vec3 origin = vertex.Position + (centre - vertex.Position) * inward + n * 0.002f;
+                    int buried = 0;
+                    float open = 0;
+                    if (rays > 0 && options.OcclusionStrength > 0)
+                    {
+                        for (vec3 d : directions)
+                        {
+                            vec2 turned(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+                            vec3 direction = tangent * turned.x + bitangent * turned.y + n * d.z;
+                            auto hit = bvh.Nearest(origin, direction, options.OcclusionDistance);
+                            buried += hit.BackFace ? 1 : 0;
+                            // Near blockers darken fully; farther ones fade out.
+                            open += hit.Distance < 0 ? 1.0f : std::pow(hit.Distance / options.OcclusionDistance, 0.7f);
+                        }
+                        float visible = open / static_cast<float>(directions.size());
+                        result.Occlusion = 1.0f - options.OcclusionStrength * (1.0f - visible);
+                    }
+                    result.Sun = 0;
+                    float facing = glm::dot(n, toSun);
+                    if (full && facing > 0)
+                    {
+                        // A few rays over the sun's disc and its glare soften the edge
+                        // of a shadow across a facet.
+                        int lit = 0;
+                        for (vec3 offset : sunSpread)
+                        {
+                            vec3 ray = glm::normalize(toSun + sunTangent * offset.x + sunBitangent * offset.y);
+                            lit += !options.Shadows || !bvh.Occluded(origin + n * 0.004f, ray, reach) ? 1 : 0;
+                        }
+                        result.Sun = facing * static_cast<float>(lit) / static_cast<float>(sunSpread.size());
+                    }
+                    if (buried * 4 < static_cast<int>(directions.size()))
+                    {
+                        break;
+                    }
+                }
+                results[u] = result;
+            }
+        });
 
     for (std::size_t i = 0; i < vertices.size(); ++i)
     {

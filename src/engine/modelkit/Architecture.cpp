@@ -1,7 +1,7 @@
 #include "engine/meshkit/Shapes.h"
+#include "engine/modelkit/Palette.h"
 #include "engine/modelkit/PartCatalog.h"
 #include "engine/modelkit/PartParams.h"
-#include "engine/modelkit/Palette.h"
 
 #include <algorithm>
 #include <set>
@@ -101,8 +101,10 @@ void AddFittings(CKitMesh& mesh, const CPartParams& p, SOpening::EKind kind, vec
         if (framed)
         {
             float d = inset + 0.04f;
-            AddBoxAt(mesh, frame, base + vec3(-w * 0.5f + frameWidth * 0.5f, h * 0.5f, front + d * 0.5f - 0.03f), vec3(frameWidth, h, d), 0.01f);
-            AddBoxAt(mesh, frame, base + vec3(w * 0.5f - frameWidth * 0.5f, h * 0.5f, front + d * 0.5f - 0.03f), vec3(frameWidth, h, d), 0.01f);
+            AddBoxAt(mesh, frame, base + vec3(-w * 0.5f + frameWidth * 0.5f, h * 0.5f, front + d * 0.5f - 0.03f), vec3(frameWidth, h, d),
+                     0.01f);
+            AddBoxAt(mesh, frame, base + vec3(w * 0.5f - frameWidth * 0.5f, h * 0.5f, front + d * 0.5f - 0.03f), vec3(frameWidth, h, d),
+                     0.01f);
         }
     }
     if (p.Bool("lintel", kind != SOpening::EKind::Hole))
@@ -184,11 +186,8 @@ void BuildWall(const CPartParams& p, SPartContext& c)
         for (std::size_t j = 0; j + 1 < yv.size(); ++j)
         {
             vec2 centre((xv[i] + xv[i + 1]) * 0.5f, (yv[j] + yv[j + 1]) * 0.5f);
-            bool open = std::any_of(openings.begin(), openings.end(),
-                                    [&](const SOpening& o)
-                                    {
-                                        return std::abs(centre.x - o.X) < o.Size.x * 0.5f && centre.y > o.Y && centre.y < o.Y + o.Size.y;
-                                    });
+            bool open = std::any_of(openings.begin(), openings.end(), [&](const SOpening& o)
+                                    { return std::abs(centre.x - o.X) < o.Size.x * 0.5f && centre.y > o.Y && centre.y < o.Y + o.Size.y; });
             if (open)
             {
                 continue;
@@ -224,7 +223,8 @@ void BuildWall(const CPartParams& p, SPartContext& c)
     }
     if (float coping = p.Float("coping", 0); coping > 0)
     {
-        AddBoxAt(m, c.Color * vec4(1.04f, 1.04f, 1.04f, 1), vec3(0, height + coping, 0), vec3(length + 0.06f, coping, thickness + 0.08f), coping * 0.4f);
+        AddBoxAt(m, c.Color * vec4(1.04f, 1.04f, 1.04f, 1), vec3(0, height + coping, 0), vec3(length + 0.06f, coping, thickness + 0.08f),
+                 coping * 0.4f);
     }
     for (std::size_t i = 0; i < openings.size(); ++i)
     {

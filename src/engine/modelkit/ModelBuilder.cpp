@@ -10,8 +10,8 @@
 #include "platform/core/RandomSource.h"
 
 #include <cctype>
-#include <glm/gtx/matrix_decompose.hpp>
 #include <filesystem>
+#include <glm/gtx/matrix_decompose.hpp>
 
 namespace OrvaneEngine
 {
@@ -70,8 +70,8 @@ public:
     {
         std::string file = "content/" + _name;
         CJson source = _files.LoadYaml(_name, "content/");
-        static const std::set<std::string, std::less<>> known{"__line", "name",   "palette", "lighting", "skeleton", "occlusion",
-                                                              "detail", "seed",   "parts",   "preview",  "shadows"};
+        static const std::set<std::string, std::less<>> known{"__line", "name", "palette", "lighting", "skeleton", "occlusion",
+                                                              "detail", "seed", "parts",   "preview",  "shadows"};
         for (const auto& [key, value] : source.AsObject())
         {
             if (!known.contains(key))
@@ -264,8 +264,8 @@ private:
         {
             throw CContentError(where + ": a part must be a map");
         }
-        static const std::set<std::string, std::less<>> common{"__line", "at",   "rotate", "scale", "color", "shade",
-                                                               "mirror", "bone", "jitter", "repeat", "node", "parts",
+        static const std::set<std::string, std::less<>> common{"__line", "at",   "rotate",  "scale",  "color", "shade",
+                                                               "mirror", "bone", "jitter",  "repeat", "node",  "parts",
                                                                "model",  "seed", "comment", "shadows"};
         std::string shape;
         for (const auto& [key, value] : entry.AsObject())
@@ -322,14 +322,13 @@ private:
             }
             if (group)
             {
-                if (const CJson* node = entry.Find("node"))
+                // A skinned model is one mesh whose moving parts are bones: nodes of included models (a rifle's
+                // bolt) become plain groups in it.
+                if (const CJson* node = entry.Find("node"); node && !_skinned)
                 {
-                    if (_skinned)
-                    {
-                        throw CContentError(where + ": a skinned model is one mesh; its moving parts are bones");
-                    }
                     std::string name = node->AsString() + (copies.size() > 1 ? "." + std::to_string(copy) : "");
-                    _nodes.push_back({name, here.Transform, frame.Node, glm::inverse(_nodes[static_cast<std::size_t>(frame.Node)].World) * here.Transform});
+                    _nodes.push_back({name, here.Transform, frame.Node,
+                                      glm::inverse(_nodes[static_cast<std::size_t>(frame.Node)].World) * here.Transform});
                     here.Node = static_cast<int>(_nodes.size()) - 1;
                 }
                 WalkParts(*entry.Find("parts"), here, depth);
@@ -357,7 +356,8 @@ private:
         }
     }
 
-    void AddShape(const std::string& shape, const CJson& entry, const SFrame& frame, float shade, const std::string& where, std::size_t copy)
+    void AddShape(const std::string& shape, const CJson& entry, const SFrame& frame, float shade, const std::string& where,
+                  std::size_t copy)
     {
         const auto* part = CPartCatalog::Instance().Find(shape);
         // A plain value ("box: [1, 2, 1]") carries no line of its own; errors then point at the entry.

@@ -21,14 +21,14 @@ constexpr float NaturePi = std::numbers::pi_v<float>;
 void Icosphere(int detail, std::vector<vec3>& points, std::vector<std::array<int, 3>>& faces)
 {
     float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    points = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t}, {0, -1, -t}, {0, 1, -t},
-              {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    points = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+              {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (auto& p : points)
     {
         p = glm::normalize(p);
     }
-    faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
-             {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},   {4, 9, 5}, {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+    faces = {{0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+             {3, 9, 4},  {3, 4, 2}, {3, 2, 6}, {3, 6, 8},  {3, 8, 9},   {4, 9, 5}, {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
     for (int level = 0; level < detail; ++level)
     {
         std::map<std::pair<int, int>, int> middles;
@@ -217,7 +217,8 @@ void BuildPalm(const CPartParams& p, SPartContext& c)
             CKitMesh nut;
             nut.SetColor(m.Color());
             Shapes::Sphere(nut, vec3(height * 0.025f), 5, 3);
-            m.Append(nut, glm::translate(mat4(1), crown + vec3(std::cos(angle) * height * 0.04f, -height * 0.03f, std::sin(angle) * height * 0.04f)));
+            m.Append(nut, glm::translate(
+                              mat4(1), crown + vec3(std::cos(angle) * height * 0.04f, -height * 0.03f, std::sin(angle) * height * 0.04f)));
         }
     }
 }

@@ -105,7 +105,8 @@ void BuildTube(const CPartParams& p, SPartContext& c)
 
 void BuildStairs(const CPartParams& p, SPartContext& c)
 {
-    Shapes::Stairs(c.Mesh, p.Int("steps", 6), p.Float("width", 1.2f), p.Float("height", 1.5f), p.Float("depth", 2), p.Float("bevel", 0.02f));
+    Shapes::Stairs(c.Mesh, p.Int("steps", 6), p.Float("width", 1.2f), p.Float("height", 1.5f), p.Float("depth", 2),
+                   p.Float("bevel", 0.02f));
 }
 
 void BuildRoof(const CPartParams& p, SPartContext& c)
@@ -120,7 +121,8 @@ void BuildRoof(const CPartParams& p, SPartContext& c)
     {
         p.Fail("\"style\" must be gable, hip, flat, shed or dome");
     }
-    Shapes::Roof(c.Mesh, style->second, p.Vec2("footprint", vec2(4)), p.Float("height", 1.2f), p.Float("overhang", 0.25f), p.Float("thickness", 0.12f));
+    Shapes::Roof(c.Mesh, style->second, p.Vec2("footprint", vec2(4)), p.Float("height", 1.2f), p.Float("overhang", 0.25f),
+                 p.Float("thickness", 0.12f));
 }
 
 } // namespace

@@ -126,7 +126,8 @@ void BuildSandbags(const CPartParams& p, SPartContext& c)
                 float z = -length * 0.5f + offset + (static_cast<float>(i) + 0.5f) * bag.x * 0.95f;
                 float turn = c.Random.Range(-6.0f, 6.0f);
                 vec3 size = bag * vec3(c.Random.Range(0.92f, 1.04f), c.Random.Range(0.9f, 1.1f), c.Random.Range(0.95f, 1.05f));
-                mat4 placed = frame * glm::translate(mat4(1), vec3(c.Random.Range(-0.02f, 0.02f), static_cast<float>(row) * bag.y * 0.85f, z)) *
+                mat4 placed = frame *
+                              glm::translate(mat4(1), vec3(c.Random.Range(-0.02f, 0.02f), static_cast<float>(row) * bag.y * 0.85f, z)) *
                               glm::rotate(mat4(1), glm::radians(90.0f + turn), vec3(0, 1, 0));
                 CKitMesh piece;
                 piece.SetColor(c.Color * vec4(vec3(c.Random.Range(0.88f, 1.06f)), 1));
@@ -183,18 +184,9 @@ void BuildBarrel(const CPartParams& p, SPartContext& c)
     int sides = p.Int("sides", 12);
     float r = radius;
     float hoop = radius * 0.06f;
-    std::vector<vec2> profile{{r * 0.9f, 0},
-                              {r, height * 0.03f},
-                              {r, height * 0.3f},
-                              {r + hoop, height * 0.32f},
-                              {r, height * 0.34f},
-                              {r, height * 0.66f},
-                              {r + hoop, height * 0.68f},
-                              {r, height * 0.7f},
-                              {r, height * 0.97f},
-                              {r * 0.95f, height},
-                              {r * 0.9f, height * 0.985f},
-                              {0, height * 0.985f}};
+    std::vector<vec2> profile{{r * 0.9f, 0},       {r, height * 0.03f}, {r, height * 0.3f},          {r + hoop, height * 0.32f},
+                              {r, height * 0.34f}, {r, height * 0.66f}, {r + hoop, height * 0.68f},  {r, height * 0.7f},
+                              {r, height * 0.97f}, {r * 0.95f, height}, {r * 0.9f, height * 0.985f}, {0, height * 0.985f}};
     c.Mesh.SetColor(c.Color);
     Shapes::Lathe(c.Mesh, profile, sides, true, false);
     // The bung on the lid.

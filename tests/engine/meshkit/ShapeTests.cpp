@@ -80,9 +80,9 @@ TEST(ShapeTests, MirroredAppendKeepsFacesOutward)
 TEST(ShapeTests, ConcaveOutlinesTriangulateToTheirArea)
 {
     const COutline outlines[] = {
-        {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}},                  // L, area 6
-        {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}},  // U, area 7
-        {{0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}, {0, 0}},  // the U clockwise
+        {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}},                 // L, area 6
+        {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, // U, area 7
+        {{0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}, {0, 0}}, // the U clockwise
     };
     const float areas[] = {6, 7, 7};
     for (std::size_t k = 0; k < std::size(outlines); ++k)
@@ -112,7 +112,8 @@ TEST(ShapeTests, SubdivisionKeepsTheSurfaceAndShortensEdges)
     {
         for (int e = 0; e < 3; ++e)
         {
-            EXPECT_LE(glm::distance(v[i + static_cast<std::size_t>(e)].Position, v[i + static_cast<std::size_t>((e + 1) % 3)].Position), 0.5f + 1e-5f);
+            EXPECT_LE(glm::distance(v[i + static_cast<std::size_t>(e)].Position, v[i + static_cast<std::size_t>((e + 1) % 3)].Position),
+                      0.5f + 1e-5f);
         }
     }
 }
