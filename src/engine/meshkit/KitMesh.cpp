@@ -179,10 +179,11 @@ void CKitMesh::Subdivide(float maxEdge)
                     longest = e;
                 }
             }
-            // Long slivers (a coping's side) gain nothing from splitting: only facets wide both ways are split.
+            // Long slivers (a coping's side) gain nothing from splitting: only facets wide both ways are, where
+            // the height across the longest edge is more than half the limit.
             float area =
                 0.5f * glm::length(glm::cross(triangle[1].Position - triangle[0].Position, triangle[2].Position - triangle[0].Position));
-            if (length <= maxEdge || area < maxEdge * maxEdge * 0.25f)
+            if (length <= maxEdge || 2.0f * area / length < maxEdge * 0.5f)
             {
                 out.insert(out.end(), triangle.begin(), triangle.end());
                 continue;

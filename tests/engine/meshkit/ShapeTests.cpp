@@ -100,22 +100,35 @@ TEST(ShapeTests, ConcaveOutlinesTriangulateToTheirArea)
     }
 }
 
-TEST(ShapeTests, SubdivisionKeepsTheSurfaceAndShortensEdges)
+TEST(ShapeTests, SubdivisionSplitsBroadFacetsAndLeavesSlivers)
 {
     CKitMesh mesh;
-    Shapes::Box(mesh, vec3(4, 1, 4), 0);
+    Shapes::Box(mesh, vec3(4, 0.1f, 4), 0);
     float before = Volume(mesh);
+    std::size_t sides = 0;
+    for (std::size_t i = 0; i < mesh.Vertices().size(); i += 3)
+    {
+        sides += std::abs(mesh.Vertices()[i].Normal.y) < 0.5f ? 1 : 0;
+    }
     mesh.Subdivide(0.5f);
     EXPECT_NEAR(Volume(mesh), before, 1e-3f);
+    std::size_t sidesAfter = 0;
     const auto& v = mesh.Vertices();
     for (std::size_t i = 0; i + 2 < v.size(); i += 3)
     {
+        if (std::abs(v[i].Normal.y) < 0.5f)
+        {
+            ++sidesAfter;
+            continue;
+        }
         for (int e = 0; e < 3; ++e)
         {
             EXPECT_LE(glm::distance(v[i + static_cast<std::size_t>(e)].Position, v[i + static_cast<std::size_t>((e + 1) % 3)].Position),
                       0.5f + 1e-5f);
         }
     }
+    // The 4 by 0.1 sides are slivers: splitting them would cost triangles and change no light.
+    EXPECT_EQ(sidesAfter, sides);
 }
 
 } // namespace
