@@ -128,26 +128,28 @@ Platform::SAes128Key CCipherSetting::MakeRandom()
 
 Platform::SAes128Key CCipherSetting::Load(const std::filesystem::path& file)
 {
+    std::error_code error;
+    auto size = std::filesystem::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
-    if (!in)
+    if (error || !in)
     {
         throw CCipherSettingError("the cipher setting " + file.string() + " is missing or cannot be read");
     }
-    std::ostringstream text;
-    // A setting is two short texts; anything much larger is not one.
-    constexpr std::size_t maxSize = 4096;
-    text << in.rdbuf();
-    if (text.view().size() > maxSize)
+    // A setting is two short texts; anything much larger is not one, and is not read.
+    constexpr std::uintmax_t maxSize = 4096;
+    if (size > maxSize)
     {
         throw CCipherSettingError("the cipher setting " + file.string() + " is damaged: it is far too large");
     }
+    std::ostringstream text;
+    text << in.rdbuf();
     try
     {
         return Parse(text.view());
     }
-    catch (const CCipherSettingError& error)
+    catch (const CCipherSettingError& damage)
     {
-        throw CCipherSettingError("the cipher setting " + file.string() + " is damaged: " + error.what());
+        throw CCipherSettingError("the cipher setting " + file.string() + " is damaged: " + damage.what());
     }
 }
 

@@ -18,6 +18,7 @@ template <class I>
 class CViewArray final
 {
 public:
+    /// Holds what it walks by value, so it stays valid after the view it came from (often a temporary) is gone.
     class CIterator
     {
     public:
@@ -28,9 +29,9 @@ public:
         using reference = const I&;
 
         CIterator() = default;
-        CIterator(const CViewArray* array, std::size_t index) : _array(array), _index(index) {}
-        const I& operator*() const { return (*_array)[_index]; }
-        const I* operator->() const { return &(*_array)[_index]; }
+        CIterator(const void* items, const I& (*at)(const void*, std::size_t), std::size_t index) : _items(items), _at(at), _index(index) {}
+        const I& operator*() const { return _at(_items, _index); }
+        const I* operator->() const { return &_at(_items, _index); }
         CIterator& operator++()
         {
             ++_index;
@@ -42,10 +43,11 @@ public:
             ++_index;
             return before;
         }
-        bool operator==(const CIterator& other) const { return _index == other._index; }
+        bool operator==(const CIterator& other) const { return _items == other._items && _index == other._index; }
 
     private:
-        const CViewArray* _array = nullptr;
+        const void* _items = nullptr;
+        const I& (*_at)(const void*, std::size_t) = nullptr;
         std::size_t _index = 0;
     };
 
@@ -79,8 +81,8 @@ public:
         return _at(_items, index);
     }
 
-    CIterator begin() const { return CIterator(this, 0); }
-    CIterator end() const { return CIterator(this, _count); }
+    CIterator begin() const { return CIterator(_items, _at, 0); }
+    CIterator end() const { return CIterator(_items, _at, _count); }
 
 private:
     template <class T>

@@ -103,6 +103,10 @@ TEST_F(CCipherSettingTest, AMissingOrDamagedFileBesideASaveStopsTheStart)
     // The damaged file is left for the player to restore.
     std::ifstream in(File);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"Key":"00"})");
+
+    // A huge file is refused without being read.
+    WriteSetting(std::string(1 << 20, ' '));
+    EXPECT_THROW(CCipherSetting::LoadOrCreate(Folder, true), CCipherSettingError);
 }
 
 TEST_F(CCipherSettingTest, ADamagedFileWithNothingStoredUnderItIsReplaced)

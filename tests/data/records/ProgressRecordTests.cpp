@@ -79,6 +79,16 @@ TEST(CWeaponRecordTest, WeaponsPartsAndTryGunList)
     ExpectWire(CWeaponsDto({}, std::nullopt, EWeaponId::None, 0), R"({})");
     const IWeaponsData& view = weapons;
     EXPECT_EQ(view.Weapons()[0].Parts()[0].MaxLevel(), 5);
+    // An iterator outlives the view it came from.
+    auto first = view.Weapons().begin();
+    EXPECT_EQ(first->Id(), EWeaponId::Kar98);
+    EXPECT_EQ(++first, view.Weapons().end());
+    int parts = 0;
+    for (const IWeaponPart& part : view.Weapons()[0].Parts())
+    {
+        parts += part.Level();
+    }
+    EXPECT_EQ(parts, 3);
 }
 
 TEST(CWeaponRecordTest, PerksKeepTheirFractionsAndLeaveOutInactiveTimes)
