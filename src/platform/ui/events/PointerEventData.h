@@ -13,7 +13,7 @@ class CObject;
 class CUiGraphic;
 
 /// A graphic under a pointer.
-struct SRaycastHit
+struct SUiRaycastHit
 {
     CRef<CUiGraphic> Graphic;
     CRef<CObject> Object;
@@ -52,8 +52,8 @@ struct SPointerEventData
     CRef<CObject> RawPointerPress;
     /// The object that takes the drag.
     CRef<CObject> PointerDrag;
-    SRaycastHit CurrentRaycast;
-    SRaycastHit PressRaycast;
+    SUiRaycastHit CurrentRaycast;
+    SUiRaycastHit PressRaycast;
 };
 
 } // namespace Platform

@@ -60,9 +60,9 @@ void CUiEventSystem::AddRaycastFilter(const CLifetimeOwner& owner, CRaycastFilte
     _filters.push_back({std::move(filter), std::move(alive)});
 }
 
-std::vector<SRaycastHit> CUiEventSystem::RaycastUnfiltered(vec2 screenPosition) const
+std::vector<SUiRaycastHit> CUiEventSystem::RaycastUnfiltered(vec2 screenPosition) const
 {
-    std::vector<SRaycastHit> hits;
+    std::vector<SUiRaycastHit> hits;
     auto canvases = CCanvas::SortedCanvases();
     std::vector<std::pair<CUiGraphic*, SCanvasInherited>> candidates;
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
@@ -83,7 +83,7 @@ std::vector<SRaycastHit> CUiEventSystem::RaycastUnfiltered(vec2 screenPosition) 
             {
                 continue;
             }
-            SRaycastHit hit;
+            SUiRaycastHit hit;
             hit.Graphic = CRef<CUiGraphic>(graphic);
             hit.Object = CRef<CObject>(&graphic->Object());
             hit.Canvas = CRef<CCanvas>(*canvas);
@@ -95,7 +95,7 @@ std::vector<SRaycastHit> CUiEventSystem::RaycastUnfiltered(vec2 screenPosition) 
     return hits;
 }
 
-std::vector<SRaycastHit> CUiEventSystem::RaycastAll(vec2 screenPosition) const
+std::vector<SUiRaycastHit> CUiEventSystem::RaycastAll(vec2 screenPosition) const
 {
     auto hits = RaycastUnfiltered(screenPosition);
     std::vector<CRaycastFilter> filters;
@@ -111,7 +111,7 @@ std::vector<SRaycastHit> CUiEventSystem::RaycastAll(vec2 screenPosition) const
         return hits;
     }
     std::erase_if(hits,
-                  [&](const SRaycastHit& hit)
+                  [&](const SUiRaycastHit& hit)
                   {
                       for (const auto& filter : filters)
                       {
@@ -159,7 +159,7 @@ void CUiEventSystem::HandlePointer(const SPointerInput& input)
     pointer.Position = input.Position;
     pointer.Delta = input.Delta;
     auto hits = RaycastAll(input.Position);
-    pointer.CurrentRaycast = hits.empty() ? SRaycastHit{} : hits.front();
+    pointer.CurrentRaycast = hits.empty() ? SUiRaycastHit{} : hits.front();
     CObject* target = pointer.CurrentRaycast.Object.Get();
     switch (input.Phase)
     {

@@ -23,7 +23,7 @@ class CUiEventSystem final : public CLifetimeOwner
 {
 public:
     /// Keeps a hit when it returns true.
-    using CRaycastFilter = std::function<bool(const SRaycastHit& hit)>;
+    using CRaycastFilter = std::function<bool(const SUiRaycastHit& hit)>;
 
     CUiEventSystem() = default;
     ~CUiEventSystem();
@@ -38,9 +38,9 @@ public:
     /// Adds a filter that lasts until its owner ends; every filter must keep a hit for it to count.
     void AddRaycastFilter(const CLifetimeOwner& owner, CRaycastFilter filter);
     /// Everything under a screen point that the filters keep, topmost first.
-    std::vector<SRaycastHit> RaycastAll(vec2 screenPosition) const;
+    std::vector<SUiRaycastHit> RaycastAll(vec2 screenPosition) const;
     /// The same without filters: what is drawn there.
-    std::vector<SRaycastHit> RaycastUnfiltered(vec2 screenPosition) const;
+    std::vector<SUiRaycastHit> RaycastUnfiltered(vec2 screenPosition) const;
     bool IsPointerOverUi(vec2 screenPosition) const { return !RaycastAll(screenPosition).empty(); }
 
     /// The object that takes typed text, if any.

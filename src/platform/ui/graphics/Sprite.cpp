@@ -14,6 +14,14 @@ CSprite::CSprite(std::string name, std::shared_ptr<CUiTexture> texture, SRect pi
 {
 }
 
+std::shared_ptr<const CSprite> CSprite::FromPixels(std::string name, int width, int height, std::span<const std::uint8_t> rgba)
+{
+    auto texture = std::make_shared<CUiTexture>(width, height, ETextureFormat::Rgba8);
+    texture->Write(0, 0, width, height, rgba);
+    SRect rect{vec2(0), vec2(static_cast<float>(width), static_cast<float>(height))};
+    return std::make_shared<const CSprite>(std::move(name), std::move(texture), rect);
+}
+
 vec4 CSprite::Uv() const
 {
     vec2 low = UvAt(vec2(0));

@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace Platform
@@ -17,6 +18,8 @@ class CSprite final
 {
 public:
     CSprite(std::string name, std::shared_ptr<CUiTexture> texture, SRect pixelRect, vec4 border = vec4(0), float pixelsPerUnit = 1);
+    /// A sprite on a texture of its own, from RGBA pixels (top row first): a downloaded picture.
+    static std::shared_ptr<const CSprite> FromPixels(std::string name, int width, int height, std::span<const std::uint8_t> rgba);
 
     const std::string& Name() const { return _name; }
     const std::shared_ptr<CUiTexture>& Texture() const { return _texture; }

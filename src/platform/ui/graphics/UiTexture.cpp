@@ -24,6 +24,10 @@ CUiTexture::CUiTexture(int width, int height, ETextureFormat format) : _width(wi
     {
         throw std::invalid_argument("a UI texture needs a positive size");
     }
+    if (format == ETextureFormat::Depth)
+    {
+        throw std::invalid_argument("a UI texture holds colour or coverage, not depth");
+    }
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(BytesPerPixel()), 0);
     _gpu.DirtyTop = 0;
     _gpu.DirtyBottom = height;

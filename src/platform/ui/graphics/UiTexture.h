@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/resources/Texture.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,17 +11,8 @@
 namespace Platform
 {
 
-/// How a UI texture stores its pixels.
-enum class ETextureFormat
-{
-    /// Four bytes a pixel, red first, straight alpha.
-    Rgba8,
-    /// One byte a pixel, coverage: glyphs. Drawn as white with that alpha.
-    Alpha8,
-};
-
 /// A texture the UI draws from: its pixels live here (row 0 is the top of the image) and the renderer uploads what
-/// changed before drawing. It may also stand for a texture that the 3D renderer made (a rendered view).
+/// changed before drawing. Rgba8 holds straight-alpha colour; Alpha8 holds glyph coverage, drawn as white. It may also stand for a texture that the 3D renderer made (a rendered view).
 class CUiTexture final
 {
 public:
