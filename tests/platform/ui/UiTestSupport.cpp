@@ -3,6 +3,9 @@
 #include "platform/render/resources/Image.h"
 #include "platform/render/resources/Texture.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/events/UiEventSystem.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -130,6 +133,75 @@ void CUiTestApp::Wheel(float notches)
     event.Wheel = notches;
     Input.Feed(event);
     Frames(1);
+}
+
+CUiBench::CUiBench(vec2 screen)
+{
+    Ui.Events().Listen(Input);
+    Ui.SetScreen(screen);
+    Input.SetScreenSize(screen);
+}
+
+CObject& CUiBench::MakeCanvas(const std::string& name, int sortOrder)
+{
+    CObject& root = Scene.CreateObject(name);
+    CRectTransform::Of(root);
+    root.AddComponent<CCanvas>().SetSortOrder(sortOrder);
+    root.AddComponent<CCanvasScaler>();
+    root.GetComponent<CCanvas>()->UpdateFromScreen();
+    return root;
+}
+
+CObject& CUiBench::MakeBox(CObject& parent, const std::string& name, vec2 min, vec2 size)
+{
+    CObject& box = parent.CreateChild(name);
+    auto& rect = CRectTransform::Of(box);
+    rect.SetAnchors(vec2(0), vec2(0));
+    rect.SetPivot(vec2(0));
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(min);
+    return box;
+}
+
+void CUiBench::Frame()
+{
+    Scheduler.BeginFrame(1.0f / 60.0f);
+    Input.Process();
+    Scene.RunStarts();
+    Scene.RunUpdates();
+    Scheduler.RunPhase(EWaitPhase::Update);
+    Scene.RunLateUpdates();
+    Ui.UpdateCanvases();
+    Scheduler.RunPhase(EWaitPhase::EndOfFrame);
+    Scene.FlushDestroyed();
+}
+
+void CUiBench::Feed(SWindowEvent::EKind kind, vec2 screen)
+{
+    // The window's pixels count from the top.
+    Input.Feed({kind, screen.x, Input.ScreenSize().y - screen.y});
+    Input.Process();
+}
+
+void CUiBench::Press(vec2 screen)
+{
+    Feed(SWindowEvent::EKind::PointerDown, screen);
+}
+
+void CUiBench::Move(vec2 screen)
+{
+    Feed(SWindowEvent::EKind::PointerMove, screen);
+}
+
+void CUiBench::Release(vec2 screen)
+{
+    Feed(SWindowEvent::EKind::PointerUp, screen);
+}
+
+void CUiBench::Tap(vec2 screen)
+{
+    Press(screen);
+    Release(screen);
 }
 
 } // namespace UiTests

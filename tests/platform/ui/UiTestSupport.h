@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/content/Template.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiSystem.h"
 
 #include <string>
@@ -48,6 +49,33 @@ public:
     void Wheel(float notches);
 
     int DrawCalls() const { return Ui.DrawStats().DrawCalls; }
+};
+
+/// The UI without a window: a scheduler, input, the UI system and a scene, stepped by hand.
+/// The screen is in pixels; by default the reference resolution, so canvas units equal pixels.
+class CUiBench
+{
+public:
+    explicit CUiBench(Platform::vec2 screen = {1080, 1920});
+
+    Platform::CScheduler Scheduler;
+    Platform::CInputSystem Input;
+    Platform::CUiSystem Ui;
+    Platform::CScene Scene{"Bench"};
+
+    /// A root canvas with a scaler, its rectangle the whole screen.
+    Platform::CObject& MakeCanvas(const std::string& name = "Canvas", int sortOrder = 0);
+    /// A child with a rect transform placed by its lower-left corner and size, in its parent's units.
+    Platform::CObject& MakeBox(Platform::CObject& parent, const std::string& name, Platform::vec2 min, Platform::vec2 size);
+    void Frame();
+    /// Input in screen pixels from the bottom left, handed out at once.
+    void Press(Platform::vec2 screen);
+    void Move(Platform::vec2 screen);
+    void Release(Platform::vec2 screen);
+    void Tap(Platform::vec2 screen);
+
+private:
+    void Feed(Platform::SWindowEvent::EKind kind, Platform::vec2 screen);
 };
 
 /// Where screenshots go: $MORVIK_SHOTS or a folder in the temp directory.

@@ -76,6 +76,26 @@ void CLinearLayoutGroup::SetSpacing(float spacing)
     SetDirty();
 }
 
+void CLinearLayoutGroup::SetChildControlSize(bool width, bool height)
+{
+    _childControlWidth = width;
+    _childControlHeight = height;
+    SetDirty();
+}
+
+void CLinearLayoutGroup::SetChildForceExpand(bool width, bool height)
+{
+    _childForceExpandWidth = width;
+    _childForceExpandHeight = height;
+    SetDirty();
+}
+
+void CLinearLayoutGroup::SetReverseArrangement(bool reverse)
+{
+    _reverseArrangement = reverse;
+    SetDirty();
+}
+
 void CLinearLayoutGroup::ChildSizes(const CRectTransform& child, int axis, bool control, bool expand, float& min, float& preferred,
                                     float& flexible) const
 {

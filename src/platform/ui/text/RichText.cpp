@@ -40,26 +40,23 @@ std::u32string DecodeUtf8(std::string_view utf8)
             ++i;
             continue;
         }
+        // A broken sequence becomes one replacement character for the bytes that began it.
+        std::size_t taken = 1;
         bool broken = false;
-        for (std::size_t k = 1; !broken && k <= extra; ++k)
+        for (std::size_t k = 1; k <= extra; ++k)
         {
-            if (i + k >= utf8.size())
+            if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80)
             {
                 broken = true;
                 break;
             }
-            auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80)
-            {
-                broken = true;
-                break;
-            }
-            code = (code << 6) | (next & 0x3F);
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            ++taken;
         }
         if (broken)
         {
             out.push_back(U'\uFFFD');
-            ++i;
+            i += taken;
             continue;
         }
         out.push_back(code);

@@ -1,0 +1,127 @@
+#include "UiTestSupport.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+using namespace UiTests;
+
+TEST(UiRectTransform, AnchorsPivotAndSizeGiveTheRectangle)
+{
+    struct SCase
+    {
+        vec2 AnchorMin, AnchorMax, Pivot, Position, SizeDelta;
+        vec2 ExpectedMin, ExpectedSize;
+    };
+    // A 400 x 200 parent with its lower-left corner at (100, 50) of the canvas.
+    for (const auto& test : std::vector<SCase>{
+             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 60}, {250, 120}, {100, 60}},
+             {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}, {400, 200}},
+             {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {120, 60}, {360, 180}},
+             {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 30}, {110, 210}, {50, 30}},
+             {{1, 0}, {1, 1}, {1, 0.5f}, {-5, 0}, {80, 0}, {415, 50}, {80, 200}},
+             {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 20}, {-100, 40}, {150, 170}, {300, 40}},
+         })
+    {
+        CUiBench bench;
+        CObject& canvas = bench.MakeCanvas();
+        CObject& parent = bench.MakeBox(canvas, "Parent", {100, 50}, {400, 200});
+        CObject& child = parent.CreateChild("Child");
+        auto& rect = CRectTransform::Of(child);
+        rect.SetAnchors(test.AnchorMin, test.AnchorMax);
+        rect.SetPivot(test.Pivot);
+        rect.SetAnchoredPosition(test.Position);
+        rect.SetSizeDelta(test.SizeDelta);
+        SRect world = rect.WorldRect();
+        EXPECT_NEAR(world.Min.x, test.ExpectedMin.x, 1e-3f);
+        EXPECT_NEAR(world.Min.y, test.ExpectedMin.y, 1e-3f);
+        EXPECT_NEAR(world.Size.x, test.ExpectedSize.x, 1e-3f);
+        EXPECT_NEAR(world.Size.y, test.ExpectedSize.y, 1e-3f);
+        // The transform stands at the pivot, so the local rectangle is pivot-relative.
+        EXPECT_NEAR(rect.Rect().Min.x, -test.Pivot.x * test.ExpectedSize.x, 1e-3f);
+    }
+}
+
+TEST(UiRectTransform, ChildrenFollowWhenTheParentResizesAndRotatedCornersTurn)
+{
+    CUiBench bench;
+    CObject& canvas = bench.MakeCanvas();
+    CObject& parent = bench.MakeBox(canvas, "Parent", {0, 0}, {400, 200});
+    CObject& child = parent.CreateChild("Child");
+    auto& childRect = CRectTransform::Of(child);
+    childRect.Stretch();
+    childRect.SetSizeDelta({-20, -20});
+    CRectTransform::Of(parent).SetSizeDelta({600, 300});
+    EXPECT_EQ(childRect.WorldRect().Size, vec2(580, 280));
+    EXPECT_EQ(childRect.WorldRect().Min, vec2(10, 10));
+    // Placed from the top edge, as layout groups place children.
+    childRect.SetInsetAndSizeFromParentEdge(ERectEdge::Top, 30, 50);
+    EXPECT_NEAR(childRect.WorldRect().Max().y, 270, 1e-3f);
+    EXPECT_NEAR(childRect.WorldRect().Size.y, 50, 1e-3f);
+    parent.Transform().SetLocalEulerAngles({0, 0, 90});
+    auto corners = CRectTransform::Of(parent).WorldCorners();
+    EXPECT_NEAR(corners[3].x, 0, 1e-3f);
+    EXPECT_NEAR(corners[3].y, 600, 1e-3f);
+    EXPECT_TRUE(CRectTransform::Of(parent).ContainsCanvasPoint({-100, 300}));
+    EXPECT_FALSE(CRectTransform::Of(parent).ContainsCanvasPoint({100, 100}));
+}
+
+TEST(UiCanvas, TheScalerFitsTheReferenceAndTheCanvasReachesTheScreenEdges)
+{
+    struct SCase
+    {
+        vec2 Screen;
+        float Scale;
+        vec2 Canvas;
+    };
+    for (const auto& test : std::vector<SCase>{
+             {{540, 960}, 0.5f, {1080, 1920}},
+             {{1080, 1920}, 1.0f, {1080, 1920}},
+             {{1440, 2560}, 4.0f / 3.0f, {1080, 1920}},
+             {{1080, 2340}, 1.0f, {1080, 2340}},
+             {{1200, 1920}, 1.0f, {1200, 1920}},
+             {{1920, 1080}, 0.5625f, {3413.33f, 1920}},
+         })
+    {
+        CUiBench bench(test.Screen);
+        auto& canvas = bench.MakeCanvas().RequireComponent<CCanvas>();
+        EXPECT_NEAR(canvas.ScaleFactor(), test.Scale, 1e-4f) << test.Screen.x << "x" << test.Screen.y;
+        EXPECT_NEAR(canvas.CanvasSize().x, test.Canvas.x, 0.05f);
+        EXPECT_NEAR(canvas.CanvasSize().y, test.Canvas.y, 0.05f);
+        EXPECT_NEAR(CRectTransform::Of(canvas.Object()).Rect().Size.x, test.Canvas.x, 0.05f);
+        // Window pixels count from the top left; the canvas from the bottom left.
+        vec2 topLeft = canvas.WindowToCanvas({0, 0});
+        EXPECT_NEAR(topLeft.y, test.Canvas.y, 0.05f);
+        vec2 back = canvas.CanvasToWindow(canvas.WindowToCanvas({12, 34}));
+        EXPECT_NEAR(back.x, 12, 1e-3f);
+        EXPECT_NEAR(back.y, 34, 1e-3f);
+    }
+}
+
+TEST(UiCanvas, SafeAreaAndNestedCanvasesFollowTheRoot)
+{
+    CUiBench bench({1080, 2340});
+    bench.Ui.SetSafeAreaInsets({0, 120, 0, 60});
+    CObject& root = bench.MakeCanvas("Root", 3);
+    auto& canvas = root.RequireComponent<CCanvas>();
+    SRect safe = canvas.SafeArea();
+    EXPECT_EQ(safe.Min, vec2(0, 60));
+    EXPECT_EQ(safe.Size, vec2(1080, 2160));
+    CObject& inner = bench.MakeBox(root, "Inner", {0, 0}, {100, 100});
+    auto& nested = inner.AddComponent<CCanvas>();
+    EXPECT_FALSE(nested.IsRoot());
+    EXPECT_EQ(&nested.RootCanvas(), &canvas);
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 1);
+    EXPECT_EQ(nested.EffectiveSortOrder(), 3);
+    // Only roots and canvases that override sorting are drawn alone, by order.
+    CObject& other = bench.MakeCanvas("Other", -1);
+    nested.SetOverrideSorting(true);
+    nested.SetSortOrder(10);
+    auto sorted = CCanvas::SortedCanvases();
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0], other.GetComponent<CCanvas>());
+    EXPECT_EQ(sorted[1], &canvas);
+    EXPECT_EQ(sorted[2], &nested);
+}
