@@ -197,3 +197,19 @@ TEST(UiSampleLayout, SliderFollowsTheFinger)
     EXPECT_NEAR(fill.Max().x, handle.Center().x, 0.5f);
     EXPECT_NEAR(fill.Size.x, area.Size.x * 0.9f, 0.5f);
 }
+
+TEST(UiSampleLayout, ValidatesAndClonesWithItsReferencesPointingIntoTheCopy)
+{
+    CUiTestApp app;
+    CSampleScreen screen(app);
+    EXPECT_TRUE(ValidateTree(*screen.Root).empty());
+    CObject& copy = CloneObject(*screen.Root, nullptr, app.Scene);
+    app.Frames(2);
+    auto& scroll = copy.FindPath("Panel/List")->RequireComponent<CScrollRect>();
+    EXPECT_EQ(&scroll.Content().Object(), copy.FindPath("Panel/List/Viewport/Content"));
+    // The copy is a working screen of its own: its rows are laid out and its button clicks.
+    SRect row = copy.FindPath("Panel/List/Viewport/Content/Row20")->RequireComponent<CRectTransform>().WorldRect();
+    SRect original = screen.At<CRectTransform>("Panel/List/Viewport/Content/Row20").WorldRect();
+    EXPECT_EQ(row.Min, original.Min);
+    EXPECT_EQ(copy.FindPath("Panel/Title")->RequireComponent<CUiText>().Text(), "SAMPLE PANEL");
+}

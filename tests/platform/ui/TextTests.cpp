@@ -183,7 +183,8 @@ TEST(UiText, EffectsReachEachGlyphAndLinksAndCaretsAreFound)
     CUiBench bench;
     CObject& canvas = bench.MakeCanvas();
     bench.Ui.Sprites().Add("coin", 2, 2, std::vector<std::uint8_t>(16, 255));
-    auto& text = MakeText(bench, canvas, {800, 200}, "Buy <link=\"shop\"><color=#FFB020>NOW</color></link> <sprite name=\"coin\"><mspace=30>11</mspace>");
+    auto& text = MakeText(bench, canvas, {800, 200},
+                          "Buy <link=\"shop\"><color=#FFB020>NOW</color></link> <sprite name=\"coin\"><mspace=30>11</mspace>");
     text.SetColor(SColor(0.5f, 0.5f, 0.5f, 1));
     text.ForceMeshUpdate();
     const auto& glyphs = text.Glyphs();

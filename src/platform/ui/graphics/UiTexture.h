@@ -12,7 +12,8 @@ namespace Platform
 {
 
 /// A texture the UI draws from: its pixels live here (row 0 is the top of the image) and the renderer uploads what
-/// changed before drawing. Rgba8 holds straight-alpha colour; Alpha8 holds glyph coverage, drawn as white. It may also stand for a texture that the 3D renderer made (a rendered view).
+/// changed before drawing. Rgba8 holds straight-alpha colour; Alpha8 holds glyph coverage, drawn as white. It may also stand for a texture
+/// that the 3D renderer made (a rendered view).
 class CUiTexture final
 {
 public:

@@ -1,0 +1,262 @@
+#include "UiTestSupport.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiMask.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/graphics/UiParticleEmitter.h"
+#include "platform/ui/graphics/UiRawMesh.h"
+#include "platform/ui/text/UiText.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+using namespace UiTests;
+
+namespace DrawingTests
+{
+
+/// An image that counts how often it builds its mesh.
+class CCountingImage final : public CUiImage
+{
+public:
+    int Builds = 0;
+
+protected:
+    void PopulateMesh(CUiMesh& mesh) override
+    {
+        ++Builds;
+        CUiImage::PopulateMesh(mesh);
+    }
+};
+
+} // namespace DrawingTests
+
+using namespace DrawingTests;
+
+namespace
+{
+
+/// A canvas on a 540 x 960 window: canvas units are two pixels each way.
+CObject& MakeRoot(CUiTestApp& app, const std::string& name = "Canvas", int order = 0)
+{
+    CObject& root = app.Scene.CreateObject(name);
+    CRectTransform::Of(root);
+    root.AddComponent<CCanvas>().SetSortOrder(order);
+    root.AddComponent<CCanvasScaler>();
+    return root;
+}
+
+template <class T = CUiImage>
+T& Rect(CObject& parent, const std::string& name, vec2 min, vec2 size, const char* color)
+{
+    CObject& object = parent.CreateChild(name);
+    auto& rect = CRectTransform::Of(object);
+    rect.SetAnchors(vec2(0), vec2(0));
+    rect.SetPivot(vec2(0));
+    rect.SetAnchoredPosition(min);
+    rect.SetSizeDelta(size);
+    auto& graphic = object.AddComponent<T>();
+    graphic.SetColor(*ParseHexColor(color));
+    return graphic;
+}
+
+/// The pixel at a canvas point (the window is half the canvas each way).
+vec4 PixelAt(const SImage& image, vec2 canvasPoint)
+{
+    return image.At(static_cast<int>(canvasPoint.x / 2), image.Height - 1 - static_cast<int>(canvasPoint.y / 2));
+}
+
+bool Near(vec4 pixel, const char* hex, float tolerance = 0.03f)
+{
+    SColor expected = *ParseHexColor(hex);
+    return std::abs(pixel.r - expected.r) < tolerance && std::abs(pixel.g - expected.g) < tolerance &&
+           std::abs(pixel.b - expected.b) < tolerance;
+}
+
+} // namespace
+
+TEST(UiDrawing, ElementsThatDoNotOverlapShareBatchesAndOverlapsKeepTheirOrder)
+{
+    CUiTestApp app;
+    CObject& root = MakeRoot(app);
+    // Twenty rows, each a panel with a label: two textures, so two draw calls however many rows.
+    for (int i = 0; i < 20; ++i)
+    {
+        auto& row = Rect(root, "Row" + std::to_string(i), {40, 40 + 90.0f * static_cast<float>(i)}, {600, 80}, "#222C38");
+        CObject& label = row.Object().CreateChild("Label");
+        CRectTransform::Of(label).Stretch();
+        label.AddComponent<CUiText>().SetText("ROW " + std::to_string(i));
+    }
+    app.Frames(1);
+    const auto& list = root.RequireComponent<CCanvas>().DrawList();
+    EXPECT_EQ(list.Batches.size(), 2u);
+    app.Capture();
+    EXPECT_EQ(app.DrawCalls(), 2);
+
+    // A panel over a label over a panel: three batches, drawn in that order.
+    auto& under = Rect(root, "Under", {700, 100}, {300, 300}, "#FF0000");
+    CObject& label = under.Object().CreateChild("Label");
+    CRectTransform::Of(label).Stretch();
+    auto& text = label.AddComponent<CUiText>();
+    text.SetText("XXXX");
+    text.SetFontSize(200);
+    text.SetColor(*ParseHexColor("#00FF00"));
+    Rect(root, "Over", {700, 100}, {300, 150}, "#0000FF");
+    SImage image = app.Capture();
+    // The new panel joins the rows' batch and its label theirs: one call more, for the panel on top.
+    EXPECT_EQ(app.DrawCalls(), 3);
+    EXPECT_TRUE(Near(PixelAt(image, {720, 120}), "#0000FF"));
+    // Somewhere in the upper half the label shows over the red panel.
+    bool greenSeen = false;
+    for (float x = 710; x < 990 && !greenSeen; x += 4)
+    {
+        greenSeen = Near(PixelAt(image, {x, 330}), "#00FF00", 0.1f);
+    }
+    EXPECT_TRUE(greenSeen);
+    std::printf("shot: %s\n", app.Shot("batches").c_str());
+}
+
+TEST(UiDrawing, NothingIsRebuiltWhileNothingChangesAndColourChangesKeepTheMesh)
+{
+    CUiTestApp app;
+    CObject& root = MakeRoot(app);
+    auto& image = Rect<CCountingImage>(root, "Panel", {100, 100}, {400, 400}, "#FFFFFF");
+    CObject& nestedObject = root.CreateChild("Nested");
+    CRectTransform::Of(nestedObject).Stretch();
+    auto& nested = nestedObject.AddComponent<CCanvas>();
+    auto& inner = Rect(nestedObject, "Inner", {600, 100}, {100, 100}, "#FFFFFF");
+    app.Frames(2);
+    auto& canvas = root.RequireComponent<CCanvas>();
+    std::uint64_t rootVersion = canvas.DrawList().Version;
+    std::uint64_t nestedVersion = nested.DrawList().Version;
+    int builds = image.Builds;
+    app.Frames(5);
+    EXPECT_EQ(canvas.DrawList().Version, rootVersion);
+    EXPECT_EQ(image.Builds, builds);
+    // A colour rebatches the canvas but builds no mesh.
+    image.SetColor(*ParseHexColor("#FF0000"));
+    app.Frames(1);
+    EXPECT_GT(canvas.DrawList().Version, rootVersion);
+    EXPECT_EQ(image.Builds, builds);
+    EXPECT_EQ(canvas.DrawList().Vertices[0].Color, SColor(1, 0, 0, 1).ToRgba8());
+    // A change inside the nested canvas rebuilds only that canvas.
+    rootVersion = canvas.DrawList().Version;
+    inner.SetColor(*ParseHexColor("#00FF00"));
+    app.Frames(1);
+    EXPECT_EQ(canvas.DrawList().Version, rootVersion);
+    EXPECT_GT(nested.DrawList().Version, nestedVersion);
+    // A resize builds the mesh again.
+    CRectTransform::Of(image.Object()).SetSizeDelta({300, 300});
+    app.Frames(1);
+    EXPECT_EQ(image.Builds, builds + 1);
+    SImage shot = app.Capture();
+    EXPECT_TRUE(Near(PixelAt(shot, {150, 150}), "#FF0000"));
+    EXPECT_TRUE(Near(PixelAt(shot, {650, 150}), "#00FF00"));
+    EXPECT_TRUE(Near(PixelAt(shot, {450, 450}), "#000000"));
+}
+
+TEST(UiDrawing, MasksClipFadesGreysAndOverrideSortingDrawOnTop)
+{
+    CUiTestApp app;
+    CObject& root = MakeRoot(app);
+    auto& window = Rect(root, "Window", {100, 1000}, {400, 400}, "#202020");
+    window.Object().AddComponent<CUiMask>();
+    Rect(window.Object(), "Inside", {-200, 100}, {800, 200}, "#FFFFFF");
+    // A child wholly outside its mask is not drawn at all.
+    Rect(window.Object(), "Outside", {0, 600}, {100, 100}, "#FFFFFF");
+    auto& faded = Rect(root, "Faded", {600, 1000}, {200, 200}, "#FFFFFF");
+    faded.Object().AddComponent<CCanvasGroup>().SetAlpha(0.5f);
+    std::vector<std::uint8_t> red(4 * 4 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4)
+    {
+        red[i] = 255;
+        red[i + 3] = 255;
+    }
+    app.Ui.Sprites().Add("red", 4, 4, red);
+    auto& grey = Rect(root, "Grey", {600, 300}, {200, 200}, "#FFFFFF");
+    grey.SetSpriteName("red");
+    grey.SetGreyscale(true);
+    // Drawn first in the hierarchy but sorted above everything.
+    CObject& popup = root.CreateChild("Popup");
+    CRectTransform::Of(popup).Stretch();
+    popup.AddComponent<CCanvas>();
+    popup.GetComponent<CCanvas>()->SetOverrideSorting(true);
+    popup.GetComponent<CCanvas>()->SetSortOrder(10);
+    popup.SetSiblingIndex(0);
+    Rect(popup, "Badge", {850, 1700}, {100, 100}, "#FFB020");
+    Rect(root, "UnderBadge", {800, 1650}, {200, 200}, "#3D9BFF");
+    SImage image = app.Capture();
+    std::printf("shot: %s\n", app.Shot("masks").c_str());
+    EXPECT_TRUE(Near(PixelAt(image, {300, 1200}), "#FFFFFF"));
+    EXPECT_TRUE(Near(PixelAt(image, {300, 1450}), "#000000")) << "the inside child is cut at the mask's edge";
+    EXPECT_TRUE(Near(PixelAt(image, {50, 1200}), "#000000"));
+    EXPECT_TRUE(Near(PixelAt(image, {150, 1050}), "#202020")) << "nothing of the outside child";
+    EXPECT_TRUE(Near(PixelAt(image, {700, 1100}), "#808080", 0.02f));
+    vec4 greyed = PixelAt(image, {700, 400});
+    EXPECT_NEAR(greyed.r, greyed.g, 0.02f);
+    EXPECT_NEAR(greyed.r, 0.299f, 0.03f);
+    EXPECT_TRUE(Near(PixelAt(image, {900, 1750}), "#FFB020"));
+    EXPECT_TRUE(Near(PixelAt(image, {820, 1670}), "#3D9BFF"));
+    bool clippedBatch = false;
+    for (const auto& batch : root.RequireComponent<CCanvas>().DrawList().Batches)
+    {
+        clippedBatch = clippedBatch || batch.Clipped;
+    }
+    EXPECT_TRUE(clippedBatch);
+}
+
+TEST(UiDrawing, ParticlesDrawBetweenTheirSiblingsAndRawMeshesDrawAsGiven)
+{
+    CUiTestApp app;
+    CObject& root = MakeRoot(app);
+    Rect(root, "Below", {100, 100}, {800, 800}, "#141A22");
+    CObject& sparks = root.CreateChild("Sparks");
+    auto& sparkRect = CRectTransform::Of(sparks);
+    sparkRect.SetAnchors(vec2(0), vec2(0));
+    sparkRect.SetPivot(vec2(0));
+    sparkRect.SetAnchoredPosition({200, 200});
+    sparkRect.SetSizeDelta({600, 600});
+    auto& emitter = sparks.AddComponent<CUiParticleEmitter>();
+    emitter.SetColor(*ParseHexColor("#FFB020"));
+    emitter.Clear();
+    emitter.Emit(60);
+    Rect(root, "Above", {100, 100}, {400, 800}, "#3D9BFF");
+    app.Frames(3);
+    EXPECT_EQ(emitter.ParticleCount(), 60u);
+    SImage image = app.Capture();
+    std::printf("shot: %s\n", app.Shot("particles").c_str());
+    int sparksSeenLeft = 0;
+    int sparksSeenRight = 0;
+    for (float x = 110; x < 900; x += 6)
+    {
+        for (float y = 110; y < 900; y += 6)
+        {
+            if (PixelAt(image, {x, y}).r > 0.5f)
+            {
+                ++(x < 500 ? sparksSeenLeft : sparksSeenRight);
+            }
+        }
+    }
+    EXPECT_EQ(sparksSeenLeft, 0) << "the sibling after the emitter covers its particles";
+    EXPECT_GT(sparksSeenRight, 10);
+    app.Frames(120);
+    EXPECT_EQ(emitter.ParticleCount(), 0u) << "particles end with their lives";
+
+    CObject& shape = root.CreateChild("Shape");
+    auto& raw = shape.AddComponent<CUiRawMesh>();
+    CUiMesh mesh;
+    SUiVertex a{{0, 0}, {0, 0}, SColor(0, 1, 0, 1)};
+    SUiVertex b{{200, 0}, {0, 0}, SColor(0, 1, 0, 1)};
+    SUiVertex c{{0, 200}, {0, 0}, SColor(0, 1, 0, 1)};
+    mesh.AddTriangle(mesh.AddVertex(a), mesh.AddVertex(c), mesh.AddVertex(b));
+    raw.SetMesh(mesh);
+    CRectTransform::Of(shape).SetAnchors(vec2(0), vec2(0));
+    CRectTransform::Of(shape).SetAnchoredPosition({1000, 1000});
+    image = app.Capture();
+    EXPECT_TRUE(Near(PixelAt(image, {1020, 1020}), "#00FF00"));
+    EXPECT_FALSE(Near(PixelAt(image, {1180, 1180}), "#00FF00"));
+}

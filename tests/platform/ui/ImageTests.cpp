@@ -1,0 +1,129 @@
+#include "UiTestSupport.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Sprite.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/graphics/UiImage.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+using namespace UiTests;
+
+namespace
+{
+
+/// The area a mesh covers, summed over its triangles.
+float MeshArea(const CUiMesh& mesh)
+{
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3)
+    {
+        vec2 a = mesh.Vertices[mesh.Indices[i]].Position;
+        vec2 b = mesh.Vertices[mesh.Indices[i + 1]].Position;
+        vec2 c = mesh.Vertices[mesh.Indices[i + 2]].Position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
+std::vector<float> DistinctX(const CUiMesh& mesh)
+{
+    std::vector<float> xs;
+    for (const auto& vertex : mesh.Vertices)
+    {
+        if (std::find(xs.begin(), xs.end(), vertex.Position.x) == xs.end())
+        {
+            xs.push_back(vertex.Position.x);
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+} // namespace
+
+TEST(UiImage, SlicedKeepsItsCornersAndSqueezesThemInASmallRectangle)
+{
+    CUiBench bench;
+    CObject& canvas = bench.MakeCanvas();
+    // 64 pixels with 16-pixel borders at 2 pixels a unit: 8-unit corners.
+    bench.Ui.Sprites().Add("panel", 64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255), vec4(16), 2);
+    CObject& object = bench.MakeBox(canvas, "Panel", {0, 0}, {300, 100});
+    auto& image = object.AddComponent<CUiImage>();
+    image.SetSpriteName("panel");
+    image.SetType(EImageType::Sliced);
+    const CUiMesh& mesh = image.Mesh();
+    EXPECT_EQ(mesh.Vertices.size(), 16u);
+    EXPECT_EQ(mesh.Indices.size(), 9u * 6u);
+    EXPECT_EQ(DistinctX(mesh), (std::vector<float>{0, 8, 292, 300}));
+    EXPECT_NEAR(MeshArea(mesh), 300 * 100, 0.01f);
+    // The corners' texture coordinates stay on the sprite's border, whatever the size.
+    const auto& sprite = *image.Sprite();
+    EXPECT_NEAR(mesh.Vertices[1].Uv.x, sprite.UvAt({0.25f, 0}).x, 1e-6f);
+    CRectTransform::Of(object).SetSizeDelta({10, 100});
+    EXPECT_EQ(DistinctX(image.Mesh()), (std::vector<float>{0, 5, 10}));
+}
+
+TEST(UiImage, FillsCoverTheirFractionFromTheirOrigin)
+{
+    struct SCase
+    {
+        EFillMethod Method;
+        EFillOrigin Origin;
+        float Amount;
+        float Area;
+    };
+    CUiBench bench;
+    CObject& canvas = bench.MakeCanvas();
+    CObject& object = bench.MakeBox(canvas, "Bar", {0, 0}, {200, 100});
+    auto& image = object.AddComponent<CUiImage>();
+    image.SetType(EImageType::Filled);
+    for (const auto& test : std::vector<SCase>{{EFillMethod::Horizontal, EFillOrigin::Left, 0.25f, 5000},
+                                               {EFillMethod::Vertical, EFillOrigin::Top, 0.5f, 10000},
+                                               {EFillMethod::Radial360, EFillOrigin::Bottom, 0.5f, 10000},
+                                               {EFillMethod::Radial360, EFillOrigin::Right, 0.125f, 2500},
+                                               {EFillMethod::Radial360, EFillOrigin::Top, 1.0f, 20000},
+                                               {EFillMethod::Radial360, EFillOrigin::Left, 0.0f, 0}})
+    {
+        image.SetFillMethod(test.Method);
+        image.SetFillOrigin(test.Origin);
+        image.SetFillAmount(test.Amount);
+        EXPECT_NEAR(MeshArea(image.Mesh()), test.Area, 1) << EnumName(test.Method) << " " << EnumName(test.Origin) << " " << test.Amount;
+    }
+    // A horizontal fill from the right leaves the left part empty.
+    image.SetFillMethod(EFillMethod::Horizontal);
+    image.SetFillOrigin(EFillOrigin::Right);
+    image.SetFillAmount(0.25f);
+    EXPECT_EQ(DistinctX(image.Mesh()), (std::vector<float>{150, 200}));
+    // A clockwise half turn from the bottom sweeps the left half (the box's pivot is its lower-left corner).
+    image.SetFillMethod(EFillMethod::Radial360);
+    image.SetFillOrigin(EFillOrigin::Bottom);
+    image.SetFillAmount(0.5f);
+    for (const auto& vertex : image.Mesh().Vertices)
+    {
+        EXPECT_LE(vertex.Position.x, 100.01f);
+    }
+}
+
+TEST(UiImage, PreserveAspectFitsTheSpriteInsideAndNativeSizeTakesItsSize)
+{
+    CUiBench bench;
+    CObject& canvas = bench.MakeCanvas();
+    bench.Ui.Sprites().Add("wide", 40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255));
+    CObject& object = bench.MakeBox(canvas, "Icon", {0, 0}, {100, 100});
+    auto& image = object.AddComponent<CUiImage>();
+    image.SetSpriteName("wide");
+    image.SetPreserveAspect(true);
+    // Centred by a centred pivot.
+    CRectTransform::Of(object).SetPivot(vec2(0.5f));
+    SRect bounds = image.Mesh().Bounds();
+    EXPECT_EQ(bounds.Size, vec2(100, 50));
+    EXPECT_EQ(bounds.Min.y, -25);
+    image.SetNativeSize();
+    EXPECT_EQ(CRectTransform::Of(object).Size(), vec2(40, 20));
+    EXPECT_FLOAT_EQ(image.PreferredWidth(), 40);
+    // A missing sprite is an error that names it, not a crash.
+    image.SetSpriteName("nowhere");
+    EXPECT_EQ(image.Sprite(), nullptr);
+}
