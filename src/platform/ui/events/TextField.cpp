@@ -79,8 +79,6 @@ void CTextField::OnPointerDown(SPointerEventData& data)
     _blinkStart = FieldClock();
 }
 
-void CTextField::OnPointerClick(SPointerEventData&) {}
-
 void CTextField::OnSelect()
 {
     CSelectable::OnSelect();

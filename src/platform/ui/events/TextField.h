@@ -15,7 +15,7 @@ class CUiGraphic;
 
 /// A single line of editable text: tapping it starts editing (typed text and editing keys come to it), a caret
 /// blinks where text goes in, and a placeholder shows while it is empty. Markup typed in is shown as it stands.
-class CTextField final : public CSelectable, public IPointerClickHandler, public ITextInputHandler
+class CTextField final : public CSelectable, public ITextInputHandler
 {
 public:
     const std::string& Text() const { return _text; }
@@ -26,7 +26,6 @@ public:
     int CaretIndex() const { return _caret; }
 
     void OnPointerDown(SPointerEventData& data) override;
-    void OnPointerClick(SPointerEventData& data) override;
     void OnSelect() override;
     void OnDeselect() override;
     void OnTextInput(const std::string& text) override;
