@@ -94,7 +94,7 @@ void CCollider::OnDisable()
 void CCollider::ShapeChanged()
 {
     ++_shapeVersion;
-    CPhysicsWorld::Touch();
+    CPhysicsWorld::Touch(*this);
 }
 
 void CCollider::SetTrigger(bool trigger)

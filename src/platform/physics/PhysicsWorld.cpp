@@ -64,6 +64,9 @@ struct SPhysicsRegistry
     std::vector<CCollider*> Colliders;
     std::vector<CRigidBody*> Bodies;
     std::vector<CJoint*> Joints;
+    /// Colliders that joined or changed since the world last looked; all of them are looked at when bodies came or went.
+    std::vector<CCollider*> ChangedColliders;
+    bool BodiesChanged = false;
     std::uint64_t Version = 1;
 };
 
@@ -78,6 +81,15 @@ CPhysicsWorld*& CurrentWorld()
     static CPhysicsWorld* current = nullptr;
     return current;
 }
+
+/// A hit as a query collects it, before it becomes a reference.
+struct SRawHit
+{
+    CCollider* Collider;
+    float Fraction;
+    vec3 Point;
+    vec3 Normal;
+};
 
 /// A pair of colliders in contact during the last step.
 struct SContact
@@ -109,6 +121,11 @@ struct SWorldState
     std::vector<std::unique_ptr<SBodyEntry>> Bodies;
     std::vector<std::unique_ptr<SJointEntry>> Joints;
     std::vector<SContact> Contacts;
+    // Lists reused from step to step and query to query, so that neither allocates once warm.
+    std::vector<SBodyEntry*> Scratch;
+    std::vector<SRawHit> Hits;
+    std::vector<SRawHit> BackHits;
+    std::vector<SContact> Current;
     std::uint64_t LayersVersion = 0;
     bool Dirty = true;
 };
@@ -321,14 +338,6 @@ struct SQueryFilter
     {
         return collider && (CPhysicsLayers::Bit(collider->Object().Layer()) & Mask) != 0;
     }
-};
-
-struct SRawHit
-{
-    CCollider* Collider;
-    float Fraction;
-    vec3 Point;
-    vec3 Normal;
 };
 
 class CRayCollector final : public btCollisionWorld::RayResultCallback
@@ -622,8 +631,8 @@ void CPhysicsWorld::Enlist(CCollider& collider)
     if (std::find(registry.Colliders.begin(), registry.Colliders.end(), &collider) == registry.Colliders.end())
     {
         registry.Colliders.push_back(&collider);
-        ++registry.Version;
     }
+    Touch(collider);
 }
 
 void CPhysicsWorld::Enlist(CRigidBody& body)
@@ -632,6 +641,7 @@ void CPhysicsWorld::Enlist(CRigidBody& body)
     if (std::find(registry.Bodies.begin(), registry.Bodies.end(), &body) == registry.Bodies.end())
     {
         registry.Bodies.push_back(&body);
+        registry.BodiesChanged = true;
         ++registry.Version;
     }
 }
@@ -649,6 +659,7 @@ void CPhysicsWorld::Enlist(CJoint& joint)
 void CPhysicsWorld::Delist(CCollider& collider)
 {
     EraseOne(Registry().Colliders, &collider);
+    EraseOne(Registry().ChangedColliders, &collider);
     ++Registry().Version;
     if (CurrentWorld())
     {
@@ -659,6 +670,7 @@ void CPhysicsWorld::Delist(CCollider& collider)
 void CPhysicsWorld::Delist(CRigidBody& body)
 {
     EraseOne(Registry().Bodies, &body);
+    Registry().BodiesChanged = true;
     ++Registry().Version;
     if (CurrentWorld())
     {
@@ -681,6 +693,16 @@ void CPhysicsWorld::Touch()
     ++Registry().Version;
 }
 
+void CPhysicsWorld::Touch(CCollider& collider)
+{
+    auto& changed = Registry().ChangedColliders;
+    if (std::find(changed.begin(), changed.end(), &collider) == changed.end())
+    {
+        changed.push_back(&collider);
+    }
+    ++Registry().Version;
+}
+
 // Removal happens at once: the component's memory may go before the next step.
 
 void CPhysicsWorld::Remove(CCollider& collider)
@@ -699,7 +721,6 @@ void CPhysicsWorld::Remove(CCollider& collider)
     {
         RebuildBodies({body});
     }
-    _state->Dirty = true;
 }
 
 void CPhysicsWorld::Remove(CRigidBody& body)
@@ -754,12 +775,9 @@ SBodyEntry* CPhysicsWorld::BodyFor(const CCollider& collider) const
     }
     for (const CObject* object = &collider.Object(); object; object = object->Parent())
     {
-        for (auto* body : object->GetComponents<CRigidBody>())
+        if (CRigidBody* body = object->GetComponent<CRigidBody>(); body && body->_entry)
         {
-            if (body->_entry)
-            {
-                return body->_entry;
-            }
+            return body->_entry;
         }
     }
     return nullptr;
@@ -1043,36 +1061,54 @@ void CPhysicsWorld::Reconcile()
             body->_entry->Dirty = true;
         }
     }
-    for (CCollider* collider : registry.Colliders)
+    auto place = [this](CCollider& collider)
     {
-        SColliderEntry* entry = collider->_entry;
+        SColliderEntry* entry = collider._entry;
         if (!entry)
         {
-            auto created = std::make_unique<SColliderEntry>(*collider);
+            auto created = std::make_unique<SColliderEntry>(collider);
             entry = created.get();
-            collider->_entry = entry;
+            collider._entry = entry;
             _state->Colliders.push_back(std::move(created));
         }
-        SBodyEntry* body = BodyFor(*collider);
-        bool reshape = entry->ShapeVersion != collider->ShapeVersion();
-        if (reshape || entry->Place == EColliderPlace::Detached || entry->Body != body)
+        if (entry->ShapeVersion != collider.ShapeVersion())
         {
             Detach(*entry);
-            if (reshape || !entry->Shape.Shape)
+            SPlacedShape placed = collider.Placed();
+            entry->Shape = BuildShape(placed);
+            entry->Scale = glm::abs(collider.Object().Transform().LossyScale());
+            entry->ShapeVersion = collider.ShapeVersion();
+            if (!entry->Shape.Shape)
             {
-                SPlacedShape placed = collider->Placed();
-                entry->Shape = BuildShape(placed);
-                entry->Scale = glm::abs(collider->Object().Transform().LossyScale());
-                entry->ShapeVersion = collider->ShapeVersion();
-                if (!entry->Shape.Shape)
-                {
-                    LogWarning("collider on {} has no shape to build (an empty mesh?)", collider->Object().Name());
-                }
+                LogWarning("collider on {} has no shape to build (an empty mesh?)", collider.Object().Name());
             }
+        }
+        SBodyEntry* body = BodyFor(collider);
+        if (entry->Shape.Shape && (entry->Place == EColliderPlace::Detached || entry->Body != body))
+        {
+            Detach(*entry);
             Attach(*entry, body);
         }
+    };
+    // Which body a collider belongs to changes only when bodies come or go; otherwise only changed colliders are looked at.
+    if (registry.BodiesChanged || _state->Dirty)
+    {
+        for (CCollider* collider : registry.Colliders)
+        {
+            place(*collider);
+        }
     }
-    std::vector<SBodyEntry*> dirty;
+    else
+    {
+        for (CCollider* collider : registry.ChangedColliders)
+        {
+            place(*collider);
+        }
+    }
+    registry.ChangedColliders.clear();
+    registry.BodiesChanged = false;
+    std::vector<SBodyEntry*>& dirty = _state->Scratch;
+    dirty.clear();
     for (auto& body : _state->Bodies)
     {
         if (body->Dirty)
@@ -1080,7 +1116,10 @@ void CPhysicsWorld::Reconcile()
             dirty.push_back(body.get());
         }
     }
-    RebuildBodies(dirty);
+    if (!dirty.empty())
+    {
+        RebuildBodies(dirty);
+    }
     for (CJoint* joint : registry.Joints)
     {
         if (!joint->_entry)
@@ -1194,7 +1233,8 @@ void CPhysicsWorld::FollowObjects()
 
 void CPhysicsWorld::WriteBack()
 {
-    std::vector<SBodyEntry*> moving;
+    std::vector<SBodyEntry*>& moving = _state->Scratch;
+    moving.clear();
     for (auto& entry : _state->Bodies)
     {
         if (entry->InWorld && !entry->Rigid->isKinematicObject() && entry->Rigid->isActive())
@@ -1219,7 +1259,8 @@ void CPhysicsWorld::WriteBack()
 
 void CPhysicsWorld::ReportContacts()
 {
-    std::vector<SContact> current;
+    std::vector<SContact>& current = _state->Current;
+    current.clear();
     auto& dispatcher = _state->Dispatcher;
     int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i)
@@ -1321,7 +1362,7 @@ void CPhysicsWorld::ReportContacts()
             events.push_back({previous, EPhase::Exit});
         }
     }
-    _state->Contacts = std::move(current);
+    std::swap(_state->Contacts, current);
 
     for (const auto& event : events)
     {
@@ -1461,7 +1502,8 @@ std::optional<SRaycastHit> CPhysicsWorld::Raycast(vec3 origin, vec3 direction, f
         return std::nullopt;
     }
     Synchronize();
-    std::vector<SRawHit> raw;
+    std::vector<SRawHit>& raw = _state->Hits;
+    raw.clear();
     vec3 end = origin + unit * maxDistance;
     CRayCollector collector({mask, triggers}, false, raw, origin, end);
     _state->World.rayTest(ToBullet(origin), ToBullet(end), collector);
@@ -1483,7 +1525,8 @@ void CPhysicsWorld::RaycastAll(vec3 origin, vec3 direction, float maxDistance, s
         return;
     }
     Synchronize();
-    std::vector<SRawHit> raw;
+    std::vector<SRawHit>& raw = _state->Hits;
+    raw.clear();
     vec3 end = origin + unit * maxDistance;
     CRayCollector collector({mask, triggers}, true, raw, origin, end);
     _state->World.rayTest(ToBullet(origin), ToBullet(end), collector);
@@ -1505,8 +1548,10 @@ void CPhysicsWorld::RaycastThrough(vec3 origin, vec3 direction, float maxDistanc
     }
     Synchronize();
     vec3 end = origin + unit * maxDistance;
-    std::vector<SRawHit> forward;
-    std::vector<SRawHit> backward;
+    std::vector<SRawHit>& forward = _state->Hits;
+    std::vector<SRawHit>& backward = _state->BackHits;
+    forward.clear();
+    backward.clear();
     CRayCollector forwardCollector({mask, triggers}, true, forward, origin, end);
     _state->World.rayTest(ToBullet(origin), ToBullet(end), forwardCollector);
     CRayCollector backwardCollector({mask, triggers}, true, backward, end, origin);
@@ -1608,7 +1653,8 @@ std::optional<SRaycastHit> CPhysicsWorld::SphereCast(vec3 origin, float radius, 
     }
     Synchronize();
     btSphereShape sphere(radius);
-    std::vector<SRawHit> raw;
+    std::vector<SRawHit>& raw = _state->Hits;
+    raw.clear();
     CSweepCollector collector({mask, triggers}, false, raw);
     _state->World.convexSweepTest(&sphere, ToBullet(origin, quat(1, 0, 0, 0)), ToBullet(origin + unit * maxDistance, quat(1, 0, 0, 0)),
                                   collector);
@@ -1631,7 +1677,8 @@ void CPhysicsWorld::SphereCastAll(vec3 origin, float radius, vec3 direction, flo
     }
     Synchronize();
     btSphereShape sphere(radius);
-    std::vector<SRawHit> raw;
+    std::vector<SRawHit>& raw = _state->Hits;
+    raw.clear();
     CSweepCollector collector({mask, triggers}, true, raw);
     _state->World.convexSweepTest(&sphere, ToBullet(origin, quat(1, 0, 0, 0)), ToBullet(origin + unit * maxDistance, quat(1, 0, 0, 0)),
                                   collector);

@@ -154,6 +154,7 @@ private:
     static void Delist(CJoint& joint);
     /// A component changed in a way that the world must rebuild.
     static void Touch();
+    static void Touch(CCollider& collider);
 
     void Remove(CCollider& collider);
     void Remove(CRigidBody& body);

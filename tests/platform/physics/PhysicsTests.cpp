@@ -1,4 +1,5 @@
 #include "platform/app/FrameLoop.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -504,6 +505,28 @@ TEST_F(CPhysicsTest, ComponentsThatComeAndGoKeepTheWorldWhole)
     hit = World.Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->Object().Name(), "Ground");
+}
+
+TEST_F(CPhysicsTest, AMeshColliderWaitsForItsTrianglesAndSaysSoOnce)
+{
+    int warnings = 0;
+    CLog::SetListener([&](ELogSeverity severity, std::string_view) { warnings += severity == ELogSeverity::Warning; });
+    CObject& rock = Scene.CreateObject("Rock");
+    auto& collider = rock.AddComponent<CMeshCollider>();
+    Frames(5);
+    Box("Pebble", vec3(5, 0, 0), vec3(1, 1, 1));
+    Frames(5);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(World.Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10));
+
+    auto mesh = std::make_shared<SCollisionMesh>();
+    mesh->Vertices = {vec3(-1, 0, -1), vec3(1, 0, -1), vec3(0, 0, 1)};
+    mesh->Indices = {0, 1, 2};
+    collider.SetMesh(mesh);
+    auto hit = World.Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Object().Name(), "Rock");
+    CLog::SetListener({});
 }
 
 } // namespace
