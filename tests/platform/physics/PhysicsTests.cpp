@@ -385,9 +385,11 @@ TEST_F(CPhysicsTest, ListenersMayDestroyWhatTheyMeet)
     CObject& second = Box("Second", vec3(0.2f, 2, 0), vec3(0.5f, 0.5f, 0.5f));
     second.AddComponent<CRigidBody>();
 
+    CRef<CObject> firstRef(first);
+    CRef<CObject> secondRef(second);
     Frames(60);
-    EXPECT_TRUE(first.IsDestroyed());
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(firstRef);
+    EXPECT_FALSE(secondRef);
     EXPECT_FALSE(World.Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10, AllLayers));
 }
 
