@@ -260,4 +260,17 @@ TEST_F(CAudioManagerTest, VolumesAreSetInDecibelsAndMutingSilencesEverything)
     EXPECT_FLOAT_EQ(positional.AudioSource->AudibleVolume(), 1);
 }
 
+TEST(CAudioClipTest, SoundAssetsAreAuthoredAsData)
+{
+    CAudioClip clip;
+    ReadRecord(clip, CJson::Parse(R"({"clips": ["sounds/shots/crack_1.wav", "sounds/shots/crack_2.wav"], "mixer": "Sounds",
+                                     "randomVolume": {"minValue": 0.9, "maxValue": 1}, "randomPitch": {"minValue": 0.95, "maxValue": 1.05}})"));
+    ASSERT_EQ(clip.Clips().size(), 2u);
+    EXPECT_EQ(clip.Clips()[1].Path, "sounds/shots/crack_2.wav");
+    EXPECT_EQ(clip.Mixer(), "Sounds");
+    EXPECT_TRUE(clip.ContainsClip(SSoundAsset{"sounds/shots/crack_1.wav", nullptr}));
+    CJson written = WriteRecord(clip);
+    EXPECT_EQ(written["randomPitch"]["maxValue"].AsFloat(), 1.05f);
+}
+
 } // namespace
