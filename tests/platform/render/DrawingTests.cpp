@@ -48,6 +48,31 @@ TEST_F(CRenderTest, BakedColoursShowAsTheyAreAndTexturesMultiplyThem)
     EXPECT_EQ(At(image, PixelOf(camera, vec3(0.6f, 0, -1))), u8vec4(0, 255, 0, 255));
 }
 
+TEST_F(CRenderTest, EachRendererHasItsOwnTintRimLightAndFade)
+{
+    Quality.SetLevel(EGraphicsQuality::Low);
+    CCamera& camera = AddCamera(vec3(0, 0, -6));
+    camera.SetClear(ECameraClear::Color);
+    auto shared = MakeMaterial(ELighting::Unlit, false);
+    auto& left = AddMesh(MakeSphere(1, 24, 48), vec3(0, -1.2f, 0), shared, "Left");
+    auto& right = AddMesh(MakeSphere(1, 24, 48), vec3(0, 1.2f, 0), shared, "Right");
+    left.Instance()._tint = vec4(1, 0, 0, 1);
+    right.Instance()._tint = vec4(0, 0, 1, 1);
+    right.Instance()._rimColor = vec3(1, 1, 1);
+    right.Instance()._rimStrength = 1;
+    CImage image = Draw();
+    EXPECT_EQ(At(image, PixelOf(camera, vec3(0, -1.2f, -1))), u8vec4(255, 0, 0, 255)) << "tinted, on a shared material";
+    u8vec4 middle = At(image, PixelOf(camera, vec3(0, 1.2f, -1)));
+    u8vec4 edge = At(image, PixelOf(camera, vec3(0.97f, 1.2f, -0.2f)));
+    EXPECT_LT(middle.r, 20) << "the rim light leaves the middle alone";
+    EXPECT_GT(edge.r, 120) << "and lights the edge";
+
+    left.Instance()._fade = 0.5f;
+    EXPECT_TRUE(left.IsTransparent());
+    image = Draw();
+    EXPECT_NEAR(At(image, PixelOf(camera, vec3(0, -1.2f, -1))).r, 128, 2) << "half faded over black";
+}
+
 TEST_F(CRenderTest, FogTintsFarObjectsTowardsItsColour)
 {
     CCamera& camera = AddCamera(vec3(0, 0, 0));

@@ -104,8 +104,10 @@ protected:
 
     static CWindow& Window()
     {
-        static CWindow window(SWindowSettings{.Headless = true, .Width = Width, .Height = Height, .VSync = false});
-        return window;
+        // Never closed: closing unloads the GL driver, whose few blocks held for the process would then show up
+        // as leaks under the leak checker, with no way to name the library they came from.
+        static CWindow* window = new CWindow(SWindowSettings{.Headless = true, .Width = Width, .Height = Height, .VSync = false});
+        return *window;
     }
 
     CRenderTest() : Quality(EGraphicsQuality::High)
