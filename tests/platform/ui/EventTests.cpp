@@ -46,6 +46,13 @@ private:
     void Write(const std::string& event) { Log->push_back(Object().Name() + ":" + event); }
 };
 
+/// Throws from its press handler, as a faulty game handler might.
+class CThrowingHandler final : public CComponent, public IPointerDownHandler
+{
+public:
+    void OnPointerDown(SPointerEventData&) override { throw std::runtime_error("handler fault"); }
+};
+
 } // namespace EventTests
 
 using namespace EventTests;
@@ -261,4 +268,33 @@ children:
     EXPECT_FALSE(editor.IsEditing());
     EXPECT_FALSE(bench.Input.IsTextInputActive());
     EXPECT_EQ(ended, std::vector<std::string>{"SñiperW"});
+}
+
+TEST(UiEvents, AButtonThatDestroysItsScreenAndAHandlerThatThrowsLeaveTheSystemWorking)
+{
+    CUiBench bench;
+    CObject& menu = bench.MakeCanvas("Menu", 1);
+    CObject& below = bench.MakeCanvas("Below", 0);
+    std::vector<std::string> log;
+    Record(Box(bench, below, "Floor", {0, 0}, {1080, 1920}).Object(), log);
+    auto& close = Box(bench, menu, "Close", {0, 0}, {200, 200}).Object().AddComponent<CButton>();
+    close.Clicked.Connect(close, [&] { menu.Destroy(); });
+    bench.Frame();
+    bench.Tap({100, 100});
+    bench.Frame();
+    EXPECT_EQ(bench.Scene.FindRoot("Menu"), nullptr);
+    // The next touch reaches what lay beneath.
+    bench.Tap({100, 100});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Floor:click"), 1);
+    for (const auto& hovered : bench.Ui.Events().Pointer(0)->Hovered)
+    {
+        EXPECT_TRUE(hovered);
+    }
+    // A handler that throws is logged; the press still completes into a click.
+    CObject& faulty = Box(bench, below, "Faulty", {500, 500}, {200, 200}).Object();
+    faulty.AddComponent<CThrowingHandler>();
+    Record(faulty, log);
+    bench.Frame();
+    bench.Tap({600, 600});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Faulty:click"), 1);
 }

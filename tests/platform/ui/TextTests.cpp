@@ -109,6 +109,20 @@ TEST(UiText, AlignsLinesInTheirRectangle)
     }
 }
 
+TEST(UiText, LineSpacingScalesTheDistanceBetweenBaselines)
+{
+    CUiBench bench;
+    CObject& canvas = bench.MakeCanvas();
+    auto& text = MakeText(bench, canvas, {600, 600}, "ONE\nTWO");
+    const auto& single = text.Layout();
+    float pitch = single.Lines[0].Baseline - single.Lines[1].Baseline;
+    EXPECT_NEAR(pitch, single.Lines[0].Height, 1e-3f);
+    EXPECT_GT(pitch, 40);
+    text.SetLineSpacing(1.5f);
+    const auto& spaced = text.Layout();
+    EXPECT_NEAR(spaced.Lines[0].Baseline - spaced.Lines[1].Baseline, pitch * 1.5f, 1e-3f);
+}
+
 TEST(UiText, BestFitPicksTheLargestSizeThatFitsAndReportsClippingOtherwise)
 {
     CUiBench bench;

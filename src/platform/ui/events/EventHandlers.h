@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/Window.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/events/PointerEventData.h"
 
@@ -134,7 +135,15 @@ bool Execute(CObject* object, F&& call)
         if (auto* component = target.Get(); component && component->IsActiveAndEnabled())
         {
             handled = true;
-            call(*dynamic_cast<THandler*>(component));
+            // A handler that throws is logged; the others and the rest of the touch go on.
+            try
+            {
+                call(*dynamic_cast<THandler*>(component));
+            }
+            catch (...)
+            {
+                LogCurrentException("UI event handler on " + object->Name());
+            }
         }
     }
     return handled;

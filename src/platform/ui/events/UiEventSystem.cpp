@@ -17,18 +17,6 @@ void CollectRaycastCandidates(CCanvas& canvas, std::vector<std::pair<CUiGraphic*
                          [&](CCanvas& nested) { CollectRaycastCandidates(nested, out); });
 }
 
-bool IsAncestorOrSelf(const CObject* ancestor, const CObject* object)
-{
-    for (const CObject* current = object; current; current = current->Parent())
-    {
-        if (current == ancestor)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 CUiEventSystem::~CUiEventSystem()
@@ -266,40 +254,39 @@ void CUiEventSystem::ProcessDrag(SPointerEventData& pointer)
 
 void CUiEventSystem::UpdateHover(SPointerEventData& pointer, CObject* target)
 {
-    CObject* previous = pointer.PointerEnter.Get();
-    if (previous == target)
+    // The target and everything above it are hovered now; whatever was hovered before and is not, is left.
+    // Kept as a list of references, so an object destroyed under the finger leaves nothing stale behind.
+    std::vector<CRef<CObject>> chain;
+    for (CObject* object = target; object; object = object->Parent())
     {
-        return;
+        chain.emplace_back(object);
     }
-    // The deepest object that both the old and the new target lie under keeps the pointer.
-    CObject* common = nullptr;
-    for (CObject* candidate = target; candidate && previous; candidate = candidate->Parent())
+    auto contains = [](const std::vector<CRef<CObject>>& list, const CRef<CObject>& object)
+    { return std::find(list.begin(), list.end(), object) != list.end(); };
+    std::vector<CRef<CObject>> leaving;
+    for (const auto& object : pointer.Hovered)
     {
-        if (IsAncestorOrSelf(candidate, previous))
+        if (object && !contains(chain, object))
         {
-            common = candidate;
-            break;
+            leaving.push_back(object);
         }
     }
-    std::vector<CRef<CObject>> leaving;
-    for (CObject* object = previous; object && object != common; object = object->Parent())
+    std::vector<CRef<CObject>> entering;
+    for (const auto& object : chain)
     {
-        leaving.emplace_back(object);
+        if (!contains(pointer.Hovered, object))
+        {
+            entering.push_back(object);
+        }
     }
+    pointer.Hovered = chain;
+    pointer.PointerEnter = CRef<CObject>(target);
     for (const auto& object : leaving)
     {
-        std::erase(pointer.Hovered, object);
         UiEvents::Execute<IPointerExitHandler>(object.Get(), [&](IPointerExitHandler& handler) { handler.OnPointerExit(pointer); });
-    }
-    pointer.PointerEnter = CRef<CObject>(target);
-    std::vector<CRef<CObject>> entering;
-    for (CObject* object = target; object && object != common; object = object->Parent())
-    {
-        entering.emplace_back(object);
     }
     for (const auto& object : entering)
     {
-        pointer.Hovered.push_back(object);
         UiEvents::Execute<IPointerEnterHandler>(object.Get(), [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(pointer); });
     }
 }

@@ -8,12 +8,24 @@
 namespace Platform
 {
 
+namespace
+{
+
+/// Versions are unique across all graphics, so a new graphic where an old one stood never looks unchanged.
+std::uint64_t NextGraphicVersion()
+{
+    static std::uint64_t version = 0;
+    return ++version;
+}
+
+} // namespace
+
 void CUiGraphic::SetColor(const SColor& color)
 {
     if (color != _color)
     {
         _color = color;
-        ++_version;
+        _version = NextGraphicVersion();
         OnColorChanged();
     }
 }
@@ -27,7 +39,7 @@ void CUiGraphic::CrossFadeColor(const SColor& target, float duration, bool ignor
         if (to != _tint)
         {
             _tint = to;
-            ++_version;
+            _version = NextGraphicVersion();
         }
         return;
     }
@@ -78,7 +90,7 @@ const CUiMesh& CUiGraphic::Mesh()
                 modifier->ModifyMesh(_mesh);
             }
         }
-        ++_version;
+        _version = NextGraphicVersion();
     }
     return _mesh;
 }
@@ -86,14 +98,14 @@ const CUiMesh& CUiGraphic::Mesh()
 CUiMesh& CUiGraphic::EditMesh()
 {
     Mesh();
-    ++_version;
+    _version = NextGraphicVersion();
     return _mesh;
 }
 
 void CUiGraphic::SetVerticesDirty()
 {
     _meshDirty = true;
-    ++_version;
+    _version = NextGraphicVersion();
 }
 
 void CUiGraphic::SetLayoutDirty()
@@ -122,7 +134,7 @@ void CUiGraphic::Update()
     _fadeElapsed += _fadeUnscaled ? scheduler.UnscaledDeltaTime() : scheduler.DeltaTime();
     float t = std::min(1.0f, _fadeElapsed / _fadeDuration);
     _tint = SColor(glm::mix(vec4(_fadeFrom), vec4(_fadeTo), t));
-    ++_version;
+    _version = NextGraphicVersion();
     if (t >= 1)
     {
         _fading = false;

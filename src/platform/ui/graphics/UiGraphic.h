@@ -87,7 +87,7 @@ private:
     bool _fadeUnscaled = true;
     CUiMesh _mesh;
     bool _meshDirty = true;
-    std::uint64_t _version = 1;
+    std::uint64_t _version = 0;
 
     AUTHORED_FIELDS(CUiGraphic, _color, _raycastTarget, _material)
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <map>
+#include <set>
 
 namespace Platform
 {
@@ -36,7 +37,12 @@ std::shared_ptr<const CUiMaterial> CUiMaterial::Find(std::string_view name)
     {
         return it->second;
     }
-    LogWarning("no UI material named {}; drawing with the default", name);
+    // Once a name: graphics ask every time their canvas is batched.
+    static std::set<std::string, std::less<>> warned;
+    if (warned.insert(std::string(name)).second)
+    {
+        LogWarning("no UI material named {}; drawing with the default", name);
+    }
     return nullptr;
 }
 
