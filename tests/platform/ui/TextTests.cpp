@@ -156,17 +156,19 @@ TEST(UiText, FallbackFacesSupplyCyrillicVietnameseDevanagariAndCjk)
 {
     CUiBench bench;
     CObject& canvas = bench.MakeCanvas();
-    auto& text = MakeText(bench, canvas, {1000, 200}, "AЖệन你");
+    auto& text = MakeText(bench, canvas, {1000, 200}, "AЖệन你B");
     text.SetFont("RobotoCondensed-Bold");
     std::vector<std::string> faces;
     for (const auto& glyph : text.Glyphs())
     {
         faces.push_back(glyph.Face ? glyph.Face->Name() : "none");
     }
-    ASSERT_GE(faces.size(), 5u);
+    ASSERT_GE(faces.size(), 6u);
     EXPECT_EQ(faces.front(), "RobotoCondensed-Bold");
     EXPECT_NE(std::find(faces.begin(), faces.end(), "NotoSansDevanagari-Bold"), faces.end());
-    EXPECT_EQ(faces.back(), "NotoSansCJK-Bold");
+    EXPECT_EQ(faces[faces.size() - 2], "NotoSansCJK-Bold");
+    // Latin after a fallback goes back to the text's own font.
+    EXPECT_EQ(faces.back(), "RobotoCondensed-Bold");
     for (const auto& glyph : text.Glyphs())
     {
         EXPECT_NE(glyph.Glyph, 0u) << "no missing-glyph boxes";

@@ -40,7 +40,8 @@ vec2 CSprite::UvAt(vec2 fraction) const
     float x = _pixelRect.Min.x + fraction.x * _pixelRect.Size.x;
     // Rows count from the top; a sprite's fraction counts from its bottom.
     float y = _pixelRect.Min.y + (1 - fraction.y) * _pixelRect.Size.y;
-    return {x / width, y / height};
+    float v = y / height;
+    return {x / width, _texture->IsBottomRowFirst() ? 1 - v : v};
 }
 
 } // namespace Platform

@@ -33,12 +33,13 @@ CUiTexture::CUiTexture(int width, int height, ETextureFormat format) : _width(wi
     _gpu.DirtyBottom = height;
 }
 
-std::shared_ptr<CUiTexture> CUiTexture::External(std::uint32_t glTexture, int width, int height)
+std::shared_ptr<CUiTexture> CUiTexture::External(std::uint32_t glTexture, int width, int height, bool bottomRowFirst)
 {
     auto texture = std::make_shared<CUiTexture>(1, 1, ETextureFormat::Rgba8);
     texture->_width = width;
     texture->_height = height;
     texture->_external = true;
+    texture->_bottomRowFirst = bottomRowFirst;
     texture->_pixels.clear();
     texture->_gpu.Name = glTexture;
     texture->_gpu.UploadedVersion = texture->_version;

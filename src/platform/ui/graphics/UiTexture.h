@@ -18,8 +18,9 @@ class CUiTexture final
 {
 public:
     CUiTexture(int width, int height, ETextureFormat format);
-    /// A texture that lives on the GPU only, made elsewhere; the UI never writes or frees it.
-    static std::shared_ptr<CUiTexture> External(std::uint32_t glTexture, int width, int height);
+    /// A texture that lives on the GPU only, made elsewhere; the UI never writes or frees it. A picture rendered
+    /// into a target has its bottom row first: say so, and sprites of it stand the right way up.
+    static std::shared_ptr<CUiTexture> External(std::uint32_t glTexture, int width, int height, bool bottomRowFirst = false);
     ~CUiTexture();
     CUiTexture(const CUiTexture&) = delete;
     CUiTexture& operator=(const CUiTexture&) = delete;
@@ -29,6 +30,7 @@ public:
     ETextureFormat Format() const { return _format; }
     int BytesPerPixel() const { return _format == ETextureFormat::Rgba8 ? 4 : 1; }
     bool IsExternal() const { return _external; }
+    bool IsBottomRowFirst() const { return _bottomRowFirst; }
 
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
     /// Copies a block of pixels in (rows of width * bytes per pixel, top row first) and marks it for upload.
@@ -53,6 +55,7 @@ private:
     int _height;
     ETextureFormat _format;
     bool _external = false;
+    bool _bottomRowFirst = false;
     std::vector<std::uint8_t> _pixels;
     std::uint64_t _version = 1;
     SGpuState _gpu;

@@ -33,6 +33,15 @@ bool IsNoBreakAfter(char32_t c)
     return opening.find(c) != std::u32string_view::npos;
 }
 
+/// Characters that belong with what comes before them: spaces, combining marks, joiners and variation selectors.
+bool StaysWithRun(char32_t c)
+{
+    return IsBreakingSpace(c) || c == U'\u00A0' || (c >= 0x0300 && c <= 0x036F) || (c >= 0x0900 && c <= 0x0903) ||
+           (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) || (c >= 0x0962 && c <= 0x0963) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+           (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) ||
+           (c >= 0xFE20 && c <= 0xFE2F);
+}
+
 bool IsHyphen(char32_t c)
 {
     return c == U'-' || (c >= 0x2010 && c <= 0x2014);
@@ -74,8 +83,9 @@ void CTextLayout::Shape(SRichText text, const std::vector<CFontFace*>& chain, co
         {
             return nullptr;
         }
-        // Marks and spaces stay with the run they are in, so a base and its accents shape together.
-        if (current && current->HasCharacter(c))
+        // Marks and spaces stay with the run they are in, so a base and its accents shape together; every other
+        // character takes the first face that has it, so Latin after Cyrillic goes back to the text's own font.
+        if (current && StaysWithRun(c) && current->HasCharacter(c))
         {
             return current;
         }
