@@ -97,11 +97,15 @@ public:
 class CFakeTranslation final : public OrvaneEngine::ITranslation
 {
 public:
-    OrvaneEngine::ELanguageCode GetSystemLanguage() const override { return OrvaneEngine::ELanguageCode::De; }
-    OrvaneEngine::ELanguageCode GetLanguage() const override { return Language; }
+    OrvaneEngine::ELanguageCode SystemLanguage() const override { return OrvaneEngine::ELanguageCode::De; }
+    OrvaneEngine::ELanguageCode CurrentLanguage() const override { return Language; }
+    OrvaneEngine::CEvent<OrvaneEngine::ITranslation>& OnLanguageChanged() override { return LanguageChanged; }
+    std::optional<std::string> GetText(std::string_view key) const override { return std::string(key); }
+    std::optional<std::string> GetText(std::string_view key, std::span<const std::string>) const override { return std::string(key); }
     void SetLanguage(OrvaneEngine::ELanguageCode language) override { Language = language; }
 
     OrvaneEngine::ELanguageCode Language = OrvaneEngine::ELanguageCode::None;
+    OrvaneEngine::CEvent<OrvaneEngine::ITranslation> LanguageChanged{"translation"};
 };
 
 class CFakeAudio final : public OrvaneEngine::IAudioManager

@@ -172,7 +172,7 @@ void CUserGameSettings::FirstSetup()
     _record.CanVibrate = true;
     ApplyNotification(true);
     ApplyFrameRate(CPlatform::IsMobileDevice ? EGameFrameRate::FrameRate60 : EGameFrameRate::Max);
-    ApplyLanguage(_debugConfig.LanguageToDebug != ELanguageCode::None ? _debugConfig.LanguageToDebug : _translation.GetSystemLanguage());
+    ApplyLanguage(_debugConfig.LanguageToDebug != ELanguageCode::None ? _debugConfig.LanguageToDebug : _translation.SystemLanguage());
     const auto quality = _eventBus.ProcessTask<CDetermineQualityRequest, CDetermineQualityResponse>(CDetermineQualityRequest());
     ApplyGraphicQuality(quality ? quality->Quality : EGraphicsQuality::Low);
 }

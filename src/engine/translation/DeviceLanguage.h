@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/EnumNames.h"
+
+#include <optional>
+#include <string>
+
+namespace OrvaneEngine
+{
+
+/// The device's language as the system names it.
+enum class ESystemLanguage
+{
+    Unknown,
+    Arabic,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Czech,
+    Dutch,
+    English,
+    French,
+    German,
+    Hindi,
+    Hungarian,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    Slovak,
+    Spanish,
+    Swedish,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
+    Other,
+};
+ENUM_NAMES(ESystemLanguage, Unknown, Arabic, Chinese, ChineseSimplified, ChineseTraditional, Czech, Dutch, English, French, German, Hindi,
+           Hungarian, Indonesian, Italian, Japanese, Korean, Polish, Portuguese, Romanian, Russian, Slovak, Spanish, Swedish, Turkish,
+           Ukrainian, Vietnamese, Other)
+
+/// The language of the device's default locale. On a desktop the locale comes from the environment (LC_ALL,
+/// LC_MESSAGES, LANG, as "cs_CZ.UTF-8"); the driver and tests may set it instead.
+class CDeviceLanguage final
+{
+public:
+    CDeviceLanguage() = delete;
+
+    /// The locale's language code in lower case ("cs", "zh"); empty when the device names none.
+    static std::string LocaleLanguageCode();
+    /// The locale's language as the system names it.
+    static ESystemLanguage Language();
+    /// Replaces the device's locale ("pt_BR", "zh_Hant"); nothing gives the device's own back.
+    static void OverrideLocale(std::optional<std::string> locale);
+
+    /// The system language of a locale name such as "pt_BR.UTF-8" or "zh-Hans".
+    static ESystemLanguage FromLocale(std::string_view locale);
+
+private:
+    static std::string Locale();
+};
+
+} // namespace OrvaneEngine
