@@ -161,7 +161,11 @@ struct CShowTutorialHighlightSignal final : OrvaneEngine::IEventBusSignal
         : Target(std::move(target)), Type(type)
     {
     }
-    // PENDING: the second form, made from a UI rectangle, waits for the UI toolkit's rectangles.
+    /// Highlights a UI rectangle as it stands.
+    CShowTutorialHighlightSignal(Platform::CRectTransform& rect, ETutorialHighlightRectType type)
+        : Target(std::make_shared<CRectTutorialHighlightPoint>(rect)), Type(type)
+    {
+    }
 
     CShowTutorialHighlightSignal& SetAnchoredOffset(float x, float y)
     {
