@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace OrvaneEngine
+{
+
+class CBuiltInResources;
+
+/// Checks the language files against the English one and logs each badly formed line as an error: wrong column
+/// counts, missing quotes, forbidden characters, and "<key>" markers, colour tags and "{0}" holes that do not match
+/// English. The content baker runs it, and checks with MissingTextKeys that every key content names exists.
+class CTranslationValidator final
+{
+public:
+    CTranslationValidator() = delete;
+
+    /// Validates every language of the list file; returns the number of errors logged (0: all files are sound).
+    static int ValidateAll(const CBuiltInResources& resources);
+    /// Validates one file's text; English is the reference for the keyword counts (empty: only the basic check).
+    static std::vector<std::string> ValidateFile(std::string_view name, std::string_view text, std::string_view englishText);
+    /// The keys of the list that the English file does not have, in the list's order.
+    static std::vector<std::string> MissingTextKeys(const CBuiltInResources& resources, const std::vector<std::string>& keys);
+};
+
+} // namespace OrvaneEngine
