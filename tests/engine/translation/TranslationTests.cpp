@@ -1,13 +1,20 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/ResetableTranslation.h"
+#include "engine/translation/TextTranslation.h"
 #include "engine/translation/Translation.h"
 #include "engine/translation/TranslationData.h"
+#include "engine/translation/UiLocalizedText.h"
+#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/text/UiText.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +252,44 @@ TEST_F(CTranslationTest, SceneWrapperForwardsUntilClearedAndLeavesNoListenerBehi
     EXPECT_EQ(wrapper.GetText("Play"), std::nullopt);
     wrapper.SetLanguage(ELanguageCode::De); // forwards nothing
     EXPECT_EQ(service.CurrentLanguage(), ELanguageCode::En);
+}
+
+TEST_F(CTranslationTest, LocalizedTextsFollowLanguageChangesWhileEnabled)
+{
+    auto& service = Service();
+    CTemplateLoader loader;
+    CObject& label =
+        loader.Instantiate(ParseYaml("name: Label\ncomponents:\n  - {type: CRectTransform}\n  - {type: CUiText}\n"
+                                     "  - {type: CUiComponentText}\n  - {type: CUiLocalizedText, fields: {key: Play, capitalize: true}}\n",
+                                     "label.yaml"),
+                           *Scenes.ActiveScene());
+    auto& wrapper = label.RequireComponent<CUiComponentText>();
+    auto& localized = label.RequireComponent<CUiLocalizedText>();
+    wrapper.Construct();
+    localized.Inject(service);
+    localized.Construct();
+    localized.Initialize();
+    EXPECT_EQ(label.RequireComponent<CUiText>().Text(), "PLAY");
+    std::size_t listeners = service.OnLanguageChanged().ListenerCount();
+    label.SetActive(false);
+    label.SetActive(true); // subscribes once again, not twice
+    EXPECT_EQ(service.OnLanguageChanged().ListenerCount(), listeners);
+    service.SetLanguage(ELanguageCode::Cs);
+    EXPECT_TRUE(label.RequireComponent<CUiText>().Text().starts_with("HR"));
+    label.SetActive(false);
+    service.SetLanguage(ELanguageCode::En);
+    EXPECT_TRUE(wrapper.Text().starts_with("HR")); // disabled: no refresh
+
+    CObject& title =
+        loader.Instantiate(ParseYaml("name: Title\ncomponents:\n  - {type: CRectTransform}\n  - {type: CUiText, fields: {text: old}}\n"
+                                     "  - {type: CTextTranslation, fields: {key: Quit}}\n",
+                                     "title.yaml"),
+                           *Scenes.ActiveScene());
+    Loop.RunFrame(0.016f);
+    EXPECT_EQ(title.RequireComponent<CUiText>().Text(), "Quit");
+    title.RequireComponent<CTextTranslation>().SetKey("Missing");
+    service.SetLanguage(ELanguageCode::Cs);
+    EXPECT_EQ(title.RequireComponent<CUiText>().Text(), "Quit"); // a missing key keeps the shown text
 }
 
 TEST(CLanguageFilesTest, ShippedEnglishFileParsesWithUniqueKeys)
