@@ -121,6 +121,20 @@ CWindow::~CWindow()
 
 void CWindow::PumpEvents()
 {
+    // The mouse reports window points; on a high-density display the drawable has more pixels than that.
+    struct
+    {
+        float x = 1;
+        float y = 1;
+    } pixelsPerPoint;
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(_state->Window, &pointsWide, &pointsHigh);
+    if (pointsWide > 0 && pointsHigh > 0)
+    {
+        pixelsPerPoint.x = static_cast<float>(PixelWidth()) / static_cast<float>(pointsWide);
+        pixelsPerPoint.y = static_cast<float>(PixelHeight()) / static_cast<float>(pointsHigh);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
@@ -137,13 +151,13 @@ void CWindow::PumpEvents()
                 continue;
             }
             out.Kind = event.type == SDL_MOUSEBUTTONDOWN ? SWindowEvent::EKind::PointerDown : SWindowEvent::EKind::PointerUp;
-            out.X = static_cast<float>(event.button.x);
-            out.Y = static_cast<float>(event.button.y);
+            out.X = static_cast<float>(event.button.x) * pixelsPerPoint.x;
+            out.Y = static_cast<float>(event.button.y) * pixelsPerPoint.y;
             break;
         case SDL_MOUSEMOTION:
             out.Kind = SWindowEvent::EKind::PointerMove;
-            out.X = static_cast<float>(event.motion.x);
-            out.Y = static_cast<float>(event.motion.y);
+            out.X = static_cast<float>(event.motion.x) * pixelsPerPoint.x;
+            out.Y = static_cast<float>(event.motion.y) * pixelsPerPoint.y;
             break;
         case SDL_MOUSEWHEEL:
             out.Kind = SWindowEvent::EKind::Wheel;

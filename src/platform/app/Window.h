@@ -49,7 +49,7 @@ struct SWindowEvent
         Key,
     };
     EKind Kind;
-    /// Window pixels from the top left, for pointer events.
+    /// Drawable pixels from the top left, for pointer events (screenshot pixels).
     float X = 0;
     float Y = 0;
     float Wheel = 0;

@@ -98,6 +98,10 @@ void VisitObject(const CObject& object, SCanvasInherited state, bool isCanvasObj
             return;
         }
     }
+    if (auto* rect = object.GetComponent<CRectTransform>())
+    {
+        rect->RefreshIfReparented();
+    }
     ApplyGroups(object, state);
     const CUiMask* mask = EnabledMaskOn(object);
     for (auto* element : object.GetComponents<CUiGraphic>())

@@ -26,6 +26,7 @@ CRectTransform& CRectTransform::Of(CObject& object)
 
 void CRectTransform::SetAnchorMin(vec2 value)
 {
+    SyncFromTransform();
     if (value != _anchorMin)
     {
         _anchorMin = value;
@@ -35,6 +36,7 @@ void CRectTransform::SetAnchorMin(vec2 value)
 
 void CRectTransform::SetAnchorMax(vec2 value)
 {
+    SyncFromTransform();
     if (value != _anchorMax)
     {
         _anchorMax = value;
@@ -44,6 +46,7 @@ void CRectTransform::SetAnchorMax(vec2 value)
 
 void CRectTransform::SetAnchors(vec2 min, vec2 max)
 {
+    SyncFromTransform();
     if (min != _anchorMin || max != _anchorMax)
     {
         _anchorMin = min;
@@ -54,6 +57,7 @@ void CRectTransform::SetAnchors(vec2 min, vec2 max)
 
 void CRectTransform::SetPivot(vec2 value)
 {
+    SyncFromTransform();
     if (value != _pivot)
     {
         _pivot = value;
@@ -63,6 +67,7 @@ void CRectTransform::SetPivot(vec2 value)
 
 void CRectTransform::SetAnchoredPosition(vec2 value)
 {
+    SyncFromTransform();
     if (value != _anchoredPosition)
     {
         _anchoredPosition = value;
@@ -72,6 +77,7 @@ void CRectTransform::SetAnchoredPosition(vec2 value)
 
 void CRectTransform::SetSizeDelta(vec2 value)
 {
+    SyncFromTransform();
     if (value != _sizeDelta)
     {
         _sizeDelta = value;
@@ -81,6 +87,7 @@ void CRectTransform::SetSizeDelta(vec2 value)
 
 void CRectTransform::Stretch()
 {
+    SyncFromTransform();
     _anchorMin = vec2(0);
     _anchorMax = vec2(1);
     _anchoredPosition = vec2(0);
@@ -124,6 +131,7 @@ SRect CRectTransform::Rect() const
 
 void CRectTransform::SetSizeWithCurrentAnchors(int axis, float size)
 {
+    SyncFromTransform();
     SRect parent;
     if (auto* parentRect = ParentRect())
     {
@@ -136,6 +144,7 @@ void CRectTransform::SetSizeWithCurrentAnchors(int axis, float size)
 
 void CRectTransform::SetInsetAndSizeFromParentEdge(ERectEdge edge, float inset, float size)
 {
+    SyncFromTransform();
     int axis = edge == ERectEdge::Left || edge == ERectEdge::Right ? 0 : 1;
     bool fromEnd = edge == ERectEdge::Right || edge == ERectEdge::Top;
     float anchor = fromEnd ? 1.0f : 0.0f;
@@ -201,30 +210,61 @@ void CRectTransform::OnDisable()
     }
 }
 
+vec2 CRectTransform::AnchorReference() const
+{
+    auto* parentRect = ParentRect();
+    if (!parentRect)
+    {
+        return vec2(0);
+    }
+    SRect parent = parentRect->Rect();
+    vec2 anchorLow = parent.Min + _anchorMin * parent.Size;
+    vec2 anchorHigh = parent.Min + _anchorMax * parent.Size;
+    return anchorLow + (anchorHigh - anchorLow) * _pivot;
+}
+
+void CRectTransform::SyncFromTransform() const
+{
+    if (_rootSize || !_appliedPosition)
+    {
+        return;
+    }
+    vec2 now = vec2(Object().Transform().LocalPosition());
+    // An unchanged local position under a new parent keeps the authored values (a move that kept local values);
+    // a changed one is adopted (a tween, or a move that kept the world position).
+    if (now == *_appliedPosition)
+    {
+        return;
+    }
+    _anchoredPosition = now - AnchorReference();
+    _appliedPosition = now;
+    _appliedParent = Object().Parent();
+}
+
+void CRectTransform::RefreshIfReparented()
+{
+    if (Object().Parent() != _appliedParent)
+    {
+        Refresh();
+    }
+}
+
 void CRectTransform::Refresh()
 {
     if (!IsAlive())
     {
         return;
     }
+    SyncFromTransform();
     SRect rect = Rect();
     vec3 position = Object().Transform().LocalPosition();
-    vec2 pivotPosition = _anchoredPosition;
-    if (_rootSize)
-    {
-        pivotPosition = vec2(0);
-    }
-    else if (auto* parentRect = ParentRect())
-    {
-        SRect parent = parentRect->Rect();
-        vec2 anchorLow = parent.Min + _anchorMin * parent.Size;
-        vec2 anchorHigh = parent.Min + _anchorMax * parent.Size;
-        pivotPosition = anchorLow + (anchorHigh - anchorLow) * _pivot + _anchoredPosition;
-    }
+    vec2 pivotPosition = _rootSize ? vec2(0) : AnchorReference() + _anchoredPosition;
     if (position.x != pivotPosition.x || position.y != pivotPosition.y)
     {
         Object().Transform().SetLocalPosition(vec3(pivotPosition, position.z));
     }
+    _appliedPosition = pivotPosition;
+    _appliedParent = Object().Parent();
     if (_lastRect && *_lastRect == rect)
     {
         return;

@@ -37,6 +37,7 @@ struct SRect
     /// The common part; empty (zero size) when they do not overlap.
     SRect Intersect(const SRect& other) const;
     friend bool operator==(const SRect& a, const SRect& b) { return a.Min == b.Min && a.Size == b.Size; }
+    friend bool operator!=(const SRect& a, const SRect& b) { return !(a == b); }
 };
 
 /// The side of a parent that a child is placed against.
@@ -69,7 +70,11 @@ public:
     vec2 AnchorMin() const { return _anchorMin; }
     vec2 AnchorMax() const { return _anchorMax; }
     vec2 Pivot() const { return _pivot; }
-    vec2 AnchoredPosition() const { return _anchoredPosition; }
+    vec2 AnchoredPosition() const
+    {
+        SyncFromTransform();
+        return _anchoredPosition;
+    }
     vec2 SizeDelta() const { return _sizeDelta; }
     void SetAnchorMin(vec2 value);
     void SetAnchorMax(vec2 value);
@@ -97,6 +102,9 @@ public:
     bool ContainsCanvasPoint(vec2 canvasPoint) const { return Rect().Contains(CanvasToLocal(canvasPoint)); }
 
     CRectTransform* ParentRect() const;
+    /// A move to another parent keeps the world position; the rectangle and its children catch up here (canvases
+    /// call it each frame, so nobody else needs to).
+    void RefreshIfReparented();
     /// The nearest enabled canvas on this object or above it.
     CCanvas* Canvas() const;
 
@@ -112,12 +120,17 @@ private:
     void DriveAsRoot(std::optional<vec2> canvasSize);
     /// Brings the transform and everything below up to date after a change.
     void Refresh();
+    /// Takes over a move of the transform made directly (a tween, a pool placing an item) or a new parent.
+    void SyncFromTransform() const;
+    vec2 AnchorReference() const;
 
     vec2 _anchorMin{0.5f};
     vec2 _anchorMax{0.5f};
     vec2 _pivot{0.5f};
-    vec2 _anchoredPosition{0};
+    mutable vec2 _anchoredPosition{0};
     vec2 _sizeDelta{100};
+    mutable std::optional<vec2> _appliedPosition;
+    mutable const CObject* _appliedParent = nullptr;
     std::optional<vec2> _rootSize;
     std::optional<SRect> _lastRect;
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/graphics/UiImage.h"
 
 #include <gtest/gtest.h>
 
@@ -124,4 +125,33 @@ TEST(UiCanvas, SafeAreaAndNestedCanvasesFollowTheRoot)
     EXPECT_EQ(sorted[0], other.GetComponent<CCanvas>());
     EXPECT_EQ(sorted[1], &canvas);
     EXPECT_EQ(sorted[2], &nested);
+}
+
+TEST(UiRectTransform, DirectMovesAndNewParentsAreTakenOver)
+{
+    CUiBench bench;
+    CObject& canvas = bench.MakeCanvas();
+    CObject& parent = bench.MakeBox(canvas, "Parent", {0, 0}, {400, 200});
+    CObject& child = parent.CreateChild("Child");
+    auto& rect = CRectTransform::Of(child);
+    rect.SetSizeDelta({50, 50});
+    // A tween moves the transform itself: the anchored position follows, and a resize of the parent keeps the offset.
+    child.Transform().SetLocalPosition({-150, 0, 0});
+    EXPECT_EQ(rect.AnchoredPosition(), vec2(-350, -100));
+    CRectTransform::Of(parent).SetSizeDelta({600, 200});
+    EXPECT_NEAR(rect.WorldRect().Center().x, 300 - 350, 1e-3f);
+    // Moved to another parent, it keeps its place on the canvas, and stretched anchors follow the new parent.
+    CObject& other = bench.MakeBox(canvas, "Other", {500, 500}, {300, 300});
+    vec2 before = rect.WorldRect().Center();
+    child.SetParent(&other);
+    EXPECT_NEAR(rect.WorldRect().Center().x, before.x, 1e-3f);
+    EXPECT_NEAR(rect.AnchoredPosition().x, before.x - 500 - 150, 1e-3f);
+    CObject& filler = parent.CreateChild("Filler");
+    CRectTransform::Of(filler).Stretch();
+    auto& image = filler.AddComponent<CUiImage>();
+    bench.Frame();
+    filler.SetParent(&other, false);
+    bench.Frame();
+    EXPECT_EQ(CRectTransform::Of(filler).WorldRect().Min, vec2(500, 500));
+    EXPECT_EQ(image.Mesh().Bounds().Size, vec2(300, 300));
 }

@@ -77,9 +77,12 @@ CCanvas* CUiGraphic::Canvas() const
 
 const CUiMesh& CUiGraphic::Mesh()
 {
-    if (_meshDirty)
+    // A rectangle that changed without telling (a new parent) still gets a mesh of its size.
+    SRect rect = RectTransform().Rect();
+    if (_meshDirty || rect != _builtRect)
     {
         _meshDirty = false;
+        _builtRect = rect;
         _mesh.Clear();
         PopulateMesh(_mesh);
         for (std::size_t i = 0; i < Object().ComponentCount(); ++i)

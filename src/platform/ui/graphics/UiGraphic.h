@@ -86,6 +86,7 @@ private:
     bool _fading = false;
     bool _fadeUnscaled = true;
     CUiMesh _mesh;
+    SRect _builtRect;
     bool _meshDirty = true;
     std::uint64_t _version = 0;
 
