@@ -16,7 +16,7 @@ class IUserData;
 namespace Morvik
 {
 
-class CSavedGameData;
+struct CSavedGameData;
 enum class EGraphicsQuality : int;
 
 // UI, account and settings

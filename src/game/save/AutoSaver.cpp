@@ -2,33 +2,93 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/AccountSignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/save/SaveCenter.h"
+#include "game/save/SaveGameHandler.h"
 
 namespace Morvik
 {
 
-CAutoSaver::CAutoSaver(OrvaneEngine::IEventBus& eventBus)
+CAutoSaver::CAutoSaver(CSaveGameHandler& saveGameHandler, CSaveCenter& saveCenter, OrvaneEngine::IEventBus& eventBus)
+    : _saveGameHandler(saveGameHandler), _saveCenter(saveCenter), _eventBus(eventBus)
 {
-    eventBus.Subscribe(this, &CAutoSaver::OnUserSet);
-    eventBus.Subscribe(this, &CAutoSaver::OnLocalSaveRequested);
+}
+
+void CAutoSaver::Initialize()
+{
+    _disabled = true;
+    _eventBus.Subscribe(this, &CAutoSaver::OnUserSet);
+    _eventBus.Subscribe(this, &CAutoSaver::OnLocalSaveRequested);
+    _eventBus.Subscribe(this, &CAutoSaver::OnApplicationPause);
+    _eventBus.Subscribe(this, &CAutoSaver::OnApplicationQuit);
+    _saveCenter.Subscribe(ESaveTarget::LocalSave, [this](const OrvaneEngine::IEventBusSignal&) { TrySave(); });
+}
+
+void CAutoSaver::Tick()
+{
+    if (_save && !_saveGameHandler.SaveInProgress())
+    {
+        _save = false;
+        _saveGameHandler.TrySave();
+    }
 }
 
 void CAutoSaver::TrySave()
 {
-    if (_enabled)
+    if (!_disabled)
     {
-        ++_saveCount;
+        _save = true;
+        ++_requestCount;
     }
+}
+
+void CAutoSaver::Disable()
+{
+    _save = false;
+    _disabled = true;
+    _userSeen = true;
 }
 
 void CAutoSaver::OnUserSet(const CUserSetSignal&)
 {
-    _enabled = true;
+    // Only the first player set-up enables the saver; after Disable nothing does.
+    if (_userSeen)
+    {
+        return;
+    }
+    _userSeen = true;
+    _disabled = false;
     TrySave();
 }
 
 void CAutoSaver::OnLocalSaveRequested(const CLocalSaveRequestedSignal&)
 {
     TrySave();
+}
+
+void CAutoSaver::OnApplicationPause(const CApplicationPauseSignal&)
+{
+    // A paused game may be closed by the system without a quit.
+    SaveAndWait();
+}
+
+void CAutoSaver::OnApplicationQuit(const CApplicationQuitSignal&)
+{
+    SaveAndWait();
+}
+
+void CAutoSaver::SaveAndWait()
+{
+    if (_disabled)
+    {
+        return;
+    }
+    // The process may end right after this signal: a running write holds an older snapshot, so wait for it and
+    // write the player as it is now.
+    _saveGameHandler.WaitForWrite();
+    _save = false;
+    _saveGameHandler.TrySave();
+    _saveGameHandler.WaitForWrite();
 }
 
 } // namespace Morvik

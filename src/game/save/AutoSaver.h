@@ -2,6 +2,8 @@
 
 #include "platform/core/Lifetime.h"
 
+#include <optional>
+
 namespace OrvaneEngine
 {
 class IEventBus;
@@ -10,26 +12,49 @@ class IEventBus;
 namespace Morvik
 {
 
+class CSaveCenter;
+class CSaveGameHandler;
+struct CApplicationPauseSignal;
+struct CApplicationQuitSignal;
 struct CLocalSaveRequestedSignal;
 struct CUserSetSignal;
 
-/// Writes the save file when asked, once the first player has been announced.
-// PENDING: the save file itself is to come with the save work; a save is only counted as requested.
+/// Turns any number of local-save requests into one write of the save file on the next tick, once the first player
+/// was announced; writes at once when the game is paused or closed, and lets that write finish.
 class CAutoSaver final : public Platform::CLifetimeOwner
 {
 public:
-    explicit CAutoSaver(OrvaneEngine::IEventBus& eventBus);
+    CAutoSaver(CSaveGameHandler& saveGameHandler, CSaveCenter& saveCenter, OrvaneEngine::IEventBus& eventBus);
 
-    /// Ignored until the first player was announced.
+    void Initialize();
+    /// Starts the write when one is wanted and none runs.
+    void Tick();
+
+    /// Asks for a write; ignored while disabled.
     void TrySave();
-    int SaveCount() const { return _saveCount; }
+    /// Drops a pending request and ignores every later one, for good.
+    void Disable();
+
+    bool IsPending() const { return _save; }
+    bool IsDisabled() const { return _disabled; }
+    /// Requests taken since the start, for the game's own checks.
+    int RequestCount() const { return _requestCount; }
 
 private:
     void OnUserSet(const CUserSetSignal& signal);
     void OnLocalSaveRequested(const CLocalSaveRequestedSignal& signal);
+    void OnApplicationPause(const CApplicationPauseSignal& signal);
+    void OnApplicationQuit(const CApplicationQuitSignal& signal);
+    /// Writes now, after any running write, and waits for the write to end.
+    void SaveAndWait();
 
-    bool _enabled = false;
-    int _saveCount = 0;
+    CSaveGameHandler& _saveGameHandler;
+    CSaveCenter& _saveCenter;
+    OrvaneEngine::IEventBus& _eventBus;
+    bool _save = false;
+    bool _disabled = true;
+    bool _userSeen = false;
+    int _requestCount = 0;
 };
 
 } // namespace Morvik

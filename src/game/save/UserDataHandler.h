@@ -1,24 +1,49 @@
 #pragma once
 
+#include "engine/events/EventBusSignal.h"
+#include "game/save/SavedGameData.h"
+#include "platform/core/Lifetime.h"
+
 #include <memory>
+#include <optional>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
 
 namespace Morvik
 {
 
 class CUser;
-struct SUserData;
 
-/// Keeps the player's saved data from the boot until the player model is set up from it.
-// PENDING: the saved-data, user-record and set-data requests are to come with the save file work.
-class CUserDataHandler
+struct CGetSavedGameDataRequest;
+struct CGetSavedGameDataResponse;
+
+/// Turns the player into the save's record and sets it up from one; keeps the record that the boot read from the
+/// save file until the player model is set up from it.
+class CUserDataHandler final : public Platform::CLifetimeOwner
 {
 public:
-    void PreloadUserData(std::shared_ptr<const SUserData> savedUserData) { _preloaded = std::move(savedUserData); }
+    explicit CUserDataHandler(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+
+    /// Registers the request handlers.
+    void Initialize();
+
+    void PreloadUserData(std::shared_ptr<const SUserData> savedUserData) { _userData = std::move(savedUserData); }
     /// Sets the player up from the preloaded data, or as a new player when there was none, and drops the data.
     void SetupUserFromPreloadedData(CUser& user);
 
+    CGetSavedGameDataResponse GetSavedGameData(const CGetSavedGameDataRequest& request);
+
+    /// The pictures kept with the save, from the boot's load to the next write.
+    CSavedSprites& PersistentSprites() { return _persistentSprites; }
+
 private:
-    std::shared_ptr<const SUserData> _preloaded;
+    OrvaneEngine::IEventBus& _eventBus;
+    CSavedSprites _persistentSprites;
+    CUser* _user = nullptr;
+    std::shared_ptr<const SUserData> _userData;
 };
 
 } // namespace Morvik

@@ -91,7 +91,7 @@ TEST_F(CUserTest, ANewPlayerIsSetUpOnceAndTheNextSaveFollowsTheAnnouncement)
     EXPECT_TRUE(user.ValidData());
     EXPECT_EQ(&provider.User(), &user);
     // The first-setup save is ignored while the autosaver waits for the first player; the announcement saves.
-    EXPECT_EQ(World.Get<CAutoSaver>().SaveCount(), 1);
+    EXPECT_EQ(World.Get<CAutoSaver>().RequestCount(), 1);
     EXPECT_EQ(user.Weapons().EquippedWeapon()->Id(), EWeaponId::Kar98);
     EXPECT_EQ(World.Count(EValueEntity::Energy), 20);
     EXPECT_EQ(World.Count(EValueEntity::HardCurrency), 5);
@@ -209,12 +209,12 @@ TEST_F(CUserTest, EachSettingTheMenuChangesAsksTheAutosaverForALocalSave)
     World.Bus.Subscribe<CLocalSaveRequestedSignal>([&localSaves](const CLocalSaveRequestedSignal&) { ++localSaves; });
     for (const auto& [name, change] : changes)
     {
-        const int before = autosaver.SaveCount() + localSaves;
+        const int before = autosaver.RequestCount() + localSaves;
         change();
         // The aim slider saves through its own signal, which the save centre maps to a local save.
         if (std::string(name) != "aim sensitivity")
         {
-            EXPECT_EQ(autosaver.SaveCount() + localSaves, before + 2) << name;
+            EXPECT_EQ(autosaver.RequestCount() + localSaves, before + 2) << name;
         }
     }
     World.Scheduler.Step();
@@ -223,8 +223,8 @@ TEST_F(CUserTest, EachSettingTheMenuChangesAsksTheAutosaverForALocalSave)
     EXPECT_EQ(Platform::CDevice::TargetFrameRate(), 30);
     EXPECT_EQ(World.Translation.Language, OrvaneEngine::ELanguageCode::Es);
     // A frame rate of None is no choice: nothing stored, nothing saved.
-    const int before = autosaver.SaveCount();
+    const int before = autosaver.RequestCount();
     settings.SetFrameRate(EGameFrameRate::None);
     EXPECT_EQ(settings.FrameRate(), EGameFrameRate::FrameRate30);
-    EXPECT_EQ(autosaver.SaveCount(), before);
+    EXPECT_EQ(autosaver.RequestCount(), before);
 }

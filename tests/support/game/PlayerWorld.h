@@ -5,6 +5,7 @@
 
 #include "data/campaign/PlayModesConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
+#include "data/net/TcpCrypter.h"
 #include "data/values/entities/CurrencyEntities.h"
 #include "data/values/entities/EntityConfigs.h"
 #include "data/values/entities/ExpirableEntities.h"
@@ -54,6 +55,9 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/save/AutoSaver.h"
+#include "game/save/SaveCenter.h"
+#include "game/save/SaveGameHandler.h"
+#include "game/save/SaveVersionHandler.h"
 #include "game/save/UserDataHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/DebugConfig.h"
@@ -68,8 +72,10 @@
 #include "platform/core/Scheduler.h"
 #include "platform/di/Container.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace MorvikTest
@@ -161,7 +167,8 @@ public:
     /// 2027-03-01 00:00 UTC, a Monday.
     static constexpr std::int64_t StartUnixMs = 1'803'859'200'000;
 
-    explicit CPlayerWorld(std::int64_t startUnixMs = StartUnixMs)
+    explicit CPlayerWorld(std::int64_t startUnixMs = StartUnixMs, std::filesystem::path saveFolder = {})
+        : SaveFolder{saveFolder.empty() ? DefaultSaveFolder() : std::move(saveFolder)}
     {
         Platform::CDeviceClock::UseSteppedTime(startUnixMs);
         Platform::CRandomSeeds::SetMaster(7);
@@ -195,7 +202,9 @@ public:
     /// Builds the player and runs the framework's initialize steps, which set it up from the preloaded data.
     Morvik::CUser& Start(std::shared_ptr<const Morvik::SUserData> preloaded = nullptr)
     {
-        Get<Morvik::CAutoSaver>();
+        Get<Morvik::CSaveCenter>().Initialize();
+        Get<Morvik::CAutoSaver>().Initialize();
+        Get<Morvik::CUserDataHandler>().Initialize();
         Get<Morvik::CUserProvider>().Initialize();
         Get<Morvik::CUserContracts>().Initialize();
         Get<Morvik::CUserOwnedValueEntities>().Initialize();
@@ -236,6 +245,27 @@ public:
 
     int Count(ServerData::EValueEntity id) { return Get<Morvik::CUserOwnedValueEntities>().GetConsumable(id)->Count(); }
 
+    static Platform::SAes128Key TestKey(std::uint8_t seed = 1)
+    {
+        Platform::SAes128Key key;
+        for (std::size_t i = 0; i < Platform::SAes128Key::Size; ++i)
+        {
+            key.Key[i] = static_cast<std::uint8_t>(seed + i);
+            key.Iv[i] = static_cast<std::uint8_t>(seed * 3 + i);
+        }
+        return key;
+    }
+
+    /// A folder of its own for each world, so tests never share a save.
+    static std::filesystem::path DefaultSaveFolder()
+    {
+        static int counter = 0;
+        auto folder =
+            std::filesystem::temp_directory_path() / ("morvik-world-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(folder);
+        return folder;
+    }
+
     Platform::CScheduler Scheduler;
     OrvaneEngine::CRootEventBus Bus;
     CFakeRemoteConfig Remote;
@@ -247,6 +277,8 @@ public:
     Morvik::CWeaponReplacementsConfig Replacements;
     Morvik::CServerConfig ServerConfig;
     Morvik::CDebugConfig DebugConfig;
+    Morvik::CSaveFolder SaveFolder;
+    ServerData::CTcpCrypter Crypter{TestKey()};
     int GraphicsTasks = 0;
     bool FpsCounter = false;
     bool Notifications = false;
@@ -271,8 +303,11 @@ private:
         Container.Bind<CWeaponReplacementsConfig>().FromInstance(Replacements);
         Container.Bind<CServerConfig>().FromInstance(ServerConfig);
         Container.Bind<CDebugConfig>().FromInstance(DebugConfig);
+        Container.Bind<CSaveFolder>().FromInstance(SaveFolder);
+        Container.Bind<ServerData::ITcpCrypter>().FromInstance(Crypter);
         Container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
         Container.Bind<IUnlockConditionManager, CUnlockConditionManager>().To<CUnlockConditionManager>().AsSingle();
+        BindSingles<CSaveVersionHandler, CSaveGameHandler, CSaveCenter>();
         BindSingles<CConnectionStatusProvider, CAutoSaver, CUserDataHandler, CUserProvider, CUserAnalytics, CUserAuth, CUserGlobalVariables,
                     CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider, CUnclaimedMissionRewards,
                     CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager, COwnedEntityFactory,

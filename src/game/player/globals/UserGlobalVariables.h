@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/values/EGlobalVariable.h"
+#include "engine/events/EventBusSignal.h"
 #include "platform/core/OrderedMap.h"
 
 #include <cstdint>
@@ -25,6 +26,13 @@ public:
 private:
     ServerData::EGlobalVariable _id;
     std::int64_t _value = 0;
+};
+
+/// A global variable was changed.
+struct CGlobalVariableChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CGlobalVariableChangedSignal(ServerData::EGlobalVariable id) : Id(id) {}
+    ServerData::EGlobalVariable Id;
 };
 
 /// The player's global variables: flags and counters that several features keep, among them the new-game-plus cycle.

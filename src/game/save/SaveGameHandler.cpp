@@ -1,0 +1,245 @@
+#include "game/save/SaveGameHandler.h"
+
+#include "data/net/TcpCrypter.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/UserRequests.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/device/DataFolder.h"
+#include "platform/json/Json.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace Morvik
+{
+
+namespace SaveGameHandlerDetail
+{
+
+std::string DescribeException(const std::exception_ptr& exception)
+{
+    try
+    {
+        std::rethrow_exception(exception);
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
+    catch (...)
+    {
+        return "unknown error";
+    }
+}
+
+std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        throw std::runtime_error("cannot open " + path.string());
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+    {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    return bytes;
+}
+
+} // namespace SaveGameHandlerDetail
+
+using namespace SaveGameHandlerDetail;
+
+CSaveGameHandler::CSaveGameHandler(CSaveVersionHandler& versionHandler, const ServerData::ITcpCrypter& encrypter,
+                                   OrvaneEngine::IEventBus& eventBus, const CSaveFolder& folder)
+    : _saveVersionHandler(versionHandler),
+      _encrypter(encrypter),
+      _eventBus(eventBus),
+      _dataFolder(folder.Path),
+      _saveFilePath(GetSavePath(_dataFolder)),
+      _tempFilePath(_dataFolder / TempFileName)
+{
+}
+
+CSaveGameHandler::~CSaveGameHandler()
+{
+    WaitForWrite();
+}
+
+std::filesystem::path CSaveGameHandler::GetSavePath(const std::filesystem::path& dataFolder)
+{
+    return dataFolder / SaveFileName;
+}
+
+std::filesystem::path CSaveGameHandler::UnreadableFilePath() const
+{
+    return _dataFolder / UnreadableFileName;
+}
+
+void CSaveGameHandler::TrySave()
+{
+    if (_saveInProgress.exchange(true))
+    {
+        return;
+    }
+    // The snapshot is taken here, on the main thread that owns the player; only the copy goes to the writer.
+    std::optional<CSavedGameData> data;
+    try
+    {
+        auto response = _eventBus.ProcessTask<CGetSavedGameDataRequest, CGetSavedGameDataResponse>(CGetSavedGameDataRequest());
+        if (response && response->Data)
+        {
+            data = std::move(*response->Data);
+        }
+    }
+    catch (...)
+    {
+        Platform::LogCurrentException("Saving the game failed while taking the snapshot");
+    }
+    if (!data)
+    {
+        _saveInProgress = false;
+        return;
+    }
+    _write = std::async(std::launch::async,
+                        [this, data = std::move(*data)]
+                        {
+                            WriteNow(data);
+                            _saveInProgress = false;
+                        });
+}
+
+void CSaveGameHandler::WaitForWrite()
+{
+    if (_write.valid())
+    {
+        _write.wait();
+        _write.get();
+    }
+}
+
+std::vector<std::uint8_t> CSaveGameHandler::Encode(const CSavedGameData& data) const
+{
+    const std::string text = data.ToJson().Dump();
+    return _encrypter.Encrypt(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+CSavedGameData CSaveGameHandler::Decode(std::span<const std::uint8_t> bytes) const
+{
+    std::vector<std::uint8_t> plain = _encrypter.Decrypt(bytes);
+    // The cipher pads with zero bytes, which are no part of the text.
+    while (!plain.empty() && plain.back() == 0)
+    {
+        plain.pop_back();
+    }
+    const std::string_view text(reinterpret_cast<const char*>(plain.data()), plain.size());
+    return CSavedGameData::FromJson(Platform::CJson::Parse(text));
+}
+
+bool CSaveGameHandler::WriteNow(const CSavedGameData& data) const
+{
+    try
+    {
+        const std::vector<std::uint8_t> bytes = Encode(data);
+        // Flushed to disk before anything is renamed over the save.
+        Platform::CDataFolder::WriteFileAtomically(_tempFilePath,
+                                                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        std::optional<CSavedGameData> check;
+        try
+        {
+            check = TryLoadSaveData(_tempFilePath, Platform::CCancellationToken::None());
+        }
+        catch (...)
+        {
+            Platform::LogCurrentException("The new save does not read back");
+        }
+        if (!check)
+        {
+            Platform::LogError("Failed to load saved data!");
+            std::error_code ignored;
+            std::filesystem::remove(_tempFilePath, ignored);
+            return false;
+        }
+        std::filesystem::rename(_tempFilePath, _saveFilePath);
+        return true;
+    }
+    catch (...)
+    {
+        Platform::LogCurrentException("Saving the game failed; the last save is kept");
+        std::error_code ignored;
+        std::filesystem::remove(_tempFilePath, ignored);
+        return false;
+    }
+}
+
+std::optional<CSavedGameData> CSaveGameHandler::TryLoadSaveData(const std::filesystem::path& path, Platform::CCancellationToken token) const
+{
+    if (!std::filesystem::exists(path))
+    {
+        Platform::LogWarning("No save file: {}", path.string());
+        return std::nullopt;
+    }
+    token.ThrowIfCancellationRequested();
+    const std::vector<std::uint8_t> bytes = ReadAllBytes(path);
+    token.ThrowIfCancellationRequested();
+    return Decode(bytes);
+}
+
+Platform::CTask<CSaveLoadResult> CSaveGameHandler::GetSavedDataOrDefault(Platform::CCancellationToken token)
+{
+    try
+    {
+        std::optional<CSavedGameData> data = TryLoadSaveData(_saveFilePath, token);
+        if (!data)
+        {
+            co_return CSaveLoadResult::Empty();
+        }
+        _saveVersionHandler.TryConvertSave(*data);
+        co_return CSaveLoadResult::WithData(std::move(*data));
+    }
+    catch (...)
+    {
+        const std::exception_ptr exception = std::current_exception();
+        const bool cancelled = token.IsCancellationRequested();
+        Platform::LogError("Loading the save file {} failed: {}", _saveFilePath.string(), DescribeException(exception));
+        if (!cancelled)
+        {
+            // The new player's first write would replace the only copy of a file that may yet be recovered.
+            std::error_code error;
+            std::filesystem::rename(_saveFilePath, UnreadableFilePath(), error);
+            if (error)
+            {
+                Platform::LogError("The unreadable save could not be kept aside as {}: {}", UnreadableFilePath().string(), error.message());
+            }
+            else
+            {
+                Platform::LogWarning("The unreadable save is kept as {}", UnreadableFilePath().string());
+            }
+        }
+        co_return CSaveLoadResult::WithException(exception);
+    }
+}
+
+void CSaveGameHandler::TryDeleteSave()
+{
+    std::error_code error;
+    if (std::filesystem::remove(_saveFilePath, error); error)
+    {
+        Platform::LogError("Deleting the save file failed: {}", error.message());
+    }
+}
+
+Platform::CTask<> CSaveGameHandler::DeleteSave()
+{
+    while (SaveInProgress())
+    {
+        co_await Platform::NextFrame();
+    }
+    WaitForWrite();
+    TryDeleteSave();
+}
+
+} // namespace Morvik

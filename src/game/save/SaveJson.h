@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/json/Json.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Morvik::SaveJson
+{
+
+// Readers of one member of a saved record: a member that is absent, null or of another kind reads as the default,
+// so a file from an older or newer build still sets the player up.
+
+inline const Platform::CJson* Member(const Platform::CJson& json, std::string_view key)
+{
+    return json.IsObject() ? json.Find(key) : nullptr;
+}
+
+inline std::int64_t Long(const Platform::CJson& json, std::string_view key, std::int64_t fallback = 0)
+{
+    const auto* value = Member(json, key);
+    return value && value->IsInteger() ? value->AsInt() : fallback;
+}
+
+inline int Int(const Platform::CJson& json, std::string_view key, int fallback = 0)
+{
+    const auto* value = Member(json, key);
+    return value && value->IsInteger() ? value->AsInt32() : fallback;
+}
+
+template <class E>
+E Enum(const Platform::CJson& json, std::string_view key, E fallback = E{})
+{
+    return static_cast<E>(Int(json, key, static_cast<int>(fallback)));
+}
+
+inline bool Bool(const Platform::CJson& json, std::string_view key, bool fallback = false)
+{
+    const auto* value = Member(json, key);
+    return value && value->IsBool() ? value->AsBool() : fallback;
+}
+
+inline float Float(const Platform::CJson& json, std::string_view key, float fallback = 0.0f)
+{
+    const auto* value = Member(json, key);
+    return value && value->IsNumber() ? value->AsFloat() : fallback;
+}
+
+inline double Double(const Platform::CJson& json, std::string_view key, double fallback = 0.0)
+{
+    const auto* value = Member(json, key);
+    return value && value->IsNumber() ? value->AsNumber() : fallback;
+}
+
+inline std::string String(const Platform::CJson& json, std::string_view key)
+{
+    const auto* value = Member(json, key);
+    return value && value->IsString() ? value->AsString() : std::string();
+}
+
+/// The elements of an array member; an empty list when absent.
+inline const Platform::CJson::Array& Array(const Platform::CJson& json, std::string_view key)
+{
+    static const Platform::CJson::Array empty;
+    const auto* value = Member(json, key);
+    return value && value->IsArray() ? value->AsArray() : empty;
+}
+
+/// An object member, or an empty object when absent.
+inline const Platform::CJson& Object(const Platform::CJson& json, std::string_view key)
+{
+    static const Platform::CJson empty = Platform::CJson::MakeObject();
+    const auto* value = Member(json, key);
+    return value && value->IsObject() ? *value : empty;
+}
+
+inline bool Has(const Platform::CJson& json, std::string_view key)
+{
+    const auto* value = Member(json, key);
+    return value && !value->IsNull();
+}
+
+template <class T, class F>
+Platform::CJson ArrayOf(const std::vector<T>& items, F&& write)
+{
+    Platform::CJson array = Platform::CJson::MakeArray();
+    for (const T& item : items)
+    {
+        array.PushBack(write(item));
+    }
+    return array;
+}
+
+template <class E>
+Platform::CJson EnumArray(const std::vector<E>& items)
+{
+    return ArrayOf(items, [](E value) { return Platform::CJson(static_cast<int>(value)); });
+}
+
+template <class E>
+std::vector<E> ReadEnumArray(const Platform::CJson& json, std::string_view key)
+{
+    std::vector<E> result;
+    for (const auto& item : Array(json, key))
+    {
+        if (item.IsInteger())
+        {
+            result.push_back(static_cast<E>(item.AsInt32()));
+        }
+    }
+    return result;
+}
+
+} // namespace Morvik::SaveJson

@@ -1,0 +1,158 @@
+#include "game/save/UserSnapshot.h"
+
+#include "game/player/User.h"
+#include "game/player/holdings/EnergyGenerator.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+
+#include <stdexcept>
+
+namespace Morvik
+{
+
+using namespace ServerData;
+
+namespace UserSnapshotDetail
+{
+
+SOwnedEntityRecord RecordOf(const IOwnedValueEntity& holding)
+{
+    if (const auto* consumable = dynamic_cast<const CConsumableOwnedValueEntity*>(&holding))
+    {
+        return SOwnedEntityRecord::Consumable(holding.Id(), consumable->Count());
+    }
+    if (const auto* expirable = dynamic_cast<const CExpirableOwnedValueEntity*>(&holding))
+    {
+        return SOwnedEntityRecord::Expirable(holding.Id(), expirable->ExpirationTimeInMs());
+    }
+    if (const auto* tag = dynamic_cast<const CTagOwnedValueEntity*>(&holding))
+    {
+        return SOwnedEntityRecord::Tag(holding.Id(), tag->IsOwned());
+    }
+    throw std::invalid_argument("the save keeps no holding like the one of " + Platform::EnumName(holding.Id()));
+}
+
+std::vector<SMissionRecord> MissionsOf(const CCampaignChapter& chapter, EMissionType type)
+{
+    std::vector<SMissionRecord> missions;
+    for (const auto& mission : chapter.GetMissions(type))
+    {
+        missions.push_back({mission->Index(), mission->IsComplete()});
+    }
+    return missions;
+}
+
+SPlayModesRecord PlayModesOf(const CUserPlayModes& playModes)
+{
+    SPlayModesRecord record;
+    const CCampaign& campaign = playModes.GetCampaign();
+    for (const auto& chapter : campaign.AllChapters())
+    {
+        SCampaignChapterRecord chapterRecord;
+        chapterRecord.ChapterId = chapter->Id();
+        chapterRecord.Unlocked = chapter->IsUnlocked();
+        chapterRecord.Complete = chapter->IsComplete();
+        chapterRecord.CampaignMissionCount = chapter->CampaignMissionCount();
+        chapterRecord.Normal = MissionsOf(*chapter, EMissionType::Normal);
+        chapterRecord.Bosses = MissionsOf(*chapter, EMissionType::Bosses);
+        chapterRecord.Grinding = MissionsOf(*chapter, EMissionType::Grinding);
+        record.CampaignPlayMode.Chapters.push_back(std::move(chapterRecord));
+    }
+    record.CampaignPlayMode.ChosenLocations = campaign.ChosenLocationSlots();
+    if (const auto& rewards = playModes.UnclaimedMissionRewards().UnclaimedMissionRewards(); rewards && !rewards->empty())
+    {
+        record.UnclaimedMissionReward = *rewards;
+    }
+    return record;
+}
+
+SWeaponsRecord WeaponsOf(const CUserWeapons& weapons)
+{
+    SWeaponsRecord record;
+    std::vector<SWeaponRecord> owned;
+    for (const auto& weapon : weapons.Owned())
+    {
+        owned.push_back({weapon->Id(), weapon->Tier(), weapon->Parts()});
+    }
+    record.Weapons = std::move(owned);
+    record.ShownTryGunOffersForChapter = weapons.ShownTryGunOffersForChapter();
+    if (const auto& equipped = weapons.EquippedWeapon())
+    {
+        record.EquippedWeaponId = equipped->Id();
+        record.EquippedWeaponTier = equipped->Tier();
+    }
+    return record;
+}
+
+SPurchasesRecord PurchasesOf(CUserPurchases& purchases)
+{
+    SPurchasesRecord record;
+    std::vector<SPurchaseRecord> list;
+    for (const auto& purchase : purchases.Purchases())
+    {
+        list.push_back({purchase->InAppPrice(), purchase->AnalyticsId(), purchase->PurchaseTimeInMs(), purchase->OfferId(),
+                        purchase->PurchaseId(), purchase->PurchaseToken(), purchase->Tags(), purchase->StoreId()});
+    }
+    record.Purchases = std::move(list);
+    const auto& free = purchases.FreePurchaseData();
+    record.FreeOfferData = {free.LastClaimTime(), free.ClaimedFree(), free.ClaimedVideo()};
+    const auto& adTray = purchases.AdTrayPurchaseData();
+    record.AdTrayOfferData = {adTray.LastClaimTime(), false, adTray.ClaimedVideo()};
+    return record;
+}
+
+SSideJobRecord SideJobOf(const CUserSideJob& sideJob)
+{
+    SSideJobRecord record;
+    for (const auto& client : sideJob.Clients())
+    {
+        record.Clients.push_back({client->Difficulty(), client->State(), client->MissionType(), client->MissionIndex().value_or(-1),
+                                  client->AvatarIndex(), client->NameIndex()});
+    }
+    for (const auto& boost : sideJob.CareerBoosts())
+    {
+        record.CareerBoosts.push_back({boost.Id(), boost.TargetPerk(), boost.Value()});
+    }
+    record.NextTargetMissionIndex = sideJob.GetNextMissionIndex(EMissionType::Target);
+    record.NextSurviveMissionIndex = sideJob.GetNextMissionIndex(EMissionType::Survive);
+    record.NextCareerRewardIndex = sideJob.NextCareerRewardIndex();
+    record.ClientsGenerationTime = sideJob.ClientsGenerationTime();
+    record.IsLocalSave = true;
+    record.SurviveMapBackgroundIndex = sideJob.GetMapBackgroundIndexOrDefault(EMissionType::Survive).value_or(-1);
+    record.TargetMapBackgroundIndex = sideJob.GetMapBackgroundIndexOrDefault(EMissionType::Target).value_or(-1);
+    record.UsedMapBackgroundIndices = sideJob.UsedMapBackgroundIndices();
+    record.UsedAvatarIndices = sideJob.UsedAvatarIndices();
+    record.UsedNameIndices = sideJob.UsedNameIndices();
+    record.ClientsSeen = sideJob.IsClientsSeen();
+    return record;
+}
+
+} // namespace UserSnapshotDetail
+
+SUserData TakeUserSnapshot(const CUser& user)
+{
+    using namespace UserSnapshotDetail;
+    SUserData data;
+    data.Source = SUserData::ESource::LocalSave;
+    data.ProgressData = user.Progress().Tutorial().CompletedTutorials();
+    std::vector<SOwnedEntityRecord> holdings;
+    for (const auto& holding : user.OwnedValueEntities().OwnedEntities())
+    {
+        holdings.push_back(RecordOf(*holding));
+    }
+    data.ValueEntitiesData = std::move(holdings);
+    data.PlayModesData = PlayModesOf(user.PlayModes());
+    data.EnergyData = user.EnergyGenerator().LastTimeGeneratedInSeconds();
+    data.WeaponsData = WeaponsOf(user.Weapons());
+    data.Settings = user.Settings().Record();
+    data.PurchasesData = PurchasesOf(user.Purchases());
+    data.SideJobData = SideJobOf(user.SideJob());
+    std::vector<SPlayStyleCounterRecord> counters;
+    for (const auto& [style, counter] : user.PlayStyles().LifetimeCounters())
+    {
+        counters.push_back({style, counter});
+    }
+    data.PlayStylesData = std::move(counters);
+    return data;
+}
+
+} // namespace Morvik
