@@ -1,0 +1,311 @@
+#include "support/game/PlayerWorld.h"
+
+#include "data/values/ConsumableValueEntity.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/save/UserSnapshot.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <mutex>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+using namespace Morvik;
+using namespace ServerData;
+using MorvikTest::CPlayerWorld;
+
+namespace
+{
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Every log line of a test, from any thread.
+class CLogLines
+{
+public:
+    CLogLines()
+    {
+        Platform::CLog::SetListener(
+            [this](Platform::ELogSeverity severity, std::string_view line)
+            {
+                std::lock_guard lock(_mutex);
+                _lines.emplace_back(severity, std::string(line));
+            });
+    }
+    ~CLogLines() { Platform::CLog::SetListener({}); }
+
+    bool Has(Platform::ELogSeverity severity, std::string_view text)
+    {
+        std::lock_guard lock(_mutex);
+        for (const auto& [lineSeverity, line] : _lines)
+        {
+            if (lineSeverity == severity && line.find(text) != std::string::npos)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::pair<Platform::ELogSeverity, std::string>> _lines;
+};
+
+class CSaveFileTest : public ::testing::Test
+{
+protected:
+    CSaveFileTest() : Folder(CPlayerWorld::DefaultSaveFolder()) {}
+    ~CSaveFileTest() override { std::filesystem::remove_all(Folder); }
+
+    std::filesystem::path SavePath() const { return Folder / "save.json"; }
+
+    /// Plays with every built sub-model, so the save has something in each part.
+    static void Play(CPlayerWorld& world, CUser& user)
+    {
+        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(340)}));
+        world.Bus.Send(CEntitiesSpendSignal(EEntityModificationSource::StartLevel, "", {CConsumableValueEntity::Energy(3)}));
+        CCampaign& campaign = user.PlayModes().GetCampaign();
+        for (int i = 0; i < 3; ++i)
+        {
+            const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
+            campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+        }
+        user.Weapons().AddNewBoughtWeapon(EWeaponId::SteyrScout, false, false);
+        user.Progress().Tutorial().SetCompleted(ETutorialType::Duel);
+        user.Settings().SetAimSensitivity(0.8f);
+        user.Settings().SetEnableMusic(false);
+        user.SideJob().MarkClientsSeen();
+        user.PlayStyles().SelectAndRecord({EPlayStyleId::HeadHunter, EPlayStyleId::Ranger});
+        world.Advance(20 * 60 * 1000);
+    }
+
+    /// The player's state as text, for comparing two players.
+    static std::string Picture(const CUser& user) { return SavedUserDataToJson(TakeUserSnapshot(user)).Dump(); }
+
+    /// What the boot does: load, and on success preload the player.
+    static CSaveLoadResult Load(CPlayerWorld& world, Platform::CCancellationToken token = {})
+    {
+        auto task = world.Get<CSaveGameHandler>().GetSavedDataOrDefault(token);
+        EXPECT_TRUE(task.IsDone());
+        return task.Result();
+    }
+
+    /// Writes a first good save of a played player and returns its bytes.
+    std::vector<std::uint8_t> MakeGoodSave()
+    {
+        CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+        CUser& user = world.Start();
+        Play(world, user);
+        world.Get<CAutoSaver>().Tick();
+        world.Get<CSaveGameHandler>().WaitForWrite();
+        return ReadBytes(SavePath());
+    }
+
+    std::filesystem::path Folder;
+};
+
+} // namespace
+
+TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
+{
+    std::string before;
+    {
+        CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+        CUser& user = world.Start();
+        Play(world, user);
+        before = Picture(user);
+        world.Bus.Send(CApplicationQuitSignal());
+        EXPECT_FALSE(world.Get<CSaveGameHandler>().SaveInProgress()) << "the quit waits for its write";
+    }
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(Folder / "temp.json"));
+
+    CPlayerWorld world(CPlayerWorld::StartUnixMs + 3'600'000, Folder);
+    CSaveLoadResult result = Load(world);
+    ASSERT_TRUE(result.IsSuccess());
+    EXPECT_EQ(result.SavedGameData->SaveVersion, 4);
+    ASSERT_TRUE(result.SavedGameData->UserData);
+    CUser& user = world.Start(std::make_shared<SUserData>(*result.SavedGameData->UserData));
+    EXPECT_EQ(Picture(user), before);
+    EXPECT_EQ(world.Count(EValueEntity::SoftCurrency), 340);
+    EXPECT_FALSE(user.Settings().IsMusicOn());
+    EXPECT_TRUE(user.Weapons().IsOwnedWeapon(EWeaponId::SteyrScout, 0));
+}
+
+TEST_F(CSaveFileTest, TheFileIsEncipheredJsonWhosePaddingIsIgnored)
+{
+    const auto bytes = MakeGoodSave();
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.size() % 16, 0u);
+    const std::string raw(bytes.begin(), bytes.end());
+    EXPECT_EQ(raw.find("SaveVersion"), std::string::npos) << "nothing is readable without the key";
+    ServerData::CTcpCrypter crypter(CPlayerWorld::TestKey());
+    auto plain = crypter.Decrypt(bytes);
+    const std::string text(plain.begin(), plain.end());
+    EXPECT_EQ(text.rfind("{\"SaveVersion\":4,\"UserData\":{", 0), 0u) << text.substr(0, 60);
+}
+
+TEST_F(CSaveFileTest, AnUnreadableSaveIsKeptAsideAndReported)
+{
+    const auto good = MakeGoodSave();
+    std::vector<std::uint8_t> garbage(400);
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+    {
+        garbage[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    }
+    Platform::SAes128Key otherKey = CPlayerWorld::TestKey(9);
+    ServerData::CTcpCrypter other(otherKey);
+    const std::string json = "{\"SaveVersion\":4}";
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases{
+        {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2 + 3))},
+        {"cut at a block", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 32 * 16))},
+        {"garbage", garbage},
+        {"wrong key", other.Encrypt(std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()))},
+        {"empty", {}},
+    };
+    for (const auto& [name, bytes] : cases)
+    {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(Folder / "save.unreadable.json");
+        WriteBytes(SavePath(), bytes);
+        CLogLines log;
+        CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+        CSaveLoadResult result = Load(world);
+        EXPECT_FALSE(result.IsSuccess());
+        EXPECT_TRUE(result.Exception);
+        EXPECT_TRUE(log.Has(Platform::ELogSeverity::Error, "Loading the save file"));
+        EXPECT_EQ(ReadBytes(Folder / "save.unreadable.json"), bytes) << "the unreadable file is kept";
+        // The new player's first write then makes a fresh save beside the kept one.
+        world.Start();
+        world.Get<CAutoSaver>().Tick();
+        world.Get<CSaveGameHandler>().WaitForWrite();
+        EXPECT_TRUE(Load(world).IsSuccess());
+        EXPECT_EQ(ReadBytes(Folder / "save.unreadable.json"), bytes);
+    }
+}
+
+TEST_F(CSaveFileTest, ACancelledLoadLeavesTheFileWhereItIs)
+{
+    const auto good = MakeGoodSave();
+    CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+    Platform::CCancellationSource source;
+    source.Cancel();
+    CSaveLoadResult result = Load(world, source.Token());
+    EXPECT_FALSE(result.IsSuccess());
+    EXPECT_TRUE(result.Exception);
+    EXPECT_EQ(ReadBytes(SavePath()), good);
+    EXPECT_FALSE(std::filesystem::exists(Folder / "save.unreadable.json"));
+}
+
+TEST_F(CSaveFileTest, VersionsBelowFourLoseThePlayerAndNewerOnesAreUsedWithAWarning)
+{
+    MakeGoodSave();
+    CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+    auto& handler = world.Get<CSaveGameHandler>();
+    const CSavedGameData original = *handler.TryLoadSaveData(SavePath(), {});
+    for (int version : {-2, 0, 1, 3, 4, 7})
+    {
+        SCOPED_TRACE(version);
+        CSavedGameData data = original;
+        data.SaveVersion = version;
+        data.SpritesData.Sprites = {{EPersistentSpriteType::FacebookAvatar, 2, 1, {137, 80, 78, 71}}};
+        const auto bytes = handler.Encode(data);
+        WriteBytes(SavePath(), bytes);
+        CLogLines log;
+        CSaveLoadResult result = Load(world);
+        ASSERT_TRUE(result.IsSuccess());
+        EXPECT_EQ(result.SavedGameData->UserData.has_value(), version >= 4);
+        EXPECT_EQ(result.SavedGameData->SaveVersion, std::max(version, 4));
+        EXPECT_EQ(result.SavedGameData->SpritesData, data.SpritesData) << "the pictures stay";
+        EXPECT_EQ(log.Has(Platform::ELogSeverity::Warning, "Save file version is higher"), version > 4);
+    }
+}
+
+TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSave)
+{
+    const auto good = MakeGoodSave();
+    CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+    CUser& user = world.Start();
+    Play(world, user);
+    CLogLines log;
+    // No file may grow past a few bytes: every write of the new save fails as on a full disk.
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    world.Get<CAutoSaver>().Tick();
+    world.Get<CSaveGameHandler>().WaitForWrite();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(log.Has(Platform::ELogSeverity::Error, "Saving the game failed"));
+    EXPECT_EQ(ReadBytes(SavePath()), good);
+    EXPECT_FALSE(std::filesystem::exists(Folder / "temp.json"));
+    // The failure does not block the next write.
+    world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(5)}));
+    world.Bus.Send(CLocalSaveRequestedSignal());
+    world.Get<CAutoSaver>().Tick();
+    world.Get<CSaveGameHandler>().WaitForWrite();
+    EXPECT_NE(ReadBytes(SavePath()), good);
+}
+
+TEST_F(CSaveFileTest, AKillDuringWritesLeavesAWholeSave)
+{
+    MakeGoodSave();
+    CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+    auto& handler = world.Get<CSaveGameHandler>();
+    const CSavedGameData data = *handler.TryLoadSaveData(SavePath(), {});
+    for (int round = 0; round < 3; ++round)
+    {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            CSavedGameData changing = data;
+            for (int i = 0;; ++i)
+            {
+                changing.SpritesData.Sprites = {
+                    {EPersistentSpriteType::None, i, i, std::vector<std::uint8_t>(static_cast<std::size_t>(i % 500))}};
+                handler.WriteNow(changing);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(20'000 + round * 7'000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        CSaveLoadResult result = Load(world);
+        ASSERT_TRUE(result.IsSuccess()) << "round " << round;
+        EXPECT_TRUE(result.SavedGameData->UserData);
+    }
+}
+
+TEST_F(CSaveFileTest, NothingIsWrittenBeforeThePlayerIsSetUp)
+{
+    CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+    world.Get<CSaveCenter>().Initialize();
+    world.Get<CAutoSaver>().Initialize();
+    world.Get<CUserDataHandler>().Initialize();
+    auto& handler = world.Get<CSaveGameHandler>();
+    handler.TrySave();
+    handler.WaitForWrite();
+    EXPECT_FALSE(handler.SaveInProgress());
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
