@@ -1,5 +1,6 @@
 #include "support/game/PlayerWorld.h"
 
+#include "data/values/ConsumableValueEntity.h"
 #include "data/values/CountBonusValue.h"
 #include "data/values/PercentBonusValue.h"
 #include "engine/bundles/IBundleManager.h"
@@ -9,6 +10,7 @@
 #include "game/player/bonus/BonusCollectionBase.h"
 #include "game/player/collections/BundledPrefabCollection.h"
 #include "game/player/events/SavedLiveEventsData.h"
+#include "game/save/SavedEntityData.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -168,12 +170,13 @@ TEST_F(CProgressTest, DailyOffersAreClaimedOnceEachUntilReset)
 TEST(CSavedLiveEventsDataTest, TheRecordKeepsItsKeysAndASnapshotIsValidOnlyWithAnEndAndSteps)
 {
     const std::int64_t start = 1'800'000'000'000;
-    CSavedLiveEventsData data({CSavedLiveEventData(CSavedLiveEventsData::GetInstanceId(ELiveEvent::BlacklistEvent, start),
-                                                   {{EValueEntity::SoftCurrency, 500}}, "abc", {true, false}),
-                               CSavedLiveEventData("", {}, "", {})},
-                              "BlacklistEvent_1800000000000", "BlacklistEvent_1800000000000",
-                              CSavedLiveEventSnapshotData(ELiveEvent::BlacklistEvent, 2, 10, start - 5, start, start + 100, start + 200,
-                                                          std::vector<int>{10, 20}));
+    CSavedLiveEventsData data(
+        {CSavedLiveEventData(CSavedLiveEventsData::GetInstanceId(ELiveEvent::BlacklistEvent, start),
+                             {CSavedEntityData::FromEntity(CConsumableValueEntity(EValueEntity::SoftCurrency, 500))}, "abc", {true, false}),
+         CSavedLiveEventData("", {}, "", {})},
+        "BlacklistEvent_1800000000000", "BlacklistEvent_1800000000000",
+        CSavedLiveEventSnapshotData(ELiveEvent::BlacklistEvent, 2, 10, start - 5, start, start + 100, start + 200,
+                                    std::vector<int>{10, 20}));
     EXPECT_EQ(data.EventsData()[0].EventInstanceId(), "BlacklistEvent_1800000000000");
     const Platform::CJson json = data.ToJson();
     for (const char* key : {"_events", "_activeEventInstanceId", "_eventPointInstanceId", "_activeEventSnapshot"})
@@ -186,7 +189,7 @@ TEST(CSavedLiveEventsDataTest, TheRecordKeepsItsKeysAndASnapshotIsValidOnlyWithA
     const CSavedLiveEventsData read = CSavedLiveEventsData::FromJson(Platform::CJson::Parse(json.Dump()));
     ASSERT_EQ(read.EventsData().size(), 2u);
     EXPECT_EQ(read.EventsData()[0].ProgressRewardClaimStates(), (std::vector<bool>{true, false}));
-    EXPECT_EQ(read.EventsData()[0].GeneratedProgressRewards()[0].Value, 500);
+    EXPECT_EQ(read.EventsData()[0].GeneratedProgressRewards()[0].Count, 500);
     EXPECT_EQ(read.EventsData()[0].ProgressRewardsChecksum(), "abc");
     ASSERT_TRUE(read.ActiveEventSnapshot());
     EXPECT_TRUE(read.ActiveEventSnapshot()->IsValid());
