@@ -1,0 +1,356 @@
+#include "data/net/CipherSetting.h"
+#include "data/net/ClientEndPoints.h"
+#include "data/net/ServerExceptions.h"
+#include "data/net/TcpClient.h"
+#include "data/net/hits/PingHits.h"
+#include "platform/core/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace ServerData;
+
+namespace
+{
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Frame(std::int32_t version, std::int32_t length, const Bytes& body = {})
+{
+    Bytes frame(8);
+    CPacketHeader(length, version).SerializeInto(frame);
+    frame.insert(frame.end(), body.begin(), body.end());
+    return frame;
+}
+
+/// A peer on the loopback address that plays a script on each connection.
+class CScriptedPeer
+{
+public:
+    explicit CScriptedPeer(Platform::CTcpListener::CHandler script)
+    {
+        _port = _listener.Start(Platform::CIpAddress::Loopback(), 0,
+                                [this, script](Platform::CTcpSocket& socket)
+                                {
+                                    ++Connections;
+                                    script(socket);
+                                });
+    }
+    int Port() const { return _port; }
+    std::atomic<int> Connections = 0;
+
+private:
+    Platform::CTcpListener _listener;
+    int _port = 0;
+};
+
+/// Reads one frame from a connection the test opened to the peer.
+Bytes ReadFrom(CScriptedPeer& peer, const ITcpConnectionRules& rules)
+{
+    auto socket = Platform::CTcpSocket::Connect(Platform::CIpAddress::Loopback(), peer.Port(), std::chrono::seconds(2));
+    if (!socket)
+    {
+        throw std::runtime_error("no connection");
+    }
+    return CTcpReader().Read(*socket, rules);
+}
+
+void Send(Platform::CTcpSocket& socket, const Bytes& bytes)
+{
+    socket.WriteAll(bytes, Platform::CTcpClock::now() + std::chrono::seconds(2));
+}
+
+/// Holds the connection open until the client goes away.
+void Linger(Platform::CTcpSocket& socket)
+{
+    std::uint8_t byte = 0;
+    try
+    {
+        while (socket.ReadSome({&byte, 1}, Platform::CTcpClock::now() + std::chrono::seconds(5)) > 0)
+        {
+        }
+    }
+    catch (const std::exception&)
+    {
+    }
+}
+
+std::string MessageOf(const std::function<void()>& action)
+{
+    try
+    {
+        action();
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(TcpFrame, HeaderIsLittleEndianVersionThenLength)
+{
+    Bytes bytes(8);
+    CPacketHeader(0x00200001, 1).SerializeInto(bytes);
+    EXPECT_EQ(bytes, (Bytes{1, 0, 0, 0, 1, 0, 0x20, 0}));
+    CPacketHeader back{std::span<const std::uint8_t, 8>(bytes)};
+    EXPECT_EQ(back.Version(), 1);
+    EXPECT_EQ(back.DataLength(), 0x00200001);
+    EXPECT_EQ(CTcpHeaderDiagnostics::Format(Bytes{0x41, 0x00, 0x7F}, 3), "41 00 7F | 'A..'");
+    EXPECT_EQ(CTcpHeaderDiagnostics::Format(Bytes{}, 0), " | ''");
+}
+
+TEST(TcpFrame, ReaderRefusesBrokenFrames)
+{
+    CTcpConnectionRules rules(1);
+    struct SCase
+    {
+        const char* Name;
+        Bytes Sent;
+        std::string Expected;
+    };
+    const std::vector<SCase> cases = {
+        {"other version, checked before the length", Frame(2, 1 << 30), "Bad communication data version. 2"},
+        {"oversized", Frame(1, 2097153),
+         "Data length is too big. 2097153 > 2097152. Version=1. Header=[01 00 00 00 01 00 20 00 | '...... .']. Sniff(0b)=[ | '']"},
+        {"negative length", Frame(1, -5), "Data length is negative. -5"},
+        {"cut-off header", Bytes{1, 0, 0, 0, 9}, "End of stream received"},
+        {"cut-off body", Frame(1, 10, Bytes{1, 2, 3}), "End of stream received"},
+    };
+    for (const auto& item : cases)
+    {
+        const bool closes = std::string(item.Name).starts_with("cut-off");
+        CScriptedPeer peer(
+            [&](Platform::CTcpSocket& socket)
+            {
+                Send(socket, item.Sent);
+                if (!closes)
+                {
+                    Linger(socket);
+                }
+            });
+        EXPECT_EQ(MessageOf([&] { ReadFrom(peer, rules); }), item.Expected) << item.Name;
+    }
+}
+
+TEST(TcpFrame, ExceptionClassesMatchTheirFamily)
+{
+    CTcpConnectionRules rules(1);
+    CScriptedPeer cut([](Platform::CTcpSocket& socket) { Send(socket, Bytes{1, 0}); });
+    EXPECT_THROW(ReadFrom(cut, rules), CTcpException);
+    CScriptedPeer version([](Platform::CTcpSocket& socket) { Send(socket, Frame(3, 0)); });
+    EXPECT_THROW(ReadFrom(version, rules), CBadGameVersionException);
+    try
+    {
+        throw CTcpException("x");
+    }
+    catch (const CTcpUnexpectedEndOfStreamException&)
+    {
+        FAIL() << "a general frame error is not an early end";
+    }
+    catch (const CTcpException&)
+    {
+    }
+}
+
+TEST(TcpFrame, SlowPeerTimesOutFromTheStartOfTheRead)
+{
+    CTcpConnectionRules rules(1);
+    // Every piece comes well within a second, but the whole frame does not.
+    CScriptedPeer peer(
+        [](Platform::CTcpSocket& socket)
+        {
+            Bytes frame = Frame(1, 6, Bytes{1, 2, 3, 4, 5, 6});
+            for (std::uint8_t byte : frame)
+            {
+                Send(socket, Bytes{byte});
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            }
+            Linger(socket);
+        });
+    const auto start = Platform::CTcpClock::now();
+    EXPECT_THROW(ReadFrom(peer, rules), Platform::CTaskCancelled);
+    EXPECT_LT(Platform::CTcpClock::now() - start, std::chrono::milliseconds(1800));
+}
+
+TEST(TcpFrame, FrameInSmallPiecesAndEmptyBodyAreRead)
+{
+    CTcpConnectionRules rules(5);
+    CScriptedPeer peer(
+        [](Platform::CTcpSocket& socket)
+        {
+            for (std::uint8_t byte : Frame(1, 3, Bytes{7, 8, 9}))
+            {
+                Send(socket, Bytes{byte});
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    EXPECT_EQ(ReadFrom(peer, rules), (Bytes{7, 8, 9}));
+    CScriptedPeer empty([](Platform::CTcpSocket& socket) { Send(socket, Frame(1, 0)); });
+    EXPECT_TRUE(ReadFrom(empty, rules).empty());
+}
+
+namespace
+{
+
+class CRecordingCrashlytics final : public OrvaneEngine::ICrashlytics
+{
+public:
+    Platform::CTask<> InitializeAsync() override { co_return; }
+    void SetUserId(std::string_view) override {}
+    void SetCustomKey(std::string_view key, std::string_view value) override { Keys[std::string(key)] = std::string(value); }
+    void Log(std::string_view) override {}
+    void LogException(const std::exception& error) override { Reported.push_back(error.what()); }
+
+    std::map<std::string, std::string> Keys;
+    std::vector<std::string> Reported;
+};
+
+/// A game client over the loopback address with short pauses.
+struct SClientFixture
+{
+    explicit SClientFixture(int port, int timeoutInSecs = 2) : Rules(timeoutInSecs)
+    {
+        EndPoint.Init(EServerType::Develop, Platform::CIpAddress::Loopback(), port);
+    }
+
+    Platform::SAes128Key Key = CCipherSetting::MakeRandom();
+    CTcpCrypter Crypter{Key};
+    CZipProvider Zip;
+    CEncryptedTcpDataPacker Packer{Crypter, Zip};
+    CJsonSerializer Serializer{Packer};
+    CMaxConcurrentConnectionProvider Max{1};
+    CTcpConnectionRules Rules;
+    CTcpEndPoint EndPoint;
+    CRecordingCrashlytics Crashlytics;
+    CTcpClientMorvikGame Client{Max,      Rules,       Serializer,
+                                EndPoint, Crashlytics, STcpClientTimings{std::chrono::milliseconds(500), std::chrono::milliseconds(100)}};
+
+    CRequestPacket Ping() const
+    {
+        return CRequestPacket(std::nullopt, std::vector<std::shared_ptr<IHit>>{std::make_shared<CPingRequest>()});
+    }
+};
+
+/// Answers every request with a ping reply per hit, like the server would.
+void AnswerPings(SClientFixture& fixture, Platform::CTcpSocket& socket)
+{
+    auto request = fixture.Serializer.DeserializeRequest(CTcpReader().Read(socket, fixture.Rules));
+    std::vector<std::shared_ptr<IHit>> replies;
+    for (std::size_t i = 0; i < request.Hits()->size(); ++i)
+    {
+        replies.push_back(std::make_shared<CPingResponse>());
+    }
+    auto body = fixture.Serializer.SerializeResponse(CResponsePacket(std::move(replies)));
+    CTcpWriter().Write(socket, body, CPacketHeader(static_cast<std::int32_t>(body.size()), 1), fixture.Rules);
+}
+
+} // namespace
+
+TEST(TcpClient, SendsAndReadsOnePacketPerConnection)
+{
+    std::unique_ptr<SClientFixture> fixture;
+    CScriptedPeer peer([&](Platform::CTcpSocket& socket) { AnswerPings(*fixture, socket); });
+    fixture = std::make_unique<SClientFixture>(peer.Port());
+    EXPECT_TRUE(fixture->Client.IsEndpointReady());
+    auto reply = fixture->Client.Send(fixture->Ping());
+    ASSERT_TRUE(reply.Hits());
+    ASSERT_EQ(reply.Hits()->size(), 1u);
+    EXPECT_EQ((*reply.Hits())[0]->HitId(), 134);
+    EXPECT_NE(fixture->Client.Send<CPingResponse>(std::make_shared<CPingRequest>()), nullptr);
+    EXPECT_EQ(peer.Connections, 2);
+}
+
+TEST(TcpClient, FailuresReachTheCallerByClass)
+{
+    // Refused: reported after one pause, without a second attempt.
+    {
+        int port = 0;
+        {
+            CScriptedPeer closed([](Platform::CTcpSocket&) {});
+            port = closed.Port();
+        }
+        SClientFixture fixture(port);
+        EXPECT_THROW(fixture.Client.Send(fixture.Ping()), CServerUnreachableException);
+    }
+    // Silent: one connection, then a read time-out.
+    {
+        CScriptedPeer silent([](Platform::CTcpSocket& socket) { Linger(socket); });
+        SClientFixture fixture(silent.Port(), 1);
+        EXPECT_THROW(fixture.Client.Send(fixture.Ping()), CTimeoutException);
+        EXPECT_EQ(silent.Connections, 1);
+    }
+    // Garbage cipher text in a well-formed frame.
+    {
+        CScriptedPeer garbage(
+            [](Platform::CTcpSocket& socket)
+            {
+                CTcpReader().Read(socket, CTcpConnectionRules(2));
+                Send(socket, Frame(1, 5, Bytes{1, 2, 3, 4, 5}));
+            });
+        SClientFixture fixture(garbage.Port());
+        EXPECT_THROW(fixture.Client.Send(fixture.Ping()), Platform::CCipherError);
+    }
+    // A reply of another version.
+    {
+        CScriptedPeer old(
+            [](Platform::CTcpSocket& socket)
+            {
+                CTcpReader().Read(socket, CTcpConnectionRules(2));
+                Send(socket, Frame(7, 0));
+            });
+        SClientFixture fixture(old.Port());
+        EXPECT_THROW(fixture.Client.Send(fixture.Ping()), CBadGameVersionException);
+    }
+}
+
+TEST(TcpClient, PeerThatHangsUpIsNotTriedAgain)
+{
+    // The small request fits the socket's buffer, so the write passes and the reply's read meets the early end.
+    CScriptedPeer rude([](Platform::CTcpSocket& socket) { socket.Close(); });
+    SClientFixture fixture(rude.Port());
+    EXPECT_THROW(fixture.Client.Send(fixture.Ping()), CTcpUnexpectedEndOfStreamException);
+    EXPECT_EQ(rude.Connections, 1);
+}
+
+TEST(TcpClient, OversizedRequestIsRefusedBeforeConnecting)
+{
+    CScriptedPeer peer([](Platform::CTcpSocket&) {});
+    SClientFixture fixture(peer.Port());
+    std::vector<std::shared_ptr<IHit>> hits;
+    for (int i = 0; i < 60000; ++i)
+    {
+        hits.push_back(std::make_shared<CPingRequest>());
+    }
+    EXPECT_THROW(fixture.Client.Send(CRequestPacket(std::nullopt, std::move(hits))), CRequestTooBigException);
+    EXPECT_EQ(peer.Connections, 0);
+    EXPECT_EQ(fixture.Crashlytics.Keys["TcpRequestHitCount"], "60000");
+    EXPECT_TRUE(fixture.Crashlytics.Keys["TcpRequestHitIds"].starts_with("133,133,"));
+    ASSERT_EQ(fixture.Crashlytics.Reported.size(), 1u);
+    EXPECT_TRUE(fixture.Crashlytics.Reported[0].starts_with("Request too big: size="));
+}
+
+TEST(TcpEndPoints, TableAndFallbacks)
+{
+    CClientEndPoints table;
+    EXPECT_EQ(table.GetEndPointConfig(EServerType::Master, EServerInstance::B).Port(), 1850);
+    EXPECT_EQ(table.GetEndPointConfig(EServerType::Master, EServerInstance::A).Port(), 1800);
+    EXPECT_EQ(table.GetEndPointConfig(EServerType::Develop, EServerInstance::B).Port(), 1820);
+    EXPECT_EQ(table.GetEndPointConfig(EServerType::Approval, EServerInstance::A).Port(), 1810);
+    EXPECT_FALSE(table.DoesEndPointExistForServerInstance(EServerType::Develop, EServerInstance::A));
+    EXPECT_THROW(table.GetEndPointConfig(EServerType::None, EServerInstance::A), std::out_of_range);
+
+    CTcpEndPoint endPoint;
+    struct SOwner : Platform::CLifetimeOwner
+    {
+    } owner;
+    std::vector<std::pair<EServerType, int>> seen;
+    endPoint.OnConfigChanged.Connect(owner, [&](const CTcpEndPoint& changed) { seen.emplace_back(changed.ServerType(), changed.Port()); });
+    endPoint.Init(EServerType::Master, Platform::CIpAddress::Parse("10.0.0.1"), 1800);
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<EServerType, int>>{{EServerType::Master, 0}, {EServerType::Master, 0}, {EServerType::Master, 1800}}));
+}
