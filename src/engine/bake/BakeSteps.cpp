@@ -2,6 +2,9 @@
 
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/ModelBuilder.h"
+#include "engine/synth/SoundSynth.h"
+#include "engine/synth/WavFile.h"
+#include "platform/content/Yaml.h"
 
 namespace OrvaneEngine
 {
@@ -9,7 +12,9 @@ namespace OrvaneEngine
 namespace
 {
 
+// Raise a version when its step makes different output from the same sources, so every output is made again.
 constexpr std::uint32_t ModelStepVersion = 1;
+constexpr std::uint32_t SoundStepVersion = 1;
 
 bool HasExtension(const std::string& name, std::string_view extension)
 {
@@ -40,6 +45,52 @@ void AddModelStep(const std::string& source, std::vector<SBakeStep>& steps)
     steps.push_back(std::move(step));
 }
 
+/// The WAV files of a recipe: name.wav, or name_1.wav to name_N.wav for N variants.
+std::vector<std::string> SoundOutputs(const std::string& out, int variants)
+{
+    if (variants <= 1)
+    {
+        return {out + ".wav"};
+    }
+    std::vector<std::string> outputs;
+    for (int v = 1; v <= variants; ++v)
+    {
+        outputs.push_back(out + "_" + std::to_string(v) + ".wav");
+    }
+    return outputs;
+}
+
+void AddSoundStep(const std::string& source, const SBakeSettings& settings, std::vector<SBakeStep>& steps)
+{
+    SBakeStep step;
+    step.Id = "sound:" + source;
+    step.Source = source;
+    step.Version = SoundStepVersion;
+    std::string out = WithoutExtension(source);
+    int variants = 1;
+    try
+    {
+        variants = static_cast<int>(Platform::LoadYamlFile((settings.Content / source).string()).GetInt("variants", 1));
+    }
+    catch (const std::exception&)
+    {
+        // The step reports the fault when it runs.
+    }
+    step.Outputs = SoundOutputs(out, variants);
+    step.Run = [source, out](const SBakeSettings& s)
+    {
+        auto recipe = SSoundRecipe::FromJson(Platform::LoadYamlFile((s.Content / source).string()), "content/" + source);
+        auto variants = SynthesizeSound(recipe);
+        auto names = SoundOutputs(out, recipe.Variants);
+        for (std::size_t v = 0; v < variants.size(); ++v)
+        {
+            SWavSound::FromFloat(variants[v], recipe.Channels, recipe.SampleRate).Write(s.Out / names[v]);
+        }
+        return std::set<std::string>{};
+    };
+    steps.push_back(std::move(step));
+}
+
 } // namespace
 
 void CopySource(const SBakeSettings& settings, const std::string& source)
@@ -51,7 +102,6 @@ void CopySource(const SBakeSettings& settings, const std::string& source)
 
 void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std::vector<SBakeStep>& steps)
 {
-    (void)settings;
     if (source.starts_with("palettes/") || source.starts_with("icons/") || source.starts_with("atlases/"))
     {
         // Read by the steps that use them.
@@ -63,6 +113,11 @@ void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std:
         {
             AddModelStep(source, steps);
         }
+        return;
+    }
+    if (source.starts_with("sounds/") && HasExtension(source, ".yaml"))
+    {
+        AddSoundStep(source, settings, steps);
         return;
     }
     SBakeStep step;

@@ -63,6 +63,13 @@ public:
     std::unordered_map<const CComponent*, CComponent*> Components;
 };
 
+/// The file a node was written in, when the loader of its file marked it ("__file"), else the given place.
+std::string_view FileOf(std::string_view where, const CJson& node)
+{
+    const CJson* file = node.IsObject() ? node.Find("__file") : nullptr;
+    return file && file->IsString() ? std::string_view(file->AsString()) : where;
+}
+
 std::string Where(std::string_view where, const CJson& node)
 {
     std::string out(where);
@@ -101,18 +108,19 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
     {
         throw CContentError(where + ": an object must be a map");
     }
-    static const std::unordered_set<std::string_view> known{"name",  "active",     "layer",    "position", "rotation",
-                                                            "scale", "components", "children", "__line"};
+    static const std::unordered_set<std::string_view> known{"name", "active", "layer", "position", "rotation", "scale", "components", "children"};
     for (const auto& [key, value] : node.AsObject())
     {
-        if (!known.contains(key))
+        // Keys starting with "__" are the reader's marks (line, file), not authored.
+        if (!key.starts_with("__") && !known.contains(key))
         {
             throw CContentError(Where(where, node) + ": unknown key \"" + key + "\"");
         }
     }
     std::string name = node.GetString("name", "Object");
     CObject& object = parent ? parent->CreateChild(name) : scene.CreateObject(name);
-    std::string here = where + "/" + name;
+    // A node from an included file names that file, so errors point where the fault was written.
+    std::string here = std::string(FileOf(where, node)) + "/" + name;
     object.SetLayer(static_cast<int>(node.GetInt("layer", 0)));
     object.Transform().SetLocalPosition(ReadVec3(node, "position", vec3(0)));
     object.Transform().SetLocalEulerAngles(ReadVec3(node, "rotation", vec3(0)));
@@ -160,9 +168,10 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
 
 void MergeInto(CJson& target, const CJson& overrides)
 {
+    // The including node's own line and file replace the included root's: that is where the object was placed.
     for (const auto& [key, value] : overrides.AsObject())
     {
-        if (key != "include" && key != "set" && key != "__line")
+        if (key != "include" && key != "set")
         {
             target.Set(key, value);
         }
@@ -264,9 +273,18 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
     {
         if (!_includes)
         {
-            throw CContentError(Where(where, authored) + ": includes are not available here");
+            throw CContentError(Where(FileOf(where, authored), authored) + ": includes are not available here");
         }
-        expanded = Expand(_includes(include->AsString()), include->AsString());
+        const CJson* included = nullptr;
+        try
+        {
+            included = &_includes(include->AsString());
+        }
+        catch (const CContentError& error)
+        {
+            throw CContentError(Where(FileOf(where, authored), authored) + ": " + error.what());
+        }
+        expanded = Expand(*included, include->AsString());
         MergeInto(expanded, authored);
     }
     else
@@ -291,7 +309,7 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
             CJson* component = FindComponentNode(expanded, target);
             if (!component)
             {
-                throw CContentError(Where(where, authored) + ": nothing to set at \"" + target + "\"");
+                throw CContentError(Where(FileOf(where, authored), authored) + ": nothing to set at \"" + target + "\"");
             }
             CJson& values = (*component)["fields"];
             for (const auto& [name, value] : fields.AsObject())
