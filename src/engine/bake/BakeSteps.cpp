@@ -1,5 +1,8 @@
 #include "engine/bake/BakeSteps.h"
 
+#include "engine/bake/AtlasBaker.h"
+#include "engine/bake/ContentValidator.h"
+#include "engine/bake/TextKeys.h"
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/ModelBuilder.h"
 #include "engine/synth/SoundSynth.h"
@@ -15,6 +18,7 @@ namespace
 // Raise a version when its step makes different output from the same sources, so every output is made again.
 constexpr std::uint32_t ModelStepVersion = 1;
 constexpr std::uint32_t SoundStepVersion = 1;
+constexpr std::uint32_t AtlasStepVersion = 1;
 
 bool HasExtension(const std::string& name, std::string_view extension)
 {
@@ -35,7 +39,7 @@ void AddModelStep(const std::string& source, std::vector<SBakeStep>& steps)
     step.Version = ModelStepVersion;
     std::string out = WithoutExtension(source);
     step.Outputs = {out + ".gltf", out + ".bin"};
-    step.Run = [source, out](const SBakeSettings& settings)
+    step.Run = [source, out](const SBakeSettings& settings, std::vector<std::string>&)
     {
         CContentFiles files(settings.Content);
         SBuiltModel model = BuildModel(files, source);
@@ -77,7 +81,7 @@ void AddSoundStep(const std::string& source, const SBakeSettings& settings, std:
         // The step reports the fault when it runs.
     }
     step.Outputs = SoundOutputs(out, variants);
-    step.Run = [source, out](const SBakeSettings& s)
+    step.Run = [source, out](const SBakeSettings& s, std::vector<std::string>&)
     {
         auto recipe = SSoundRecipe::FromJson(Platform::LoadYamlFile((s.Content / source).string()), "content/" + source);
         auto variants = SynthesizeSound(recipe);
@@ -87,6 +91,22 @@ void AddSoundStep(const std::string& source, const SBakeSettings& settings, std:
             SWavSound::FromFloat(variants[v], recipe.Channels, recipe.SampleRate).Write(s.Out / names[v]);
         }
         return std::set<std::string>{};
+    };
+    steps.push_back(std::move(step));
+}
+
+void AddAtlasStep(const std::string& source, std::vector<SBakeStep>& steps)
+{
+    SBakeStep step;
+    step.Id = "atlas:" + source;
+    step.Source = source;
+    step.Version = AtlasStepVersion;
+    step.Outputs = {"atlases/" + std::filesystem::path(source).stem().string() + ".json"};
+    step.Run = [source](const SBakeSettings& s, std::vector<std::string>& outputs)
+    {
+        std::set<std::string> read;
+        outputs = CAtlasBaker(s.Content, s.Out).Bake(source, read);
+        return read;
     };
     steps.push_back(std::move(step));
 }
@@ -102,6 +122,11 @@ void CopySource(const SBakeSettings& settings, const std::string& source)
 
 void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std::vector<SBakeStep>& steps)
 {
+    if (source.starts_with("atlases/") && HasExtension(source, ".yaml"))
+    {
+        AddAtlasStep(source, steps);
+        return;
+    }
     if (source.starts_with("palettes/") || source.starts_with("icons/") || source.starts_with("atlases/"))
     {
         // Read by the steps that use them.
@@ -124,7 +149,7 @@ void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std:
     step.Id = "copy:" + source;
     step.Source = source;
     step.Outputs = {source};
-    step.Run = [source](const SBakeSettings& s)
+    step.Run = [source](const SBakeSettings& s, std::vector<std::string>&)
     {
         CopySource(s, source);
         return std::set<std::string>{};
@@ -134,9 +159,49 @@ void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std:
 
 void AddWholeContentSteps(const std::vector<std::string>& sources, const SBakeSettings& settings, std::vector<SBakeStep>& steps)
 {
-    (void)sources;
     (void)settings;
-    (void)steps;
+    std::vector<std::string> checked;
+    for (const auto& source : sources)
+    {
+        if (CContentValidator::IsTree(source) || CContentValidator::IsAnimation(source))
+        {
+            checked.push_back(source);
+        }
+    }
+    if (checked.empty())
+    {
+        return;
+    }
+    // One step checks every layout, scene and clip after the assets they name are baked. Scenes and their
+    // components are not made for many threads, so the checks run one after another; they take milliseconds.
+    SBakeStep step;
+    step.Id = "check:content";
+    step.Source = checked.front();
+    step.Phase = 1;
+    step.Always = true;
+    step.Run = [checked](const SBakeSettings& s, std::vector<std::string>&)
+    {
+        auto keys = CLanguageFileKeys::Load(s.Content);
+        CContentValidator validator(s, keys.get());
+        std::vector<std::string> problems;
+        std::set<std::string> read;
+        for (const auto& source : checked)
+        {
+            auto found = validator.Validate(source, read);
+            problems.insert(problems.end(), found.begin(), found.end());
+        }
+        if (!problems.empty())
+        {
+            std::string all;
+            for (const auto& problem : problems)
+            {
+                all += (all.empty() ? "" : "\n") + problem;
+            }
+            throw std::runtime_error(all);
+        }
+        return read;
+    };
+    steps.push_back(std::move(step));
 }
 
 } // namespace OrvaneEngine

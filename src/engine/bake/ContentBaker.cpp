@@ -83,7 +83,7 @@ std::vector<std::string> CContentBaker::Run()
                                                   {
                                                       outputs.push_back(_settings.Out / output);
                                                   }
-                                                  if (!_settings.Force && cache.IsFresh(step.Id, step.Version, outputs))
+                                                  if (!_settings.Force && !step.Always && cache.IsFresh(step.Id, step.Version, outputs))
                                                   {
                                                       std::lock_guard lock(countMutex);
                                                       ++_skipped;
@@ -92,9 +92,18 @@ std::vector<std::string> CContentBaker::Run()
                                                   auto stepStarted = std::chrono::steady_clock::now();
                                                   try
                                                   {
-                                                      std::set<std::string> read = step.Run(_settings);
+                                                      std::vector<std::string> made = step.Outputs;
+                                                      std::set<std::string> read = step.Run(_settings, made);
                                                       read.insert(step.Source);
-                                                      cache.Record(step.Id, step.Version, read, outputs);
+                                                      outputs.clear();
+                                                      for (const auto& output : made)
+                                                      {
+                                                          outputs.push_back(_settings.Out / output);
+                                                      }
+                                                      if (!step.Always)
+                                                      {
+                                                          cache.Record(step.Id, step.Version, read, outputs);
+                                                      }
                                                       std::lock_guard lock(countMutex);
                                                       ++_baked;
                                                   }

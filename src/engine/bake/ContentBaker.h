@@ -37,8 +37,11 @@ struct SBakeStep
     std::vector<std::string> Outputs;
     /// Later phases run after earlier ones: validation reads what the asset steps wrote.
     int Phase = 0;
-    /// Bakes, and returns every source file (below content/) the output depends on.
-    std::function<std::set<std::string>(const SBakeSettings& settings)> Run;
+    /// Runs on every bake, whatever the cache says: checks that read other steps' output.
+    bool Always = false;
+    /// Bakes, and returns every source file (below content/) the output depends on; outputs known only once
+    /// baked (an atlas's pages) are added to the list.
+    std::function<std::set<std::string>(const SBakeSettings& settings, std::vector<std::string>& outputs)> Run;
 };
 
 /// The content pipeline: finds every source under content/, decides which step makes what from it (models to

@@ -163,9 +163,10 @@ SSynthSource ReadSource(const CJson& node, std::string_view file)
 {
     CRecipeMap map(node, file, "a source");
     SSynthSource source;
-    static const std::map<std::string, SSynthSource::EKind, std::less<>> waves{
-        {"sine", SSynthSource::EKind::Sine}, {"triangle", SSynthSource::EKind::Triangle}, {"saw", SSynthSource::EKind::Saw},
-        {"square", SSynthSource::EKind::Square}};
+    static const std::map<std::string, SSynthSource::EKind, std::less<>> waves{{"sine", SSynthSource::EKind::Sine},
+                                                                               {"triangle", SSynthSource::EKind::Triangle},
+                                                                               {"saw", SSynthSource::EKind::Saw},
+                                                                               {"square", SSynthSource::EKind::Square}};
     static const std::map<std::string, SSynthSource::EKind, std::less<>> noises{
         {"white", SSynthSource::EKind::White}, {"pink", SSynthSource::EKind::Pink}, {"brown", SSynthSource::EKind::Brown}};
     if (const CJson* wave = map.Find("wave"))

@@ -108,13 +108,14 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
     {
         throw CContentError(where + ": an object must be a map");
     }
-    static const std::unordered_set<std::string_view> known{"name", "active", "layer", "position", "rotation", "scale", "components", "children"};
+    static const std::unordered_set<std::string_view> known{"name",     "active", "layer",      "position",
+                                                            "rotation", "scale",  "components", "children"};
     for (const auto& [key, value] : node.AsObject())
     {
         // Keys starting with "__" are the reader's marks (line, file), not authored.
         if (!key.starts_with("__") && !known.contains(key))
         {
-            throw CContentError(Where(where, node) + ": unknown key \"" + key + "\"");
+            throw CContentError(Where(FileOf(where, node), node) + ": unknown key \"" + key + "\"");
         }
     }
     std::string name = node.GetString("name", "Object");

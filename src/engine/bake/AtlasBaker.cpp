@@ -1,0 +1,374 @@
+#include "engine/bake/AtlasBaker.h"
+
+#include "platform/content/Fields.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Sort.h"
+#include "platform/json/Json.h"
+#include "platform/render/resources/Image.h"
+#include "platform/ui/graphics/ShelfPacker.h"
+
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace OrvaneEngine
+{
+
+using Platform::CContentError;
+using Platform::CJson;
+
+namespace
+{
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream input(path, std::ios::binary);
+    std::ostringstream text;
+    text << input.rdbuf();
+    return text.str();
+}
+
+std::string Line(const std::string& file, const CJson& node)
+{
+    const CJson* line = node.IsObject() ? node.Find("__line") : nullptr;
+    return line ? file + ":" + std::to_string(line->AsInt()) : file;
+}
+
+/// Where the root <svg ...> tag lies.
+std::pair<std::size_t, std::size_t> RootTag(const std::string& svg, const std::string& where)
+{
+    std::size_t start = svg.find("<svg");
+    std::size_t end = start == std::string::npos ? std::string::npos : svg.find('>', start);
+    if (end == std::string::npos)
+    {
+        throw CContentError(where + ": not an SVG document");
+    }
+    return {start, end};
+}
+
+std::optional<std::string> Attribute(const std::string& tag, const char* name)
+{
+    std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+    std::smatch match;
+    if (std::regex_search(tag, match, pattern))
+    {
+        return match[1].str();
+    }
+    return std::nullopt;
+}
+
+float Number(const std::string& text)
+{
+    try
+    {
+        return std::stof(text);
+    }
+    catch (const std::exception&)
+    {
+        return 0;
+    }
+}
+
+} // namespace
+
+glm::vec2 CAtlasBaker::NaturalSize(const std::string& svg, const std::string& where)
+{
+    auto [start, end] = RootTag(svg, where);
+    std::string tag = svg.substr(start, end - start);
+    auto width = Attribute(tag, "width");
+    auto height = Attribute(tag, "height");
+    if (width && height && Number(*width) > 0 && Number(*height) > 0)
+    {
+        return {Number(*width), Number(*height)};
+    }
+    if (auto box = Attribute(tag, "viewBox"))
+    {
+        std::istringstream numbers(*box);
+        float x = 0, y = 0, w = 0, h = 0;
+        numbers >> x >> y >> w >> h;
+        if (w > 0 && h > 0)
+        {
+            return {w, h};
+        }
+    }
+    throw CContentError(where + ": an SVG needs a width and height or a viewBox");
+}
+
+std::string CAtlasBaker::SizedSvg(const std::string& svg, int width, int height, const std::string& where)
+{
+    auto [start, end] = RootTag(svg, where);
+    std::string tag = svg.substr(start, end - start);
+    if (!Attribute(tag, "viewBox"))
+    {
+        // Without a view box, the new size would crop instead of scale: the old size becomes the box.
+        glm::vec2 size = NaturalSize(svg, where);
+        tag += " viewBox=\"0 0 " + std::to_string(size.x) + " " + std::to_string(size.y) + "\"";
+    }
+    tag = std::regex_replace(tag, std::regex("\\s(width|height)\\s*=\\s*[\"'][^\"']*[\"']"), "");
+    tag.insert(4, " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"");
+    return svg.substr(0, start) + tag + svg.substr(end);
+}
+
+std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<std::string>& read) const
+{
+    std::string file = "content/" + source;
+    CJson json = Platform::LoadYamlFile((_content / source).string());
+    for (const auto& [key, value] : json.AsObject())
+    {
+        if (key != "__line" && key != "page" && key != "padding" && key != "sprites")
+        {
+            throw CContentError(Line(file, json) + ": an atlas has no setting \"" + key + "\"");
+        }
+    }
+    int pageSize = static_cast<int>(json.GetInt("page", 1024));
+    int padding = static_cast<int>(json.GetInt("padding", 2));
+    if (pageSize < 64 || pageSize > 4096 || padding < 0 || padding > 16)
+    {
+        throw CContentError(Line(file, json) + ": an atlas page is 64 to 4096 pixels, its padding 0 to 16");
+    }
+    const CJson* list = json.Find("sprites");
+    if (!list || !list->IsArray())
+    {
+        throw CContentError(Line(file, json) + ": an atlas needs a list of sprites");
+    }
+
+    std::vector<SAtlasSprite> sprites;
+    std::vector<std::string> where;
+    for (const CJson& entry : list->AsArray())
+    {
+        std::string at = Line(file, entry);
+        for (const auto& [key, value] : entry.AsObject())
+        {
+            static const std::set<std::string, std::less<>> known{"__line", "file", "files",  "name",
+                                                                  "prefix", "size", "border", "pixelsPerUnit"};
+            if (!known.contains(key))
+            {
+                throw CContentError(at + ": a sprite has no setting \"" + key + "\"");
+            }
+        }
+        SAtlasSprite base;
+        if (const CJson* size = entry.Find("size"))
+        {
+            if (size->IsNumber())
+            {
+                base.Height = size->AsInt32();
+            }
+            else if (size->IsArray() && size->Size() == 2)
+            {
+                base.Width = size->At(0).AsInt32();
+                base.Height = size->At(1).AsInt32();
+            }
+            else
+            {
+                throw CContentError(at + ": \"size\" is a height or [width, height] in pixels");
+            }
+        }
+        if (const CJson* border = entry.Find("border"))
+        {
+            if (!border->IsArray() || border->Size() != 4)
+            {
+                throw CContentError(at + ": \"border\" is [left, bottom, right, top] in pixels");
+            }
+            base.Border = {border->At(0).AsInt32(), border->At(1).AsInt32(), border->At(2).AsInt32(), border->At(3).AsInt32()};
+        }
+        base.PixelsPerUnit = static_cast<float>(entry.GetNumber("pixelsPerUnit", 1));
+        std::vector<std::string> files;
+        if (const CJson* one = entry.Find("file"))
+        {
+            files.push_back(one->AsString());
+        }
+        else if (const CJson* many = entry.Find("files"))
+        {
+            // A pattern: a folder below content/ and a file name with '*'.
+            std::filesystem::path pattern(many->AsString());
+            std::string name = pattern.filename().string();
+            std::string regex = std::regex_replace(name, std::regex(R"([.^$+()\[\]{}|\\])"), R"(\$&)");
+            regex = std::regex_replace(regex, std::regex(R"(\*)"), ".*");
+            std::filesystem::path folder = _content / pattern.parent_path();
+            if (std::filesystem::is_directory(folder))
+            {
+                for (const auto& item : std::filesystem::directory_iterator(folder))
+                {
+                    if (item.is_regular_file() && std::regex_match(item.path().filename().string(), std::regex(regex)))
+                    {
+                        files.push_back((pattern.parent_path() / item.path().filename()).generic_string());
+                    }
+                }
+            }
+            std::sort(files.begin(), files.end());
+            if (files.empty())
+            {
+                throw CContentError(at + ": no file matches " + many->AsString());
+            }
+        }
+        else
+        {
+            throw CContentError(at + ": a sprite names a file, or files by a pattern");
+        }
+        for (const auto& name : files)
+        {
+            SAtlasSprite sprite = base;
+            sprite.File = name;
+            std::string stem = std::filesystem::path(name).stem().string();
+            if (const CJson* given = entry.Find("name"); given && files.size() == 1)
+            {
+                sprite.Name = given->AsString();
+            }
+            else if (const CJson* prefix = entry.Find("prefix"))
+            {
+                sprite.Name = prefix->AsString() + stem;
+            }
+            else
+            {
+                sprite.Name = (std::filesystem::path(name).parent_path() / stem).generic_string();
+            }
+            sprites.push_back(sprite);
+            where.push_back(at);
+        }
+    }
+
+    // Rasterise every picture at its size.
+    struct SPicture
+    {
+        Platform::CImage Image;
+        std::size_t Sprite;
+    };
+    std::vector<SPicture> pictures;
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+    {
+        SAtlasSprite& sprite = sprites[i];
+        if (!names.insert(sprite.Name).second)
+        {
+            throw CContentError(where[i] + ": two sprites are named " + sprite.Name);
+        }
+        std::filesystem::path path = _content / sprite.File;
+        if (!std::filesystem::is_regular_file(path) || path.extension() != ".svg")
+        {
+            throw CContentError(where[i] + ": there is no SVG content/" + sprite.File);
+        }
+        read.insert(sprite.File);
+        std::string svg = ReadText(path);
+        std::string svgWhere = "content/" + sprite.File;
+        glm::vec2 natural = NaturalSize(svg, svgWhere);
+        int width = sprite.Width;
+        int height = sprite.Height;
+        if (width == 0 && height == 0)
+        {
+            width = static_cast<int>(std::lround(natural.x));
+            height = static_cast<int>(std::lround(natural.y));
+        }
+        else if (width == 0)
+        {
+            width = std::max(1, static_cast<int>(std::lround(natural.x * static_cast<float>(height) / natural.y)));
+        }
+        else if (height == 0)
+        {
+            height = std::max(1, static_cast<int>(std::lround(natural.y * static_cast<float>(width) / natural.x)));
+        }
+        if (width + 2 * padding > pageSize || height + 2 * padding > pageSize)
+        {
+            throw CContentError(where[i] + ": " + sprite.Name + " is larger than a page");
+        }
+        if (sprite.Border.x + sprite.Border.z > width || sprite.Border.y + sprite.Border.w > height)
+        {
+            throw CContentError(where[i] + ": " + sprite.Name + "'s borders are wider than the sprite");
+        }
+        std::string sized = SizedSvg(svg, width, height, svgWhere);
+        Platform::CImage image;
+        try
+        {
+            image = Platform::CImage::Decode({reinterpret_cast<const std::uint8_t*>(sized.data()), sized.size()});
+        }
+        catch (const std::exception& failure)
+        {
+            throw CContentError(svgWhere + ": cannot be drawn: " + failure.what());
+        }
+        sprite.Width = image.Width();
+        sprite.Height = image.Height();
+        pictures.push_back({std::move(image), i});
+    }
+
+    // Tallest first, so rows fill well.
+    Platform::StableSort(pictures, [](const SPicture& a, const SPicture& b) { return a.Image.Height() > b.Image.Height(); });
+    std::vector<std::unique_ptr<Platform::CShelfPacker>> packers;
+    std::vector<Platform::CImage> pages;
+    CJson index = CJson::MakeObject();
+    CJson sheet = CJson::MakeObject();
+    std::vector<std::pair<std::string, CJson>> entries;
+    for (const SPicture& picture : pictures)
+    {
+        const SAtlasSprite& sprite = sprites[picture.Sprite];
+        int w = picture.Image.Width() + 2 * padding;
+        int h = picture.Image.Height() + 2 * padding;
+        std::optional<Platform::CShelfPacker::SPlace> place;
+        std::size_t page = 0;
+        for (; page < packers.size() && !place; ++page)
+        {
+            place = packers[page]->Place(w, h);
+        }
+        if (!place)
+        {
+            packers.push_back(std::make_unique<Platform::CShelfPacker>(pageSize));
+            pages.emplace_back(pageSize, pageSize, Platform::u8vec4(0));
+            place = packers.back()->Place(w, h);
+            page = packers.size();
+        }
+        --page;
+        Platform::CImage& target = pages[page];
+        // The padding repeats the sprite's edge, so filtering at its border never reaches a neighbour.
+        for (int y = 0; y < h; ++y)
+        {
+            int sy = std::clamp(y - padding, 0, picture.Image.Height() - 1);
+            for (int x = 0; x < w; ++x)
+            {
+                int sx = std::clamp(x - padding, 0, picture.Image.Width() - 1);
+                target.Set(place->X + x, place->Y + y, picture.Image.At(sx, sy));
+            }
+        }
+        CJson entry = CJson::MakeObject();
+        entry.Set("page", static_cast<int>(page));
+        CJson rect = CJson::MakeArray();
+        for (int value : {place->X + padding, place->Y + padding, picture.Image.Width(), picture.Image.Height()})
+        {
+            rect.PushBack(value);
+        }
+        entry.Set("rect", std::move(rect));
+        CJson border = CJson::MakeArray();
+        for (int k = 0; k < 4; ++k)
+        {
+            border.PushBack(sprite.Border[k]);
+        }
+        entry.Set("border", std::move(border));
+        if (sprite.PixelsPerUnit != 1)
+        {
+            entry.Set("pixelsPerUnit", sprite.PixelsPerUnit);
+        }
+        entries.emplace_back(sprite.Name, std::move(entry));
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [name, entry] : entries)
+    {
+        sheet.Set(name, std::move(entry));
+    }
+    std::string stem = std::filesystem::path(source).stem().string();
+    std::vector<std::string> written;
+    CJson pageNames = CJson::MakeArray();
+    std::filesystem::create_directories(_out / "atlases");
+    for (std::size_t p = 0; p < pages.size(); ++p)
+    {
+        std::string name = stem + "_" + std::to_string(p) + ".png";
+        pages[p].SavePng(_out / "atlases" / name);
+        pageNames.PushBack(name);
+        written.push_back("atlases/" + name);
+    }
+    index.Set("pages", std::move(pageNames));
+    index.Set("sprites", std::move(sheet));
+    std::ofstream output(_out / "atlases" / (stem + ".json"), std::ios::binary | std::ios::trunc);
+    output << index.Dump(1);
+    written.push_back("atlases/" + stem + ".json");
+    return written;
+}
+
+} // namespace OrvaneEngine

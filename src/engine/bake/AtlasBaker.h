@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/math/Math.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+
+/// One picture of an atlas, as its source asks for it.
+struct SAtlasSprite
+{
+    std::string Name;
+    /// Below content/.
+    std::string File;
+    /// Pixels; 0 takes the picture's own size (or follows the other side's proportions).
+    int Width = 0;
+    int Height = 0;
+    /// 9-slice borders in sprite pixels: left, bottom, right, top.
+    glm::ivec4 Border{0};
+    float PixelsPerUnit = 1;
+};
+
+/// Packs SVG pictures into atlas pages with a JSON index, from content/atlases/<name>.yaml:
+///
+///     page: 1024
+///     padding: 2
+///     sprites:
+///       - {files: icons/*.svg, size: 96}                 # named icons/<file>, 96 pixels high
+///       - {file: ui/panel.svg, size: [96, 96], border: [32, 32, 32, 32]}
+///       - {files: layouts/samples/sprites/*.svg, prefix: samples/, pixelsPerUnit: 2}
+///
+/// writes atlases/<name>.json and atlases/<name>_<page>.png (the format is in docs/content.md).
+class CAtlasBaker final
+{
+public:
+    CAtlasBaker(std::filesystem::path content, std::filesystem::path out) : _content(std::move(content)), _out(std::move(out)) {}
+
+    /// Bakes one atlas source; returns the files written (below the output folder) and adds each source read to
+    /// read. Throws CContentError with the file and line of a fault.
+    std::vector<std::string> Bake(const std::string& source, std::set<std::string>& read) const;
+
+    /// An SVG document with its size set to width by height pixels (keeping its view box), for rasterising.
+    static std::string SizedSvg(const std::string& svg, int width, int height, const std::string& where);
+    /// The size an SVG document gives itself: its width and height, else its view box.
+    static glm::vec2 NaturalSize(const std::string& svg, const std::string& where);
+
+private:
+    std::filesystem::path _content;
+    std::filesystem::path _out;
+};
+
+} // namespace OrvaneEngine

@@ -1,0 +1,76 @@
+#include "engine/bake/TextKeys.h"
+
+#include "platform/content/Fields.h"
+#include "platform/content/Yaml.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+namespace OrvaneEngine
+{
+
+std::unique_ptr<CLanguageFileKeys> CLanguageFileKeys::Load(const std::filesystem::path& content)
+{
+    std::filesystem::path folder = content / "texts";
+    if (!std::filesystem::is_directory(folder))
+    {
+        return nullptr;
+    }
+    std::filesystem::path found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        std::string stem = entry.path().stem().string();
+        std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (entry.is_regular_file() && stem == "en")
+        {
+            found = entry.path();
+            break;
+        }
+    }
+    if (found.empty())
+    {
+        return nullptr;
+    }
+    auto keys = std::make_unique<CLanguageFileKeys>();
+    keys->_file = "texts/" + found.filename().string();
+    keys->_source = "content/" + keys->_file;
+    if (found.extension() == ".yaml" || found.extension() == ".yml")
+    {
+        Platform::CJson map = Platform::LoadYamlFile(found.string());
+        for (const auto& [key, value] : map.AsObject())
+        {
+            if (!key.starts_with("__"))
+            {
+                keys->_keys.insert(key);
+            }
+        }
+        return keys;
+    }
+    std::ifstream input(found, std::ios::binary);
+    std::string line;
+    int number = 0;
+    while (std::getline(input, line))
+    {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+        {
+            line.pop_back();
+        }
+        // The first line is a header for translators; blank lines carry nothing.
+        if (number == 1 || line.empty())
+        {
+            continue;
+        }
+        auto separator = line.find("\":\"");
+        if (line.front() != '"' || separator == std::string::npos || std::count(line.begin(), line.end(), '"') < 8)
+        {
+            throw Platform::CContentError(keys->_source + ":" + std::to_string(number) +
+                                          ": a line is \"key\":\"comment\":\"max length\":\"text\"");
+        }
+        keys->_keys.insert(line.substr(1, separator - 1));
+    }
+    return keys;
+}
+
+} // namespace OrvaneEngine
