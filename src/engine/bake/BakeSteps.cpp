@@ -183,12 +183,13 @@ void AddWholeContentSteps(const std::vector<std::string>& sources, const SBakeSe
     {
         auto keys = CLanguageFileKeys::Load(s.Content);
         CContentValidator validator(s, keys.get());
-        std::vector<std::string> problems;
+        // A template included by many layouts, or checked on its own too, reports each fault once.
+        std::set<std::string> problems;
         std::set<std::string> read;
         for (const auto& source : checked)
         {
             auto found = validator.Validate(source, read);
-            problems.insert(problems.end(), found.begin(), found.end());
+            problems.insert(found.begin(), found.end());
         }
         if (!problems.empty())
         {

@@ -134,6 +134,9 @@ const CJson& CContentValidator::Include(std::string_view name, std::set<std::str
         {
             read.insert(below);
             auto json = std::make_unique<CJson>(ReadYamlMarked(_settings.Content / below, "content/" + below));
+            // Its fields are checked once, with the source that first includes it.
+            _pendingIncludes.push_back(std::string(name));
+            _includeFiles[std::string(name)] = below;
             return *_includes.emplace(std::string(name), std::move(json)).first->second;
         }
     }
@@ -147,28 +150,14 @@ std::vector<std::string> CContentValidator::ValidateTree(const std::string& sour
     Platform::CTemplateLoader loader([this, &read](std::string_view name) -> const CJson& { return Include(name, read); });
     CJson expanded = loader.Expand(authored, file);
     std::vector<std::string> problems;
-    // What the fields name outside the tree.
-    std::function<void(const CJson&)> walk = [&](const CJson& node)
+    // What the fields name outside the tree, checked where it is written: in this file, in the overrides it
+    // sets, and in each file it includes.
+    CheckAuthored(authored, file, problems);
+    for (const auto& name : _pendingIncludes)
     {
-        if (const CJson* components = node.Find("components"))
-        {
-            for (const CJson& component : components->AsArray())
-            {
-                if (const CJson* fields = component.Find("fields"))
-                {
-                    CheckValues(*fields, "", LocationOf(*fields, LocationOf(component, file)), problems);
-                }
-            }
-        }
-        if (const CJson* children = node.Find("children"))
-        {
-            for (const CJson& child : children->AsArray())
-            {
-                walk(child);
-            }
-        }
-    };
-    walk(expanded);
+        CheckAuthored(*_includes.at(name), "content/" + _includeFiles.at(name), problems);
+    }
+    _pendingIncludes.clear();
     // Built inactive, so no component wakes: only the tree, its components and their fields are made.
     expanded.Set("active", false);
     Platform::CScene scene("Validation");
@@ -215,6 +204,42 @@ std::vector<std::string> CContentValidator::ValidateTree(const std::string& sour
     root.Destroy();
     scene.FlushDestroyed();
     return problems;
+}
+
+void CContentValidator::CheckAuthored(const CJson& node, const std::string& file, std::vector<std::string>& problems)
+{
+    if (!node.IsObject())
+    {
+        return;
+    }
+    if (const CJson* components = node.Find("components"))
+    {
+        for (const CJson& component : components->AsArray())
+        {
+            if (const CJson* fields = component.Find("fields"))
+            {
+                CheckValues(*fields, "", LocationOf(*fields, LocationOf(component, file)), problems);
+            }
+        }
+    }
+    if (const CJson* sets = node.Find("set"))
+    {
+        std::string here = LocationOf(*sets, file);
+        for (const auto& [target, fields] : sets->AsObject())
+        {
+            if (!target.starts_with("__"))
+            {
+                CheckValues(fields, "", here, problems);
+            }
+        }
+    }
+    if (const CJson* children = node.Find("children"))
+    {
+        for (const CJson& child : children->AsArray())
+        {
+            CheckAuthored(child, file, problems);
+        }
+    }
 }
 
 void CContentValidator::CheckValues(const CJson& value, const std::string& field, const std::string& where,

@@ -42,6 +42,7 @@ private:
     std::vector<std::string> ValidateTree(const std::string& source, std::set<std::string>& read);
     std::vector<std::string> ValidateAnimation(const std::string& source);
     const Platform::CJson& Include(std::string_view name, std::set<std::string>& read);
+    void CheckAuthored(const Platform::CJson& node, const std::string& file, std::vector<std::string>& problems);
     void CheckValues(const Platform::CJson& value, const std::string& field, const std::string& where, std::vector<std::string>& problems);
     void CheckAsset(const std::string& path, const std::string& where, std::vector<std::string>& problems);
     void LoadSprites();
@@ -49,6 +50,8 @@ private:
     SBakeSettings _settings;
     const ITextKeys* _keys;
     std::map<std::string, std::unique_ptr<Platform::CJson>, std::less<>> _includes;
+    std::vector<std::string> _pendingIncludes;
+    std::map<std::string, std::string, std::less<>> _includeFiles;
     std::map<std::string, std::set<std::string>, std::less<>> _meshNames;
     std::set<std::string, std::less<>> _sprites;
     bool _spritesLoaded = false;

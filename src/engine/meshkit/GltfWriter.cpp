@@ -154,8 +154,9 @@ void CGltfWriter::Write(const std::filesystem::path& file) const
         const auto& vertices = mesh.Data.Vertices();
         for (std::size_t t = 0; t + 2 < vertices.size(); t += 3)
         {
-            // Mirroring turns the triangle over; the swapped corners turn it back.
-            for (std::size_t corner : {t, t + 2, t + 1})
+            // Mirrored in x and seen in the other handedness, a triangle shows the same picture: its corners keep
+            // their order.
+            for (std::size_t corner : {t, t + 1, t + 2})
             {
                 const auto& v = vertices[corner];
                 SPackedVertex p{};

@@ -170,8 +170,8 @@ void BuildCrate(const CPartParams& p, SPartContext& c)
         for (float sz : {-1.0f, 1.0f})
         {
             AddPiece(c.Mesh, frame, vec3(diagonal, board * 0.8f, board * 0.5f), 0,
-                     glm::translate(mat4(1), vec3(0, size.y * 0.5f, sz * (size.z * 0.5f))) * glm::rotate(mat4(1), angle, vec3(0, 0, 1)) *
-                         glm::translate(mat4(1), vec3(0, -board * 0.4f, 0)));
+                     glm::translate(mat4(1), vec3(0, size.y * 0.5f, sz * (size.z * 0.5f + board * 0.2f))) *
+                         glm::rotate(mat4(1), angle, vec3(0, 0, 1)) * glm::translate(mat4(1), vec3(0, -board * 0.4f, 0)));
         }
     }
 }

@@ -1,0 +1,290 @@
+#include "engine/bake/AtlasBaker.h"
+#include "engine/bake/BakeCache.h"
+#include "engine/bake/ContentBaker.h"
+#include "engine/bake/ContentValidator.h"
+#include "engine/bake/TextKeys.h"
+#include "platform/content/Fields.h"
+#include "platform/content/Template.h"
+#include "platform/json/Json.h"
+#include "platform/render/resources/Image.h"
+#include "platform/scene/Component.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace BakeTests
+{
+
+using namespace OrvaneEngine;
+
+/// A component with the kinds of fields the checks look at: a required reference, an asset, a sprite, a key.
+class CBakeProbe final : public Platform::CComponent
+{
+public:
+    Platform::CRef<Platform::CObject> _target;
+    std::string _mesh;
+    std::string _sprite;
+    std::string _titleKey;
+    AUTHORED_FIELDS(CBakeProbe, _target, _mesh, _sprite, _titleKey)
+};
+REGISTER_COMPONENT(CBakeProbe);
+
+/// A content folder and an output folder of their own for each test.
+class CBakeTest : public testing::Test
+{
+protected:
+    CBakeTest()
+        : Root(std::filesystem::temp_directory_path() /
+               ("morvik-bake-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        std::filesystem::remove_all(Root);
+        Settings.Content = Root / "content";
+        Settings.Out = Root / "out";
+        Write("palettes/base.yaml", "colors: {white: \"#FFFFFF\", wood: \"#8A6440\"}\n");
+    }
+    ~CBakeTest() override { std::filesystem::remove_all(Root); }
+
+    void Write(const std::string& name, const std::string& text) const
+    {
+        std::filesystem::create_directories((Settings.Content / name).parent_path());
+        std::ofstream(Settings.Content / name, std::ios::binary | std::ios::trunc) << text;
+    }
+    static std::string Read(const std::filesystem::path& file)
+    {
+        std::ifstream input(file, std::ios::binary);
+        std::ostringstream text;
+        text << input.rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> Bake(std::size_t* baked = nullptr)
+    {
+        CContentBaker baker(Settings);
+        auto failures = baker.Run();
+        if (baked)
+        {
+            *baked = baker.Baked();
+        }
+        return failures;
+    }
+
+    std::filesystem::path Root;
+    SBakeSettings Settings;
+};
+
+const char* const Square =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" width="10" height="10"><rect width="10" height="10" fill="#FF0000"/></svg>)";
+
+TEST_F(CBakeTest, BakesOnlyWhatChanged)
+{
+    Write("models/crate.yaml", "parts:\n  - crate: {size: 0.8}\n    color: wood\n");
+    Write("models/box.yaml", "palette: other\nparts:\n  - box: 1\n    color: white\n");
+    Write("palettes/other.yaml", "include: base\n");
+    Write("sounds/tick.yaml", "length: 0.05\nvariants: 2\nlayers:\n  - source: {wave: sine}\n    envelope: {decay: 0.02}\n");
+    Write("settings/table.csv", "a,b\n");
+    std::size_t baked = 0;
+    EXPECT_TRUE(Bake(&baked).empty());
+    EXPECT_EQ(baked, 4u);
+    for (const char* output :
+         {"models/crate.gltf", "models/crate.bin", "models/box.gltf", "sounds/tick_1.wav", "sounds/tick_2.wav", "settings/table.csv"})
+    {
+        EXPECT_TRUE(std::filesystem::exists(Settings.Out / output)) << output;
+    }
+    EXPECT_TRUE(Bake(&baked).empty());
+    EXPECT_EQ(baked, 0u) << "nothing changed";
+
+    // A palette that one model includes: only that model bakes again.
+    Write("palettes/other.yaml", "include: base\ncolors: {white: \"#EEEEEE\"}\n");
+    EXPECT_TRUE(Bake(&baked).empty());
+    EXPECT_EQ(baked, 1u);
+
+    // An output deleted is made again; a source deleted takes its outputs with it.
+    std::filesystem::remove(Settings.Out / "sounds/tick_2.wav");
+    std::filesystem::remove(Settings.Content / "models/crate.yaml");
+    EXPECT_TRUE(Bake(&baked).empty());
+    EXPECT_EQ(baked, 1u);
+    EXPECT_TRUE(std::filesystem::exists(Settings.Out / "sounds/tick_2.wav"));
+    EXPECT_FALSE(std::filesystem::exists(Settings.Out / "models/crate.gltf"));
+    EXPECT_FALSE(std::filesystem::exists(Settings.Out / "models/crate.bin"));
+}
+
+TEST_F(CBakeTest, FailuresNameTheirFileAndLineAndTheRestStillBakes)
+{
+    Write("models/good.yaml", "parts:\n  - box: 1\n");
+    Write("models/bad.yaml", "parts:\n  - box: 1\n  - boxx: 1\n");
+    Write("sounds/bad.yaml", "length: 1\nlayers:\n  - source: {wave: buzz}\n");
+    auto failures = Bake();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find("content/models/bad.yaml:3: \"boxx\" is not a part of the kit"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("content/sounds/bad.yaml:3:"), std::string::npos) << failures[1];
+    EXPECT_TRUE(std::filesystem::exists(Settings.Out / "models/good.gltf"));
+    // A failed step is tried again on the next bake, not taken as done.
+    std::size_t baked = 0;
+    EXPECT_EQ(Bake(&baked).size(), 2u);
+}
+
+TEST_F(CBakeTest, AtlasesPackSpritesWithTheirBorders)
+{
+    Write("icons/a.svg", Square);
+    Write("icons/b.svg", std::string(Square).replace(std::string(Square).find("#FF0000"), 7, "#00FF00"));
+    Write("ui/panel.svg", Square);
+    Write("atlases/ui.yaml", "page: 128\npadding: 2\nsprites:\n  - {files: icons/*.svg, size: 40}\n  - {file: ui/panel.svg, size: [60, "
+                             "30], border: [8, 4, 8, 4]}\n");
+    ASSERT_TRUE(Bake().empty());
+    auto index = Platform::CJson::Parse(Read(Settings.Out / "atlases/ui.json"));
+    ASSERT_EQ(index.At("pages").Size(), 1u);
+    auto page = Platform::CImage::Load(Settings.Out / "atlases" / index.At("pages")[0].AsString());
+    EXPECT_EQ(page.Width(), 128);
+    const auto& sprites = index.At("sprites");
+    ASSERT_EQ(sprites.Size(), 3u);
+    struct SExpected
+    {
+        const char* Name;
+        int W, H;
+        glm::u8vec4 Color;
+    };
+    std::vector<glm::ivec4> rects;
+    for (const auto& e : {SExpected{"icons/a", 40, 40, {255, 0, 0, 255}}, SExpected{"icons/b", 40, 40, {0, 255, 0, 255}},
+                          SExpected{"ui/panel", 60, 30, {255, 0, 0, 255}}})
+    {
+        const auto& sprite = sprites.At(e.Name);
+        glm::ivec4 r(sprite.At("rect")[0].AsInt32(), sprite.At("rect")[1].AsInt32(), sprite.At("rect")[2].AsInt32(),
+                     sprite.At("rect")[3].AsInt32());
+        EXPECT_EQ(r.z, e.W) << e.Name;
+        EXPECT_EQ(r.w, e.H) << e.Name;
+        EXPECT_EQ(page.At(r.x + r.z / 2, r.y + r.w / 2), e.Color) << e.Name;
+        // Padding repeats the edge: the pixel just outside is the sprite's own colour.
+        EXPECT_EQ(page.At(r.x - 1, r.y), e.Color) << e.Name;
+        for (const auto& other : rects)
+        {
+            bool apart = r.x + r.z <= other.x || other.x + other.z <= r.x || r.y + r.w <= other.y || other.y + other.w <= r.y;
+            EXPECT_TRUE(apart) << e.Name << " overlaps another sprite";
+        }
+        rects.push_back(r);
+    }
+    EXPECT_EQ(sprites.At("ui/panel").At("border").Dump(), "[8,4,8,4]");
+    EXPECT_EQ(sprites.At("icons/a").At("border").Dump(), "[0,0,0,0]");
+}
+
+TEST_F(CBakeTest, AtlasFaultsNameTheirPlace)
+{
+    Write("icons/a.svg", Square);
+    struct SCase
+    {
+        const char* Yaml;
+        const char* Expected;
+    };
+    for (const auto& c :
+         {SCase{"sprites:\n  - {files: icons/*.png}\n", "content/atlases/ui.yaml:2: no file matches icons/*.png"},
+          SCase{"sprites:\n  - {file: icons/a.svg, size: 20, border: [15, 0, 15, 0]}\n", "borders are wider than the sprite"},
+          SCase{"page: 64\nsprites:\n  - {file: icons/a.svg, size: 100}\n", "is larger than a page"},
+          SCase{"sprites:\n  - {file: icons/a.svg}\n  - {file: icons/a.svg}\n", "two sprites are named icons/a"},
+          SCase{"sprites:\n  - {file: icons/a.svg, sise: 3}\n", "a sprite has no setting \"sise\""}})
+    {
+        Write("atlases/ui.yaml", c.Yaml);
+        auto failures = Bake();
+        ASSERT_EQ(failures.size(), 1u) << c.Yaml;
+        EXPECT_NE(failures[0].find(c.Expected), std::string::npos) << failures[0];
+    }
+}
+
+TEST(SvgSizeTests, TheSizeIsSetAndTheViewKept)
+{
+    std::string sized = CAtlasBaker::SizedSvg(R"(<svg width="10" height='20' viewBox="0 0 10 20"><g/></svg>)", 64, 128, "x");
+    EXPECT_EQ(sized, R"(<svg width="64" height="128" viewBox="0 0 10 20"><g/></svg>)");
+    // Without a view box the old size becomes one, so the picture scales rather than crops.
+    std::string boxed = CAtlasBaker::SizedSvg(R"(<svg width="10" height="20"></svg>)", 5, 10, "x");
+    EXPECT_NE(boxed.find("viewBox=\"0 0 10"), std::string::npos) << boxed;
+    EXPECT_NE(boxed.find("width=\"5\" height=\"10\""), std::string::npos) << boxed;
+    EXPECT_THROW(CAtlasBaker::NaturalSize("<svg></svg>", "x"), Platform::CContentError);
+}
+
+TEST_F(CBakeTest, ChecksOfLayoutsFindWhatTheGameWouldTripOn)
+{
+    Write("icons/a.svg", Square);
+    Write("atlases/ui.yaml", "sprites:\n  - {files: icons/*.svg, size: 16}\n");
+    Write("models/crate.yaml", "name: Crate\nparts:\n  - box: 1\n");
+    Write("texts/en.txt", "\"Key\":\"Comment\":\"Max\":\"Text\"\n\"Menu.Play\":\"the main button\":\"12\":\"PLAY\"\n");
+    Write("layouts/parts/probe.yaml", "name: Probe\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., sprite: icons/a}\n");
+    struct SCase
+    {
+        const char* Yaml;
+        const char* Expected;
+    };
+    for (const auto& c : {
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., titleKey: Menu.Play, mesh: "
+                   "\"models/crate.gltf#Crate\"}\n",
+                   ""},
+             SCase{"name: A\ncomponents:\n  - type: CMissing\n", "content/layouts/test.yaml/A:3: unknown component \"CMissing\""},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., colour: red}\n", "unknown field \"colour\""},
+             SCase{"name: A\nchildren:\n  - name: B\n    components:\n      - type: CBakeProbe\n",
+                   "content/layouts/test.yaml:5: B#CBakeProbe.target: required reference"},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: \"models/crate.gltf#Lid\"}\n",
+                   "content/layouts/test.yaml:4: mesh names the mesh \"Lid\", which models/crate.gltf lacks"},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: sounds/none.wav}\n",
+                   "mesh names sounds/none.wav, which neither content/ has nor the bake made"},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., sprite: icons/b}\n",
+                   "names the sprite \"icons/b\""},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., titleKey: Menu.Quit}\n",
+                   "titleKey names the text key \"Menu.Quit\", which content/texts/en.txt lacks"},
+             // Faults inside an included template name the included file; what the includer sets names the includer.
+             SCase{"name: A\nchildren:\n  - include: parts/probe\n    set: {\".#CBakeProbe\": {sprite: icons/c}}\n",
+                   "content/layouts/test.yaml:4: sprite names the sprite \"icons/c\""},
+             SCase{"name: A\nchildren:\n  - include: parts/nothing\n", "content/layouts/test.yaml:3: there is no \"parts/nothing\""},
+         })
+    {
+        Write("layouts/test.yaml", c.Yaml);
+        auto failures = Bake();
+        if (*c.Expected == 0)
+        {
+            EXPECT_TRUE(failures.empty()) << failures.front();
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 1u) << c.Yaml;
+        EXPECT_NE(failures[0].find(c.Expected), std::string::npos) << failures[0];
+    }
+    // An included template's own faults point into it.
+    Write("layouts/parts/probe.yaml", "name: Probe\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., sprite: icons/z}\n");
+    Write("layouts/test.yaml", "name: A\nchildren:\n  - include: parts/probe\n");
+    auto failures = Bake();
+    ASSERT_EQ(failures.size(), 1u);
+    // Checked on its own and as an include, the fault is told once, at its place.
+    EXPECT_EQ(failures[0],
+              "content/layouts/parts/probe.yaml:4: sprite names the sprite \"icons/z\", which no atlas in content/atlases holds");
+}
+
+TEST_F(CBakeTest, TextKeysComeFromTheEnglishFileInEitherForm)
+{
+    EXPECT_EQ(CLanguageFileKeys::Load(Settings.Content), nullptr);
+    Write("texts/EN.yaml", "Menu.Play: PLAY\nMenu.Quit: QUIT\n");
+    auto keys = CLanguageFileKeys::Load(Settings.Content);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_TRUE(keys->Contains("Menu.Quit"));
+    EXPECT_FALSE(keys->Contains("Menu.Back"));
+    std::filesystem::remove(Settings.Content / "texts/EN.yaml");
+    Write("texts/en.txt", "\"Key\":\"Comment\":\"Max\":\"Text\"\r\n\"A.B\":\"\":\"10\":\"Hello\"\r\nbroken line\r\n");
+    try
+    {
+        CLanguageFileKeys::Load(Settings.Content);
+        ADD_FAILURE() << "a broken line was taken";
+    }
+    catch (const Platform::CContentError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("content/texts/en.txt:3:"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(CBakeTest, ADamagedCacheOnlyCostsAFullBake)
+{
+    Write("models/box.yaml", "parts:\n  - box: 1\n");
+    ASSERT_TRUE(Bake().empty());
+    std::ofstream(Settings.Out / ".bake-cache.json", std::ios::trunc) << "{\"model:models/box.yaml\": [";
+    std::size_t baked = 0;
+    EXPECT_TRUE(Bake(&baked).empty());
+    EXPECT_EQ(baked, 1u);
+    EXPECT_TRUE(Bake(&baked).empty());
+    EXPECT_EQ(baked, 0u);
+}
+
+} // namespace BakeTests

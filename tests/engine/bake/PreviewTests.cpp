@@ -1,0 +1,52 @@
+#include "engine/bake/ContentBaker.h"
+#include "engine/bake/PreviewRenderer.h"
+#include "platform/content/Fields.h"
+#include "platform/render/resources/Image.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace BakeTests
+{
+
+using namespace OrvaneEngine;
+
+/// The repository's content, for its shaders: beside the build folder that holds the test.
+std::filesystem::path RepositoryContent()
+{
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
+}
+
+TEST(PreviewTests, DrawsAModelUnderItsPalettesSun)
+{
+    auto root = std::filesystem::temp_directory_path() / ("morvik-preview-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "content/models");
+    std::filesystem::create_directories(root / "content/palettes");
+    std::filesystem::copy(RepositoryContent() / "shaders", root / "content/shaders");
+    std::ofstream(root / "content/palettes/base.yaml") << "colors: {red: \"#E02020\"}\nlight:\n  sun: {direction: [0.3, -0.8, 0.5]}\n";
+    std::ofstream(root / "content/models/box.yaml") << "palette: base\nparts:\n  - box: {size: 1, bevel: 0.05}\n    color: red\n";
+
+    SPreviewSettings settings;
+    settings.Content = root / "content";
+    settings.Out = root / "out";
+    settings.Source = "content/models/box.yaml";
+    settings.Png = root / "box.png";
+    settings.Width = 96;
+    settings.Height = 96;
+    RenderPreview(settings);
+    auto image = Platform::CImage::Load(settings.Png);
+    ASSERT_EQ(image.Width(), 96);
+    // The box fills the middle of the frame, red.
+    auto middle = image.At(48, 48);
+    EXPECT_GT(middle.r, 90);
+    EXPECT_GT(middle.r, middle.g * 2);
+    EXPECT_TRUE(std::filesystem::exists(root / "out/models/box.gltf"));
+
+    settings.Source = "content/models/none.yaml";
+    EXPECT_THROW(RenderPreview(settings), Platform::CContentError);
+    std::filesystem::remove_all(root);
+}
+
+} // namespace BakeTests
