@@ -51,13 +51,11 @@ void ApplyGroups(const CObject& object, SCanvasInherited& state)
         {
             state.Alpha = group->Alpha();
             state.BlocksRaycasts = group->BlocksRaycasts();
-            state.Interactable = group->Interactable();
         }
         else
         {
             state.Alpha *= group->Alpha();
             state.BlocksRaycasts = state.BlocksRaycasts && group->BlocksRaycasts();
-            state.Interactable = state.Interactable && group->Interactable();
         }
     }
 }

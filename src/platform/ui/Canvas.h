@@ -16,7 +16,6 @@ struct SCanvasInherited
 {
     float Alpha = 1;
     bool BlocksRaycasts = true;
-    bool Interactable = true;
     bool Clipped = false;
     /// Canvas units; meaningful when Clipped.
     SRect Clip;
