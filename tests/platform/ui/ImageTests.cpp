@@ -1,10 +1,13 @@
 #include "UiTestSupport.h"
 
+#include "platform/render/resources/Image.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace Platform;
@@ -126,4 +129,45 @@ TEST(UiImage, PreserveAspectFitsTheSpriteInsideAndNativeSizeTakesItsSize)
     // A missing sprite is an error that names it, not a crash.
     image.SetSpriteName("nowhere");
     EXPECT_EQ(image.Sprite(), nullptr);
+}
+
+TEST(UiSpriteAtlas, LoadsWhatTheBakerPackedAndSaysWhatIsWrongWithABadIndex)
+{
+    CUiBench bench;
+    auto folder = std::filesystem::temp_directory_path() / "morvik-ui-atlas";
+    std::filesystem::create_directories(folder);
+    CImage page(64, 32, u8vec4(255, 176, 32, 255));
+    page.SavePng(folder / "test_0.png");
+    {
+        std::ofstream index(folder / "test.json");
+        index << R"({"pages": ["test_0.png"], "sprites": {
+            "icons/coin": {"page": 0, "rect": [2, 2, 28, 28], "border": [0, 0, 0, 0]},
+            "ui/panel": {"page": 0, "rect": [34, 2, 28, 28], "border": [8, 8, 8, 8], "pixelsPerUnit": 2}}})";
+    }
+    auto& atlas = bench.Ui.Sprites();
+    atlas.LoadBaked((folder / "test.json").string());
+    auto panel = atlas.Find("ui/panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Size(), vec2(14, 14));
+    EXPECT_EQ(panel->Border(), vec4(8));
+    EXPECT_NEAR(panel->Uv().x, 34.0f / 64.0f, 1e-6f);
+    EXPECT_NEAR(panel->Uv().y, 30.0f / 32.0f, 1e-6f);
+    EXPECT_EQ(atlas.Find("icons/coin")->Texture(), panel->Texture());
+    // Sprites added later go on pages of their own, never over the baked ones.
+    auto added = atlas.Add("later", 4, 4, std::vector<std::uint8_t>(64, 255));
+    EXPECT_NE(added->Texture(), panel->Texture());
+    {
+        std::ofstream bad(folder / "bad.json");
+        bad << R"({"pages": ["test_0.png"], "sprites": {"broken": {"page": 3, "rect": [0, 0, 1, 1]}}})";
+    }
+    try
+    {
+        atlas.LoadBaked((folder / "bad.json").string());
+        ADD_FAILURE() << "a sprite on a missing page loaded";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("broken"), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(atlas.LoadBaked((folder / "missing.json").string()), std::runtime_error);
 }

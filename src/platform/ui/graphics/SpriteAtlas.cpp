@@ -1,10 +1,14 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 
+#include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/ShelfPacker.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiTexture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace Platform
@@ -54,6 +58,70 @@ std::shared_ptr<const CSprite> CSpriteAtlas::AddFile(std::string name, const std
     CImage image = CImage::Load(path);
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(image.Pixels().data()), image.Pixels().size() * 4);
     return Add(std::move(name), image.Width(), image.Height(), bytes, border, pixelsPerUnit);
+}
+
+void CSpriteAtlas::LoadBaked(const std::string& indexPath)
+{
+    std::ifstream file(indexPath, std::ios::binary);
+    if (!file)
+    {
+        throw std::runtime_error("cannot read the sprite atlas " + indexPath);
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    CJson index;
+    try
+    {
+        index = CJson::Parse(text.str());
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error("the sprite atlas " + indexPath + " is not JSON: " + error.what());
+    }
+    const CJson* pages = index.Find("pages");
+    const CJson* sprites = index.Find("sprites");
+    if (!pages || !pages->IsArray() || !sprites || !sprites->IsObject())
+    {
+        throw std::runtime_error("the sprite atlas " + indexPath + " lacks its pages or sprites");
+    }
+    auto folder = std::filesystem::path(indexPath).parent_path();
+    std::vector<std::shared_ptr<CUiTexture>> textures;
+    for (const auto& page : pages->AsArray())
+    {
+        CImage image = CImage::Load(folder / page.AsString());
+        auto texture = std::make_shared<CUiTexture>(image.Width(), image.Height(), ETextureFormat::Rgba8);
+        texture->Write(0, 0, image.Width(), image.Height(), CTexture::AsBytes(image));
+        textures.push_back(texture);
+    }
+    for (const auto& [name, entry] : sprites->AsObject())
+    {
+        const CJson* page = entry.Find("page");
+        const CJson* rect = entry.Find("rect");
+        if (!page || !page->IsInteger() || page->AsInt() < 0 || static_cast<std::size_t>(page->AsInt()) >= textures.size() || !rect ||
+            !rect->IsArray() || rect->Size() != 4)
+        {
+            throw std::runtime_error("the sprite " + name + " in " + indexPath + " has no valid page and rect");
+        }
+        SRect area{{(*rect)[0].AsFloat(), (*rect)[1].AsFloat()}, {(*rect)[2].AsFloat(), (*rect)[3].AsFloat()}};
+        vec4 border(0);
+        if (const CJson* borders = entry.Find("border"); borders && borders->IsArray() && borders->Size() == 4)
+        {
+            border = vec4((*borders)[0].AsFloat(), (*borders)[1].AsFloat(), (*borders)[2].AsFloat(), (*borders)[3].AsFloat());
+        }
+        float pixelsPerUnit = 1;
+        if (const CJson* ppu = entry.Find("pixelsPerUnit"); ppu && ppu->IsNumber())
+        {
+            pixelsPerUnit = ppu->AsFloat();
+        }
+        _sprites[name] =
+            std::make_shared<const CSprite>(name, textures[static_cast<std::size_t>(page->AsInt())], area, border, pixelsPerUnit);
+    }
+    for (auto& texture : textures)
+    {
+        _pages.push_back(std::move(texture));
+        // Baked pages are full; nothing more is packed onto them.
+        _packers.push_back(std::make_unique<CShelfPacker>(0));
+    }
 }
 
 std::shared_ptr<const CSprite> CSpriteAtlas::AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border,

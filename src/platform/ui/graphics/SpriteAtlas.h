@@ -30,6 +30,9 @@ public:
                                        float pixelsPerUnit = 1);
     /// Decodes an image file (PNG, JPEG or SVG) and packs it; throws when it cannot be read.
     std::shared_ptr<const CSprite> AddFile(std::string name, const std::string& path, vec4 border = vec4(0), float pixelsPerUnit = 1);
+    /// Loads an atlas that the content baker packed: its JSON index (pages, and sprites by name with their rectangle,
+    /// border and pixels per unit) and the PNG pages beside it. Throws, naming the file, when either cannot be read.
+    void LoadBaked(const std::string& indexPath);
     /// A sprite that shows a whole texture of its own (a rendered view, a large picture).
     std::shared_ptr<const CSprite> AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border = vec4(0),
                                               float pixelsPerUnit = 1);
