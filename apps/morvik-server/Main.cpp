@@ -1,16 +1,72 @@
+#include "data/net/CipherSetting.h"
+#include "platform/core/Log.h"
+#include "server/LocalServer.h"
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <thread>
+
+namespace
+{
+std::atomic<bool> g_stopRequested = false;
+void RequestStop(int)
+{
+    g_stopRequested = true;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    CLI::App app{"The stand-in game server"};
+    std::string dataDir;
+    std::string address = "127.0.0.1";
+    int port = 0;
+    int httpPort = 0;
+    std::string remoteConfig = "content/settings/remote_config.yaml";
+    app.set_version_flag("--version", std::string("morvik-server ") + MORVIK_VERSION);
+    app.add_option("--data-dir", dataDir, "Folder of the store and of cipher.json")->required();
+    app.add_option("--port", port, "TCP port of the game protocol; 0 takes a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--http-port", httpPort, "HTTP port; 0 takes a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--address", address, "Address to listen on");
+    app.add_option("--remote-config", remoteConfig, "The remote configuration file to serve");
+    CLI11_PARSE(app, argc, argv);
+
+    LocalServer::SLocalServerOptions options;
+    options.DataDir = dataDir;
+    options.Address = address;
+    options.Port = port;
+    options.HttpPort = httpPort;
+    options.RemoteConfigFile = remoteConfig;
+    try
     {
-        if (std::strcmp(argv[i], "--version") == 0)
-        {
-            std::printf("morvik-server %s\n", MORVIK_VERSION);
-            return 0;
-        }
+        const bool saveExists = std::filesystem::exists(options.DataDir / "server.db");
+        options.Key = ServerData::CCipherSetting::LoadOrCreate(options.DataDir, saveExists);
     }
-    std::fprintf(stderr, "morvik-server: not built yet\n");
-    return 1;
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "morvik-server: %s\n", error.what());
+        return 2;
+    }
+    try
+    {
+        LocalServer::CLocalServer server(std::move(options));
+        server.Start();
+        std::printf("port %d\nhttp %d\n", server.Port(), server.HttpPort());
+        std::fflush(stdout);
+        std::signal(SIGINT, RequestStop);
+        std::signal(SIGTERM, RequestStop);
+        while (!g_stopRequested)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        server.Stop();
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "morvik-server: %s\n", error.what());
+        return 1;
+    }
+    return 0;
 }

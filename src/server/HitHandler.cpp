@@ -1,0 +1,373 @@
+#include "server/HitHandler.h"
+
+#include "data/net/hits/AccountHits.h"
+#include "data/net/hits/ConnectHits.h"
+#include "data/net/hits/DebugHits.h"
+#include "data/net/hits/ExceptionHits.h"
+#include "data/net/hits/ModifiedDataBatchHits.h"
+#include "data/net/hits/PingHits.h"
+#include "data/net/hits/RefreshTokenHits.h"
+#include "data/net/hits/ShopHits.h"
+#include "data/net/hits/UserUpdateHits.h"
+#include "platform/core/Log.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/Sha256.h"
+
+#include <array>
+
+namespace LocalServer
+{
+
+using namespace ServerData;
+
+std::string MakeSecret()
+{
+    std::array<std::uint8_t, 32> bytes{};
+    Platform::FillSecureRandom(bytes);
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text;
+    for (auto byte : bytes)
+    {
+        text += Digits[byte >> 4];
+        text += Digits[byte & 0xF];
+    }
+    return text;
+}
+
+std::string DigestOf(const std::string& secret)
+{
+    return Platform::CSha256::Hex(secret);
+}
+
+namespace
+{
+
+/// The key under which an array item of a batch field is merged: the purchase's token, else the item's first member.
+std::string ItemKeyOf(const std::string& field, const Platform::CJson& item)
+{
+    if (field == "Purchases")
+    {
+        if (const auto* token = item.Find("PurchaseToken"); token && token->IsString())
+        {
+            return token->AsString();
+        }
+    }
+    if (item.IsObject())
+    {
+        for (const auto& [key, value] : item.AsObject())
+        {
+            if (key != "$type")
+            {
+                return key + "=" + value.Dump();
+            }
+        }
+    }
+    return item.Dump();
+}
+
+std::int64_t NextUtcMidnight(std::int64_t nowInMs)
+{
+    return (nowInMs / CHitHandler::DayInMs + 1) * CHitHandler::DayInMs;
+}
+
+} // namespace
+
+CHitHandler::CHitHandler(CAccountStore& store, CClock clock) : _store(store), _clock(std::move(clock)) {}
+
+std::shared_ptr<IHit> CHitHandler::Handle(const IHit& request)
+{
+    try
+    {
+        return Dispatch(request);
+    }
+    catch (const std::exception& error)
+    {
+        // The message names no secret: store and wire errors describe places, not values.
+        Platform::LogWarning("server: hit {} failed: {}", request.HitId(), error.what());
+        return std::make_shared<CErrorResponse>();
+    }
+}
+
+std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
+{
+    const std::int64_t now = _clock();
+    // The session of a token, extended by every use; none for an unknown or expired one.
+    auto session = [&](const std::string& token) -> std::optional<SAccount>
+    {
+        if (token.empty())
+        {
+            return std::nullopt;
+        }
+        auto account = _store.FindByTokenDigest(DigestOf(token));
+        if (!account || account->TokenExpiresInMs <= now)
+        {
+            return std::nullopt;
+        }
+        _store.ExtendToken(account->Id, now + SessionLengthInMs);
+        return account;
+    };
+    auto openSession = [&](const SAccount& account)
+    {
+        std::string token = MakeSecret();
+        _store.SetToken(account.Id, DigestOf(token), now + SessionLengthInMs);
+        return token;
+    };
+
+    switch (static_cast<EHit>(request.HitId()))
+    {
+    case EHit::PingRequest:
+        return std::make_shared<CPingResponse>();
+
+    case EHit::ConnectRequest:
+    {
+        const auto& hit = dynamic_cast<const CConnectRequest&>(request);
+        const std::string uid = hit.Auth ? hit.Auth->UserAuthUid() : std::string();
+        std::string deviceId = hit.Auth ? hit.Auth->DeviceId() : std::string();
+        if (deviceId.empty() && hit.DeviceData)
+        {
+            deviceId = hit.DeviceData->DeviceId();
+        }
+        std::optional<SAccount> account;
+        if (!uid.empty())
+        {
+            account = _store.FindByUidDigest(DigestOf(uid));
+        }
+        if (!account && !deviceId.empty())
+        {
+            account = _store.FindByDeviceId(deviceId);
+        }
+        // The uid is only ever stored as its digest, so a known account gets a fresh one whenever the game did not
+        // send its own; the old one stops working.
+        std::string answerUid = uid;
+        if (!account)
+        {
+            answerUid = MakeSecret();
+            const std::string publicId = MakeSecret().substr(0, 24);
+            account = _store.Create(DigestOf(answerUid), deviceId, publicId, publicId.substr(0, 8));
+        }
+        else if (uid.empty() || _store.FindByUidDigest(DigestOf(uid))->Id != account->Id)
+        {
+            answerUid = MakeSecret();
+            _store.SetUidDigest(account->Id, DigestOf(answerUid));
+        }
+        if (account->DeletionAtInMs > 0)
+        {
+            return std::make_shared<CAccountDeletionPendingResponse>(account->DeletionAtInMs - now);
+        }
+        if (!account->HasUser && hit.DeviceUser)
+        {
+            _store.ReplaceUser(account->Id, WriteWireText(*hit.DeviceUser));
+        }
+        const std::string token = openSession(*account);
+        CServerUserDto user(
+            CIdentificationDto(account->PublicId, account->PublicIdShort, ""), COffersDto(),
+            CLiveEventsDto(std::vector<CLiveEventDto>{}, std::vector<CLiveEventDataDto>{}, std::vector<CLiveEventDataDto>{}, ""),
+            CUserAuthDto(token), std::nullopt, "");
+        auto answer = std::make_shared<CConnectResponse>();
+        answer->User = std::move(user);
+        answer->AuthData = CAuthDataResponseDto(answerUid, std::vector<EAuthType>{EAuthType::DeviceId});
+        answer->ServerTimeInMs = now;
+        answer->DayRefreshTimeInMs = NextUtcMidnight(now);
+        return answer;
+    }
+
+    case EHit::RefreshTokenRequest:
+    {
+        const auto& hit = dynamic_cast<const CRefreshTokenRequest&>(request);
+        auto account = session(hit.CommunicationToken);
+        auto owner = hit.UserAuthUid.empty() ? std::nullopt : _store.FindByUidDigest(DigestOf(hit.UserAuthUid));
+        if (!account || !owner || owner->Id != account->Id)
+        {
+            return std::make_shared<CInvalidCommunicationTokenResponse>();
+        }
+        return std::make_shared<CRefreshTokenResponse>();
+    }
+
+    case EHit::UserUpdateRequest:
+    {
+        const auto& hit = dynamic_cast<const CUserUpdateRequest&>(request);
+        auto account = session(hit.CommunicationToken);
+        std::string token = hit.CommunicationToken;
+        if (!account)
+        {
+            // Without a live session the account's uid, which is as secret as a token, opens a new one.
+            const std::string uid = hit.Auth ? hit.Auth->UserAuthUid() : std::string();
+            account = uid.empty() ? std::nullopt : _store.FindByUidDigest(DigestOf(uid));
+            if (!account)
+            {
+                return std::make_shared<CInvalidCommunicationTokenResponse>();
+            }
+            token = openSession(*account);
+        }
+        if (!hit.User)
+        {
+            return std::make_shared<CErrorResponse>();
+        }
+        _store.ReplaceUser(account->Id, WriteWireText(*hit.User));
+        return std::make_shared<CUserUpdateResponse>(token, std::nullopt);
+    }
+
+    case EHit::UseLocalUserRequest:
+    {
+        const auto& hit = dynamic_cast<const CUseLocalUserRequest&>(request);
+        auto account = session(hit.CommunicationToken);
+        if (!account)
+        {
+            return std::make_shared<CInvalidCommunicationTokenResponse>();
+        }
+        if (hit.User)
+        {
+            _store.ReplaceUser(account->Id, WriteWireText(*hit.User));
+        }
+        return std::make_shared<CUseLocalUserResponse>();
+    }
+
+    case EHit::ModifiedDataBatchRequest:
+    {
+        const auto& hit = dynamic_cast<const CModifiedDataBatchRequest&>(request);
+        auto account = session(hit.CommunicationToken);
+        if (!account)
+        {
+            return std::make_shared<CInvalidCommunicationTokenResponse>();
+        }
+        if (!account->HasUser)
+        {
+            return std::make_shared<CUserDataMissingResponse>();
+        }
+        Platform::CJson fields = WriteWire(hit);
+        std::vector<CAccountStore::SBatchItem> items;
+        std::vector<std::size_t> purchaseIndex;
+        for (auto& [field, value] : fields.AsObject())
+        {
+            if (field == "HitType" || field == "CommunicationToken" || field == "ClientTime")
+            {
+                continue;
+            }
+            if (!value.IsArray())
+            {
+                items.push_back({field, "", value.Dump()});
+                continue;
+            }
+            for (auto& item : value.AsArray())
+            {
+                if (field == "Purchases" && item.IsObject() && !item.Contains("PurchaseTimeInMs"))
+                {
+                    item.Set("PurchaseTimeInMs", Platform::CJson(now));
+                }
+                if (field == "Purchases")
+                {
+                    purchaseIndex.push_back(items.size());
+                }
+                items.push_back({field, ItemKeyOf(field, item), item.Dump()});
+            }
+        }
+        const auto added = _store.MergeBatch(account->Id, items);
+        std::vector<CPurchaseDto> newPurchases;
+        for (std::size_t index : purchaseIndex)
+        {
+            if (added[index])
+            {
+                newPurchases.push_back(ReadWireText<CPurchaseDto>(items[index].Json));
+            }
+        }
+        auto modified = ReadWireText<CModifiedUserDataDto>("{}");
+        if (!newPurchases.empty())
+        {
+            modified = CModifiedUserDataDto(std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, std::move(newPurchases),
+                                            std::nullopt, "", false);
+        }
+        return std::make_shared<CModifiedDataBatchResponse>(std::move(modified));
+    }
+
+    case EHit::DailyResetRequest:
+    {
+        const auto& hit = dynamic_cast<const CDailyResetRequest&>(request);
+        if (!session(hit.CommunicationToken))
+        {
+            return std::make_shared<CInvalidCommunicationTokenResponse>();
+        }
+        return std::make_shared<CDailyResetResponse>(COffersDto());
+    }
+
+    case EHit::DeleteAccountRequest:
+    {
+        const auto& hit = dynamic_cast<const CDeleteAccountRequest&>(request);
+        auto account = session(hit.CommunicationToken);
+        if (!account)
+        {
+            return std::make_shared<CInvalidCommunicationTokenResponse>();
+        }
+        if (account->DeletionAtInMs == 0)
+        {
+            _store.SetDeletion(account->Id, now + DeletionGraceInMs);
+        }
+        return std::make_shared<CDeleteAccountResponse>();
+    }
+
+    case EHit::CancelAccountDeletionRequest:
+    {
+        const auto& hit = dynamic_cast<const CCancelAccountDeletionRequest&>(request);
+        auto account = hit.UserAuthUid.empty() ? std::nullopt : _store.FindByUidDigest(DigestOf(hit.UserAuthUid));
+        if (!account)
+        {
+            return std::make_shared<CInvalidAuthResponse>();
+        }
+        _store.SetDeletion(account->Id, 0);
+        return std::make_shared<CCancelAccountDeletionResponse>();
+    }
+
+    case EHit::SavePresetRequest:
+    {
+        const auto& hit = dynamic_cast<const CSavePresetRequest&>(request);
+        auto account = session(hit.CommunicationToken);
+        if (!account)
+        {
+            return std::make_shared<CInvalidCommunicationTokenResponse>();
+        }
+        auto user = _store.User(account->Id);
+        if (!user)
+        {
+            return std::make_shared<CUserDataMissingResponse>();
+        }
+        _store.SavePreset(hit.PresetName, *user);
+        return std::make_shared<CSavePresetResponse>();
+    }
+
+    case EHit::FetchUserPresetRequest:
+    {
+        const auto& hit = dynamic_cast<const CFetchUserPresetRequest&>(request);
+        auto preset = hit.Auth ? _store.Preset(hit.Auth->PresetName()) : std::nullopt;
+        if (!preset)
+        {
+            return std::make_shared<CUserDataMissingResponse>();
+        }
+        return std::make_shared<CFetchUserPresetResponse>(ReadWireText<CUserDto>(*preset));
+    }
+
+    case EHit::DeleteUserRequest:
+    {
+        const auto& hit = dynamic_cast<const CDeleteUserRequest&>(request);
+        const std::string uid = hit.Auth ? hit.Auth->UserAuthUid() : std::string();
+        auto account = uid.empty() ? std::nullopt : _store.FindByUidDigest(DigestOf(uid));
+        if (!account)
+        {
+            return std::make_shared<CInvalidAuthResponse>();
+        }
+        _store.Delete(account->Id);
+        return std::make_shared<CDeleteUserResponse>();
+    }
+
+    case EHit::ConfigureServerRequest:
+    {
+        const auto& hit = dynamic_cast<const CConfigureServerRequest&>(request);
+        _fakeLatencyInSecs = std::clamp(hit.FakeLatencyInSecs, 0, 30);
+        return std::make_shared<CConfigureServerResponse>();
+    }
+
+    default:
+        // Offers, live events, duels, account linking and cross-promotion are not served yet.
+        return std::make_shared<CErrorResponse>();
+    }
+}
+
+} // namespace LocalServer

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/net/IHit.h"
+#include "server/store/AccountStore.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace LocalServer
+{
+
+/// Answers one request hit at a time against the store. Every answer is built only after the store has committed
+/// what the hit changed. A hit that comes again (the game retries a packet up to three times) changes nothing more:
+/// values are absolute, items are merged by their key and a session is extended, not replaced.
+class CHitHandler final
+{
+public:
+    using CClock = std::function<std::int64_t()>;
+
+    /// The clock gives Unix milliseconds; tests move it.
+    CHitHandler(CAccountStore& store, CClock clock);
+
+    std::shared_ptr<ServerData::IHit> Handle(const ServerData::IHit& request);
+
+    /// The delay the debug hit asked for, in seconds.
+    int FakeLatencyInSecs() const { return _fakeLatencyInSecs; }
+
+    static constexpr std::int64_t SessionLengthInMs = 20 * 60 * 1000;
+    static constexpr std::int64_t DeletionGraceInMs = 14LL * 24 * 60 * 60 * 1000;
+    static constexpr std::int64_t DayInMs = 24 * 60 * 60 * 1000;
+
+private:
+    std::shared_ptr<ServerData::IHit> Dispatch(const ServerData::IHit& request);
+
+    CAccountStore& _store;
+    CClock _clock;
+    std::atomic<int> _fakeLatencyInSecs = 0;
+};
+
+/// A fresh secret of 32 random bytes as hexadecimal text.
+std::string MakeSecret();
+/// The digest under which a secret is stored.
+std::string DigestOf(const std::string& secret);
+
+} // namespace LocalServer

@@ -1,0 +1,162 @@
+#include "server/LocalServer.h"
+
+#include "data/net/ClientEndPoints.h"
+#include "data/net/JsonSerializer.h"
+#include "data/net/ServerExceptions.h"
+#include "data/net/TcpReader.h"
+#include "data/net/TcpWriter.h"
+#include "engine/logging/OrvaneException.h"
+#include "platform/core/Log.h"
+#include "platform/net/HttpServer.h"
+#include "platform/tcp/TcpSocket.h"
+#include "server/HitHandler.h"
+
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace LocalServer
+{
+
+using namespace ServerData;
+
+struct CLocalServer::SImpl
+{
+    explicit SImpl(SLocalServerOptions options)
+        : Options(std::move(options)), Crypter(Options.Key), Packer(Crypter, Zip), Serializer(Packer)
+    {
+    }
+
+    SLocalServerOptions Options;
+    CTcpCrypter Crypter;
+    CZipProvider Zip;
+    CEncryptedTcpDataPacker Packer;
+    CJsonSerializer Serializer;
+    CTcpConnectionRules Rules;
+    std::unique_ptr<CAccountStore> Store;
+    std::unique_ptr<CHitHandler> Handler;
+    // Hits of one packet are answered in order; packets are handled one at a time so that a packet sent again
+    // after a lost answer meets the state its first copy left.
+    std::mutex HandleLock;
+    Platform::CTcpListener Listener;
+    Platform::CHttpServer Http;
+    bool Running = false;
+
+    void Serve(Platform::CTcpSocket& socket)
+    {
+        std::vector<std::uint8_t> body;
+        CRequestPacket request(std::nullopt, std::nullopt);
+        try
+        {
+            body = CTcpReader().Read(socket, Rules);
+            request = Serializer.DeserializeRequest(std::move(body));
+        }
+        catch (const Platform::CTaskCancelled&)
+        {
+            Platform::LogWarning("server: a request did not arrive in time; connection closed");
+            return;
+        }
+        catch (const std::exception& error)
+        {
+            Platform::LogWarning("server: refused a request: {}", error.what());
+            return;
+        }
+        std::vector<std::shared_ptr<IHit>> replies;
+        {
+            std::lock_guard lock(HandleLock);
+            if (request.Hits())
+            {
+                for (const auto& hit : *request.Hits())
+                {
+                    replies.push_back(hit ? Handler->Handle(*hit) : std::make_shared<CErrorResponse>());
+                }
+            }
+        }
+        if (int latency = Handler->FakeLatencyInSecs(); latency > 0)
+        {
+            std::this_thread::sleep_for(std::chrono::seconds(latency));
+        }
+        auto answer = Serializer.SerializeResponse(CResponsePacket(std::move(replies)));
+        try
+        {
+            CTcpWriter().Write(socket, answer, CPacketHeader(static_cast<std::int32_t>(answer.size()), Rules.DataVersion()), Rules);
+        }
+        catch (const std::exception& error)
+        {
+            Platform::LogWarning("server: the answer could not be sent: {}", error.what());
+        }
+    }
+
+    std::string RemoteConfigText()
+    {
+        std::ifstream in(Options.RemoteConfigFile, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+CLocalServer::CLocalServer(SLocalServerOptions options) : _impl(std::make_unique<SImpl>(std::move(options))) {}
+CLocalServer::~CLocalServer()
+{
+    Stop();
+}
+
+void CLocalServer::Start()
+{
+    auto& impl = *_impl;
+    std::filesystem::create_directories(impl.Options.DataDir);
+    impl.Store = std::make_unique<CAccountStore>(impl.Options.DataDir / "server.db");
+    impl.Handler = std::make_unique<CHitHandler>(
+        *impl.Store,
+        [] { return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count(); });
+    if (!impl.Options.RemoteConfigFile.empty() && !std::filesystem::exists(impl.Options.RemoteConfigFile))
+    {
+        std::filesystem::create_directories(impl.Options.RemoteConfigFile.parent_path());
+        std::ofstream(impl.Options.RemoteConfigFile) << "{}\n";
+    }
+    const auto address = Platform::CIpAddress::Parse(impl.Options.Address);
+    impl.Listener.Start(address, impl.Options.Port, [this](Platform::CTcpSocket& socket) { _impl->Serve(socket); });
+
+    impl.Http.Route(Platform::EHttpMethod::Get, "/status",
+                    [](const Platform::SHttpServerRequest&) { return Platform::SHttpServerResponse{200, "1", "text/plain", {}}; });
+    impl.Http.Route(Platform::EHttpMethod::Get, "/endpoint",
+                    [this, address](const Platform::SHttpServerRequest&)
+                    {
+                        Platform::CJson record = Platform::CJson::MakeObject();
+                        record.Set("ServerType", Platform::CJson(static_cast<int>(EServerType::Develop)));
+                        record.Set("ServerInstance", Platform::CJson(static_cast<int>(EServerInstance::A)));
+                        record.Set("Ip", Platform::CJson(address.Text()));
+                        record.Set("Port", Platform::CJson(_impl->Listener.Port()));
+                        return Platform::SHttpServerResponse{200, record.Dump(), "application/json", {}};
+                    });
+    impl.Http.Route(Platform::EHttpMethod::Get, "/remote-config", [this](const Platform::SHttpServerRequest&)
+                    { return Platform::SHttpServerResponse{200, _impl->RemoteConfigText(), "application/yaml", {}}; });
+    impl.Http.Start(impl.Options.HttpPort);
+    impl.Running = true;
+    Platform::LogInfo("server: listening on {}:{} (http {})", address.Text(), impl.Listener.Port(), impl.Http.Port());
+}
+
+void CLocalServer::Stop()
+{
+    if (!_impl->Running)
+    {
+        return;
+    }
+    _impl->Running = false;
+    _impl->Http.Stop();
+    _impl->Listener.Stop();
+}
+
+int CLocalServer::Port() const
+{
+    return _impl->Listener.Port();
+}
+int CLocalServer::HttpPort() const
+{
+    return _impl->Http.Port();
+}
+
+} // namespace LocalServer

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/crypto/Aes128Cbc.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace LocalServer
+{
+
+struct SLocalServerOptions
+{
+    /// Holds the store, server.db.
+    std::filesystem::path DataDir;
+    /// The cipher pair the game uses (see ServerData::CCipherSetting).
+    Platform::SAes128Key Key;
+    std::string Address = "127.0.0.1";
+    /// 0 takes a free port.
+    int Port = 0;
+    int HttpPort = 0;
+    /// The remote configuration that the HTTP side serves; made as an empty map when missing.
+    std::filesystem::path RemoteConfigFile;
+};
+
+/// The stand-in game server: answers framed, enciphered hit packets over TCP, one answer per request hit and in
+/// order, and on HTTP the reachability probe (GET /status -> "1"), the endpoint record (GET /endpoint) and the
+/// remote configuration (GET /remote-config). A broken or hostile request ends its own connection only.
+class CLocalServer final
+{
+public:
+    explicit CLocalServer(SLocalServerOptions options);
+    ~CLocalServer();
+    CLocalServer(const CLocalServer&) = delete;
+    CLocalServer& operator=(const CLocalServer&) = delete;
+
+    /// Starts both sides; throws when the store cannot be opened or a port cannot be taken.
+    void Start();
+    void Stop();
+
+    int Port() const;
+    int HttpPort() const;
+
+private:
+    struct SImpl;
+    std::unique_ptr<SImpl> _impl;
+};
+
+} // namespace LocalServer

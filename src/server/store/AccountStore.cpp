@@ -1,0 +1,325 @@
+#include "server/store/AccountStore.h"
+
+#include <sqlite3.h>
+
+namespace LocalServer
+{
+
+namespace
+{
+
+class CStatement final
+{
+public:
+    CStatement(sqlite3* db, const char* sql) : _db(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK)
+        {
+            throw CStoreError(std::string("store statement failed: ") + sqlite3_errmsg(db));
+        }
+    }
+    ~CStatement() { sqlite3_finalize(_statement); }
+    CStatement(const CStatement&) = delete;
+    CStatement& operator=(const CStatement&) = delete;
+
+    CStatement& Bind(int index, const std::string& text)
+    {
+        sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    CStatement& Bind(int index, std::int64_t value)
+    {
+        sqlite3_bind_int64(_statement, index, value);
+        return *this;
+    }
+    /// True while there is a row.
+    bool Step()
+    {
+        const int result = sqlite3_step(_statement);
+        if (result == SQLITE_ROW)
+        {
+            return true;
+        }
+        if (result != SQLITE_DONE)
+        {
+            throw CStoreError(std::string("store write failed: ") + sqlite3_errmsg(_db));
+        }
+        return false;
+    }
+    std::int64_t Int(int column) { return sqlite3_column_int64(_statement, column); }
+    std::string Text(int column)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : std::string();
+    }
+    bool IsNull(int column) { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
+
+private:
+    sqlite3* _db;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+constexpr const char* AccountColumns = "id, device_id, public_id, public_id_short, token_expires_ms, deletion_at_ms, user_json IS NOT NULL";
+
+} // namespace
+
+struct CAccountStore::SImpl
+{
+    sqlite3* Db = nullptr;
+
+    void Exec(const char* sql)
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(Db, sql, nullptr, nullptr, &message) != SQLITE_OK)
+        {
+            std::string text = message ? message : "unknown";
+            sqlite3_free(message);
+            throw CStoreError("store failed: " + text);
+        }
+    }
+
+    /// Runs the work in one transaction, rolled back when it throws.
+    template <class F>
+    auto Transaction(F&& work)
+    {
+        Exec("BEGIN IMMEDIATE");
+        try
+        {
+            if constexpr (std::is_void_v<decltype(work())>)
+            {
+                work();
+                Exec("COMMIT");
+            }
+            else
+            {
+                auto result = work();
+                Exec("COMMIT");
+                return result;
+            }
+        }
+        catch (...)
+        {
+            sqlite3_exec(Db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    std::optional<SAccount> FindWhere(const std::string& where, const std::string& value)
+    {
+        CStatement statement(Db, (std::string("SELECT ") + AccountColumns + " FROM accounts WHERE " + where + " = ?1").c_str());
+        statement.Bind(1, value);
+        if (!statement.Step())
+        {
+            return std::nullopt;
+        }
+        SAccount account;
+        account.Id = statement.Int(0);
+        account.DeviceId = statement.Text(1);
+        account.PublicId = statement.Text(2);
+        account.PublicIdShort = statement.Text(3);
+        account.TokenExpiresInMs = statement.Int(4);
+        account.DeletionAtInMs = statement.Int(5);
+        account.HasUser = statement.Int(6) != 0;
+        return account;
+    }
+};
+
+CAccountStore::CAccountStore(const std::filesystem::path& file) : _impl(std::make_unique<SImpl>())
+{
+    if (sqlite3_open(file.string().c_str(), &_impl->Db) != SQLITE_OK)
+    {
+        std::string message = _impl->Db ? sqlite3_errmsg(_impl->Db) : "out of memory";
+        sqlite3_close(_impl->Db);
+        _impl->Db = nullptr;
+        throw CStoreError("cannot open the server store " + file.string() + ": " + message);
+    }
+    sqlite3_busy_timeout(_impl->Db, 5000);
+    _impl->Exec("PRAGMA journal_mode=WAL");
+    _impl->Exec("PRAGMA synchronous=FULL");
+    _impl->Exec(
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, uid_digest TEXT UNIQUE NOT NULL, device_id TEXT NOT NULL,"
+        " public_id TEXT NOT NULL, public_id_short TEXT NOT NULL, token_digest TEXT UNIQUE, token_expires_ms INTEGER NOT NULL DEFAULT 0,"
+        " deletion_at_ms INTEGER NOT NULL DEFAULT 0, user_json TEXT);"
+        "CREATE INDEX IF NOT EXISTS accounts_device ON accounts(device_id);"
+        "CREATE TABLE IF NOT EXISTS batch_items (account_id INTEGER NOT NULL, field TEXT NOT NULL, item_key TEXT NOT NULL,"
+        " json TEXT NOT NULL, PRIMARY KEY (account_id, field, item_key));"
+        "CREATE TABLE IF NOT EXISTS presets (name TEXT PRIMARY KEY, user_json TEXT NOT NULL);");
+}
+
+CAccountStore::~CAccountStore()
+{
+    sqlite3_close(_impl->Db);
+}
+
+std::optional<SAccount> CAccountStore::FindByUidDigest(const std::string& uidDigest)
+{
+    std::lock_guard lock(_lock);
+    return _impl->FindWhere("uid_digest", uidDigest);
+}
+
+std::optional<SAccount> CAccountStore::FindByDeviceId(const std::string& deviceId)
+{
+    std::lock_guard lock(_lock);
+    return _impl->FindWhere("device_id", deviceId);
+}
+
+std::optional<SAccount> CAccountStore::FindByTokenDigest(const std::string& tokenDigest)
+{
+    std::lock_guard lock(_lock);
+    return _impl->FindWhere("token_digest", tokenDigest);
+}
+
+SAccount CAccountStore::Create(const std::string& uidDigest, const std::string& deviceId, const std::string& publicId,
+                               const std::string& publicIdShort)
+{
+    std::lock_guard lock(_lock);
+    return _impl->Transaction(
+        [&]
+        {
+            CStatement insert(_impl->Db,
+                              "INSERT INTO accounts (uid_digest, device_id, public_id, public_id_short) VALUES (?1, ?2, ?3, ?4)");
+            insert.Bind(1, uidDigest).Bind(2, deviceId).Bind(3, publicId).Bind(4, publicIdShort).Step();
+            return *_impl->FindWhere("uid_digest", uidDigest);
+        });
+}
+
+void CAccountStore::SetUidDigest(std::int64_t accountId, const std::string& uidDigest)
+{
+    std::lock_guard lock(_lock);
+    _impl->Transaction(
+        [&] { CStatement(_impl->Db, "UPDATE accounts SET uid_digest = ?2 WHERE id = ?1").Bind(1, accountId).Bind(2, uidDigest).Step(); });
+}
+
+void CAccountStore::SetToken(std::int64_t accountId, const std::string& tokenDigest, std::int64_t expiresInMs)
+{
+    std::lock_guard lock(_lock);
+    _impl->Transaction(
+        [&]
+        {
+            CStatement(_impl->Db, "UPDATE accounts SET token_digest = ?2, token_expires_ms = ?3 WHERE id = ?1")
+                .Bind(1, accountId)
+                .Bind(2, tokenDigest)
+                .Bind(3, expiresInMs)
+                .Step();
+        });
+}
+
+void CAccountStore::ExtendToken(std::int64_t accountId, std::int64_t expiresInMs)
+{
+    std::lock_guard lock(_lock);
+    _impl->Transaction(
+        [&]
+        {
+            CStatement(_impl->Db, "UPDATE accounts SET token_expires_ms = ?2 WHERE id = ?1").Bind(1, accountId).Bind(2, expiresInMs).Step();
+        });
+}
+
+void CAccountStore::SetDeletion(std::int64_t accountId, std::int64_t deletionAtInMs)
+{
+    std::lock_guard lock(_lock);
+    _impl->Transaction(
+        [&]
+        {
+            CStatement(_impl->Db, "UPDATE accounts SET deletion_at_ms = ?2 WHERE id = ?1")
+                .Bind(1, accountId)
+                .Bind(2, deletionAtInMs)
+                .Step();
+        });
+}
+
+void CAccountStore::Delete(std::int64_t accountId)
+{
+    std::lock_guard lock(_lock);
+    _impl->Transaction(
+        [&]
+        {
+            CStatement(_impl->Db, "DELETE FROM batch_items WHERE account_id = ?1").Bind(1, accountId).Step();
+            CStatement(_impl->Db, "DELETE FROM accounts WHERE id = ?1").Bind(1, accountId).Step();
+        });
+}
+
+void CAccountStore::ReplaceUser(std::int64_t accountId, const std::string& userJson)
+{
+    std::lock_guard lock(_lock);
+    _impl->Transaction(
+        [&]
+        {
+            CStatement(_impl->Db, "UPDATE accounts SET user_json = ?2 WHERE id = ?1").Bind(1, accountId).Bind(2, userJson).Step();
+            CStatement(_impl->Db, "DELETE FROM batch_items WHERE account_id = ?1").Bind(1, accountId).Step();
+        });
+}
+
+std::optional<std::string> CAccountStore::User(std::int64_t accountId)
+{
+    std::lock_guard lock(_lock);
+    CStatement select(_impl->Db, "SELECT user_json FROM accounts WHERE id = ?1");
+    select.Bind(1, accountId);
+    if (!select.Step() || select.IsNull(0))
+    {
+        return std::nullopt;
+    }
+    return select.Text(0);
+}
+
+std::vector<bool> CAccountStore::MergeBatch(std::int64_t accountId, const std::vector<SBatchItem>& items)
+{
+    std::lock_guard lock(_lock);
+    return _impl->Transaction(
+        [&]
+        {
+            std::vector<bool> added;
+            for (const auto& item : items)
+            {
+                CStatement exists(_impl->Db, "SELECT 1 FROM batch_items WHERE account_id = ?1 AND field = ?2 AND item_key = ?3");
+                exists.Bind(1, accountId).Bind(2, item.Field).Bind(3, item.Key);
+                added.push_back(!exists.Step());
+                CStatement(_impl->Db, "INSERT OR REPLACE INTO batch_items (account_id, field, item_key, json) VALUES (?1, ?2, ?3, ?4)")
+                    .Bind(1, accountId)
+                    .Bind(2, item.Field)
+                    .Bind(3, item.Key)
+                    .Bind(4, item.Json)
+                    .Step();
+            }
+            return added;
+        });
+}
+
+std::vector<CAccountStore::SBatchItem> CAccountStore::BatchItems(std::int64_t accountId)
+{
+    std::lock_guard lock(_lock);
+    CStatement select(_impl->Db, "SELECT field, item_key, json FROM batch_items WHERE account_id = ?1 ORDER BY field, item_key");
+    select.Bind(1, accountId);
+    std::vector<SBatchItem> items;
+    while (select.Step())
+    {
+        items.push_back({select.Text(0), select.Text(1), select.Text(2)});
+    }
+    return items;
+}
+
+void CAccountStore::SavePreset(const std::string& name, const std::string& userJson)
+{
+    std::lock_guard lock(_lock);
+    _impl->Transaction(
+        [&]
+        {
+            CStatement(_impl->Db, "INSERT OR REPLACE INTO presets (name, user_json) VALUES (?1, ?2)")
+                .Bind(1, name)
+                .Bind(2, userJson)
+                .Step();
+        });
+}
+
+std::optional<std::string> CAccountStore::Preset(const std::string& name)
+{
+    std::lock_guard lock(_lock);
+    CStatement select(_impl->Db, "SELECT user_json FROM presets WHERE name = ?1");
+    select.Bind(1, name);
+    if (!select.Step())
+    {
+        return std::nullopt;
+    }
+    return select.Text(0);
+}
+
+} // namespace LocalServer

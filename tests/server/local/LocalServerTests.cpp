@@ -1,0 +1,264 @@
+#include "data/net/CipherSetting.h"
+#include "data/net/ServerExceptions.h"
+#include "data/net/TcpClient.h"
+#include "data/net/hits/ConnectHits.h"
+#include "data/net/hits/ExceptionHits.h"
+#include "data/net/hits/ModifiedDataBatchHits.h"
+#include "data/net/hits/PingHits.h"
+#include "data/net/hits/RefreshTokenHits.h"
+#include "data/net/hits/UserUpdateHits.h"
+#include "server/LocalServer.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace ServerData;
+
+namespace
+{
+
+using Bytes = std::vector<std::uint8_t>;
+
+class CNoCrashlytics final : public OrvaneEngine::ICrashlytics
+{
+public:
+    Platform::CTask<> InitializeAsync() override { co_return; }
+    void SetUserId(std::string_view) override {}
+    void SetCustomKey(std::string_view, std::string_view) override {}
+    void Log(std::string_view) override {}
+    void LogException(const std::exception&) override {}
+};
+
+/// The in-process server and a game client talking to it over the loopback address.
+class LocalServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _dir = std::filesystem::temp_directory_path() /
+               ("morvik-server-test-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_dir);
+        LocalServer::SLocalServerOptions options;
+        options.DataDir = _dir;
+        options.Key = _key;
+        options.RemoteConfigFile = _dir / "remote_config.yaml";
+        _server = std::make_unique<LocalServer::CLocalServer>(std::move(options));
+        _server->Start();
+        _endPoint.Init(EServerType::Develop, Platform::CIpAddress::Loopback(), _server->Port());
+    }
+    void TearDown() override
+    {
+        _server.reset();
+        std::filesystem::remove_all(_dir);
+    }
+
+    std::vector<std::shared_ptr<IHit>> Send(std::vector<std::shared_ptr<IHit>> hits)
+    {
+        auto reply = _client.Send(CRequestPacket(CHitInfoHeader("0.1.0", OrvaneEngine::EPlatform::None), std::move(hits)));
+        return reply.Hits().value_or(std::vector<std::shared_ptr<IHit>>{});
+    }
+    template <class T>
+    std::shared_ptr<T> SendOne(std::shared_ptr<IHit> hit)
+    {
+        auto replies = Send({std::move(hit)});
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.empty() ? nullptr : std::dynamic_pointer_cast<T>(replies[0]);
+    }
+
+    std::shared_ptr<CConnectResponse> Connect(const std::string& uid, const std::string& deviceId)
+    {
+        auto hit = std::make_shared<CConnectRequest>();
+        hit->Auth = CAuthDataRequestDto(uid, deviceId);
+        return SendOne<CConnectResponse>(hit);
+    }
+
+    /// Writes raw bytes on a new connection and says whether the server answered before closing it.
+    bool AnswersRaw(const Bytes& bytes)
+    {
+        auto socket = Platform::CTcpSocket::Connect(Platform::CIpAddress::Loopback(), _server->Port(), std::chrono::seconds(2));
+        socket->WriteAll(bytes, Platform::CTcpClock::now() + std::chrono::seconds(2));
+        try
+        {
+            CTcpReader().Read(*socket, CTcpConnectionRules(5));
+            return true;
+        }
+        catch (const CTcpUnexpectedEndOfStreamException&)
+        {
+            return false;
+        }
+    }
+    Bytes Framed(const Bytes& body, std::int32_t version = 1)
+    {
+        Bytes frame(8);
+        CPacketHeader(static_cast<std::int32_t>(body.size()), version).SerializeInto(frame);
+        frame.insert(frame.end(), body.begin(), body.end());
+        return frame;
+    }
+    Bytes Enciphered(const std::string& text)
+    {
+        return _packer.PackData(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+
+    std::filesystem::path _dir;
+    Platform::SAes128Key _key = CCipherSetting::MakeRandom();
+    CTcpCrypter _crypter{_key};
+    CZipProvider _zip;
+    CEncryptedTcpDataPacker _packer{_crypter, _zip};
+    CJsonSerializer _serializer{_packer};
+    CMaxConcurrentConnectionProvider _max{1};
+    CTcpConnectionRules _rules{5};
+    CTcpEndPoint _endPoint;
+    CNoCrashlytics _crashlytics;
+    CTcpClientMorvikGame _client{_max,         _rules,
+                                 _serializer,  _endPoint,
+                                 _crashlytics, STcpClientTimings{std::chrono::milliseconds(1000), std::chrono::milliseconds(100)}};
+    std::unique_ptr<LocalServer::CLocalServer> _server;
+};
+
+CUserDto SomeUser()
+{
+    return ReadWireText<CUserDto>(R"({"UserInfo":{}})");
+}
+
+CPurchaseDto Purchase(const std::string& token)
+{
+    return ReadWireText<CPurchaseDto>(R"({"AnalyticsId":"gold","PurchaseToken":")" + token + "\"}");
+}
+
+} // namespace
+
+TEST_F(LocalServerTest, ConnectUserUpdateAndBatchAreAnswered)
+{
+    auto connected = Connect("", "device-1");
+    ASSERT_NE(connected, nullptr);
+    ASSERT_TRUE(connected->User && connected->User->Auth() && connected->User->Identification() && connected->User->Offers());
+    const std::string token = connected->User->Auth()->CommunicationToken();
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_FALSE(connected->User->Identification()->PublicId().empty());
+    ASSERT_TRUE(connected->User->LiveEvents() && connected->User->LiveEvents()->EventsDataRecords());
+    ASSERT_TRUE(connected->AuthData);
+    const std::string uid = connected->AuthData->UserAuthUid();
+    EXPECT_FALSE(uid.empty());
+    EXPECT_GT(connected->ServerTimeInMs, 0);
+    EXPECT_EQ(connected->DayRefreshTimeInMs % (24LL * 3600 * 1000), 0);
+    EXPECT_GT(connected->DayRefreshTimeInMs, connected->ServerTimeInMs);
+
+    // A batch before any player is stored.
+    auto early = std::make_shared<CModifiedDataBatchRequest>();
+    early->CommunicationToken = token;
+    EXPECT_NE(SendOne<CUserDataMissingResponse>(early), nullptr);
+
+    auto update = std::make_shared<CUserUpdateRequest>(token, 0, CAuthDataRequestDto(uid, "device-1"), std::nullopt, SomeUser());
+    auto updated = SendOne<CUserUpdateResponse>(update);
+    ASSERT_NE(updated, nullptr);
+    EXPECT_EQ(updated->ActiveCommunicationToken, token);
+
+    // One packet of two batches: the second repeats the first purchase and adds one; answers come in order.
+    auto batch = std::make_shared<CModifiedDataBatchRequest>();
+    batch->CommunicationToken = token;
+    batch->Purchases = std::vector<CPurchaseDto>{Purchase("p1")};
+    auto again = std::make_shared<CModifiedDataBatchRequest>();
+    again->CommunicationToken = token;
+    again->Purchases = std::vector<CPurchaseDto>{Purchase("p1"), Purchase("p2")};
+    auto replies = Send({batch, std::make_shared<CPingRequest>(), again});
+    ASSERT_EQ(replies.size(), 3u);
+    auto first = std::dynamic_pointer_cast<CModifiedDataBatchResponse>(replies[0]);
+    auto third = std::dynamic_pointer_cast<CModifiedDataBatchResponse>(replies[2]);
+    ASSERT_TRUE(first && third);
+    EXPECT_NE(std::dynamic_pointer_cast<CPingResponse>(replies[1]), nullptr);
+    ASSERT_TRUE(first->ModifiedData && first->ModifiedData->Purchases());
+    ASSERT_EQ(first->ModifiedData->Purchases()->size(), 1u);
+    EXPECT_GT((*first->ModifiedData->Purchases())[0].PurchaseTimeInMs(), 0);
+    ASSERT_EQ(third->ModifiedData->Purchases()->size(), 1u);
+    EXPECT_EQ((*third->ModifiedData->Purchases())[0].PurchaseToken(), "p2");
+    EXPECT_TRUE(third->ModifiedData->Entities()->empty());
+
+    // The same device finds the same account; the uid it was given does too.
+    auto back = Connect(uid, "other-device");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->User->Identification()->PublicId(), connected->User->Identification()->PublicId());
+}
+
+TEST_F(LocalServerTest, TokensReachOnlyTheirOwnAccount)
+{
+    auto one = Connect("", "device-a");
+    auto two = Connect("", "device-b");
+    ASSERT_TRUE(one && two);
+    const std::string tokenOne = one->User->Auth()->CommunicationToken();
+    EXPECT_NE(tokenOne, two->User->Auth()->CommunicationToken());
+
+    auto wrongOwner = std::make_shared<CRefreshTokenRequest>();
+    wrongOwner->UserAuthUid = two->AuthData->UserAuthUid();
+    wrongOwner->CommunicationToken = tokenOne;
+    EXPECT_NE(SendOne<CInvalidCommunicationTokenResponse>(wrongOwner), nullptr);
+
+    auto unknown = std::make_shared<CModifiedDataBatchRequest>();
+    unknown->CommunicationToken = "not-a-token";
+    EXPECT_NE(SendOne<CInvalidCommunicationTokenResponse>(unknown), nullptr);
+
+    auto refresh = std::make_shared<CRefreshTokenRequest>();
+    refresh->UserAuthUid = one->AuthData->UserAuthUid();
+    refresh->CommunicationToken = tokenOne;
+    EXPECT_NE(SendOne<CRefreshTokenResponse>(refresh), nullptr);
+}
+
+TEST_F(LocalServerTest, BadInputIsRefusedWithoutDisturbingOthers)
+{
+    // A slow peer holds its own connection only.
+    auto slow = Platform::CTcpSocket::Connect(Platform::CIpAddress::Loopback(), _server->Port(), std::chrono::seconds(2));
+    slow->WriteAll(Bytes{1, 0, 0}, Platform::CTcpClock::now() + std::chrono::seconds(1));
+
+    std::string deep(300, '[');
+    struct SCase
+    {
+        const char* Name;
+        Bytes Sent;
+    };
+    const std::vector<SCase> cases = {
+        {"wrong version", Framed(Enciphered("{}"), 2)},
+        {"oversized length",
+         [&]
+         {
+             Bytes frame(8);
+             CPacketHeader(3 * 1024 * 1024, 1).SerializeInto(frame);
+             return frame;
+         }()},
+        {"negative length",
+         [&]
+         {
+             Bytes frame(8);
+             CPacketHeader(-1, 1).SerializeInto(frame);
+             return frame;
+         }()},
+        {"garbage cipher text", Framed(Bytes{1, 2, 3, 4, 5})},
+        {"malformed JSON", Framed(Enciphered("{\"Hits\":[{\"$type\""))},
+        {"deep JSON", Framed(Enciphered(deep))},
+        {"unknown $type", Framed(Enciphered(R"({"Hits":[{"$type":"ServerData.CNoSuchHit, OrvaneGames.QVN.ServerData"}]})"))},
+    };
+    for (const auto& item : cases)
+    {
+        EXPECT_FALSE(AnswersRaw(item.Sent)) << item.Name;
+    }
+    // A cut-off frame: the peer goes away mid-body.
+    {
+        auto cut = Platform::CTcpSocket::Connect(Platform::CIpAddress::Loopback(), _server->Port(), std::chrono::seconds(2));
+        const Bytes whole = Framed(Enciphered("{}"));
+        cut->WriteAll(std::span(whole).first(10), Platform::CTcpClock::now() + std::chrono::seconds(1));
+        cut->Close();
+    }
+    // Meanwhile others are served.
+    auto replies = Send({std::make_shared<CPingRequest>()});
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->HitId(), 134);
+    slow->Close();
+}
+
+TEST_F(LocalServerTest, HitsNotServedYetAnswerInternalError)
+{
+    auto connected = Connect("", "device-x");
+    ASSERT_NE(connected, nullptr);
+    auto offers = ReadWireText<std::shared_ptr<IHit>>(
+        R"({"$type":"ServerData.CDuelStartRequest, OrvaneGames.QVN.ServerData","HitType":141,"CommunicationToken":"x"})");
+    EXPECT_EQ(Send({offers})[0]->HitId(), 3);
+}
