@@ -28,7 +28,7 @@ CScene& CSceneManager::Create(std::string name)
     CScene& scene = *_scenes.back();
     if (!_active || _active == &Persistent())
     {
-        _active = &scene;
+        ChangeActiveScene(&scene);
     }
     return scene;
 }
@@ -56,8 +56,17 @@ void CSceneManager::Unload(CScene& scene)
         _scenes.erase(it);
         if (_active == &scene)
         {
-            _active = _scenes.size() > 1 ? _scenes.back().get() : _scenes.front().get();
+            ChangeActiveScene(_scenes.size() > 1 ? _scenes.back().get() : _scenes.front().get());
         }
+    }
+}
+
+void CSceneManager::ChangeActiveScene(CScene* scene)
+{
+    if (_active != scene)
+    {
+        _active = scene;
+        ActiveSceneChanged(scene);
     }
 }
 

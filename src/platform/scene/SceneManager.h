@@ -30,7 +30,7 @@ public:
     CScene* Find(std::string_view name) const;
     std::vector<CScene*> Scenes() const;
     CScene* ActiveScene() const { return _active; }
-    void SetActiveScene(CScene& scene) { _active = &scene; }
+    void SetActiveScene(CScene& scene) { ChangeActiveScene(&scene); }
     /// Moves a root object to the persistent scene.
     void KeepAcrossLoads(CObject& object);
 
@@ -44,10 +44,13 @@ public:
 
     CSignal<CScene&> SceneLoaded;
     CSignal<CScene&> SceneUnloading;
+    /// The active scene became another one (set, or replaced because it was made or unloaded).
+    CSignal<CScene*> ActiveSceneChanged;
 
 private:
     template <class F>
     void ForEachScene(F&& call);
+    void ChangeActiveScene(CScene* scene);
 
     std::vector<std::unique_ptr<CScene>> _scenes;
     std::vector<std::unique_ptr<CScene>> _unloaded;

@@ -95,6 +95,12 @@ void VisitObject(const CObject& object, SCanvasInherited state, bool isCanvasObj
             }
             return;
         }
+        // A switched-off canvas hides what it holds, as a switched-off root canvas does: menus are hidden this way
+        // without waking and sleeping their whole tree.
+        if (object.GetComponent<CCanvas>())
+        {
+            return;
+        }
     }
     if (auto* rect = object.GetComponent<CRectTransform>())
     {

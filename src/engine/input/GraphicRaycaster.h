@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+namespace Platform
+{
+struct SRaycastHit;
+}
+
+namespace OrvaneEngine
+{
+
+class CEventSystem;
+
+/// Put on a canvas whose touches obey the input locks. While it is enabled, hits on the canvas and below it pass
+/// the event system's filter; while it is switched off, the canvas takes no touches at all. Canvases without one
+/// are not filtered.
+class CGraphicRaycaster final : public Platform::CComponent
+{
+public:
+    void Inject(CEventSystem& eventSystem) { _eventSystem = eventSystem; }
+
+    /// Whether the UI keeps a hit: hits outside this canvas are not its business.
+    bool Keeps(const Platform::SRaycastHit& hit) const;
+
+protected:
+    /// Joins the UI's hit filters for as long as the component lives.
+    void Awake() override;
+
+private:
+    Platform::CRef<CEventSystem> _eventSystem;
+};
+
+} // namespace OrvaneEngine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/menus/strategies/BaseMenuStrategy.h"
+#include "engine/menus/strategies/MenuCurve.h"
+#include "platform/content/Fields.h"
+
+namespace Platform
+{
+class CCanvasGroup;
+}
+
+namespace OrvaneEngine
+{
+
+/// Fades the menu in and out through the canvas group on its own object.
+class CBlendMenuStrategy final : public CBaseMenuStrategy
+{
+public:
+    /// One direction of the fade.
+    class CMenuAnim
+    {
+    public:
+        CMenuAnim() = default;
+        CMenuAnim(SMenuCurve alpha, float duration) : _alphaAnimCurve(alpha), _duration(duration) {}
+
+        const SMenuCurve& AlphaAnimCurve() const { return _alphaAnimCurve; }
+        float Duration() const { return _duration; }
+
+    private:
+        SMenuCurve _alphaAnimCurve;
+        float _duration = 0.25f;
+
+        AUTHORED_FIELDS(CMenuAnim, _alphaAnimCurve, _duration)
+    };
+
+    void Initialize(Platform::CObject& rootTransform, Platform::CObject& menuTransform) override;
+    Platform::CTask<> Open(Platform::CCancellationToken token) override { return ApplyAnim(token, _openAnim); }
+    Platform::CTask<> Close(Platform::CCancellationToken token) override { return ApplyAnim(token, _closeAnim); }
+    float CloseAnimDuration() const { return _closeAnim.Duration(); }
+
+    void SetAnimations(CMenuAnim openAnim, CMenuAnim closeAnim)
+    {
+        _openAnim = openAnim;
+        _closeAnim = closeAnim;
+    }
+
+private:
+    Platform::CTask<> ApplyAnim(Platform::CCancellationToken token, CMenuAnim anim);
+    void Apply(const CMenuAnim& anim, float progress);
+
+    CMenuAnim _openAnim{SMenuCurve(Platform::EEase::OutQuad, 0, 1), 0.25f};
+    CMenuAnim _closeAnim{SMenuCurve(Platform::EEase::OutQuad, 1, 0), 0.25f};
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+
+    AUTHORED_FIELDS(CBlendMenuStrategy, _openAnim, _closeAnim)
+};
+
+} // namespace OrvaneEngine
