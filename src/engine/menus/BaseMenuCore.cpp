@@ -4,7 +4,10 @@
 #include "engine/menus/BaseMenuActivator.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
+#include "platform/core/Format.h"
 #include "platform/scene/Object.h"
+
+#include <stdexcept>
 
 namespace OrvaneEngine
 {
@@ -12,7 +15,9 @@ namespace OrvaneEngine
 using namespace Platform;
 
 CBaseMenuCore::CBaseMenuCore()
-    : _menuOpenStart("OnMenuOpenStart", *this), _menuOpenEnd("OnMenuOpenEnd", *this), _menuCloseStart("OnMenuCloseStart", *this),
+    : _menuOpenStart("OnMenuOpenStart", *this),
+      _menuOpenEnd("OnMenuOpenEnd", *this),
+      _menuCloseStart("OnMenuCloseStart", *this),
       _menuCloseEnd("OnMenuCloseEnd", *this)
 {
 }
@@ -124,7 +129,12 @@ CTask<> CBaseMenuCore::Animate(std::optional<int> strategyIndex, bool opening, C
     }
     try
     {
-        CBaseMenuStrategy& strategy = *_strategies.at(static_cast<std::size_t>(strategyIndex.value_or(0)));
+        int index = strategyIndex.value_or(0);
+        if (index < 0 || static_cast<std::size_t>(index) >= _strategies.size())
+        {
+            throw std::out_of_range(Format("no animation {0} among its {1}", index, _strategies.size()));
+        }
+        CBaseMenuStrategy& strategy = *_strategies[static_cast<std::size_t>(index)];
         CTask<> animation = opening ? strategy.Open(token) : strategy.Close(token);
         // A kill or a new transition stops the animation at once, not on its next frame.
         animation.CancelledBy(token);
@@ -184,11 +194,17 @@ std::string CBaseMenuCore::LogContext() const
 
 void CBaseMenuCore::OnDestroy()
 {
+    ReleaseLock();
+    ClearTyped();
+}
+
+void CBaseMenuCore::ReleaseLock()
+{
+    // The event system may have gone first when the whole scene goes.
     if (auto* eventSystem = EventSystem.Get())
     {
         eventSystem->RemoveInputLocker(_menuAnimationInputLock);
     }
-    ClearTyped();
 }
 
 CCancellationToken CBaseMenuCore::ResetTransitionSource(const CCancellationToken& token)
@@ -211,7 +227,7 @@ void CBaseMenuCore::RunOpenStart()
 
 void CBaseMenuCore::RunOpenEnd()
 {
-    EventSystem->RemoveInputLocker(_menuAnimationInputLock);
+    ReleaseLock();
     SendSignalSafely(CMenuOpenEndSignal(Id()));
     InvokeTyped(ETypedEvent::MenuOpenEnd);
     Announce(_menuOpenEnd);
@@ -227,7 +243,7 @@ void CBaseMenuCore::RunCloseStart()
 
 void CBaseMenuCore::RunCloseEnd()
 {
-    EventSystem->RemoveInputLocker(_menuAnimationInputLock);
+    ReleaseLock();
     SendSignalSafely(CMenuCloseEndSignal(Id()));
     InvokeTyped(ETypedEvent::MenuCloseEnd);
     Announce(_menuCloseEnd);

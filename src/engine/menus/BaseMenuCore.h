@@ -114,6 +114,7 @@ private:
     Platform::CCancellationToken ResetTransitionSource(const Platform::CCancellationToken& token);
     /// Runs the chosen strategy's animation; its failures are logged, a cancellation ends it quietly.
     Platform::CTask<> Animate(std::optional<int> strategyIndex, bool opening, Platform::CCancellationToken token);
+    void ReleaseLock();
     void RunOpenStart();
     void RunOpenEnd();
     void RunCloseStart();

@@ -5,6 +5,7 @@
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/MenuCommands.h"
+#include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
@@ -35,7 +36,9 @@ bool IsOpeningOrOpen(const IMenu& menu)
 } // namespace Detail
 
 CMenuManager::CMenuManager()
-    : _menuOpenStartEvent("MenuOpenStart", *this), _menuOpenEndEvent("MenuOpenEnd", *this), _menuCloseStartEvent("MenuCloseStart", *this),
+    : _menuOpenStartEvent("MenuOpenStart", *this),
+      _menuOpenEndEvent("MenuOpenEnd", *this),
+      _menuCloseStartEvent("MenuCloseStart", *this),
       _menuCloseEndEvent("MenuCloseEnd", *this)
 {
 }
@@ -130,9 +133,9 @@ bool CMenuManager::IsOrWillBeActive(std::int32_t menuId)
     {
         return true;
     }
-    return std::ranges::any_of(_queuedCommands,
-                               [menuId](const std::unique_ptr<IMenuCommand>& command)
-                               { return dynamic_cast<const COpenMenuCommand*>(command.get()) && command->Menu() && command->Menu()->Id() == menuId; });
+    return std::ranges::any_of(
+        _queuedCommands, [menuId](const std::unique_ptr<IMenuCommand>& command)
+        { return dynamic_cast<const COpenMenuCommand*>(command.get()) && command->Menu() && command->Menu()->Id() == menuId; });
 }
 
 void CMenuManager::OpenMenu(std::int32_t menuId, std::function<void(IMenu&)> onBeforeOpenStart, std::optional<int> strategyIndex)
@@ -299,5 +302,7 @@ void CMenuManager::OnMenuCloseEnd(IMenu* menu)
     }
     _menuCloseEndEvent.Invoke(menu);
 }
+
+REGISTER_COMPONENT(CMenuManager);
 
 } // namespace OrvaneEngine

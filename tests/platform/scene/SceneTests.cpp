@@ -141,6 +141,20 @@ TEST_F(CSceneTest, UnloadingASceneDestroysItsObjectsAndTheirTasks)
     EXPECT_EQ(Scenes.Find("Level"), nullptr);
 }
 
+TEST_F(CSceneTest, TheActiveSceneIsAnnouncedWhenItChangesOnly)
+{
+    std::vector<std::string> active;
+    auto& listener = Scenes.Persistent().CreateObject("Listener").AddComponent<CRecorder>(Log);
+    Scenes.ActiveSceneChanged.Connect(listener, [&](CScene* scene) { active.push_back(scene->Name()); });
+    auto& boot = Scenes.Create("Boot");
+    auto& map = Scenes.Create("Map");
+    Scenes.SetActiveScene(map);
+    Scenes.SetActiveScene(map);
+    Scenes.Unload(map);
+    EXPECT_EQ(active, (std::vector<std::string>{"Boot", "Map", "Boot"}));
+    EXPECT_EQ(Scenes.ActiveScene(), &boot);
+}
+
 TEST_F(CSceneTest, AnObjectKeptAcrossLoadsSurvivesItsScene)
 {
     auto& scene = Scenes.Create("Boot");

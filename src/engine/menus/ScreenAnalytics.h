@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/services/Analytics.h"
+#include "platform/scene/Component.h"
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace OrvaneEngine
+{
+
+class ICrashlytics;
+class IMenu;
+class IMenuManager;
+
+/// Tells analytics and crash reports what the player looks at: the active scene's name, and "_" and the topmost
+/// menu's name when a menu is shown. Changes are gathered and reported once, on the next frame, only when the
+/// name changed.
+class CScreenAnalytics final : public Platform::CComponent, public OrvaneFramework::IInitializable
+{
+public:
+    static constexpr std::string_view EventName = "screen_view";
+    static constexpr std::string_view ParameterName = "screen_name";
+    static constexpr std::string_view PropertyName = "ScreenView";
+
+    void Inject(IAnalytics& analytics, IMenuManager& menuManager, ICrashlytics& crashlytics);
+    /// Follows the menus and the active scene, and asks for a first report.
+    void Initialize() override;
+
+    /// Asks for a report on the next frame; safe from any thread.
+    void RequestRefresh();
+
+    const std::optional<std::string>& CurrentScreenName() const { return _currentScreenName; }
+
+protected:
+    /// Runs the requests made since the last frame.
+    void Update() override;
+
+private:
+    void Refresh();
+
+    CAnalyticsParameters _cachedParams;
+    std::mutex _queueMutex;
+    std::deque<std::function<void()>> _multiThreadQueue;
+    IMenuManager* _menuManager = nullptr;
+    ICrashlytics* _crashlytics = nullptr;
+    IAnalytics* _analytics = nullptr;
+    std::optional<std::string> _currentScreenName;
+};
+
+} // namespace OrvaneEngine

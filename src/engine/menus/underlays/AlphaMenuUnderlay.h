@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+
+class CMenuUnderlay;
+class CSimpleEnginePool;
+class ICtsProvider;
+class IMenu;
+class IMenuManager;
+
+namespace OrvaneFramework
+{
+class COrvaneInstantiator;
+}
+
+/// Dims the screen under the topmost dimmed menu with a pooled layer put just below the menu in its parent.
+/// When a dimmed menu opens over another, or the top one closes, the layers cross-fade so that the screen never
+/// gets darker than one layer.
+class CAlphaMenuUnderlay final : public Platform::CComponent, public OrvaneFramework::IInitializable
+{
+public:
+    CAlphaMenuUnderlay();
+    ~CAlphaMenuUnderlay() override;
+
+    void Inject(IMenuManager& menuManager, ICtsProvider& ctsProvider, OrvaneFramework::COrvaneInstantiator& orvaneInstantiator);
+    /// Puts the template to sleep and starts following the menus.
+    void Initialize() override;
+
+    /// The layer under the topmost dimmed menu, if any.
+    CMenuUnderlay* ActiveUnderlay() const { return _activeUnderlay.Get(); }
+
+private:
+    void OnMenuOpenStart(IMenu* menu);
+    void OnMenuCloseStart(IMenu* menu);
+    bool IsTopmostDimmedMenu(const IMenu& menu) const;
+    CMenuUnderlay& NewLayerFor(IMenu& menu);
+    void ReturnLayer(CMenuUnderlay& layer);
+    Platform::CTask<> ShowUnderlay(Platform::CRef<IMenu> menu, Platform::CCancellationToken token);
+    Platform::CTask<> ShowLayer(Platform::CRef<CMenuUnderlay> layer, Platform::CCancellationToken token);
+    Platform::CTask<> BlendOutStandard(Platform::CRef<CMenuUnderlay> layer, Platform::CCancellationToken token);
+
+    Platform::CRef<CMenuUnderlay> _underlayTemplate;
+    std::unique_ptr<CSimpleEnginePool> _underlayPool;
+    IMenuManager* _menuManager = nullptr;
+    ICtsProvider* _ctsProvider = nullptr;
+    Platform::CRef<CMenuUnderlay> _activeUnderlay;
+
+    AUTHORED_FIELDS(CAlphaMenuUnderlay, _underlayTemplate)
+};
+
+} // namespace OrvaneEngine

@@ -1,0 +1,288 @@
+#pragma once
+
+#include "engine/bundles/IBundleManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/menus/BaseMenu.h"
+#include "engine/menus/MenuManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Crashlytics.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MenuTests
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+
+/// Where menus, parts and listeners write what happens to them, in order.
+struct SJournal
+{
+    std::vector<std::string> Lines;
+    std::vector<std::string> Starting(const std::string& prefix) const;
+    void Write(std::string line) { Lines.push_back(std::move(line)); }
+    static SJournal* Current;
+};
+
+/// Serves bundle links from templates registered by path; nothing here opens a bundle.
+class CTemplateBundles final : public IBundleManager
+{
+public:
+    void Add(const std::string& path, CObject& original) { _templates[path] = &original; }
+    int Loads = 0;
+
+    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType cacheType, const SBundleItemType& type) override;
+    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
+    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
+                         std::function<void(const CBundleObject&)>) override
+    {
+        Unused();
+    }
+    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    void UnloadBundle(std::int32_t, bool) override { Unused(); }
+    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    void ClearCache(EBundleCacheType) override { Unused(); }
+    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
+    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
+    EBundleCacheType LastCacheType = EBundleCacheType::None;
+
+private:
+    [[noreturn]] static void Unused() { throw std::logic_error("menus only load items"); }
+    std::map<std::string, CObject*> _templates;
+};
+
+/// The game's token, reset by hand.
+class CTestCtsProvider final : public ICtsProvider
+{
+public:
+    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
+    CCancellationToken Token() const override { return _source->Token(); }
+    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
+    void Cancel() { _source->Cancel(); }
+    void Renew() { _source = std::make_unique<CCancellationSource>(); }
+
+private:
+    std::unique_ptr<CCancellationSource> _source;
+};
+
+class CRecordingAnalytics final : public IAnalytics
+{
+public:
+    CTask<> InitializeAsync() override { return CompletedTask(); }
+    void SetActiveAnalytics(bool) override {}
+    void SetUserId(std::string_view) override {}
+    void SetUserProperty(std::string_view key, std::string_view value) override { Properties.emplace_back(key, value); }
+    void SendData(std::string_view eventName, const CAnalyticsParameters& parameters) override;
+    /// "screen_view screen_name=Main" for each event.
+    std::vector<std::string> Events;
+    std::vector<std::pair<std::string, std::string>> Properties;
+};
+
+class CRecordingCrashlytics final : public ICrashlytics
+{
+public:
+    CTask<> InitializeAsync() override { return CompletedTask(); }
+    void SetUserId(std::string_view) override {}
+    void SetCustomKey(std::string_view key, std::string_view value) override { Keys.emplace_back(key, value); }
+    void Log(std::string_view) override {}
+    void LogException(const std::exception&) override {}
+    std::vector<std::pair<std::string, std::string>> Keys;
+};
+
+/// What the installers bind: the fixture's services.
+struct SMenuServices
+{
+    IEventBus* Bus = nullptr;
+    ICtsProvider* Cts = nullptr;
+    IBundleManager* Bundles = nullptr;
+    IAnalytics* Analytics = nullptr;
+    ICrashlytics* Crashlytics = nullptr;
+    static SMenuServices* Current;
+};
+
+/// Binds the fixture's services in the project container.
+class CMenuProjectInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// Binds the scene's event system and menu manager, found in the scene, and the instantiator.
+class CMenuSceneInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// A menu whose id, name and escape answer are authored; it writes its hooks as "Name:hook".
+class CTestMenu final : public CBaseMenu<CTestMenu>
+{
+public:
+    std::int32_t Id() const override { return _id; }
+    std::string GetMenuName() const override { return _menuName; }
+    bool CanBeClosedByEscape() override { return _canBeClosedByEscape; }
+    void ProcessDeniedEscapeTrigger() override { ++DeniedEscapes; }
+    void OnMenuOpenStart() override;
+    void OnMenuOpenEnd() override { Write("openEnd"); }
+    void OnFirstMenuOpenStart() override { Write("firstOpenStart"); }
+    void OnMenuCloseStart() override { Write("closeStart"); }
+    void OnMenuCloseEnd() override { Write("closeEnd"); }
+
+    int DeniedEscapes = 0;
+
+private:
+    void Write(const std::string& hook) const;
+
+    std::int32_t _id = 0;
+    std::string _menuName;
+    bool _canBeClosedByEscape = true;
+
+    AUTHORED_FIELDS_EXTEND(CTestMenu, CBaseMenuCore, _id, _menuName, _canBeClosedByEscape)
+};
+
+/// A part that writes every hook it hears as "Tag:hook".
+class CPartProbe final : public CComponent,
+                         public IMenuOpenStart,
+                         public IMenuOpenEnd,
+                         public IMenuCloseStart,
+                         public IMenuCloseEnd,
+                         public IFirstMenuOpenStart
+{
+public:
+    void OnMenuOpenStart() override { Write("openStart"); }
+    void OnMenuOpenEnd() override { Write("openEnd"); }
+    void OnMenuCloseStart() override { Write("closeStart"); }
+    void OnMenuCloseEnd() override { Write("closeEnd"); }
+    void OnFirstMenuOpenStart() override { Write("firstOpenStart"); }
+
+private:
+    void Write(const std::string& hook) const;
+
+    std::string _tag = "part";
+
+    AUTHORED_FIELDS(CPartProbe, _tag)
+};
+
+/// A strategy that writes "Tag:open" or "Tag:close" and takes a number of frames.
+class CProbeStrategy final : public CBaseMenuStrategy
+{
+public:
+    CTask<> Open(CCancellationToken token) override { return Run("open", token); }
+    CTask<> Close(CCancellationToken token) override { return Run("close", token); }
+
+private:
+    CTask<> Run(std::string what, CCancellationToken token);
+
+    std::string _tag = "strategy";
+    int _frames = 3;
+
+    AUTHORED_FIELDS(CProbeStrategy, _tag, _frames)
+};
+
+/// The engine around the menus, on whatever frame loop the test runs: built-in templates, the bundles that serve
+/// them, the project's services and the framework.
+class CMenuWorld
+{
+public:
+    CMenuWorld(CFrameLoop& loop, CSceneManager& scenes);
+    ~CMenuWorld();
+
+    /// A menu template, as YAML, served under the path.
+    CObject& AddTemplate(const std::string& path, const std::string& yaml);
+    /// A template read from a layout file under content/layouts, served under its path without extension.
+    CObject& AddLayout(const std::string& path);
+    /// A scene: a scene context with the test installer, then the authored roots; loaded and active.
+    CScene& LoadScene(const std::string& name, const std::string& yaml);
+    CTemplateLoader& Loader() { return _loader; }
+
+    template <class T>
+    T& Find(CScene& scene) const
+    {
+        for (auto* root : scene.Roots())
+        {
+            if (auto* found = root->GetComponentInChildren<T>(true))
+            {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+    }
+
+    CSceneManager& Scenes;
+    CBuiltInResources Resources;
+    CEngineHost Host;
+    CTemplateBundles Bundles;
+    CTestCtsProvider Cts;
+    CRecordingAnalytics Analytics;
+    CRecordingCrashlytics Crashlytics;
+    SJournal Journal;
+    /// Every menu signal on the bus, as "OpenStart 3".
+    std::vector<std::string> Signals;
+    std::vector<std::string> Errors;
+    IEventBus* Bus = nullptr;
+    OrvaneFramework::COrvaneFramework* Framework = nullptr;
+
+private:
+    const CJson& Include(std::string_view name);
+
+    SMenuServices _services;
+    std::map<std::string, CJson, std::less<>> _includes;
+    CTemplateLoader _loader;
+};
+
+/// A frame loop without a window, for the menus' logic.
+class CMenuTest : public testing::Test
+{
+protected:
+    CMenuTest() : World(Loop, Scenes) {}
+    void TearDown() override { EXPECT_EQ(World.Errors, std::vector<std::string>{}); }
+
+    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Frame();
+        }
+    }
+    std::vector<std::string>& Lines() { return World.Journal.Lines; }
+
+    /// A scene with an event system and a menu manager whose references are the given YAML list.
+    CScene& LoadMenuScene(const std::string& menuReferences, const std::string& extraRoots = "");
+    CMenuManager& Manager() { return World.Find<CMenuManager>(*Scene); }
+    CEventSystem& Events() { return World.Find<CEventSystem>(*Scene); }
+    CTestMenu& Menu(std::int32_t id) { return Manager().GetMenu<CTestMenu>(id); }
+
+    /// A menu template: a canvas with raycaster, group and activator, the menu, and optional extra components and
+    /// children (YAML list items, already indented as list entries of the menu's components and children).
+    static std::string MenuYaml(std::int32_t id, const std::string& name, const std::string& menuFields = "",
+                                const std::string& components = "", const std::string& children = "");
+
+    CScheduler Scheduler;
+    CSceneManager Scenes;
+    CFrameLoop Loop{Scheduler, Scenes};
+    CTweenRunner Tweens{Loop};
+    CMenuWorld World;
+    CScene* Scene = nullptr;
+};
+
+} // namespace MenuTests
