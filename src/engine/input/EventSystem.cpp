@@ -58,7 +58,7 @@ std::vector<IInputLock*> CEventSystem::GetHighestLayerLocks() const
     return top;
 }
 
-void CEventSystem::FilterRaycasts(std::vector<SRaycastHit>& hits) const
+void CEventSystem::FilterRaycasts(std::vector<SUiRaycastHit>& hits) const
 {
     if (!_currentHighestLockLayer)
     {

@@ -11,7 +11,7 @@
 namespace Platform
 {
 class CObject;
-struct SRaycastHit;
+struct SUiRaycastHit;
 } // namespace Platform
 
 namespace OrvaneEngine
@@ -38,7 +38,7 @@ public:
     std::optional<std::int32_t> HighestLayer() const { return _currentHighestLockLayer; }
 
     /// Removes, in place, the hits that the top-layer locks do not allow.
-    void FilterRaycasts(std::vector<Platform::SRaycastHit>& hits) const;
+    void FilterRaycasts(std::vector<Platform::SUiRaycastHit>& hits) const;
     /// Whether a touch on the object is allowed: always when nothing is held, else when some top-layer lock allows
     /// the object or one of its ancestors.
     bool IsAllowed(const Platform::CObject& object) const;

@@ -12,7 +12,7 @@ namespace OrvaneEngine
 
 using namespace Platform;
 
-bool CGraphicRaycaster::Keeps(const SRaycastHit& hit) const
+bool CGraphicRaycaster::Keeps(const SUiRaycastHit& hit) const
 {
     const CObject* object = hit.Object.Get();
     if (!object || (object != &Object() && !object->IsChildOf(Object())))
@@ -31,7 +31,7 @@ void CGraphicRaycaster::Awake()
 {
     if (auto* ui = CUiSystem::TryCurrent())
     {
-        ui->Events().AddRaycastFilter(*this, [this](const SRaycastHit& hit) { return Keeps(hit); });
+        ui->Events().AddRaycastFilter(*this, [this](const SUiRaycastHit& hit) { return Keeps(hit); });
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace Platform
 {
-struct SRaycastHit;
+struct SUiRaycastHit;
 }
 
 namespace OrvaneEngine
@@ -22,7 +22,7 @@ public:
     void Inject(CEventSystem& eventSystem) { _eventSystem = eventSystem; }
 
     /// Whether the UI keeps a hit: hits outside this canvas are not its business.
-    bool Keeps(const Platform::SRaycastHit& hit) const;
+    bool Keeps(const Platform::SUiRaycastHit& hit) const;
 
 protected:
     /// Joins the UI's hit filters for as long as the component lives.

@@ -13,6 +13,8 @@ CSceneManager::CSceneManager()
 
 CSceneManager::~CSceneManager()
 {
+    // Nobody hears of scenes changing while everything goes.
+    _closing = true;
     while (_scenes.size() > 1)
     {
         Unload(*_scenes.back());
@@ -66,7 +68,10 @@ void CSceneManager::ChangeActiveScene(CScene* scene)
     if (_active != scene)
     {
         _active = scene;
-        ActiveSceneChanged(scene);
+        if (!_closing)
+        {
+            ActiveSceneChanged(scene);
+        }
     }
 }
 

@@ -55,6 +55,7 @@ private:
     std::vector<std::unique_ptr<CScene>> _scenes;
     std::vector<std::unique_ptr<CScene>> _unloaded;
     CScene* _active = nullptr;
+    bool _closing = false;
 };
 
 } // namespace Platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/menus/IMenuPart.h"
+#include "engine/menus/parts/IMenuHorizontalMaximumSizeProvider.h"
+#include "engine/utils/InterfaceReference.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+
+/// Limits the width of a menu panel stretched across its parent each time the menu starts to open: exactly the
+/// maximum on a parent at least that wide, the parent's width plus the border offset on a narrower one.
+class CMenuHorizontalMaximumSizeSetter final : public Platform::CComponent, public IMenuOpenStart
+{
+public:
+    /// The authored override when it is set, else the game's default provider (none when the game binds none).
+    void Inject(IMenuHorizontalMaximumSizeProvider* provider);
+    void OnMenuOpenStart() override;
+
+    const IMenuHorizontalMaximumSizeProvider* Provider() const { return _menuHorizontalMaximumSizeProvider; }
+
+private:
+    InterfaceReference<IMenuHorizontalMaximumSizeProvider> _overridMaximumSize;
+    IMenuHorizontalMaximumSizeProvider* _menuHorizontalMaximumSizeProvider = nullptr;
+
+    AUTHORED_FIELDS(CMenuHorizontalMaximumSizeSetter, _overridMaximumSize)
+};
+
+} // namespace OrvaneEngine

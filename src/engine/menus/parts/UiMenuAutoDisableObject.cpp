@@ -1,0 +1,28 @@
+#include "engine/menus/parts/UiMenuAutoDisableObject.h"
+
+#include "engine/utils/EngineObjectExtensions.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+
+namespace OrvaneEngine
+{
+
+void CUiMenuAutoDisableObject::Construct()
+{
+    _gObject = Object();
+    CEngineObjectExtensions::SetActiveObject(*_gObject, false);
+}
+
+void CUiMenuAutoDisableObject::OnMenuOpenStart()
+{
+    CEngineObjectExtensions::SetActiveObject(*_gObject, true);
+}
+
+void CUiMenuAutoDisableObject::OnMenuCloseEnd()
+{
+    CEngineObjectExtensions::SetActiveObject(*_gObject, false);
+}
+
+REGISTER_COMPONENT(CUiMenuAutoDisableObject);
+
+} // namespace OrvaneEngine

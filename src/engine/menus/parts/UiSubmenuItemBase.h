@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/menus/IMenuPart.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace Platform
+{
+class CAnimator;
+class CLayoutGroup;
+class CScrollRect;
+class CSlider;
+class CTextField;
+class CUiMask;
+class CUiText;
+} // namespace Platform
+
+namespace OrvaneEngine
+{
+
+/// Keeps a component of its own object (an animator, a layout, a mask, a scroll view, a text) switched off while its
+/// menu is closed: from its construction until the menu starts to open, and again once the menu has closed.
+template <class T>
+class CUiSubmenuItemBase : public Platform::CComponent, public IMenuOpenStart, public IMenuCloseEnd, public OrvaneFramework::IConstructable
+{
+public:
+    void Construct() override
+    {
+        Component = Object().template RequireComponent<T>();
+        Component->SetEnabled(false);
+    }
+    void OnMenuOpenStart() override { Component->SetEnabled(true); }
+    void OnMenuCloseEnd() override { Component->SetEnabled(false); }
+
+protected:
+    Platform::CRef<T> Component;
+};
+
+class CUiSubmenuAnimator final : public CUiSubmenuItemBase<Platform::CAnimator>
+{
+};
+
+class CUiSubmenuInputFieldRichText final : public CUiSubmenuItemBase<Platform::CTextField>
+{
+};
+
+class CUiSubmenuLayout final : public CUiSubmenuItemBase<Platform::CLayoutGroup>
+{
+};
+
+class CUiSubmenuMask final : public CUiSubmenuItemBase<Platform::CUiMask>
+{
+};
+
+/// The UI's masks clip to their rectangle, so this is the same part as CUiSubmenuMask under the name layouts use.
+class CUiSubmenuRect2dMask final : public CUiSubmenuItemBase<Platform::CUiMask>
+{
+};
+
+class CUiSubmenuScroll final : public CUiSubmenuItemBase<Platform::CScrollRect>
+{
+};
+
+class CUiSubmenuSlider final : public CUiSubmenuItemBase<Platform::CSlider>
+{
+};
+
+class CUiSubmenuText final : public CUiSubmenuItemBase<Platform::CUiText>
+{
+};
+
+} // namespace OrvaneEngine
