@@ -145,7 +145,7 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
             const std::string publicId = MakeSecret().substr(0, 24);
             account = _store.Create(DigestOf(answerUid), deviceId, publicId, publicId.substr(0, 8));
         }
-        else if (uid.empty() || _store.FindByUidDigest(DigestOf(uid))->Id != account->Id)
+        else if (auto owner = uid.empty() ? std::nullopt : _store.FindByUidDigest(DigestOf(uid)); !owner || owner->Id != account->Id)
         {
             answerUid = MakeSecret();
             _store.SetUidDigest(account->Id, DigestOf(answerUid));

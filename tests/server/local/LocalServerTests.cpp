@@ -174,10 +174,14 @@ TEST_F(LocalServerTest, ConnectUserUpdateAndBatchAreAnswered)
     EXPECT_EQ((*third->ModifiedData->Purchases())[0].PurchaseToken(), "p2");
     EXPECT_TRUE(third->ModifiedData->Entities()->empty());
 
-    // The same device finds the same account; the uid it was given does too.
+    // The uid it was given finds the same account, and so does the device with a uid the server never gave.
     auto back = Connect(uid, "other-device");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->User->Identification()->PublicId(), connected->User->Identification()->PublicId());
+    auto byDevice = Connect("forged-uid", "device-1");
+    ASSERT_NE(byDevice, nullptr);
+    EXPECT_EQ(byDevice->User->Identification()->PublicId(), connected->User->Identification()->PublicId());
+    EXPECT_NE(byDevice->AuthData->UserAuthUid(), "forged-uid");
 }
 
 TEST_F(LocalServerTest, TokensReachOnlyTheirOwnAccount)
