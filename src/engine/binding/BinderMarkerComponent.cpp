@@ -1,0 +1,10 @@
+#include "engine/binding/BinderMarkerComponent.h"
+
+#include "platform/content/Template.h"
+
+namespace OrvaneEngine
+{
+
+REGISTER_COMPONENT(CBinderMarkerComponent);
+
+} // namespace OrvaneEngine
