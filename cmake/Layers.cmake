@@ -40,7 +40,7 @@ endfunction()
 # A test program per folder below tests/, named test_<layer>_<folder>.
 function(morvik_tests dir)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB children RELATIVE ${dir} ${dir}/*)
+    file(GLOB children CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*)
     foreach(child IN LISTS children)
         if(IS_DIRECTORY ${dir}/${child})
             file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/${child}/*.cpp)

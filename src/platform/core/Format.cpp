@@ -22,9 +22,73 @@ std::string ShortestFloat(F value)
     {
         return value > 0 ? "Infinity" : "-Infinity";
     }
+    // The shortest digits that read back as the same value, laid out as the tables and texts expect: plain
+    // positional notation from 0.0001 up to below 1E+15, an exponent only outside that range. The standard's own
+    // shortest form would pick "1e+06" for a million because it is shorter than "1000000".
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    std::string out;
+    if (scientific.front() == '-')
+    {
+        out.push_back('-');
+        scientific.remove_prefix(1);
+    }
+    std::size_t e = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, e))
+    {
+        if (c != '.')
+        {
+            digits.push_back(c);
+        }
+    }
+    std::string_view exponentText = scientific.substr(e + 1);
+    bool negativeExponent = exponentText.front() == '-';
+    int exponent = 0;
+    std::from_chars(exponentText.data() + 1, exponentText.data() + exponentText.size(), exponent);
+    if (negativeExponent)
+    {
+        exponent = -exponent;
+    }
+    if (exponent >= 15 || exponent < -4)
+    {
+        out.push_back(digits[0]);
+        if (digits.size() > 1)
+        {
+            out.push_back('.');
+            out.append(digits, 1, std::string::npos);
+        }
+        int magnitude = exponent < 0 ? -exponent : exponent;
+        out += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10)
+        {
+            out.push_back('0');
+        }
+        out += std::to_string(magnitude);
+    }
+    else if (exponent >= 0)
+    {
+        auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole)
+        {
+            out += digits;
+            out.append(whole - digits.size(), '0');
+        }
+        else
+        {
+            out.append(digits, 0, whole);
+            out.push_back('.');
+            out.append(digits, whole, std::string::npos);
+        }
+    }
+    else
+    {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    }
+    return out;
 }
 
 std::string GroupThousands(std::string digits)

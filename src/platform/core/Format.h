@@ -25,7 +25,8 @@ std::string ToText(long long value);
 std::string ToText(unsigned value);
 std::string ToText(unsigned long value);
 std::string ToText(unsigned long long value);
-/// Floats print in their shortest round-trip form: 0.1f is "0.1", 3.0f is "3".
+/// Floats print in their shortest round-trip form: 0.1f is "0.1", 3.0f is "3", 1000000.0f is "1000000"; an exponent
+/// appears only from 1E+15 up and below 0.0001 ("1E-05").
 std::string ToText(float value);
 std::string ToText(double value);
 

@@ -1,0 +1,116 @@
+#include "platform/core/EnumNames.h"
+#include "platform/core/Format.h"
+#include "platform/core/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+
+using namespace Platform;
+
+namespace FormatTestsDetail
+{
+enum class EWeather
+{
+    Clear,
+    Rain = 4,
+    Storm,
+    Downpour = Rain,
+};
+ENUM_NAMES(EWeather, Clear, Rain, Storm, Downpour)
+} // namespace FormatTestsDetail
+
+TEST(FormatTest, FloatsPrintTheirShortestDigitsWithoutAnExponentInTheEverydayRange)
+{
+    struct SCase
+    {
+        double Value;
+        bool IsFloat;
+        std::string_view Expected;
+    };
+    const SCase cases[] = {
+        {0.1, true, "0.1"},
+        {3.0, true, "3"},
+        {-2.5, true, "-2.5"},
+        {1000000.0, true, "1000000"},
+        {12000.0, false, "12000"},
+        {1e10, false, "10000000000"},
+        {123456789012345.0, false, "123456789012345"},
+        {1e15, false, "1E+15"},
+        {1.5e20, true, "1.5E+20"},
+        {0.0001, false, "0.0001"},
+        {0.00012, true, "0.00012"},
+        {0.00001, false, "1E-05"},
+        {1.5e-7, false, "1.5E-07"},
+        {1e-300, false, "1E-300"},
+        {0.3, false, "0.3"},
+        {0.0, true, "0"},
+        {-0.0, false, "-0"},
+        {std::numeric_limits<double>::infinity(), false, "Infinity"},
+        {std::numeric_limits<double>::quiet_NaN(), true, "NaN"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string text = c.IsFloat ? ToText(static_cast<float>(c.Value)) : ToText(c.Value);
+        EXPECT_EQ(text, c.Expected) << c.Value;
+    }
+    // The digits are the shortest that read back as the same value, in both widths.
+    EXPECT_EQ(ToText(0.1f + 0.2f), "0.3");
+    EXPECT_EQ(ToText(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(ToText(16777216.0f), "16777216");
+}
+
+TEST(FormatTest, HolesTakeTheirArgumentsByNumberWithOptionalNumberFormats)
+{
+    EXPECT_EQ(Format("{1} of {0}, {1} again", 10, "three"), "three of 10, three again");
+    EXPECT_EQ(Format("{{0}} is {0}", true), "{0} is True");
+    EXPECT_EQ(Format("Reward: {0}", 1500000.0f), "Reward: 1500000");
+    EXPECT_EQ(Format("{0:N0} coins", 1234567), "1,234,567 coins");
+    EXPECT_EQ(Format("{0:F2}", 2.5f), "2.50");
+    EXPECT_EQ(Format("{0:D3}", 7), "007");
+    EXPECT_EQ(Format("{0:P0}", 0.25), "25%");
+    EXPECT_EQ(Format("{0:F1}", "text"), "text") << "a format on a hole that is no number leaves the text as it is";
+    EXPECT_EQ(FormatNumber(-1234.5, "N1"), "-1,234.5");
+    EXPECT_EQ(FormatNumber(-0.001, "F2"), "0.00") << "no negative zero";
+    EXPECT_THROW(Format("{0} and {1}", 1), std::invalid_argument);
+    EXPECT_THROW(Format("{0", 1), std::invalid_argument);
+    EXPECT_THROW(Format("{x}", 1), std::invalid_argument);
+}
+
+TEST(FormatTest, LengthsCountUtf16Units)
+{
+    EXPECT_EQ(Utf16Length(""), 0u);
+    EXPECT_EQ(Utf16Length("abc"), 3u);
+    EXPECT_EQ(Utf16Length("\xC3\xA9t\xC3\xA9"), 3u); // "été": two-byte letters are one unit each
+    EXPECT_EQ(Utf16Length("\xE2\x82\xAC"), 1u);      // the euro sign
+    EXPECT_EQ(Utf16Length("a\xF0\x9F\x98\x80"), 3u); // a letter and a smiley, a surrogate pair
+}
+
+TEST(EnumNamesTest, NamesAndParsesEnumeratorsAndPrintsUnnamedValuesAsNumbers)
+{
+    using FormatTestsDetail::EWeather;
+    EXPECT_EQ(EnumName(EWeather::Storm), "Storm");
+    EXPECT_EQ(EnumName(EWeather::Downpour), "Rain") << "the first listed name of a shared value wins";
+    EXPECT_EQ(EnumName(static_cast<EWeather>(9)), "9");
+    EXPECT_EQ(EnumParse<EWeather>("Downpour"), EWeather::Rain);
+    EXPECT_EQ(EnumParse<EWeather>("storm"), std::nullopt) << "names are case-sensitive";
+    EXPECT_TRUE(EnumIsDefined(EWeather::Storm));
+    EXPECT_FALSE(EnumIsDefined(static_cast<EWeather>(1)));
+}
+
+TEST(OrderedMapTest, KeepsInsertionOrderThroughReplacementsAndRemovals)
+{
+    COrderedMap<std::string, int> map{{"b", 1}, {"a", 2}, {"c", 3}};
+    EXPECT_FALSE(map.Insert("a", 20)) << "a known key keeps its place";
+    EXPECT_TRUE(map.Erase("b"));
+    EXPECT_FALSE(map.Erase("b"));
+    map["d"] = 4;
+    EXPECT_EQ(map.Keys(), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(map.At("a"), 20);
+    EXPECT_EQ(*map.Find("c"), 3) << "the index follows the items that moved up";
+    EXPECT_EQ(map.Find("b"), nullptr);
+    EXPECT_THROW(map.Add("c", 5), std::invalid_argument);
+    EXPECT_FALSE(map.TryAdd("d", 6));
+    EXPECT_EQ(map.AtIndex(2).second, 4);
+}
