@@ -16,6 +16,8 @@ struct SRegistry
     std::vector<std::unique_ptr<CComponentRegistry::SEntry>> Entries;
     std::unordered_map<std::string, CComponentRegistry::SEntry*> ByName;
     std::unordered_map<std::type_index, CComponentRegistry::SEntry*> ByType;
+    /// Short names of classes in different namespaces, which only their full names may name.
+    std::unordered_map<std::string, std::vector<std::string>> Ambiguous;
 };
 
 SRegistry& Registry()
@@ -232,14 +234,44 @@ void CComponentRegistry::Add(SEntry entry)
 {
     auto& registry = Registry();
     auto owned = std::make_unique<SEntry>(std::move(entry));
-    registry.ByName[owned->Name] = owned.get();
+    if (owned->FullName != owned->Name)
+    {
+        registry.ByName[owned->FullName] = owned.get();
+    }
+    // Which of two same-named classes a short name found would depend on the order of registration, so neither gets it.
+    if (auto ambiguous = registry.Ambiguous.find(owned->Name); ambiguous != registry.Ambiguous.end())
+    {
+        ambiguous->second.push_back(owned->FullName);
+        owned->Name = owned->FullName;
+    }
+    else if (auto known = registry.ByName.find(owned->Name); known != registry.ByName.end() && known->second->Type != owned->Type)
+    {
+        registry.Ambiguous[owned->Name] = {known->second->FullName, owned->FullName};
+        known->second->Name = known->second->FullName;
+        registry.ByName.erase(known);
+        owned->Name = owned->FullName;
+    }
+    else
+    {
+        registry.ByName[owned->Name] = owned.get();
+    }
     registry.ByType.insert_or_assign(owned->Type, owned.get());
     registry.Entries.push_back(std::move(owned));
 }
 
 const CComponentRegistry::SEntry* CComponentRegistry::Find(std::string_view name)
 {
-    auto& byName = Registry().ByName;
+    auto& registry = Registry();
+    if (auto ambiguous = registry.Ambiguous.find(std::string(name)); ambiguous != registry.Ambiguous.end())
+    {
+        std::string names;
+        for (const auto& fullName : ambiguous->second)
+        {
+            names += (names.empty() ? "" : " or ") + fullName;
+        }
+        throw CContentError("the component name \"" + std::string(name) + "\" is ambiguous: name " + names);
+    }
+    auto& byName = registry.ByName;
     auto found = byName.find(std::string(name));
     return found == byName.end() ? nullptr : found->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/Errors.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Object.h"
 
@@ -17,12 +18,17 @@ class CScene;
 class CComponent;
 
 /// The component classes that authored content may name, with their fields.
+/// A class answers to its own name and to its name with namespaces ("Morvik::CMenuManager"). When classes of
+/// different namespaces share a name, each answers only to its full name, and the short name is refused as ambiguous.
 class CComponentRegistry final
 {
 public:
     struct SEntry
     {
+        /// The name content uses for the class: its own, or its full one when another class shares it.
         std::string Name;
+        /// The name with namespaces.
+        std::string FullName;
         std::type_index Type;
         std::function<CComponent&(CObject&)> Add;
         const CFieldList* Fields;
@@ -38,11 +44,12 @@ public:
         {
             fields = &T::AuthoredFieldList();
         }
-        Add(SEntry{std::move(name), std::type_index(typeid(T)), [](CObject& object) -> CComponent& { return AddTo<T>(object); }, fields,
-                   [](CComponent* component) -> void* { return dynamic_cast<T*>(component); }});
+        Add(SEntry{std::move(name), TypeName<T>(), std::type_index(typeid(T)), [](CObject& object) -> CComponent&
+                   { return AddTo<T>(object); }, fields, [](CComponent* component) -> void* { return dynamic_cast<T*>(component); }});
         return true;
     }
 
+    /// The class content names, or null; throws CContentError for a short name that several classes share.
     static const SEntry* Find(std::string_view name);
     static const SEntry* Find(const std::type_info& type);
     static std::vector<const SEntry*> All();

@@ -59,6 +59,22 @@ protected:
 };
 REGISTER_COMPONENT(CCard);
 
+// Two classes of one name, as the engine and the game each have a menu manager.
+namespace Shop
+{
+class CBadge final : public CComponent
+{
+};
+REGISTER_COMPONENT(CBadge);
+} // namespace Shop
+namespace Arena
+{
+class CBadge final : public CComponent
+{
+};
+REGISTER_COMPONENT(CBadge);
+} // namespace Arena
+
 } // namespace ContentTests
 
 using namespace ContentTests;
@@ -178,6 +194,29 @@ TEST_F(CTemplateTest, ErrorsNameTheFileLineAndField)
             EXPECT_NE(std::string(error.what()).find(test.Expected), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(CTemplateTest, ClassesThatShareANameAreKeptApartByTheirNamespaces)
+{
+    CObject& shop = Loader.Instantiate(ParseYaml("name: A\ncomponents:\n  - type: ContentTests::Shop::CBadge\n", "a.yaml"), Scene);
+    CObject& arena = Loader.Instantiate(ParseYaml("name: B\ncomponents:\n  - type: ContentTests::Arena::CBadge\n", "b.yaml"), Scene);
+    EXPECT_NE(shop.GetComponent<Shop::CBadge>(), nullptr);
+    EXPECT_EQ(shop.GetComponent<Arena::CBadge>(), nullptr);
+    EXPECT_NE(arena.GetComponent<Arena::CBadge>(), nullptr);
+    EXPECT_EQ(CComponentRegistry::Find(typeid(Arena::CBadge))->Name, "ContentTests::Arena::CBadge");
+    // The short name would pick one of them by the order of registration, so it is refused.
+    try
+    {
+        Loader.Instantiate(ParseYaml("name: C\ncomponents:\n  - type: CBadge\n", "c.yaml"), Scene);
+        ADD_FAILURE() << "an ambiguous name was accepted";
+    }
+    catch (const CContentError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("ContentTests::Shop::CBadge or ContentTests::Arena::CBadge"), std::string::npos)
+            << error.what();
+    }
+    // A class whose name is its own still answers to it, and to its full name.
+    EXPECT_EQ(CComponentRegistry::Find("CLabel"), CComponentRegistry::Find("ContentTests::CLabel"));
 }
 
 TEST_F(CTemplateTest, ValidationListsRequiredReferencesLeftUnset)
