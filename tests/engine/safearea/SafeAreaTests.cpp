@@ -3,6 +3,7 @@
 #include "engine/safearea/UiLayoutOffsetSafeArea.h"
 #include "engine/safearea/UiNegateAnchoredSafeArea.h"
 #include "engine/safearea/UiPixelOffsetSafeArea.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -182,6 +183,31 @@ TEST(SafeAreaCacheTest, TheDeviceIsAskedOncePerFrame)
     EXPECT_EQ(CSafeArea::Right(), 90);
     EXPECT_EQ(CSafeArea::Top(), 100);
     EXPECT_EQ(CSafeArea::Bottom(), 0);
+    CCanvas::SetScreen(vec2(1080, 1920));
+}
+
+} // namespace SafeAreaTests
+
+namespace SafeAreaTests
+{
+
+TEST(SafeAreaFrameTest, AChangeIsAppliedInTheFrameItIsFirstSeen)
+{
+    CScheduler scheduler;
+    CSceneManager scenes;
+    CFrameLoop loop{scheduler, scenes};
+    CScene& scene = scenes.Create("Menu");
+    CCanvas::SetScreen(vec2(1000, 2000), SRect{vec2(0), vec2(1000, 2000)});
+    CObject& panel = scene.CreateObject("Panel");
+    CRectTransform::Of(panel);
+    auto& area = panel.AddComponent<CUiAnchoredSafeArea>();
+    area.Construct();
+    area.Initialize();
+    loop.RunFrame(0.02f);
+    EXPECT_EQ(CRectTransform::Of(panel).AnchorMin().x, 0);
+    CCanvas::SetScreen(vec2(1000, 2000), SRect{vec2(100, 0), vec2(900, 2000)});
+    loop.RunFrame(0.02f);
+    EXPECT_NEAR(CRectTransform::Of(panel).AnchorMin().x, 0.1f, 1e-5f);
     CCanvas::SetScreen(vec2(1080, 1920));
 }
 
