@@ -14,6 +14,9 @@
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/GraphicsQuality.h"
@@ -29,6 +32,8 @@
 #include "platform/scene/SceneManager.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <glm/gtx/quaternion.hpp>
 
 namespace OrvaneEngine
@@ -278,6 +283,71 @@ SLoaded LoadModel(const SPreviewSettings& settings, const std::string& name, CSc
     return loaded;
 }
 
+/// The baked atlases' sprites handed to the UI, as the game loads them.
+void LoadAtlases(const SPreviewSettings& settings, CSpriteAtlas& atlas)
+{
+    std::filesystem::path folder = settings.Out / "atlases";
+    if (!std::filesystem::is_directory(folder))
+    {
+        return;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        if (entry.path().extension() != ".json")
+        {
+            continue;
+        }
+        std::ifstream input(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << input.rdbuf();
+        CJson index = CJson::Parse(text.str());
+        std::vector<CImage> pages;
+        for (const CJson& page : index.At("pages").AsArray())
+        {
+            pages.push_back(CImage::Load(folder / page.AsString()));
+        }
+        for (const auto& [name, sprite] : index.At("sprites").AsObject())
+        {
+            const CJson& rect = sprite.At("rect");
+            int x = rect[0].AsInt32(), y = rect[1].AsInt32(), w = rect[2].AsInt32(), h = rect[3].AsInt32();
+            const CImage& page = pages.at(static_cast<std::size_t>(sprite.At("page").AsInt32()));
+            std::vector<std::uint8_t> pixels;
+            pixels.reserve(static_cast<std::size_t>(w * h * 4));
+            for (int row = 0; row < h; ++row)
+            {
+                for (int column = 0; column < w; ++column)
+                {
+                    u8vec4 pixel = page.At(x + column, y + row);
+                    pixels.insert(pixels.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+                }
+            }
+            const CJson& border = sprite.At("border");
+            vec4 borders(border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat());
+            atlas.Add(name, w, h, pixels, borders, static_cast<float>(sprite.GetNumber("pixelsPerUnit", 1)));
+        }
+    }
+}
+
+/// An included tree by its name below content/layouts/, then templates/ and scenes/.
+const CJson& LoadInclude(const SPreviewSettings& settings, std::string_view include)
+{
+    thread_local std::map<std::string, CJson, std::less<>> loaded;
+    auto found = loaded.find(include);
+    if (found != loaded.end())
+    {
+        return found->second;
+    }
+    std::string file = std::string(include) + (include.ends_with(".yaml") ? "" : ".yaml");
+    for (const char* folder : {"layouts/", "templates/", "scenes/"})
+    {
+        if (std::filesystem::is_regular_file(settings.Content / folder / file))
+        {
+            return loaded.emplace(std::string(include), LoadYamlFile((settings.Content / folder / file).string())).first->second;
+        }
+    }
+    throw CContentError("there is no \"" + std::string(include) + "\" in content/layouts, content/templates or content/scenes");
+}
+
 } // namespace
 
 void RenderPreview(const SPreviewSettings& settings)
@@ -296,6 +366,8 @@ void RenderPreview(const SPreviewSettings& settings)
     tuned.RenderScale = static_cast<float>(settings.Width) / 1080.0f;
     graphics.SetSettings(tuned);
     CRenderer renderer(window, loop, graphics, SRendererSettings{settings.Out});
+    CInputSystem input(loop, &window);
+    CUiSystem ui(loop, input, window, renderer);
     CScene& scene = scenes.Create("Preview");
     scenes.SetActiveScene(scene);
 
@@ -318,19 +390,9 @@ void RenderPreview(const SPreviewSettings& settings)
     }
     else if (name.ends_with(".yaml"))
     {
-        // A layout or scene: its models come from the last bake.
-        CTemplateLoader loader(
-            [&](std::string_view include) -> const CJson&
-            {
-                thread_local std::map<std::string, CJson, std::less<>> loadedIncludes;
-                std::string file = std::string(include) + (include.ends_with(".yaml") ? "" : ".yaml");
-                auto found = loadedIncludes.find(file);
-                if (found == loadedIncludes.end())
-                {
-                    found = loadedIncludes.emplace(file, LoadYamlFile((settings.Content / file).string())).first;
-                }
-                return found->second;
-            });
+        // A layout or scene: its models and sprites come from the last bake.
+        LoadAtlases(settings, ui.Sprites());
+        CTemplateLoader loader([&](std::string_view include) -> const CJson& { return LoadInclude(settings, include); });
         loaded.Root = &loader.Instantiate(LoadYamlFile((settings.Content / name).string()), scene, nullptr, "content/" + name);
     }
     else
@@ -342,9 +404,16 @@ void RenderPreview(const SPreviewSettings& settings)
     SBox bounds;
     scene.RunStarts();
     CollectBounds(*loaded.Root, bounds);
-    if (bounds.IsEmpty())
+    bool isModel = name.starts_with("models/") || name.starts_with("animation/");
+    if (bounds.IsEmpty() && isModel)
     {
         throw CContentError("content/" + name + ": there is nothing to draw");
+    }
+    if (bounds.IsEmpty())
+    {
+        // A screen of UI alone: a camera that clears to the slate behind the panels.
+        bounds.Min = vec3(-1);
+        bounds.Max = vec3(1);
     }
     vec3 centre = bounds.Center();
     float radius = std::max(bounds.Radius(), 0.05f);
@@ -365,7 +434,7 @@ void RenderPreview(const SPreviewSettings& settings)
     air.SetFogColor(horizon);
     air.SetFogDensity(0.0f);
 
-    if (!name.ends_with(".yaml") || name.starts_with("models/") || name.starts_with("animation/"))
+    if (isModel)
     {
         auto& ground = scene.CreateObject("Ground");
         ground.Transform().SetPosition(vec3(centre.x, bounds.Min.y - 0.002f, centre.z));
@@ -404,8 +473,11 @@ void RenderPreview(const SPreviewSettings& settings)
     camera.SetFieldOfView(fov);
     camera.SetClipPlanes(std::max(0.01f, distance - radius * 3), distance + radius * 4);
     scene.RunStarts();
-
-    renderer.DrawFrame();
+    // A few frames, so layouts settle and every system has had its phase.
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        loop.RunFrame(1.0f / 60.0f);
+    }
     CImage image = renderer.ReadScreen();
     std::filesystem::create_directories(std::filesystem::absolute(settings.Png).parent_path());
     image.SavePng(settings.Png);
