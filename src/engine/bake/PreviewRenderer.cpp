@@ -15,8 +15,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/GraphicsQuality.h"
@@ -30,11 +28,13 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <glm/gtx/quaternion.hpp>
+#include <sstream>
 
 namespace OrvaneEngine
 {
@@ -348,14 +348,30 @@ const CJson& LoadInclude(const SPreviewSettings& settings, std::string_view incl
     throw CContentError("there is no \"" + std::string(include) + "\" in content/layouts, content/templates or content/scenes");
 }
 
+/// The offscreen window pictures are drawn in. Mesa's software driver leaves a little behind each time a context
+/// is torn down, so a process keeps its windows until it exits; a new size makes a new one, current from then on.
+CWindow& PreviewWindow(int width, int height)
+{
+    static auto* windows = new std::vector<std::unique_ptr<CWindow>>();
+    if (windows->empty() || windows->back()->PixelWidth() != width || windows->back()->PixelHeight() != height)
+    {
+        windows->push_back(std::make_unique<CWindow>(
+            SWindowSettings{.Title = "morvik-bake", .Headless = true, .Width = width, .Height = height, .VSync = false}));
+    }
+    return *windows->back();
+}
+
 } // namespace
 
 void RenderPreview(const SPreviewSettings& settings)
 {
     std::string name = NameBelowContent(settings, settings.Source);
+    if (!std::filesystem::is_regular_file(settings.Content / name))
+    {
+        throw CContentError("there is no content/" + name);
+    }
     EnsureShaders(settings);
-    CWindow window(
-        SWindowSettings{.Title = "morvik-bake", .Headless = true, .Width = settings.Width, .Height = settings.Height, .VSync = false});
+    CWindow& window = PreviewWindow(settings.Width, settings.Height);
     CScheduler scheduler;
     CSceneManager scenes;
     CFrameLoop loop(scheduler, scenes);

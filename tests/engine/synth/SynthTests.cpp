@@ -1,6 +1,7 @@
 #include "engine/synth/SoundRecipe.h"
 #include "engine/synth/SoundSynth.h"
 #include "engine/synth/WavFile.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 
@@ -195,6 +196,19 @@ TEST(SynthTests, WavFilesRoundTrip)
     EXPECT_EQ(read.Channels, 2);
     EXPECT_EQ(read.Frames(), 3u);
     EXPECT_EQ(read.Samples, (std::vector<std::int16_t>{0, 16384, -16384, 32767, -32767, 8192}));
+}
+
+TEST(SynthTests, TheGamesAudioReadsWhatTheBakerWrites)
+{
+    auto variants = SynthesizeSound(Recipe("length: 0.2\nchannels: 2\nlayers:\n  - source: {noise: pink}\n    envelope: {decay: 0.2}\n"));
+    auto file = std::filesystem::temp_directory_path() / ("morvik-synth-clip-" + std::to_string(::getpid()) + ".wav");
+    SWavSound::FromFloat(variants[0], 2, 44100).Write(file);
+    auto clip = Platform::CSoundClip::LoadWav(file);
+    std::filesystem::remove(file);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->SampleRate(), 44100);
+    EXPECT_NEAR(clip->Length(), 0.2f, 1e-3f);
 }
 
 } // namespace
