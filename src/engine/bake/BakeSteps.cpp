@@ -9,6 +9,9 @@
 #include "engine/synth/WavFile.h"
 #include "platform/content/Yaml.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace OrvaneEngine
 {
 
@@ -151,6 +154,19 @@ void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std:
     step.Outputs = {source};
     step.Run = [source](const SBakeSettings& s, std::vector<std::string>&)
     {
+        // Every YAML file is read before it ships, so a broken one fails here with its line, not in the game.
+        if (HasExtension(source, ".yaml"))
+        {
+            Platform::ParseYaml(
+                [&]
+                {
+                    std::ifstream input(s.Content / source, std::ios::binary);
+                    std::ostringstream text;
+                    text << input.rdbuf();
+                    return text.str();
+                }(),
+                "content/" + source);
+        }
         CopySource(s, source);
         return std::set<std::string>{};
     };

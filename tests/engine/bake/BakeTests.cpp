@@ -114,14 +114,16 @@ TEST_F(CBakeTest, FailuresNameTheirFileAndLineAndTheRestStillBakes)
     Write("models/good.yaml", "parts:\n  - box: 1\n");
     Write("models/bad.yaml", "parts:\n  - box: 1\n  - boxx: 1\n");
     Write("sounds/bad.yaml", "length: 1\nlayers:\n  - source: {wave: buzz}\n");
+    Write("settings/broken.yaml", "a: 1\nb: [2,\n");
     auto failures = Bake();
-    ASSERT_EQ(failures.size(), 2u);
+    ASSERT_EQ(failures.size(), 3u);
     EXPECT_NE(failures[0].find("content/models/bad.yaml:3: \"boxx\" is not a part of the kit"), std::string::npos) << failures[0];
-    EXPECT_NE(failures[1].find("content/sounds/bad.yaml:3:"), std::string::npos) << failures[1];
+    EXPECT_NE(failures[1].find("content/settings/broken.yaml:"), std::string::npos) << failures[1];
+    EXPECT_NE(failures[2].find("content/sounds/bad.yaml:3:"), std::string::npos) << failures[2];
     EXPECT_TRUE(std::filesystem::exists(Settings.Out / "models/good.gltf"));
     // A failed step is tried again on the next bake, not taken as done.
     std::size_t baked = 0;
-    EXPECT_EQ(Bake(&baked).size(), 2u);
+    EXPECT_EQ(Bake(&baked).size(), 3u);
 }
 
 TEST_F(CBakeTest, AtlasesPackSpritesWithTheirBorders)
