@@ -2,8 +2,8 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/events/UiEventSystem.h"
+#include "platform/ui/graphics/UiImage.h"
 
 #include <gtest/gtest.h>
 
