@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
@@ -16,7 +17,7 @@ class CEventSystem;
 /// Put on a canvas whose touches obey the input locks. While it is enabled, hits on the canvas and below it pass
 /// the event system's filter; while it is switched off, the canvas takes no touches at all. Canvases without one
 /// are not filtered.
-class CGraphicRaycaster final : public Platform::CComponent
+class CGraphicRaycaster final : public Platform::CComponent, public OrvaneFramework::IOrvaneFrameworkComponent
 {
 public:
     void Inject(CEventSystem& eventSystem) { _eventSystem = eventSystem; }

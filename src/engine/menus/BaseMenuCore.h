@@ -2,8 +2,10 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/input/DefaultInputLock.h"
+#include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/IMenu.h"
+#include "engine/menus/IMenuManager.h"
 #include "engine/menus/IMenuPart.h"
 #include "engine/menus/strategies/BaseMenuStrategy.h"
 #include "platform/content/Fields.h"
@@ -19,8 +21,6 @@ namespace OrvaneEngine
 {
 
 class CBaseMenuActivator;
-class CEventSystem;
-class IMenuManager;
 
 /// What every menu shares, whatever its class: its states, its animated open and close transitions (awaited by the
 /// menu manager's queue), the input lock that refuses touches and the back key while a transition runs, the bus

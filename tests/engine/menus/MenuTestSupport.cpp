@@ -6,6 +6,9 @@
 #include "engine/lifecycle/ProjectContext.h"
 #include "engine/lifecycle/SceneContext.h"
 #include "engine/menus/MenuSignals.h"
+#include "engine/translation/DeviceLanguage.h"
+#include "engine/translation/LanguageFiles.h"
+#include "engine/translation/Translation.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -27,14 +30,12 @@ REGISTER_COMPONENT(CTestMenu);
 REGISTER_COMPONENT(CPartProbe);
 REGISTER_COMPONENT(CProbeStrategy);
 
-namespace
-{
-
 std::string ContentFolder()
 {
     for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
     {
-        if (std::filesystem::exists(folder / "content" / "layouts"))
+        // The repository's, not the baked copy in the build folder.
+        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
         {
             return (folder / "content").string();
         }
@@ -45,8 +46,6 @@ std::string ContentFolder()
     }
     throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
 }
-
-} // namespace
 
 std::vector<std::string> SJournal::Starting(const std::string& prefix) const
 {
@@ -91,6 +90,10 @@ void CMenuProjectInstaller::InstallBindings()
     Container().Bind<IBundleManager>().FromInstance(*services.Bundles);
     Container().Bind<IAnalytics>().FromInstance(*services.Analytics);
     Container().Bind<ICrashlytics>().FromInstance(*services.Crashlytics);
+    if (services.Translation)
+    {
+        Container().Bind<ITranslation>().FromInstance(*services.Translation);
+    }
 }
 
 void CMenuSceneInstaller::InstallBindings()
@@ -157,11 +160,17 @@ CTask<> CProbeStrategy::Run(std::string what, CCancellationToken token)
     }
 }
 
-CMenuWorld::CMenuWorld(CFrameLoop& loop, CSceneManager& scenes)
+CMenuWorld::CMenuWorld(CFrameLoop& loop, CSceneManager& scenes, bool translation)
     : Scenes(scenes), Host(loop, Resources), _loader([this](std::string_view name) -> const CJson& { return Include(name); })
 {
     SJournal::Current = &Journal;
     _services = {nullptr, &Cts, &Bundles, &Analytics, &Crashlytics};
+    if (translation)
+    {
+        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
+        _services.Translation = &*CTranslation::Instance();
+    }
     SMenuServices::Current = &_services;
     CLog::SetListener(
         [this](ELogSeverity severity, std::string_view line)
@@ -195,6 +204,7 @@ CMenuWorld::~CMenuWorld()
     }
     Scenes.Persistent().DestroyAll();
     Scenes.Persistent().FlushDestroyed();
+    CDeviceLanguage::OverrideLocale(std::nullopt);
     CLog::SetListener({});
     SJournal::Current = nullptr;
     SMenuServices::Current = nullptr;
@@ -227,11 +237,21 @@ CObject& CMenuWorld::AddLayout(const std::string& path)
 
 CScene& CMenuWorld::LoadScene(const std::string& name, const std::string& yaml)
 {
+    return LoadScene(name, ParseYaml(yaml, name));
+}
+
+CScene& CMenuWorld::LoadSceneLayout(const std::string& name, const std::string& path)
+{
+    return LoadScene(name, Include(path));
+}
+
+CScene& CMenuWorld::LoadScene(const std::string& name, const CJson& tree)
+{
     CScene& scene = Scenes.Create(name);
     auto& context = scene.CreateObject("SceneContext");
     context.AddComponent<CSceneContext>();
     context.AddComponent<CMenuSceneInstaller>();
-    _loader.Instantiate(ParseYaml(yaml, name), scene, nullptr, name);
+    _loader.Instantiate(tree, scene, nullptr, name);
     Scenes.SetActiveScene(scene);
     Scenes.MarkLoaded(scene);
     return scene;

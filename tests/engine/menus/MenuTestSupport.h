@@ -11,11 +11,13 @@
 #include "engine/menus/MenuManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Crashlytics.h"
+#include "engine/translation/ITranslation.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,9 @@ namespace MenuTests
 
 using namespace Platform;
 using namespace OrvaneEngine;
+
+/// The repository's content folder.
+std::string ContentFolder();
 
 /// Where menus, parts and listeners write what happens to them, in order.
 struct SJournal
@@ -116,6 +121,7 @@ struct SMenuServices
     IBundleManager* Bundles = nullptr;
     IAnalytics* Analytics = nullptr;
     ICrashlytics* Crashlytics = nullptr;
+    ITranslation* Translation = nullptr;
     static SMenuServices* Current;
 };
 
@@ -203,7 +209,8 @@ private:
 class CMenuWorld
 {
 public:
-    CMenuWorld(CFrameLoop& loop, CSceneManager& scenes);
+    /// With translation, the game's language files are loaded and the translation service is bound.
+    CMenuWorld(CFrameLoop& loop, CSceneManager& scenes, bool translation = false);
     ~CMenuWorld();
 
     /// A menu template, as YAML, served under the path.
@@ -212,6 +219,8 @@ public:
     CObject& AddLayout(const std::string& path);
     /// A scene: a scene context with the test installer, then the authored roots; loaded and active.
     CScene& LoadScene(const std::string& name, const std::string& yaml);
+    /// The same from a layout file under content/layouts.
+    CScene& LoadSceneLayout(const std::string& name, const std::string& path);
     CTemplateLoader& Loader() { return _loader; }
 
     template <class T>
@@ -241,8 +250,10 @@ public:
     IEventBus* Bus = nullptr;
     OrvaneFramework::COrvaneFramework* Framework = nullptr;
 
-private:
     const CJson& Include(std::string_view name);
+
+private:
+    CScene& LoadScene(const std::string& name, const CJson& tree);
 
     SMenuServices _services;
     std::map<std::string, CJson, std::less<>> _includes;
@@ -253,7 +264,7 @@ private:
 class CMenuTest : public testing::Test
 {
 protected:
-    CMenuTest() : World(Loop, Scenes) {}
+    CMenuTest() : World(Loop, Scenes) { CCanvas::SetScreen({1080, 1920}); }
     void TearDown() override { EXPECT_EQ(World.Errors, std::vector<std::string>{}); }
 
     void Frame() { Loop.RunFrame(1.0f / 60.0f); }

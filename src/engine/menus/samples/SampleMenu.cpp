@@ -1,0 +1,20 @@
+#include "engine/menus/samples/SampleMenu.h"
+
+#include "engine/widgets/UiButton.h"
+#include "platform/content/Template.h"
+
+namespace OrvaneEngine
+{
+
+void CSampleMenu::Initialize()
+{
+    CBaseMenu::Initialize();
+    if (auto* button = _closeButton.Get())
+    {
+        button->SetAction([this] { CloseThisMenu(); });
+    }
+}
+
+REGISTER_COMPONENT(CSampleMenu);
+
+} // namespace OrvaneEngine

@@ -1,0 +1,177 @@
+#include "MenuTestSupport.h"
+
+#include "engine/menus/samples/SampleMenu.h"
+#include "engine/menus/underlays/MenuUnderlay.h"
+#include "engine/widgets/UiButton.h"
+#include "platform/app/Application.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/resources/Image.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/text/UiText.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace MenuTests
+{
+
+namespace
+{
+
+SApplicationSettings HeadlessWindow()
+{
+    SApplicationSettings settings;
+    settings.Window.Headless = true;
+    settings.Window.Width = 540;
+    settings.Window.Height = 960;
+    return settings;
+}
+
+std::string ShotPath(const std::string& name)
+{
+    const char* folder = std::getenv("MORVIK_SHOTS");
+    std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
+    std::filesystem::create_directories(path);
+    return (path / (name + ".png")).string();
+}
+
+/// The sample screen in an offscreen window, with the game's texts and the kit's sprites, its menus served from
+/// their layouts, and the back key wired as the game wires it: refused while the locks block it.
+class CSampleMenuTest : public testing::Test
+{
+protected:
+    CSampleMenuTest() : World(App.Loop(), App.Scenes(), true)
+    {
+        auto& atlas = App.Ui().Sprites();
+        for (const char* sprite : {"panel", "button_amber"})
+        {
+            atlas.AddFile(std::string("ui/") + sprite, ContentFolder() + "/ui/" + sprite + ".svg", vec4(32));
+        }
+        atlas.AddFile("samples/backdrop", ContentFolder() + "/layouts/samples/sprites/backdrop.svg");
+        World.AddLayout("samples/sample_menu");
+        Scene = &World.LoadSceneLayout("Sample", "samples/sample_screen");
+        App.Input().Back.Connect(World.Find<CEventSystem>(*Scene),
+                                 [this]
+                                 {
+                                     if (!Events().IsBackButtonBlocked())
+                                     {
+                                         Manager().TryEscapeCurrentMenu();
+                                     }
+                                 });
+        Frames(2);
+    }
+    ~CSampleMenuTest() override { EXPECT_EQ(World.Errors, std::vector<std::string>{}); }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            App.Step(1.0f / 60.0f);
+        }
+    }
+    CMenuManager& Manager() { return World.Find<CMenuManager>(*Scene); }
+    CEventSystem& Events() { return World.Find<CEventSystem>(*Scene); }
+    CSampleMenu& Menu() { return Manager().GetMenu<CSampleMenu>(100); }
+    CObject& Continue() { return *Menu().Object().FindPath("Content/Card/Continue"); }
+
+    /// The middle of an object in window pixels from the top left, where the driver would tap it.
+    vec2 WindowCentre(CObject& object)
+    {
+        auto& rect = object.RequireComponent<CRectTransform>();
+        return rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
+    }
+    void Tap(vec2 at)
+    {
+        App.Input().Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
+        App.Input().Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+        Frames(1);
+    }
+    void Back()
+    {
+        App.Input().Feed({SWindowEvent::EKind::Back});
+        Frames(1);
+    }
+    /// A pixel of the drawn frame, 0 to 1.
+    vec4 Pixel(const CImage& shot, int x, int y) { return vec4(shot.At(x, y)) / 255.0f; }
+
+    CApplication App{HeadlessWindow()};
+    CMenuWorld World;
+    CScene* Scene = nullptr;
+};
+
+} // namespace
+
+TEST_F(CSampleMenuTest, OpensOverAPausedGameDimmedAndLockedWhileItAnimatesAndTheBackKeyClosesIt)
+{
+    App.Renderer().DrawFrame();
+    vec4 before = Pixel(App.Renderer().ReadScreen(), 270, 300);
+    App.Scheduler().SetTimeScale(0);
+    int clicks = 0;
+    Manager().OpenMenu<CSampleMenu>(
+        100, [&](CSampleMenu& menu)
+        { menu.Object().FindPath("Content/Card/Continue")->RequireComponent<CUiButton>().OnClick().Subscribe([&] { ++clicks; }); });
+    ASSERT_EQ(Menu().State(), EMenuState::Opening);
+    Frames(3);
+    // While it animates nothing takes touches and the back key is refused.
+    Tap(WindowCentre(Continue()));
+    Back();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(Events().IsInputLocked());
+    Frames(25);
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    EXPECT_FALSE(Events().IsInputLocked());
+
+    std::string path = ShotPath("sample_menu");
+    App.Renderer().DrawFrame();
+    App.Renderer().SaveScreenshot(path);
+    std::printf("shot: %s\n", path.c_str());
+    CImage shot = App.Renderer().ReadScreen();
+    // The layer dims the artwork above the card; the amber action is bright and the title is readable.
+    auto* layer = Menu().Object().Parent()->Child(Menu().Object().SiblingIndex() - 1).GetComponent<CMenuUnderlay>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->Alpha(), 0.7f);
+    vec2 button = WindowCentre(Continue());
+    vec4 amber = Pixel(shot, static_cast<int>(button.x) - 100, static_cast<int>(button.y));
+    EXPECT_GT(amber.r, 0.85f);
+    EXPECT_GT(amber.g, 0.5f);
+    EXPECT_LT(amber.b, 0.3f);
+    // A layer of #05080C at 0.7 lets 0.3 of the artwork through.
+    vec4 dimmed = Pixel(shot, 270, 300);
+    float layerColour = (5.0f + 8.0f + 12.0f) / 255.0f;
+    EXPECT_GT(before.r + before.g + before.b, 0.2f);
+    EXPECT_NEAR(dimmed.r + dimmed.g + dimmed.b, (before.r + before.g + before.b) * 0.3f + layerColour * 0.7f, 0.02f);
+    auto& title = Menu().Object().FindPath("Content/Card/Title")->RequireComponent<CUiText>();
+    EXPECT_EQ(title.Text(), "MISSION BRIEFING");
+    EXPECT_FALSE(title.IsClipped());
+
+    Back();
+    EXPECT_EQ(Menu().State(), EMenuState::Closing);
+    Frames(20);
+    EXPECT_EQ(Menu().State(), EMenuState::Closed);
+    EXPECT_FALSE(Manager().IsActive());
+    EXPECT_FALSE(layer->Object().ActiveInHierarchy());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(CSampleMenuTest, ItsMainActionClosesItAndItsSecondAnimationSlidesItUp)
+{
+    Manager().OpenMenu(100, 1);
+    Frames(4);
+    auto& content = Menu().Object().FindPath("Content")->RequireComponent<CRectTransform>();
+    EXPECT_LT(content.AnchoredPosition().y, -200);
+    Frames(25);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 0);
+    std::string path = ShotPath("sample_menu_slid");
+    App.Renderer().DrawFrame();
+    App.Renderer().SaveScreenshot(path);
+    Tap(WindowCentre(Continue()));
+    EXPECT_EQ(Menu().State(), EMenuState::Closing);
+    Frames(20);
+    EXPECT_EQ(Menu().State(), EMenuState::Closed);
+}
+
+} // namespace MenuTests
