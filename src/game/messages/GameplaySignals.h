@@ -28,7 +28,13 @@ namespace Morvik
 enum class EDamageSourceType : int;
 enum class EImpactId : int;
 enum class EMissionFailedType : int;
-enum class EMissionResultType : int;
+/// How a mission ended.
+enum class EMissionResultType : int
+{
+    None = 0,
+    Success = 1,
+    Failed = 2,
+};
 class IVehicle;
 
 // Agents and targets
@@ -246,6 +252,11 @@ struct CMissionLeftSignal final : OrvaneEngine::IEventBusSignal
 
 /// Retry the mission from the result menu.
 struct CMissionRetrySignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// The running mission was set up and has started.
+struct CMissionStartSignal final : OrvaneEngine::IEventBusSignal
 {
 };
 

@@ -126,8 +126,8 @@ void CUser::Setup(const SUserData* data)
         _dailyRewards->Setup();
         _adsWatcher->Setup();
         _liveEvents->Setup();
-        _perks->Setup();
-        _shopPerks->Setup();
+        _perks->Setup(data->PerksData ? &*data->PerksData : nullptr);
+        _shopPerks->Setup(data->ShopPerksData ? &*data->ShopPerksData : nullptr);
         _playStyles->Setup(data->PlayStylesData ? &*data->PlayStylesData : nullptr);
         if (!isServer && data->Settings)
         {

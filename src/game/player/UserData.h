@@ -2,6 +2,7 @@
 
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/OwnedValueEntity.h"
+#include "game/player/perks/Perk.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/UserPurchases.h"
@@ -38,6 +39,8 @@ struct SUserData
     std::optional<SWeaponsRecord> WeaponsData;
     std::optional<SPurchasesRecord> PurchasesData;
     std::optional<std::vector<SPlayStyleCounterRecord>> PlayStylesData;
+    std::optional<CSavedPerksData> PerksData;
+    std::optional<CSavedPerksData> ShopPerksData;
     /// Only the local save carries the settings.
     std::optional<SGameSettingsRecord> Settings;
 

@@ -359,6 +359,32 @@ CJson SideJobToJson(const SSideJobRecord& record)
     return json;
 }
 
+CJson PerksToJson(const CSavedPerksData& data)
+{
+    CJson json = CJson::MakeObject();
+    json.Set("_perks", J::ArrayOf(data.Perks,
+                                  [](const CSavedPerk& perk)
+                                  {
+                                      CJson item = CJson::MakeObject();
+                                      item.Set("_perkId", static_cast<int>(perk.PerkId));
+                                      item.Set("_activeUntilTime", perk.ActiveUntilTime);
+                                      item.Set("_durationInMinutes", perk.DurationInMinutes);
+                                      return item;
+                                  }));
+    return json;
+}
+
+CSavedPerksData PerksFromJson(const CJson& json)
+{
+    CSavedPerksData data;
+    for (const auto& item : J::Array(json, "_perks"))
+    {
+        data.Perks.push_back(
+            {J::Enum<EPerkId>(item, "_perkId"), J::Double(item, "_activeUntilTime"), J::Float(item, "_durationInMinutes")});
+    }
+    return data;
+}
+
 SSideJobRecord SideJobFromJson(const CJson& json)
 {
     SSideJobRecord record;
@@ -428,6 +454,8 @@ CJson SavedUserDataToJson(const SUserData& data)
                                                return item;
                                            }));
     json.Set("_playStylesData", std::move(playStyles));
+    json.Set("_perksData", PerksToJson(data.PerksData.value_or(CSavedPerksData{})));
+    json.Set("_shopPerksData", PerksToJson(data.ShopPerksData.value_or(CSavedPerksData{})));
     return json;
 }
 
@@ -454,6 +482,8 @@ SUserData SavedUserDataFromJson(const CJson& json)
         counters.push_back({J::Enum<EPlayStyleId>(item, "_playStyleId"), J::Int(item, "_counter")});
     }
     data.PlayStylesData = std::move(counters);
+    data.PerksData = PerksFromJson(J::Object(json, "_perksData"));
+    data.ShopPerksData = PerksFromJson(J::Object(json, "_shopPerksData"));
     return data;
 }
 

@@ -3,6 +3,8 @@
 #include "game/player/User.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/perks/UserPerks.h"
+#include "game/player/perks/UserShopPerks.h"
 
 #include <stdexcept>
 
@@ -126,6 +128,16 @@ SSideJobRecord SideJobOf(const CUserSideJob& sideJob)
     return record;
 }
 
+CSavedPerksData PerksOf(const CUserPerksBase& perks)
+{
+    CSavedPerksData record;
+    for (const CPerk& perk : perks.Perks())
+    {
+        record.Perks.push_back({perk.PerkId(), perk.ActiveUntilTime(), perk.PerkDurationInMinutes()});
+    }
+    return record;
+}
+
 } // namespace UserSnapshotDetail
 
 SUserData TakeUserSnapshot(const CUser& user)
@@ -152,6 +164,8 @@ SUserData TakeUserSnapshot(const CUser& user)
         counters.push_back({style, counter});
     }
     data.PlayStylesData = std::move(counters);
+    data.PerksData = PerksOf(user.Perks());
+    data.ShopPerksData = PerksOf(user.ShopPerks());
     return data;
 }
 

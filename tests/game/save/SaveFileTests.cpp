@@ -7,6 +7,9 @@
 #include "game/save/UserSnapshot.h"
 #include "platform/core/Log.h"
 
+#include "game/player/perks/UserPerks.h"
+#include "game/player/perks/UserShopPerks.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -93,6 +96,8 @@ protected:
         user.Settings().SetEnableMusic(false);
         user.SideJob().MarkClientsSeen();
         user.PlayStyles().SelectAndRecord({EPlayStyleId::HeadHunter, EPlayStyleId::Ranger});
+        user.Perks().ActivatePerk(EPerkId::Silencer);
+        user.ShopPerks().ActivatePerk(EPerkId::ShopPerkGold);
         world.Advance(20 * 60 * 1000);
     }
 
@@ -147,6 +152,9 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
     EXPECT_EQ(world.Count(EValueEntity::SoftCurrency), 340);
     EXPECT_FALSE(user.Settings().IsMusicOn());
     EXPECT_TRUE(user.Weapons().IsOwnedWeapon(EWeaponId::SteyrScout, 0));
+    ASSERT_NE(user.Perks().GetPerkById(EPerkId::Silencer), nullptr);
+    EXPECT_DOUBLE_EQ(user.Perks().GetPerkById(EPerkId::Silencer)->ActiveUntilTime(), CPlayerWorld::StartUnixMs + 5 * 60'000.0);
+    EXPECT_GT(user.ShopPerks().GetPerkById(EPerkId::ShopPerkGold)->ActiveUntilTime(), 0.0);
 }
 
 TEST_F(CSaveFileTest, TheFileIsEncipheredJsonWhosePaddingIsIgnored)

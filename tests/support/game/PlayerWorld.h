@@ -5,6 +5,8 @@
 
 #include "data/campaign/PlayModesConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
+#include "data/features/perks/PerksConfig.h"
+#include "data/features/perks/ShopPerksConfig.h"
 #include "data/net/TcpCrypter.h"
 #include "data/values/entities/CurrencyEntities.h"
 #include "data/values/entities/EntityConfigs.h"
@@ -157,6 +159,8 @@ struct STables
     ServerData::CWeaponsConfig Weapons;
     ServerData::CEntityConfigs EntityConfigs;
     ServerData::CDailyRewardsConfig DailyRewards;
+    ServerData::CPerksConfig Perks;
+    ServerData::CShopPerksConfig ShopPerks;
     ServerData::CInAppPrices InAppPrices;
 };
 
@@ -214,6 +218,8 @@ public:
         Get<Morvik::CUserProgress>().Initialize();
         Get<Morvik::CEnergyGenerator>().Initialize();
         Get<Morvik::CSignalGenerator>().Initialize();
+        Get<Morvik::CUserPerks>().Initialize();
+        Get<Morvik::CUserShopPerks>().Initialize();
         Get<Morvik::CUserDataHandler>().PreloadUserData(std::move(preloaded));
         auto& user = Get<Morvik::CUser>();
         user.Initialize();
@@ -298,6 +304,8 @@ private:
         Container.Bind<ServerData::CWeaponsConfigBase>().FromInstance(Tables.Weapons);
         Container.Bind<ServerData::CEntityConfigs>().FromInstance(Tables.EntityConfigs);
         Container.Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(Tables.DailyRewards);
+        Container.Bind<ServerData::CPerksBaseConfig>().FromInstance(Tables.Perks);
+        Container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(Tables.ShopPerks);
         Container.Bind<ServerData::CBaseInAppPrices>().FromInstance(Tables.InAppPrices);
         Container.Bind<CResourceConfigs>().FromInstance(Resources);
         Container.Bind<CWeaponReplacementsConfig>().FromInstance(Replacements);

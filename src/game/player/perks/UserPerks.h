@@ -1,16 +1,67 @@
 #pragma once
 
+#include "game/player/perks/UserPerksBase.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ServerData
+{
+class CPerksBaseConfig;
+class IBonusValue;
+} // namespace ServerData
+
 namespace Morvik
 {
 
-/// The player's perks.
-// PENDING: the perks, their timers and gameplay values are to come.
-class CUserPerks
+class CUserSideJob;
+class IRemoteConfig;
+class IUnlockConditionManager;
+struct CMissionEndSignal;
+
+/// The gameplay perks (silencer, thermal vision, special ammunition, reload speed, magazine size) and the bonus
+/// values they bring into a mission.
+class CUserPerks final : public CUserPerksBase
 {
 public:
-    /// Sets the sub-model up from its part of the stored data.
-    void Setup() {}
-    void FirstSetup() {}
+    using CBonusValues = std::vector<std::shared_ptr<ServerData::IBonusValue>>;
+
+    CUserPerks(IUnlockConditionManager& unlockConditionManager, IRemoteConfig& remoteConfig,
+               const ServerData::CPerksBaseConfig& perksConfig, CUserSideJob& sideJob, OrvaneEngine::IEventBus& eventBus);
+
+    void Initialize() override;
+    void Setup(const CSavedPerksData* data) { InitializePerks(data); }
+    void FirstSetup() { InitializePerks(nullptr); }
+
+    void ActivatePerk(ServerData::EPerkId perkId) override;
+    /// Extends a running perk by its own duration; starts a stopped one.
+    void ActivateOrExtendPerk(ServerData::EPerkId perkId);
+    /// The mission's perk bonuses, fixed at the first call after the play button.
+    CBonusValues GetGameplayData();
+    void ResetGameplayData() { _gameplaySnapshot.reset(); }
+    /// Drops the mission's snapshot when play leaves the gameplay mode for anything but another mission.
+    void OnGameplayModeDeactivated(bool nextModeIsGamePlay);
+    void LuckyWheelExtendPerkDuration(ServerData::EPerkId perkId);
+    void LuckyWheelBonusPerk(ServerData::EPerkId perkId);
+
+    std::vector<ServerData::EPerkId> GetConfiguredPerkIds() const override;
+    float GetPerkDurationInMinutes(ServerData::EPerkId perkId) const override;
+
+protected:
+    void SendStatusChangedSignal(ServerData::EPerkId perkId, bool activated) override;
+    void SendExtendedSignal(std::vector<ServerData::EPerkId> perkIds) override;
+    void SendManuallyDeactivatedSignal(ServerData::EPerkId perkId, int timeLeftInSeconds) override;
+
+private:
+    void OnMissionEnd(const CMissionEndSignal& signal);
+    int RemoteDurationMinutes() const;
+
+    IUnlockConditionManager& _unlockConditionManager;
+    IRemoteConfig& _remoteConfig;
+    const ServerData::CPerksBaseConfig& _perksConfig;
+    CUserSideJob& _sideJob;
+    std::optional<std::vector<CPerk>> _gameplaySnapshot;
 };
 
 } // namespace Morvik
