@@ -1,31 +1,4 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-
-namespace ServerData
-{
-
-/// What kind of offer an offer is; the store and the purchases classify offers by these.
-enum class EOfferTag : int
-{
-    None = 0,
-    NoAdsPack = 5,
-    SubscriptionOffer = 11,
-    TreasureJourney = 12,
-    SkipItsPack = 13,
-    WeaponOffer = 14,
-    BankBundleOffer = 15,
-    HcForAdOffer = 16,
-    // The server gives this one the value of HcForAdOffer.
-    WeaponDragunovGolderOffer = 16,
-    WeaponBonesOffer = 17,
-    StaticOffer = 10000,
-    AbTestVariant0 = 20000,
-    AbTestVariant1 = 20001,
-    AbTestVariant2 = 20002,
-    AbTestVariant3 = 20003,
-};
-ENUM_NAMES(EOfferTag, None, NoAdsPack, SubscriptionOffer, TreasureJourney, SkipItsPack, WeaponOffer, BankBundleOffer, HcForAdOffer,
-           WeaponDragunovGolderOffer, WeaponBonesOffer, StaticOffer, AbTestVariant0, AbTestVariant1, AbTestVariant2, AbTestVariant3)
-
-} // namespace ServerData
+// The wire records use the same enumeration as the player model.
+#include "data/values/offers/EOfferTag.h"
