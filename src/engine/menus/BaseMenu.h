@@ -6,7 +6,8 @@ namespace OrvaneEngine
 {
 
 /// The base of every menu. T is the menu's own class, which the typed events hand out; a menu supplies its id and
-/// its name for analytics:
+/// its name for analytics. TCore is what the menu is made of below the typed events (the dialog menu's core for
+/// dialogs):
 ///
 ///     class CSettingsMenu final : public CBaseMenu<CSettingsMenu>
 ///     {
@@ -14,8 +15,8 @@ namespace OrvaneEngine
 ///         std::int32_t Id() const override { return 7; }
 ///         std::string GetMenuName() const override { return "Settings"; }
 ///     };
-template <class T>
-class CBaseMenu : public CBaseMenuCore
+template <class T, class TCore = CBaseMenuCore>
+class CBaseMenu : public TCore
 {
 public:
     CEvent<T*> FirstMenuOpenStartEvent{"OnFirstMenuOpenStart", *this};
@@ -25,6 +26,8 @@ public:
     CEvent<T*> MenuCloseEndEvent{"OnMenuCloseEnd", *this};
 
 protected:
+    using ETypedEvent = CBaseMenuCore::ETypedEvent;
+
     void SubscribeTyped(ETypedEvent event, const Platform::CLifetimeOwner* owner, std::function<void()> listener) override
     {
         auto call = [listener = std::move(listener)](T*) { listener(); };

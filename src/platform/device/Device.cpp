@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include <SDL2/SDL.h>
+
 #include <atomic>
 #include <fstream>
 #include <ifaddrs.h>
@@ -82,6 +84,36 @@ bool CDevice::IsDebuggerAttached()
         }
     }
     return false;
+}
+
+namespace
+{
+
+std::function<bool(std::string_view)>& UrlOpener()
+{
+    static std::function<bool(std::string_view)> opener;
+    return opener;
+}
+
+} // namespace
+
+bool CDevice::OpenUrl(std::string_view url)
+{
+    // Texts and servers name these addresses; nothing but the web is opened from them.
+    if (!url.starts_with("https://") && !url.starts_with("http://"))
+    {
+        return false;
+    }
+    if (auto& opener = UrlOpener())
+    {
+        return opener(url);
+    }
+    return SDL_OpenURL(std::string(url).c_str()) == 0;
+}
+
+void CDevice::SetUrlOpener(std::function<bool(std::string_view url)> opener)
+{
+    UrlOpener() = std::move(opener);
 }
 
 } // namespace Platform

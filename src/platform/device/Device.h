@@ -3,7 +3,9 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Signal.h"
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 namespace Platform
 {
@@ -41,6 +43,12 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
 
     static bool IsDebuggerAttached();
+
+    /// Opens a web address in the system's browser; only http and https addresses are opened. False when it was
+    /// refused or failed.
+    static bool OpenUrl(std::string_view url);
+    /// Replaces what opening an address does (the driver and tests, which must not start a browser); empty restores it.
+    static void SetUrlOpener(std::function<bool(std::string_view url)> opener);
 };
 
 } // namespace Platform

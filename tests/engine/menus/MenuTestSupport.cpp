@@ -6,6 +6,8 @@
 #include "engine/lifecycle/ProjectContext.h"
 #include "engine/lifecycle/SceneContext.h"
 #include "engine/menus/MenuSignals.h"
+#include "engine/menus/dialogs/DialogButtonsFactory.h"
+#include "engine/menus/dialogs/DialogContentFactory.h"
 #include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
@@ -112,6 +114,14 @@ void CMenuSceneInstaller::InstallBindings()
     if (auto* eventSystem = find.operator()<CEventSystem>())
     {
         Container().Bind<CEventSystem>().FromInstance(*eventSystem);
+    }
+    if (auto* factory = find.operator()<CDialogContentFactory>())
+    {
+        Container().Bind<CDialogContentFactory>().FromInstance(*factory);
+    }
+    if (auto* factory = find.operator()<CDialogButtonsFactory>())
+    {
+        Container().Bind<CDialogButtonsFactory>().FromInstance(*factory);
     }
     if (auto* manager = find.operator()<CMenuManager>())
     {

@@ -1,9 +1,16 @@
 #include "MenuTestSupport.h"
 
+#include "engine/menus/dialogs/DialogPlainTextContent.h"
+#include "engine/menus/dialogs/DialogYesNoButtonLayout.h"
+#include "engine/menus/dialogs/HyperlinkHandler.h"
+#include "engine/menus/samples/SampleDialogMenu.h"
 #include "engine/menus/samples/SampleMenu.h"
 #include "engine/menus/underlays/MenuUnderlay.h"
+#include "engine/translation/Translation.h"
 #include "engine/widgets/UiButton.h"
 #include "platform/app/Application.h"
+#include "platform/core/Format.h"
+#include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/resources/Image.h"
@@ -47,12 +54,16 @@ protected:
     CSampleMenuTest() : World(App.Loop(), App.Scenes(), true)
     {
         auto& atlas = App.Ui().Sprites();
-        for (const char* sprite : {"panel", "button_amber"})
+        for (const char* sprite : {"panel", "button_amber", "button_red", "button_blue"})
         {
             atlas.AddFile(std::string("ui/") + sprite, ContentFolder() + "/ui/" + sprite + ".svg", vec4(32));
         }
         atlas.AddFile("samples/backdrop", ContentFolder() + "/layouts/samples/sprites/backdrop.svg");
-        World.AddLayout("samples/sample_menu");
+        for (const char* layout :
+             {"samples/sample_menu", "samples/sample_dialog", "samples/sample_dialog_text", "samples/sample_dialog_yes_no"})
+        {
+            World.AddLayout(layout);
+        }
         Scene = &World.LoadSceneLayout("Sample", "samples/sample_screen");
         App.Input().Back.Connect(World.Find<CEventSystem>(*Scene),
                                  [this]
@@ -90,6 +101,15 @@ protected:
         App.Input().Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
         Frames(1);
     }
+    std::string Shot(const std::string& name)
+    {
+        std::string path = ShotPath(name);
+        App.Renderer().DrawFrame();
+        App.Renderer().SaveScreenshot(path);
+        std::printf("shot: %s\n", path.c_str());
+        return path;
+    }
+    static std::string Text(const char* key) { return CTranslation::Instance()->GetText(key).value(); }
     void Back()
     {
         App.Input().Feed({SWindowEvent::EKind::Back});
@@ -172,6 +192,64 @@ TEST_F(CSampleMenuTest, ItsMainActionClosesItAndItsSecondAnimationSlidesItUp)
     EXPECT_EQ(Menu().State(), EMenuState::Closing);
     Frames(20);
     EXPECT_EQ(Menu().State(), EMenuState::Closed);
+}
+
+TEST_F(CSampleMenuTest, TheSampleDialogShowsTranslatedTextWithTwoAnswersAndRunsTheChosenOne)
+{
+    std::vector<std::string> chosen;
+    auto& dialog = Manager().GetMenu<CSampleDialogMenu>(101);
+    // A title in capitals, as the caller shows it.
+    auto text = std::make_shared<CDialogPlainTextContentData>(ToUpper(Text("Sample.Dialog.Title")), Text("Sample.Dialog.Text"), true);
+    text->SetTextAlignment(ETextAlignment::Top);
+    dialog.Set(text, std::make_shared<CDialogYesNoButtonLayoutData>([&] { chosen.push_back("leave"); }, [&] { chosen.push_back("stay"); }));
+    Frames(20);
+    ASSERT_EQ(dialog.State(), EMenuState::Opened);
+    Shot("sample_dialog");
+    auto& header = *dialog.ActiveContent()->Object().FindChild("Header")->GetComponent<CUiText>();
+    EXPECT_EQ(header.Text(), "LEAVE THE MISSION?");
+    EXPECT_FALSE(header.IsClipped());
+    CObject& leave = *dialog.ActiveButtons()->Object().FindChild("Leave");
+    EXPECT_EQ(leave.FindChild("Label")->RequireComponent<CUiText>().Text(), "LEAVE");
+    Tap(WindowCentre(leave));
+    EXPECT_EQ(chosen, std::vector<std::string>{"leave"});
+    EXPECT_EQ(dialog.State(), EMenuState::Closing);
+    Frames(20);
+    EXPECT_EQ(dialog.State(), EMenuState::Closed);
+}
+
+TEST_F(CSampleMenuTest, ATappedLinkOpensItsWebAddressAndNothingElse)
+{
+    std::vector<std::string> opened;
+    CDevice::SetUrlOpener(
+        [&](std::string_view url)
+        {
+            opened.emplace_back(url);
+            return true;
+        });
+    CScopeGuard restore([] { CDevice::SetUrlOpener(nullptr); });
+    CObject& canvas = *Scene->Roots().back()->FindChild("Canvas");
+    auto makeLink = [&](const std::string& name, const std::string& url, float y) -> CObject&
+    {
+        CObject& object = canvas.CreateChild(name);
+        auto& rect = CRectTransform::Of(object);
+        rect.SetSizeDelta({900, 120});
+        rect.SetAnchoredPosition({0, y});
+        auto& text = object.AddComponent<CUiText>();
+        text.SetRichText(true);
+        text.SetFontSize(60);
+        text.SetAlignment(ETextAlignment::Center);
+        text.SetText("<link=\"" + url + "\">TERMS OF SERVICE</link>");
+        object.AddComponent<CHyperlinkHandler>().Construct();
+        return object;
+    };
+    CObject& terms = makeLink("Terms", "https://example.org/terms", 300);
+    CObject& script = makeLink("Script", "javascript:alert(1)", -300);
+    Frames(2);
+    Tap(WindowCentre(terms));
+    Tap(WindowCentre(script));
+    Tap(WindowCentre(terms) + vec2(0, 80));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/terms"});
+    EXPECT_FALSE(CDevice::OpenUrl("file:///etc/passwd"));
 }
 
 } // namespace MenuTests

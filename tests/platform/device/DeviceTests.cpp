@@ -167,3 +167,21 @@ TEST_F(CDeviceTest, ForcedReachabilityReplacesTheInterfaceCheck)
     // The loopback interface is always up, so an unforced answer is never "not reachable" here.
     EXPECT_EQ(CDevice::NetworkReachability(), ENetworkReachability::ViaLocalAreaNetwork);
 }
+
+TEST_F(CDeviceTest, OnlyWebAddressesAreOpened)
+{
+    std::vector<std::string> opened;
+    CDevice::SetUrlOpener(
+        [&](std::string_view url)
+        {
+            opened.emplace_back(url);
+            return true;
+        });
+    for (const char* url : {"https://example.org/terms", "http://example.org", "file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c",
+                            " https://example.org", ""})
+    {
+        CDevice::OpenUrl(url);
+    }
+    CDevice::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/terms", "http://example.org"}));
+}

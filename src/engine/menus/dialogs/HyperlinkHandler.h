@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/events/EventHandlers.h"
+
+namespace Platform
+{
+class CUiText;
+}
+
+namespace OrvaneEngine
+{
+
+/// Opens the web address of the link tapped in the rich text of its own object.
+class CHyperlinkHandler final : public Platform::CComponent, public OrvaneFramework::IConstructable, public Platform::IPointerClickHandler
+{
+public:
+    void Construct() override;
+    void OnPointerClick(Platform::SPointerEventData& data) override;
+
+private:
+    Platform::CRef<Platform::CUiText> _richText;
+};
+
+} // namespace OrvaneEngine
