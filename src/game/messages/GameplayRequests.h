@@ -90,6 +90,21 @@ struct CSpawnRandomWaveResponse
     std::shared_ptr<CWaveSpawnInfo> WaveSpawnInfo;
 };
 
+/// Whether a point lies in the level's death zone (a fall off the map, deep water).
+struct CGetDeathZoneRequest
+{
+    explicit CGetDeathZoneRequest(Platform::vec3 position) : Position(position) {}
+
+    Platform::vec3 Position;
+};
+
+struct CGetDeathZoneResponse
+{
+    explicit CGetDeathZoneResponse(bool isInDeadZone) : IsInDeadZone(isInDeadZone) {}
+
+    bool IsInDeadZone;
+};
+
 /// Block or unblock touch dragging.
 struct CBlockDragInputRequest
 {
