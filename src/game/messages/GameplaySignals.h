@@ -26,6 +26,7 @@ namespace Morvik
 {
 
 enum class EDamageSourceType : int;
+enum class EGunAnimatorState : int;
 enum class EImpactId : int;
 enum class EMissionFailedType : int;
 /// How a mission ended.
@@ -198,6 +199,53 @@ struct CBulletTimeSignal final : OrvaneEngine::IEventBusSignal
     explicit CBulletTimeSignal(bool isActive) : IsActive(isActive) {}
 
     bool IsActive;
+};
+
+/// The kill camera's own clock changed speed.
+struct CBulletTimeScaleChangeSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CBulletTimeScaleChangeSignal(float newTimeScale) : NewTimeScale(newTimeScale) {}
+
+    float NewTimeScale;
+};
+
+/// Freeze gameplay behind a screen (pause menu, result menus, tutorial steps), or resume it.
+struct CSetFreezeStateSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CSetFreezeStateSignal(bool freeze) : Freeze(freeze) {}
+
+    bool Freeze;
+};
+
+/// The mission's far clip distance for the gameplay and kill cameras.
+struct CChangeCameraFarClipSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CChangeCameraFarClipSignal(float newFarClipPlane) : NewFarClipPlane(newFarClipPlane) {}
+
+    float NewFarClipPlane;
+};
+
+/// The rifle entered an animation state.
+struct CGunAnimateChanged final : OrvaneEngine::IEventBusSignal
+{
+    explicit CGunAnimateChanged(EGunAnimatorState state) : State(state) {}
+
+    EGunAnimatorState State;
+};
+
+/// A debug input tunes the damping of the player's aim.
+struct CUpdateDampingSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CUpdateDampingSignal(float damping) : Damping(damping) {}
+
+    float Damping;
+};
+
+struct CUpdateDampingSpeedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CUpdateDampingSpeedSignal(float dampingSpeed) : DampingSpeed(dampingSpeed) {}
+
+    float DampingSpeed;
 };
 
 /// A zoom in or out begins.
