@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/hits/EImpactId.h"
-#include "game/hits/UniqueId.h"
+#include "platform/core/UniqueId.h"
 
 namespace Platform
 {
@@ -48,7 +48,7 @@ class IDamageable
 public:
     virtual ~IDamageable() = default;
 
-    virtual SUniqueId HitId() const = 0;
+    virtual Platform::SUniqueId HitId() const = 0;
     virtual void Hit(const CHitInfo& hitInfo) = 0;
 };
 
