@@ -1,6 +1,8 @@
 #include "Driver.h"
 
 #include "platform/app/Window.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/DataFolderLock.h"
 
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -66,8 +68,21 @@ int main(int argc, char** argv)
     }
     try
     {
+        Platform::CDataFolder::Ensure(options.DataDir);
+        // Held to the end of the process: a second copy on the same folder would overwrite this one's save.
+        Platform::CDataFolderLock folderLock(options.DataDir);
         MorvikDrive::CDriver driver(options);
         return driver.Run(std::cin, std::cout);
+    }
+    catch (const Platform::CDataFolderInUseError& error)
+    {
+        std::cerr << "morvik-drive: " << error.what() << "\n";
+        return 1;
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        std::cerr << "morvik-drive: cannot use the data folder: " << error.what() << "\n";
+        return 1;
     }
     catch (const Platform::CDisplayError& error)
     {

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/DataFolderLock.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -18,10 +19,17 @@ int main(int argc, char** argv)
     {
         auto folder = Platform::CDataFolder::Resolve(dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
         Platform::CDataFolder::Ensure(folder);
+        // Held to the end of the process: a second copy on the same folder would overwrite this one's save.
+        Platform::CDataFolderLock folderLock(folder);
         Platform::SApplicationSettings settings;
         Platform::CApplication app(settings);
         app.Run();
         return 0;
+    }
+    catch (const Platform::CDataFolderInUseError& error)
+    {
+        std::cerr << "morvik: " << error.what() << "\n";
+        return 1;
     }
     catch (const Platform::CDisplayError& error)
     {

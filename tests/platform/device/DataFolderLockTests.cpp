@@ -1,0 +1,55 @@
+#include "platform/device/DataFolder.h"
+#include "platform/device/DataFolderLock.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+std::filesystem::path MakeFolder(const char* name)
+{
+    auto folder = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    Platform::CDataFolder::Ensure(folder);
+    return folder;
+}
+
+} // namespace
+
+TEST(CDataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstEnds)
+{
+    const auto folder = MakeFolder("morvik-lock-");
+    {
+        Platform::CDataFolderLock first(folder);
+        EXPECT_THROW(Platform::CDataFolderLock second(folder), Platform::CDataFolderInUseError);
+
+        // Another process is refused as well, and says which folder.
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            try
+            {
+                Platform::CDataFolderLock other(folder);
+                ::_exit(0);
+            }
+            catch (const Platform::CDataFolderInUseError& error)
+            {
+                ::_exit(std::string(error.what()).find(folder.string()) != std::string::npos ? 3 : 4);
+            }
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+    }
+    // The first holder ended: the folder is free again.
+    EXPECT_NO_THROW(Platform::CDataFolderLock again(folder));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CDataFolderLockTest, AFolderThatCannotBeOpenedIsAFilesystemError)
+{
+    EXPECT_THROW(Platform::CDataFolderLock lock("/nonexistent/morvik/folder"), std::filesystem::filesystem_error);
+}
