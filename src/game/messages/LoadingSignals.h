@@ -14,11 +14,17 @@ class CBundleLoadResult;
 namespace Morvik
 {
 
+enum class EGameMode : int;
 enum class ELoadingStep : int;
 class IGameModeData;
 
 /// The application was paused (sent to the background).
 struct CApplicationPauseSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// The application gained focus again (it came back to the foreground).
+struct CApplicationResumeSignal final : OrvaneEngine::IEventBusSignal
 {
 };
 
@@ -34,12 +40,60 @@ struct CApplicationQuitSignal final : OrvaneEngine::IEventBusSignal
     std::shared_ptr<IGameModeData> CurrentGameModeData;
 };
 
+/// A game-mode load began: the first of the five signals of every switch.
+struct CGameModeLoadStartedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CGameModeLoadStartedSignal(std::shared_ptr<IGameModeData> gameMode = {}) : GameMode(std::move(gameMode)) {}
+
+    /// The incoming mode.
+    std::shared_ptr<IGameModeData> GameMode;
+};
+
+/// The mode that was current is left for another.
+struct CGameModeDeactivatedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CGameModeDeactivatedSignal(std::shared_ptr<IGameModeData> gameMode, EGameMode nextGameMode)
+        : GameMode(std::move(gameMode)), NextGameMode(nextGameMode)
+    {
+    }
+
+    /// The outgoing mode.
+    std::shared_ptr<IGameModeData> GameMode;
+    EGameMode NextGameMode;
+};
+
+/// The incoming mode's bundles are downloaded and loaded.
+struct CGameModeBundlesLoaded final : OrvaneEngine::IEventBusSignal
+{
+};
+
 /// A game mode was loaded and became current.
 struct CGameModeLoadedSignal final : OrvaneEngine::IEventBusSignal
 {
     explicit CGameModeLoadedSignal(std::shared_ptr<IGameModeData> gameMode = {}) : GameMode(std::move(gameMode)) {}
 
     std::shared_ptr<IGameModeData> GameMode;
+};
+
+/// The loaded mode has started and its loading screen, if any, has begun to hide: the last signal of a switch.
+struct CGameModeActivatedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CGameModeActivatedSignal(std::shared_ptr<IGameModeData> gameMode = {}) : GameMode(std::move(gameMode)) {}
+
+    std::shared_ptr<IGameModeData> GameMode;
+};
+
+/// The remote configuration was fetched, or its fetch gave up, and what it had was activated.
+struct CRemoteConfigFetchedSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// The number of actions waiting in the lazy start-up queue changed.
+struct CLazyTasksCountChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CLazyTasksCountChangedSignal(int newCount) : NewCount(newCount) {}
+
+    int NewCount;
 };
 
 /// The snipe-mode start-up queue began.

@@ -144,6 +144,20 @@ struct CResyncUserTask
 {
 };
 
+/// Resolve a conflict between the local player and the remote one the server holds; processed asynchronously.
+struct CUserMigrationTask
+{
+    explicit CUserMigrationTask(std::shared_ptr<const ::ServerData::CUserDto> remoteUser) : RemoteUser(std::move(remoteUser)) {}
+
+    /// The conflicting remote player; null when there is no conflict.
+    std::shared_ptr<const ::ServerData::CUserDto> RemoteUser;
+};
+
+/// Check the internet again now; served one-way by the server client's connection status.
+struct CCheckConnectionRequest
+{
+};
+
 /// The data to write to the save file.
 struct CGetSavedGameDataRequest
 {
