@@ -1,6 +1,7 @@
 #include "engine/bake/BakeSteps.h"
 
 #include "engine/bake/AtlasBaker.h"
+#include "engine/bake/BundleBaker.h"
 #include "engine/bake/ContentValidator.h"
 #include "engine/bake/TextKeys.h"
 #include "engine/modelkit/ContentFiles.h"
@@ -9,6 +10,7 @@
 #include "engine/synth/WavFile.h"
 #include "platform/content/Yaml.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -22,6 +24,7 @@ namespace
 constexpr std::uint32_t ModelStepVersion = 2;
 constexpr std::uint32_t SoundStepVersion = 1;
 constexpr std::uint32_t AtlasStepVersion = 1;
+constexpr std::uint32_t BundleStepVersion = 1;
 
 bool HasExtension(const std::string& name, std::string_view extension)
 {
@@ -114,6 +117,74 @@ void AddAtlasStep(const std::string& source, std::vector<SBakeStep>& steps)
     steps.push_back(std::move(step));
 }
 
+/// A bundle is made again when the set of sources it holds changes, not only when one of them does: the step's
+/// version folds in the list.
+std::uint32_t BundleVersion(const SBundleSource& bundle)
+{
+    std::uint32_t hash = 2166136261u ^ BundleStepVersion;
+    auto mix = [&hash](std::string_view text)
+    {
+        for (char c : text)
+        {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        hash = (hash ^ 0xffu) * 16777619u;
+    };
+    mix(bundle.Name);
+    mix(std::to_string(bundle.Id));
+    for (auto dependency : bundle.Dependencies)
+    {
+        mix(std::to_string(dependency));
+    }
+    for (const auto& file : bundle.Files)
+    {
+        mix(file);
+    }
+    return hash;
+}
+
+void AddBundleSteps(const std::vector<std::string>& sources, const SBakeSettings& settings, std::vector<SBakeStep>& steps)
+{
+    std::vector<SBundleSource> bundles;
+    try
+    {
+        bundles = CBundleBaker::ReadList(settings, sources);
+    }
+    catch (const std::exception& failure)
+    {
+        std::string what = failure.what();
+        SBakeStep step;
+        step.Id = "bundles:list";
+        step.Source = std::string(CBundleBaker::ListSource);
+        step.Always = true;
+        step.Run = [what](const SBakeSettings&, std::vector<std::string>&) -> std::set<std::string> { throw std::runtime_error(what); };
+        steps.push_back(std::move(step));
+        return;
+    }
+    for (const auto& bundle : bundles)
+    {
+        SBakeStep step;
+        step.Id = "bundle:" + bundle.Name;
+        step.Source = std::string(CBundleBaker::ListSource);
+        step.Version = BundleVersion(bundle);
+        step.Outputs = {"bundles/" + bundle.Name + "/manifest.json"};
+        step.Run = [bundle](const SBakeSettings& s, std::vector<std::string>& outputs) { return CBundleBaker::Bake(s, bundle, outputs); };
+        steps.push_back(std::move(step));
+    }
+    // The index reads every manifest, so it follows the bundles; it takes a moment and runs on every bake.
+    SBakeStep index;
+    index.Id = "bundles:index";
+    index.Source = std::string(CBundleBaker::ListSource);
+    index.Phase = 2;
+    index.Always = true;
+    index.Run = [bundles](const SBakeSettings& s, std::vector<std::string>&)
+    {
+        CBundleBaker::WriteIndex(s, bundles);
+        return std::set<std::string>{};
+    };
+    steps.push_back(std::move(index));
+}
+
 } // namespace
 
 void CopySource(const SBakeSettings& settings, const std::string& source)
@@ -130,7 +201,8 @@ void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std:
         AddAtlasStep(source, steps);
         return;
     }
-    if (source.starts_with("palettes/") || source.starts_with("icons/") || source.starts_with("atlases/"))
+    if (source.starts_with("palettes/") || source.starts_with("icons/") || source.starts_with("atlases/") ||
+        source == CBundleBaker::ListSource)
     {
         // Read by the steps that use them.
         return;
@@ -175,7 +247,10 @@ void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std:
 
 void AddWholeContentSteps(const std::vector<std::string>& sources, const SBakeSettings& settings, std::vector<SBakeStep>& steps)
 {
-    (void)settings;
+    if (std::find(sources.begin(), sources.end(), CBundleBaker::ListSource) != sources.end())
+    {
+        AddBundleSteps(sources, settings, steps);
+    }
     std::vector<std::string> checked;
     for (const auto& source : sources)
     {

@@ -21,10 +21,15 @@ std::filesystem::path CRenderAssets::DefaultContentFolder()
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error)
     {
-        auto beside = exe.parent_path() / ".." / ".." / "content";
-        if (std::filesystem::is_directory(beside / "shaders", error))
+        // The baked content of the build the program belongs to (build/content beside build/bin): the game runs on
+        // what the baker made. The sources next to the build serve only where nothing was baked yet (a test run
+        // before the first bake), since shaders need no baking.
+        for (auto beside : {exe.parent_path() / ".." / "content", exe.parent_path() / ".." / ".." / "content"})
         {
-            return std::filesystem::weakly_canonical(beside, error);
+            if (std::filesystem::is_directory(beside / "shaders", error))
+            {
+                return std::filesystem::weakly_canonical(beside, error);
+            }
         }
     }
     return std::filesystem::current_path(error) / "content";

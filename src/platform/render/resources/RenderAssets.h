@@ -25,7 +25,8 @@ public:
     explicit CRenderAssets(std::filesystem::path contentFolder, SLodOptions lods = {});
     ~CRenderAssets();
 
-    /// content/ beside the build's bin folder (build/bin/../../content), else content/ in the working folder.
+    /// The baked content beside the program (build/bin/../content), else the sources (build/bin/../../content) where
+    /// nothing was baked yet, else content/ in the working folder.
     static std::filesystem::path DefaultContentFolder();
     const std::filesystem::path& ContentFolder() const { return _folder; }
     /// Levels of detail are made for every mesh of a model when it loads.

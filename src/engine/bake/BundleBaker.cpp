@@ -1,0 +1,337 @@
+#include "engine/bake/BundleBaker.h"
+
+#include "engine/bake/ContentValidator.h"
+#include "engine/bundles/BakedBundleIndex.h"
+#include "engine/bundles/BundleManifest.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
+#include "platform/json/Json.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace OrvaneEngine
+{
+
+using namespace Platform;
+
+namespace BundleBakerDetail
+{
+
+std::string ReadText(const std::filesystem::path& file)
+{
+    std::ifstream input(file, std::ios::binary);
+    if (!input)
+    {
+        throw CContentError("cannot read " + file.string());
+    }
+    std::ostringstream text;
+    text << input.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush())
+    {
+        throw CContentError("cannot write " + file.string());
+    }
+}
+
+void WriteIfChanged(const std::filesystem::path& file, const std::string& text)
+{
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error) && ReadText(file) == text)
+    {
+        return;
+    }
+    WriteText(file, text);
+}
+
+/// The line markers the YAML reader adds are for error messages at bake time; the game needs none of them.
+CJson WithoutMarkers(const CJson& node)
+{
+    if (node.IsObject())
+    {
+        CJson clean = CJson::MakeObject();
+        for (const auto& [key, value] : node.AsObject())
+        {
+            if (!key.starts_with("__"))
+            {
+                clean.Set(key, WithoutMarkers(value));
+            }
+        }
+        return clean;
+    }
+    if (node.IsArray())
+    {
+        CJson clean = CJson::MakeArray();
+        for (const auto& item : node.AsArray())
+        {
+            clean.PushBack(WithoutMarkers(item));
+        }
+        return clean;
+    }
+    return node;
+}
+
+/// Trees include others by name below layouts/, then templates/, then scenes/, as the checks find them.
+class CIncludes final
+{
+public:
+    CIncludes(const SBakeSettings& settings, std::set<std::string>& read) : _settings(settings), _read(read) {}
+
+    const CJson& Find(std::string_view name)
+    {
+        if (auto found = _loaded.find(name); found != _loaded.end())
+        {
+            return found->second;
+        }
+        std::string file(name);
+        if (!file.ends_with(".yaml"))
+        {
+            file += ".yaml";
+        }
+        for (const char* folder : {"layouts/", "templates/", "scenes/"})
+        {
+            std::string below = folder + file;
+            if (file.find("..") == std::string::npos && std::filesystem::is_regular_file(_settings.Content / below))
+            {
+                _read.insert(below);
+                CJson json = ParseYaml(ReadText(_settings.Content / below), "content/" + below);
+                return _loaded.emplace(std::string(name), std::move(json)).first->second;
+            }
+        }
+        throw CContentError("there is no \"" + std::string(name) + "\" in content/layouts, content/templates or content/scenes");
+    }
+
+private:
+    const SBakeSettings& _settings;
+    std::set<std::string>& _read;
+    std::map<std::string, CJson, std::less<>> _loaded;
+};
+
+bool IsPicture(const std::string& source)
+{
+    return source.ends_with(".png") || source.ends_with(".jpg") || source.ends_with(".jpeg");
+}
+
+std::string LocationOf(const CJson& node, const std::string& file)
+{
+    const CJson* line = node.IsObject() ? node.Find("__line") : nullptr;
+    return line ? file + ":" + std::to_string(line->AsInt()) : file;
+}
+
+std::vector<std::int32_t> ReadIds(const CJson* list, const std::string& where)
+{
+    std::vector<std::int32_t> ids;
+    if (!list)
+    {
+        return ids;
+    }
+    if (!list->IsArray())
+    {
+        throw CContentError(where + ": dependencies must be a list of bundle ids");
+    }
+    for (const auto& id : list->AsArray())
+    {
+        if (!id.IsInteger())
+        {
+            throw CContentError(where + ": dependencies must be a list of bundle ids");
+        }
+        ids.push_back(id.AsInt32());
+    }
+    return ids;
+}
+
+} // namespace BundleBakerDetail
+
+namespace BundleD = BundleBakerDetail;
+
+bool CBundleBaker::Matches(std::string_view pattern, std::string_view path)
+{
+    if (pattern.empty())
+    {
+        return path.empty();
+    }
+    if (pattern.starts_with("**"))
+    {
+        std::string_view rest = pattern.substr(2);
+        // "a/**/b" also matches "a/b".
+        if (rest.starts_with("/") && Matches(rest.substr(1), path))
+        {
+            return true;
+        }
+        for (std::size_t skip = 0; skip <= path.size(); ++skip)
+        {
+            if (Matches(rest, path.substr(skip)))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    if (pattern.front() == '*')
+    {
+        for (std::size_t skip = 0; skip <= path.size(); ++skip)
+        {
+            if (Matches(pattern.substr(1), path.substr(skip)))
+            {
+                return true;
+            }
+            if (skip < path.size() && path[skip] == '/')
+            {
+                break;
+            }
+        }
+        return false;
+    }
+    return !path.empty() && pattern.front() == path.front() && Matches(pattern.substr(1), path.substr(1));
+}
+
+std::string CBundleBaker::AssetPath(const std::string& source)
+{
+    if (CContentValidator::IsTree(source))
+    {
+        return source.substr(0, source.size() - 5) + ".json";
+    }
+    return source;
+}
+
+std::vector<SBundleSource> CBundleBaker::ReadList(const SBakeSettings& settings, const std::vector<std::string>& sources)
+{
+    const std::string file = "content/" + std::string(ListSource);
+    CJson list = ParseYaml(BundleD::ReadText(settings.Content / ListSource), file);
+    const CJson* entries = list.IsObject() ? list.Find("bundles") : nullptr;
+    if (!entries || !entries->IsArray())
+    {
+        throw CContentError(file + ": expected a list under \"bundles\"");
+    }
+    std::vector<SBundleSource> bundles;
+    std::set<std::int32_t> ids;
+    std::set<std::string> names;
+    for (const CJson& entry : entries->AsArray())
+    {
+        std::string where = BundleD::LocationOf(entry, file);
+        SBundleSource bundle;
+        try
+        {
+            bundle.Id = entry.At("id").AsInt32();
+            bundle.Name = entry.At("name").AsString();
+            bundle.Delivery = EnumParse<EBundleType>(entry.GetString("delivery", "Local")).value();
+        }
+        catch (const std::exception& failure)
+        {
+            throw CContentError(where + ": a bundle needs an id, a name and a delivery of Local or Remote (" + failure.what() + ")");
+        }
+        if (!CBundleManifest::IsValidBundleName(bundle.Name))
+        {
+            throw CContentError(where + ": \"" + bundle.Name + "\" cannot name a bundle");
+        }
+        if (!ids.insert(bundle.Id).second || !names.insert(bundle.Name).second)
+        {
+            throw CContentError(where + ": bundle " + bundle.Name + " (" + std::to_string(bundle.Id) + ") is listed twice");
+        }
+        bundle.Dependencies = BundleD::ReadIds(entry.Find("dependencies"), where);
+        if (const CJson* patterns = entry.Find("files"); patterns && patterns->IsArray())
+        {
+            for (const auto& pattern : patterns->AsArray())
+            {
+                bundle.Patterns.push_back(pattern.AsString());
+            }
+        }
+        for (const auto& source : sources)
+        {
+            for (const auto& pattern : bundle.Patterns)
+            {
+                if (Matches(pattern, source))
+                {
+                    bundle.Files.push_back(source);
+                    break;
+                }
+            }
+        }
+        bundles.push_back(std::move(bundle));
+    }
+    for (const auto& bundle : bundles)
+    {
+        for (auto dependency : bundle.Dependencies)
+        {
+            if (!ids.contains(dependency))
+            {
+                throw CContentError(Format("{0}: bundle {1} depends on bundle {2}, which is not listed", file, bundle.Name, dependency));
+            }
+        }
+    }
+    return bundles;
+}
+
+std::set<std::string> CBundleBaker::Bake(const SBakeSettings& settings, const SBundleSource& bundle, std::vector<std::string>& outputs)
+{
+    std::set<std::string> read{std::string(ListSource)};
+    const std::filesystem::path folder = CBakedBundleIndex::BundleFolder(settings.Out) / bundle.Name;
+    const std::string below = std::string(CBakedBundleIndex::Folder) + "/" + bundle.Name + "/";
+    // Made afresh, so that an asset dropped from the bundle leaves nothing behind.
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CBundleManifest manifest;
+    manifest.Id = bundle.Id;
+    manifest.Name = bundle.Name;
+    manifest.Dependencies = bundle.Dependencies;
+    BundleD::CIncludes includes(settings, read);
+    CTemplateLoader loader([&includes](std::string_view name) -> const CJson& { return includes.Find(name); });
+    outputs.clear();
+    for (const auto& source : bundle.Files)
+    {
+        read.insert(source);
+        std::string path = AssetPath(source);
+        std::filesystem::path target = folder / path;
+        std::filesystem::create_directories(target.parent_path());
+        std::string kind(CBundleManifest::FileKind);
+        if (CContentValidator::IsTree(source))
+        {
+            kind = CBundleManifest::TemplateKind;
+            std::string where = "content/" + source;
+            CJson tree = loader.Expand(ParseYaml(BundleD::ReadText(settings.Content / source), where), where);
+            BundleD::WriteText(target, BundleD::WithoutMarkers(tree).Dump());
+            if (source.starts_with("scenes/"))
+            {
+                manifest.Scenes.push_back(std::filesystem::path(source).stem().string());
+            }
+        }
+        else
+        {
+            if (BundleD::IsPicture(source))
+            {
+                kind = CBundleManifest::SpriteKind;
+            }
+            std::filesystem::copy_file(settings.Content / source, target, std::filesystem::copy_options::overwrite_existing);
+        }
+        manifest.Assets.push_back(CBundleManifest::DescribeFile(folder, path, kind));
+        outputs.push_back(below + path);
+    }
+    manifest.Version = manifest.ComputeVersion();
+    BundleD::WriteText(folder / CBundleManifest::FileName, manifest.Write());
+    outputs.push_back(below + std::string(CBundleManifest::FileName));
+    return read;
+}
+
+void CBundleBaker::WriteIndex(const SBakeSettings& settings, const std::vector<SBundleSource>& bundles)
+{
+    std::vector<CAssetBundleConfig> configs;
+    for (const auto& bundle : bundles)
+    {
+        configs.push_back(
+            CAssetBundleConfig::FromBakedFolder(CBakedBundleIndex::BundleFolder(settings.Out) / bundle.Name, bundle.Delivery));
+    }
+    BundleD::WriteIfChanged(settings.Out / CBakedBundleIndex::FileName, CBakedBundleIndex::Write(configs));
+}
+
+} // namespace OrvaneEngine
