@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/bullets/ShootImpactInfo.h"
+#include "game/bullettime/BulletTimeController.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
+#include "platform/math/Math.h"
+
+#include <functional>
+
+namespace Platform
+{
+class CObject;
+}
+
+namespace Morvik
+{
+
+class CBaseBullet;
+class CBulletTimeObject;
+class CBulletTimeScaleHandler;
+class CPostProcessingHandler;
+
+/// The kill camera's rig mover: flies the rig from the muzzle toward the target, keeps the bullet's impacts fresh on
+/// the way, then flies the bullet model the last stretch.
+class CBulletTimeTransform final : public Platform::CLifetimeOwner
+{
+public:
+    CBulletTimeTransform(CBulletTimeScaleHandler& scaleHandler, CPostProcessingHandler& postProcessingHandler,
+                         CBulletTimeObject& bulletObject, Platform::CObject& moveTransform, Platform::CObject& bulletTransform,
+                         Platform::CObject& pointTransform, float bulletSpeed, int raycastCount);
+
+    void SetupBulletTimeTransform(Platform::CTransform& spawnPoint, const SBulletTimeOffsetCameraData& offset,
+                                  const SShootImpactInfo& targetImpact, CBaseBullet& bullet);
+    void Reset();
+    Platform::CTask<> MoveTransform(float approachTime, Platform::CCancellationToken token, std::function<void(float)> progress);
+    Platform::CTask<> MoveBulletTransform(Platform::CCancellationToken token);
+    void ForceBulletToEndPosition();
+    void RefreshImpactRaycast();
+    void UpdateEndCameraPosition();
+    static Platform::vec3 GetCameraStopPoint(Platform::vec3 start, Platform::vec3 target, float stopDistance);
+
+    Platform::vec3 EndBulletPosition() const { return _endBulletPosition; }
+    bool IsFlying() const { return _isFlying; }
+
+private:
+    CBulletTimeScaleHandler& _scaleHandler;
+    CPostProcessingHandler& _postProcessingHandler;
+    CBulletTimeObject& _bulletTimeObject;
+    Platform::CObject& _moveTransform;
+    Platform::CObject& _bulletTransform;
+    Platform::CObject& _pointTransform;
+    float _bulletSpeed;
+    int _raycastCount;
+
+    Platform::vec3 _endCameraPosition{0};
+    Platform::vec3 _endBulletPosition{0};
+    Platform::CTransform* _spawnPoint = nullptr;
+    CBaseBullet* _bullet = nullptr;
+    SBulletTimeOffsetCameraData _bulletTimeData;
+    bool _isFlying = false;
+    std::unique_ptr<Platform::CCancellationSource> _flightCts;
+};
+
+} // namespace Morvik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/math/Math.h"
+
+#include <set>
+#include <vector>
+
+namespace ServerData
+{
+enum class ESceneObject : int;
+}
+
+namespace Morvik
+{
+
+/// The chances and scripted triggers of the mission being played.
+struct SBulletTimeChanceSetup
+{
+    float FirstHeadshot = 0;
+    float LastKill = 0;
+    float Headshot = 0;
+    float Kill = 0;
+    bool Scripted = false;
+    std::vector<Platform::vec3> WaypointPositions;
+    std::set<ServerData::ESceneObject> Explosives;
+};
+
+/// What the kill camera needs of the rest of the mission: the duel, the HUD's markers and damage numbers, the shot's
+/// alert, and the chance configuration of the current mission.
+class IBulletTimeServices
+{
+public:
+    virtual ~IBulletTimeServices() = default;
+
+    /// Duels have no kill camera.
+    virtual bool IsDuelActive() const = 0;
+    virtual void SetBulletTimeMarkers(bool bulletTimeOn) = 0;
+    virtual void SetDamagePopUpsVisible(bool visible) = 0;
+    /// Alerts the agents the last shot passed.
+    virtual void AlertShotTargets() = 0;
+    /// The development override that grants every roll.
+    virtual bool AlwaysBulletTime() const = 0;
+    virtual SBulletTimeChanceSetup GetChanceSetup() const = 0;
+};
+
+} // namespace Morvik

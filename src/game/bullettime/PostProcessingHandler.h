@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/bullettime/RadialBlurRenderPass.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+
+#include <functional>
+#include <memory>
+
+namespace OrvaneEngine
+{
+class ICtsProvider;
+}
+
+namespace Platform
+{
+class CRenderer;
+}
+
+namespace Morvik
+{
+
+class IRemoteConfig;
+
+/// The kill camera's own look: fades its post-processing volume in and out and sets the radial blur's strength.
+/// A remote switch turns it off.
+class CPostProcessingHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IConstructable
+{
+public:
+    static constexpr float RadialBlurMaxStrength = 5.0f;
+    static constexpr float FadeDuration = 0.2f;
+
+    void Inject(IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, Platform::CRenderer* renderer);
+    void Construct() override;
+
+    bool TryEnableForPrewarm();
+    void OnBulletTimeStarted();
+    void OnBulletTimeCompleted();
+    void SetRadialBlurStrength(float strength);
+    void DisableEffects();
+
+    const CRadialBlurEffectComponent& RadialBlurEffect() const { return _radialBlurEffect; }
+    float VolumeWeight() const { return _volumeWeight; }
+    bool IsVolumeEnabled() const { return _volumeEnabled; }
+
+private:
+    bool IsEnabledRemotely() const;
+    Platform::CTask<> SetValueAnimated(std::function<void(float)> setter, float start, float end, float duration,
+                                       Platform::CCancellationToken token, bool disableAtEnd);
+    void RestartFade();
+
+    IRemoteConfig* _remoteConfig = nullptr;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CRenderer* _renderer = nullptr;
+    CRadialBlurEffectComponent _radialBlurEffect;
+    CRadialBlurRenderPass _radialBlurPass{_radialBlurEffect};
+    float _volumeWeight = 0;
+    bool _volumeEnabled = false;
+    std::unique_ptr<Platform::CCancellationSource> _animCts;
+};
+
+} // namespace Morvik

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/content/Fields.h"
+#include "platform/math/Math.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace Morvik
+{
+
+/// A camera pose the brain can show: it follows a target at an offset and looks at a tracked one, with its own lens.
+/// The live one is the enabled camera of the highest priority, the latest enabled among equals.
+class CVirtualCamera final : public Platform::CComponent
+{
+public:
+    Platform::CTransform* TrackingTarget() const { return _trackingTarget; }
+    void SetTrackingTarget(Platform::CTransform* target) { _trackingTarget = target; }
+    Platform::CTransform* FollowTarget() const { return _followTarget; }
+    void SetFollowTarget(Platform::CTransform* target) { _followTarget = target; }
+    Platform::vec3 FollowOffset() const { return _followOffset; }
+    void SetFollowOffset(Platform::vec3 offset) { _followOffset = offset; }
+
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    float FarClipPlane() const { return _farClipPlane; }
+    void SetFarClipPlane(float farClip) { _farClipPlane = farClip; }
+    int Priority() const { return _priority; }
+    std::uint64_t EnabledOrder() const { return _enabledOrder; }
+
+    /// Where the camera stands and how it turns now.
+    Platform::vec3 DesiredPosition() const;
+    Platform::quat DesiredRotation() const;
+
+protected:
+    void OnEnable() override;
+
+private:
+    Platform::CTransform* _trackingTarget = nullptr;
+    Platform::CTransform* _followTarget = nullptr;
+    std::uint64_t _enabledOrder = 0;
+
+    Platform::vec3 _followOffset{0};
+    float _fieldOfView = 60.0f;
+    float _farClipPlane = 1000.0f;
+    int _priority = 10;
+
+    AUTHORED_FIELDS(CVirtualCamera, _followOffset, _fieldOfView, _farClipPlane, _priority)
+};
+
+/// How the brain moves from one live camera to the next.
+enum class ECameraBlendStyle : int
+{
+    Cut = 0,
+    EaseInOut = 1,
+    /// Starts slowly and arrives at full speed.
+    HardOut = 2,
+    Linear = 3,
+};
+ENUM_NAMES(ECameraBlendStyle, Cut, EaseInOut, HardOut, Linear)
+
+/// Puts its camera where the live virtual camera stands, blending between cameras when the live one changes.
+class CCameraBrain final : public Platform::CComponent
+{
+public:
+    void SetDefaultBlend(ECameraBlendStyle style, float seconds)
+    {
+        _blendStyle = style;
+        _blendTime = seconds;
+    }
+    ECameraBlendStyle BlendStyle() const { return _blendStyle; }
+    CVirtualCamera* LiveCamera() const { return _live; }
+    bool IsBlending() const { return _blendElapsed < _blendDuration; }
+    /// Applies the live camera now; the brain also does so every late update.
+    void UpdateCamera(float deltaTime);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    CVirtualCamera* FindLive() const;
+
+    CVirtualCamera* _live = nullptr;
+    Platform::vec3 _blendFromPosition{0};
+    Platform::quat _blendFromRotation{1, 0, 0, 0};
+    float _blendFromFieldOfView = 60;
+    float _blendElapsed = 0;
+    float _blendDuration = 0;
+
+    Platform::CRef<Platform::CCamera> _camera;
+    ECameraBlendStyle _blendStyle = ECameraBlendStyle::EaseInOut;
+    float _blendTime = 0.5f;
+    bool _unscaled = true;
+
+    AUTHORED_FIELDS(CCameraBrain, _camera, _blendStyle, _blendTime, _unscaled)
+};
+
+} // namespace Morvik

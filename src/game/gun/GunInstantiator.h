@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/camera/CameraAnimator.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class IBundleManager;
+class COrvaneInstantiator;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CContainer;
+class CTexture;
+} // namespace Platform
+
+namespace ServerData
+{
+class CWeaponsConfig;
+}
+
+namespace Morvik
+{
+
+class CCameraAnimator;
+class CGunProvider;
+class CResourceConfigs;
+class CUser;
+class IGameModeManager;
+class IRemoteConfig;
+struct CAgentsWaveStartedSignal;
+struct CGameModeActivatedSignal;
+struct CGameModeDeactivatedSignal;
+
+/// Puts the player's rifle into the mission when the gameplay mode starts, and takes it out when it ends.
+class CGunInstantiator final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig, OrvaneEngine::IBundleManager& bundleManager,
+                IGameModeManager& gameModeManager, OrvaneEngine::COrvaneInstantiator& instantiator, const CResourceConfigs& resourceConfigs,
+                const ServerData::CWeaponsConfig& weaponsConfig, Platform::CContainer& container, CUser& user);
+    void Initialize() override;
+
+    /// Gives every renderer under the rifle bounds so wide that it is never culled.
+    static void DisableCullingOnWeapon(Platform::CObject& gun);
+
+    CGunProvider* CurrentGun() const;
+
+private:
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
+    void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
+    void OnAgentsWaveStarted(const CAgentsWaveStartedSignal& signal);
+
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    OrvaneEngine::COrvaneInstantiator* _instantiator = nullptr;
+    const CResourceConfigs* _resourceConfigs = nullptr;
+    const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
+    Platform::CContainer* _container = nullptr;
+    CUser* _user = nullptr;
+
+    Platform::CRef<CGunProvider> _currentGun;
+    bool _showPhoneAtStart = false;
+    std::shared_ptr<Platform::CTexture> _phoneScreenTexture;
+
+    Platform::CRef<Platform::CObject> _oldSwayHolder;
+    Platform::CRef<Platform::CObject> _newSwayHolder;
+    Platform::CRef<Platform::CObject> _weaponHolder;
+    Platform::CRef<CCameraAnimator> _cameraAnimator;
+
+    AUTHORED_FIELDS(CGunInstantiator, _oldSwayHolder, _newSwayHolder, _weaponHolder, _cameraAnimator)
+};
+
+} // namespace Morvik

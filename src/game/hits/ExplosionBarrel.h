@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/hits/ExplosionObject.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CPlayerRotation;
+
+/// A gas tank or barrel: shot by the player it reports the hit, explodes, plays its visual and disappears.
+class CExplosionBarrel final : public CExplosionObject
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, CPlayerRotation* playerRotation);
+
+    EImpactId ImpactId() const override { return EImpactId::Metal; }
+    bool TriggerShoot() const override { return !Exploded(); }
+    bool CanExplodeByShoot() const override { return true; }
+    void Hit(const CHitInfo& hitInfo) override;
+    void Explosion() override;
+    void OnReturnToPool() override;
+
+protected:
+    void Awake() override;
+
+private:
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CPlayerRotation* _playerRotation = nullptr;
+    bool _attachedToVehicle = false;
+    int _explosionVfx = 4;
+
+    AUTHORED_FIELDS_EXTEND(CExplosionBarrel, CExplosive, _explosionVfx)
+};
+
+} // namespace Morvik
