@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/EventBusSignal.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Task.h"
 
 #include <memory>
@@ -15,7 +16,19 @@ namespace Morvik
 {
 
 enum class EGameMode : int;
-enum class ELoadingStep : int;
+
+/// The steps of a load that the loading screen names. The numbers are stable: texts are keyed by them.
+enum class ELoadingStep : int
+{
+    None = 0,
+    DownloadingBundles = 1,
+    LoadingBundles = 2,
+    LoadingScenes = 3,
+    Finalizing = 4,
+    PendingConfirmation = 5,
+};
+ENUM_NAMES(ELoadingStep, None, DownloadingBundles, LoadingBundles, LoadingScenes, Finalizing, PendingConfirmation)
+
 class IGameModeData;
 
 /// The application was paused (sent to the background).

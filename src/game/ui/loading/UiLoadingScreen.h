@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/configs/SerializableDictionary.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/loading/CircleLoadingProgress.h"
+#include "game/ui/loading/ILoadingScreen.h"
+#include "game/ui/widgets/ProgressBar.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <deque>
+#include <memory>
+
+namespace OrvaneEngine
+{
+class CBundleLoadResult;
+class CEventSystem;
+class IEventBus;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CInputLock;
+enum class ELoadingStep : int;
+struct CHideBundleDownloadOverlay;
+struct CLoadingProgressSignal;
+struct CShowBundleDownloadOverlay;
+
+/// The full-screen curtain over a game-mode load: one layout per mode, spinning dots, a bar that follows the
+/// loader's steps with a text per step, and a download counter while bundles come in. It blocks all input while up
+/// and will not go while steps are pending or the bar still moves.
+class CUiLoadingScreen final : public Platform::CComponent,
+                               public ILoadingScreen,
+                               public OrvaneEngine::OrvaneFramework::IConstructable,
+                               public OrvaneEngine::OrvaneFramework::IInitializable,
+                               public OrvaneEngine::OrvaneFramework::ITickable
+{
+public:
+    /// One step of a load: how far the bar goes, and when the step is done.
+    class CLoadingStep
+    {
+    public:
+        CLoadingStep(float targetProgress, Platform::CTask<> isComplete, ELoadingStep stepId)
+            : StepId(stepId), TargetProgress(targetProgress), IsComplete(std::move(isComplete))
+        {
+        }
+
+        ELoadingStep StepId;
+        float TargetProgress;
+        /// The sender's task: watched, never awaited, so the screen going does not cancel it.
+        Platform::CTask<> IsComplete;
+    };
+
+    static constexpr float FadeDuration = 0.2f;
+    static constexpr float BarDuration = 0.8f;
+
+    CUiLoadingScreen();
+    ~CUiLoadingScreen() override;
+
+    void Inject(OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, OrvaneEngine::CEventSystem& eventSystem);
+    void Construct() override;
+    void Initialize() override;
+    /// Writes the download counter while a download is shown.
+    void Tick() override;
+
+    bool IsActive() const override { return _isActive; }
+    void ShowInstant(ELoadingScreenMode mode) override;
+    Platform::CTask<> ShowAsync(ELoadingScreenMode mode, Platform::CCancellationToken token) override;
+    Platform::CTask<> HideAsync(Platform::CCancellationToken token) override;
+
+    bool IsLoadingScreenHideBlocked() const;
+    void SetOverlayEnabled(bool isActive);
+    std::size_t PendingStepCount() const { return _loadingStepsQueue.size(); }
+
+private:
+    void SetScreenByMode(ELoadingScreenMode mode);
+    void OnLoadingProgress(const CLoadingProgressSignal& signal);
+    void OnShowBundleDownload(const CShowBundleDownloadOverlay& signal);
+    void OnHideBundleDownload(const CHideBundleDownloadOverlay& signal);
+    void HideDownloading();
+    Platform::CTask<> ProcessSteps();
+    void SetSlider(float target);
+    void SetOverlayAlpha(float alpha);
+
+    Platform::CRef<OrvaneEngine::CUiComponentText> _currentProcessingActionText;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _bundleDownloadActionText;
+    Platform::CRef<Platform::CCanvasGroup> _loadingScreenOverlay;
+    Platform::CRef<CProgressBar> _progressBar;
+    Platform::CRef<CCircleLoadingProgress> _circleLoadingProgress;
+    OrvaneEngine::CSerializableDictionary<ELoadingScreenMode, Platform::CRef<Platform::CObject>> _screensMap;
+    Platform::CRef<Platform::CObject> _currentScreen;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    std::shared_ptr<OrvaneEngine::CBundleLoadResult> _bundleLoadResult;
+    std::unique_ptr<CInputLock> _inputLock;
+    std::deque<CLoadingStep> _loadingStepsQueue;
+    Platform::CTween _progressSliderTween;
+    Platform::CTween _overlayFade;
+    bool _isActive = false;
+
+    AUTHORED_FIELDS(CUiLoadingScreen, _currentProcessingActionText, _bundleDownloadActionText, _loadingScreenOverlay, _progressBar,
+                    _circleLoadingProgress, _screensMap)
+};
+
+} // namespace Morvik

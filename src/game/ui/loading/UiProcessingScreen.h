@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/loading/CircleLoadingProgress.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CInputLock;
+
+/// A see-through overlay with spinning dots that blocks input while the game waits for something the player must
+/// not interrupt (a purchase, a server request). Shown and hidden by CSetProcessingVisibleTask; not counted.
+class CUiProcessingScreen final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    CUiProcessingScreen();
+    ~CUiProcessingScreen() override;
+
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus);
+    void Initialize() override;
+
+    void Show();
+    void Hide();
+    bool IsShowing() const { return _showing; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Platform::CRef<CCircleLoadingProgress> _loadingProgress;
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    std::unique_ptr<CInputLock> _inputLock;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    bool _showing = false;
+
+    AUTHORED_FIELDS(CUiProcessingScreen, _loadingProgress, _canvasGroup)
+};
+
+} // namespace Morvik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/ui/mainmenu/IPresentationGate.h"
+
+namespace OrvaneEngine
+{
+class IMenuManager;
+}
+
+namespace Morvik
+{
+
+class CDioramaMenuTrigger;
+class CGameModeHudManager;
+class CSubscriptionOfferMenuTrigger;
+class IGameModeManager;
+class ITutorialManager;
+
+/// The main menu's gate for queued pop-ups. The triggers and the tutorial manager are optional: a game without
+/// those features has nothing pending from them and no tutorial running.
+class CMainMenuPresentationGate final : public IPresentationGate
+{
+public:
+    void Inject(CSubscriptionOfferMenuTrigger* subscriptionOfferTrigger, CGameModeHudManager& gameModeHudManager,
+                CDioramaMenuTrigger* dioramaMenuTrigger, IGameModeManager& gameModeManager, ITutorialManager* tutorialManager,
+                OrvaneEngine::IMenuManager& menuManager);
+
+    bool IsPriorityPopupPending() const override;
+    bool CanPresentPriority() const override;
+    bool CanPresentSecondary() const override;
+
+private:
+    CSubscriptionOfferMenuTrigger* _subscriptionOfferTrigger = nullptr;
+    CGameModeHudManager* _gameModeHudManager = nullptr;
+    CDioramaMenuTrigger* _dioramaMenuTrigger = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
+    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+};
+
+} // namespace Morvik

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+
+#include <deque>
+#include <memory>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class IMenuManager;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class IDialogMenuManager;
+struct CCloseMenuSignal;
+struct IDialogSignal;
+
+/// Decides when a dialog signal reaches the one dialog menu: most dialogs wait in a first-in, first-out queue and
+/// are shown one at a time while a game mode is active; a few open at once; a failed bundle download goes to the
+/// head of the queue and is shown at once, since the loader waits on its answer.
+class CDialogMenuHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    /// The menu manager's close events tell when the dialog menu has left the active list.
+    CDialogMenuHandler(IDialogMenuManager& dialogMenuManager, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus);
+
+    void Initialize() override;
+
+    std::size_t QueuedCount() const { return _dialogQueue.size(); }
+    bool CanShow() const { return _canShow; }
+
+private:
+    void TryShowDialog(bool force);
+    void OnMenuClose(const CCloseMenuSignal& signal);
+    void OnDialogMenuClosed();
+    template <class TSignal>
+    void Queue(const TSignal& signal);
+    template <class TSignal>
+    void QueueAndForce(const TSignal& signal);
+    template <class TSignal>
+    void OpenAtOnce(const TSignal& signal);
+    template <class TSignal>
+    void Subscribe(void (CDialogMenuHandler::*handler)(const TSignal&));
+
+    IDialogMenuManager& _dialogMenuManager;
+    OrvaneEngine::IMenuManager& _menuManager;
+    OrvaneEngine::IEventBus& _eventBus;
+    bool _canShow = false;
+    std::deque<std::shared_ptr<const IDialogSignal>> _dialogQueue;
+};
+
+} // namespace Morvik

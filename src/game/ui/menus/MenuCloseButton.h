@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/menus/MorvikMenu.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+namespace Morvik
+{
+
+/// A button that closes the menu it stands in.
+class CMenuCloseButton final : public Platform::CComponent, public IMenuInitializePart
+{
+public:
+    void Initialize(CMorvikMenuCore& menu) override;
+
+private:
+    Platform::CRef<OrvaneEngine::CUiButton> _button;
+
+    AUTHORED_FIELDS(CMenuCloseButton, _button)
+};
+
+} // namespace Morvik

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class IMenuManager;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CGameModeHudManager;
+class IGameModeManager;
+struct CEscapePressedSignal;
+
+/// The back key in the main menu: the topmost menu closes when it allows it; with no menu open, the map tab comes
+/// first, and on the map the settings open.
+class CMenuEscapeHandlerMainMenu final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IMenuManager& menuManager, IGameModeManager& gameModeManager,
+                CGameModeHudManager& gameModeHudManager);
+    void Initialize() override;
+
+private:
+    void OnEscapePressed(const CEscapePressedSignal& signal);
+    bool TryEscapeToMapTab();
+
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    CGameModeHudManager* _gameModeHudManager = nullptr;
+};
+
+} // namespace Morvik

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class IMenuManager;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CUser;
+class IGameModeManager;
+struct CEscapePressedSignal;
+
+/// The back key during a mission: nothing in the first tutorial mission; otherwise the topmost menu closes when it
+/// allows it, the result screen opens the settings, and the mission itself opens (or closes) the pause menu.
+class CMenuEscapeHandlerSnipe final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(CUser& user, OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IMenuManager& menuManager, IGameModeManager& gameModeManager);
+    void Initialize() override;
+
+private:
+    void OnEscapePressed(const CEscapePressedSignal& signal);
+
+    CUser* _user = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+};
+
+} // namespace Morvik

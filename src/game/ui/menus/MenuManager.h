@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/menus/MenuManager.h"
+#include "game/ui/menus/IDialogMenuManager.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Object.h"
+
+#include <memory>
+
+namespace Morvik
+{
+
+class CGameModeHudManager;
+class CGamePlayMode;
+class IGameModeManager;
+class IRemoteConfig;
+struct CCloseMenuSignal;
+struct CMissionEndSignal;
+struct COpenMenuSignal;
+enum class EMissionFailedType : int;
+enum class EMissionResultType : int;
+
+/// The game's one way to open and close its menus: it turns the bus's open, close and data-carrying signals into
+/// commands of the engine's menu manager, handing each menu its data right before it starts to open, and opens the
+/// dialog menu for the dialog queue.
+class CMenuManager final : public OrvaneEngine::CMenuManager,
+                           public IDialogMenuManager,
+                           public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    /// The HUD manager is optional: without it the routes that need the main menu's HUD give up.
+    void Inject(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& orvaneInstantiator, OrvaneEngine::IBundleManager& bundleManager,
+                OrvaneEngine::ICtsProvider& ctsProvider, CGameModeHudManager* gameModeHudManager, IGameModeManager& gameModeManager,
+                IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus);
+    /// Subscribes the routes.
+    void Initialize() override;
+
+    void OpenDialogMenu(const IDialogSignal& signal) override;
+    bool IsMenuActive(EMenuId id) const override;
+    using OrvaneEngine::CMenuManager::IsMenuActive;
+
+    /// Opens one menu of id `id` with a set-up on its class; the set-up runs right before it starts to open.
+    template <class T>
+    void OpenMenuWith(EMenuId id, std::function<void(T&)> setUp)
+    {
+        OpenMenu<T>(static_cast<std::int32_t>(id), std::move(setUp));
+    }
+    void OpenMenu(EMenuId id) { OrvaneEngine::CMenuManager::OpenMenu(static_cast<std::int32_t>(id)); }
+    void CloseMenu(EMenuId id) { OrvaneEngine::CMenuManager::CloseMenu(static_cast<std::int32_t>(id)); }
+    using OrvaneEngine::CMenuManager::CloseMenu;
+    using OrvaneEngine::CMenuManager::OpenMenu;
+
+private:
+    void OnGameModeDeactivated();
+    void OnOpenMenu(const COpenMenuSignal& signal);
+    void OnCloseMenu(const CCloseMenuSignal& signal);
+    void CloseAllMenus();
+    void OnMissionEnd(const CMissionEndSignal& signal);
+    Platform::CTask<> OpenResultAfterInterstitial(std::shared_ptr<CGamePlayMode> gamePlayMode, EMissionResultType resultType,
+                                                  EMissionFailedType failedType);
+    void OpenMissionResult(const CGamePlayMode& gamePlayMode, EMissionResultType resultType, EMissionFailedType failedType);
+
+    CGameModeHudManager* _gameModeHudManager = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+};
+
+} // namespace Morvik

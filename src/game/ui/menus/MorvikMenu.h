@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/menus/BaseMenu.h"
+#include "engine/widgets/UiButton.h"
+#include "game/messages/MenuSignals.h"
+#include "platform/content/Fields.h"
+#include "platform/ui/graphics/UiGraphic.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IAudioManager;
+class ICtsProvider;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CRectTransform;
+}
+
+namespace Morvik
+{
+
+class CInputLock;
+class CMorvikMenuCore;
+class CPlayerTopBar;
+class CUiMarker;
+class IMarkersManager;
+enum class EInputLockLayer : int;
+enum class EMenuMarkerInfoType : int;
+enum class EMenuMarkerType : int;
+
+/// A component below a game menu that the menu sets up with itself once, when the menu is initialised (inactive
+/// ones included).
+class IMenuInitializePart
+{
+public:
+    virtual ~IMenuInitializePart() = default;
+
+    virtual void Initialize(CMorvikMenuCore& menu) = 0;
+};
+
+/// What every menu, pop-up and dialog of the game adds to the engine's menu: its game id, its own input lock held
+/// while it is open, an invisible background that closes it when the player taps beside its content, optionally
+/// hiding the top bar or the whole HUD while it is open, an opening sound, its own show and hide animation, its
+/// sub-parts and the notification badges it shows. Menus derive from CMorvikMenu<T>.
+class CMorvikMenuCore : public OrvaneEngine::CBaseMenuCore
+{
+public:
+    static constexpr std::string_view MenuLockName = "MorvikMenu";
+
+    CMorvikMenuCore();
+    ~CMorvikMenuCore() override;
+
+    /// A derived menu with dependencies of its own takes these too and passes them on. The markers manager and
+    /// the top bar are optional: a scene without them has menus that neither badge nor hide a top bar.
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
+                CPlayerTopBar* playerTopBar);
+
+    /// The game's id of this menu.
+    virtual EMenuId MenuId() const = 0;
+    /// The layer of the menu's own input lock.
+    virtual EInputLockLayer InputLockLayer() const;
+
+    std::int32_t Id() const final { return static_cast<std::int32_t>(MenuId()); }
+    /// The name of the menu's id, as analytics and logs know it ("PauseMenu").
+    std::string GetMenuName() const override;
+
+    void Initialize() override;
+    void OnMenuOpenStart() override;
+    void OnMenuOpenEnd() override;
+    void OnMenuCloseStart() override;
+    void OnMenuCloseEnd() override;
+
+    CPlayerTopBar* PlayerTopBar() const { return _playerTopBar; }
+    void SetPlayerTopBar(CPlayerTopBar* playerTopBar) { _playerTopBar = playerTopBar; }
+    /// Whether a tap beside the content closes the menu; the background stays once made, and only obeys the flag.
+    void SetCloseMenuOnBackgroundClick(bool close) { _closeMenuOnBackgroundClick = close; }
+    /// The invisible background button, or null when the menu has none.
+    OrvaneEngine::CUiButton* BackgroundButton() const;
+    const CInputLock& MenuInputLock() const { return *_inputLock; }
+    OrvaneEngine::CEventSystem& Events() const { return *EventSystem; }
+    OrvaneEngine::IEventBus& Bus() const { return *EventBus; }
+
+protected:
+    /// A badge of that type under the parent, counted by the function; the menu shows it while open and returns it
+    /// when the menu goes.
+    CUiMarker& CreateMarker(std::function<int()> getCount, EMenuMarkerType type, Platform::CRectTransform& parent,
+                            EMenuMarkerInfoType infoType);
+    void RefreshMarkers();
+    void OnDestroy() override;
+
+    OrvaneEngine::ICtsProvider& CtsProvider() const { return *_ctsProvider; }
+
+private:
+    void InitializeSubParts();
+    void InitializeInputLock();
+    void TryCreateCloseBackgroundButton();
+    void OnBackgroundClicked();
+    void ReturnAllMarkers();
+
+    bool _closeMenuOnBackgroundClick = true;
+    bool _hidePlayerTopBar = false;
+    bool _isFullscreenMenu = false;
+    std::shared_ptr<OrvaneEngine::CAudioClip> _openMenuAudioClip;
+    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Platform::CRef<OrvaneEngine::CUiButton> _bgClickButton;
+    std::vector<Platform::CRef<CUiMarker>> _markers;
+    IMarkersManager* _markersManager = nullptr;
+    CPlayerTopBar* _playerTopBar = nullptr;
+    std::unique_ptr<CInputLock> _inputLock;
+
+    AUTHORED_FIELDS_EXTEND(CMorvikMenuCore, OrvaneEngine::CBaseMenuCore, _closeMenuOnBackgroundClick, _hidePlayerTopBar, _isFullscreenMenu,
+                           _openMenuAudioClip)
+};
+
+/// The base of every game menu; T is the menu's own class:
+///
+///     class CPauseMenu final : public CMorvikMenu<CPauseMenu>
+///     {
+///     public:
+///         EMenuId MenuId() const override { return EMenuId::PauseMenu; }
+///     };
+template <class T>
+class CMorvikMenu : public OrvaneEngine::CBaseMenu<T, CMorvikMenuCore>
+{
+};
+
+} // namespace Morvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/UiButton.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/graphics/UiGraphic.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+/// A button that opens the explanation menu at one hint.
+class COpenExplanationMenuButton final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+
+private:
+    Platform::CRef<OrvaneEngine::CUiButton> _button;
+    /// The hint's number; the hints themselves belong to the explanation menu.
+    int _hintType = 0;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(COpenExplanationMenuButton, _button, _hintType)
+};
+
+} // namespace Morvik
