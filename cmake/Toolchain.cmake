@@ -40,6 +40,3 @@ if(MORVIK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Sources of one folder are compiled together in batches.
-set(CMAKE_UNITY_BUILD ON)
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
