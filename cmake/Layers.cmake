@@ -16,7 +16,9 @@ set(MORVIK_PCH ${CMAKE_BINARY_DIR}/CMakeFiles/morvik_pch.dir/cmake/Precompiled.c
 # Compiles a target's sources with the precompiled header.
 function(morvik_use_pch target)
     target_compile_options(${target} PRIVATE -Xclang -include-pch -Xclang ${MORVIK_PCH})
-    add_dependencies(${target} morvik_pch)
+    # Each compile waits for the header, and runs again when it changes.
+    get_target_property(sources ${target} SOURCES)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${MORVIK_PCH})
 endfunction()
 
 function(morvik_layer name dir)
@@ -85,7 +87,6 @@ function(morvik_batches target root sources)
         endif()
     endforeach()
     target_sources(${target} PRIVATE ${batches})
-    set_source_files_properties(${batches} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${MORVIK_PCH})
 endfunction()
 
 # A test program per folder below tests/, named test_<layer>_<folder>.
