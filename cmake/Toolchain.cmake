@@ -15,7 +15,7 @@ find_program(MORVIK_CCACHE ccache)
 if(MORVIK_CCACHE)
     # The base dir makes paths relative, so worktrees and fresh clones share hits.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_NOHASHDIR=1 ${MORVIK_CCACHE})
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${MORVIK_CCACHE})
 endif()
 
 find_program(MORVIK_MOLD mold)
