@@ -1,3 +1,4 @@
+#include "engine/modelkit/Palette.h"
 #include "engine/modelkit/PartCatalog.h"
 #include "engine/modelkit/PartParams.h"
 #include "platform/core/RandomSource.h"

@@ -1,0 +1,36 @@
+#include "engine/images/ImageDecoder.h"
+#include "platform/render/resources/Image.h"
+#include "platform/ui/graphics/Sprite.h"
+#include "platform/ui/graphics/UiTexture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace OrvaneEngine;
+using namespace Platform;
+
+TEST(ImageDecoderTests, APngBodyBecomesASpriteOfItsOwnSize)
+{
+    CImage image(3, 2, u8vec4(200, 10, 10, 255));
+    auto file = std::filesystem::temp_directory_path() / "morvik-image-decoder.png";
+    image.SavePng(file);
+    std::ifstream stream(file, std::ios::binary);
+    std::string body((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+
+    CImageDecoder decoder;
+    CSpritePtr sprite = decoder.Decode(body);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->PixelRect().Size, vec2(3, 2));
+    EXPECT_EQ(sprite->Texture()->Width(), 3);
+}
+
+TEST(ImageDecoderTests, ABodyThatIsNoImageGivesNoSprite)
+{
+    CImageDecoder decoder;
+    EXPECT_FALSE(decoder.Decode("<html>not found</html>"));
+    EXPECT_FALSE(decoder.Decode(""));
+}
