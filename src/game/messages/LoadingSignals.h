@@ -16,6 +16,7 @@ namespace Morvik
 {
 
 enum class EGameMode : int;
+enum class ESceneId : int;
 
 /// The steps of a load that the loading screen names. The numbers are stable: texts are keyed by them.
 enum class ELoadingStep : int
@@ -107,6 +108,22 @@ struct CLazyTasksCountChangedSignal final : OrvaneEngine::IEventBusSignal
     explicit CLazyTasksCountChangedSignal(int newCount) : NewCount(newCount) {}
 
     int NewCount;
+};
+
+/// A scene was loaded, or switched back on.
+struct CSceneLoadedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CSceneLoadedSignal(ESceneId id) : Id(id) {}
+
+    ESceneId Id;
+};
+
+/// A scene was unloaded, or switched off.
+struct CSceneUnloadedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CSceneUnloadedSignal(ESceneId id) : Id(id) {}
+
+    ESceneId Id;
 };
 
 /// The snipe-mode start-up queue began.

@@ -33,4 +33,12 @@ struct CMainMenuTabAnimationCompleteSignal final : OrvaneEngine::IEventBusSignal
 {
 };
 
+/// The armory's 3D content was shown or hidden.
+struct CArmoryContentVisibleChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CArmoryContentVisibleChangedSignal(bool isVisible) : IsVisible(isVisible) {}
+
+    bool IsVisible;
+};
+
 } // namespace Morvik

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/weapons/EWeaponId.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/SceneConfig.h"
 #include "game/shell/RemoteConfigKeys.h"
 #include "platform/core/OrderedMap.h"
 
@@ -32,9 +34,15 @@ class CResourceConfigs
 {
 public:
     Platform::COrderedMap<ServerData::EWeaponId, CWeaponResourceConfig> Weapons;
+    Platform::COrderedMap<ESceneId, CSceneConfig> Scenes;
+    Platform::COrderedMap<EGameMode, CGameModeConfig> GameModes;
+    Platform::COrderedMap<ServerData::EMissionId, CMissionResourceConfig> Missions;
     CSideJobClientsVisualConfig SideJobClientsVisual;
 
     const CWeaponResourceConfig* GetWeaponConfig(ServerData::EWeaponId id) const { return Weapons.Find(id); }
+    const CSceneConfig* GetSceneConfig(ESceneId id) const { return Scenes.Find(id); }
+    const CGameModeConfig* GetGameModeConfig(EGameMode id) const { return GameModes.Find(id); }
+    const CMissionResourceConfig* GetMissionConfig(ServerData::EMissionId id) const { return Missions.Find(id); }
 };
 
 /// One rule that lets a remote-configuration variant show one weapon in place of another.

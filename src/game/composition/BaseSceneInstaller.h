@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/composition/InstallerScene.h"
+
+namespace Morvik
+{
+
+/// The base scene's installer: the persistent game systems that live from boot until a restart, installed feature
+/// by feature in a fixed order. The order is behaviour: see InstallBindings.
+class CBaseSceneInstaller final : public CInstallerScene
+{
+public:
+    void InstallBindings() override;
+
+protected:
+    void Start() override;
+};
+
+/// The main-menu scene's installer.
+class CMainMenuInstaller final : public CInstallerScene
+{
+public:
+    void InstallBindings() override;
+};
+
+/// The gameplay scenes' installer (the play-mode scene, the location and the mission): the scene's bus and tokens,
+/// and whatever the mission features install there.
+class CSnipeInstaller final : public CInstallerScene
+{
+public:
+    void InstallBindings() override;
+};
+
+} // namespace Morvik

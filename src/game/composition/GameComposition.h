@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/composition/ProjectInstaller.h"
+
+#include <memory>
+
+namespace Platform
+{
+class CApplication;
+}
+
+namespace OrvaneEngine
+{
+class CBuiltInResources;
+class CEngineHost;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+/// Puts the whole game together in a running application: the engine host, the project context with its installers,
+/// the framework, and the scenes the game loads by name; then boots it. The program keeps it for as long as it runs.
+class CGameComposition final
+{
+public:
+    CGameComposition(Platform::CApplication& application, SProjectSettings settings);
+    ~CGameComposition();
+    CGameComposition(const CGameComposition&) = delete;
+    CGameComposition& operator=(const CGameComposition&) = delete;
+
+    /// Builds the project container and loads the first scene.
+    void Start();
+
+private:
+    Platform::CApplication& _application;
+    SProjectSettings _settings;
+    std::unique_ptr<OrvaneEngine::CBuiltInResources> _resources;
+    std::unique_ptr<OrvaneEngine::CEngineHost> _host;
+};
+
+} // namespace Morvik

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/lifecycle/BaseDiInstaller.h"
+
+#include <filesystem>
+
+namespace Platform
+{
+class CApplication;
+}
+
+namespace Morvik
+{
+
+/// What the project's installers take from the running program rather than from the container.
+struct SProjectSettings
+{
+    std::filesystem::path DataFolder;
+    std::filesystem::path ContentFolder;
+    /// "HOST:PORT" of a separate game server; empty to run one in the process.
+    std::string Server;
+};
+
+/// Fills the project container: the services that survive every scene change (transport, save, platform services,
+/// balance tables, the root bus, translation, logging, bundles, scene management), feature by feature.
+class CProjectInstaller final : public OrvaneEngine::CBaseDiInstaller
+{
+public:
+    void Setup(Platform::CApplication& application, SProjectSettings settings);
+    void InstallBindings() override;
+
+private:
+    Platform::CApplication* _application = nullptr;
+    SProjectSettings _settings;
+};
+
+/// The project's infrastructure: the server client, the bundle manager, time and the scene activation awaiter.
+class CProjectInfrastructureInstaller final : public OrvaneEngine::CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+} // namespace Morvik

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CInputSystem;
+}
+
+namespace Morvik
+{
+
+/// Turns the back key (Escape on a desktop) into the escape signal, or its blocked twin while the top input lock
+/// refuses the back key. One press sends exactly one of the two, in the frame it happens.
+class CKeyInputs final : public Platform::CComponent
+{
+public:
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus);
+    /// A press that arrived (from the input system's back key or the driver).
+    void OnBackPressed() { _backPressed = true; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    bool _backPressed = false;
+};
+
+} // namespace Morvik

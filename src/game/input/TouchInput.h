@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/input/InputLock.h"
+#include "game/input/InputPinchHandler.h"
+#include "game/input/TouchesDb.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Task.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/events/EventHandlers.h"
+
+#include <memory>
+#include <optional>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CInputSystem;
+}
+
+namespace Morvik
+{
+
+class ITutorialRectsProvider;
+struct CArmoryContentVisibleChangedSignal;
+struct CBlockDragInputRequest;
+struct CGameModeLoadStartedSignal;
+struct CGameModeLoadedSignal;
+struct CLoadingScreenHiddenSignal;
+struct CScopeZoomButtonHoverSignal;
+struct CTutorialCanceledSignal;
+struct CTutorialCompletedSignal;
+struct CTutorialStartedSignal;
+struct CUnzoomButtonHoverSignal;
+struct CUnzoomRequestSignal;
+
+/// Turns touches on the full-screen touch surface into the game's input signals: the start and end of a touch,
+/// the drag of one finger and the pinch of two (the mouse wheel on a desktop). Nothing else reads touches; a touch
+/// on a button or a menu, or one that an input lock filters out, never gets here.
+class CTouchInput final : public Platform::CComponent,
+                          public OrvaneEngine::OrvaneFramework::IConstructable,
+                          public OrvaneEngine::OrvaneFramework::IInitializable,
+                          public Platform::IInitializePotentialDragHandler,
+                          public Platform::IPointerDownHandler,
+                          public Platform::IPointerUpHandler,
+                          public Platform::IDragHandler
+{
+public:
+    /// How many screen pixels of pinch one notch of the mouse wheel stands for.
+    static constexpr float WheelPinchPixels = 40.0f;
+    static constexpr float SmoothTime = 0.01f;
+
+    CTouchInput();
+    ~CTouchInput() override;
+
+    /// The input system and the tutorial rects are optional: tests feed pointers themselves, and the tutorial
+    /// rects come with the tutorials.
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus, Platform::CInputSystem* inputSystem,
+                ITutorialRectsProvider* tutorialRectsProvider);
+    void Construct() override;
+    void Initialize() override;
+
+    void OnInitializePotentialDrag(Platform::SPointerEventData& data) override;
+    void OnPointerDown(Platform::SPointerEventData& data) override;
+    void OnPointerUp(Platform::SPointerEventData& data) override;
+    void OnDrag(Platform::SPointerEventData& data) override;
+
+    /// The per-frame work: the drag update, then the release check. Update calls it with the frame's delta.
+    void Step(float deltaTime, bool anyPointerHeld);
+
+    bool IsDragging() const { return _isDragging; }
+    bool IsInputBlocked() const { return _inputBlocked; }
+    bool IsLoadingScreen() const { return _loadingScreen; }
+    const CTouchesDb& Touches() const { return _touchesDb; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnBlockDragInput(const CBlockDragInputRequest& request);
+    void OnTutorialStarted(const CTutorialStartedSignal& signal);
+    void OnTutorialCompleted(const CTutorialCompletedSignal& signal);
+    void OnTutorialCanceled(const CTutorialCanceledSignal& signal);
+    void OnArmoryContentVisibleChanged(const CArmoryContentVisibleChangedSignal& signal);
+    void OnGameModeLoadStarted(const CGameModeLoadStartedSignal& signal);
+    void OnLoadingScreenHidden(const CLoadingScreenHiddenSignal& signal);
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    void OnUnzoomButtonHover(const CUnzoomButtonHoverSignal& signal);
+    void OnScopeZoomButtonHover(const CScopeZoomButtonHoverSignal& signal);
+    void OnUnzoomRequest(const CUnzoomRequestSignal& signal);
+    void OnWheel(float notches);
+    Platform::CTask<> AllowTutorialButtons();
+    void UpdateDrag(float deltaTime);
+    void CheckRelease(bool anyPointerHeld);
+    /// Ends the drag. A release behind a block or a loading screen must not fire a shot.
+    void SendTouchEnd(bool suppressShot);
+    bool IsShootSuppressedByHover() const { return _isUnzoomButtonHovered || _isScopeZoomButtonHovered; }
+    bool IsIgnoringTouches() const { return _inputBlocked || _loadingScreen; }
+
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CInputSystem* _inputSystem = nullptr;
+    ITutorialRectsProvider* _tutorialRectsProvider = nullptr;
+    CTouchesDb _touchesDb;
+    CInputPinchHandler _pinchHandler{_touchesDb};
+    std::shared_ptr<CInputLock::CAllowedObjects> _overTutorialAllowedTransforms = std::make_shared<CInputLock::CAllowedObjects>();
+    std::optional<CInputLock> _inputLock;
+    std::optional<CInputLock> _overTutorialInputLock;
+    bool _isDragging = false;
+    bool _inputBlocked = false;
+    bool _loadingScreen = true;
+    bool _isUnzoomButtonHovered = false;
+    bool _isScopeZoomButtonHovered = false;
+    float _dpiCoef = 1.0f;
+    int _defaultPixelDragThreshold = 0;
+    Platform::vec2 _newPosition{0.0f};
+    Platform::vec2 _lastPosition{0.0f};
+    Platform::vec2 _tempVelocity{0.0f};
+};
+
+} // namespace Morvik

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CResourceConfigs;
+struct CSceneLoadedSignal;
+struct CSceneUnloadedSignal;
+struct CSetFreezeStateSignal;
+
+/// A fallback camera and ears that are on exactly when no scene with a camera of its own is present (and a
+/// frozen game counts as none).
+class CBlankCamera final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, CResourceConfigs& resourceConfigs);
+    void Initialize() override;
+
+    int CameraCount() const { return _cameraCount; }
+
+private:
+    void OnSceneLoaded(const CSceneLoadedSignal& signal);
+    void OnSceneUnloaded(const CSceneUnloadedSignal& signal);
+    void OnSetFreezeState(const CSetFreezeStateSignal& signal);
+    void Change(int delta);
+
+    Platform::CRef<Platform::CCamera> _camera;
+    Platform::CRef<Platform::CAudioListener> _audioListener;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CResourceConfigs* _resourceConfigs = nullptr;
+    int _cameraCount = 0;
+
+    AUTHORED_FIELDS(CBlankCamera, _camera, _audioListener)
+};
+
+} // namespace Morvik

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/input/IInputLock.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/modes/GameModeData.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class ICtsProvider;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CAnalyticsLoadingFunnel;
+class CAppAttHandler;
+class CGameModeFactory;
+class CPrivacyPolicyHandler;
+class CResourceConfigs;
+class CSceneManager;
+class IFirstTimeUserExperienceFlow;
+class IGameModeManager;
+class ILoadingScreen;
+class IMorvikGameBundleDownloader;
+class ISceneActivationAwaiter;
+struct CForceLoadMissionTask;
+struct CLoadGameModeTask;
+struct CLoadMissionByIdTask;
+struct CLoadMissionTask;
+
+/// Switches the game from one game mode to another.
+class IGameLoader
+{
+public:
+    virtual ~IGameLoader() = default;
+
+    /// Runs the whole switch; the task ends when the new mode is active.
+    virtual Platform::CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) = 0;
+};
+
+/// The one place through which the game switches game modes. Each switch is one sequence under a full-screen input
+/// lock: announce, show the loading screen, leave the old mode, make the new mode's bundles available, load its scenes
+/// and drop the others, wait for them to switch on, let an interstitial play, announce the new mode, wait for the
+/// privacy and tracking prompts, start it, let features hold the loading screen a little, hide it and announce the
+/// mode as active. A load that fails leaves neither the lock nor the loading screen behind.
+class CGameLoader final : public Platform::CLifetimeOwner, public IGameLoader, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr float MaxLoadingHoldSeconds = 3.0f;
+
+    CGameLoader(ISceneActivationAwaiter& sceneActivationAwaiter, IMorvikGameBundleDownloader& bundleDownloader,
+                CResourceConfigs& resourceConfigs, IGameModeManager& gameModeManager, CGameModeFactory& gameModeFactory,
+                CSceneManager& sceneManager, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::CEventSystem& eventSystem,
+                OrvaneEngine::IEventBus& eventBus);
+
+    /// The collaborators of other features; each is skipped while it is not bound.
+    void Inject(IFirstTimeUserExperienceFlow* firstTimeUserExperienceFlow, CPrivacyPolicyHandler* privacyPolicyHandler,
+                CAnalyticsLoadingFunnel* loadingFunnel, ILoadingScreen* loadingScreen, CAppAttHandler* appAttHandler);
+
+    void Initialize() override;
+
+    Platform::CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) override;
+
+    /// The loader's full-screen lock, held while a load runs.
+    class CLoaderInputLock;
+
+private:
+    void OnLoadMission(const CLoadMissionTask& task);
+    void OnForceLoadMission(const CForceLoadMissionTask& task);
+    void OnLoadMissionById(const CLoadMissionByIdTask& task);
+    void OnLoadGameMode(const CLoadGameModeTask& task);
+    Platform::CTask<> RunLoad(std::shared_ptr<IGameModeData> mode, bool showLoadingScreen, Platform::CCancellationToken token);
+    Platform::CTask<> WaitForLoadingHolds(Platform::CCancellationToken token);
+    /// After a load that failed with an error: the lock goes and the loading screen hides, so the game stays usable.
+    void RecoverFromFailedLoad(bool loadingScreenShown);
+
+    ISceneActivationAwaiter& _sceneActivationAwaiter;
+    IMorvikGameBundleDownloader& _bundleDownloader;
+    CResourceConfigs& _resourceConfigs;
+    IGameModeManager& _gameModeManager;
+    CGameModeFactory& _gameModeFactory;
+    CSceneManager& _sceneManager;
+    OrvaneEngine::ICtsProvider& _ctsProvider;
+    OrvaneEngine::CEventSystem& _eventSystem;
+    OrvaneEngine::IEventBus& _eventBus;
+    IFirstTimeUserExperienceFlow* _firstTimeUserExperienceFlow = nullptr;
+    CPrivacyPolicyHandler* _privacyPolicyHandler = nullptr;
+    CAnalyticsLoadingFunnel* _loadingFunnel = nullptr;
+    ILoadingScreen* _loadingScreen = nullptr;
+    CAppAttHandler* _appAttHandler = nullptr;
+};
+
+} // namespace Morvik

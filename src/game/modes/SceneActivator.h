@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace Platform
+{
+class CObject;
+class CRigidBody;
+} // namespace Platform
+
+namespace Morvik
+{
+
+class ISceneActivationAwaiter;
+
+/// Switches its scene's objects on when the scene is initialised, at most a thousand a frame, with gravity held off
+/// meanwhile so that nothing falls through ground that is not on yet; the game loader waits for it.
+class CSceneActivator final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr int MaxActivationPerFrame = 1000;
+
+    void Inject(ISceneActivationAwaiter& activationAwaiter) { _activationAwaiter = &activationAwaiter; }
+    void Initialize() override;
+
+    bool IsFinished() const { return _finished; }
+
+private:
+    Platform::CTask<> ActivateAsync();
+
+    std::vector<Platform::CRef<Platform::CObject>> _ignoredObjects;
+    std::vector<Platform::CRef<Platform::CRigidBody>> _heldBodies;
+    ISceneActivationAwaiter* _activationAwaiter = nullptr;
+    bool _finished = false;
+
+    AUTHORED_FIELDS(CSceneActivator, _ignoredObjects)
+};
+
+} // namespace Morvik

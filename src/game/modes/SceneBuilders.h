@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace Platform
+{
+class CScene;
+class CSceneManager;
+} // namespace Platform
+
+namespace Morvik
+{
+
+/// How a scene load treats the scenes already loaded.
+enum class ESceneLoadMode : int
+{
+    /// The scene replaces every loaded scene (the persistent one stays).
+    Single = 0,
+    /// The scene joins the loaded ones.
+    Additive = 1,
+};
+
+/// Makes the engine scenes the game loads by name: a scene's content comes from the builder registered for its name,
+/// else from its authored file content/scenes/<name>.yaml, else it stays empty. A loaded scene is announced to the
+/// engine (and so to the framework, which runs its context) once its content is there.
+class CSceneBuilders final
+{
+public:
+    using CBuilder = std::function<void(Platform::CScene&)>;
+
+    CSceneBuilders(Platform::CSceneManager& scenes, std::filesystem::path contentFolder);
+
+    /// Replaces the builder of that name.
+    void Register(std::string sceneName, CBuilder builder);
+    bool HasScene(const std::string& sceneName) const;
+
+    Platform::CScene& Load(const std::string& sceneName, ESceneLoadMode mode);
+    /// Nothing happens for a scene that is not loaded.
+    void Unload(const std::string& sceneName);
+
+    Platform::CSceneManager& Scenes() const { return _scenes; }
+
+private:
+    std::filesystem::path AuthoredFile(const std::string& sceneName) const;
+
+    Platform::CSceneManager& _scenes;
+    std::filesystem::path _contentFolder;
+    std::map<std::string, CBuilder> _builders;
+};
+
+} // namespace Morvik

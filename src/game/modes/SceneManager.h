@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/modes/SceneBuilders.h"
+#include "game/modes/SceneLoadingTasksBuffer.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class IEventBus;
+namespace OrvaneFramework
+{
+class COrvaneFramework;
+}
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CGraphicsQuality;
+class CScene;
+} // namespace Platform
+
+namespace Morvik
+{
+
+class CResourceConfigs;
+class CWaitingScreenProvider;
+struct CSceneConfig;
+enum class ESceneId : int;
+
+/// Loads, re-activates, switches off and unloads the scenes the game is made of, each as its scene config says,
+/// keeps its own list of the loaded ones, announces every scene it loads or drops, and resets the game to the blank
+/// scene for a restart. Connecting-scene jobs run one at a time through its task buffer.
+class CSceneManager final : public Platform::CLifetimeOwner,
+                            public OrvaneEngine::OrvaneFramework::IInitializable,
+                            public OrvaneEngine::OrvaneFramework::IDestroyable
+{
+public:
+    static constexpr const char* BlankSceneName = "_Blank";
+
+    CSceneManager(CSceneBuilders& sceneBuilders, CWaitingScreenProvider& waitingScreenProvider,
+                  OrvaneEngine::OrvaneFramework::COrvaneFramework& framework, OrvaneEngine::CEventSystem& eventSystem,
+                  CResourceConfigs& resourceConfigs, OrvaneEngine::IEventBus& eventBus);
+
+    /// Optional: where a scene's shadow override goes.
+    void Inject(Platform::CGraphicsQuality* graphicsQuality) { _graphicsQuality = graphicsQuality; }
+
+    void Initialize() override;
+    void OnObjectDestroy() override;
+
+    /// Queues the restart: reset, the connecting scene alone, then the root bus without the scenes' buses.
+    void LoadConnectingScene();
+    void UnloadConnectingScene();
+    Platform::CTask<> LoadBaseSceneAsync();
+    Platform::CTask<> LoadSceneAsync(ESceneId sceneId, ESceneLoadMode mode);
+    Platform::CTask<> LoadScenesAsync(std::vector<ESceneId> sceneIds, ESceneLoadMode mode);
+    Platform::CTask<> UnloadSceneAsync(ESceneId sceneId);
+    /// Kills tweens, forgets the waiting screen, lets go of every input lock, tears every framework scene down and
+    /// loads the blank scene alone.
+    void ResetGame();
+    void LoadMemoryTestScene();
+    bool IsSceneLoaded(const std::string& sceneName) const;
+
+    /// The loaded scenes by name, oldest first.
+    const std::vector<std::string>& LoadedScenes() const { return _loadedScenes; }
+    CSceneLoadingTasksBuffer& TasksBuffer() { return _tasksBuffer; }
+
+private:
+    Platform::CTask<> LoadOrActivateScene(ESceneId sceneId, ESceneLoadMode mode, bool isBatchSceneLoad);
+    Platform::CTask<> UnloadUnusedScenesAsync(std::vector<ESceneId> requiredScenes);
+    Platform::CTask<> RestartJob();
+    const CSceneConfig& RequireConfig(ESceneId sceneId) const;
+    void ApplySceneSettings(const CSceneConfig& config, Platform::CScene& scene);
+    void OnEngineSceneLoaded(Platform::CScene& scene);
+    void OnEngineSceneUnloading(Platform::CScene& scene);
+    void ReleaseUnusedAssets();
+
+    CSceneLoadingTasksBuffer _tasksBuffer;
+    std::vector<std::string> _loadedScenes;
+    CSceneBuilders& _sceneBuilders;
+    CWaitingScreenProvider& _waitingScreenProvider;
+    OrvaneEngine::OrvaneFramework::COrvaneFramework& _framework;
+    OrvaneEngine::CEventSystem& _eventSystem;
+    CResourceConfigs& _resourceConfigs;
+    OrvaneEngine::IEventBus& _eventBus;
+    Platform::CGraphicsQuality* _graphicsQuality = nullptr;
+    /// Owns the engine hooks, so that they end at OnObjectDestroy and not only with the manager.
+    std::unique_ptr<Platform::CLifetimeOwner> _hooks;
+};
+
+} // namespace Morvik
