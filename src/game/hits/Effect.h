@@ -45,7 +45,8 @@ struct SBodyPartHitInfo
     ServerData::EBodyPart BodyPart{};
     Platform::vec3 HitPoint{0};
     Platform::vec3 HitDirection{0};
-    float HitForce = 0;
+    /// The push for the ragdoll or the physics body, a world vector.
+    Platform::vec3 HitForce{0};
     EDamageSourceType DamageSourceType{};
     std::vector<std::shared_ptr<IEffect>> Effects;
     bool IsParachuteHit = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/features/characters/CharactersConfigBase.h"
 #include "data/weapons/EWeaponId.h"
+#include "engine/bundles/BundleLink.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/SceneConfig.h"
 #include "game/shell/RemoteConfigKeys.h"
@@ -18,6 +20,17 @@ struct CWeaponResourceConfig
 {
     ServerData::EWeaponId Id = ServerData::EWeaponId::None;
     std::string Name;
+};
+
+/// What shows one kind of character model: its template in the content bundles, the shots of its shooting
+/// animation and the picture of a target to eliminate.
+struct CCharacterModelConfig
+{
+    ServerData::ECharacterModelId Id = ServerData::ECharacterModelId::None;
+    OrvaneEngine::CBundleLink ModelLink;
+    /// Shots the shooting animation fires per pass.
+    int ShootAnimationCount = 1;
+    std::string TargetEliminationTexture;
 };
 
 /// How many pictures and names the side-job board can show.
@@ -38,11 +51,14 @@ public:
     Platform::COrderedMap<EGameMode, CGameModeConfig> GameModes;
     Platform::COrderedMap<ServerData::EMissionId, CMissionResourceConfig> Missions;
     CSideJobClientsVisualConfig SideJobClientsVisual;
+    Platform::COrderedMap<ServerData::ECharacterModelId, CCharacterModelConfig> CharacterModels;
 
     const CWeaponResourceConfig* GetWeaponConfig(ServerData::EWeaponId id) const { return Weapons.Find(id); }
     const CSceneConfig* GetSceneConfig(ESceneId id) const { return Scenes.Find(id); }
     const CGameModeConfig* GetGameModeConfig(EGameMode id) const { return GameModes.Find(id); }
     const CMissionResourceConfig* GetMissionConfig(ServerData::EMissionId id) const { return Missions.Find(id); }
+    /// Throws std::out_of_range for a model kind without a config.
+    const CCharacterModelConfig& GetCharacterModelConfig(ServerData::ECharacterModelId id) const { return CharacterModels.At(id); }
 };
 
 /// One rule that lets a remote-configuration variant show one weapon in place of another.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/features/characters/CharactersConfig.h"
+#include "data/missions/MissionSpawn.h"
+#include "game/actors/EAgentState.h"
+#include "game/actors/EAgentType.h"
+#include "platform/core/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace Platform
+{
+class CContainer;
+}
+
+namespace Morvik
+{
+
+class CAgent;
+class CCharacterModelPool;
+class CPointHandler;
+class CResourceConfigs;
+class CWaypoint;
+class IShowAgentProvider;
+struct SAgentServices;
+
+/// Creates the agents of the mission's waves and vehicle crews: picks the character's model, takes it from its
+/// pool, places it at the spawn waypoint and builds the agent, which starts its first behaviour at once.
+class CAgentFactory final
+{
+public:
+    CAgentFactory(CCharacterModelPool& modelPool, const ServerData::CCharactersConfig& charactersConfig,
+                  const CResourceConfigs& resourceConfigs, CPointHandler& pointHandler, Platform::CContainer& container);
+    ~CAgentFactory();
+
+    void Inject(IShowAgentProvider* showAgentProvider) { _showAgentProvider = showAgentProvider; }
+
+    /// An agent of a wave spawn. Throws COrvaneException for a spawn without a character.
+    std::shared_ptr<CAgent> Create(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
+                                   ServerData::EShowAgentType showAgentType, EAgentType agentType, EAgentSubState initialSubState);
+    /// The general form.
+    std::shared_ptr<CAgent> Create(ServerData::ECharacterId characterId, Platform::CRef<CWaypoint> spawnPoint, bool requiredToMission,
+                                   const std::vector<ServerData::EWaypointId>& scriptedMovement,
+                                   const std::vector<ServerData::EWaypointId>& specialPointIds, EAgentState initialState,
+                                   ServerData::EShowAgentType showAgentType, bool isEnemy, EAgentType agentType,
+                                   EAgentSubState initialSubState);
+    /// A crew member of a vehicle: no route, no special points, hostile, crouching.
+    std::shared_ptr<CAgent> Create(ServerData::ECharacterId characterId, ServerData::EWaypointId spawnPointId, bool requiredToMission,
+                                   EAgentState initialState, EAgentType agentType, ServerData::EShowAgentType showAgentType);
+
+private:
+    const SAgentServices& Services();
+
+    CCharacterModelPool& _modelPool;
+    const ServerData::CCharactersConfig& _charactersConfig;
+    const CResourceConfigs& _resourceConfigs;
+    CPointHandler& _pointHandler;
+    Platform::CContainer& _container;
+    IShowAgentProvider* _showAgentProvider = nullptr;
+    std::unique_ptr<SAgentServices> _services;
+};
+
+} // namespace Morvik

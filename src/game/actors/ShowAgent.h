@@ -1,0 +1,74 @@
+#pragma once
+
+#include "data/missions/MissionScriptIds.h"
+#include "platform/core/Ref.h"
+
+namespace Platform
+{
+class CObject;
+}
+
+namespace Morvik
+{
+
+class CAgentSkillHandler;
+class CGameCameraController;
+
+/// The HUD marker over an agent. The HUD implements it; agents only hold it while they live.
+/// The optional faces below are found on the same object by a cast.
+class IShowAgent
+{
+public:
+    virtual ~IShowAgent() = default;
+    /// Places the marker over the anchor.
+    virtual void Setup(CGameCameraController& cameraController, Platform::CRef<Platform::CObject> popUpTransform,
+                       bool isMarkAlwaysVisible) = 0;
+    virtual void Hide() = 0;
+    virtual void ReturnToPool() = 0;
+};
+
+/// A marker with a health bar.
+class IShowAgentHealth
+{
+public:
+    virtual ~IShowAgentHealth() = default;
+    /// The share of health left, 0 to 1.
+    virtual void SetValue(float fraction) = 0;
+};
+
+/// A marker with an alerted face.
+class IShowAgentAlerted
+{
+public:
+    virtual ~IShowAgentAlerted() = default;
+    virtual void ShowAlerted() = 0;
+    virtual void HideAlerted() = 0;
+};
+
+/// A marker with a shooting sign.
+class IShowAgentShooting
+{
+public:
+    virtual ~IShowAgentShooting() = default;
+    virtual void ShowShooting() = 0;
+};
+
+/// A marker that watches the player's aim and tells the skill handler when it comes near.
+class IScanAgentTargeted
+{
+public:
+    virtual ~IScanAgentTargeted() = default;
+    virtual void Setup(CAgentSkillHandler& skillHandler) = 0;
+};
+
+/// Hands out markers by kind and takes them back.
+class IShowAgentProvider
+{
+public:
+    virtual ~IShowAgentProvider() = default;
+    /// A marker of the kind, or null when the HUD has none of it.
+    virtual IShowAgent* Get(ServerData::EShowAgentType type) = 0;
+    virtual void Return(IShowAgent& marker) = 0;
+};
+
+} // namespace Morvik

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+namespace Platform
+{
+class CObject;
+}
+
+namespace Morvik
+{
+
+class CAgentState;
+class CMissionTargetCollection;
+
+/// Spreads alarm between neighbours: an unaware agent near an alerted one becomes alerted too.
+class CAgentAlerter final
+{
+public:
+    static constexpr int TickCountToCheck = 10;
+
+    CAgentAlerter(CAgentState& state, CMissionTargetCollection& targets, float checkDistance);
+
+    void Setup(Platform::CRef<Platform::CObject> modelTransform) { _modelTransform = modelTransform; }
+    /// Forgets the model once the agent lets it go; a cleared alerter checks nothing.
+    void Clear() { _modelTransform.Reset(); }
+    void Tick();
+    void TryAlert();
+    bool IsSafe() const;
+    int TickCount() const { return _tickCount; }
+
+private:
+    CAgentState& _state;
+    CMissionTargetCollection& _targets;
+    float _checkDistance;
+    Platform::CRef<Platform::CObject> _modelTransform;
+    int _tickCount = 0;
+};
+
+} // namespace Morvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+#include <memory>
+
+namespace Morvik
+{
+
+class CCharacterState;
+class CEntityTargetHandler;
+class CTargetsHandler;
+class ITargetable;
+
+/// An agent's current target: kept while valid, chosen again while the agent waits or mans a gun.
+class CAgentTargetHandler final
+{
+public:
+    CAgentTargetHandler(CTargetsHandler& targetsHandler, CCharacterState& state, bool isEnemy);
+    ~CAgentTargetHandler();
+
+    void Tick();
+    bool HasValidTarget() const;
+    void TryRefreshTarget();
+    /// Null when there is none or it is gone.
+    ITargetable* CurrentTarget() const;
+    void SetCurrentTarget(Platform::CRef<ITargetable> target);
+
+private:
+    std::unique_ptr<CEntityTargetHandler> _entityTargetHandler;
+    CCharacterState& _state;
+};
+
+} // namespace Morvik

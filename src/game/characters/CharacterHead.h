@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/pools/PooledObject.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+#include <vector>
+
+namespace Morvik
+{
+
+class CGoreHeadshotValueProvider;
+class CImpactCollection;
+class CTimedVisual;
+
+/// A character's head: hidden, with a headshot impact in its place, when a head hit kills with gore switched on.
+class CCharacterHead final : public Platform::CComponent, public OrvaneEngine::IOnReturnToPool
+{
+public:
+    void Inject(CImpactCollection& impactCollection, CGoreHeadshotValueProvider& goreHeadshotValueProvider)
+    {
+        _impactCollection = &impactCollection;
+        _goreHeadshotValueProvider = &goreHeadshotValueProvider;
+    }
+
+    void TryActivateGoreHeadshot();
+    void SetHeadRenderersActive(bool active);
+    bool IsHeadShown() const { return _active; }
+    void OnReturnToPool() override;
+
+private:
+    Platform::CRef<Platform::CObject> _headTransform;
+    std::vector<Platform::CRef<Platform::CObject>> _headRendererObjects;
+    CImpactCollection* _impactCollection = nullptr;
+    CGoreHeadshotValueProvider* _goreHeadshotValueProvider = nullptr;
+    Platform::CRef<CTimedVisual> _bloodVfx;
+    bool _active = true;
+
+    AUTHORED_FIELDS(CCharacterHead, _headTransform, _headRendererObjects)
+};
+
+} // namespace Morvik

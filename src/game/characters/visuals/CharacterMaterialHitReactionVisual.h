@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Morvik
+{
+
+class CCharacterModel;
+class CCharacterRenderers;
+class CHitInfo;
+class CMaterialHitReactionPreset;
+
+/// Flashes a character's materials when a damage source with a hit-reaction look strikes it.
+class CCharacterMaterialHitReactionVisual final
+{
+public:
+    void Setup(CCharacterModel& characterModel);
+    void ReactToHit(const CHitInfo& hitInfo);
+    void PlayHitReaction(const CMaterialHitReactionPreset& hitReaction);
+
+private:
+    CCharacterRenderers* _characterRenderers = nullptr;
+};
+
+} // namespace Morvik

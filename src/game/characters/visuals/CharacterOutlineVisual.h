@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+
+#include <vector>
+
+namespace Platform
+{
+class CMeshRenderer;
+}
+
+namespace Morvik
+{
+
+class CAgentHealth;
+
+/// Puts a living character's renderers (armour excepted, as it can fly off) on the outline layer, and takes them off
+/// it at death.
+class CCharacterOutlineVisual final : public Platform::CLifetimeOwner
+{
+public:
+    /// The layer whose renderers the outline pass draws around.
+    static constexpr const char* OutlineLayerName = "RedOutline";
+
+    explicit CCharacterOutlineVisual(std::vector<Platform::CRef<Platform::CMeshRenderer>> allRenderers);
+    ~CCharacterOutlineVisual();
+
+    void Setup(CAgentHealth& agentHealth);
+    void EnableOutline();
+    void DisableOutline();
+    void OnReturnToPool();
+    bool IsOutlined() const { return _outlined; }
+
+private:
+    struct SRendererLayer;
+
+    std::vector<SRendererLayer> _renderers;
+    CAgentHealth* _agentHealth = nullptr;
+    /// Ends the death subscription of the current use.
+    std::unique_ptr<Platform::CLifetimeOwner> _use;
+    bool _outlined = false;
+};
+
+} // namespace Morvik
