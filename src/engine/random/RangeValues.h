@@ -100,6 +100,8 @@ public:
 private:
     int _minValue = 0;
     int _maxValue = 0;
+
+    AUTHORED_FIELDS(RangedInt, _minValue, _maxValue)
 };
 
 } // namespace OrvaneEngine

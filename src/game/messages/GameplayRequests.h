@@ -10,10 +10,21 @@ namespace Platform
 class CRenderTexture;
 }
 
+namespace ServerData
+{
+class CMissionConfig;
+class CMissionVariantConfig;
+} // namespace ServerData
+
 namespace Morvik
 {
 
 class CGameCameraController;
+class CHostageCollection;
+class CMissionAnimationCollection;
+class CPathGraphData;
+class CPlayerPoint;
+class CPointsCollection;
 class CSortedRaycastHits;
 class CWaveSpawnInfo;
 enum class EDamageSourceType : int;
@@ -119,6 +130,93 @@ struct CSetRenderTextureTask
     explicit CSetRenderTextureTask(std::shared_ptr<Platform::CRenderTexture> renderTexture) : RenderTexture(std::move(renderTexture)) {}
 
     std::shared_ptr<Platform::CRenderTexture> RenderTexture;
+};
+
+// Mission preparation and start
+
+/// Set up and start the running mission; answered synchronously by the mission start handler.
+struct CMissionStartRequest
+{
+    CMissionStartRequest(const ServerData::CMissionVariantConfig& variantConfig, const ServerData::CMissionConfig& missionConfig,
+                         Platform::CRef<CPointsCollection> pointsCollection, Platform::CRef<CPlayerPoint> playerPoint,
+                         float baseEnemyHealth, Platform::CRef<CPathGraphData> pathGraphData, float enemyHealth,
+                         Platform::CRef<CMissionAnimationCollection> missionAnimationCollection, float farClipDistance)
+        : VariantConfig(&variantConfig),
+          MissionConfig(&missionConfig),
+          PointsCollection(std::move(pointsCollection)),
+          PlayerPoint(std::move(playerPoint)),
+          BaseEnemyHealth(baseEnemyHealth),
+          PathGraphData(std::move(pathGraphData)),
+          EnemyHealth(enemyHealth),
+          MissionAnimationCollection(std::move(missionAnimationCollection)),
+          FarClipDistance(farClipDistance)
+    {
+    }
+
+    /// The level script being played.
+    const ServerData::CMissionVariantConfig* VariantConfig;
+    const ServerData::CMissionConfig* MissionConfig;
+    Platform::CRef<CPointsCollection> PointsCollection;
+    Platform::CRef<CPlayerPoint> PlayerPoint;
+    /// Enemy health of the first weapon tier.
+    float BaseEnemyHealth;
+    Platform::CRef<CPathGraphData> PathGraphData;
+    float EnemyHealth;
+    Platform::CRef<CMissionAnimationCollection> MissionAnimationCollection;
+    float FarClipDistance;
+};
+
+/// Move the location so that the player's standing point comes onto the vertical axis through the origin.
+struct CMapRecenterRequest
+{
+    explicit CMapRecenterRequest(Platform::vec3 playerSpawnPoint) : PlayerSpawnPoint(playerSpawnPoint) {}
+
+    /// World position of the standing point before recentring.
+    Platform::vec3 PlayerSpawnPoint;
+};
+
+/// The scene's mission animations.
+struct CGetMissionAnimationEventRequest
+{
+};
+
+struct CGetMissionAnimationEventResponse
+{
+    explicit CGetMissionAnimationEventResponse(Platform::CRef<CMissionAnimationCollection> missionAnimationCollection)
+        : MissionAnimationCollection(std::move(missionAnimationCollection))
+    {
+    }
+
+    Platform::CRef<CMissionAnimationCollection> MissionAnimationCollection;
+};
+
+/// The location's waypoints.
+struct CGetPointsRequest
+{
+};
+
+struct CGetPointsResponse
+{
+    explicit CGetPointsResponse(Platform::CRef<CPointsCollection> pointsCollection) : PointsCollection(std::move(pointsCollection)) {}
+
+    Platform::CRef<CPointsCollection> PointsCollection;
+};
+
+/// The mission scene's hostages.
+struct CGetHostagesRequest
+{
+};
+
+struct CGetHostagesResponse
+{
+    explicit CGetHostagesResponse(Platform::CRef<CHostageCollection> hostageCollection) : HostageCollection(std::move(hostageCollection)) {}
+
+    Platform::CRef<CHostageCollection> HostageCollection;
+};
+
+/// Bring the player's health back to full (a duel's player never dies).
+struct CPlayerHealthRestoreRequest
+{
 };
 
 } // namespace Morvik

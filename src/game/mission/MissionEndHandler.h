@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/events/SignalPreprocessor.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class ICtsProvider;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CDuelModeHandler;
+class CGameplayConfig;
+class CPlayerResultsDispatcher;
+class CUser;
+class CWeaponPropagationHelper;
+class IGameModeManager;
+enum class EMissionResultType : int;
+struct CBulletTimeSignal;
+struct CDuelTimeTickSignal;
+struct CLastAgentDeathSignal;
+struct CMissionEndSignal;
+struct CMissionStartSignal;
+struct CPlayerDeathSignal;
+
+/// Ends the mission from the spine: success after the last death (after a short pause, or when the final kill's
+/// bullet time ends), failure when the player dies, and the duel's end when its clock runs out. A success books the
+/// campaign progress and the league kills first. The first end of a mission wins, also one an actor sends itself:
+/// every later end is dropped until the next mission starts.
+class CMissionEndHandler final : public Platform::CLifetimeOwner,
+                                 public OrvaneEngine::OrvaneFramework::IInitializable,
+                                 public OrvaneEngine::ISignalPreprocessor<CMissionEndSignal>
+{
+public:
+    CMissionEndHandler(const CGameplayConfig& gameplayConfig, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
+                       CUser& user, CWeaponPropagationHelper& weaponPropagationHelper);
+    /// Services of the game modes, the duel and the results, which may be missing outside the gameplay scene.
+    void Inject(IGameModeManager* gameModeManager, CDuelModeHandler* duelModeHandler, CPlayerResultsDispatcher* resultsDispatcher);
+    ~CMissionEndHandler() override;
+
+    void Initialize() override;
+
+    /// Books and announces an end; nothing once the mission has ended.
+    void EndMission(EMissionResultType result);
+    bool IsMissionEnded() const { return _isMissionEnded; }
+    bool IsLastEnemyKilled() const { return _isLastEnemyKilled; }
+
+    /// Lets through the first end of a mission and refuses the rest.
+    bool IsSignalValid(const CMissionEndSignal& signal) override;
+
+private:
+    void OnBulletTimeChange(const CBulletTimeSignal& signal);
+    void OnPlayerDeath(const CPlayerDeathSignal& signal);
+    void OnLastAgentDeath(const CLastAgentDeathSignal& signal);
+    void OnDuelTimerTick(const CDuelTimeTickSignal& signal);
+    void OnMissionStart(const CMissionStartSignal& signal);
+    Platform::CTask<> WaitAndEnd(Platform::CCancellationToken token, const Platform::CCancellationSource* source);
+    void CancelPendingPause();
+    void BookSuccess();
+
+    float _timeToMissionScreen;
+    OrvaneEngine::ICtsProvider& _ctsProvider;
+    OrvaneEngine::IEventBus& _eventBus;
+    CUser& _user;
+    CWeaponPropagationHelper& _weaponPropagationHelper;
+    IGameModeManager* _gameModeManager = nullptr;
+    CDuelModeHandler* _duelModeHandler = nullptr;
+    CPlayerResultsDispatcher* _resultsDispatcher = nullptr;
+    std::unique_ptr<Platform::CCancellationSource> _timerCts;
+    bool _isLastEnemyKilled = false;
+    bool _isBulletTimeActive = false;
+    float _remainingDuelTime = 0.0f;
+    bool _isNextTargetFailWrongKill = false;
+    bool _isMissionEnded = false;
+};
+
+} // namespace Morvik

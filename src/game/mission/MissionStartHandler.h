@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CDuelModeHandler;
+class CEnemyHealth;
+class CGameTime;
+class CMissionEventHandler;
+class CPlayerRotation;
+class CPointHandler;
+class CShootableStatsHolder;
+struct CMissionStartRequest;
+
+/// Sets the running mission up when asked (points, enemy health, clock, player rotation, duel, the event list, the
+/// camera's far clip) and announces the start with CMissionStartSignal.
+class CMissionStartHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    CMissionStartHandler(CMissionEventHandler& eventHandler, CGameTime& gameTime, OrvaneEngine::IEventBus& eventBus);
+    /// The mission world's services; each may still be missing while the mission world is assembled.
+    void Inject(CShootableStatsHolder* shootableStatsHolder, CDuelModeHandler* duelModeHandler, CPlayerRotation* playerRotation,
+                CPointHandler* pointHandler, CEnemyHealth* enemyHealth);
+
+    void Initialize() override;
+
+    void OnMissionStart(const CMissionStartRequest& request);
+
+private:
+    CMissionEventHandler& _eventHandler;
+    CGameTime& _gameTime;
+    OrvaneEngine::IEventBus& _eventBus;
+    CShootableStatsHolder* _shootableStatsHolder = nullptr;
+    CDuelModeHandler* _duelModeHandler = nullptr;
+    CPlayerRotation* _playerRotation = nullptr;
+    CPointHandler* _pointHandler = nullptr;
+    CEnemyHealth* _enemyHealth = nullptr;
+};
+
+} // namespace Morvik

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CBulletTimeController;
+class CMissionEnemyHealthProvider;
+class CMissionFarClipOverride;
+class CMissionObjectDisabler;
+class CMissionRootRecenter;
+class CPathGraphData;
+class CPlayerPoint;
+class CSnipePooledCollectionsLoader;
+struct CPreparePlayModeRequest;
+
+/// Answers the gameplay mode's prepare request: recentres the map, gathers waypoints and scene animations, works out
+/// the enemies' health, warms the pools, switches the mission's objects, scans the path graph and pre-warms the kill
+/// camera, then starts the mission.
+class CMissionStarter final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    CMissionStarter(CMissionEnemyHealthProvider& enemyHealthProvider, CMissionObjectDisabler& objectDisabler,
+                    CMissionRootRecenter& rootRecenter, CMissionFarClipOverride& farClipOverride, CPlayerPoint& playerPoint,
+                    CPathGraphData& pathGraphData, OrvaneEngine::IEventBus& eventBus);
+    /// Services of the gameplay scene that may still be missing while the mission world is assembled.
+    void Inject(CSnipePooledCollectionsLoader* pooledCollectionsLoader, CBulletTimeController* bulletTimeController);
+
+    void Initialize() override;
+
+    Platform::CTask<> OnPreparePlayMode(CPreparePlayModeRequest request, Platform::CCancellationToken token);
+    void RecenterMap();
+
+private:
+    CMissionEnemyHealthProvider& _enemyHealthProvider;
+    CMissionObjectDisabler& _objectDisabler;
+    CMissionRootRecenter& _rootRecenter;
+    CMissionFarClipOverride& _farClipOverride;
+    CPlayerPoint& _playerPoint;
+    CPathGraphData& _pathGraphData;
+    OrvaneEngine::IEventBus& _eventBus;
+    CSnipePooledCollectionsLoader* _pooledCollectionsLoader = nullptr;
+    CBulletTimeController* _bulletTimeController = nullptr;
+};
+
+} // namespace Morvik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CUser;
+struct CGameModeActivatedSignal;
+
+/// Whether the player has ever completed the tutorial mission, as it stood when the current game mode was activated.
+class CSnipeTutorialStateProvider final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user)
+    {
+        _eventBus = &eventBus;
+        _user = &user;
+    }
+
+    void Initialize() override;
+    void TryRefreshTutorialMissionState();
+
+    bool IsTutorialMissionDone() const { return _isTutorialMissionDone; }
+    void SetTutorialMissionDone(bool done) { _isTutorialMissionDone = done; }
+
+private:
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
+
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    bool _isTutorialMissionDone = false;
+};
+
+} // namespace Morvik

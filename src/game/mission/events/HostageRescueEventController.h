@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/events/Event.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/mission/events/MissionEventController.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CHostage;
+struct CHostageFreedSignal;
+
+/// Sets the mission's hostages up with their markers and runs a rescue until every hostage of its id is freed.
+class CHostageRescueEventController final : public Platform::CLifetimeOwner,
+                                            public IMissionEventController,
+                                            public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    explicit CHostageRescueEventController(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+
+    void Initialize() override;
+
+    void Setup(std::span<const ServerData::IMissionEvent* const> missionEvents);
+    OrvaneEngine::CEvent<void>& EventCompleted() override { return _eventCompleted; }
+    EMissionEventStartResult StartEvent(const ServerData::IMissionEvent& missionEvent, int waveIndex) override;
+
+private:
+    void OnHostageFreed(const CHostageFreedSignal& signal);
+
+    OrvaneEngine::IEventBus& _eventBus;
+    OrvaneEngine::CEvent<void> _eventCompleted{"hostage_rescue_event_completed"};
+    std::vector<Platform::CRef<CHostage>> _missionHostages;
+};
+
+} // namespace Morvik

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "data/missions/MissionEvent.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+
+#include <memory>
+#include <span>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class ICtsProvider;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CContainer;
+}
+
+namespace ServerData
+{
+class CMissionWave;
+}
+
+namespace Morvik
+{
+
+class CGameTime;
+class CHostageRescueEventController;
+class CKeyDroneSpawnEventController;
+class CMissionAnimation;
+class CMissionAnimationController;
+class CMissionWaveController;
+class CUser;
+class IMissionEventController;
+
+/// The mission director: plays a level script's events one at a time, each through the controller of its kind,
+/// after an event of its own (the key drone's chance). When the list is over it announces the last death once, or in
+/// a duel starts the list again.
+class CMissionEventHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr int SyntheticEventsCount = 1;
+
+    /// Creates the four controllers through the container.
+    CMissionEventHandler(Platform::CContainer& container, CGameTime& gameTime, OrvaneEngine::ICtsProvider& ctsProvider,
+                         OrvaneEngine::IEventBus& eventBus, CUser& user);
+    ~CMissionEventHandler() override;
+
+    void Initialize() override;
+
+    /// Set up for a mission and start its first event.
+    void SetupEvents(std::span<const std::unique_ptr<ServerData::IMissionEvent>> waves,
+                     std::span<const std::unique_ptr<ServerData::CMissionWave>> randomWaves,
+                     std::vector<Platform::CRef<CMissionAnimation>> missionAnimations);
+
+    const ServerData::IMissionEvent* CurrentMissionEvent() const;
+    int WaveIndex() const { return _currentEventIndex - 1; }
+    bool IsLastWave() const { return _currentEventIndex + 1 >= static_cast<int>(_missionEvents.size()); }
+    int RemainingEnemyCount() const;
+    bool MissionEnd() const { return _missionEnd; }
+    void SetMissionEnd(bool missionEnd) { _missionEnd = missionEnd; }
+    int CurrentEventIndex() const { return _currentEventIndex; }
+
+    /// Debug: ends the waves as won (the last death) or lost.
+    void EndWavesEditor(bool isWin);
+    /// Debug: plays the list again from its first event.
+    void ResetWaveSpawner();
+
+private:
+    void StartEvent(int index);
+    void TrySpawnNextEvent();
+    void StartNextEvent();
+    void OnControllerCompleted(IMissionEventController& controller);
+    bool IsTutorialMissionCompleted() const;
+    bool IsDuel() const;
+    Platform::CTask<> WaitForTime(int eventIndex, float endTime);
+    Platform::CTask<> WaitForCommentator();
+
+    CGameTime& _gameTime;
+    OrvaneEngine::ICtsProvider& _ctsProvider;
+    OrvaneEngine::IEventBus& _eventBus;
+    CUser& _user;
+    CMissionWaveController& _waveController;
+    CMissionAnimationController& _animationController;
+    CHostageRescueEventController& _hostageController;
+    CKeyDroneSpawnEventController& _keyDroneController;
+    std::vector<std::pair<std::type_index, IMissionEventController*>> _missionEventMapper;
+    ServerData::CKeyDroneSpawnEvent _keyDroneSpawnEvent;
+    std::vector<const ServerData::IMissionEvent*> _missionEvents;
+    int _currentEventIndex = 0;
+    IMissionEventController* _activeEventController = nullptr;
+    bool _missionEnd = false;
+};
+
+} // namespace Morvik

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/events/Event.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/mission/events/MissionEventController.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace ServerData
+{
+class CMissionSpawn;
+class CMissionWave;
+enum class EMissionWaveType : int;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CAgentFactory;
+class CMissionTargetCollection;
+class CVehicleCollection;
+class CVehicleFactory;
+class CWaveSpawnInfo;
+class IMissionTarget;
+enum class EAgentType : int;
+struct CAgentCountChangedSignal;
+struct CSpawnRandomWaveRequest;
+struct CSpawnRandomWaveResponse;
+
+/// Spawns a wave's agents, vehicles and drones, registers them as mission targets, and reports the wave done when
+/// the dead share of the mission's counted targets reaches its kill percent. Also spawns the boss fights' random waves.
+class CMissionWaveController final : public Platform::CLifetimeOwner,
+                                     public IMissionEventController,
+                                     public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    CMissionWaveController(CMissionTargetCollection& targetCollection, OrvaneEngine::IEventBus& eventBus);
+    /// The spawners of the actors.
+    void Inject(CAgentFactory* agentFactory, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection);
+
+    void Initialize() override;
+
+    void Setup(std::span<const std::unique_ptr<ServerData::CMissionWave>> randomWaves);
+    OrvaneEngine::CEvent<void>& EventCompleted() override { return _eventCompleted; }
+    EMissionEventStartResult StartEvent(const ServerData::IMissionEvent& missionEvent, int waveIndex) override;
+    int RemainingEnemyCount() const { return _remainingEnemiesCount; }
+
+    static EAgentType GetAgentType(ServerData::EMissionWaveType waveType);
+
+private:
+    std::shared_ptr<CWaveSpawnInfo> SpawnWave(const ServerData::CMissionWave& wave, int waveIndex);
+    void SpawnVehicle(const ServerData::CMissionSpawn& spawn, const ServerData::CMissionWave& wave, int waveIndex,
+                      std::vector<Platform::CRef<IMissionTarget>>& added);
+    void SpawnDrone(const ServerData::CMissionSpawn& spawn, int waveIndex, std::vector<Platform::CRef<IMissionTarget>>& added);
+    void RegisterTargets(const CWaveSpawnInfo& spawnInfo);
+    CSpawnRandomWaveResponse OnSpawnRandomWave(const CSpawnRandomWaveRequest& request);
+    void OnAgentCountChanged(const CAgentCountChangedSignal& signal);
+
+    CMissionTargetCollection& _targetCollection;
+    OrvaneEngine::IEventBus& _eventBus;
+    CAgentFactory* _agentFactory = nullptr;
+    CVehicleFactory* _vehicleFactory = nullptr;
+    CVehicleCollection* _vehicleCollection = nullptr;
+    OrvaneEngine::CEvent<void> _eventCompleted{"mission_wave_completed"};
+    std::vector<const ServerData::CMissionWave*> _randomWaves;
+    int _lastRandomWaveIndex = -1;
+    const ServerData::CMissionWave* _currentWave = nullptr;
+    int _currentWaveIndex = 0;
+    int _remainingEnemiesCount = 0;
+};
+
+} // namespace Morvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+struct CGetDeathZoneRequest;
+struct CGetDeathZoneResponse;
+
+/// The height below which an agent dies (fallen off the level); its own height is the top of the zone.
+class CDeathZone final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+
+    CGetDeathZoneResponse IsInDeadZone(const CGetDeathZoneRequest& request) const;
+
+private:
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    bool _useDeathZone = false;
+
+    AUTHORED_FIELDS(CDeathZone, _useDeathZone)
+};
+
+} // namespace Morvik

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+struct CMapRecenterRequest;
+
+/// Moves the location's content when the mission recentres the map, so the player's standing point comes over the origin.
+class CLocationMapRecenter final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+
+    void RecenterMap(const CMapRecenterRequest& request);
+
+private:
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    /// The root of the location's content.
+    Platform::CRef<Platform::CObject> _sceneContext;
+
+    AUTHORED_FIELDS(CLocationMapRecenter, _sceneContext)
+};
+
+} // namespace Morvik
