@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/UniqueId.h"
 #include "platform/math/Math.h"
 
 namespace OrvaneEngine
@@ -28,6 +29,7 @@ class IMissionTargetHealth
 {
 public:
     virtual ~IMissionTargetHealth() = default;
+    virtual Platform::SUniqueId Id() const = 0;
     virtual OrvaneEngine::CEvent<void>& OnDeath() = 0;
     virtual bool IsDead() const = 0;
     virtual void Kill() = 0;

@@ -1,0 +1,136 @@
+#include "game/mission/targets/MissionTargetCollection.h"
+
+#include "engine/events/Event.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+
+namespace Morvik
+{
+
+CMissionTargetCollection::CMissionTargetCollection(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+
+CMissionTargetCollection::~CMissionTargetCollection() = default;
+
+void CMissionTargetCollection::Initialize()
+{
+    _eventBus.Subscribe(this, &CMissionTargetCollection::OnGameModeDeactivated);
+}
+
+void CMissionTargetCollection::AddTarget(std::span<IMissionTarget* const> targets)
+{
+    for (IMissionTarget* target : targets)
+    {
+        // Every death, of any target, changes what the waves and shooters see.
+        target->Health().OnDeath().Subscribe(*_deathSubscriptions, [this] { AnnounceCount(); });
+        _targets.emplace_back(target);
+    }
+    AnnounceCount();
+}
+
+void CMissionTargetCollection::AddTarget(IMissionTarget& target)
+{
+    IMissionTarget* targets[] = {&target};
+    AddTarget(targets);
+}
+
+std::pair<int, int> CMissionTargetCollection::GetTargetCount() const
+{
+    int dead = 0;
+    int total = 0;
+    for (const Platform::CRef<IMissionTarget>& ref : _targets)
+    {
+        IMissionTarget* target = ref.Get();
+        if (!target)
+        {
+            continue;
+        }
+        if (target->RequiredToMission() && target->IsEnemy())
+        {
+            ++total;
+            if (target->Health().IsDead())
+            {
+                ++dead;
+            }
+        }
+    }
+    return {dead, total};
+}
+
+std::vector<IAlertable*> CMissionTargetCollection::GetTargetsAliveInRange(Platform::vec3 position, float range) const
+{
+    std::vector<IAlertable*> inRange;
+    const float rangeSquared = range * range;
+    for (IMissionTarget* target : Alive())
+    {
+        auto* alertable = dynamic_cast<IAlertable*>(target);
+        if (!alertable)
+        {
+            continue;
+        }
+        const Platform::vec3 offset = alertable->Position() - position;
+        if (Platform::dot(offset, offset) <= rangeSquared)
+        {
+            inRange.push_back(alertable);
+        }
+    }
+    return inRange;
+}
+
+void CMissionTargetCollection::Clear()
+{
+    // Ending the scope drops every death subscription before the actors are released.
+    _deathSubscriptions = std::make_unique<Platform::CLifetimeOwner>();
+    std::vector<Platform::CRef<IMissionTarget>> targets = std::move(_targets);
+    _targets.clear();
+    for (const Platform::CRef<IMissionTarget>& ref : targets)
+    {
+        if (IMissionTarget* target = ref.Get())
+        {
+            target->Clear();
+        }
+    }
+}
+
+void CMissionTargetCollection::KillActiveTargetsEditor()
+{
+    for (IMissionTarget* target : Alive())
+    {
+        if (target->IsEnemy())
+        {
+            target->Health().Kill();
+        }
+    }
+}
+
+void CMissionTargetCollection::AlertTargetsEditor()
+{
+    // PENDING: the alert itself is the agent alerter's; it comes with the agents' brains.
+}
+
+std::vector<IMissionTarget*> CMissionTargetCollection::Alive() const
+{
+    std::vector<IMissionTarget*> alive;
+    for (const Platform::CRef<IMissionTarget>& ref : _targets)
+    {
+        IMissionTarget* target = ref.Get();
+        if (target && !target->Health().IsDead())
+        {
+            alive.push_back(target);
+        }
+    }
+    return alive;
+}
+
+void CMissionTargetCollection::AnnounceCount()
+{
+    const auto [dead, total] = GetTargetCount();
+    _eventBus.Send(CAgentCountChangedSignal(total, dead));
+}
+
+void CMissionTargetCollection::OnGameModeDeactivated(const CGameModeDeactivatedSignal&)
+{
+    Clear();
+}
+
+} // namespace Morvik
