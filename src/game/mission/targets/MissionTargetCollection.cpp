@@ -69,7 +69,7 @@ std::vector<IAlertable*> CMissionTargetCollection::GetTargetsAliveInRange(Platfo
             continue;
         }
         const Platform::vec3 offset = alertable->Position() - position;
-        if (Platform::dot(offset, offset) <= rangeSquared)
+        if (glm::dot(offset, offset) <= rangeSquared)
         {
             inRange.push_back(alertable);
         }
@@ -80,7 +80,7 @@ std::vector<IAlertable*> CMissionTargetCollection::GetTargetsAliveInRange(Platfo
 void CMissionTargetCollection::Clear()
 {
     // Ending the scope drops every death subscription before the actors are released.
-    _deathSubscriptions = std::make_unique<Platform::CLifetimeOwner>();
+    _deathSubscriptions = std::make_unique<SSubscriptionScope>();
     std::vector<Platform::CRef<IMissionTarget>> targets = std::move(_targets);
     _targets.clear();
     for (const Platform::CRef<IMissionTarget>& ref : targets)

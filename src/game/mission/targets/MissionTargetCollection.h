@@ -68,7 +68,10 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     std::vector<Platform::CRef<IMissionTarget>> _targets;
     /// Owns the death subscriptions, so that a clear ends them all at once.
-    std::unique_ptr<Platform::CLifetimeOwner> _deathSubscriptions = std::make_unique<Platform::CLifetimeOwner>();
+    struct SSubscriptionScope final : Platform::CLifetimeOwner
+    {
+    };
+    std::unique_ptr<SSubscriptionScope> _deathSubscriptions = std::make_unique<SSubscriptionScope>();
 };
 
 } // namespace Morvik
