@@ -89,6 +89,30 @@ struct CGetShootRaycastsResponse
     const CSortedRaycastHits* RaycastHits;
 };
 
+/// Whether a point lies inside the level's shot bounds.
+struct CGetLevelBoundsRequest
+{
+    explicit CGetLevelBoundsRequest(Platform::vec3 position) : Position(position) {}
+
+    Platform::vec3 Position;
+};
+
+struct CGetLevelBoundsResponse
+{
+    explicit CGetLevelBoundsResponse(bool isWithinBounds) : IsWithinBounds(isWithinBounds) {}
+
+    bool IsWithinBounds;
+};
+
+/// Set the HUD's health bar.
+struct CUpdateHealthRequest
+{
+    CUpdateHealthRequest(float health, bool isHit) : Health(health), IsHit(isHit) {}
+
+    float Health;
+    bool IsHit;
+};
+
 /// Spawn a random wave and describe it.
 struct CSpawnRandomWaveRequest
 {

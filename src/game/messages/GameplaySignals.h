@@ -169,6 +169,23 @@ struct CPlayerDeathSignal final : OrvaneEngine::IEventBusSignal
 {
 };
 
+/// The player's health changed by a hit.
+struct CPlayerHealthChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CPlayerHealthChangedSignal(float health, bool isHit) : Health(health), IsHit(isHit) {}
+
+    float Health;
+    bool IsHit;
+};
+
+/// Gameplay is frozen (pause, result and tutorial screens) or released; the look stops easing while frozen.
+struct CSetFreezeStateSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CSetFreezeStateSignal(bool freeze) : Freeze(freeze) {}
+
+    bool Freeze;
+};
+
 // Gun, zoom and bullet time
 
 /// A shot was fired.
@@ -186,6 +203,15 @@ struct CShootAudioSignal final : OrvaneEngine::IEventBusSignal
     explicit CShootAudioSignal(bool withBulletTime) : WithBulletTime(withBulletTime) {}
 
     bool WithBulletTime;
+};
+
+/// The magazine's count changed.
+struct CUpdateAmmoSignal final : OrvaneEngine::IEventBusSignal
+{
+    CUpdateAmmoSignal(int currentAmmo, int maxAmmo) : CurrentAmmo(currentAmmo), MaxAmmo(maxAmmo) {}
+
+    int CurrentAmmo;
+    int MaxAmmo;
 };
 
 /// Reload now: the magazine ran out, or the reload button was pressed.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+struct CGetLevelBoundsRequest;
+struct CGetLevelBoundsResponse;
+
+/// The box a bullet may fly in: half extents along x, y and z around this object. A flight ends at its first step
+/// outside.
+class CLevelShootBounds final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+
+    /// Inclusive on every face.
+    bool IsWithinLevelBounds(Platform::vec3 position) const;
+    Platform::vec3 HalfExtents() const { return {_width, _height, _length}; }
+    void SetHalfExtents(Platform::vec3 halfExtents);
+
+private:
+    CGetLevelBoundsResponse OnGetLevelBounds(const CGetLevelBoundsRequest& request);
+
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    float _width = 500.0f;
+    float _height = 200.0f;
+    float _length = 500.0f;
+
+    AUTHORED_FIELDS(CLevelShootBounds, _width, _height, _length)
+};
+
+} // namespace Morvik

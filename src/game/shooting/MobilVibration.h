@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class IHapticsService;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CUserGameSettings;
+struct CShootSignal;
+
+/// Buzzes the phone once per shot, when the player allows vibration.
+class CMobilVibration final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUserGameSettings& gameSettings, OrvaneEngine::IHapticsService& haptics);
+    void Initialize() override;
+
+private:
+    void OnShoot(const CShootSignal& signal);
+
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUserGameSettings* _gameSettings = nullptr;
+    OrvaneEngine::IHapticsService* _haptics = nullptr;
+};
+
+} // namespace Morvik

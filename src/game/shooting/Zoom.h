@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/core/Cancellation.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
+
+#include <memory>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class ICtsProvider;
+} // namespace OrvaneEngine
+
+namespace ServerData
+{
+class CScopeZoomConfig;
+}
+
+namespace Morvik
+{
+
+class CGameCameraController;
+class CGameTime;
+class CGunAnimator;
+class CUser;
+class IRemoteConfig;
+enum class EGunAnimatorState : int;
+struct CReloadSignal;
+struct CScopeZoomLevelSelectedSignal;
+struct CTouchInputEndSignal;
+struct CTouchInputStartSignal;
+struct CUnzoomRequestSignal;
+
+/// The rifle's fields of view zoomed and unzoomed, and the weapon camera's A/B override of the zoomed one.
+struct SZoomSettings
+{
+    float ZoomIn = 10.0f;
+    float ZoomOut = 60.0f;
+    float ZoomInWeapon = 30.0f;
+    float ZoomOutWeapon = 50.0f;
+};
+
+/// Drives the scope: a touch zooms in, lifting the finger fires and zooms out a moment later (so quick shots stay
+/// zoomed), and a scope level picked on the HUD is shown with a short preview. It asks the gun animator for its zoom
+/// and unzoom animations and, as they begin, moves both cameras' fields of view over half a second of game time.
+class CZoom final : public Platform::CLifetimeOwner
+{
+public:
+    static constexpr float TimeToUnzoom = 0.6f;
+    static constexpr float PreviewTime = 1.0f;
+    static constexpr float TimeToZoom = 0.5f;
+
+    CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator, OrvaneEngine::IEventBus& eventBus,
+          IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, CGameTime& gameTime, CUser& user,
+          const ServerData::CScopeZoomConfig& scopeZoomConfig, SZoomSettings settings, bool aimWithoutZooming = false);
+    ~CZoom();
+
+    bool IsZoomed() const { return _isZoomed; }
+    bool WantsToZoom() const { return _wantToZoom; }
+    bool IsPreview() const { return _isPreview; }
+    int ZoomLevel() const { return _zoomLevel; }
+
+    /// Cancels the timer and the transition, ends a preview and leaves both views unzoomed.
+    void Reset();
+    /// Unhooks from the animator and the bus, then resets.
+    void Dispose();
+
+    /// The gun animator's state changes; the gun forwards them.
+    void OnAnimatorStateEnter(EGunAnimatorState state);
+    void OnAnimatorStateExit(EGunAnimatorState state);
+
+private:
+    void CameraZoom(const CTouchInputStartSignal& signal);
+    void TimerToUnzoom(const CTouchInputEndSignal& signal);
+    void OnUnzoomRequest(const CUnzoomRequestSignal& signal);
+    void OnScopeZoomLevelSelected(const CScopeZoomLevelSelectedSignal& signal);
+    void OnReload(const CReloadSignal& signal);
+    void StartCameraZoom();
+    void SendZoomSignal(bool isZoomed);
+    void StartPreview();
+    void StartPreviewTimer();
+    void CancelTimer();
+    void StartTimer(float seconds, bool endsPreview);
+    Platform::CTask<> Timer(float seconds, bool endsPreview, Platform::CCancellationToken token);
+    Platform::CTask<> RelerpZoomAsync();
+    Platform::CTask<> ZoomInTransition();
+    Platform::CTask<> SmoothChangeZoom(float targetPlayerFov, float targetWeaponFov, bool resetIsZoomed);
+    float ZoomedPlayerFov() const;
+    void SetUnzoomedViews();
+
+    CGameCameraController& _cameraController;
+    CGunAnimator& _gunAnimator;
+    OrvaneEngine::IEventBus& _eventBus;
+    OrvaneEngine::ICtsProvider& _ctsProvider;
+    CGameTime& _gameTime;
+    const ServerData::CScopeZoomConfig& _scopeZoomConfig;
+    SZoomSettings _settings;
+    bool _aimWithoutZooming;
+    int _scopeZoomVariant = 0;
+    int _zoomLevel = 1;
+    bool _isZoomed = false;
+    bool _wantToZoom = false;
+    bool _isPreview = false;
+    bool _disposed = false;
+    std::vector<std::unique_ptr<Platform::CCancellationSource>> _timerSources;
+    Platform::CCancellationSource* _timerCts = nullptr;
+    std::unique_ptr<Platform::CCancellationSource> _zoomCts;
+};
+
+} // namespace Morvik

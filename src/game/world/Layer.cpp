@@ -1,0 +1,63 @@
+#include "game/world/Layer.h"
+
+namespace Morvik
+{
+
+Platform::SPhysicsLayerSettings CLayer::Settings()
+{
+    Platform::SPhysicsLayerSettings settings;
+    settings._names.resize(DestroyableObjects + 1);
+    settings._names[Default] = "Default";
+    settings._names[TransparentFX] = "TransparentFX";
+    settings._names[IgnoreRaycast] = "Ignore Raycast";
+    settings._names[Water] = "Water";
+    settings._names[UI] = "UI";
+    settings._names[Ground] = "Ground";
+    settings._names[Ground2] = "Ground2";
+    settings._names[Obstacle] = "Obstacle";
+    settings._names[GameEntity] = "GameEntity";
+    settings._names[Character] = "Character";
+    settings._names[Rifle] = "Rifle";
+    settings._names[Bike] = "Bike";
+    settings._names[PhysicalObjects] = "PhysicalObjects";
+    settings._names[DestroyableObjects] = "DestroyableObjects";
+    // The first-person rifle is only drawn; it must never push or be pushed by the level.
+    for (const char* other : {"Default", "Ground", "Ground2", "Obstacle", "GameEntity", "Character", "Bike", "PhysicalObjects",
+                              "DestroyableObjects", "Water", "Rifle"})
+    {
+        settings._ignored.push_back({"Rifle", other});
+    }
+    return settings;
+}
+
+void CLayer::Apply()
+{
+    Platform::CPhysicsLayers::Apply(Settings());
+}
+
+Platform::LayerMask CLayerMask::Ground()
+{
+    return Of(CLayer::Ground) | Of(CLayer::Ground2);
+}
+
+Platform::LayerMask CLayerMask::GameEntities()
+{
+    return Of(CLayer::GameEntity) | Of(CLayer::Character) | Of(CLayer::Bike);
+}
+
+Platform::LayerMask CLayerMask::Environment()
+{
+    return Ground() | Of(CLayer::Obstacle) | Of(CLayer::PhysicalObjects) | Of(CLayer::DestroyableObjects);
+}
+
+Platform::LayerMask CLayerMask::Hittable()
+{
+    return Environment() | GameEntities();
+}
+
+Platform::LayerMask CLayerMask::Explosible()
+{
+    return Of(CLayer::PhysicalObjects) | Of(CLayer::DestroyableObjects) | GameEntities();
+}
+
+} // namespace Morvik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/content/Fields.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace Morvik
+{
+
+/// The walkable surface of a mission: scanned from the level's colliders once the mission is prepared, queried for
+/// nearest points and paths, and cut where wrecks block the way. The enabled graph is the one agents walk on.
+class CPathGraph final : public Platform::CComponent
+{
+public:
+    CPathGraph();
+    ~CPathGraph() override;
+
+    /// The graph agents walk on now; null when no mission scene holds one.
+    static CPathGraph* Active();
+
+    /// Builds the surface from the solid colliders of every loaded scene: ground layers walkable, obstacles blocking.
+    void Scan();
+    bool IsScanned() const;
+    /// Moves the scanned area with the map when it is recentred.
+    void MoveCenter(Platform::vec3 offset) { _center += offset; }
+    Platform::vec3 Center() const { return _center; }
+
+    std::optional<Platform::vec3> NearestPoint(Platform::vec3 point) const;
+    Platform::SNavPath FindPath(Platform::vec3 from, Platform::vec3 to) const;
+    bool IsReachable(Platform::vec3 from, Platform::vec3 to) const { return FindPath(from, to).Complete; }
+
+    /// Cuts a box out of the surface; the change is made before this returns.
+    Platform::SNavObstacle AddObstacle(const Platform::SBounds& bounds);
+    bool RemoveObstacle(Platform::SNavObstacle obstacle);
+
+    Platform::CNavMesh& NavMesh() { return *_navMesh; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Platform::vec3 _center{0.0f};
+    /// Half the side of the square scanned around the centre; colliders outside it are left out.
+    float _scanExtent = 150.0f;
+    float _agentRadius = 0.4f;
+    float _agentHeight = 1.8f;
+    float _maxClimb = 0.4f;
+    float _maxSlope = 45.0f;
+    float _cellSize = 0.2f;
+    std::unique_ptr<Platform::CNavMesh> _navMesh;
+
+    AUTHORED_FIELDS(CPathGraph, _center, _scanExtent, _agentRadius, _agentHeight, _maxClimb, _maxSlope, _cellSize)
+};
+
+} // namespace Morvik

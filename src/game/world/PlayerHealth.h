@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Lifetime.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CDuelModeHandler;
+class CHitInfo;
+class CUser;
+struct CGameModeActivatedSignal;
+struct CGameModeDeactivatedSignal;
+struct CPlayerHealthRestoreRequest;
+
+/// The player's health in a mission: takes enemy damage, announces every change and declares the player dead.
+/// In a duel the player never dies: the health refills at once. Until the tutorial mission is done no hit takes
+/// it below a fifth.
+class CPlayerHealth final : public Platform::CLifetimeOwner
+{
+public:
+    static constexpr float StartHealth = 150.0f;
+    static constexpr float TutorialHealthFloor = 0.2f;
+
+    CPlayerHealth(CDuelModeHandler& duelModeHandler, OrvaneEngine::IEventBus& eventBus, CUser& user);
+
+    float Health() const { return _health; }
+    float MaxHealth() const { return _maxHealth; }
+    bool IsInTutorial() const { return _isInTutorial; }
+
+    void Hit(const CHitInfo& hitInfo);
+    void RestoreHealth(const CPlayerHealthRestoreRequest& request);
+    void RefreshTutorialState();
+
+private:
+    void Reset(const CGameModeDeactivatedSignal& signal);
+    void SetTutorialState(const CGameModeActivatedSignal& signal);
+    void Refill();
+
+    CDuelModeHandler& _duelModeHandler;
+    OrvaneEngine::IEventBus& _eventBus;
+    CUser& _user;
+    float _health = StartHealth;
+    float _maxHealth = StartHealth;
+    bool _isInTutorial = false;
+};
+
+} // namespace Morvik
