@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shooting/SortedRaycastHits.h"
+#include "game/bullets/SortedRaycastHits.h"
 #include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/utils/NonAllocList.h"
+#include "game/gun/IPrecheckShootStrategy.h"
 #include "platform/core/Lifetime.h"
 
 namespace OrvaneEngine
@@ -21,7 +21,7 @@ public:
     explicit CShootAlertHandler(OrvaneEngine::IEventBus& eventBus);
 
     /// The shot's precheck list; it is the shoot handler's own buffer and is only read here.
-    void Set(const OrvaneEngine::CNonAllocList<IImpactable*>* triggerImpactables) { _triggerImpactables = triggerImpactables; }
+    void Set(const SImpactableBuffer* triggerImpactables) { _triggerImpactables = triggerImpactables; }
     bool HasTriggers() const { return _triggerImpactables != nullptr; }
     /// Every alertable entry is alerted, then the list is let go.
     void TryAlert();
@@ -29,7 +29,7 @@ public:
 private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
 
-    const OrvaneEngine::CNonAllocList<IImpactable*>* _triggerImpactables = nullptr;
+    const SImpactableBuffer* _triggerImpactables = nullptr;
 };
 
 } // namespace Morvik

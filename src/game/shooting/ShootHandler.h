@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/utils/NonAllocList.h"
+#include "game/gun/IPrecheckShootStrategy.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
@@ -20,7 +20,6 @@ class CBaseBullet;
 class CGunAnimator;
 class CShootAlertHandler;
 class IImpactable;
-class IPrecheckShootStrategy;
 struct CReloadSignal;
 struct CTouchInputEndSignal;
 
@@ -68,7 +67,7 @@ private:
     CGunAnimator& _gunAnimator;
     CBaseBullet& _bullet;
     SSettings _settings;
-    OrvaneEngine::CNonAllocList<IImpactable*> _impactables;
+    SImpactableBuffer _impactables;
     int _maxAmmo;
     int _currentAmmo;
     std::unique_ptr<Platform::CCancellationSource> _cooldownCts;

@@ -5,6 +5,7 @@
 #include "platform/core/Task.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace OrvaneEngine
@@ -40,6 +41,8 @@ struct SZoomSettings
     float ZoomOut = 60.0f;
     float ZoomInWeapon = 30.0f;
     float ZoomOutWeapon = 50.0f;
+    /// Remote "weapon_zoom_variant" values and the weapon camera's zoomed view each gives.
+    std::vector<std::pair<int, float>> ZoomInWeaponAbTest;
 };
 
 /// Drives the scope: a touch zooms in, lifting the finger fires and zooms out a moment later (so quick shots stay
@@ -67,11 +70,9 @@ public:
     /// Unhooks from the animator and the bus, then resets.
     void Dispose();
 
-    /// The gun animator's state changes; the gun forwards them.
+private:
     void OnAnimatorStateEnter(EGunAnimatorState state);
     void OnAnimatorStateExit(EGunAnimatorState state);
-
-private:
     void CameraZoom(const CTouchInputStartSignal& signal);
     void TimerToUnzoom(const CTouchInputEndSignal& signal);
     void OnUnzoomRequest(const CUnzoomRequestSignal& signal);
