@@ -178,14 +178,6 @@ struct CPlayerHealthChangedSignal final : OrvaneEngine::IEventBusSignal
     bool IsHit;
 };
 
-/// Gameplay is frozen (pause, result and tutorial screens) or released; the look stops easing while frozen.
-struct CSetFreezeStateSignal final : OrvaneEngine::IEventBusSignal
-{
-    explicit CSetFreezeStateSignal(bool freeze) : Freeze(freeze) {}
-
-    bool Freeze;
-};
-
 // Gun, zoom and bullet time
 
 /// A shot was fired.
