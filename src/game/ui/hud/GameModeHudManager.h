@@ -21,6 +21,8 @@ namespace Morvik
 {
 
 enum class EGameMode : int;
+struct CCloseFullscreenMenuRequest;
+struct COpenFullscreenMenuRequest;
 
 /// Keeps one HUD per game mode and hides the HUD layer while full-screen menus cover it.
 // PENDING: making each mode's HUD from its template on the mode's load, and switching HUDs with the modes, come
@@ -45,6 +47,8 @@ public:
     int OpenFullscreenMenus() const { return _openFullscreenMenus; }
 
 private:
+    void OnOpenFullscreenMenu(const COpenFullscreenMenuRequest& request);
+    void OnCloseFullscreenMenu(const CCloseFullscreenMenuRequest& request);
     void ApplyHudLayerAlpha();
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;

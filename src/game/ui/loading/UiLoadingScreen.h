@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/configs/SerializableDictionary.h"
+#include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/loading/CircleLoadingProgress.h"
@@ -19,7 +20,6 @@
 namespace OrvaneEngine
 {
 class CBundleLoadResult;
-class CEventSystem;
 class IEventBus;
 class ITranslation;
 } // namespace OrvaneEngine
@@ -88,6 +88,8 @@ private:
     Platform::CTask<> ProcessSteps();
     void SetSlider(float target);
     void SetOverlayAlpha(float alpha);
+    /// Ends with the tween; a cancelled token stops the tween where it stands and throws.
+    static Platform::CTask<> WaitCancellable(Platform::CTween tween, Platform::CCancellationToken token);
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _currentProcessingActionText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _bundleDownloadActionText;
@@ -97,7 +99,7 @@ private:
     OrvaneEngine::CSerializableDictionary<ELoadingScreenMode, Platform::CRef<Platform::CObject>> _screensMap;
     Platform::CRef<Platform::CObject> _currentScreen;
     OrvaneEngine::ITranslation* _translation = nullptr;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     std::shared_ptr<OrvaneEngine::CBundleLoadResult> _bundleLoadResult;
     std::unique_ptr<CInputLock> _inputLock;

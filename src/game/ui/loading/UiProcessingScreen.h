@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/loading/CircleLoadingProgress.h"
 #include "platform/content/Fields.h"
@@ -11,7 +12,6 @@
 
 namespace OrvaneEngine
 {
-class CEventSystem;
 class IEventBus;
 } // namespace OrvaneEngine
 
@@ -19,6 +19,7 @@ namespace Morvik
 {
 
 class CInputLock;
+struct CSetProcessingVisibleTask;
 
 /// A see-through overlay with spinning dots that blocks input while the game waits for something the player must
 /// not interrupt (a purchase, a server request). Shown and hidden by CSetProcessingVisibleTask; not counted.
@@ -39,9 +40,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnSetProcessingVisible(const CSetProcessingVisibleTask& task);
+
     Platform::CRef<CCircleLoadingProgress> _loadingProgress;
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     std::unique_ptr<CInputLock> _inputLock;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     bool _showing = false;

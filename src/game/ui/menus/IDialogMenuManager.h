@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace Morvik
 {
 
@@ -12,7 +14,8 @@ class IDialogMenuManager
 public:
     virtual ~IDialogMenuManager() = default;
 
-    virtual void OpenDialogMenu(const IDialogSignal& signal) = 0;
+    /// The menu keeps the signal while it shows the dialog.
+    virtual void OpenDialogMenu(std::shared_ptr<const IDialogSignal> signal) = 0;
     virtual bool IsMenuActive(EMenuId id) const = 0;
 };
 

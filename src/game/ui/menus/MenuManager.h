@@ -36,7 +36,7 @@ public:
     /// Subscribes the routes.
     void Initialize() override;
 
-    void OpenDialogMenu(const IDialogSignal& signal) override;
+    void OpenDialogMenu(std::shared_ptr<const IDialogSignal> signal) override;
     bool IsMenuActive(EMenuId id) const override;
     using OrvaneEngine::CMenuManager::IsMenuActive;
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/cancellation/CtsProvider.h"
 #include "engine/menus/BaseMenu.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/MenuSignals.h"
+#include "game/ui/markers/IMarkersManager.h"
+#include "game/ui/topbar/PlayerTopBar.h"
 #include "platform/content/Fields.h"
 #include "platform/ui/graphics/UiGraphic.h"
 
@@ -11,12 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace OrvaneEngine
-{
-class IAudioManager;
-class ICtsProvider;
-} // namespace OrvaneEngine
 
 namespace Platform
 {
@@ -28,9 +26,7 @@ namespace Morvik
 
 class CInputLock;
 class CMorvikMenuCore;
-class CPlayerTopBar;
 class CUiMarker;
-class IMarkersManager;
 enum class EInputLockLayer : int;
 enum class EMenuMarkerInfoType : int;
 enum class EMenuMarkerType : int;

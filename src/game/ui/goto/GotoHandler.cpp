@@ -1,0 +1,54 @@
+#include "game/ui/goto/GotoHandler.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/MenuSignals.h"
+#include "game/ui/goto/GoToManager.h"
+#include "platform/core/Task.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+void CGotoHandlerCore::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user)
+{
+    EventBus = &eventBus;
+    User = &user;
+}
+
+CTask<> CGotoHandlerCore::ProcessAction(const IGoToSignal& signal, std::function<void()> onComplete, CCancellationToken token)
+{
+    OnComplete = std::move(onComplete);
+    SetData(signal);
+    Token = token;
+    LockInput();
+    // However the navigation ends, failed or cancelled too, input comes back; the failure still goes on.
+    CScopeGuard unlock([this] { UnlockInput(); });
+    co_await OnProcess();
+}
+
+CTask<> CGotoHandlerCore::OnProcess()
+{
+    return CompletedTask();
+}
+
+void CGotoHandlerCore::LockInput()
+{
+    _goToManager.LockInput();
+}
+
+void CGotoHandlerCore::UnlockInput()
+{
+    _goToManager.UnlockInput();
+}
+
+CTask<> CGotoHandlerCore::CloseAllMenus(float delay)
+{
+    EventBus->Send(CCloseAllMenusSignal{});
+    // Real time: the handlers also run over a paused game.
+    CCancellationToken token = Token;
+    co_await DelayUnscaled(delay);
+    token.ThrowIfCancellationRequested();
+}
+
+} // namespace Morvik

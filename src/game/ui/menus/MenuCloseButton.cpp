@@ -1,0 +1,23 @@
+#include "game/ui/menus/MenuCloseButton.h"
+
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+void CMenuCloseButton::Initialize(CMorvikMenuCore& menu)
+{
+    Platform::CRef<CMorvikMenuCore> target(menu);
+    _button->SetAction(
+        [target]
+        {
+            if (target)
+            {
+                target->CloseThisMenu();
+            }
+        });
+}
+
+REGISTER_COMPONENT(CMenuCloseButton);
+
+} // namespace Morvik

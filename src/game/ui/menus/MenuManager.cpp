@@ -1,0 +1,170 @@
+#include "game/ui/menus/MenuManager.h"
+#include "platform/content/Template.h"
+
+#include "data/campaign/CampaignIds.h"
+#include "data/campaign/MissionConfig.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/menus/IMenu.h"
+#include "game/messages/AccountSignals.h"
+#include "game/messages/DialogSignals.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingRequests.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/ui/dialogs/DialogMenu.h"
+#include "game/ui/missionresult/MissionResultMenu.h"
+#include "platform/core/Log.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+
+void CMenuManager::Inject(OrvaneFramework::COrvaneInstantiator& orvaneInstantiator, IBundleManager& bundleManager,
+                          ICtsProvider& ctsProvider, CGameModeHudManager* gameModeHudManager, IGameModeManager& gameModeManager,
+                          IRemoteConfig& remoteConfig, IEventBus& eventBus)
+{
+    OrvaneEngine::CMenuManager::Inject(orvaneInstantiator, bundleManager, ctsProvider);
+    _gameModeHudManager = gameModeHudManager;
+    _gameModeManager = &gameModeManager;
+    _remoteConfig = &remoteConfig;
+    _eventBus = &eventBus;
+    _ctsProvider = &ctsProvider;
+}
+
+void CMenuManager::Initialize()
+{
+    _eventBus->Subscribe<CGameModeDeactivatedSignal>(*this, [this](const CGameModeDeactivatedSignal&) { OnGameModeDeactivated(); });
+    _eventBus->Subscribe<COpenPrivacyPolicySignal>(*this, [this](const COpenPrivacyPolicySignal&) { OpenMenu(EMenuId::PrivacyPolicy); });
+    _eventBus->Subscribe(this, &CMenuManager::OnMissionEnd);
+    _eventBus->Subscribe<CCloseAllMenusSignal>(*this, [this](const CCloseAllMenusSignal&) { CloseAllMenus(); });
+    _eventBus->Subscribe(this, &CMenuManager::OnOpenMenu);
+    _eventBus->Subscribe(this, &CMenuManager::OnCloseMenu);
+}
+
+void CMenuManager::OpenDialogMenu(std::shared_ptr<const IDialogSignal> signal)
+{
+    OpenMenuWith<CDialogMenu>(EMenuId::DialogMenu, [signal = std::move(signal)](CDialogMenu& menu) { menu.Setup(signal); });
+}
+
+bool CMenuManager::IsMenuActive(EMenuId id) const
+{
+    return OrvaneEngine::CMenuManager::IsMenuActive(static_cast<std::int32_t>(id));
+}
+
+void CMenuManager::OnGameModeDeactivated()
+{
+    if (IsActive())
+    {
+        CloseAllMenus();
+    }
+}
+
+void CMenuManager::CloseAllMenus()
+{
+    // A copy: closing is queued, but the list must not move under the walk.
+    std::vector<std::int32_t> ids;
+    for (const auto& menu : ActiveMenus())
+    {
+        if (menu)
+        {
+            ids.push_back(menu->Id());
+        }
+    }
+    for (std::int32_t id : ids)
+    {
+        OrvaneEngine::CMenuManager::CloseMenu(id);
+    }
+}
+
+void CMenuManager::OnOpenMenu(const COpenMenuSignal& signal)
+{
+    EMenuId id = signal.MenuId;
+    if (id == EMenuId::HeadshotEventMenu && _remoteConfig->GetValue(ERemoteConfigKey::HeadshotManiaEvent2Variant).BoolValue)
+    {
+        id = EMenuId::HeadshotEvent2Menu;
+    }
+    if (signal.CloseCurrent)
+    {
+        TryCloseTopmostMenu();
+    }
+    IMenu& menu = GetMenu(static_cast<std::int32_t>(id));
+    if (menu.State() == EMenuState::Opened)
+    {
+        CloseMenu(id);
+    }
+    else
+    {
+        OpenMenu(id);
+    }
+}
+
+void CMenuManager::OnCloseMenu(const CCloseMenuSignal& signal)
+{
+    if (IsMenuActive(signal.MenuId))
+    {
+        CloseMenu(signal.MenuId);
+    }
+}
+
+void CMenuManager::OnMissionEnd(const CMissionEndSignal& signal)
+{
+    auto gamePlayMode = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    if (!gamePlayMode)
+    {
+        return;
+    }
+    if (_remoteConfig->GetValue(ERemoteConfigKey::InterstitialAdPlacement).IntValue == 1)
+    {
+        OpenResultAfterInterstitial(gamePlayMode, signal.ResultType, signal.FailedType).Forget();
+        return;
+    }
+    OpenMissionResult(*gamePlayMode, signal.ResultType, signal.FailedType);
+}
+
+CTask<> CMenuManager::OpenResultAfterInterstitial(std::shared_ptr<CGamePlayMode> gamePlayMode, EMissionResultType resultType,
+                                                  EMissionFailedType failedType)
+{
+    co_await NextFrame();
+    try
+    {
+        co_await _eventBus->ProcessTaskAsync(CPlayInterstitialRequest{});
+    }
+    catch (const CTaskCancelled&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        // An advert that fails must not leave the ended mission without its way on.
+        LogCurrentException("the interstitial before the mission result");
+    }
+    if (_ctsProvider->Token().IsCancellationRequested())
+    {
+        // The game is being reset: nothing is to open over it.
+        co_return;
+    }
+    OpenMissionResult(*gamePlayMode, resultType, failedType);
+}
+
+void CMenuManager::OpenMissionResult(const CGamePlayMode& gamePlayMode, EMissionResultType resultType, EMissionFailedType failedType)
+{
+    if (gamePlayMode.MissionConfig().Type() == ServerData::EMissionType::Duel)
+    {
+        OpenMenu(EMenuId::DuelMissionResultMenu);
+        return;
+    }
+    OpenMenuWith<CMissionResultMenu>(EMenuId::MissionResultMenu,
+                                     [resultType, failedType](CMissionResultMenu& menu) { menu.SetMissionResult(resultType, failedType); });
+}
+
+REGISTER_COMPONENT(CMenuManager);
+
+} // namespace Morvik

@@ -1,0 +1,21 @@
+#include "game/ui/menus/MenuOpenButton.h"
+
+#include "engine/events/EventBus.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+void CMenuOpenButton::Initialize()
+{
+    _button->SetAction([this] { OpenMenu(); });
+}
+
+void CMenuOpenButton::OpenMenu()
+{
+    _eventBus->Send(COpenMenuSignal(_openMenuId, _closeCurrent));
+}
+
+REGISTER_COMPONENT(CMenuOpenButton);
+
+} // namespace Morvik

@@ -1,0 +1,17 @@
+#include "game/ui/menus/OpenExplanationMenuButton.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/MenuSignals.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+void COpenExplanationMenuButton::Initialize()
+{
+    _button->SetAction([this] { _eventBus->Send(COpenExplanationMenuSignal(static_cast<EHintType>(_hintType))); });
+}
+
+REGISTER_COMPONENT(COpenExplanationMenuButton);
+
+} // namespace Morvik
