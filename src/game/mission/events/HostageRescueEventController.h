@@ -19,6 +19,7 @@ namespace Morvik
 {
 
 class CHostage;
+class CHostageCollection;
 struct CHostageFreedSignal;
 
 /// Sets the mission's hostages up with their markers and runs a rescue until every hostage of its id is freed.
@@ -40,6 +41,7 @@ private:
 
     OrvaneEngine::IEventBus& _eventBus;
     OrvaneEngine::CEvent<void> _eventCompleted{"hostage_rescue_event_completed"};
+    Platform::CRef<CHostageCollection> _hostageCollection;
     std::vector<Platform::CRef<CHostage>> _missionHostages;
 };
 

@@ -17,6 +17,7 @@ class CPointHandler;
 class CUser;
 class CVehicleCollection;
 class CVehicleFactory;
+class IGameModeManager;
 class IRemoteConfig;
 struct CChestRoomKeyDroneDownedSignal;
 
@@ -27,7 +28,7 @@ class CKeyDroneSpawnEventController final : public Platform::CLifetimeOwner,
 {
 public:
     CKeyDroneSpawnEventController(OrvaneEngine::IEventBus& eventBus, CUser& user, IRemoteConfig& remoteConfig);
-    void Inject(CPointHandler* pointHandler, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection);
+    void Inject(IGameModeManager* gameModeManager, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection);
 
     void Initialize() override;
 
@@ -46,6 +47,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
     IRemoteConfig& _remoteConfig;
+    IGameModeManager* _gameModeManager = nullptr;
     CPointHandler* _pointHandler = nullptr;
     CVehicleFactory* _vehicleFactory = nullptr;
     CVehicleCollection* _vehicleCollection = nullptr;

@@ -38,6 +38,7 @@ class CMissionAnimation;
 class CMissionAnimationController;
 class CMissionWaveController;
 class CUser;
+class IGameModeManager;
 class IMissionEventController;
 
 /// The mission director: plays a level script's events one at a time, each through the controller of its kind,
@@ -52,6 +53,8 @@ public:
     CMissionEventHandler(Platform::CContainer& container, CGameTime& gameTime, OrvaneEngine::ICtsProvider& ctsProvider,
                          OrvaneEngine::IEventBus& eventBus, CUser& user);
     ~CMissionEventHandler() override;
+    /// The game modes tell a duel, which plays its list again and again.
+    void Inject(IGameModeManager* gameModeManager);
 
     void Initialize() override;
 
@@ -87,6 +90,7 @@ private:
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
+    IGameModeManager* _gameModeManager = nullptr;
     CMissionWaveController& _waveController;
     CMissionAnimationController& _animationController;
     CHostageRescueEventController& _hostageController;

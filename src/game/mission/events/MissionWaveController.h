@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/missions/SpawnInfo.h"
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/actors/EAgentState.h"
 #include "game/mission/events/MissionEventController.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
@@ -20,11 +22,13 @@ namespace ServerData
 class CMissionSpawn;
 class CMissionWave;
 enum class EMissionWaveType : int;
+enum class ECharacterModelId : int;
 } // namespace ServerData
 
 namespace Morvik
 {
 
+class CAgent;
 class CAgentFactory;
 class CMissionTargetCollection;
 class CVehicleCollection;
@@ -58,10 +62,16 @@ public:
 
 private:
     std::shared_ptr<CWaveSpawnInfo> SpawnWave(const ServerData::CMissionWave& wave, int waveIndex);
-    void SpawnVehicle(const ServerData::CMissionSpawn& spawn, const ServerData::CMissionWave& wave, int waveIndex,
-                      std::vector<Platform::CRef<IMissionTarget>>& added);
-    void SpawnDrone(const ServerData::CMissionSpawn& spawn, int waveIndex, std::vector<Platform::CRef<IMissionTarget>>& added);
+    void SpawnVehicle(const ServerData::CMissionSpawn& spawn, const ServerData::CMissionWave& wave,
+                      std::vector<std::shared_ptr<IMissionTarget>>& added);
+    void SpawnDrone(const ServerData::CMissionSpawn& spawn, int waveIndex, std::vector<std::shared_ptr<IMissionTarget>>& added);
     void RegisterTargets(const CWaveSpawnInfo& spawnInfo);
+    std::shared_ptr<CAgent> CreateAgent(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
+                                        ServerData::EShowAgentType showAgentType, EAgentType agentType, EAgentSubState initialSubState);
+    std::shared_ptr<CAgent> CreateAgent(ServerData::ECharacterId characterId, ServerData::EWaypointId spawnPoint, bool requiredToMission,
+                                        EAgentState initialState, EAgentType agentType, ServerData::EShowAgentType showAgentType);
+    static void AddAgent(std::shared_ptr<CAgent> agent, std::vector<std::shared_ptr<IMissionTarget>>& added);
+    static ServerData::ECharacterModelId TargetModelId(const IMissionTarget& target);
     CSpawnRandomWaveResponse OnSpawnRandomWave(const CSpawnRandomWaveRequest& request);
     void OnAgentCountChanged(const CAgentCountChangedSignal& signal);
 

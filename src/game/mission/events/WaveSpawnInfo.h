@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Ref.h"
+#include <memory>
 
 #include <vector>
 
@@ -13,20 +13,19 @@ class IMissionTarget;
 class CWaveSpawnInfo final
 {
 public:
-    CWaveSpawnInfo(std::vector<Platform::CRef<IMissionTarget>> spawns, float killPercent)
+    CWaveSpawnInfo(std::vector<std::shared_ptr<IMissionTarget>> spawns, float killPercent)
         : _spawns(std::move(spawns)), _killPercent(killPercent)
     {
     }
 
-    const std::vector<Platform::CRef<IMissionTarget>>& Spawns() const { return _spawns; }
+    const std::vector<std::shared_ptr<IMissionTarget>>& Spawns() const { return _spawns; }
     int AgentCount() const { return static_cast<int>(_spawns.size()); }
-    /// A spawn that is gone counts as dead.
     int DeadCount() const;
     float DeadCountCoef() const;
     bool IsWaveFinished() const;
 
 private:
-    std::vector<Platform::CRef<IMissionTarget>> _spawns;
+    std::vector<std::shared_ptr<IMissionTarget>> _spawns;
     float _killPercent;
 };
 

@@ -22,7 +22,7 @@ public:
     void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
     void Initialize() override;
 
-    CGetDeathZoneResponse IsInDeadZone(const CGetDeathZoneRequest& request) const;
+    CGetDeathZoneResponse IsInDeadZone(const CGetDeathZoneRequest& request);
 
 private:
     OrvaneEngine::IEventBus* _eventBus = nullptr;

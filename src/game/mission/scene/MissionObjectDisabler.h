@@ -39,6 +39,9 @@ public:
     const std::vector<Platform::CRef<CMissionObject>>& MissionObjects() const { return _missionObjects; }
 
 private:
+    /// Agents of this mission take no mount outside its combat points.
+    void DisableMountsOutside(CPointsCollection* pointsCollection, std::span<const ServerData::EWaypointId> combatPoints);
+
     std::vector<Platform::CRef<CMissionObject>> _missionObjects;
 
     AUTHORED_FIELDS(CMissionObjectDisabler, _missionObjects)

@@ -17,9 +17,9 @@ void CMissionTargetCollection::Initialize()
     _eventBus.Subscribe(this, &CMissionTargetCollection::OnGameModeDeactivated);
 }
 
-void CMissionTargetCollection::AddTarget(std::span<IMissionTarget* const> targets)
+void CMissionTargetCollection::AddTarget(std::span<const std::shared_ptr<IMissionTarget>> targets)
 {
-    for (IMissionTarget* target : targets)
+    for (const std::shared_ptr<IMissionTarget>& target : targets)
     {
         // Every death, of any target, changes what the waves and shooters see.
         target->Health().OnDeath().Subscribe(*_deathSubscriptions, [this] { AnnounceCount(); });
@@ -28,23 +28,17 @@ void CMissionTargetCollection::AddTarget(std::span<IMissionTarget* const> target
     AnnounceCount();
 }
 
-void CMissionTargetCollection::AddTarget(IMissionTarget& target)
+void CMissionTargetCollection::AddTarget(std::shared_ptr<IMissionTarget> target)
 {
-    IMissionTarget* targets[] = {&target};
-    AddTarget(targets);
+    AddTarget(std::span(&target, 1));
 }
 
 std::pair<int, int> CMissionTargetCollection::GetTargetCount() const
 {
     int dead = 0;
     int total = 0;
-    for (const Platform::CRef<IMissionTarget>& ref : _targets)
+    for (const std::shared_ptr<IMissionTarget>& target : _targets)
     {
-        IMissionTarget* target = ref.Get();
-        if (!target)
-        {
-            continue;
-        }
         if (target->RequiredToMission() && target->IsEnemy())
         {
             ++total;
@@ -81,14 +75,11 @@ void CMissionTargetCollection::Clear()
 {
     // Ending the scope drops every death subscription before the actors are released.
     _deathSubscriptions = std::make_unique<SSubscriptionScope>();
-    std::vector<Platform::CRef<IMissionTarget>> targets = std::move(_targets);
+    std::vector<std::shared_ptr<IMissionTarget>> targets = std::move(_targets);
     _targets.clear();
-    for (const Platform::CRef<IMissionTarget>& ref : targets)
+    for (const std::shared_ptr<IMissionTarget>& target : targets)
     {
-        if (IMissionTarget* target = ref.Get())
-        {
-            target->Clear();
-        }
+        target->Clear();
     }
 }
 
@@ -111,12 +102,11 @@ void CMissionTargetCollection::AlertTargetsEditor()
 std::vector<IMissionTarget*> CMissionTargetCollection::Alive() const
 {
     std::vector<IMissionTarget*> alive;
-    for (const Platform::CRef<IMissionTarget>& ref : _targets)
+    for (const std::shared_ptr<IMissionTarget>& target : _targets)
     {
-        IMissionTarget* target = ref.Get();
-        if (target && !target->Health().IsDead())
+        if (!target->Health().IsDead())
         {
-            alive.push_back(target);
+            alive.push_back(target.get());
         }
     }
     return alive;

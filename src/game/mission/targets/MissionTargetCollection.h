@@ -3,7 +3,6 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 #include <span>
@@ -30,9 +29,9 @@ public:
 
     void Initialize() override;
 
-    /// Registers the targets in order and announces the count. Each target must have a lifetime.
-    void AddTarget(std::span<IMissionTarget* const> targets);
-    void AddTarget(IMissionTarget& target);
+    /// Registers the targets in order and announces the count. The collection keeps them until it is cleared.
+    void AddTarget(std::span<const std::shared_ptr<IMissionTarget>> targets);
+    void AddTarget(std::shared_ptr<IMissionTarget> target);
     /// (dead, total) over the required enemies.
     std::pair<int, int> GetTargetCount() const;
     /// The living alertable targets within range of the position.
@@ -66,7 +65,7 @@ private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;
-    std::vector<Platform::CRef<IMissionTarget>> _targets;
+    std::vector<std::shared_ptr<IMissionTarget>> _targets;
     /// Owns the death subscriptions, so that a clear ends them all at once.
     struct SSubscriptionScope final : Platform::CLifetimeOwner
     {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/EnumNames.h"
+
+namespace Morvik
+{
+
+/// Why a mission failed.
+enum class EMissionFailedType : int
+{
+    None = 0,
+    Died = 1,
+    PrisonersEscaped = 2,
+    AllyEliminated = 3,
+    TargetEscaped = 4,
+    WrongTargetKilled = 5,
+};
+ENUM_NAMES(EMissionFailedType, None, Died, PrisonersEscaped, AllyEliminated, TargetEscaped, WrongTargetKilled)
+
+} // namespace Morvik

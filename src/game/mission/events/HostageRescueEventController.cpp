@@ -1,0 +1,79 @@
+#include "game/mission/events/HostageRescueEventController.h"
+
+#include "data/missions/MissionEvent.h"
+#include "engine/events/EventBus.h"
+#include "game/hostages/Hostage.h"
+#include "game/hostages/HostageCollection.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+namespace Morvik
+{
+
+void CHostageRescueEventController::Initialize()
+{
+    _eventBus.Subscribe(this, &CHostageRescueEventController::OnHostageFreed);
+}
+
+void CHostageRescueEventController::Setup(std::span<const ServerData::IMissionEvent* const> missionEvents)
+{
+    _missionHostages.clear();
+    std::vector<ServerData::EHostageId> hostageIds;
+    for (const ServerData::IMissionEvent* missionEvent : missionEvents)
+    {
+        if (const auto* rescue = dynamic_cast<const ServerData::CHostageRescueEvent*>(missionEvent))
+        {
+            if (std::ranges::find(hostageIds, rescue->HostageId) == hostageIds.end())
+            {
+                hostageIds.push_back(rescue->HostageId);
+            }
+        }
+    }
+    if (hostageIds.empty())
+    {
+        return;
+    }
+    _hostageCollection = _eventBus.ProcessTask<CGetHostagesRequest, CGetHostagesResponse>().value().HostageCollection;
+    _hostageCollection->SetupMissionHostages(hostageIds);
+    // PENDING: each hostage shows its marker once the hostages have their markers.
+}
+
+EMissionEventStartResult CHostageRescueEventController::StartEvent(const ServerData::IMissionEvent& missionEvent, int)
+{
+    const auto& rescue = dynamic_cast<const ServerData::CHostageRescueEvent&>(missionEvent);
+    std::vector<Platform::CRef<CHostage>> hostages;
+    if (_hostageCollection)
+    {
+        hostages = _hostageCollection->GetHostages(rescue.HostageId);
+    }
+    if (hostages.empty())
+    {
+        Platform::LogError("Hostage not found: {}", Platform::EnumName(rescue.HostageId));
+        return EMissionEventStartResult::Skipped;
+    }
+    _missionHostages = std::move(hostages);
+    for (const Platform::CRef<CHostage>& hostage : _missionHostages)
+    {
+        hostage->StartRescue();
+    }
+    return EMissionEventStartResult::WaitForCompletion;
+}
+
+void CHostageRescueEventController::OnHostageFreed(const CHostageFreedSignal&)
+{
+    if (_missionHostages.empty())
+    {
+        return;
+    }
+    const bool allFreed =
+        std::ranges::all_of(_missionHostages, [](const Platform::CRef<CHostage>& hostage) { return !hostage || hostage->IsFreed(); });
+    if (allFreed)
+    {
+        _eventCompleted.Invoke();
+    }
+}
+
+} // namespace Morvik

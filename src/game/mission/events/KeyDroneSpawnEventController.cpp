@@ -1,0 +1,90 @@
+#include "game/mission/events/KeyDroneSpawnEventController.h"
+
+#include "data/campaign/MissionConfig.h"
+#include "data/values/EGlobalVariable.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/mission/GameModeQueries.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/vehicles/VehicleCollection.h"
+#include "game/vehicles/VehicleFactory.h"
+#include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
+
+namespace Morvik
+{
+
+CKeyDroneSpawnEventController::CKeyDroneSpawnEventController(OrvaneEngine::IEventBus& eventBus, CUser& user, IRemoteConfig& remoteConfig)
+    : _eventBus(eventBus), _user(user), _remoteConfig(remoteConfig)
+{
+}
+
+void CKeyDroneSpawnEventController::Inject(IGameModeManager* gameModeManager, CVehicleFactory* vehicleFactory,
+                                           CVehicleCollection* vehicleCollection)
+{
+    _gameModeManager = gameModeManager;
+    _vehicleFactory = vehicleFactory;
+    _vehicleCollection = vehicleCollection;
+}
+
+void CKeyDroneSpawnEventController::Initialize()
+{
+    _eventBus.Subscribe(this, &CKeyDroneSpawnEventController::OnKeyDroneDowned);
+}
+
+EMissionEventStartResult CKeyDroneSpawnEventController::StartEvent(const ServerData::IMissionEvent&, int)
+{
+    TrySpawn();
+    return EMissionEventStartResult::Skipped;
+}
+
+int CKeyDroneSpawnEventController::CurrentMissionNumber() const
+{
+    return _user.PlayModes().GetCampaign().GetCumulativeCompletedMissions() + 1;
+}
+
+bool CKeyDroneSpawnEventController::IsSuppressed() const
+{
+    const int killMission = _user.GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::ChestRoomKeyDroneKillMission).IntValue();
+    const int hideAfterKill = _remoteConfig.GetValue(ERemoteConfigKey::HideDroneAfterKill).IntValue;
+    return killMission >= 1 && killMission + hideAfterKill >= CurrentMissionNumber();
+}
+
+void CKeyDroneSpawnEventController::TrySpawn()
+{
+    const bool isCampaignFight = GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Normal) ||
+                                 GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Bosses);
+    // PENDING: the chest room's unlock and its keys are still to come in the player model; until they do, the
+    // room counts as locked and the drone never flies.
+    const bool isChestRoomUnlocked = false;
+    const bool hasAllRequiredKeys = false;
+    if (!isCampaignFight || !isChestRoomUnlocked || hasAllRequiredKeys || IsSuppressed() || !_pointHandler)
+    {
+        return;
+    }
+    // SEAM: the point handler's key-drone points, once the mission world has landed.
+    const std::vector<Platform::CRef<CWaypoint>> spawnPoints;
+    if (spawnPoints.empty())
+    {
+        Platform::LogError("Chest room key drone skipped - scene has no DroneKeySpawnPoint waypoints.");
+        return;
+    }
+    const int index = Platform::CRandomSource::Global().Range(0, static_cast<int>(spawnPoints.size()));
+    if (std::shared_ptr<IVehicle> drone = _vehicleFactory->CreateKeyDrone(spawnPoints[static_cast<std::size_t>(index)]))
+    {
+        _vehicleCollection->Add(std::move(drone));
+    }
+}
+
+void CKeyDroneSpawnEventController::OnKeyDroneDowned(const CChestRoomKeyDroneDownedSignal&)
+{
+    _user.GlobalVariables().SetVariable(ServerData::EGlobalVariable::ChestRoomKeyDroneKillMission,
+                                        static_cast<std::int64_t>(CurrentMissionNumber()));
+}
+
+} // namespace Morvik

@@ -1,0 +1,258 @@
+#include "game/mission/events/MissionWaveController.h"
+
+#include "data/missions/MissionSpawn.h"
+#include "data/missions/MissionWave.h"
+#include "engine/events/EventBus.h"
+#include "game/actors/AgentFactory.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/mission/events/WaveSpawnInfo.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/vehicles/Vehicle.h"
+#include "game/vehicles/VehicleCollection.h"
+#include "game/vehicles/VehicleFactory.h"
+#include "platform/core/RandomSource.h"
+
+#include <algorithm>
+
+namespace Morvik
+{
+
+namespace Detail
+{
+
+/// Safe at the start of a quiet opening wave; every other wave comes in alert.
+EAgentState InitialWaveState(const ServerData::CMissionWave& wave, int waveIndex, bool anyFriendly)
+{
+    const bool calmType = wave.WaveType() == ServerData::EMissionWaveType::Normal || wave.WaveType() == ServerData::EMissionWaveType::None;
+    return calmType && waveIndex == 0 && !anyFriendly ? EAgentState::Safe : EAgentState::AlertWaiting;
+}
+
+} // namespace Detail
+
+std::shared_ptr<CAgent> CMissionWaveController::CreateAgent(const ServerData::CMissionSpawn&, EAgentState, ServerData::EShowAgentType,
+                                                            EAgentType, EAgentSubState)
+{
+    // SEAM: the agent factory, once its body has landed.
+    return nullptr;
+}
+
+std::shared_ptr<CAgent> CMissionWaveController::CreateAgent(ServerData::ECharacterId, ServerData::EWaypointId, bool, EAgentState,
+                                                            EAgentType, ServerData::EShowAgentType)
+{
+    // SEAM: the agent factory, once its body has landed.
+    return nullptr;
+}
+
+void CMissionWaveController::AddAgent(std::shared_ptr<CAgent> agent, std::vector<std::shared_ptr<IMissionTarget>>& added)
+{
+    // SEAM: the agent joins the wave's targets once the agent's class has landed.
+    (void)agent;
+    (void)added;
+}
+
+ServerData::ECharacterModelId CMissionWaveController::TargetModelId(const IMissionTarget&)
+{
+    // SEAM: the agent's model id, once the agent's class tells it.
+    return ServerData::ECharacterModelId::None;
+}
+
+CMissionWaveController::CMissionWaveController(CMissionTargetCollection& targetCollection, OrvaneEngine::IEventBus& eventBus)
+    : _targetCollection(targetCollection), _eventBus(eventBus)
+{
+}
+
+void CMissionWaveController::Inject(CAgentFactory* agentFactory, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection)
+{
+    _agentFactory = agentFactory;
+    _vehicleFactory = vehicleFactory;
+    _vehicleCollection = vehicleCollection;
+}
+
+void CMissionWaveController::Initialize()
+{
+    _eventBus.Subscribe(this, &CMissionWaveController::OnAgentCountChanged);
+    _eventBus.AddTaskHandler(this, &CMissionWaveController::OnSpawnRandomWave);
+}
+
+void CMissionWaveController::Setup(std::span<const std::unique_ptr<ServerData::CMissionWave>> randomWaves)
+{
+    _randomWaves.clear();
+    for (const std::unique_ptr<ServerData::CMissionWave>& wave : randomWaves)
+    {
+        _randomWaves.push_back(wave.get());
+    }
+    _currentWave = nullptr;
+    _lastRandomWaveIndex = -1;
+    _currentWaveIndex = 0;
+}
+
+EMissionEventStartResult CMissionWaveController::StartEvent(const ServerData::IMissionEvent& missionEvent, int waveIndex)
+{
+    const auto& wave = dynamic_cast<const ServerData::CMissionWave&>(missionEvent);
+    _currentWave = &wave;
+    _currentWaveIndex = waveIndex;
+    const std::shared_ptr<CWaveSpawnInfo> spawnInfo = SpawnWave(wave, waveIndex);
+    // The count goes out inside, so a wave whose share is already reached completes here.
+    RegisterTargets(*spawnInfo);
+
+    int countAgents = 0;
+    ServerData::ECharacterModelId targetElimination = ServerData::ECharacterModelId::None;
+    bool targetFound = false;
+    for (const std::shared_ptr<IMissionTarget>& target : spawnInfo->Spawns())
+    {
+        if (!target->RequiredToMission() || !target->IsEnemy())
+        {
+            continue;
+        }
+        ++countAgents;
+        if (wave.WaveType() == ServerData::EMissionWaveType::TargetElimination && !targetFound)
+        {
+            targetFound = true;
+            targetElimination = TargetModelId(*target);
+        }
+    }
+    _eventBus.Send(CAgentsWaveStartedSignal(waveIndex, countAgents, wave.WaveType(), targetElimination));
+    return wave.EndInTime ? EMissionEventStartResult::WaitForTime : EMissionEventStartResult::WaitForCompletion;
+}
+
+EAgentType CMissionWaveController::GetAgentType(ServerData::EMissionWaveType waveType)
+{
+    switch (waveType)
+    {
+    case ServerData::EMissionWaveType::PrisonEscape:
+        return EAgentType::Runaway;
+    case ServerData::EMissionWaveType::BossFight:
+        return EAgentType::Boss;
+    case ServerData::EMissionWaveType::TargetElimination:
+        return EAgentType::TargetKill;
+    default:
+        return EAgentType::Combatant;
+    }
+}
+
+std::shared_ptr<CWaveSpawnInfo> CMissionWaveController::SpawnWave(const ServerData::CMissionWave& wave, int waveIndex)
+{
+    const std::vector<ServerData::CMissionSpawn>& spawns = wave.Spawns();
+    const bool anyFriendly = std::ranges::any_of(spawns, [](const ServerData::CMissionSpawn& spawn)
+                                                 { return spawn.TryGetInfo(ServerData::ESpawnInfo::FriendlyFraction) != nullptr; });
+    const EAgentState initialState = Detail::InitialWaveState(wave, waveIndex, anyFriendly);
+
+    std::vector<std::shared_ptr<IMissionTarget>> added;
+    for (const ServerData::CMissionSpawn& spawn : spawns)
+    {
+        if (spawn.TryGetInfo(ServerData::ESpawnInfo::TransportSpawn))
+        {
+            SpawnVehicle(spawn, wave, added);
+        }
+        else if (spawn.TryGetInfo(ServerData::ESpawnInfo::DroneSpawn))
+        {
+            SpawnDrone(spawn, waveIndex, added);
+        }
+        else
+        {
+            const bool friendly = spawn.TryGetInfo(ServerData::ESpawnInfo::FriendlyFraction) != nullptr;
+            const ServerData::EShowAgentType marker = friendly ? ServerData::EShowAgentType::Ally : ServerData::EShowAgentType::Enemy;
+            const EAgentType agentType = friendly ? EAgentType::Combatant : GetAgentType(wave.WaveType());
+            AddAgent(CreateAgent(spawn, initialState, marker, agentType, EAgentSubState::Normal), added);
+        }
+    }
+    return std::make_shared<CWaveSpawnInfo>(std::move(added), wave.KillPercent());
+}
+
+void CMissionWaveController::SpawnVehicle(const ServerData::CMissionSpawn& spawn, const ServerData::CMissionWave& wave,
+                                          std::vector<std::shared_ptr<IMissionTarget>>& added)
+{
+    std::shared_ptr<IVehicle> vehicle = _vehicleFactory->Create(spawn);
+    if (!vehicle)
+    {
+        return;
+    }
+    _vehicleCollection->Add(vehicle);
+    if (auto target = std::dynamic_pointer_cast<IMissionTarget>(vehicle))
+    {
+        added.push_back(std::move(target));
+    }
+    const auto* entry = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::TransportSpawn);
+    auto transport = std::dynamic_pointer_cast<ITransport>(vehicle);
+    if (transport)
+    {
+        if (entry->DriverId != ServerData::ECharacterId::None)
+        {
+            std::shared_ptr<CAgent> driver = CreateAgent(entry->DriverId, spawn.WaypointId(), false, EAgentState::Driving,
+                                                         EAgentType::Driver, ServerData::EShowAgentType::None);
+            transport->SetDriver(driver);
+            AddAgent(std::move(driver), added);
+        }
+        for (const auto& [characterId, required] : entry->PassengerCharacterIds())
+        {
+            const bool isTarget = required && wave.WaveType() == ServerData::EMissionWaveType::TargetElimination;
+            std::shared_ptr<CAgent> passenger =
+                CreateAgent(characterId, spawn.WaypointId(), required, EAgentState::DriveWait,
+                            isTarget ? EAgentType::TargetKill : EAgentType::Combatant, ServerData::EShowAgentType::Enemy);
+            transport->AddPassenger(passenger);
+            AddAgent(std::move(passenger), added);
+        }
+        if (entry->SpecialCharacterId != ServerData::ECharacterId::None && transport->CanCarrySpecial())
+        {
+            std::shared_ptr<CAgent> special = CreateAgent(entry->SpecialCharacterId, spawn.WaypointId(), true, EAgentState::Mounted,
+                                                          EAgentType::Combatant, ServerData::EShowAgentType::Enemy);
+            transport->SetSpecial(special);
+            AddAgent(std::move(special), added);
+        }
+    }
+    _eventBus.Send(CVehicleSpawnedSignal(std::move(vehicle)));
+}
+
+void CMissionWaveController::SpawnDrone(const ServerData::CMissionSpawn& spawn, int waveIndex,
+                                        std::vector<std::shared_ptr<IMissionTarget>>& added)
+{
+    std::shared_ptr<IVehicle> drone =
+        _vehicleFactory->CreateDrone(spawn, true, waveIndex == 0 ? EAgentState::Safe : EAgentState::AlertWaiting);
+    if (!drone)
+    {
+        return;
+    }
+    _vehicleCollection->Add(drone);
+    if (auto target = std::dynamic_pointer_cast<IMissionTarget>(drone))
+    {
+        added.push_back(std::move(target));
+    }
+}
+
+void CMissionWaveController::RegisterTargets(const CWaveSpawnInfo& spawnInfo)
+{
+    // A copy: a kill announced from inside may start the next wave and spawn into the collection.
+    const std::vector<std::shared_ptr<IMissionTarget>> spawns = spawnInfo.Spawns();
+    _targetCollection.AddTarget(spawns);
+}
+
+CSpawnRandomWaveResponse CMissionWaveController::OnSpawnRandomWave(const CSpawnRandomWaveRequest&)
+{
+    if (_randomWaves.empty())
+    {
+        return CSpawnRandomWaveResponse(std::make_shared<CWaveSpawnInfo>(std::vector<std::shared_ptr<IMissionTarget>>{}, 1.0f));
+    }
+    const int count = static_cast<int>(_randomWaves.size());
+    int index = Platform::CRandomSource::Global().Range(0, count);
+    // With a single random wave there is nothing else to draw; it plays again.
+    while (count > 1 && index == _lastRandomWaveIndex)
+    {
+        index = Platform::CRandomSource::Global().Range(0, count);
+    }
+    _lastRandomWaveIndex = index;
+    std::shared_ptr<CWaveSpawnInfo> spawnInfo = SpawnWave(*_randomWaves[static_cast<std::size_t>(index)], _currentWaveIndex);
+    RegisterTargets(*spawnInfo);
+    return CSpawnRandomWaveResponse(std::move(spawnInfo));
+}
+
+void CMissionWaveController::OnAgentCountChanged(const CAgentCountChangedSignal& signal)
+{
+    _remainingEnemiesCount = signal.AgentsTotalCount - signal.AgentsDeadCount;
+    if (_currentWave && signal.DeadPercentage() >= _currentWave->KillPercent())
+    {
+        _eventCompleted.Invoke();
+    }
+}
+
+} // namespace Morvik
