@@ -17,6 +17,11 @@ enum class EBodyPart : int;
 enum class ESceneObject : int;
 } // namespace ServerData
 
+namespace Platform
+{
+class CObject;
+}
+
 namespace Morvik
 {
 
@@ -56,6 +61,11 @@ public:
     void SetRandom(std::function<float()> random) { _random = std::move(random); }
     /// The development override that grants every roll.
     void SetAlwaysBulletTime(std::function<bool()> alwaysBulletTime) { _alwaysBulletTime = std::move(alwaysBulletTime); }
+    /// The scene-object id of an explosive's mission object, when it has one.
+    void SetSceneObjectLookup(std::function<std::optional<ServerData::ESceneObject>(const Platform::CObject&)> lookup)
+    {
+        _sceneObjectOf = std::move(lookup);
+    }
 
     bool IsScriptedActive() const { return _scriptedBulletTimeActive; }
     bool IsForcedFired() const { return _forcedBulletTimeFired; }
@@ -81,6 +91,7 @@ private:
     bool _scriptedBulletTimeActive = false;
     std::function<float()> _random;
     std::function<bool()> _alwaysBulletTime;
+    std::function<std::optional<ServerData::ESceneObject>(const Platform::CObject&)> _sceneObjectOf;
 };
 
 } // namespace Morvik

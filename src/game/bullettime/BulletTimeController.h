@@ -24,6 +24,7 @@ namespace Platform
 {
 class CAudioListener;
 class CCamera;
+class CGraphicsQuality;
 class CRenderer;
 class CRenderTarget;
 } // namespace Platform
@@ -78,7 +79,8 @@ public:
     void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider, IBulletTimeServices& services,
                 IBulletTimeMissionState& missionState, IGameClock& gameTime, CExplosionHandler& explosionHandler,
                 CGameCameraController& gameCameraController, CPostProcessingHandler& postProcessingHandler,
-                CHostageRescueBulletModifier& hostageRescueBulletModifier, Platform::CRenderer* renderer);
+                CHostageRescueBulletModifier& hostageRescueBulletModifier, Platform::CRenderer* renderer,
+                Platform::CGraphicsQuality* quality);
     void Initialize() override;
 
     bool IsBulletTimeActive() const { return _isBulletTimeActive; }
@@ -107,11 +109,13 @@ private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void OnChangeCameraFarClip(const CChangeCameraFarClipSignal& signal);
     void OnSkipBulletTime(const CSkipBulletTimeRequest& request);
-    Platform::CTask<> SkipAfterFrames(Platform::CCancellationToken token);
+    Platform::CTask<> SkipAfterFrames(Platform::CCancellationSource* source);
     void ConfigureChances();
     void SetActive(bool active);
     void Reset();
-    Platform::CTask<> RunSequence(Platform::CCancellationToken token);
+    Platform::CTask<> RunSequence(Platform::CTransform* spawnPoint);
+    void CloseSequence();
+    void CheckFlightEnded();
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
@@ -123,6 +127,7 @@ private:
     CPostProcessingHandler* _postProcessingHandler = nullptr;
     CHostageRescueBulletModifier* _hostageRescueBulletModifier = nullptr;
     Platform::CRenderer* _renderer = nullptr;
+    Platform::CGraphicsQuality* _quality = nullptr;
 
     std::unique_ptr<CBulletTimeChanceGenerator> _chanceGenerator;
     std::unique_ptr<CBulletTimeScaleHandler> _scaleHandler;
@@ -138,6 +143,9 @@ private:
     bool _isSkipRequested = false;
     bool _isCameraActive = true;
     std::unique_ptr<Platform::CCancellationSource> _ctsAnimation;
+    std::unique_ptr<Platform::CCancellationSource> _retiredCts;
+    Platform::CTask<> _curveTask;
+    Platform::CTask<> _sequence;
 
     Platform::CRef<CBulletTimeAnimation> _bulletTimeAnimation;
     Platform::CRef<CBulletTimeObject> _bulletTimeObject;

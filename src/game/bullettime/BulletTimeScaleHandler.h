@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
@@ -48,6 +49,8 @@ public:
     OrvaneEngine::CEvent<> OnBulletTimeScaleChanged{"bullet_time_scale_changed"};
 
 private:
+    Platform::CTask<> RunCurve(Platform::CAnimationCurve curve, float duration);
+    Platform::CTask<> RunPhysicalReset();
     void OnSetFreezeState(const CSetFreezeStateSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;

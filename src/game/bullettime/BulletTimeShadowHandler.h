@@ -23,6 +23,8 @@ public:
     void SetInitialShadowDistance();
 
 private:
+    void Apply(float distance);
+
     Platform::CGraphicsQuality* _asset;
     float _minimalShadowDistance;
     float _initialShadowDistance = 0;

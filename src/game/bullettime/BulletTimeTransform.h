@@ -41,8 +41,13 @@ public:
     void UpdateEndCameraPosition();
     static Platform::vec3 GetCameraStopPoint(Platform::vec3 start, Platform::vec3 target, float stopDistance);
 
+private:
+    Platform::CTask<> RunApproach(float approachTime, std::function<void(float)> progress);
+    Platform::CTask<> RunFlight();
+
+public:
     Platform::vec3 EndBulletPosition() const { return _endBulletPosition; }
-    bool IsFlying() const { return _isFlying; }
+    bool IsFlying() const { return _flight.IsValid() && !_flight.IsDone(); }
 
 private:
     CBulletTimeScaleHandler& _scaleHandler;
@@ -59,8 +64,7 @@ private:
     Platform::CTransform* _spawnPoint = nullptr;
     CBaseBullet* _bullet = nullptr;
     SBulletTimeOffsetCameraData _bulletTimeData;
-    bool _isFlying = false;
-    std::unique_ptr<Platform::CCancellationSource> _flightCts;
+    Platform::CTask<> _flight;
 };
 
 } // namespace Morvik

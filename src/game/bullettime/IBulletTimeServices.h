@@ -2,12 +2,18 @@
 
 #include "platform/math/Math.h"
 
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace ServerData
 {
 enum class ESceneObject : int;
+}
+
+namespace Platform
+{
+class CObject;
 }
 
 namespace Morvik
@@ -41,6 +47,8 @@ public:
     /// The development override that grants every roll.
     virtual bool AlwaysBulletTime() const = 0;
     virtual SBulletTimeChanceSetup GetChanceSetup() const = 0;
+    /// The scene-object id of a mission object, for the scripted explosives.
+    virtual std::optional<ServerData::ESceneObject> SceneObjectOf(const Platform::CObject& object) const = 0;
 };
 
 } // namespace Morvik

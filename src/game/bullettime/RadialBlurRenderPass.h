@@ -2,13 +2,6 @@
 
 #include "platform/render/PostProcess.h"
 
-#include <memory>
-
-namespace Platform
-{
-class CShaderProgram;
-}
-
 namespace Morvik
 {
 
@@ -28,8 +21,7 @@ struct CRadialBlurEffectComponent
 class CRadialBlurRenderPass final : public Platform::IPostPass
 {
 public:
-    explicit CRadialBlurRenderPass(const CRadialBlurEffectComponent& effect);
-    ~CRadialBlurRenderPass() override;
+    explicit CRadialBlurRenderPass(const CRadialBlurEffectComponent& effect) : _effect(effect) {}
 
     /// The post chain's place of the pass: after the colour grade.
     static constexpr int Order = 10;
@@ -39,7 +31,6 @@ public:
 
 private:
     const CRadialBlurEffectComponent& _effect;
-    std::unique_ptr<Platform::CShaderProgram> _program;
 };
 
 } // namespace Morvik

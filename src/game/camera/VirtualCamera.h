@@ -6,6 +6,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
+#include <vector>
+
 namespace Morvik
 {
 
@@ -32,8 +34,12 @@ public:
     Platform::vec3 DesiredPosition() const;
     Platform::quat DesiredRotation() const;
 
+    /// The enabled virtual cameras of the process, in the order they were enabled.
+    static const std::vector<CVirtualCamera*>& EnabledCameras();
+
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Platform::CTransform* _trackingTarget = nullptr;

@@ -1,0 +1,420 @@
+#include "game/bullettime/BulletTimeController.h"
+
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "game/bullets/BaseBullet.h"
+#include "game/bullets/HostageRescueBulletModifier.h"
+#include "game/bullettime/BulletTimeAnimation.h"
+#include "game/bullettime/BulletTimeCamera.h"
+#include "game/bullettime/BulletTimeChanceGenerator.h"
+#include "game/bullettime/BulletTimeObject.h"
+#include "game/bullettime/BulletTimeScaleHandler.h"
+#include "game/bullettime/BulletTimeShadowHandler.h"
+#include "game/bullettime/BulletTimeTransform.h"
+#include "game/bullettime/IBulletTimeServices.h"
+#include "game/bullettime/IGameClock.h"
+#include "game/bullettime/PostProcessingHandler.h"
+#include "game/camera/GameCameraController.h"
+#include "game/camera/VirtualCamera.h"
+#include "game/gun/GamePlayModeCheck.h"
+#include "game/hits/ICharacterBodyPart.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/resources/RenderTarget.h"
+
+#include <stdexcept>
+
+namespace Morvik
+{
+
+namespace
+{
+constexpr int PrewarmRenders = 3;
+constexpr int PrewarmTextureSize = 64;
+} // namespace
+
+CBulletTimeController::CBulletTimeController() = default;
+CBulletTimeController::~CBulletTimeController() = default;
+
+void CBulletTimeController::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider,
+                                   IBulletTimeServices& services, IBulletTimeMissionState& missionState, IGameClock& gameTime,
+                                   CExplosionHandler& explosionHandler, CGameCameraController& gameCameraController,
+                                   CPostProcessingHandler& postProcessingHandler, CHostageRescueBulletModifier& hostageRescueBulletModifier,
+                                   Platform::CRenderer* renderer, Platform::CGraphicsQuality* quality)
+{
+    _eventBus = &eventBus;
+    _ctsProvider = &ctsProvider;
+    _services = &services;
+    _missionState = &missionState;
+    _gameTime = &gameTime;
+    _explosionHandler = &explosionHandler;
+    _gameCameraController = &gameCameraController;
+    _postProcessingHandler = &postProcessingHandler;
+    _hostageRescueBulletModifier = &hostageRescueBulletModifier;
+    _renderer = renderer;
+    _quality = quality;
+}
+
+void CBulletTimeController::Initialize()
+{
+    _chanceGenerator = std::make_unique<CBulletTimeChanceGenerator>(*_missionState, *_explosionHandler);
+    _chanceGenerator->SetAlwaysBulletTime([this] { return _services->AlwaysBulletTime(); });
+    _chanceGenerator->SetSceneObjectLookup([this](const Platform::CObject& object) { return _services->SceneObjectOf(object); });
+    _scaleHandler = std::make_unique<CBulletTimeScaleHandler>(*_eventBus, *_gameTime, _physicalTimeScale, _offsetTimeEndAnimation);
+    _bulletTimeCamera =
+        std::make_unique<CBulletTimeCamera>(*_brain, *_bulletCamera, *_hitCamera, *_bulletTimeRenderCamera, _moveTransform->Transform());
+    _bulletTimeTransform =
+        std::make_unique<CBulletTimeTransform>(*_scaleHandler, *_postProcessingHandler, *_bulletTimeObject, *_moveTransform,
+                                               *_bulletTransform, *_pointTransform, _bulletSpeed, _countRaycast);
+    _shadowHandler = std::make_unique<CBulletTimeShadowHandler>(_quality, _endShadowDistance);
+    _bulletTimeAnimation->Setup(*_scaleHandler);
+    for (const auto& record : _bulletTimeOffsetCameraData)
+    {
+        if (!_offsetMap.Find(record.BulletTimeType))
+        {
+            _offsetMap.Insert(record.BulletTimeType, record);
+        }
+    }
+    ValidateSetup();
+    Reset();
+    _eventBus->Subscribe(this, &CBulletTimeController::OnGameModeDeactivated);
+    _eventBus->Subscribe(this, &CBulletTimeController::OnGameModeActivated);
+    _eventBus->Subscribe(this, &CBulletTimeController::OnChangeCameraFarClip);
+    _eventBus->AddTaskHandler(this, &CBulletTimeController::OnSkipBulletTime);
+}
+
+void CBulletTimeController::ValidateSetup() const
+{
+    for (const auto& animation : _bulletTimeAnimation->Animations())
+    {
+        // The curve's value also drives its own progress: at 0 the kill camera would never end.
+        if (!(animation.MinimumScale() > 0))
+        {
+            throw std::invalid_argument(Platform::Format("the kill camera's time curve of \"{0}\" reaches {1}; it must stay above 0",
+                                                         animation.Clip, animation.MinimumScale()));
+        }
+    }
+    for (const auto& record : _bulletTimeOffsetCameraData)
+    {
+        // The bullet flies from the rig's stop point to the target while the engine's time returns to normal; what it
+        // has not reached when that ends is dropped.
+        const float flight = _bulletSpeed > 0 ? record.CameraStopDistance / _bulletSpeed : std::numeric_limits<float>::infinity();
+        if (flight > _offsetTimeEndAnimation)
+        {
+            throw std::invalid_argument(Platform::Format(
+                "the kill camera's {0} flight takes {1} s ({2} units at {3} units/s) but must end within _offsetTimeEndAnimation {4} s",
+                Platform::EnumName(record.BulletTimeType), flight, record.CameraStopDistance, _bulletSpeed, _offsetTimeEndAnimation));
+        }
+    }
+}
+
+void CBulletTimeController::SetCameraActive(bool active)
+{
+    if (_isCameraActive == active)
+    {
+        return;
+    }
+    _isCameraActive = active;
+    _bulletTimeCamera->SetActiveBulletCamera(active);
+    if (_audioListener)
+    {
+        _audioListener->SetEnabled(active);
+    }
+}
+
+void CBulletTimeController::RenderImage(Platform::CRenderTarget& renderTexture)
+{
+    if (_renderer)
+    {
+        _renderer->RenderCamera(*_bulletTimeRenderCamera, renderTexture);
+    }
+}
+
+bool CBulletTimeController::TryShowAnimation(CBaseBullet& bullet, const std::vector<SShootImpactInfo>& impacts)
+{
+    if (_services->IsDuelActive())
+    {
+        return false;
+    }
+    SShootImpactInfo target;
+    const EBulletTimeType type = _chanceGenerator->GetBulletTimeType(impacts, bullet, target);
+    if (type == EBulletTimeType::None)
+    {
+        return false;
+    }
+    _bulletTimeType = type;
+    _targetImpact = target;
+    if (type == EBulletTimeType::ExplosiveBullet || !target.IsValid())
+    {
+        _modelTransform = &_pointTransform->Transform();
+    }
+    else if (auto* bodyPart = dynamic_cast<ICharacterBodyPart*>(target.Impactable.Get()))
+    {
+        _modelTransform = &bodyPart->CameraFocusTransform();
+        bodyPart->ForceModelLOD();
+    }
+    else
+    {
+        _modelTransform = &target.Impactable->Transform();
+    }
+    _gameTime->SetTimeScale(_timeScale);
+    return true;
+}
+
+IBulletModifier& CBulletTimeController::GetShotModifier(CBaseBullet& bullet)
+{
+    if (_bulletTimeType == EBulletTimeType::HostageRescue)
+    {
+        return *_hostageRescueBulletModifier;
+    }
+    return bullet.BulletModifier();
+}
+
+void CBulletTimeController::ShowBulletTimeAnimation(Platform::CTransform& spawnPoint, CBaseBullet& bullet)
+{
+    // A sequence still running closes first, so its reset cannot undo the set-up of this one.
+    if (_ctsAnimation)
+    {
+        const EBulletTimeType type = _bulletTimeType;
+        const SShootImpactInfo target = _targetImpact;
+        Platform::CTransform* model = _modelTransform;
+        _ctsAnimation->Cancel();
+        _bulletTimeType = type;
+        _targetImpact = target;
+        _modelTransform = model;
+    }
+    _retiredCts.reset();
+
+    const SBulletTimeOffsetCameraData* offset = _offsetMap.Find(_bulletTimeType);
+    if (!offset)
+    {
+        throw std::out_of_range(
+            Platform::Format("the kill camera has no offset record for {0} shots", Platform::EnumName(_bulletTimeType)));
+    }
+    _bulletTimeObject->Object().SetActive(true);
+    _bulletTimeObject->SetImpactResults(_targetImpact, spawnPoint, bullet, GetShotModifier(bullet));
+    _bulletTimeTransform->SetupBulletTimeTransform(spawnPoint, *offset, _targetImpact, bullet);
+    _bulletTimeCamera->Setup(*offset);
+    _gameCameraController->SetCameraActive(false);
+    _services->SetBulletTimeMarkers(true);
+    _shadowHandler->UpdateInitialShadowDistance();
+    SetActive(true);
+    _services->SetDamagePopUpsVisible(false);
+    _eventBus->ProcessTask(CBlockDragInputRequest(true));
+
+    _ctsAnimation = _ctsProvider->GetNewLinkedCts();
+    _sequence = RunSequence(&spawnPoint);
+    _sequence.CancelledBy(_ctsAnimation->Token());
+    _sequence.Forget();
+}
+
+Platform::CTask<> CBulletTimeController::RunSequence(Platform::CTransform* spawnPoint)
+{
+    Platform::CCancellationSource* source = _ctsAnimation.get();
+    const Platform::CCancellationToken token = source->Token();
+    bool closed = false;
+    try
+    {
+        _bulletTimeAnimation->PlayRandomAnimation();
+        const CSlowmoAnimation& slowmo = _bulletTimeAnimation->GetCurrentAnimationSlowmo();
+        const float approachTime = slowmo.BaseTimeCameraAnimation;
+
+        _curveTask = _scaleHandler->ChangeTimeScaleByAnimationCurve(slowmo.BuildCurve(), approachTime, token);
+        _postProcessingHandler->OnBulletTimeStarted();
+        co_await _bulletTimeTransform->MoveTransform(approachTime, token, [this](float t) { _shadowHandler->SetShadowDistance(t); });
+
+        _scaleHandler->SlowPhysicalTime();
+        _bulletTimeCamera->ChangeTrackingTarget(*_modelTransform, spawnPoint->Position());
+        _bulletTimeTransform->MoveBulletTransform(token).Forget();
+        _services->AlertShotTargets();
+
+        co_await _scaleHandler->SmoothResetPhysicalTime(token);
+        CheckFlightEnded();
+    }
+    catch (const Platform::CTaskCancelled&)
+    {
+        // A skip, a newer sequence or the game's end: the closing steps below run at once.
+    }
+    catch (...)
+    {
+        if (_ctsAnimation.get() == source)
+        {
+            CloseSequence();
+        }
+        closed = true;
+        throw;
+    }
+    if (!closed && _ctsAnimation.get() == source)
+    {
+        CloseSequence();
+    }
+}
+
+void CBulletTimeController::CheckFlightEnded()
+{
+    if (_bulletTimeTransform->IsFlying() && !_bulletTimeObject->ShootImpactResults().empty() && !_isSkipRequested)
+    {
+        Platform::LogError(
+            "the kill camera's bullet had not reached its target when the engine's time was back ({0} of {1} hits applied); its "
+            "other hits are dropped: shorten the flight or lengthen _offsetTimeEndAnimation",
+            _bulletTimeObject->CurrentIndex(), _bulletTimeObject->ShootImpactResults().size());
+    }
+}
+
+void CBulletTimeController::CloseSequence()
+{
+    _curveTask.Cancel();
+    _postProcessingHandler->OnBulletTimeCompleted();
+    _services->SetBulletTimeMarkers(false);
+    _shadowHandler->SetInitialShadowDistance();
+    Reset();
+    // The source may be the one whose cancellation is running us: keep it alive until the next sequence.
+    _retiredCts = std::move(_ctsAnimation);
+}
+
+void CBulletTimeController::SetActive(bool active)
+{
+    _isBulletTimeActive = active;
+    SetCameraActive(active);
+    _gameCameraController->SetProjectionOverrideCamera(active ? _bulletTimeRenderCamera.Get() : nullptr);
+    _eventBus->Send(CBulletTimeSignal(active));
+}
+
+void CBulletTimeController::Reset()
+{
+    _gameCameraController->SetCameraActive(true);
+    _bulletTimeObject->Clear();
+    _bulletTimeTransform->Reset();
+    _targetImpact = SShootImpactInfo();
+    _bulletTimeCamera->Reset();
+    _services->SetDamagePopUpsVisible(true);
+    if (_isBulletTimeActive)
+    {
+        _eventBus->ProcessTask(CBlockDragInputRequest(false));
+    }
+    _scaleHandler->Reset();
+    _chanceGenerator->Reset();
+    _isSkipRequested = false;
+    SetActive(false);
+}
+
+void CBulletTimeController::OnSkipBulletTime(const CSkipBulletTimeRequest& /*request*/)
+{
+    if (!_isBulletTimeActive || _isSkipRequested || !_ctsAnimation)
+    {
+        return;
+    }
+    _isSkipRequested = true;
+    _bulletTimeTransform->ForceBulletToEndPosition();
+    if (_delayFrameSkipBulletTime <= 0)
+    {
+        _ctsAnimation->Cancel();
+        return;
+    }
+    SkipAfterFrames(_ctsAnimation.get()).Forget();
+}
+
+Platform::CTask<> CBulletTimeController::SkipAfterFrames(Platform::CCancellationSource* source)
+{
+    const Platform::CCancellationToken token = source->Token();
+    try
+    {
+        auto wait = [](int frames) -> Platform::CTask<> { co_await Platform::Frames(frames); };
+        auto frames = wait(_delayFrameSkipBulletTime);
+        frames.CancelledBy(token);
+        co_await frames;
+    }
+    catch (const Platform::CTaskCancelled&)
+    {
+    }
+    // Whatever happened in the wait, the sequence ends now (unless a newer one took its place).
+    if (_ctsAnimation.get() == source)
+    {
+        source->Cancel();
+    }
+}
+
+Platform::CTask<> CBulletTimeController::PrewarmAsync(Platform::CCancellationToken token)
+{
+    const bool enabled = _postProcessingHandler->TryEnableForPrewarm();
+    std::shared_ptr<Platform::CRenderTarget> target;
+    if (_renderer)
+    {
+        target = std::make_shared<Platform::CRenderTarget>(PrewarmTextureSize, PrewarmTextureSize);
+    }
+    try
+    {
+        for (int i = 0; i < PrewarmRenders; ++i)
+        {
+            if (target)
+            {
+                _renderer->RenderCamera(*_bulletTimeRenderCamera, *target);
+            }
+            token.ThrowIfCancellationRequested();
+            co_await Platform::NextFrame();
+            token.ThrowIfCancellationRequested();
+        }
+    }
+    catch (...)
+    {
+        if (enabled)
+        {
+            _postProcessingHandler->DisableEffects();
+        }
+        throw;
+    }
+    if (enabled)
+    {
+        _postProcessingHandler->DisableEffects();
+    }
+}
+
+void CBulletTimeController::OnGameModeActivated(const CGameModeActivatedSignal& signal)
+{
+    if (!IsGamePlayMode(signal.GameMode))
+    {
+        return;
+    }
+    ConfigureChances();
+    _shadowHandler->UpdateInitialShadowDistance();
+}
+
+void CBulletTimeController::ConfigureChances()
+{
+    const SBulletTimeChanceSetup setup = _services->GetChanceSetup();
+    _chanceGenerator->SetChances(setup.FirstHeadshot, setup.LastKill, setup.Headshot, setup.Kill);
+    if (setup.Scripted)
+    {
+        _chanceGenerator->SetupForcedTriggers(setup.WaypointPositions, setup.Explosives);
+    }
+}
+
+void CBulletTimeController::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
+{
+    if (!IsGamePlayMode(signal.GameMode))
+    {
+        return;
+    }
+    if (_ctsAnimation)
+    {
+        _ctsAnimation->Cancel();
+    }
+    Reset();
+    _chanceGenerator->Dispose();
+}
+
+void CBulletTimeController::OnChangeCameraFarClip(const CChangeCameraFarClipSignal& signal)
+{
+    _bulletTimeCamera->SetFarClipPlane(signal.NewFarClipPlane);
+}
+
+REGISTER_COMPONENT(CBulletTimeController);
+
+} // namespace Morvik
