@@ -16,7 +16,7 @@
 #include "game/bullettime/PostProcessingHandler.h"
 #include "game/camera/GameCameraController.h"
 #include "game/camera/VirtualCamera.h"
-#include "game/gun/GamePlayModeCheck.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/hits/ICharacterBodyPart.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -378,7 +378,7 @@ Platform::CTask<> CBulletTimeController::PrewarmAsync(Platform::CCancellationTok
 
 void CBulletTimeController::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (!IsGamePlayMode(signal.GameMode))
+    if (!GameModeQueries::IsGamePlay(signal.GameMode.get()))
     {
         return;
     }
@@ -398,7 +398,7 @@ void CBulletTimeController::ConfigureChances()
 
 void CBulletTimeController::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
 {
-    if (!IsGamePlayMode(signal.GameMode))
+    if (!GameModeQueries::IsGamePlay(signal.GameMode.get()))
     {
         return;
     }
