@@ -2,12 +2,17 @@
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/bullets/ShootImpactInfo.h"
+#include "game/bullettime/BulletTimeAnimation.h"
+#include "game/bullettime/BulletTimeObject.h"
 #include "game/bullettime/EBulletTimeType.h"
 #include "game/camera/ICameraHandler.h"
+#include "game/camera/VirtualCamera.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Task.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 

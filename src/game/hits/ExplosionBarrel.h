@@ -25,16 +25,14 @@ public:
     void Explosion() override;
     void OnReturnToPool() override;
 
-protected:
-    void Awake() override;
-
 private:
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CPlayerRotation* _playerRotation = nullptr;
+    /// Strapped to a vehicle: its hit counts as a hit on the vehicle.
     bool _attachedToVehicle = false;
     int _explosionVfx = 4;
 
-    AUTHORED_FIELDS_EXTEND(CExplosionBarrel, CExplosive, _explosionVfx)
+    AUTHORED_FIELDS_EXTEND(CExplosionBarrel, CExplosive, _attachedToVehicle, _explosionVfx)
 };
 
 } // namespace Morvik

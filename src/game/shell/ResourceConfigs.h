@@ -9,6 +9,7 @@
 #include "platform/core/OrderedMap.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Morvik
@@ -20,6 +21,28 @@ struct CWeaponResourceConfig
 {
     ServerData::EWeaponId Id = ServerData::EWeaponId::None;
     std::string Name;
+    /// The rifle's model in a mission.
+    OrvaneEngine::CBundleLink GameplayWeaponPrefab;
+    /// Seconds between two shots.
+    float ShootCooldown = 1.0f;
+    /// The push a bullet of it gives to what it hits.
+    float RagdollForce = 30.0f;
+    /// Fields of view of the player's and the rifle's cameras, zoomed in and out.
+    float ZoomIn = 10.0f;
+    float ZoomOut = 60.0f;
+    float ZoomInWeapon = 30.0f;
+    float ZoomOutWeapon = 50.0f;
+    /// (variant, rifle zoomed-in field of view) of the zoom's A/B test.
+    std::vector<std::pair<int, float>> ZoomInWeaponAbTest;
+    /// The scope lens material, and the one of the new-scopes test; empty keeps the model's own.
+    std::string ScopeMaterial;
+    std::string AbScopeMaterial;
+
+    /// The new-scopes material when that test is on and it exists, else the usual one.
+    const std::string& GetScopeMaterial(bool newScopesEnabled) const
+    {
+        return newScopesEnabled && !AbScopeMaterial.empty() ? AbScopeMaterial : ScopeMaterial;
+    }
 };
 
 /// What shows one kind of character model: its template in the content bundles, the shots of its shooting
