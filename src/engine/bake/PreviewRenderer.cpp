@@ -7,6 +7,8 @@
 #include "engine/modelkit/ModelBuilder.h"
 #include "engine/modelkit/Palette.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/animation/Animator.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/content/Fields.h"
@@ -125,6 +127,23 @@ void CollectBounds(const CObject& object, SBox& bounds)
     }
 }
 
+/// Every component of a kind in a tree, the root first.
+template <class T>
+void CollectComponents(CObject& object, std::vector<T*>& found)
+{
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+    {
+        if (auto* component = dynamic_cast<T*>(&object.ComponentAt(i)))
+        {
+            found.push_back(component);
+        }
+    }
+    for (CObject* child : object.Children())
+    {
+        CollectComponents(*child, found);
+    }
+}
+
 CObject* FindDescendant(CObject& object, std::string_view name)
 {
     if (object.Name() == name)
@@ -224,7 +243,8 @@ void ApplyClip(CObject& root, const CAnimationClip& clip, float time)
         switch (track.Property)
         {
         case ETrackProperty::Position:
-            target->Transform().SetLocalPosition(target->Transform().LocalPosition() + clip.SampleVector(track, time));
+            // As the animator does: a position track holds the node's local position itself.
+            target->Transform().SetLocalPosition(clip.SampleVector(track, time));
             break;
         case ETrackProperty::Rotation:
             target->Transform().SetLocalRotation(clip.SampleRotation(track, time));
@@ -388,6 +408,8 @@ void RenderPreview(const SPreviewSettings& settings)
     scenes.SetActiveScene(scene);
 
     SLoaded loaded;
+    CAnimationLibrary library((settings.Content / "animation").string());
+    std::vector<CAnimator*> animators;
     if (name.starts_with("models/"))
     {
         loaded = LoadModel(settings, name, scene);
@@ -410,6 +432,12 @@ void RenderPreview(const SPreviewSettings& settings)
         LoadAtlases(settings, ui.Sprites());
         CTemplateLoader loader([&](std::string_view include) -> const CJson& { return LoadInclude(settings, include); });
         loaded.Root = &loader.Instantiate(LoadYamlFile((settings.Content / name).string()), scene, nullptr, "content/" + name);
+        // A character or a rifle poses itself: its animator plays its graph from the sources, --time seconds in.
+        CollectComponents(*loaded.Root, animators);
+        for (CAnimator* animator : animators)
+        {
+            animator->Inject(&library);
+        }
     }
     else
     {
@@ -419,8 +447,21 @@ void RenderPreview(const SPreviewSettings& settings)
     SBakeLight light = loaded.HasPalette ? loaded.Palette.Light() : SBakeLight{};
     SBox bounds;
     scene.RunStarts();
+    for (CAnimator* animator : animators)
+    {
+        animator->Advance(settings.Time);
+    }
+    // A scene that brings its own sun, sky or camera (a level) is drawn with them.
+    std::vector<CCamera*> ownCameras;
+    std::vector<CLight*> ownLights;
+    std::vector<CEnvironment*> ownAir;
+    CollectComponents(*loaded.Root, ownCameras);
+    CollectComponents(*loaded.Root, ownLights);
+    CollectComponents(*loaded.Root, ownAir);
+    // Trees name their meshes by path; the first frame loads them, and only then do they have bounds.
+    loop.RunFrame(0.0f);
     CollectBounds(*loaded.Root, bounds);
-    bool isModel = name.starts_with("models/") || name.starts_with("animation/");
+    bool isModel = name.starts_with("models/") || name.starts_with("animation/") || name.starts_with("templates/");
     if (bounds.IsEmpty() && isModel)
     {
         throw CContentError("content/" + name + ": there is nothing to draw");
@@ -438,12 +479,15 @@ void RenderPreview(const SPreviewSettings& settings)
     auto display = [](vec3 linear) { return vec3(LinearToSrgb(linear.x), LinearToSrgb(linear.y), LinearToSrgb(linear.z)); };
     auto& sun = scene.CreateObject("Sun");
     sun.Transform().LookAt(sun.Transform().Position() + light.SunDirection);
+    sun.SetActive(ownLights.empty());
     auto& sunLight = sun.AddComponent<CLight>();
     float strength = std::max({light.SunColor.x, light.SunColor.y, light.SunColor.z, 0.001f});
     sunLight.SetColor(display(light.SunColor / strength));
     sunLight.SetIntensity(strength);
     sunLight.SetAmbient(display(light.SkyColor));
-    auto& air = scene.CreateObject("Air").AddComponent<CEnvironment>();
+    auto& airObject = scene.CreateObject("Air");
+    airObject.SetActive(ownAir.empty());
+    auto& air = airObject.AddComponent<CEnvironment>();
     vec3 sky = display(light.SkyColor / std::max({light.SkyColor.x, light.SkyColor.y, light.SkyColor.z, 0.001f}) * 0.75f);
     vec3 horizon = glm::mix(sky, vec3(1.0f, 0.95f, 0.88f), 0.5f);
     air.SetSky(horizon, sky * 0.85f, display(light.GroundColor));
@@ -483,6 +527,7 @@ void RenderPreview(const SPreviewSettings& settings)
     }
     distance *= PreviewNumber(loaded.Preview, "zoom", 1.0f);
     auto& cameraObject = scene.CreateObject("Camera");
+    cameraObject.SetActive(ownCameras.empty());
     cameraObject.Transform().SetPosition(centre - forward * distance);
     cameraObject.Transform().LookAt(centre);
     auto& camera = cameraObject.AddComponent<CCamera>();

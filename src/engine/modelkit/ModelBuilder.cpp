@@ -318,7 +318,12 @@ private:
             if (mirrored)
             {
                 here.Mirrored = !frame.Mirrored;
-                here.Bone = MirrorBoneName(here.Bone);
+                // A limb mirrored across the body moves with the other side's bone; a part mirrored within
+                // something carried (a bipod's two legs on a rifle in the right hand) stays on its carrier's bone.
+                if (entry.Contains("bone"))
+                {
+                    here.Bone = MirrorBoneName(here.Bone);
+                }
             }
             if (group)
             {

@@ -248,3 +248,45 @@ parts:
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(CModelTest, AMirroredLimbTakesTheOtherSidesBoneAndACarriedPartKeepsItsCarriers)
+{
+    Write("models/skeletons/arms.yaml", R"(
+bones:
+  - {name: Root, at: [0, 0, 0]}
+  - {name: LeftHand, parent: Root, at: [-0.5, 1, 0]}
+  - {name: RightHand, parent: Root, at: [0.5, 1, 0]}
+)");
+    // A stick with two legs mirrored about its own axis, carried in the right hand; and a glove mirrored to the left.
+    Write("models/stick.yaml", "parts:\n  - box: {size: 0.05, bevel: 0}\n    at: [0.1, 0, 0]\n    mirror: true\n");
+    auto model = Build(R"(
+skeleton: skeletons/arms
+parts:
+  - model: models/stick
+    bone: RightHand
+    at: [0.5, 1, 0]
+  - box: {size: 0.1, bevel: 0}
+    at: [0.5, 0.5, 0]
+    bone: RightHand
+    mirror: true
+)");
+    auto file = Root / "out/test.gltf";
+    model.Gltf.Write(file);
+    auto loaded = Platform::CModel::Load(file, "models/test.gltf");
+    const auto& data = loaded->Meshes()[0]->Data();
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < data.Positions.size(); ++i)
+    {
+        vec3 p = data.Positions[i];
+        bool gloveOnTheLeft = p.x < 0 && p.y < 0.7f;
+        // Joint 1 is LeftHand, 2 RightHand: only the mirrored glove moves with the left hand.
+        EXPECT_EQ(data.Joints[i].x, gloveOnTheLeft ? 1 : 2) << p.x << " " << p.y;
+        left += gloveOnTheLeft ? 1 : 0;
+    }
+    EXPECT_GT(left, 0u);
+}
+
+} // namespace
