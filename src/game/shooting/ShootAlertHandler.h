@@ -3,6 +3,8 @@
 #include "game/gun/IPrecheckShootStrategy.h"
 #include "platform/core/Lifetime.h"
 
+#include <vector>
+
 namespace OrvaneEngine
 {
 class IEventBus;
@@ -30,6 +32,8 @@ private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
 
     const SImpactableBuffer* _triggerImpactables = nullptr;
+    /// The entries being alerted, kept apart from the shot's buffer and reused.
+    std::vector<IImpactable*> _alerting;
 };
 
 } // namespace Morvik

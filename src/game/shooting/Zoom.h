@@ -23,7 +23,7 @@ namespace Morvik
 {
 
 class CGameCameraController;
-class CGameTime;
+class IGameClock;
 class CGunAnimator;
 class CUser;
 class IRemoteConfig;
@@ -56,8 +56,8 @@ public:
     static constexpr float TimeToZoom = 0.5f;
 
     CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator, OrvaneEngine::IEventBus& eventBus,
-          IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, CGameTime& gameTime, CUser& user,
-          const ServerData::CScopeZoomConfig& scopeZoomConfig, SZoomSettings settings, bool aimWithoutZooming = false);
+          IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, IGameClock& gameClock, CUser& user,
+          const ServerData::CScopeZoomConfig& scopeZoomConfig, SZoomSettings settings);
     ~CZoom();
 
     bool IsZoomed() const { return _isZoomed; }
@@ -84,29 +84,30 @@ private:
     void StartPreviewTimer();
     void CancelTimer();
     void StartTimer(float seconds, bool endsPreview);
-    Platform::CTask<> Timer(float seconds, bool endsPreview, Platform::CCancellationToken token);
+    Platform::CTask<> Timer(float seconds, bool endsPreview);
     Platform::CTask<> RelerpZoomAsync();
     Platform::CTask<> ZoomInTransition();
+    Platform::CTask<> RunTransition(float targetPlayerFov, float targetWeaponFov, bool resetIsZoomed);
     Platform::CTask<> SmoothChangeZoom(float targetPlayerFov, float targetWeaponFov, bool resetIsZoomed);
     float ZoomedPlayerFov() const;
+    float ZoomedWeaponFov() const { return _zoomInWeapon; }
     void SetUnzoomedViews();
 
     CGameCameraController& _cameraController;
     CGunAnimator& _gunAnimator;
     OrvaneEngine::IEventBus& _eventBus;
     OrvaneEngine::ICtsProvider& _ctsProvider;
-    CGameTime& _gameTime;
+    IGameClock& _gameClock;
     const ServerData::CScopeZoomConfig& _scopeZoomConfig;
     SZoomSettings _settings;
-    bool _aimWithoutZooming;
+    float _zoomInWeapon;
     int _scopeZoomVariant = 0;
     int _zoomLevel = 1;
     bool _isZoomed = false;
     bool _wantToZoom = false;
     bool _isPreview = false;
     bool _disposed = false;
-    std::vector<std::unique_ptr<Platform::CCancellationSource>> _timerSources;
-    Platform::CCancellationSource* _timerCts = nullptr;
+    std::unique_ptr<Platform::CCancellationSource> _timerCts;
     std::unique_ptr<Platform::CCancellationSource> _zoomCts;
 };
 
