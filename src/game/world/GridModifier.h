@@ -16,7 +16,7 @@ class CGridModifier final : public Platform::CComponent, public OrvaneEngine::Or
 public:
     void Initialize() override;
 
-    /// Cuts the collider's world bounds out of the graph; a cut made before is kept as it is.
+    /// Cuts the collider's world bounds out of the graph, in place of its previous cut-out.
     void CutOut();
     /// Restores what the last cut-out changed; nothing without one.
     void Revert();

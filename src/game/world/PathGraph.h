@@ -6,6 +6,8 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Morvik
 {
@@ -21,7 +23,10 @@ public:
     /// The graph agents walk on now; null when no mission scene holds one.
     static CPathGraph* Active();
 
-    /// Builds the surface from the solid colliders of every loaded scene: ground layers walkable, obstacles blocking.
+    /// Builds the surface from the solid colliders of these scenes (the location's level and the mission's own
+    /// objects): ground layers are walkable, obstacles and props block.
+    void Scan(const std::vector<Platform::CScene*>& scenes);
+    /// The same over this graph's own scene.
     void Scan();
     bool IsScanned() const;
     /// Moves the scanned area with the map when it is recentred.
@@ -36,7 +41,7 @@ public:
     Platform::SNavObstacle AddObstacle(const Platform::SBounds& bounds);
     bool RemoveObstacle(Platform::SNavObstacle obstacle);
 
-    Platform::CNavMesh& NavMesh() { return *_navMesh; }
+
 
 protected:
     void OnEnable() override;

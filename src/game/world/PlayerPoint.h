@@ -18,8 +18,9 @@ public:
     float RangeRotationYAngle() const { return _rangeRotationYAngle; }
     bool UseParentOverride() const { return _useParentOverride; }
 
-    /// Whether a world position can be looked at from here within the turn limits (a content check).
-    bool IsWithinLookRange(Platform::vec3 position) const;
+    /// Whether a world position lies within `maxAngle` degrees of every direction the player may look in: actors
+    /// must, so that none is ever behind the player (a content check).
+    bool IsWithinLookRange(Platform::vec3 position, float maxAngle = 90.0f) const;
 
 private:
     Platform::COptionalRef<Platform::CObject> _initialRotationTransform;

@@ -1,0 +1,33 @@
+#include "game/world/ParachuteSpawnPoint.h"
+
+#include "game/world/PathGraph.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Transform.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CParachuteSpawnPoint);
+
+Platform::vec3 CParachuteSpawnPoint::TargetPosition()
+{
+    if (!_targetPosition)
+    {
+        CPathGraph* graph = _pathGraph ? _pathGraph : CPathGraph::Active();
+        std::optional<Platform::vec3> nearest = graph ? graph->NearestPoint(Position()) : std::nullopt;
+        _targetPosition = nearest.value_or(Position());
+    }
+    return *_targetPosition;
+}
+
+Platform::vec3 CParachuteSpawnPoint::CurvePoint(float t) const
+{
+    const Platform::vec3 source = _sourcePoint ? _sourcePoint->Transform().Position() : Position();
+    const Platform::vec3 target = Position();
+    const Platform::vec3 c1 = source + _sourceOffset;
+    const Platform::vec3 c2 = target + _targetOffset;
+    const float u = 1.0f - t;
+    return u * u * u * source + 3.0f * t * u * u * c1 + 3.0f * t * t * u * c2 + t * t * t * target;
+}
+
+} // namespace Morvik

@@ -1,0 +1,10 @@
+#include "game/world/PathGraphData.h"
+
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CPathGraphData);
+
+} // namespace Morvik

@@ -1,0 +1,218 @@
+#include "game/world/PointHandler.h"
+
+#include "data/missions/MissionVariantConfig.h"
+#include "engine/events/EventBus.h"
+#include "engine/logging/OrvaneException.h"
+#include "engine/random/RandomItemProvider.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/world/Mountable.h"
+#include "game/world/PathGraph.h"
+#include "game/world/PathGraphData.h"
+#include "game/world/PointsCollection.h"
+#include "game/world/Waypoint.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+namespace Morvik
+{
+
+namespace Detail
+{
+
+bool ContainsPoint(const std::vector<Platform::CRef<CWaypoint>>& points, const CWaypoint* point)
+{
+    return std::any_of(points.begin(), points.end(), [point](const auto& candidate) { return candidate.Get() == point; });
+}
+
+} // namespace Detail
+
+CPointHandler::CPointHandler(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+
+void CPointHandler::Initialize()
+{
+    _eventBus.Subscribe(this, &CPointHandler::OnGameModeDeactivated);
+}
+
+void CPointHandler::Setup(CPointsCollection& pointsCollection, const ServerData::CMissionVariantConfig& variantConfig,
+                          const CPathGraphData& graphData)
+{
+    Clear();
+    for (CWaypoint* waypoint : pointsCollection.Points())
+    {
+        if (!_waypoints.emplace(waypoint->WaypointId(), Platform::CRef<CWaypoint>(waypoint)).second)
+        {
+            Platform::LogError("Waypoint {} is already added!", Platform::EnumName(waypoint->WaypointId()));
+        }
+    }
+
+    const std::vector<ServerData::EWaypointId>& enabled = variantConfig.CombatPoints();
+    for (const CPathGraphSpawnGroupData& groupData : graphData.SpawnGroupDatas())
+    {
+        CCombatPoints group;
+        group.PointGroup.insert(groupData.Points().begin(), groupData.Points().end());
+        group.FirstId = groupData.Points().empty() ? ServerData::EWaypointId::None : groupData.Points().front();
+        std::set<ServerData::EWaypointId> added;
+        for (ServerData::EWaypointId id : groupData.Points())
+        {
+            if (std::find(enabled.begin(), enabled.end(), id) != enabled.end() && added.insert(id).second)
+            {
+                group.CombatPoints.emplace_back(&GetWaypoint(id));
+            }
+        }
+        _combatGroups.push_back(std::move(group));
+    }
+
+    if (const auto& dronePoints = variantConfig.DroneCombatPoints())
+    {
+        _spawnToDroneCombatPoints.emplace();
+        for (ServerData::EWaypointId id : *dronePoints)
+        {
+            _spawnToDroneCombatPoints->emplace_back(&GetWaypoint(id));
+        }
+    }
+}
+
+CWaypoint& CPointHandler::GetWaypoint(ServerData::EWaypointId id) const
+{
+    auto found = _waypoints.find(id);
+    if (found == _waypoints.end() || !found->second)
+    {
+        throw OrvaneEngine::COrvaneException(Platform::Format("Unknown waypoint - {0}", Platform::EnumName(id)));
+    }
+    return *found->second;
+}
+
+std::vector<Platform::CRef<CWaypoint>> CPointHandler::GetDroneKeySpawnPoints() const
+{
+    std::vector<Platform::CRef<CWaypoint>> points;
+    for (ServerData::EWaypointId id : DroneKeySpawnPointIds)
+    {
+        if (auto found = _waypoints.find(id); found != _waypoints.end() && found->second)
+        {
+            points.push_back(found->second);
+        }
+    }
+    return points;
+}
+
+Platform::CRef<CWaypoint> CPointHandler::TryReserveWaypoint(ServerData::EWaypointId id)
+{
+    CWaypoint& waypoint = GetWaypoint(id);
+    const bool enabled = std::any_of(_combatGroups.begin(), _combatGroups.end(),
+                                     [&waypoint](const CCombatPoints& group) { return Detail::ContainsPoint(group.CombatPoints, &waypoint); });
+    if (!enabled || _usedPoints.contains(&waypoint))
+    {
+        return {};
+    }
+    _usedPoints.insert(&waypoint);
+    return Platform::CRef<CWaypoint>(waypoint);
+}
+
+Platform::CRef<CWaypoint> CPointHandler::GetFreePointOrDefault(ServerData::EWaypointId spawnPointId, bool isDronePoint,
+                                                               Platform::vec3 currentPosition, const Platform::CRef<CWaypoint>& prevPoint)
+{
+    const std::vector<Platform::CRef<CWaypoint>>* source = nullptr;
+    if (isDronePoint)
+    {
+        source = _spawnToDroneCombatPoints ? &*_spawnToDroneCombatPoints : nullptr;
+    }
+    else
+    {
+        auto group = std::find_if(_combatGroups.begin(), _combatGroups.end(),
+                                  [spawnPointId](const CCombatPoints& candidate) { return candidate.PointGroup.contains(spawnPointId); });
+        source = group != _combatGroups.end() ? &group->CombatPoints : nullptr;
+    }
+    if (!source)
+    {
+        Platform::LogError("Spawn point has no valid CombatPoint: {}", Platform::EnumName(spawnPointId));
+        return {};
+    }
+
+    std::vector<Platform::CRef<CWaypoint>> candidates;
+    for (const Platform::CRef<CWaypoint>& point : *source)
+    {
+        if (!point || _usedPoints.contains(point.Get()) || point.Get() == prevPoint.Get())
+        {
+            continue;
+        }
+        if (auto* mountable = dynamic_cast<const IReservableMountable*>(point.Get()); mountable && !mountable->CanBeMounted(currentPosition))
+        {
+            continue;
+        }
+        candidates.push_back(point);
+    }
+    if (candidates.empty() && prevPoint && !_usedPoints.contains(prevPoint.Get()))
+    {
+        Platform::LogWarning("Agent have no other free point, so he stays at the same point: {}", Platform::EnumName(prevPoint->WaypointId()));
+        candidates.push_back(prevPoint);
+    }
+    // A free mount that can be taken always wins over stand and cover points.
+    if (std::any_of(candidates.begin(), candidates.end(), [](const auto& point) { return point->IsMountPoint(); }))
+    {
+        std::erase_if(candidates, [](const auto& point) { return !point->IsMountPoint(); });
+    }
+    if (candidates.empty())
+    {
+        Platform::LogError("Agent have no free point to move! Used points: {}. Check mission variant for combat points!", _usedPoints.size());
+        return {};
+    }
+    Platform::CRef<CWaypoint> chosen =
+        OrvaneEngine::CRandomItemProviderExtension::GetRandomItem(std::span<const Platform::CRef<CWaypoint>>(candidates));
+    _usedPoints.insert(chosen.Get());
+    return chosen;
+}
+
+void CPointHandler::ReturnPoint(const Platform::CRef<CWaypoint>& point)
+{
+    if (!point.IsSet())
+    {
+        return;
+    }
+    if (auto* mountable = dynamic_cast<const IReservableMountable*>(point.Get()); mountable && mountable->IsReserved())
+    {
+        return;
+    }
+    _usedPoints.erase(point.Get());
+}
+
+ServerData::EWaypointId CPointHandler::GetLinkedSpawnPoint(Platform::vec3 sourcePoint) const
+{
+    CPathGraph* graph = _pathGraph ? _pathGraph : CPathGraph::Active();
+    if (!graph)
+    {
+        return ServerData::EWaypointId::None;
+    }
+    for (const CCombatPoints& group : _combatGroups)
+    {
+        if (group.FirstId == ServerData::EWaypointId::None)
+        {
+            continue;
+        }
+        if (graph->IsReachable(sourcePoint, GetWaypoint(group.FirstId).Position()))
+        {
+            return group.FirstId;
+        }
+    }
+    return ServerData::EWaypointId::None;
+}
+
+void CPointHandler::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
+{
+    if (signal.GameMode && signal.GameMode->Id() == EGameMode::GamePlay)
+    {
+        Clear();
+    }
+}
+
+void CPointHandler::Clear()
+{
+    _waypoints.clear();
+    _usedPoints.clear();
+    _combatGroups.clear();
+    _spawnToDroneCombatPoints.reset();
+}
+
+} // namespace Morvik

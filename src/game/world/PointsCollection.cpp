@@ -1,0 +1,29 @@
+#include "game/world/PointsCollection.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/world/Waypoint.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CPointsCollection);
+
+void CPointsCollection::Initialize()
+{
+    _eventBus->AddTaskHandler<CGetPointsRequest, CGetPointsResponse>([this](const CGetPointsRequest&)
+                                                                     { return CGetPointsResponse(Platform::CRef<CPointsCollection>(this)); });
+}
+
+const std::vector<CWaypoint*>& CPointsCollection::Points()
+{
+    if (!_points)
+    {
+        _points = Object().GetComponentsInChildren<CWaypoint>(false);
+    }
+    return *_points;
+}
+
+} // namespace Morvik
