@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hits/IImpactable.h"
 #include "platform/core/Lifetime.h"
 
 namespace OrvaneEngine
@@ -11,7 +12,6 @@ namespace Morvik
 {
 
 class CDuelModeHandler;
-class CHitInfo;
 class CUser;
 struct CGameModeActivatedSignal;
 struct CGameModeDeactivatedSignal;
@@ -20,7 +20,7 @@ struct CPlayerHealthRestoreRequest;
 /// The player's health in a mission: takes enemy damage, announces every change and declares the player dead.
 /// In a duel the player never dies: the health refills at once. Until the tutorial mission is done no hit takes
 /// it below a fifth.
-class CPlayerHealth final : public Platform::CLifetimeOwner
+class CPlayerHealth final : public Platform::CLifetimeOwner, public IDamageable
 {
 public:
     static constexpr float StartHealth = 150.0f;
@@ -32,7 +32,9 @@ public:
     float MaxHealth() const { return _maxHealth; }
     bool IsInTutorial() const { return _isInTutorial; }
 
-    void Hit(const CHitInfo& hitInfo);
+    /// The player's hit id stays the empty one.
+    Platform::SUniqueId HitId() const override { return {}; }
+    void Hit(const CHitInfo& hitInfo) override;
     void RestoreHealth(const CPlayerHealthRestoreRequest& request);
     void RefreshTutorialState();
 

@@ -111,7 +111,7 @@ private:
     Platform::vec3 _smoothDampVelocityWeaponIncremental{0.0f};
     Platform::quat _previousRotation{1, 0, 0, 0};
     Platform::quat _targetRotation{1, 0, 0, 0};
-    Platform::CObject* _defaultParentPosition = nullptr;
+    Platform::CRef<Platform::CObject> _defaultParentPosition;
     bool _hasDefaultParent = false;
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;
