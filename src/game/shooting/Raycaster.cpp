@@ -52,7 +52,8 @@ const CSortedRaycastHits& CRaycaster::RaycastDirection(Platform::vec3 from, Plat
     return RaycastDirection(from, to, MaxDistanceShoot, CLayerMask::Hittable());
 }
 
-const CSortedRaycastHits& CRaycaster::RaycastDirection(Platform::vec3 from, Platform::vec3 to, float distance, Platform::LayerMask layerMask)
+const CSortedRaycastHits& CRaycaster::RaycastDirection(Platform::vec3 from, Platform::vec3 to, float distance,
+                                                       Platform::LayerMask layerMask)
 {
     return RaycastDirection(Platform::SRay{from, SafeDirection(to - from)}, distance, layerMask);
 }

@@ -14,11 +14,20 @@
 namespace Morvik
 {
 
-CShootHandler::CShootHandler(CShootAlertHandler& shootAlertHandler, OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider,
-                             IPrecheckShootStrategy& precheckShootStrategy, CGunAnimator& gunAnimator, CBaseBullet& bullet, SSettings settings)
-    : _shootAlertHandler(shootAlertHandler), _eventBus(eventBus), _ctsProvider(ctsProvider), _precheckShootStrategy(precheckShootStrategy),
-      _gunAnimator(gunAnimator), _bullet(bullet), _settings(settings), _impactables(CRaycaster::MaxImpactables), _maxAmmo(settings.Magazine),
-      _currentAmmo(settings.Magazine), _isSilenced(bullet.HasBonus(ServerData::EBonusValueId::Silencer))
+CShootHandler::CShootHandler(CShootAlertHandler& shootAlertHandler, OrvaneEngine::IEventBus& eventBus,
+                             OrvaneEngine::ICtsProvider& ctsProvider, IPrecheckShootStrategy& precheckShootStrategy,
+                             CGunAnimator& gunAnimator, CBaseBullet& bullet, SSettings settings)
+    : _shootAlertHandler(shootAlertHandler),
+      _eventBus(eventBus),
+      _ctsProvider(ctsProvider),
+      _precheckShootStrategy(precheckShootStrategy),
+      _gunAnimator(gunAnimator),
+      _bullet(bullet),
+      _settings(settings),
+      _impactables(CRaycaster::MaxImpactables),
+      _maxAmmo(settings.Magazine),
+      _currentAmmo(settings.Magazine),
+      _isSilenced(bullet.HasBonus(ServerData::EBonusValueId::Silencer))
 {
     _eventBus.Subscribe(this, &CShootHandler::OnTouchEnd);
     _eventBus.Subscribe(this, &CShootHandler::OnReload);

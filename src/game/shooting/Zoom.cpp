@@ -20,11 +20,17 @@
 namespace Morvik
 {
 
-CZoom::CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator, OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig,
-             OrvaneEngine::ICtsProvider& ctsProvider, IGameClock& gameClock, CUser& user, const ServerData::CScopeZoomConfig& scopeZoomConfig,
-             SZoomSettings settings)
-    : _cameraController(cameraController), _gunAnimator(gunAnimator), _eventBus(eventBus), _ctsProvider(ctsProvider), _gameClock(gameClock),
-      _scopeZoomConfig(scopeZoomConfig), _settings(std::move(settings)), _zoomInWeapon(_settings.ZoomInWeapon)
+CZoom::CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator, OrvaneEngine::IEventBus& eventBus,
+             IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, IGameClock& gameClock, CUser& user,
+             const ServerData::CScopeZoomConfig& scopeZoomConfig, SZoomSettings settings)
+    : _cameraController(cameraController),
+      _gunAnimator(gunAnimator),
+      _eventBus(eventBus),
+      _ctsProvider(ctsProvider),
+      _gameClock(gameClock),
+      _scopeZoomConfig(scopeZoomConfig),
+      _settings(std::move(settings)),
+      _zoomInWeapon(_settings.ZoomInWeapon)
 {
     const int weaponZoomVariant = remoteConfig.GetValue(ERemoteConfigKey::WeaponZoomVariant).IntValue;
     const auto abEntry = std::find_if(_settings.ZoomInWeaponAbTest.begin(), _settings.ZoomInWeaponAbTest.end(),
@@ -297,7 +303,8 @@ Platform::CTask<> CZoom::SmoothChangeZoom(float targetPlayerFov, float targetWea
         // Game time, so the zoom slows in the kill camera and stands still while the game is paused.
         elapsed += Platform::CScheduler::Current().UnscaledDeltaTime() * _gameClock.GameTimeScale();
         const float t = std::clamp(elapsed / TimeToZoom, 0.0f, 1.0f);
-        _cameraController.SetFieldOfView(startPlayer + (targetPlayerFov - startPlayer) * t, startWeapon + (targetWeaponFov - startWeapon) * t);
+        _cameraController.SetFieldOfView(startPlayer + (targetPlayerFov - startPlayer) * t,
+                                         startWeapon + (targetWeaponFov - startWeapon) * t);
     }
     _cameraController.SetFieldOfView(targetPlayerFov, targetWeaponFov);
 }

@@ -41,8 +41,6 @@ public:
     Platform::SNavObstacle AddObstacle(const Platform::SBounds& bounds);
     bool RemoveObstacle(Platform::SNavObstacle obstacle);
 
-
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -22,7 +22,8 @@ namespace Morvik
 
 REGISTER_COMPONENT(CPlayerRotation);
 
-void CPlayerRotation::Inject(OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig, CGameplayConfig& missionCoreConfig, CUser& user)
+void CPlayerRotation::Inject(OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig, CGameplayConfig& missionCoreConfig,
+                             CUser& user)
 {
     _eventBus = &eventBus;
     _remoteConfig = &remoteConfig;
@@ -140,14 +141,17 @@ void CPlayerRotation::SetTarget(float pitch, float yaw)
 
 void CPlayerRotation::OnDragUpdate(const CDragUpdateSignal& signal)
 {
-    const float pitch = std::clamp(_currentXRotation - signal.MovementDelta.y * _sensitivityY / 10.0f, -_rangeRotationYAngle, _rangeRotationYAngle);
-    const float yaw = std::clamp(_currentYRotation + signal.MovementDelta.x * _sensitivityX / 10.0f, -_rangeRotationXAngle, _rangeRotationXAngle);
+    const float pitch =
+        std::clamp(_currentXRotation - signal.MovementDelta.y * _sensitivityY / 10.0f, -_rangeRotationYAngle, _rangeRotationYAngle);
+    const float yaw =
+        std::clamp(_currentYRotation + signal.MovementDelta.x * _sensitivityX / 10.0f, -_rangeRotationXAngle, _rangeRotationXAngle);
     SetTarget(pitch, yaw);
 }
 
 void CPlayerRotation::OnEdgeScroll(const CEdgeScrollSignal& signal)
 {
-    const float yaw = std::clamp(_currentYRotation + signal.MovementDelta.x * _sensitivityX / 10.0f, -_rangeRotationXAngle, _rangeRotationXAngle);
+    const float yaw =
+        std::clamp(_currentYRotation + signal.MovementDelta.x * _sensitivityX / 10.0f, -_rangeRotationXAngle, _rangeRotationXAngle);
     SetTarget(_currentXRotation, yaw);
 }
 
@@ -207,8 +211,8 @@ float CPlayerRotation::SmoothDamp(float current, float target, float& velocity, 
     return result;
 }
 
-Platform::quat CPlayerRotation::SmoothDampQuaternion(Platform::quat current, Platform::quat target, Platform::vec3& velocity, float smoothTime,
-                                                     float deltaTime)
+Platform::quat CPlayerRotation::SmoothDampQuaternion(Platform::quat current, Platform::quat target, Platform::vec3& velocity,
+                                                     float smoothTime, float deltaTime)
 {
     const Platform::vec3 from = Platform::QuatToEuler(current);
     const Platform::vec3 to = Platform::QuatToEuler(target);
@@ -230,14 +234,13 @@ void CPlayerRotation::StepFrame(float deltaTime)
     if (!_isNewDamping)
     {
         const float t = std::clamp(_rotationStep * deltaTime, 0.0f, 1.0f);
-        rig.SetLocalRotation(glm::normalize(glm::lerp(rig.LocalRotation(), glm::dot(rig.LocalRotation(), _targetRotation) < 0.0f
-                                                                                  ? -_targetRotation
-                                                                                  : _targetRotation,
-                                                      t)));
+        rig.SetLocalRotation(glm::normalize(
+            glm::lerp(rig.LocalRotation(), glm::dot(rig.LocalRotation(), _targetRotation) < 0.0f ? -_targetRotation : _targetRotation, t)));
         return;
     }
     Platform::CTransform& weapon = WeaponTransform();
-    weapon.SetLocalRotation(SmoothDampQuaternion(weapon.LocalRotation(), _targetRotation, _smoothDampVelocityWeapon, _smoothTimeWeapon, deltaTime));
+    weapon.SetLocalRotation(
+        SmoothDampQuaternion(weapon.LocalRotation(), _targetRotation, _smoothDampVelocityWeapon, _smoothTimeWeapon, deltaTime));
     rig.SetLocalRotation(SmoothDampQuaternion(rig.LocalRotation(), _targetRotation, _smoothDampVelocity, _smoothTimeCamera, deltaTime));
     const Platform::vec3 weaponEuler = Platform::QuatToEuler(weapon.LocalRotation());
     const Platform::vec3 targetEuler = Platform::QuatToEuler(_targetRotation);

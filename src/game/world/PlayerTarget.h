@@ -14,7 +14,10 @@ class CPlayerRotation;
 class CPlayerTarget final : public Platform::CLifetimeOwner, public ITargetable, public IDamageableTransform
 {
 public:
-    CPlayerTarget(CPlayerRotation& playerRotation, CPlayerHealth& playerHealth) : _playerRotation(playerRotation), _playerHealth(playerHealth) {}
+    CPlayerTarget(CPlayerRotation& playerRotation, CPlayerHealth& playerHealth)
+        : _playerRotation(playerRotation), _playerHealth(playerHealth)
+    {
+    }
 
     bool IsEnemy() const override { return false; }
     bool IsValid() const override { return true; }

@@ -101,8 +101,8 @@ std::vector<Platform::CRef<CWaypoint>> CPointHandler::GetDroneKeySpawnPoints() c
 Platform::CRef<CWaypoint> CPointHandler::TryReserveWaypoint(ServerData::EWaypointId id)
 {
     CWaypoint& waypoint = GetWaypoint(id);
-    const bool enabled = std::any_of(_combatGroups.begin(), _combatGroups.end(),
-                                     [&waypoint](const CCombatPoints& group) { return Detail::ContainsPoint(group.CombatPoints, &waypoint); });
+    const bool enabled = std::any_of(_combatGroups.begin(), _combatGroups.end(), [&waypoint](const CCombatPoints& group)
+                                     { return Detail::ContainsPoint(group.CombatPoints, &waypoint); });
     if (!enabled || _usedPoints.contains(&waypoint))
     {
         return {};
@@ -138,7 +138,8 @@ Platform::CRef<CWaypoint> CPointHandler::GetFreePointOrDefault(ServerData::EWayp
         {
             continue;
         }
-        if (auto* mountable = dynamic_cast<const IReservableMountable*>(point.Get()); mountable && !mountable->CanBeMounted(currentPosition))
+        if (auto* mountable = dynamic_cast<const IReservableMountable*>(point.Get());
+            mountable && !mountable->CanBeMounted(currentPosition))
         {
             continue;
         }
@@ -146,7 +147,8 @@ Platform::CRef<CWaypoint> CPointHandler::GetFreePointOrDefault(ServerData::EWayp
     }
     if (candidates.empty() && prevPoint && !_usedPoints.contains(prevPoint.Get()))
     {
-        Platform::LogWarning("Agent have no other free point, so he stays at the same point: {}", Platform::EnumName(prevPoint->WaypointId()));
+        Platform::LogWarning("Agent have no other free point, so he stays at the same point: {}",
+                             Platform::EnumName(prevPoint->WaypointId()));
         candidates.push_back(prevPoint);
     }
     // A free mount that can be taken always wins over stand and cover points.
@@ -156,7 +158,8 @@ Platform::CRef<CWaypoint> CPointHandler::GetFreePointOrDefault(ServerData::EWayp
     }
     if (candidates.empty())
     {
-        Platform::LogError("Agent have no free point to move! Used points: {}. Check mission variant for combat points!", _usedPoints.size());
+        Platform::LogError("Agent have no free point to move! Used points: {}. Check mission variant for combat points!",
+                           _usedPoints.size());
         return {};
     }
     Platform::CRef<CWaypoint> chosen =

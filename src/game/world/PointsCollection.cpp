@@ -13,8 +13,8 @@ REGISTER_COMPONENT(CPointsCollection);
 
 void CPointsCollection::Initialize()
 {
-    _eventBus->AddTaskHandler<CGetPointsRequest, CGetPointsResponse>([this](const CGetPointsRequest&)
-                                                                     { return CGetPointsResponse(Platform::CRef<CPointsCollection>(this)); });
+    _eventBus->AddTaskHandler<CGetPointsRequest, CGetPointsResponse>(
+        [this](const CGetPointsRequest&) { return CGetPointsResponse(Platform::CRef<CPointsCollection>(this)); });
 }
 
 const std::vector<CWaypoint*>& CPointsCollection::Points()
