@@ -111,7 +111,9 @@ std::vector<std::string> CContentValidator::Validate(const std::string& source, 
     }
     catch (const CContentError& error)
     {
-        return {error.what()};
+        // Errors found while building the tree carry their file; others (an ambiguous class name) get the source's.
+        std::string what = error.what();
+        return {what.starts_with("content/") ? what : "content/" + source + ": " + what};
     }
 }
 
