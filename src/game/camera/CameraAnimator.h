@@ -6,6 +6,11 @@
 
 #include <string>
 
+namespace Platform
+{
+class CAnimationLibrary;
+}
+
 namespace Morvik
 {
 
@@ -15,6 +20,7 @@ enum class EGunAnimatorState : int;
 class CCameraAnimator final : public Platform::CComponent
 {
 public:
+    void Inject(Platform::CAnimationLibrary* library) { _library = library; }
     void SetupAnimatorController(const std::string& controller);
     void SetupAbTestVariant(int variant) { _cameraAnimationsVariant = variant; }
     void GunStateChange(EGunAnimatorState state);
@@ -24,6 +30,7 @@ public:
     int Variant() const { return _cameraAnimationsVariant; }
 
 private:
+    Platform::CAnimationLibrary* _library = nullptr;
     Platform::CRef<Platform::CAnimator> _animator;
     int _cameraAnimationsVariant = 0;
 

@@ -55,6 +55,8 @@ public:
     void ShowPhone();
     void HidePhone();
     bool IsIdleAnimationHeld() const;
+    /// The marketing capture's switch that holds the idle animation still.
+    void SetStopIdleAnimation(bool stop);
 
     void EnterState(int stateHash) override;
     void ExitState(int stateHash) override;
@@ -99,6 +101,7 @@ private:
     float _animationTimeScale = 1.0f;
     float _reloadTime = 1.0f;
     bool _reloadSpeedInitialised = false;
+    bool _stopIdleAnimation = false;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CCameraAnimator* _cameraAnimator = nullptr;
 

@@ -1,24 +1,18 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
-
-#include <string>
-
-namespace Platform
-{
-class CAudioSource;
-}
 
 namespace Morvik
 {
 
 class CBaseBullet;
 
-/// The rifle's shot and reload sounds: a positional shot, a flat one under the kill camera, a silenced one with a
-/// silencer.
-// PENDING: only the shot sounds; the reload clip map and the audio bank asset are to come with the audio entities.
+/// The rifle's shot sound: positional and with a little variation each time, flat and deep under the kill camera, soft
+/// with a silencer.
+// PENDING: only the shot; the reload clip map and the audio bank asset are to come with the audio entities.
 class CGunAudio final : public Platform::CComponent
 {
 public:
@@ -31,12 +25,14 @@ public:
 private:
     bool _isSilenceShoot = false;
     int _shotsPlayed = 0;
-    Platform::CRef<Platform::CAudioSource> _source;
-    std::string _shootClip = "sounds/gun/shot.wav";
-    std::string _silencerShootClip = "sounds/gun/shot_silenced.wav";
-    std::string _bulletTimeShootClip = "sounds/gun/shot_bullet_time.wav";
 
-    AUTHORED_FIELDS(CGunAudio, _source, _shootClip, _silencerShootClip, _bulletTimeShootClip)
+    Platform::CRef<Platform::CAudioSource> _source;
+    Platform::SSoundAsset _shootClip{"sounds/rifle_shot.wav", nullptr};
+    Platform::SSoundAsset _silencerShootClip;
+    float _bulletTimePitch = 0.6f;
+    float _silencedVolume = 0.35f;
+
+    AUTHORED_FIELDS(CGunAudio, _source, _shootClip, _silencerShootClip, _bulletTimePitch, _silencedVolume)
 };
 
 } // namespace Morvik

@@ -12,7 +12,10 @@ namespace OrvaneEngine
 {
 class IEventBus;
 class IBundleManager;
+namespace OrvaneFramework
+{
 class COrvaneInstantiator;
+}
 } // namespace OrvaneEngine
 
 namespace Platform
@@ -44,12 +47,10 @@ class CGunInstantiator final : public Platform::CComponent, public OrvaneEngine:
 {
 public:
     void Inject(OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig, OrvaneEngine::IBundleManager& bundleManager,
-                IGameModeManager& gameModeManager, OrvaneEngine::COrvaneInstantiator& instantiator, const CResourceConfigs& resourceConfigs,
-                const ServerData::CWeaponsConfig& weaponsConfig, Platform::CContainer& container, CUser& user);
+                IGameModeManager& gameModeManager, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                const CResourceConfigs& resourceConfigs, const ServerData::CWeaponsConfig& weaponsConfig, Platform::CContainer& container,
+                CUser& user);
     void Initialize() override;
-
-    /// Gives every renderer under the rifle bounds so wide that it is never culled.
-    static void DisableCullingOnWeapon(Platform::CObject& gun);
 
     CGunProvider* CurrentGun() const;
 
@@ -62,7 +63,7 @@ private:
     IRemoteConfig* _remoteConfig = nullptr;
     OrvaneEngine::IBundleManager* _bundleManager = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::COrvaneInstantiator* _instantiator = nullptr;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
     const CResourceConfigs* _resourceConfigs = nullptr;
     const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
     Platform::CContainer* _container = nullptr;
@@ -70,7 +71,7 @@ private:
 
     Platform::CRef<CGunProvider> _currentGun;
     bool _showPhoneAtStart = false;
-    std::shared_ptr<Platform::CTexture> _phoneScreenTexture;
+    std::string _phoneScreenTexture;
 
     Platform::CRef<Platform::CObject> _oldSwayHolder;
     Platform::CRef<Platform::CObject> _newSwayHolder;

@@ -21,7 +21,7 @@ class ICtsProvider;
 namespace Platform
 {
 class CMeshRenderer;
-class CTexture;
+class CRenderer;
 } // namespace Platform
 
 namespace ServerData
@@ -69,13 +69,13 @@ public:
     void Inject(OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider,
                 IGameModeManager& gameModeManager, CGameTime& gameTime, CGameCameraController& gameCameraController,
                 CShootAlertHandler& shootAlertHandler, const CGameplayConfig& gameplayConfig, CBulletFactory& bulletFactory,
-                CRaycaster& raycaster, const ServerData::CScopeZoomConfig& scopeZoomConfig, CUser& user);
+                CRaycaster& raycaster, const ServerData::CScopeZoomConfig& scopeZoomConfig, CUser& user, Platform::CRenderer* renderer);
     void Initialize() override;
 
     void Setup(Platform::CTransform& swayHolder, Platform::CTransform& weaponHolder,
                std::shared_ptr<CWeaponGameplayData> weaponGameplayData, const CWeaponResourceConfig& weaponConfig,
                CCameraAnimator& cameraAnimator);
-    void SetupPhone(std::shared_ptr<Platform::CTexture> screenTexture);
+    void SetupPhone(const std::string& screenTexture);
     void Tick(const CTimeTickSignal& signal);
     CGetShootRaycastsResponse ProcessRaycasts(const CGetShootRaycastsRequest& request);
     std::unique_ptr<IPrecheckShootStrategy> GetPrecheckShootStrategy() const;
@@ -105,6 +105,7 @@ private:
     CRaycaster* _raycaster = nullptr;
     const ServerData::CScopeZoomConfig* _scopeZoomConfig = nullptr;
     CUser* _user = nullptr;
+    Platform::CRenderer* _renderer = nullptr;
 
     std::shared_ptr<CWeaponGameplayData> _weaponGameplayData;
     std::unique_ptr<CRaycastShoot> _raycastShoot;
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<CZoom> _zoom;
     std::unique_ptr<CScopeDisplayOptionShoot> _scopeDisplayOption;
     bool _isSetUp = false;
+    bool _outlineSent = false;
 
     Platform::CRef<CGunAnimator> _gunAnimator;
     Platform::CRef<CGunSway> _gunSway;

@@ -21,6 +21,8 @@ class CGunScope final : public Platform::CComponent
 public:
     std::shared_ptr<Platform::CMaterial> ScopeMaterial() const;
     void Repaint(std::shared_ptr<Platform::CMaterial> material);
+    /// The reticle's tint: green while a shot would find a target.
+    void SetSightsTint(Platform::vec4 colour);
 
 private:
     Platform::CRef<Platform::CMeshRenderer> _renderer;

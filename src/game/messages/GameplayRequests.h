@@ -7,7 +7,7 @@
 
 namespace Platform
 {
-class CRenderTexture;
+class CRenderTarget;
 }
 
 namespace ServerData
@@ -148,12 +148,12 @@ struct CBlockDragInputRequest
     bool IsBlockInput;
 };
 
-/// The single-frame image shows that texture.
+/// The single-frame image shows that picture (none: it shows nothing).
 struct CSetRenderTextureTask
 {
-    explicit CSetRenderTextureTask(std::shared_ptr<Platform::CRenderTexture> renderTexture) : RenderTexture(std::move(renderTexture)) {}
+    explicit CSetRenderTextureTask(std::shared_ptr<Platform::CRenderTarget> renderTexture) : RenderTexture(std::move(renderTexture)) {}
 
-    std::shared_ptr<Platform::CRenderTexture> RenderTexture;
+    std::shared_ptr<Platform::CRenderTarget> RenderTexture;
 };
 
 // Mission preparation and start

@@ -266,6 +266,14 @@ struct CUpdateDampingSpeedSignal final : OrvaneEngine::IEventBusSignal
     float DampingSpeed;
 };
 
+/// Outline the enemies (thermal vision) or stop.
+struct COutlineSetActiveSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit COutlineSetActiveSignal(bool isActive) : IsActive(isActive) {}
+
+    bool IsActive;
+};
+
 /// A zoom in or out begins.
 struct CZoomSwitchSignal final : OrvaneEngine::IEventBusSignal
 {

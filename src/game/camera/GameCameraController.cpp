@@ -1,0 +1,128 @@
+#include "game/camera/GameCameraController.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/mission/GameModeQueries.h"
+#include "platform/content/Template.h"
+#include "platform/render/Renderer.h"
+
+namespace Morvik
+{
+
+void CGameCameraController::Inject(OrvaneEngine::IEventBus& eventBus, Platform::CRenderer* renderer)
+{
+    _eventBus = &eventBus;
+    _renderer = renderer;
+}
+
+void CGameCameraController::Initialize()
+{
+    _eventBus->AddTaskHandler(this, &CGameCameraController::OnGetGameplayCamera);
+    _eventBus->Subscribe(this, &CGameCameraController::OnChangeCameraFarClip);
+    _eventBus->Subscribe(this, &CGameCameraController::OnGameModeActivated);
+    SetWeaponFieldOfView(_weaponCameraInitialFieldOfView);
+}
+
+float CGameCameraController::PlayerFieldOfView() const
+{
+    return _baseCamera->FieldOfView();
+}
+
+void CGameCameraController::SetWeaponFieldOfView(float fieldOfView)
+{
+    _weaponFieldOfView = fieldOfView;
+    if (_weaponCamera)
+    {
+        _weaponCamera->SetFieldOfView(fieldOfView);
+    }
+}
+
+void CGameCameraController::SetCameraActive(bool active)
+{
+    if (_isCameraActive == active)
+    {
+        return;
+    }
+    _isCameraActive = active;
+    _baseCamera->SetEnabled(active);
+    if (_weaponCamera)
+    {
+        _weaponCamera->SetEnabled(active);
+    }
+    _brain->SetEnabled(active);
+    if (_audioListener)
+    {
+        _audioListener->SetEnabled(active);
+    }
+}
+
+void CGameCameraController::RenderImage(Platform::CRenderTarget& texture)
+{
+    if (!_renderer)
+    {
+        return;
+    }
+    _renderer->RenderCamera(*_baseCamera, texture);
+    if (_weaponCamera)
+    {
+        // The rifle is drawn over the world by its own camera, as on screen.
+        _renderer->RenderCamera(*_weaponCamera, texture);
+    }
+}
+
+void CGameCameraController::SetFieldOfView(float playerFieldOfView, float weaponFieldOfView)
+{
+    _virtualCamera->SetFieldOfView(playerFieldOfView);
+    SetWeaponFieldOfView(weaponFieldOfView);
+}
+
+Platform::SRay CGameCameraController::ScreenPointToRay(Platform::vec2 screenPosition, Platform::vec2 screenSize) const
+{
+    return _baseCamera->ScreenPointToRay(screenPosition, screenSize);
+}
+
+Platform::vec3 CGameCameraController::ScreenPointToViewportPoint(Platform::vec3 worldPosition) const
+{
+    const Platform::CCamera& camera = _projectionOverrideCamera ? *_projectionOverrideCamera : *_baseCamera;
+    return camera.WorldToViewportPoint(worldPosition);
+}
+
+void CGameCameraController::LateUpdate()
+{
+    PlaceWeaponCamera();
+}
+
+void CGameCameraController::PlaceWeaponCamera()
+{
+    // The rifle is seen from the weapon camera point, turned with the view, with a field of view of its own.
+    if (!_weaponCamera || !_weaponCameraPoint)
+    {
+        return;
+    }
+    _weaponCamera->Transform().SetPositionAndRotation(_weaponCameraPoint->Transform().Position(), _baseCamera->Transform().Rotation());
+}
+
+void CGameCameraController::OnChangeCameraFarClip(const CChangeCameraFarClipSignal& signal)
+{
+    _virtualCamera->SetFarClipPlane(signal.NewFarClipPlane);
+}
+
+void CGameCameraController::OnGameModeActivated(const CGameModeActivatedSignal& signal)
+{
+    if (GameModeQueries::IsGamePlay(signal.GameMode.get()))
+    {
+        Transform().SetLocalEulerAngles(Platform::vec3(0));
+        Transform().SetLocalPosition(Platform::vec3(0));
+    }
+}
+
+CGetGameplayCameraResult CGameCameraController::OnGetGameplayCamera(const CGetGameplayCameraTask& /*task*/)
+{
+    return CGetGameplayCameraResult(Platform::CRef<CGameCameraController>(this));
+}
+
+REGISTER_COMPONENT(CGameCameraController);
+
+} // namespace Morvik
