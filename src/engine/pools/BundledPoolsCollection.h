@@ -60,6 +60,17 @@ public:
         return links;
     }
 
+    /// The ids of the entries, in list order.
+    std::vector<TId> Ids() const
+    {
+        std::vector<TId> ids;
+        for (const auto& entry : _assetsDb)
+        {
+            ids.push_back(entry.Id());
+        }
+        return ids;
+    }
+
 protected:
     /// Adds an entry at run time, without looking for one of the same id.
     void RegisterAsset(TId id, CBundleLink bundleLink) { _assetsDb.emplace_back(id, std::move(bundleLink)); }

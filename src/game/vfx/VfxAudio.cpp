@@ -1,0 +1,16 @@
+#include "game/vfx/VfxAudio.h"
+
+#include "engine/audio/AudioHandle.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CVfxAudio);
+
+void CVfxAudio::OnGetFromPool()
+{
+    _audioHandler->Play(_audioClip, false);
+}
+
+} // namespace Morvik

@@ -1,0 +1,32 @@
+#include "game/vfx/VisualTrail.h"
+
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Transform.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CVisualTrail);
+
+void CVisualTrail::Setup()
+{
+    _points.clear();
+    _emitting = true;
+}
+
+void CVisualTrail::LateUpdate()
+{
+    const float deltaTime = Platform::CScheduler::Current().DeltaTime();
+    for (SPoint& point : _points)
+    {
+        point.Age += deltaTime;
+    }
+    std::erase_if(_points, [this](const SPoint& point) { return point.Age > _time; });
+    if (_emitting)
+    {
+        _points.push_back({Transform().Position(), 0.0f});
+    }
+}
+
+} // namespace Morvik
