@@ -9,12 +9,12 @@
 #include "game/bullets/BulletFactory.h"
 #include "game/bullets/RaycastShoot.h"
 #include "game/bullets/SortedRaycastHits.h"
+#include "game/bullettime/IGameClock.h"
 #include "game/camera/GameCameraController.h"
 #include "game/gun/ScopeDisplayOptionShoot.h"
 #include "game/gun/WeaponGameplayData.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/mission/GameTime.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
@@ -46,7 +46,7 @@ CGunProvider::CGunProvider() = default;
 CGunProvider::~CGunProvider() = default;
 
 void CGunProvider::Inject(OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider,
-                          IGameModeManager& gameModeManager, CGameTime& gameTime, CGameCameraController& gameCameraController,
+                          IGameModeManager& gameModeManager, IGameClock& gameTime, CGameCameraController& gameCameraController,
                           CShootAlertHandler& shootAlertHandler, const CGameplayConfig& gameplayConfig, CBulletFactory& bulletFactory,
                           CRaycaster& raycaster, const ServerData::CScopeZoomConfig& scopeZoomConfig, CUser& user,
                           Platform::CRenderer* renderer)
@@ -108,7 +108,6 @@ void CGunProvider::Setup(Platform::CTransform& swayHolder, Platform::CTransform&
     CShootHandler::SSettings shootSettings;
     shootSettings.ShootCooldown = weaponConfig.ShootCooldown;
     shootSettings.Magazine = _weaponGameplayData->Magazine;
-    shootSettings.IsSilenced = _bullet->HasBonus(ServerData::EBonusValueId::Silencer);
     _shootHandler =
         std::make_unique<CShootHandler>(*_shootAlertHandler, *_eventBus, *_ctsProvider, *_precheck, *_gunAnimator, *_bullet, shootSettings);
 

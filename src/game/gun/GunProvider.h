@@ -37,7 +37,7 @@ class CBulletFactory;
 class CCameraAnimator;
 class CGameCameraController;
 class CGameplayConfig;
-class CGameTime;
+class IGameClock;
 class CGunAnimator;
 class CGunAudio;
 class CGunScope;
@@ -67,7 +67,7 @@ public:
     ~CGunProvider() override;
 
     void Inject(OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider,
-                IGameModeManager& gameModeManager, CGameTime& gameTime, CGameCameraController& gameCameraController,
+                IGameModeManager& gameModeManager, IGameClock& gameTime, CGameCameraController& gameCameraController,
                 CShootAlertHandler& shootAlertHandler, const CGameplayConfig& gameplayConfig, CBulletFactory& bulletFactory,
                 CRaycaster& raycaster, const ServerData::CScopeZoomConfig& scopeZoomConfig, CUser& user, Platform::CRenderer* renderer);
     void Initialize() override;
@@ -97,7 +97,7 @@ private:
     IRemoteConfig* _remoteConfig = nullptr;
     OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
-    CGameTime* _gameTime = nullptr;
+    IGameClock* _gameTime = nullptr;
     CGameCameraController* _gameCameraController = nullptr;
     CShootAlertHandler* _shootAlertHandler = nullptr;
     const CGameplayConfig* _gameplayConfig = nullptr;
