@@ -1,6 +1,5 @@
 #include "game/shooting/ShootHandler.h"
 
-#include "data/values/IBonusValue.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/bullets/BaseBullet.h"
@@ -26,8 +25,7 @@ CShootHandler::CShootHandler(CShootAlertHandler& shootAlertHandler, OrvaneEngine
       _settings(settings),
       _impactables(CRaycaster::MaxImpactables),
       _maxAmmo(settings.Magazine),
-      _currentAmmo(settings.Magazine),
-      _isSilenced(bullet.HasBonus(ServerData::EBonusValueId::Silencer))
+      _currentAmmo(settings.Magazine)
 {
     _eventBus.Subscribe(this, &CShootHandler::OnTouchEnd);
     _eventBus.Subscribe(this, &CShootHandler::OnReload);
@@ -80,7 +78,7 @@ void CShootHandler::OnTouchEnd(const CTouchInputEndSignal& signal)
 
 Platform::CTask<> CShootHandler::Shoot()
 {
-    if (!_isSilenced)
+    if (!_settings.IsSilenced)
     {
         _shootAlertHandler.Set(&_impactables);
     }
