@@ -1,5 +1,6 @@
 #include "game/shooting/ShootHandler.h"
 
+#include "data/values/IBonusValue.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/bullets/BaseBullet.h"
@@ -25,7 +26,8 @@ CShootHandler::CShootHandler(CShootAlertHandler& shootAlertHandler, OrvaneEngine
       _settings(settings),
       _impactables(CRaycaster::MaxImpactables),
       _maxAmmo(settings.Magazine),
-      _currentAmmo(settings.Magazine)
+      _currentAmmo(settings.Magazine),
+      _isSilenced(bullet.HasBonus(ServerData::EBonusValueId::Silencer))
 {
     _eventBus.Subscribe(this, &CShootHandler::OnTouchEnd);
     _eventBus.Subscribe(this, &CShootHandler::OnReload);
@@ -78,7 +80,7 @@ void CShootHandler::OnTouchEnd(const CTouchInputEndSignal& signal)
 
 Platform::CTask<> CShootHandler::Shoot()
 {
-    if (!_settings.IsSilenced)
+    if (!_isSilenced)
     {
         _shootAlertHandler.Set(&_impactables);
     }

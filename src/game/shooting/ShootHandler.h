@@ -33,8 +33,6 @@ public:
         /// Seconds between shots.
         float ShootCooldown = 0.5f;
         int Magazine = 5;
-        /// The bullet carries a silencer: its shots alert nobody through the precheck list.
-        bool IsSilenced = false;
         /// A development switch: the magazine never empties.
         bool LikeABoss = false;
     };
@@ -71,6 +69,7 @@ private:
     int _maxAmmo;
     int _currentAmmo;
     std::unique_ptr<Platform::CCancellationSource> _cooldownCts;
+    bool _isSilenced = false;
     bool _canShoot = true;
     bool _disposed = false;
 };

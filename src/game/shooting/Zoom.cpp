@@ -4,6 +4,7 @@
 #include "data/values/EGlobalVariable.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "game/bullettime/IGameClock.h"
 #include "game/camera/GameCameraController.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/gun/GunAnimator.h"
@@ -20,13 +21,13 @@ namespace Morvik
 {
 
 CZoom::CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator, OrvaneEngine::IEventBus& eventBus,
-             IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, CGameTime& /*gameTime*/, CUser& user,
+             IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, IGameClock& gameClock, CUser& user,
              const ServerData::CScopeZoomConfig& scopeZoomConfig, SZoomSettings settings)
     : _cameraController(cameraController),
       _gunAnimator(gunAnimator),
       _eventBus(eventBus),
       _ctsProvider(ctsProvider),
-
+      _gameClock(gameClock),
       _scopeZoomConfig(scopeZoomConfig),
       _settings(std::move(settings)),
       _zoomInWeapon(_settings.ZoomInWeapon)
@@ -54,7 +55,6 @@ CZoom::CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator,
     _eventBus.Subscribe(this, &CZoom::OnUnzoomRequest);
     _eventBus.Subscribe(this, &CZoom::OnScopeZoomLevelSelected);
     _eventBus.Subscribe(this, &CZoom::OnReload);
-    _eventBus.Subscribe(this, &CZoom::OnGameTimeScaleChanged);
     _gunAnimator.OnStateEnter.Subscribe(this, &CZoom::OnAnimatorStateEnter);
     _gunAnimator.OnStateExit.Subscribe(this, &CZoom::OnAnimatorStateExit);
 }
@@ -88,7 +88,6 @@ void CZoom::Dispose()
     _eventBus.Unsubscribe(this, &CZoom::OnUnzoomRequest);
     _eventBus.Unsubscribe(this, &CZoom::OnScopeZoomLevelSelected);
     _eventBus.Unsubscribe(this, &CZoom::OnReload);
-    _eventBus.Unsubscribe(this, &CZoom::OnGameTimeScaleChanged);
     Reset();
 }
 
@@ -156,11 +155,6 @@ void CZoom::OnReload(const CReloadSignal& /*signal*/)
     {
         SendZoomSignal(false);
     }
-}
-
-void CZoom::OnGameTimeScaleChanged(const CGameTimeScaleChangedSignal& signal)
-{
-    _gameTimeScale = signal.NewTimeScale;
 }
 
 void CZoom::OnScopeZoomLevelSelected(const CScopeZoomLevelSelectedSignal& signal)
@@ -307,7 +301,7 @@ Platform::CTask<> CZoom::SmoothChangeZoom(float targetPlayerFov, float targetWea
             co_return;
         }
         // Game time, so the zoom slows in the kill camera and stands still while the game is paused.
-        elapsed += Platform::CScheduler::Current().UnscaledDeltaTime() * _gameTimeScale;
+        elapsed += Platform::CScheduler::Current().UnscaledDeltaTime() * _gameClock.GameTimeScale();
         const float t = std::clamp(elapsed / TimeToZoom, 0.0f, 1.0f);
         _cameraController.SetFieldOfView(startPlayer + (targetPlayerFov - startPlayer) * t,
                                          startWeapon + (targetWeaponFov - startWeapon) * t);

@@ -23,12 +23,11 @@ namespace Morvik
 {
 
 class CGameCameraController;
-class CGameTime;
+class IGameClock;
 class CGunAnimator;
 class CUser;
 class IRemoteConfig;
 enum class EGunAnimatorState : int;
-struct CGameTimeScaleChangedSignal;
 struct CReloadSignal;
 struct CScopeZoomLevelSelectedSignal;
 struct CTouchInputEndSignal;
@@ -57,7 +56,7 @@ public:
     static constexpr float TimeToZoom = 0.5f;
 
     CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator, OrvaneEngine::IEventBus& eventBus,
-          IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, CGameTime& gameTime, CUser& user,
+          IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, IGameClock& gameClock, CUser& user,
           const ServerData::CScopeZoomConfig& scopeZoomConfig, SZoomSettings settings);
     ~CZoom();
 
@@ -79,7 +78,6 @@ private:
     void OnUnzoomRequest(const CUnzoomRequestSignal& signal);
     void OnScopeZoomLevelSelected(const CScopeZoomLevelSelectedSignal& signal);
     void OnReload(const CReloadSignal& signal);
-    void OnGameTimeScaleChanged(const CGameTimeScaleChangedSignal& signal);
     void StartCameraZoom();
     void SendZoomSignal(bool isZoomed);
     void StartPreview();
@@ -99,11 +97,10 @@ private:
     CGunAnimator& _gunAnimator;
     OrvaneEngine::IEventBus& _eventBus;
     OrvaneEngine::ICtsProvider& _ctsProvider;
+    IGameClock& _gameClock;
     const ServerData::CScopeZoomConfig& _scopeZoomConfig;
     SZoomSettings _settings;
     float _zoomInWeapon;
-    /// The mission clock's scale, followed from its change signal; a mission starts at 1.
-    float _gameTimeScale = 1.0f;
     int _scopeZoomVariant = 0;
     int _zoomLevel = 1;
     bool _isZoomed = false;
