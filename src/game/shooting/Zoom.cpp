@@ -29,7 +29,6 @@ CZoom::CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator,
       _ctsProvider(ctsProvider),
       _gameClock(gameClock),
       _scopeZoomConfig(scopeZoomConfig),
-      _gameClock(gameClock),
       _settings(std::move(settings)),
       _zoomInWeapon(_settings.ZoomInWeapon)
 {

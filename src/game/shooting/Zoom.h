@@ -99,7 +99,6 @@ private:
     OrvaneEngine::ICtsProvider& _ctsProvider;
     IGameClock& _gameClock;
     const ServerData::CScopeZoomConfig& _scopeZoomConfig;
-    IGameClock& _gameClock;
     SZoomSettings _settings;
     float _zoomInWeapon;
     int _scopeZoomVariant = 0;
