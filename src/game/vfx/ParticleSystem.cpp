@@ -2,8 +2,10 @@
 
 #include "engine/random/RandomItemProvider.h"
 #include "engine/random/StandardRandom.h"
+#include "game/world/Layer.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Transform.h"
 
 #include <cmath>
@@ -63,11 +65,27 @@ void CParticleSystem::Simulate(float deltaTime)
         }
     }
     const Platform::vec3 gravity(0.0f, -9.81f * _gravity, 0.0f);
+    const bool collides = _collides && Platform::CPhysicsWorld::HasCurrent();
     for (SParticle& particle : _particles)
     {
         particle.Age += deltaTime;
         particle.Velocity += gravity * deltaTime;
-        particle.Position += particle.Velocity * deltaTime;
+        const Platform::vec3 step = particle.Velocity * deltaTime;
+        const float length = glm::length(step);
+        if (collides && length > 1e-5f)
+        {
+            if (auto hit = Platform::CPhysicsWorld::Current().Raycast(particle.Position, step / length, length, CLayerMask::Environment()))
+            {
+                particle.Position = hit->Point;
+                particle.Age = _lifetime;
+                if (_onCollision)
+                {
+                    _onCollision(hit->Point, hit->Normal);
+                }
+                continue;
+            }
+        }
+        particle.Position += step;
     }
     std::erase_if(_particles, [this](const SParticle& particle) { return particle.Age >= _lifetime; });
     if (_awaitingStop && !IsAlive())

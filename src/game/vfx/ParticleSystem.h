@@ -49,6 +49,11 @@ public:
     int BurstCount() const { return _burstCount; }
     void SetBurstCount(int count) { _burstCount = count; }
 
+    /// Where a colliding particle met the level, and the surface's normal there.
+    using CCollisionAction = std::function<void(Platform::vec3 point, Platform::vec3 normal)>;
+    /// Particles that meet the level on the environment layers end there and report it (blood splashes).
+    void SetCollisionAction(CCollisionAction onCollision) { _onCollision = std::move(onCollision); }
+
     /// Runs once when the system has stopped and its last particle is gone.
     void SetStoppedAction(std::function<void()> onStopped) { _onStopped = std::move(onStopped); }
 
@@ -70,15 +75,18 @@ private:
     SParticleSizeRange _startSize;
     Platform::vec4 _color{1, 1, 1, 1};
     bool _playOnAwake = false;
+    bool _collides = false;
 
     std::vector<SParticle> _particles;
     std::function<void()> _onStopped;
+    CCollisionAction _onCollision;
     float _time = 0.0f;
     float _emitDebt = 0.0f;
     bool _playing = false;
     bool _awaitingStop = false;
 
-    AUTHORED_FIELDS(CParticleSystem, _duration, _lifetime, _speed, _spreadAngle, _gravity, _burstCount, _rate, _color, _playOnAwake)
+    AUTHORED_FIELDS(CParticleSystem, _duration, _lifetime, _speed, _spreadAngle, _gravity, _burstCount, _rate, _color, _playOnAwake,
+                    _collides)
 };
 
 } // namespace Morvik
