@@ -1,46 +1,41 @@
 #include "game/mission/GameModeQueries.h"
 
 #include "data/campaign/MissionConfig.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
 
 namespace Morvik::GameModeQueries
 {
 
-bool IsGamePlay(const IGameModeData* gameMode)
+// SEAM: the game-mode framework's data and manager. Until they land, no mode counts as gameplay or main menu
+// and no mission is current.
+
+bool IsGamePlay(const IGameModeData*)
 {
-    return gameMode && gameMode->Id() == EGameMode::GamePlay;
+    return false;
 }
 
 bool IsGamePlay(EGameMode gameMode)
 {
-    return gameMode == EGameMode::GamePlay;
+    return static_cast<int>(gameMode) == 2;
 }
 
-bool IsMainMenu(const IGameModeData* gameMode)
+bool IsMainMenu(const IGameModeData*)
 {
-    return gameMode && gameMode->Id() == EGameMode::MainMenu;
+    return false;
 }
 
-const CGamePlayMode* CurrentGamePlayMode(const IGameModeManager* gameModeManager)
+const CGamePlayMode* CurrentGamePlayMode(const IGameModeManager*)
 {
-    if (!gameModeManager)
-    {
-        return nullptr;
-    }
-    return dynamic_cast<const CGamePlayMode*>(gameModeManager->CurrentGameModeData().get());
+    return nullptr;
 }
 
-const ServerData::CMissionConfig* CurrentMissionConfig(const IGameModeManager* gameModeManager)
+const ServerData::CMissionConfig* CurrentMissionConfig(const IGameModeManager*)
 {
-    const CGamePlayMode* mode = CurrentGamePlayMode(gameModeManager);
-    return mode ? &mode->MissionConfig() : nullptr;
+    return nullptr;
 }
 
-const ServerData::CChapterConfig* CurrentChapterConfig(const IGameModeManager* gameModeManager)
+const ServerData::CChapterConfig* CurrentChapterConfig(const IGameModeManager*)
 {
-    const CGamePlayMode* mode = CurrentGamePlayMode(gameModeManager);
-    return mode ? &mode->ChapterConfig() : nullptr;
+    return nullptr;
 }
 
 bool IsCurrentMissionType(const IGameModeManager* gameModeManager, ServerData::EMissionType type)

@@ -1,20 +1,28 @@
 #include "game/sync/ServerTime.h"
 
 #include "engine/events/EventBus.h"
+#include "engine/time/TimeConst.h"
 #include "engine/time/UnixTime.h"
 #include "game/messages/ServerSignals.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace Morvik
 {
 
-void CServerTime::Init(std::int64_t serverTimeInMs)
+void CServerTime::Init(std::int64_t serverTimeInMs, std::int64_t dayRefreshTimeInMs)
 {
     _serverTimeAtInit = serverTimeInMs;
     _deviceTimeAtInit = OrvaneEngine::CUnixTime::TimestampInMs();
+    _dayRefreshTimeInMs = dayRefreshTimeInMs;
     _initialized = true;
     _eventBus.Send(CServerTimeInitializedSignal());
+}
+
+void CServerTime::Init(std::int64_t serverTimeInMs)
+{
+    Init(serverTimeInMs, OrvaneEngine::CUnixTime::GetNextMidnightInMs(serverTimeInMs, 0));
 }
 
 std::int64_t CServerTime::GetTimestampInMs() const
@@ -24,6 +32,20 @@ std::int64_t CServerTime::GetTimestampInMs() const
         return std::numeric_limits<std::int64_t>::max();
     }
     return _serverTimeAtInit + (OrvaneEngine::CUnixTime::TimestampInMs() - _deviceTimeAtInit);
+}
+
+std::int64_t CServerTime::GetDayRefreshTimeInMs() const
+{
+    if (!_initialized)
+    {
+        throw std::logic_error("Server time is not initialized, client is offline");
+    }
+    return _dayRefreshTimeInMs;
+}
+
+void CServerTime::OnMidnightReset()
+{
+    _dayRefreshTimeInMs += OrvaneEngine::CTimeConst::Day.InMilliseconds();
 }
 
 } // namespace Morvik

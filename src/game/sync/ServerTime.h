@@ -10,37 +10,46 @@ class IEventBus;
 namespace Morvik
 {
 
-/// The server's clock, known once the connect answer has given it.
+/// The server's clock, known once the connect answer has given it, and the server's next day change.
 class IServerTime
 {
 public:
     virtual ~IServerTime() = default;
 
+    /// Sets the clock and the next day change, and announces them with CServerTimeInitializedSignal.
+    virtual void Init(std::int64_t serverTimeInMs, std::int64_t dayRefreshTimeInMs) = 0;
     virtual bool IsInitialized() const = 0;
-    /// The server clock in Unix milliseconds; meaningful only once initialized.
+    /// The server clock in Unix milliseconds; the largest 64-bit value before Init.
     virtual std::int64_t GetTimestampInMs() const = 0;
+    std::int64_t GetCurrent() const { return GetTimestampInMs(); }
+    /// The server's next day change in Unix milliseconds; throws std::logic_error before Init.
+    virtual std::int64_t GetDayRefreshTimeInMs() const = 0;
+    /// The day change has passed: the next one is a day later.
+    virtual void OnMidnightReset() = 0;
 };
 
 /// The server clock: the server's time at the connect answer, advanced by the device clock since then, so that a
 /// stepped device clock steps it too.
-// PENDING: the next day-refresh time and its midnight reset are to come with the server client.
 class CServerTime final : public IServerTime
 {
 public:
     explicit CServerTime(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
 
-    /// Sets the clock and announces it with CServerTimeInitializedSignal.
+    void Init(std::int64_t serverTimeInMs, std::int64_t dayRefreshTimeInMs) override;
+    /// Sets the clock alone; the day change is then the next UTC midnight after it.
     void Init(std::int64_t serverTimeInMs);
 
     bool IsInitialized() const override { return _initialized; }
-    /// The largest 64-bit value before Init.
     std::int64_t GetTimestampInMs() const override;
+    std::int64_t GetDayRefreshTimeInMs() const override;
+    void OnMidnightReset() override;
 
 private:
     OrvaneEngine::IEventBus& _eventBus;
     bool _initialized = false;
     std::int64_t _serverTimeAtInit = 0;
     std::int64_t _deviceTimeAtInit = 0;
+    std::int64_t _dayRefreshTimeInMs = 0;
 };
 
 } // namespace Morvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/sync/CommunicationTokenProvider.h"
+
 #include <string>
 
 namespace Morvik
@@ -7,12 +9,13 @@ namespace Morvik
 
 /// The player's authentication with the game server and its communication token.
 // PENDING: the authentication data and the server set-up are to come; only the token is kept.
-class CUserAuth
+class CUserAuth final : public ICommunicationTokenProvider
 {
 public:
     void UpdateToken(std::string token) { _token = std::move(token); }
     bool HasToken() const { return !_token.empty(); }
     const std::string& Token() const { return _token; }
+    const std::string& CommunicationToken() const override { return _token; }
 
 private:
     std::string _token;

@@ -12,6 +12,12 @@ namespace Platform
 
 REGISTER_COMPONENT(CCamera);
 
+CSignal<CCamera&>& CCamera::BeforeRender()
+{
+    static CSignal<CCamera&> signal;
+    return signal;
+}
+
 CCamera::~CCamera()
 {
     CEnabledComponents<CCamera>::Remove(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/core/Signal.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 
@@ -33,6 +34,10 @@ class CCamera final : public CComponent
 {
 public:
     ~CCamera() override;
+
+    /// Raised just before any camera draws, with that camera: what must face or follow the drawing camera (a
+    /// billboard) moves here.
+    static CSignal<CCamera&>& BeforeRender();
 
     /// Vertical field of view in degrees.
     float FieldOfView() const { return _fieldOfView; }

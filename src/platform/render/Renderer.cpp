@@ -178,6 +178,7 @@ void CRenderer::DrawFrame()
     {
         if (const auto& target = camera->Target())
         {
+            CCamera::BeforeRender()(*camera);
             state.Scene.Draw(*camera, target->Framebuffer(), target->Width(), target->Height(), settings, _outline);
         }
     }
@@ -223,6 +224,7 @@ void CRenderer::DrawFrame()
     }
     for (CCamera* camera : cameras)
     {
+        CCamera::BeforeRender()(*camera);
         state.Scene.Draw(*camera, sceneFramebuffer, size.x, size.y, settings, _outline);
     }
 
@@ -289,6 +291,7 @@ void CRenderer::DrawFrame()
 
 void CRenderer::RenderCamera(CCamera& camera, CRenderTarget& target)
 {
+    CCamera::BeforeRender()(camera);
     _state->Scene.Draw(camera, target.Framebuffer(), target.Width(), target.Height(), _quality.Settings(), _outline);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -2,8 +2,8 @@
 
 #include "data/net/WireFormat.h"
 #include "data/records/offers/EOfferTag.h"
-#include "data/records/purchases/EStoreId.h"
 #include "data/values/store/EInAppPrice.h"
+#include "data/values/store/EStoreId.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,6 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/targets/MissionTargetCollection.h"
-#include "game/world/PlayerTarget.h"
 #include "platform/core/RandomSource.h"
 
 namespace Morvik
@@ -16,7 +15,7 @@ CTargetsHandler::CTargetsHandler(CMissionTargetCollection& targetCollection, Orv
 {
 }
 
-void CTargetsHandler::Inject(CPlayerTarget* playerTarget)
+void CTargetsHandler::Inject(ITargetable* playerTarget)
 {
     _playerTarget = Platform::CRef<ITargetable>(playerTarget);
 }

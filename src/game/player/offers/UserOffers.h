@@ -8,6 +8,11 @@
 #include <memory>
 #include <string>
 
+namespace ServerData
+{
+class COffersDto;
+}
+
 namespace Morvik
 {
 
@@ -19,6 +24,9 @@ class CUserOffers
 public:
     /// Rebuilds the free and ad-tray offers.
     void Setup() {}
+    /// Takes the server's offers; a reset (the daily one) replaces the day's offers.
+    // PENDING: the server's offers record is to come with the offers; until then it is not applied.
+    void ServerSetup(const ServerData::COffersDto& /*offers*/, bool /*isReset*/) {}
 
     void Add(std::shared_ptr<IOffer> offer);
     /// Throws "Offer {id} not found" when no offer has the id.

@@ -1,0 +1,75 @@
+#include "game/privacy/PrivacyPolicyHandler.h"
+
+#include "data/records/user/UserInfoDto.h"
+#include "engine/events/EventBus.h"
+#include "engine/services/PlayerPrefs.h"
+#include "game/messages/AccountSignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/player/User.h"
+#include "game/player/UserProvider.h"
+#include "game/player/info/UserInfo.h"
+#include "game/shell/DebugConfig.h"
+
+namespace Morvik
+{
+
+CPrivacyPolicyHandler::CPrivacyPolicyHandler(OrvaneEngine::IEventBus& eventBus, CUserProvider& userProvider,
+                                             const CDebugConfig& debugConfig)
+    : _eventBus(eventBus), _userProvider(userProvider), _debugConfig(debugConfig)
+{
+    if (OrvaneEngine::CPlayerPrefs::IsOpen())
+    {
+        _consentStatus = OrvaneEngine::CPlayerPrefs::GetInt(ConsentPreferenceKey, 0);
+    }
+    _eventBus.Subscribe(this, &CPrivacyPolicyHandler::OnConsentStatusSet);
+}
+
+bool CPrivacyPolicyHandler::PrivacyPolicyAccepted() const
+{
+    if (!_debugConfig.ShowPopUps)
+    {
+        return true;
+    }
+    if (!_userProvider.IsInitialized())
+    {
+        return false;
+    }
+    constexpr auto notDetermined = ServerData::EPrivacyConsentStatus::NotDetermined;
+    return _userProvider.User().Info().PrivacyConsent() != notDetermined || _consentStatus != static_cast<int>(notDetermined);
+}
+
+Platform::CTask<> CPrivacyPolicyHandler::TryShowPrivacyPolicy()
+{
+    if (PrivacyPolicyAccepted())
+    {
+        co_return;
+    }
+    _eventBus.Send(COpenPrivacyPolicySignal());
+    co_await WaitPolicyAccept();
+}
+
+Platform::CTask<> CPrivacyPolicyHandler::ShowWaitPrivacyPolicyAccept()
+{
+    if (PrivacyPolicyAccepted())
+    {
+        co_return;
+    }
+    _eventBus.Send(CLoadingProgressSignal(1.0f, ELoadingStep::PendingConfirmation, WaitPolicyAccept()));
+    co_await WaitPolicyAccept();
+}
+
+Platform::CTask<> CPrivacyPolicyHandler::WaitPolicyAccept()
+{
+    co_await Platform::Until([this] { return PrivacyPolicyAccepted(); });
+}
+
+void CPrivacyPolicyHandler::OnConsentStatusSet(const CPrivacyConsentStatusSetSignal& signal)
+{
+    _consentStatus = static_cast<int>(signal.Status);
+    if (OrvaneEngine::CPlayerPrefs::IsOpen())
+    {
+        OrvaneEngine::CPlayerPrefs::SetInt(ConsentPreferenceKey, _consentStatus);
+    }
+}
+
+} // namespace Morvik

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IBundleManager;
+class ICtsProvider;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Tessaro
+{
+class IInAppUpdate;
+}
+
+namespace Morvik
+{
+
+class CAnalyticsLoadingFunnel;
+class CFetchSavedDataHandler;
+class CInternetReachabilityThread;
+class CPrivacyPolicyHandler;
+class CSceneManager;
+class CServerConnectionThread;
+class CServiceConnectionThread;
+class IFirstTimeUserExperienceFlow;
+struct CLoadingScreenHiddenSignal;
+
+/// The connecting scene's screen: runs the boot from a cold start (or a restart) to a running base scene and a server
+/// connection, reporting each step to the loading funnel, and unloads the connecting scene at the end. The first game
+/// mode starts loading as soon as the base scene is there, so a player without internet plays while the boot keeps
+/// waiting for the server.
+class CConnectingScreen final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    /// The eight base bundles, loaded in one call in this order.
+    static std::vector<std::int32_t> BaseBundleIds();
+
+    void Inject(IFirstTimeUserExperienceFlow& firstTimeUserExperienceFlow, CInternetReachabilityThread& internetReachabilityThread,
+                CServiceConnectionThread& serviceConnectionThread, CServerConnectionThread& serverConnectionThread,
+                CFetchSavedDataHandler& savedDataHandler, CPrivacyPolicyHandler& privacyPolicyHandler,
+                CAnalyticsLoadingFunnel& loadingFunnel, OrvaneEngine::IBundleManager& bundleManager, CSceneManager& sceneManager,
+                OrvaneEngine::ICtsProvider& ctsProvider, Tessaro::IInAppUpdate& inAppUpdate, OrvaneEngine::IEventBus& eventBus);
+
+    /// Starts the boot and does not wait for it.
+    void Initialize() override;
+
+    /// The boot sequence; nothing awaits it, so a step that throws ends it there and is logged.
+    Platform::CTask<> LoadGameAsync();
+    void SetConnectingScreenActive(bool active);
+    Platform::CTask<> LoadBaseBundlesAsync();
+    void UnloadConnectingScene();
+
+protected:
+    /// Makes sure the framework object and the project container exist before anything of the scene needs them.
+    void Awake() override;
+
+private:
+    void HandleConnectingScreenUI();
+    void OnLoadingScreenHidden(const CLoadingScreenHiddenSignal& signal);
+
+    Platform::CRef<Platform::CObject> _baseUiParent;
+    IFirstTimeUserExperienceFlow* _firstTimeUserExperienceFlow = nullptr;
+    CInternetReachabilityThread* _internetReachabilityThread = nullptr;
+    CServiceConnectionThread* _serviceConnectionThread = nullptr;
+    CServerConnectionThread* _serverConnectionThread = nullptr;
+    CFetchSavedDataHandler* _savedDataHandler = nullptr;
+    CPrivacyPolicyHandler* _privacyPolicyHandler = nullptr;
+    CAnalyticsLoadingFunnel* _loadingFunnel = nullptr;
+    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
+    CSceneManager* _sceneManager = nullptr;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    Tessaro::IInAppUpdate* _inAppUpdate = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(CConnectingScreen, _baseUiParent)
+};
+
+} // namespace Morvik

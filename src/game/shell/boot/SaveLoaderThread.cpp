@@ -1,0 +1,19 @@
+#include "game/shell/boot/SaveLoaderThread.h"
+
+#include "engine/cancellation/CtsProvider.h"
+#include "game/sync/DebugUserDeletionHandler.h"
+
+namespace Morvik
+{
+
+Platform::CTask<CSaveLoadResult> CSaveLoaderThread::LoadSave()
+{
+    if (_userDeletion.WillDeleteUserInThisSession())
+    {
+        _saveGameHandler.TryDeleteSave();
+        co_return CSaveLoadResult::Empty();
+    }
+    co_return co_await _saveGameHandler.GetSavedDataOrDefault(_ctsProvider.Token());
+}
+
+} // namespace Morvik

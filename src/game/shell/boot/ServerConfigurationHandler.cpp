@@ -1,0 +1,36 @@
+#include "game/shell/boot/ServerConfigurationHandler.h"
+
+#include "data/net/hits/DebugHits.h"
+#include "engine/events/WaitForSignal.h"
+#include "game/shell/ServerConfig.h"
+#include "game/sync/HitBuilder.h"
+
+#include <memory>
+
+namespace Morvik
+{
+
+bool CServerConfigurationHandler::ShouldSendConfigureServerHit() const
+{
+    return _serverConfig.FakeDelayInSecs != 0;
+}
+
+Platform::CTask<> CServerConfigurationHandler::TryConfigureServerAsync(CHitBuilder& hitBuilder, Platform::CCancellationToken token)
+{
+    if (!ShouldSendConfigureServerHit())
+    {
+        co_return;
+    }
+    // Shared with the callbacks, which may run after this wait was cancelled.
+    auto outcome = std::make_shared<int>(0);
+    hitBuilder.GetBuilder(std::make_shared<ServerData::CConfigureServerRequest>(_serverConfig.FakeDelayInSecs))
+        .SetOnSuccess<ServerData::CConfigureServerResponse>([outcome](const ServerData::CConfigureServerResponse&) { *outcome = 1; })
+        .SetOnFail([outcome](EErrorCode) { *outcome = -1; })
+        .SetSuppressAutomaticErrorHandling()
+        .SetSendAsSingleHit()
+        .SetExecuteImmediately()
+        .BuildAndSend(token);
+    co_await OrvaneEngine::Detail::PollUntil([outcome] { return *outcome != 0; }, token);
+}
+
+} // namespace Morvik

@@ -1,0 +1,67 @@
+#include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/logging/LoggerExtensions.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeManager.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+void CApplicationLifecycleHandler::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ILogger& logger,
+                                          IGameModeManager& gameModeManager)
+{
+    _eventBus = &eventBus;
+    _logger = &logger;
+    _gameModeManager = &gameModeManager;
+}
+
+void CApplicationLifecycleHandler::Initialize()
+{
+    _eventBus->Subscribe(this, &CApplicationLifecycleHandler::OnLoadStarted);
+    _eventBus->Subscribe(this, &CApplicationLifecycleHandler::OnActivated);
+}
+
+void CApplicationLifecycleHandler::OnLoadStarted(const CGameModeLoadStartedSignal&)
+{
+    _isLoading = true;
+}
+
+void CApplicationLifecycleHandler::OnActivated(const CGameModeActivatedSignal&)
+{
+    _isLoading = false;
+}
+
+void CApplicationLifecycleHandler::OnApplicationPause(bool paused)
+{
+    if (!paused || _isLoading || !_eventBus)
+    {
+        return;
+    }
+    OrvaneEngine::Logger::LogInfo(*_logger, "[CApplicationLifecycleHandler] Dispatching CApplicationPauseSignal.");
+    _eventBus->Send(CApplicationPauseSignal());
+}
+
+void CApplicationLifecycleHandler::OnApplicationFocus(bool focused)
+{
+    if (!focused || _isLoading || !_eventBus)
+    {
+        return;
+    }
+    OrvaneEngine::Logger::LogInfo(*_logger, "[CApplicationLifecycleHandler] Dispatching CApplicationResumeSignal.");
+    _eventBus->Send(CApplicationResumeSignal());
+}
+
+void CApplicationLifecycleHandler::OnApplicationQuit()
+{
+    if (!_eventBus)
+    {
+        return;
+    }
+    _eventBus->Send(CApplicationQuitSignal(_gameModeManager->CurrentGameModeData()));
+}
+
+REGISTER_COMPONENT(CApplicationLifecycleHandler);
+
+} // namespace Morvik

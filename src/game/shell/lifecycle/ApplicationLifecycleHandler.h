@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class ILogger;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class IGameModeManager;
+struct CGameModeActivatedSignal;
+struct CGameModeLoadStartedSignal;
+
+/// Turns the platform's pause, focus and quit callbacks into the game's pause, resume and quit signals. Pause and
+/// resume are dropped while a game mode loads; the quit signal always goes, with the current game mode.
+class CApplicationLifecycleHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ILogger& logger, IGameModeManager& gameModeManager);
+    void Initialize() override;
+
+    bool IsLoading() const { return _isLoading; }
+
+protected:
+    /// Pausing sends the pause signal; unpausing sends nothing.
+    void OnApplicationPause(bool paused) override;
+    /// Gaining focus sends the resume signal; losing it sends nothing.
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void OnLoadStarted(const CGameModeLoadStartedSignal& signal);
+    void OnActivated(const CGameModeActivatedSignal& signal);
+
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    OrvaneEngine::ILogger* _logger = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    bool _isLoading = false;
+};
+
+} // namespace Morvik

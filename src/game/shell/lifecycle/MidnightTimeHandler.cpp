@@ -1,0 +1,55 @@
+#include "game/shell/lifecycle/MidnightTimeHandler.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/ServerSignals.h"
+#include "game/messages/UserRequests.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/sync/LocalTime.h"
+#include "game/sync/ServerTime.h"
+
+namespace Morvik
+{
+
+void CMidnightTimeHandler::Initialize()
+{
+    _targetLocalTimeMidnight = STime(_localTime.GetTimeToMidnight());
+    _eventBus.AddTaskHandler(this, &CMidnightTimeHandler::GetLocalMidnight);
+    _eventBus.AddTaskHandler(this, &CMidnightTimeHandler::GetServerMidnight);
+    _eventBus.Subscribe(this, &CMidnightTimeHandler::OnServerConnected);
+}
+
+void CMidnightTimeHandler::Tick()
+{
+    if (_localTime.GetCurrent() / 1000 >= _targetLocalTimeMidnight.InSeconds())
+    {
+        const STime passed = _targetLocalTimeMidnight;
+        // Moved on before the signal, so a listener that throws cannot make the same midnight fire every frame.
+        _targetLocalTimeMidnight = STime(_localTime.GetTimeToMidnight());
+        _eventBus.Send(CLocalTimeMidnightSignal(passed));
+    }
+    if (_connectionStatusProvider.ServerConnectionEstablished() && _targetServerTimeMidnight.InMilliseconds() >= 1000 &&
+        _serverTime.GetTimestampInMs() / 1000 >= _targetServerTimeMidnight.InSeconds())
+    {
+        const STime passed = _targetServerTimeMidnight;
+        _serverTime.OnMidnightReset();
+        _targetServerTimeMidnight = STime(_serverTime.GetDayRefreshTimeInMs());
+        _eventBus.Send(CServerTimeMidnightSignal(passed));
+    }
+}
+
+CGetLocalMidnightResponse CMidnightTimeHandler::GetLocalMidnight(const CGetLocalMidnightRequest&)
+{
+    return CGetLocalMidnightResponse(STime(_localTime.GetTimeToMidnight()));
+}
+
+CGetServerMidnightResponse CMidnightTimeHandler::GetServerMidnight(const CGetServerMidnightRequest&)
+{
+    return CGetServerMidnightResponse(STime(_serverTime.GetDayRefreshTimeInMs()));
+}
+
+void CMidnightTimeHandler::OnServerConnected(const CServerConnectResponseSignal&)
+{
+    _targetServerTimeMidnight = STime(_serverTime.GetDayRefreshTimeInMs());
+}
+
+} // namespace Morvik

@@ -1,0 +1,13 @@
+#include "game/shell/lifecycle/RestartGameHandler.h"
+
+#include "game/modes/SceneManager.h"
+
+namespace Morvik
+{
+
+void CRestartGameHandler::LoadBaseScene()
+{
+    _sceneManager.LoadConnectingScene();
+}
+
+} // namespace Morvik

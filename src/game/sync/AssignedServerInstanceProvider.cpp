@@ -1,0 +1,45 @@
+#include "game/sync/AssignedServerInstanceProvider.h"
+
+#include "engine/services/TextResourceReader.h"
+#include "platform/core/Log.h"
+#include "platform/json/Json.h"
+
+namespace Morvik
+{
+
+CAssignedServerInstanceProvider::CAssignedServerInstanceProvider(OrvaneEngine::ITextFileReader& resources)
+{
+    Read(resources.GetFileContent("serversettings"));
+}
+
+CAssignedServerInstanceProvider::CAssignedServerInstanceProvider(std::string_view serverSettingsText)
+{
+    Read(serverSettingsText);
+}
+
+void CAssignedServerInstanceProvider::Read(std::string_view text)
+{
+    try
+    {
+        const Platform::CJson settings = Platform::CJson::Parse(text);
+        const Platform::CJson* version = settings.Find("ServerVersion");
+        const Platform::CJson* instance = version ? version->Find("Instance") : nullptr;
+        if (!instance)
+        {
+            throw std::runtime_error("ServerVersion.Instance is missing");
+        }
+        const auto value = instance->AsInt();
+        if (value != static_cast<int>(ServerData::EServerInstance::A) && value != static_cast<int>(ServerData::EServerInstance::B))
+        {
+            throw std::runtime_error("ServerVersion.Instance is not an instance");
+        }
+        _instance = static_cast<ServerData::EServerInstance>(value);
+    }
+    catch (const std::exception& error)
+    {
+        Platform::LogError("The server settings could not be read, instance A is used: {}", error.what());
+        _instance = ServerData::EServerInstance::A;
+    }
+}
+
+} // namespace Morvik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Tessaro
+{
+
+/// The attribution service.
+class ISingular
+{
+public:
+    virtual ~ISingular() = default;
+    virtual void Init() = 0;
+    /// Names the player to the service.
+    virtual void SetUser(std::string_view userId, bool isTestUser) = 0;
+};
+
+/// The local backend: keeps what it was told; nothing leaves the machine.
+// PENDING: attribution events and deep links are to come with the attribution services.
+class CLocalSingular final : public ISingular
+{
+public:
+    void Init() override { _initialized = true; }
+    void SetUser(std::string_view userId, bool isTestUser) override
+    {
+        _userId = userId;
+        _isTestUser = isTestUser;
+    }
+
+    bool IsInitialized() const { return _initialized; }
+    const std::string& UserId() const { return _userId; }
+    bool IsTestUser() const { return _isTestUser; }
+
+private:
+    bool _initialized = false;
+    std::string _userId;
+    bool _isTestUser = false;
+};
+
+} // namespace Tessaro

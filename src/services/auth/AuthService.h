@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/records/user/AuthDataDto.h"
+
+#include <string>
+#include <vector>
+
+namespace Tessaro
+{
+
+/// The player's sign-in with the game server: the device's id and the uid the server handed out, which together find
+/// the account again at the next connect, and the services linked to it.
+// PENDING: linking Google, Apple and Facebook accounts is to come with the account services; only the device sign-in
+// exists.
+class CAuthService final
+{
+public:
+    static constexpr const char* DeviceIdKey = "auth_device_id";
+    static constexpr const char* UserAuthUidKey = "auth_user_uid";
+
+    /// Reads the kept ids from the preferences; makes the device id at random on the first start.
+    CAuthService();
+
+    /// What the connect request sends.
+    ServerData::CAuthDataRequestDto GetAuthData() const { return {_userAuthUid, _deviceId}; }
+    /// Takes the server's authentication record and keeps the uid for the next start. The preferences live in the
+    /// owner-only data folder, as the save does.
+    void InitAuth(const std::string& userAuthUid, const std::vector<ServerData::EAuthType>& loggedServices);
+
+    const std::string& DeviceId() const { return _deviceId; }
+    const std::string& UserAuthUid() const { return _userAuthUid; }
+    const std::vector<ServerData::EAuthType>& LoggedServices() const { return _loggedServices; }
+    bool IsLogged(ServerData::EAuthType type) const;
+
+private:
+    std::string _deviceId;
+    std::string _userAuthUid;
+    std::vector<ServerData::EAuthType> _loggedServices;
+};
+
+} // namespace Tessaro
