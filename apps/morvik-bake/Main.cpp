@@ -3,6 +3,7 @@
 //
 //     morvik-bake --out build/content                     bake what changed
 //     morvik-bake --render content/models/x.yaml --png x.png [--size 720x720] [--yaw 30] [--pitch 15]
+//     morvik-bake --render content/templates/x.yaml --png x.png [--state Reload] [--time 0.8]
 
 #include "engine/bake/ContentBaker.h"
 #include "engine/bake/PreviewRenderer.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     std::optional<float> pitch;
     std::string model;
     float time = 0;
+    std::string state;
+    std::vector<std::string> parameters;
     std::string quality = "low";
     bool version = false;
     app.add_option("--content", settings.Content, "the source folder (content/)");
@@ -70,6 +73,8 @@ int main(int argc, char** argv)
     app.add_option("--pitch", pitch, "degrees above it");
     app.add_option("--model", model, "the model a clip moves");
     app.add_option("--time", time, "the moment of the clip, in seconds");
+    app.add_option("--state", state, "the animator state a scene or template is drawn in");
+    app.add_option("--param", parameters, "an animator parameter set first, Name=value");
     app.add_option("--quality", quality, "low, medium or high")->check(CLI::IsMember({"low", "medium", "high"}));
     app.add_flag("--version", version, "print the version");
     CLI11_PARSE(app, argc, argv);
@@ -108,6 +113,8 @@ int main(int argc, char** argv)
             preview.Pitch = pitch;
             preview.Model = model;
             preview.Time = time;
+            preview.State = state;
+            preview.Parameters = parameters;
             preview.Quality = quality;
             OrvaneEngine::RenderPreview(preview);
             return 0;

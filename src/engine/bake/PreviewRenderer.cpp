@@ -449,6 +449,29 @@ void RenderPreview(const SPreviewSettings& settings)
     scene.RunStarts();
     for (CAnimator* animator : animators)
     {
+        for (const auto& parameter : settings.Parameters)
+        {
+            auto equals = parameter.find('=');
+            if (equals == std::string::npos)
+            {
+                throw CContentError("--param takes Name=value, not " + parameter);
+            }
+            std::string key = parameter.substr(0, equals);
+            std::string value = parameter.substr(equals + 1);
+            if (value == "true" || value == "false")
+            {
+                animator->SetBool(key, value == "true");
+            }
+            else
+            {
+                animator->SetFloat(key, std::stof(value));
+            }
+        }
+        if (!settings.State.empty())
+        {
+            animator->Play(settings.State);
+        }
+        animator->Advance(0);
         animator->Advance(settings.Time);
     }
     // A scene that brings its own sun, sky or camera (a level) is drawn with them.

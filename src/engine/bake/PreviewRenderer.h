@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace OrvaneEngine
 {
@@ -22,6 +23,10 @@ struct SPreviewSettings
     /// For a clip: the model it moves, and the moment shown.
     std::string Model;
     float Time = 0;
+    /// For a tree with an animator: the state it starts in instead of its graph's default.
+    std::string State;
+    /// Animator parameters set before it plays, "Name=value": true or false for a bool, a number for a float.
+    std::vector<std::string> Parameters;
     /// "low", "medium" or "high": the quality the picture is drawn at.
     std::string Quality = "low";
 };

@@ -1,41 +1,46 @@
 #include "game/mission/GameModeQueries.h"
 
 #include "data/campaign/MissionConfig.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
 
 namespace Morvik::GameModeQueries
 {
 
-// SEAM: the game-mode framework's data and manager. Until they land, no mode counts as gameplay or main menu
-// and no mission is current.
-
-bool IsGamePlay(const IGameModeData*)
+bool IsGamePlay(const IGameModeData* gameMode)
 {
-    return false;
+    return gameMode && gameMode->Id() == EGameMode::GamePlay;
 }
 
 bool IsGamePlay(EGameMode gameMode)
 {
-    return static_cast<int>(gameMode) == 2;
+    return gameMode == EGameMode::GamePlay;
 }
 
-bool IsMainMenu(const IGameModeData*)
+bool IsMainMenu(const IGameModeData* gameMode)
 {
-    return false;
+    return gameMode && gameMode->Id() == EGameMode::MainMenu;
 }
 
-const CGamePlayMode* CurrentGamePlayMode(const IGameModeManager*)
+const CGamePlayMode* CurrentGamePlayMode(const IGameModeManager* gameModeManager)
 {
-    return nullptr;
+    if (!gameModeManager)
+    {
+        return nullptr;
+    }
+    return dynamic_cast<const CGamePlayMode*>(gameModeManager->CurrentGameModeData().get());
 }
 
-const ServerData::CMissionConfig* CurrentMissionConfig(const IGameModeManager*)
+const ServerData::CMissionConfig* CurrentMissionConfig(const IGameModeManager* gameModeManager)
 {
-    return nullptr;
+    const CGamePlayMode* mode = CurrentGamePlayMode(gameModeManager);
+    return mode ? &mode->MissionConfig() : nullptr;
 }
 
-const ServerData::CChapterConfig* CurrentChapterConfig(const IGameModeManager*)
+const ServerData::CChapterConfig* CurrentChapterConfig(const IGameModeManager* gameModeManager)
 {
-    return nullptr;
+    const CGamePlayMode* mode = CurrentGamePlayMode(gameModeManager);
+    return mode ? &mode->ChapterConfig() : nullptr;
 }
 
 bool IsCurrentMissionType(const IGameModeManager* gameModeManager, ServerData::EMissionType type)

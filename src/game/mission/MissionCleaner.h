@@ -3,9 +3,6 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 
-#include <functional>
-#include <vector>
-
 namespace OrvaneEngine
 {
 class IEventBus;
@@ -14,6 +11,7 @@ class IEventBus;
 namespace Morvik
 {
 
+class CCharacterModelPool;
 struct CGameModeDeactivatedSignal;
 
 /// Empties the mission pools when the player leaves gameplay for another mode; one mission straight after another
@@ -21,21 +19,17 @@ struct CGameModeDeactivatedSignal;
 class CMissionCleaner final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    using CDisposal = std::function<void()>;
-
     explicit CMissionCleaner(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+    /// The pools of the gameplay scene.
+    void Inject(CCharacterModelPool* characterModelPool) { _characterModelPool = characterModelPool; }
 
     void Initialize() override;
-
-    /// Adds a pool's disposal; they run in the order added (parachutes, character models, ragdolls, vehicles,
-    /// impacts, effects, item templates).
-    void AddPool(CDisposal disposal) { _pools.push_back(std::move(disposal)); }
 
 private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;
-    std::vector<CDisposal> _pools;
+    CCharacterModelPool* _characterModelPool = nullptr;
 };
 
 } // namespace Morvik

@@ -62,8 +62,9 @@ private:
     void OnLastAgentDeath(const CLastAgentDeathSignal& signal);
     void OnDuelTimerTick(const CDuelTimeTickSignal& signal);
     void OnMissionStart(const CMissionStartSignal& signal);
-    Platform::CTask<> WaitAndEnd(Platform::CCancellationToken token, const Platform::CCancellationSource* source);
+    Platform::CTask<> WaitAndEnd(const Platform::CCancellationSource* source);
     void CancelPendingPause();
+    bool IsDuelActive() const;
     void BookSuccess();
 
     float _timeToMissionScreen;

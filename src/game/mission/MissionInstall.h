@@ -5,14 +5,11 @@
 namespace Platform
 {
 class CContainer;
-}
+class CScene;
+} // namespace Platform
 
 namespace Morvik
 {
-
-class CLocationInstaller;
-class CMissionInstaller;
-class CSnipeInstaller;
 
 /// Project container: the mission tuning, read once from the settings below the content folder.
 void InstallGameplayConfig(Platform::CContainer& container, const std::filesystem::path& contentFolder);
@@ -21,15 +18,10 @@ void InstallGameplayConfig(Platform::CContainer& container, const std::filesyste
 /// reward dispatcher and the main menu's claim of parked rewards (non-lazy).
 void InstallMissionBase(Platform::CContainer& container);
 
-/// Gameplay scene's container: the mission spine (clock, targets, director, start and end rules, tutorial state)
-/// and the scene instances the installer holds.
-void InstallSnipe(Platform::CContainer& container, CSnipeInstaller& installer);
-
-/// Mission scene's container: the mission root, player point, path graph data, object disabler, shot bounds and
-/// far-clip override from their scene instances, then the mission starter (non-lazy).
-void InstallMissionScene(Platform::CContainer& container, CMissionInstaller& installer);
-
-/// Location scene's container: reflections, points, shot bounds and the scene activator from their instances.
-void InstallLocationScene(Platform::CContainer& container, CLocationInstaller& installer);
+/// A gameplay scene's container. The play-mode scene (it holds the mission clock) gets the mission spine: clock,
+/// targets, director, start and end rules, cleaner and tutorial state. The mission scene (it holds the mission root)
+/// gets its root, far clip, object switcher, player point and path data from their instances, the enemy health and
+/// the mission starter (non-lazy). Throws, naming what is missing, when a mission scene lacks one of them.
+void InstallMission(Platform::CContainer& container, Platform::CScene& scene);
 
 } // namespace Morvik

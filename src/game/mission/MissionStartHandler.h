@@ -17,7 +17,6 @@ class CGameTime;
 class CMissionEventHandler;
 class CPlayerRotation;
 class CPointHandler;
-class CShootableStatsHolder;
 struct CMissionStartRequest;
 
 /// Sets the running mission up when asked (points, enemy health, clock, player rotation, duel, the event list, the
@@ -27,18 +26,20 @@ class CMissionStartHandler final : public Platform::CLifetimeOwner, public Orvan
 public:
     CMissionStartHandler(CMissionEventHandler& eventHandler, CGameTime& gameTime, OrvaneEngine::IEventBus& eventBus);
     /// The mission world's services; each may still be missing while the mission world is assembled.
-    void Inject(CShootableStatsHolder* shootableStatsHolder, CDuelModeHandler* duelModeHandler, CPlayerRotation* playerRotation,
-                CPointHandler* pointHandler, CEnemyHealth* enemyHealth);
+    void Inject(CDuelModeHandler* duelModeHandler, CPlayerRotation* playerRotation, CPointHandler* pointHandler, CEnemyHealth* enemyHealth);
 
     void Initialize() override;
 
     void OnMissionStart(const CMissionStartRequest& request);
 
 private:
+    // Calls into the mission world.
+    void SetupPoints(const CMissionStartRequest& request);
+    void SetupPlayerRotation(const CMissionStartRequest& request);
+
     CMissionEventHandler& _eventHandler;
     CGameTime& _gameTime;
     OrvaneEngine::IEventBus& _eventBus;
-    CShootableStatsHolder* _shootableStatsHolder = nullptr;
     CDuelModeHandler* _duelModeHandler = nullptr;
     CPlayerRotation* _playerRotation = nullptr;
     CPointHandler* _pointHandler = nullptr;

@@ -4,6 +4,9 @@
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "platform/math/Math.h"
+
+#include <memory>
 
 namespace OrvaneEngine
 {
@@ -14,13 +17,13 @@ namespace Morvik
 {
 
 class CBulletTimeController;
+class CGamePlayMode;
 class CMissionEnemyHealthProvider;
 class CMissionFarClipOverride;
 class CMissionObjectDisabler;
 class CMissionRootRecenter;
 class CPathGraphData;
 class CPlayerPoint;
-class CSnipePooledCollectionsLoader;
 struct CPreparePlayModeRequest;
 
 /// Answers the gameplay mode's prepare request: recentres the map, gathers waypoints and scene animations, works out
@@ -32,8 +35,8 @@ public:
     CMissionStarter(CMissionEnemyHealthProvider& enemyHealthProvider, CMissionObjectDisabler& objectDisabler,
                     CMissionRootRecenter& rootRecenter, CMissionFarClipOverride& farClipOverride, CPlayerPoint& playerPoint,
                     CPathGraphData& pathGraphData, OrvaneEngine::IEventBus& eventBus);
-    /// Services of the gameplay scene that may still be missing while the mission world is assembled.
-    void Inject(CSnipePooledCollectionsLoader* pooledCollectionsLoader, CBulletTimeController* bulletTimeController);
+    /// The kill camera, which the gameplay scene may lack while the mission world is assembled.
+    void Inject(CBulletTimeController* bulletTimeController);
 
     void Initialize() override;
 
@@ -41,6 +44,12 @@ public:
     void RecenterMap();
 
 private:
+    // Calls into the mission world.
+    Platform::vec3 PlayerStandingPoint() const;
+    void MovePathGraph(Platform::vec3 offset);
+    void ScanPathGraph();
+    Platform::CTask<> WarmPools(std::shared_ptr<CGamePlayMode> mode, Platform::CCancellationToken token);
+
     CMissionEnemyHealthProvider& _enemyHealthProvider;
     CMissionObjectDisabler& _objectDisabler;
     CMissionRootRecenter& _rootRecenter;
@@ -48,7 +57,6 @@ private:
     CPlayerPoint& _playerPoint;
     CPathGraphData& _pathGraphData;
     OrvaneEngine::IEventBus& _eventBus;
-    CSnipePooledCollectionsLoader* _pooledCollectionsLoader = nullptr;
     CBulletTimeController* _bulletTimeController = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/features/characters/CharactersConfigBase.h"
+#include "data/missions/MissionScriptIds.h"
 #include "data/weapons/EWeaponId.h"
 #include "engine/bundles/BundleLink.h"
 #include "game/modes/GameModeData.h"
@@ -56,6 +57,13 @@ struct CCharacterModelConfig
     std::string TargetEliminationTexture;
 };
 
+/// What shows one kind of vehicle or drone: its template in the content bundles.
+struct CVehicleModelConfig
+{
+    ServerData::EVehicleId Id = ServerData::EVehicleId::None;
+    OrvaneEngine::CBundleLink ModelLink;
+};
+
 /// How many pictures and names the side-job board can show.
 struct CSideJobClientsVisualConfig
 {
@@ -75,6 +83,7 @@ public:
     Platform::COrderedMap<ServerData::EMissionId, CMissionResourceConfig> Missions;
     CSideJobClientsVisualConfig SideJobClientsVisual;
     Platform::COrderedMap<ServerData::ECharacterModelId, CCharacterModelConfig> CharacterModels;
+    Platform::COrderedMap<ServerData::EVehicleId, CVehicleModelConfig> VehicleModels;
 
     const CWeaponResourceConfig* GetWeaponConfig(ServerData::EWeaponId id) const { return Weapons.Find(id); }
     const CSceneConfig* GetSceneConfig(ESceneId id) const { return Scenes.Find(id); }
@@ -82,6 +91,8 @@ public:
     const CMissionResourceConfig* GetMissionConfig(ServerData::EMissionId id) const { return Missions.Find(id); }
     /// Throws std::out_of_range for a model kind without a config.
     const CCharacterModelConfig& GetCharacterModelConfig(ServerData::ECharacterModelId id) const { return CharacterModels.At(id); }
+    /// Throws std::out_of_range for a vehicle kind without a config.
+    const CVehicleModelConfig& GetVehicleModelConfig(ServerData::EVehicleId id) const { return VehicleModels.At(id); }
 };
 
 /// One rule that lets a remote-configuration variant show one weapon in place of another.

@@ -13,6 +13,7 @@
 #include "game/shell/RemoteConfig.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehicleFactory.h"
+#include "game/world/PointHandler.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 
@@ -24,10 +25,11 @@ CKeyDroneSpawnEventController::CKeyDroneSpawnEventController(OrvaneEngine::IEven
 {
 }
 
-void CKeyDroneSpawnEventController::Inject(IGameModeManager* gameModeManager, CVehicleFactory* vehicleFactory,
+void CKeyDroneSpawnEventController::Inject(IGameModeManager* gameModeManager, CPointHandler* pointHandler, CVehicleFactory* vehicleFactory,
                                            CVehicleCollection* vehicleCollection)
 {
     _gameModeManager = gameModeManager;
+    _pointHandler = pointHandler;
     _vehicleFactory = vehicleFactory;
     _vehicleCollection = vehicleCollection;
 }
@@ -67,8 +69,7 @@ void CKeyDroneSpawnEventController::TrySpawn()
     {
         return;
     }
-    // SEAM: the point handler's key-drone points, once the mission world has landed.
-    const std::vector<Platform::CRef<CWaypoint>> spawnPoints;
+    const std::vector<Platform::CRef<CWaypoint>> spawnPoints = _pointHandler->GetDroneKeySpawnPoints();
     if (spawnPoints.empty())
     {
         Platform::LogError("Chest room key drone skipped - scene has no DroneKeySpawnPoint waypoints.");

@@ -28,7 +28,8 @@ class CKeyDroneSpawnEventController final : public Platform::CLifetimeOwner,
 {
 public:
     CKeyDroneSpawnEventController(OrvaneEngine::IEventBus& eventBus, CUser& user, IRemoteConfig& remoteConfig);
-    void Inject(IGameModeManager* gameModeManager, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection);
+    void Inject(IGameModeManager* gameModeManager, CPointHandler* pointHandler, CVehicleFactory* vehicleFactory,
+                CVehicleCollection* vehicleCollection);
 
     void Initialize() override;
 

@@ -8,6 +8,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/events/WaitForSignal.h"
 #include "engine/logging/OrvaneException.h"
+#include "game/actors/AgentFactory.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/mission/EMissionFailedType.h"
@@ -20,6 +21,10 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/vehicles/VehicleCollection.h"
+#include "game/vehicles/VehicleFactory.h"
+#include "game/world/PointHandler.h"
 #include "platform/core/Format.h"
 #include "platform/di/Container.h"
 

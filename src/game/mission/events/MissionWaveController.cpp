@@ -22,7 +22,7 @@ namespace Detail
 {
 
 /// Safe at the start of a quiet opening wave; every other wave comes in alert.
-EAgentState InitialWaveState(const ServerData::CMissionWave& wave, int waveIndex, bool anyFriendly)
+static EAgentState InitialWaveState(const ServerData::CMissionWave& wave, int waveIndex, bool anyFriendly)
 {
     const bool calmType = wave.WaveType() == ServerData::EMissionWaveType::Normal || wave.WaveType() == ServerData::EMissionWaveType::None;
     return calmType && waveIndex == 0 && !anyFriendly ? EAgentState::Safe : EAgentState::AlertWaiting;

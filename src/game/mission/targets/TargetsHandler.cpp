@@ -5,6 +5,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/targets/MissionTargetCollection.h"
+#include "game/world/PlayerTarget.h"
 #include "platform/core/RandomSource.h"
 
 namespace Morvik
@@ -15,7 +16,7 @@ CTargetsHandler::CTargetsHandler(CMissionTargetCollection& targetCollection, Orv
 {
 }
 
-void CTargetsHandler::Inject(ITargetable* playerTarget)
+void CTargetsHandler::Inject(CPlayerTarget* playerTarget)
 {
     _playerTarget = Platform::CRef<ITargetable>(playerTarget);
 }

@@ -15,6 +15,7 @@ namespace Morvik
 {
 
 class CMissionTargetCollection;
+class CPlayerTarget;
 class ITargetable;
 struct CAgentCountChangedSignal;
 struct CGameModeDeactivatedSignal;
@@ -25,8 +26,8 @@ class CTargetsHandler final : public Platform::CLifetimeOwner, public OrvaneEngi
 {
 public:
     CTargetsHandler(CMissionTargetCollection& targetCollection, OrvaneEngine::IEventBus& eventBus);
-    /// The player's target (bound by the mission world as its ITargetable); every target must have a lifetime.
-    void Inject(ITargetable* playerTarget);
+    /// The player's side of the mission world, which tests may leave out.
+    void Inject(CPlayerTarget* playerTarget);
 
     void Initialize() override;
 

@@ -1,0 +1,23 @@
+#include "game/hits/ExplosionHandler.h"
+#include "game/vfx/TimedVisual.h"
+#include "game/vfx/VfxCollection.h"
+#include "platform/scene/Transform.h"
+
+namespace Morvik
+{
+
+void CExplosionHandler::PlayExplosionVfx(Platform::vec3 explosionPosition, EVfxId vfx)
+{
+    auto& visual = _vfxCollection.Get<CTimedVisual>(vfx);
+    visual.Setup(_vfxCollection);
+    visual.SetPositionAndRotation(explosionPosition, Platform::quat(1, 0, 0, 0));
+}
+
+void CExplosionHandler::PlayExplosionVfx(Platform::CTransform& transform, EVfxId vfx)
+{
+    auto& visual = _vfxCollection.Get<CTimedVisual>(vfx);
+    visual.Setup(_vfxCollection);
+    visual.SetTransform(transform);
+}
+
+} // namespace Morvik

@@ -1,0 +1,41 @@
+#include "game/hits/ParalyzingEffect.h"
+
+#include "game/actors/states/CharacterState.h"
+#include "game/characters/CharacterBodyPartCollection.h"
+#include "game/vfx/TimedVisual.h"
+#include "game/vfx/VfxCollection.h"
+
+namespace Morvik
+{
+
+void CParalyzingEffect::Apply(SAgentEffectContext& context)
+{
+    auto& visual = _vfxCollection.Get<CTimedVisual>(EVfxId::Paralyzed);
+    visual.Setup(_vfxCollection);
+    if (context.BodyPartCollection)
+    {
+        visual.SetParent(context.BodyPartCollection->CameraFocusTransform());
+    }
+    _visual = &visual;
+    if (context.State)
+    {
+        // The character's states decide when the paralysis ends.
+        context.State->SetInterruptedState(EAgentState::Paralysis);
+    }
+}
+
+void CParalyzingEffect::Cancel()
+{
+    if (auto* visual = _visual.Get())
+    {
+        visual->Return();
+    }
+    _visual.Reset();
+}
+
+std::shared_ptr<IEffect> CParalyzingEffectFactory::Create()
+{
+    return std::make_shared<CParalyzingEffect>(_vfxCollection);
+}
+
+} // namespace Morvik

@@ -1,0 +1,166 @@
+#include "game/mission/MissionInstall.h"
+
+#include "data/features/characters/CharactersConfig.h"
+#include "data/missions/MissionVariants.h"
+#include "data/weapons/WeaponsConfigBase.h"
+#include "engine/input/EventSystem.h"
+#include "game/characters/CharacterModelPool.h"
+#include "game/duel/DuelModeHandler.h"
+#include "game/enemyhealth/EnemyHealth.h"
+#include "game/mission/GameTime.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/mission/MissionBundleConverter.h"
+#include "game/mission/MissionCleaner.h"
+#include "game/mission/MissionEndHandler.h"
+#include "game/mission/MissionEnemyHealthProvider.h"
+#include "game/mission/MissionStartHandler.h"
+#include "game/mission/MissionStarter.h"
+#include "game/mission/MorvikStartupQueue.h"
+#include "game/mission/SnipeTutorialStateProvider.h"
+#include "game/mission/events/MissionEventHandler.h"
+#include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
+#include "game/mission/rewards/UnclaimedMissionRewardHandler.h"
+#include "game/mission/scene/MissionFarClipOverride.h"
+#include "game/mission/scene/MissionObjectDisabler.h"
+#include "game/mission/scene/MissionRootRecenter.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/mission/targets/TargetsHandler.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/weapons/WeaponPropagationHelper.h"
+#include "game/results/PlayerResultsDispatcher.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/vehicles/VehicleCollection.h"
+#include "game/vehicles/VehicleFactory.h"
+#include "game/world/PathGraphData.h"
+#include "game/world/PlayerPoint.h"
+#include "game/world/PlayerRotation.h"
+#include "game/world/PlayerTarget.h"
+#include "game/world/PointHandler.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+#include <stdexcept>
+
+// The kill camera's header needs its authored references' classes.
+#include "game/bullettime/BulletTimeController.h"
+#include "game/bullettime/BulletTimeObject.h"
+#include "game/camera/VirtualCamera.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/render/Camera.h"
+
+namespace Morvik
+{
+
+namespace Detail
+{
+
+template <class T>
+static T* FindMissionComponent(Platform::CScene& scene)
+{
+    for (Platform::CObject* root : scene.Roots())
+    {
+        if (T* found = root->GetComponentInChildren<T>(true))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+static T& RequireMissionComponent(Platform::CScene& scene)
+{
+    if (T* found = FindMissionComponent<T>(scene))
+    {
+        return *found;
+    }
+    throw std::logic_error("The mission scene " + scene.Name() + " has no " + Platform::TypeName<T>() + "; every mission scene needs one.");
+}
+
+/// Binds a scene instance unless another feature has bound it already.
+template <class T>
+static void BindInstanceOnce(Platform::CContainer& container, T& instance)
+{
+    if (!container.HasBinding(typeid(T), false))
+    {
+        container.Bind<T>().FromInstance(instance);
+    }
+}
+
+static void InstallPlayModeScene(Platform::CContainer& container, CGameTime& gameTime)
+{
+    container.Bind<CGameTime>().FromInstance(gameTime);
+    container.Bind<CMissionTargetCollection>().AsSingle();
+    container.Bind<CMissionEventHandler>().AsSingle();
+    container.Bind<CMissionStartHandler>().AsSingle().NonLazy();
+    container.Bind<CMissionCleaner>().AsSingle().NonLazy();
+    container.Bind<CMissionEndHandler>().AsSingle().NonLazy();
+    container.Bind<CTargetsHandler>().AsSingle().NonLazy();
+    container.Bind<CSnipeTutorialStateProvider>().AsSingle().NonLazy();
+    // PENDING: vehicles and drones are not in the game yet; their factory answers none.
+    container.Bind<CVehicleFactory>().AsSingle();
+    container.Bind<CVehicleCollection>().AsSingle();
+}
+
+static void InstallMissionScene(Platform::CContainer& container, Platform::CScene& scene, CMissionRootRecenter& root)
+{
+    container.Bind<CMissionRootRecenter>().FromInstance(root);
+    BindInstanceOnce(container, RequireMissionComponent<CPlayerPoint>(scene));
+    BindInstanceOnce(container, RequireMissionComponent<CPathGraphData>(scene));
+    container.Bind<CMissionObjectDisabler>().FromInstance(RequireMissionComponent<CMissionObjectDisabler>(scene));
+    container.Bind<CMissionFarClipOverride>().FromInstance(RequireMissionComponent<CMissionFarClipOverride>(scene));
+    container.Bind<CMissionEnemyHealthProvider>()
+        .FromFactory(
+            [](Platform::CContainer& c)
+            {
+                return std::make_unique<CMissionEnemyHealthProvider>(
+                    c.Resolve<CChapterVariantProvider>(), c.Resolve<CNewGamePlusProvider>(),
+                    c.Resolve<ServerData::CWeaponsConfigBase>().Tiers(), c.Resolve<CUser>());
+            })
+        .AsSingle();
+    container.Bind<CMissionStarter>().AsSingle().NonLazy();
+}
+
+} // namespace Detail
+
+void InstallGameplayConfig(Platform::CContainer& container, const std::filesystem::path& contentFolder)
+{
+    container.Bind<CGameplayConfig>()
+        .FromFactory([contentFolder](Platform::CContainer&)
+                     { return std::make_unique<CGameplayConfig>(CGameplayConfig::LoadShipped(contentFolder)); })
+        .AsSingle();
+}
+
+void InstallMissionBase(Platform::CContainer& container)
+{
+    container.Bind<CMissionBundleConverter>()
+        .FromFactory(
+            [](Platform::CContainer& c)
+            {
+                return std::make_unique<CMissionBundleConverter>(c.Resolve<ServerData::CCharactersConfig>(), c.Resolve<CResourceConfigs>(),
+                                                                 c.Resolve<ServerData::CMissionVariants>());
+            })
+        .AsSingle();
+    container.Bind<CMorvikStartupQueue>().AsSingle().NonLazy();
+    container.Bind<CMissionRewardHandlerDispatcher>().AsSingle();
+    container.Bind<CUnclaimedMissionRewardHandler>().AsSingle().NonLazy();
+}
+
+void InstallMission(Platform::CContainer& container, Platform::CScene& scene)
+{
+    if (CGameTime* gameTime = Detail::FindMissionComponent<CGameTime>(scene))
+    {
+        Detail::InstallPlayModeScene(container, *gameTime);
+    }
+    if (CMissionRootRecenter* root = Detail::FindMissionComponent<CMissionRootRecenter>(scene))
+    {
+        Detail::InstallMissionScene(container, scene, *root);
+    }
+}
+
+} // namespace Morvik

@@ -1,0 +1,24 @@
+#include "game/mission/rewards/UnclaimedMissionRewardHandler.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/mission/GameModeQueries.h"
+#include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
+
+namespace Morvik
+{
+
+void CUnclaimedMissionRewardHandler::Initialize()
+{
+    _eventBus.Subscribe(this, &CUnclaimedMissionRewardHandler::OnGameModeLoaded);
+}
+
+void CUnclaimedMissionRewardHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
+{
+    if (GameModeQueries::IsMainMenu(signal.GameMode.get()) && _dispatcher.HasUnclaimedReward())
+    {
+        _dispatcher.ClaimReward(SRewardParticleSources{});
+    }
+}
+
+} // namespace Morvik
