@@ -59,6 +59,9 @@ private:
     Platform::CContainer& _container;
     IShowAgentProvider* _showAgentProvider = nullptr;
     std::unique_ptr<SAgentServices> _services;
+    /// Every agent of the mission: the mission's lists hold them by plain pointer until they are cleared, so
+    /// they live as long as the factory, whoever else keeps them.
+    std::vector<std::shared_ptr<CAgent>> _agents;
 };
 
 } // namespace Morvik

@@ -101,6 +101,7 @@ private:
     float _moveAnimationSpeed = 0;
     int _maxRandomVariantCount = 2;
     float _variantTimer = 0;
+    bool _graphChecked = false;
 
     AUTHORED_FIELDS(CCharacterAnimator, _maxRandomVariantCount)
 };

@@ -7,20 +7,24 @@
 
 #include <vector>
 
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
 namespace Morvik
 {
 
 class CGoreHeadshotValueProvider;
-class CImpactCollection;
-class CTimedVisual;
 
 /// A character's head: hidden, with a headshot impact in its place, when a head hit kills with gore switched on.
+/// The impact effect is the impacts' own (a headshot impact asked for on the bus); they take it back themselves.
 class CCharacterHead final : public Platform::CComponent, public OrvaneEngine::IOnReturnToPool
 {
 public:
-    void Inject(CImpactCollection& impactCollection, CGoreHeadshotValueProvider& goreHeadshotValueProvider)
+    void Inject(OrvaneEngine::IEventBus& eventBus, CGoreHeadshotValueProvider& goreHeadshotValueProvider)
     {
-        _impactCollection = &impactCollection;
+        _eventBus = &eventBus;
         _goreHeadshotValueProvider = &goreHeadshotValueProvider;
     }
 
@@ -32,9 +36,8 @@ public:
 private:
     Platform::CRef<Platform::CObject> _headTransform;
     std::vector<Platform::CRef<Platform::CObject>> _headRendererObjects;
-    CImpactCollection* _impactCollection = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
     CGoreHeadshotValueProvider* _goreHeadshotValueProvider = nullptr;
-    Platform::CRef<CTimedVisual> _bloodVfx;
     bool _active = true;
 
     AUTHORED_FIELDS(CCharacterHead, _headTransform, _headRendererObjects)

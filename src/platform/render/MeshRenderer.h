@@ -34,6 +34,9 @@ public:
     void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
     /// Drawn blended, with the transparent surfaces: its material is transparent or it is fading.
     bool IsTransparent() const;
+    /// A level of detail drawn whatever the distance (a close-up), or -1 to choose by the view.
+    int ForcedLod() const { return _forcedLod; }
+    void SetForcedLod(int level) { _forcedLod = level; }
 
     /// The mesh's box in world space; a point at the object without a mesh.
     virtual SBounds WorldBounds() const;
@@ -50,6 +53,8 @@ private:
     mutable SBounds _worldBounds;
     mutable std::uint64_t _boundsVersion = 0;
     mutable const CMesh* _boundsMesh = nullptr;
+
+    int _forcedLod = -1;
 
     AUTHORED_FIELDS(CMeshRenderer, _mesh, _material, _castShadows, _receiveShadows)
 };

@@ -420,7 +420,9 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
                    renderer,
                    mesh,
                    &material,
-                   mesh->SelectLod(screenHeight, settings.LodBias, settings.MaxLodLevel),
+                   renderer->ForcedLod() >= 0
+                       ? std::min<std::size_t>(static_cast<std::size_t>(renderer->ForcedLod()), mesh->Lods().size() - 1)
+                       : mesh->SelectLod(screenHeight, settings.LodBias, settings.MaxLodLevel),
                    distance,
                    variant,
                    skinned,

@@ -2,6 +2,7 @@
 
 #include "data/missions/WaypointId.h"
 #include "game/actors/EAgentState.h"
+#include "game/actors/brain/AlertLogic.h"
 #include "platform/core/Ref.h"
 
 #include <memory>
@@ -12,7 +13,6 @@ namespace Morvik
 
 class CPointHandler;
 class CWaypoint;
-class IAlertLogicHandler;
 
 /// What an agent's brain remembers between decisions: where it walks on its route, the combat point it holds,
 /// the state that was interrupted, and its combat logic.

@@ -6,6 +6,7 @@
 namespace Morvik
 {
 
+class CAgentBrain;
 class CAgentBrainState;
 class CAgentHealth;
 class CAgentTargetHandler;
@@ -22,6 +23,8 @@ public:
     void HandleAlertLogic() override;
     void MoveToCurrentMovementPoint() override;
 
+    /// The brain whose route the agent follows while it patrols.
+    void SetBrain(const CAgentBrain& brain) { _brain = &brain; }
     int CurrentShotCount() const { return _currentShotCount; }
     int TotalShotCount() const { return _totalShotCount; }
 
@@ -41,6 +44,7 @@ protected:
     CCharacterState& _state;
     CAgentBrainState& _brainState;
     CAgentHealth& _health;
+    const CAgentBrain* _brain = nullptr;
     int _currentShotCount = 0;
     int _totalShotCount = 0;
 };

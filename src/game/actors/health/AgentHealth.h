@@ -4,8 +4,12 @@
 #include "engine/events/Event.h"
 #include "game/actors/EAgentType.h"
 #include "game/hits/Effect.h"
+#include "game/hits/HitInfo.h"
+#include "game/mission/targets/MissionTarget.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/UniqueId.h"
+
+#include <functional>
 
 namespace OrvaneEngine
 {
@@ -20,22 +24,23 @@ class CAgentEffects;
 class CCharacterModel;
 class CCharacterState;
 class CEnemyHealth;
-class CPopUpDamageCollection;
-class CVehicleCollection;
+class IDamagePopUps;
 class CVfxCollection;
 class IGameModeManager;
 class IShowAgent;
 
 /// An agent's health: takes the damage its body parts worked out, keeps the marker's bar, shows damage numbers,
 /// reports every hit, starts ammunition effects and decides how the agent dies.
-class CAgentHealth final : public Platform::CLifetimeOwner
+class CAgentHealth final : public Platform::CLifetimeOwner, public IMissionTargetHealth, public IDamageableOverTime
 {
 public:
     struct SDependencies
     {
         CVfxCollection& VfxCollection;
-        CPopUpDamageCollection& PopUpCollection;
-        CVehicleCollection* VehicleCollection;
+        /// Absent when the mission shows no damage numbers.
+        IDamagePopUps* PopUps;
+        /// The vehicle a driver with this health id drives; empty while the mission has no vehicles.
+        std::function<ServerData::EVehicleId(Platform::SUniqueId)> DrivenVehicle;
         IGameModeManager& GameModeManager;
         CEnemyHealth& EnemyHealth;
         OrvaneEngine::IEventBus& EventBus;
@@ -50,13 +55,13 @@ public:
     /// Forgets the model and the marker once the agent lets them go.
     void Clear();
 
-    Platform::SUniqueId Id() const { return _id; }
-    OrvaneEngine::CEvent<>& OnDeath() { return _onDeath; }
+    Platform::SUniqueId Id() const override { return _id; }
+    OrvaneEngine::CEvent<>& OnDeath() override { return _onDeath; }
     OrvaneEngine::CEvent<>& OnHit() { return _onHit; }
-    bool IsDead() const { return _health <= 0; }
+    bool IsDead() const override { return _health <= 0; }
     bool IsHurt() const { return _health < _maxHealth; }
     float Health() const { return _health; }
-    float MaxHealth() const { return _maxHealth; }
+    float MaxHealth() const override { return _maxHealth; }
     bool IsEnemy() const { return _isEnemy; }
     bool IsEnemyRequiredToMission() const { return _isEnemyRequiredToMission; }
     ServerData::ECharacterModelId CharacterModelId() const { return _characterModelId; }
@@ -64,8 +69,8 @@ public:
     /// From a body part, after its own damage rules; the distance is in metres.
     void Hit(float damage, const SBodyPartHitInfo& hitInfo, float hitDistance);
     void HitBlockedByArmor(const SBodyPartHitInfo& hitInfo);
-    void DamageTick(float damage, EEffectType effectType);
-    void Kill();
+    void DamageTick(float damage, EEffectType effectType) override;
+    void Kill() override;
     /// True when the agent lives and the damage would take it to 0.
     bool IsDeadlyDamage(float damage) const { return _health > 0 && _health - damage <= 0; }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Lifetime.h"
 
+#include <memory>
+
 namespace OrvaneEngine
 {
 class IEventBus;
@@ -38,6 +40,7 @@ public:
     CAgentAnimator(const CCharacterModelConfig& modelConfig, CAgentTargetHandler& targetHandler, CAgentShootHandler& shootHandler,
                    CAgentSkillHandler& skillHandler, CAgentMovement& movement, CGameTime& gameTime, OrvaneEngine::IEventBus& eventBus,
                    CCharacterState& state);
+    ~CAgentAnimator();
 
     void Setup(CCharacterModel& model, bool rotateToPlayer);
     void Tick(float deltaTime);
@@ -69,6 +72,12 @@ private:
     CCharacterAnimator* _animator = nullptr;
     bool _rotateToPlayer = false;
     int _shotCount = 0;
+
+    class CScope final : public Platform::CLifetimeOwner
+    {
+    };
+    /// Owns the time-scale subscription, which ends at Clear.
+    std::unique_ptr<CScope> _timeScale;
 };
 
 } // namespace Morvik

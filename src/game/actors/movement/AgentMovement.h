@@ -52,6 +52,7 @@ private:
     void SetSpeed();
     void OnStateChanged();
     void StopWalker();
+    bool IsInDeathZone();
     void RotateTowardsTarget(float deltaTime, float rate);
     void RotateTo(Platform::vec3 direction, float deltaTime, float rate);
 
@@ -68,6 +69,7 @@ private:
     float _hurtSpeed;
     float _walkSpeed;
     std::function<void()> _onArrived;
+    bool _levelHasDeathZone = true;
 };
 
 } // namespace Morvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hits/IImpactable.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/UniqueId.h"
@@ -28,7 +29,7 @@ struct CTimeTickSignal;
 
 /// A visible tracer an agent fires: flies at 250 units a second on real time, leaves impacts on what it passes,
 /// damages each thing it touches once (never its shooter), and deals its hit to the player when it arrives.
-class CAgentBullet final : public Platform::CLifetimeOwner
+class CAgentBullet final : public Platform::CLifetimeOwner, public IDamageSource
 {
 public:
     static constexpr float BulletSpeed = 250.0f;

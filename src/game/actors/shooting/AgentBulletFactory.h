@@ -23,6 +23,7 @@ namespace Morvik
 
 class CAgentBullet;
 class CVisualTrail;
+class IDamageableTransform;
 
 /// Makes the tracers agents fire and keeps them until they have flown and faded.
 class CAgentBulletFactory final : public Platform::CLifetimeOwner
@@ -35,7 +36,7 @@ public:
     CAgentBullet& CreateBullet(CVisualTrail& trail, Platform::vec3 endPoint, Platform::vec3 startPoint, float damage, float ragdollForce,
                                Platform::SUniqueId shooterId);
     /// A bullet that chases a target part; for the player's, a damaging bullet deals its hit on arrival.
-    CAgentBullet& CreateBullet(CVisualTrail& trail, Platform::CRef<Platform::CObject> targetPart, Platform::vec3 startPoint, float damage,
+    CAgentBullet& CreateBullet(CVisualTrail& trail, IDamageableTransform& targetPart, Platform::vec3 startPoint, float damage,
                                float ragdollForce, Platform::SUniqueId shooterId, bool isPlayerTarget, bool dealsDamage);
 
     std::size_t LiveBulletCount() const;

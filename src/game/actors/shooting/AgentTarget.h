@@ -1,27 +1,18 @@
 #pragma once
 
+#include "game/mission/targets/MissionTarget.h"
 #include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
-
-namespace ServerData
-{
-enum class EBodyPart : int;
-}
-
-namespace Platform
-{
-class CTransform;
-}
 
 namespace Morvik
 {
 
 class CAgentHealth;
+class CCharacterBodyPart;
 class CCharacterModel;
 
 /// Makes an agent a target for the others: where a shot at it hits and where a miss lands.
-/// It is an ITargetable of the mission's targets once that contract is in (see the definition).
-class CAgentTarget final : public Platform::CLifetimeOwner
+class CAgentTarget final : public Platform::CLifetimeOwner, public ITargetable
 {
 public:
     CAgentTarget(CAgentHealth& health, bool isEnemy) : _health(health), _isEnemy(isEnemy) {}
@@ -30,12 +21,14 @@ public:
     /// The target goes with its model: a cleared agent is never valid again.
     void Clear() { _model = nullptr; }
 
-    bool IsEnemy() const { return _isEnemy; }
-    bool IsValid() const;
-    bool IsPlayer() const { return false; }
-    Platform::CTransform& Transform() const;
-    ServerData::EBodyPart GetHitPart() const;
-    Platform::vec3 GetMissPoint() const;
+    bool IsEnemy() const override { return _isEnemy; }
+    bool IsValid() const override;
+    bool IsPlayer() const override { return false; }
+    Platform::CTransform& Transform() override;
+    ServerData::EBodyPart GetHitPart() override;
+    Platform::vec3 GetMissPoint() override;
+    /// The zone a hitting shot strikes: the upper body.
+    CCharacterBodyPart& HitBodyPart() const;
 
 private:
     CAgentHealth& _health;

@@ -56,11 +56,9 @@ public:
     static float GetBloodPoolSize(ServerData::EBodyPart bodyPart);
     void OnReturnToPool();
 
-    /// Whether blood and gore are shown at all (marketing captures switch them off).
-    static bool BloodAndGoreEnabled();
-
 private:
     Platform::CTask<> StartBleedingTimer(ServerData::EBodyPart bodyPart, Platform::CCancellationToken token);
+    Platform::CTask<> PaintHit(Platform::vec3 hitPoint, Platform::CCancellationToken token);
 
     OrvaneEngine::ICtsProvider& _ctsProvider;
     std::vector<Platform::CRef<Platform::CSkinnedMeshRenderer>> _skinnedMesh;
@@ -76,7 +74,10 @@ private:
     std::unique_ptr<Platform::CCancellationSource> _poolCts;
     Platform::CRef<CTimedVisual> _bleedingEffect;
     /// Ends the state subscription of the current use.
-    std::unique_ptr<Platform::CLifetimeOwner> _use;
+    class CUseScope final : public Platform::CLifetimeOwner
+    {
+    };
+    std::unique_ptr<CUseScope> _use;
 };
 
 } // namespace Morvik

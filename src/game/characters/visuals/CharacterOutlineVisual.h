@@ -38,7 +38,10 @@ private:
     std::vector<SRendererLayer> _renderers;
     CAgentHealth* _agentHealth = nullptr;
     /// Ends the death subscription of the current use.
-    std::unique_ptr<Platform::CLifetimeOwner> _use;
+    class CUseScope final : public Platform::CLifetimeOwner
+    {
+    };
+    std::unique_ptr<CUseScope> _use;
     bool _outlined = false;
 };
 

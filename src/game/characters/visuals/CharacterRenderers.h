@@ -52,6 +52,8 @@ public:
     Platform::CTween TweenToState(const CMaterialStatePreset& preset, float duration, Platform::EEase ease);
     Platform::CTween TweenToInitialState(float duration, Platform::EEase ease);
     void KillRunningTweens();
+    /// The tweens toward a look (the initial one for null) as a sequence that is not started yet.
+    Platform::CSequence BuildStateSequence(const CMaterialStatePreset* preset, float duration, Platform::EEase ease);
 
     std::vector<CRendererGroup>& RendererGroups() { return _rendererGroups; }
 

@@ -5,6 +5,7 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/PooledObject.h"
 #include "platform/content/Fields.h"
+#include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Component.h"
@@ -82,7 +83,10 @@ private:
     std::unique_ptr<CCharacterBurnVisual> _burnVisual;
     bool _isForcedLod = false;
     /// Ends the bullet-time subscription of the current use.
-    std::unique_ptr<Platform::CLifetimeOwner> _use;
+    class CUseScope final : public Platform::CLifetimeOwner
+    {
+    };
+    std::unique_ptr<CUseScope> _use;
 
     AUTHORED_FIELDS(CCharacterVisual, _bodySkinnedMesh, _allRenderers, _radiusBlood, _radiusHole, _timeToStartBleeding)
 };

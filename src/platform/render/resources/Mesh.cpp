@@ -215,7 +215,7 @@ std::size_t CMesh::SelectLod(float screenHeight, float bias, int minLevel) const
     return std::max(chosen, std::min(static_cast<std::size_t>(std::max(minLevel, 0)), last));
 }
 
-void CMesh::Upload()
+void CMesh::UploadVertices()
 {
     std::vector<SGpuVertex> vertices(_data.Positions.size());
     bool skinned = IsSkinned();
@@ -236,12 +236,18 @@ void CMesh::Upload()
         out.Uv[0] = _data.Uvs[i].x;
         out.Uv[1] = _data.Uvs[i].y;
     }
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SGpuVertex)), vertices.data(), GL_STATIC_DRAW);
+    _verticesDirty = false;
+}
+
+void CMesh::Upload()
+{
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
     glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SGpuVertex)), vertices.data(), GL_STATIC_DRAW);
+    UploadVertices();
     auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
     glEnableVertexAttribArray(VertexPosition);
     glVertexAttribPointer(VertexPosition, 3, GL_FLOAT, GL_FALSE, sizeof(SGpuVertex), offset(offsetof(SGpuVertex, Position)));
@@ -262,6 +268,27 @@ void CMesh::Upload()
     CGpu::CheckErrors("uploading mesh " + _name);
 }
 
+std::shared_ptr<CMesh> CMesh::Clone(std::string name) const
+{
+    auto copy = std::make_shared<CMesh>(_data, name.empty() ? _name : std::move(name));
+    copy->InverseBindMatrices = InverseBindMatrices;
+    copy->_bounds = _bounds;
+    copy->_lods = _lods;
+    copy->_lodIndices = _lodIndices;
+    copy->_lodRadius = _lodRadius;
+    return copy;
+}
+
+void CMesh::SetColors(std::span<const vec4> colors)
+{
+    if (colors.size() != _data.Positions.size())
+    {
+        throw CRenderError("mesh " + _name + " takes one colour per vertex");
+    }
+    _data.Colors.assign(colors.begin(), colors.end());
+    _verticesDirty = true;
+}
+
 void CMesh::Bind()
 {
     if (!_vertexArray)
@@ -269,6 +296,10 @@ void CMesh::Bind()
         Upload();
     }
     glBindVertexArray(_vertexArray);
+    if (_verticesDirty)
+    {
+        UploadVertices();
+    }
     if (_indicesDirty)
     {
         const auto& indices = _lodIndices.empty() ? _data.Indices : _lodIndices;

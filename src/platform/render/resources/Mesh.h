@@ -4,6 +4,7 @@
 #include "platform/math/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,6 +95,11 @@ public:
     /// The skin's inverse bind matrices, one per joint, for a skinned mesh.
     std::vector<mat4> InverseBindMatrices;
 
+    /// A mesh of its own with the same vertices, levels and skin, for a renderer that changes its vertex colours.
+    std::shared_ptr<CMesh> Clone(std::string name = {}) const;
+    /// Replaces the vertex colours, one per vertex; the next draw uploads them.
+    void SetColors(std::span<const vec4> colors);
+
     /// Binds the vertex array for drawing, uploading first when needed.
     void Bind();
     /// Adds normals averaged over every corner at one position, which outlines push out along without cracks.
@@ -101,6 +107,7 @@ public:
 
 private:
     void Upload();
+    void UploadVertices();
 
     std::string _name;
     SMeshData _data;
@@ -114,6 +121,7 @@ private:
     unsigned int _indexBuffer = 0;
     unsigned int _outlineBuffer = 0;
     bool _indicesDirty = true;
+    bool _verticesDirty = false;
 };
 
 } // namespace Platform

@@ -1,0 +1,162 @@
+#include "game/actors/AgentFactory.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/logging/OrvaneException.h"
+#include "engine/translation/ITranslation.h"
+#include "game/actors/Agent.h"
+#include "game/actors/ShowAgent.h"
+#include "game/actors/abilities/Shootable.h"
+#include "game/actors/health/DamagePopUps.h"
+#include "game/actors/shooting/AgentBulletFactory.h"
+#include "game/camera/GameCameraController.h"
+#include "game/characters/CharacterModel.h"
+#include "game/characters/CharacterModelPool.h"
+#include "game/enemyhealth/EnemyHealth.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/mission/GameTime.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/mission/SnipeTutorialStateProvider.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/mission/targets/TargetsHandler.h"
+#include "game/modes/GameModeManager.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/vfx/VfxCollection.h"
+#include "game/world/ParachuteSpawnPoint.h"
+#include "game/world/PointHandler.h"
+#include "game/world/Waypoint.h"
+#include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
+#include "platform/di/Container.h"
+
+namespace Morvik
+{
+
+namespace
+{
+constexpr int ParachuteSpawnPointFirstId = 1300;
+} // namespace
+
+CAgentFactory::CAgentFactory(CCharacterModelPool& modelPool, const ServerData::CCharactersConfig& charactersConfig,
+                             const CResourceConfigs& resourceConfigs, CPointHandler& pointHandler, Platform::CContainer& container)
+    : _modelPool(modelPool),
+      _charactersConfig(charactersConfig),
+      _resourceConfigs(resourceConfigs),
+      _pointHandler(pointHandler),
+      _container(container)
+{
+}
+
+CAgentFactory::~CAgentFactory() = default;
+
+const SAgentServices& CAgentFactory::Services()
+{
+    if (!_services)
+    {
+        auto& c = _container;
+        _services = std::make_unique<SAgentServices>(
+            SAgentServices{c.Resolve<CSnipeTutorialStateProvider>(), c.Resolve<CMissionTargetCollection>(), c.TryResolve<IDamagePopUps>(),
+                           c.Resolve<CGameCameraController>(), c.Resolve<CAgentBulletFactory>(), nullptr, c.Resolve<IGameModeManager>(),
+                           c.Resolve<CGameplayConfig>(), c.Resolve<CTargetsHandler>(), c.Resolve<CVfxCollection>(), _pointHandler,
+                           c.Resolve<IRemoteConfig>(), c.Resolve<OrvaneEngine::ITranslation>(), c.Resolve<CEnemyHealth>(),
+                           c.Resolve<CGameTime>(), c.Resolve<OrvaneEngine::IEventBus>()});
+    }
+    return *_services;
+}
+
+std::shared_ptr<CAgent> CAgentFactory::Create(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
+                                              ServerData::EShowAgentType showAgentType, EAgentType agentType,
+                                              EAgentSubState initialSubState)
+{
+    const auto* character = spawn.TryGetInfo<ServerData::CCharacterSpawn>(ServerData::ESpawnInfo::CharacterSpawn);
+    if (!character)
+    {
+        throw OrvaneEngine::COrvaneException("Cannot spawn vehicle in character spawn!");
+    }
+    if (agentType == EAgentType::TargetKill && !character->IsRequiredForMission)
+    {
+        agentType = EAgentType::Combatant;
+    }
+    Platform::CRef<CWaypoint> spawnPoint(_pointHandler.GetWaypoint(spawn.WaypointId()));
+    if (static_cast<int>(spawnPoint->WaypointId()) >= ParachuteSpawnPointFirstId)
+    {
+        auto* parachutePoint = dynamic_cast<CParachuteSpawnPoint*>(spawnPoint.Get());
+        if (parachutePoint && !parachutePoint->SourcePoint())
+        {
+            Platform::LogError("ParachuteSpawnPoint {} does not have a valid SourcePoint assigned!", spawnPoint->Object().Name());
+        }
+        else
+        {
+            initialState = EAgentState::Parachuting;
+        }
+    }
+    std::vector<ServerData::EWaypointId> movement;
+    if (const auto* path = spawn.TryGetInfo<ServerData::CMovementPathInfo>(ServerData::ESpawnInfo::MovementPath))
+    {
+        movement = path->MovementPath;
+    }
+    std::vector<ServerData::EWaypointId> special;
+    if (const auto* points = spawn.TryGetInfo<ServerData::CSpecialPointsInfo>(ServerData::ESpawnInfo::SpecialPoints))
+    {
+        special = points->SpecialPoints;
+    }
+    const bool isEnemy = spawn.TryGetInfo(ServerData::ESpawnInfo::FriendlyFraction) == nullptr;
+    return Create(character->CharacterId, spawnPoint, character->IsRequiredForMission, movement, special, initialState, showAgentType,
+                  isEnemy, agentType, initialSubState);
+}
+
+std::shared_ptr<CAgent> CAgentFactory::Create(ServerData::ECharacterId characterId, Platform::CRef<CWaypoint> spawnPoint,
+                                              bool requiredToMission, const std::vector<ServerData::EWaypointId>& scriptedMovement,
+                                              const std::vector<ServerData::EWaypointId>& specialPointIds, EAgentState initialState,
+                                              ServerData::EShowAgentType showAgentType, bool isEnemy, EAgentType agentType,
+                                              EAgentSubState initialSubState)
+{
+    const ServerData::CCharacterConfig& character = _charactersConfig.GetCharacterConfig(characterId);
+    if (character.CharacterModelId.empty())
+    {
+        throw OrvaneEngine::COrvaneException(Platform::Format("Character {0} has no model", Platform::EnumName(characterId)));
+    }
+    const auto modelId = character.CharacterModelId[static_cast<std::size_t>(
+        Platform::CRandomSource::Global().Next(static_cast<int>(character.CharacterModelId.size())))];
+    const CCharacterModelConfig& modelConfig = _resourceConfigs.GetCharacterModelConfig(modelId);
+
+    CCharacterModel& model = _modelPool.Get(modelId);
+    if (spawnPoint)
+    {
+        model.SetSpawnPoint(*spawnPoint);
+    }
+    if (dynamic_cast<IShootable*>(spawnPoint.Get()))
+    {
+        initialState = initialState == EAgentState::Safe ? EAgentState::MountedSafe : EAgentState::Mounted;
+    }
+    std::vector<Platform::CRef<CWaypoint>> movement;
+    for (auto id : scriptedMovement)
+    {
+        movement.emplace_back(_pointHandler.GetWaypoint(id));
+    }
+    std::vector<Platform::CRef<CWaypoint>> special;
+    for (auto id : specialPointIds)
+    {
+        special.emplace_back(_pointHandler.GetWaypoint(id));
+    }
+    IShowAgent* marker = _showAgentProvider ? _showAgentProvider->Get(showAgentType) : nullptr;
+
+    SAgentSpawn agentSpawn{
+        model,  modelId,           modelConfig, character, initialState, std::move(movement), std::move(special), initialSubState,
+        marker, requiredToMission, spawnPoint,  agentType, isEnemy};
+    auto agent = std::make_shared<CAgent>(Services(), std::move(agentSpawn));
+    agent->Construct();
+    agent->Initialize();
+    _agents.push_back(agent);
+    return agent;
+}
+
+std::shared_ptr<CAgent> CAgentFactory::Create(ServerData::ECharacterId characterId, ServerData::EWaypointId spawnPointId,
+                                              bool requiredToMission, EAgentState initialState, EAgentType agentType,
+                                              ServerData::EShowAgentType showAgentType)
+{
+    Platform::CRef<CWaypoint> spawnPoint(_pointHandler.GetWaypoint(spawnPointId));
+    return Create(characterId, spawnPoint, requiredToMission, {}, {}, initialState, showAgentType, true, agentType, EAgentSubState::Crouch);
+}
+
+} // namespace Morvik

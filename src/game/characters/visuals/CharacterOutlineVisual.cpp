@@ -1,0 +1,89 @@
+#include "game/characters/visuals/CharacterOutlineVisual.h"
+
+#include "game/actors/health/AgentHealth.h"
+#include "game/characters/CharacterArmoredPart.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Object.h"
+
+namespace Morvik
+{
+
+struct CCharacterOutlineVisual::SRendererLayer
+{
+    Platform::CRef<Platform::CMeshRenderer> Renderer;
+    int OwnLayer = 0;
+};
+
+namespace
+{
+
+int OutlineLayer()
+{
+    static const int layer = Platform::CPhysicsLayers::Find(CCharacterOutlineVisual::OutlineLayerName);
+    return layer;
+}
+} // namespace
+
+CCharacterOutlineVisual::CCharacterOutlineVisual(std::vector<Platform::CRef<Platform::CMeshRenderer>> allRenderers)
+{
+    for (auto& renderer : allRenderers)
+    {
+        // Armour can fly off, so it is never outlined with the body.
+        if (renderer && !renderer->Object().GetComponentInParent<CCharacterArmoredPart>())
+        {
+            _renderers.push_back({renderer, renderer->Object().Layer()});
+        }
+    }
+}
+
+CCharacterOutlineVisual::~CCharacterOutlineVisual() = default;
+
+void CCharacterOutlineVisual::Setup(CAgentHealth& agentHealth)
+{
+    EnableOutline();
+    _agentHealth = &agentHealth;
+    _use = std::make_unique<CUseScope>();
+    agentHealth.OnDeath().Subscribe(*_use, [this] { DisableOutline(); });
+}
+
+void CCharacterOutlineVisual::EnableOutline()
+{
+    _outlined = true;
+    const int layer = OutlineLayer();
+    if (layer < 0)
+    {
+        return;
+    }
+    for (auto& entry : _renderers)
+    {
+        if (entry.Renderer)
+        {
+            entry.Renderer->Object().SetLayer(layer);
+        }
+    }
+}
+
+void CCharacterOutlineVisual::DisableOutline()
+{
+    _outlined = false;
+    if (OutlineLayer() < 0)
+    {
+        return;
+    }
+    for (auto& entry : _renderers)
+    {
+        if (entry.Renderer)
+        {
+            entry.Renderer->Object().SetLayer(entry.OwnLayer);
+        }
+    }
+}
+
+void CCharacterOutlineVisual::OnReturnToPool()
+{
+    _use.reset();
+    _agentHealth = nullptr;
+}
+
+} // namespace Morvik
