@@ -16,11 +16,11 @@
 #include "game/bullettime/PostProcessingHandler.h"
 #include "game/camera/GameCameraController.h"
 #include "game/camera/VirtualCamera.h"
-#include "game/mission/GameModeQueries.h"
 #include "game/hits/ICharacterBodyPart.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
@@ -203,10 +203,8 @@ void CBulletTimeController::ShowBulletTimeAnimation(Platform::CTransform& spawnP
     _bulletTimeTransform->SetupBulletTimeTransform(spawnPoint, *offset, _targetImpact, bullet);
     _bulletTimeCamera->Setup(*offset);
     _gameCameraController->SetCameraActive(false);
-    _services->SetBulletTimeMarkers(true);
     _shadowHandler->UpdateInitialShadowDistance();
     SetActive(true);
-    _services->SetDamagePopUpsVisible(false);
     _eventBus->ProcessTask(CBlockDragInputRequest(true));
 
     _ctsAnimation = _ctsProvider->GetNewLinkedCts();
@@ -272,7 +270,6 @@ void CBulletTimeController::CloseSequence()
 {
     _curveTask.Cancel();
     _postProcessingHandler->OnBulletTimeCompleted();
-    _services->SetBulletTimeMarkers(false);
     _shadowHandler->SetInitialShadowDistance();
     Reset();
     // The source may be the one whose cancellation is running us: keep it alive until the next sequence.
@@ -294,7 +291,6 @@ void CBulletTimeController::Reset()
     _bulletTimeTransform->Reset();
     _targetImpact = SShootImpactInfo();
     _bulletTimeCamera->Reset();
-    _services->SetDamagePopUpsVisible(true);
     if (_isBulletTimeActive)
     {
         _eventBus->ProcessTask(CBlockDragInputRequest(false));

@@ -31,8 +31,8 @@ struct SBulletTimeChanceSetup
     std::set<ServerData::ESceneObject> Explosives;
 };
 
-/// What the kill camera needs of the rest of the mission: the duel, the HUD's markers and damage numbers, the shot's
-/// alert, and the chance configuration of the current mission.
+/// What the kill camera needs of the rest of the mission: the duel, the shot's alert, and the chance configuration of
+/// the current mission. (The HUD hides its markers and damage numbers on the bullet-time signal.)
 class IBulletTimeServices
 {
 public:
@@ -40,8 +40,6 @@ public:
 
     /// Duels have no kill camera.
     virtual bool IsDuelActive() const = 0;
-    virtual void SetBulletTimeMarkers(bool bulletTimeOn) = 0;
-    virtual void SetDamagePopUpsVisible(bool visible) = 0;
     /// Alerts the agents the last shot passed.
     virtual void AlertShotTargets() = 0;
     /// The development override that grants every roll.

@@ -3,18 +3,36 @@
 #include "engine/events/EventBus.h"
 #include "game/camera/ICameraHandler.h"
 #include "game/messages/GameplayRequests.h"
+#include "platform/math/Math.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/resources/RenderTarget.h"
 
 namespace Morvik
 {
 
+namespace
+{
+constexpr float ReferenceWidth = 1080.0f;
+}
+
+CSingleFrameCreator::CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, Platform::CGraphicsQuality* quality,
+                                         const Platform::CCamera* camera)
+    : _eventBus(eventBus), _quality(quality), _camera(camera)
+{
+}
+
 void CSingleFrameCreator::RenderSingleFrame(ICameraHandler& handler)
 {
-    if (_width <= 0 || _height <= 0)
+    const float scale = _quality ? _quality->Settings().RenderScale : 1.0f;
+    const float aspect = _camera && _camera->Aspect() > 0 ? _camera->Aspect() : 9.0f / 16.0f;
+    const int width = Platform::CheckedCast<int>(ReferenceWidth * scale);
+    const int height = Platform::CheckedCast<int>(ReferenceWidth * scale / aspect);
+    if (width <= 0 || height <= 0)
     {
         return;
     }
-    _texture = std::make_shared<Platform::CRenderTarget>(_width, _height);
+    _texture = std::make_shared<Platform::CRenderTarget>(width, height);
     handler.RenderImage(*_texture);
     _eventBus.ProcessTask(CSetRenderTextureTask(_texture));
 }

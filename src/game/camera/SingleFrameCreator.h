@@ -9,8 +9,9 @@ class IEventBus;
 
 namespace Platform
 {
+class CCamera;
+class CGraphicsQuality;
 class CRenderTarget;
-class CWindow;
 } // namespace Platform
 
 namespace Morvik
@@ -22,7 +23,8 @@ class ICameraHandler;
 class CSingleFrameCreator final
 {
 public:
-    CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, int width, int height) : _eventBus(eventBus), _width(width), _height(height) {}
+    /// The still frame has the screen's proportions (the camera's aspect) at the render scale of a 1080-pixel-wide screen.
+    CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, Platform::CGraphicsQuality* quality, const Platform::CCamera* camera);
 
     void RenderSingleFrame(ICameraHandler& handler);
     void ReleaseTexture();
@@ -30,8 +32,8 @@ public:
 
 private:
     OrvaneEngine::IEventBus& _eventBus;
-    int _width;
-    int _height;
+    Platform::CGraphicsQuality* _quality;
+    const Platform::CCamera* _camera;
     std::shared_ptr<Platform::CRenderTarget> _texture;
 };
 

@@ -36,10 +36,8 @@ public:
     /// Soft currency for a feat done count times (0 gives none).
     virtual CRewardEntity GetExtraReward(EMissionFeat feat, int count) const = 0;
     virtual bool IsPlayStyleUnlocked() const = 0;
-    /// The raw remote list of play-style percentages.
-    virtual std::string PlayStyleParams() const = 0;
-    /// The configured fraction of each play style, for when the remote list does not fit.
-    virtual std::vector<std::pair<ServerData::EPlayStyleId, float>> ConfiguredPlayStyles() const = 0;
+    /// The fraction of each play style: the remote list when it fits the configured styles, else the configured ones.
+    virtual std::vector<std::pair<ServerData::EPlayStyleId, float>> PlayStyleFractions() const = 0;
     virtual ServerData::EPlayStyleId SelectAndRecordPlayStyle(const std::vector<ServerData::EPlayStyleId>& triggered) = 0;
 };
 

@@ -79,7 +79,6 @@ private:
     void OnMissionLeave(const CMissionLeaveSignal& signal);
     void OnMissionRetry(const CMissionRetrySignal& signal);
     void OnMissionLeft(const CMissionLeftSignal& signal);
-    Platform::COrderedMap<ServerData::EPlayStyleId, float> LoadPlayStylePercentages() const;
 
     OrvaneEngine::IEventBus& _eventBus;
     IMissionRewardsSource& _rewards;

@@ -1,0 +1,259 @@
+#include "game/results/MissionRewardsSource.h"
+
+#include "data/campaign/CampaignRewardsResultConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/campaign/gameplay/PlayStylesConfig.h"
+#include "data/values/IBonusValue.h"
+#include "data/values/economy/ExponentialInflationABTest.h"
+#include "game/mission/GameModeQueries.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/perks/UserShopPerks.h"
+#include "game/player/progress/UserPlayStyles.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/RemoteConfigIntArrayParser.h"
+#include "game/shell/RemoteConfigKeys.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/math/Math.h"
+#include "services/cloud/RemoteConfigValue.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Morvik
+{
+
+using ServerData::CConsumableValueEntity;
+using ServerData::EMissionType;
+
+namespace
+{
+int RoundHalfUpReward(float value)
+{
+    return static_cast<int>(std::floor(value + 0.5f));
+}
+
+/// The last unlocked chapter's tier stands for -1 in the inflation lookups.
+constexpr int LastUnlockedChapter = -1;
+} // namespace
+
+CMissionRewardsSource::CMissionRewardsSource(IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig, CUser& user,
+                                             const CSoftCurrencyInflationHandler& inflation, IUnlockConditionManager& unlocks)
+    : _gameModeManager(gameModeManager), _remoteConfig(remoteConfig), _user(user), _inflation(inflation), _unlocks(unlocks)
+{
+}
+
+SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
+{
+    SBaseMissionRewards rewards;
+    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(&_gameModeManager);
+    if (!mode)
+    {
+        return rewards;
+    }
+    const ServerData::CMissionConfig& mission = mode->MissionConfig();
+    const ServerData::CChapterConfig& chapter = mode->ChapterConfig();
+    const int chapterNumber = static_cast<int>(chapter.ChapterId());
+    const int variantId = _remoteConfig.GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
+    if (!ServerData::CExponentialInflationABTest::EconomyScalingVariants().Find(variantId))
+    {
+        throw std::out_of_range(Platform::Format("AB Variant {0} not found in ExponentialInflationVariants", variantId));
+    }
+    const auto& variant = ServerData::CExponentialInflationABTest::GetVariant(variantId);
+    const int startReward = variant.BaseMissionRewardValue();
+    auto chapterMultiplier = [&variant](int number)
+    {
+        const float* found = variant.ChapterTiersMultipliersMap().Find(number);
+        return found ? *found : 0.0f;
+    };
+    const int index = mission.Index();
+
+    switch (mission.Type())
+    {
+    case EMissionType::Normal:
+    {
+        auto reward = ServerData::CCampaignRewardsResultConfig::GetNormalMissionRewardValueByIndex(
+            index, startReward, chapterMultiplier(chapterNumber), _inflation.GetChapterMultiplayer(LastUnlockedChapter));
+        rewards.NormalReward = ApplyGameplayCash(ApplyShopPerkCash(reward));
+        ApplyShopPerkGold(rewards, nullptr);
+        break;
+    }
+    case EMissionType::Bosses:
+    {
+        const bool leagueUnlocked = _unlocks.IsUnlocked(EUnlockConditionId::LeagueUnlock);
+        const bool finalBossSoftCurrency = _remoteConfig.GetValue(ERemoteConfigKey::FinalBossMissionScRewardIsOn).BoolValue;
+        const auto list = ServerData::CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(
+            chapter.ChapterId(), index, leagueUnlocked, startReward, chapterMultiplier(chapterNumber),
+            _inflation.GetChapterMultiplayer(chapter.Tier()), false, finalBossSoftCurrency);
+        CRewardEntity bossReward;
+        for (const auto& entry : list)
+        {
+            auto consumable = std::dynamic_pointer_cast<CConsumableValueEntity>(entry);
+            if (!consumable)
+            {
+                continue;
+            }
+            if (consumable->Id() == ServerData::EValueEntity::SoftCurrency && !rewards.NormalReward.BaseReward)
+            {
+                rewards.NormalReward = ApplyGameplayCash(ApplyShopPerkCash(consumable));
+            }
+            else if (consumable->Id() == ServerData::EValueEntity::HardCurrency && !bossReward)
+            {
+                bossReward = consumable;
+            }
+            else if (consumable->Id() == ServerData::EValueEntity::Star)
+            {
+                rewards.StarsReward = CConsumableValueEntity::Stars(consumable->Count());
+            }
+        }
+        ApplyShopPerkGold(rewards, bossReward);
+        break;
+    }
+    case EMissionType::Grinding:
+    {
+        const int grindingIndex = std::max(0, index - 1);
+        auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
+            grindingIndex, startReward, chapterMultiplier(chapterNumber), _inflation.GetChapterMultiplayer(chapter.Tier()));
+        rewards.NormalReward = ApplyGameplayCash(ApplyShopPerkCash(reward));
+        ApplyShopPerkGold(rewards, nullptr);
+        break;
+    }
+    case EMissionType::Duel:
+    {
+        auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
+            std::max(0, index - 1), startReward, chapterMultiplier(chapterNumber), _inflation.GetChapterMultiplayer(LastUnlockedChapter));
+        rewards.NormalReward = ApplyGameplayCash(reward);
+        rewards.StarsReward = CConsumableValueEntity::Stars(5);
+        break;
+    }
+    default:
+        throw std::invalid_argument("Unknown mission type");
+    }
+    return rewards;
+}
+
+CRewardEntity CMissionRewardsSource::ApplyShopPerkCash(const CRewardEntity& reward) const
+{
+    const float percent = _user.ShopPerks().GetMissionCashBonusPercent();
+    if (percent == 0 || !reward)
+    {
+        return reward;
+    }
+    return CConsumableValueEntity::CreateNew(reward->Id(),
+                                             RoundHalfUpReward((percent / 100.0f + 1.0f) * static_cast<float>(reward->Count())));
+}
+
+void CMissionRewardsSource::ApplyShopPerkGold(SBaseMissionRewards& rewards, const CRewardEntity& bossReward) const
+{
+    const int gold = _user.ShopPerks().GetMissionGoldBonus();
+    rewards.BossReward = bossReward;
+    rewards.ShopPerkGoldBonus = gold;
+    if (gold != 0)
+    {
+        rewards.BossReward = CConsumableValueEntity::HardCurrency(gold + (bossReward ? bossReward->Count() : 0));
+    }
+}
+
+SSoftCurrencyBaseMissionReward CMissionRewardsSource::ApplyGameplayCash(const CRewardEntity& reward) const
+{
+    float all = 0;
+    float free = 0;
+    float paid = 0;
+    if (const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(&_gameModeManager))
+    {
+        for (const auto& bonus : mode->GameplayBonuses())
+        {
+            if (!bonus || bonus->Id() != ServerData::EBonusValueId::BonusCash)
+            {
+                continue;
+            }
+            auto* percent = dynamic_cast<const ServerData::IPercentBonusValue*>(bonus.get());
+            if (!percent)
+            {
+                throw std::bad_cast();
+            }
+            all += percent->Percent();
+            (percent->IsFreeBonus() ? free : paid) += percent->Percent();
+        }
+    }
+    return ApplyGameplayCashBonuses(reward, all, free, paid, _remoteConfig.GetValue(ERemoteConfigKey::LuckyWheelRewardsPercent).FloatValue);
+}
+
+SSoftCurrencyBaseMissionReward CMissionRewardsSource::ApplyGameplayCashBonuses(const CRewardEntity& reward, float all, float free,
+                                                                               float paid, float luckyWheelShare)
+{
+    SSoftCurrencyBaseMissionReward result;
+    if (!reward)
+    {
+        return result;
+    }
+    const float count = static_cast<float>(reward->Count());
+    if (all == 0)
+    {
+        result.BaseReward = reward;
+        result.FreeLuckyWheelPart = CConsumableValueEntity::CreateNew(reward->Id(), 0);
+        result.PremiumLuckyWheelPart = CConsumableValueEntity::CreateNew(reward->Id(), 0);
+        return result;
+    }
+    result.BaseReward = CConsumableValueEntity::CreateNew(reward->Id(), Platform::CheckedCast<int>((all * luckyWheelShare + 1.0f) * count));
+    result.FreeLuckyWheelPart = CConsumableValueEntity::CreateNew(reward->Id(), Platform::CheckedCast<int>(free * count));
+    result.PremiumLuckyWheelPart = CConsumableValueEntity::CreateNew(reward->Id(), Platform::CheckedCast<int>(paid * count));
+    return result;
+}
+
+CRewardEntity CMissionRewardsSource::GetExtraReward(EMissionFeat feat, int count) const
+{
+    if (count == 0)
+    {
+        return CConsumableValueEntity::SoftCurrency(0);
+    }
+    const CGamePlayMode* mode = GameModeQueries::CurrentGamePlayMode(&_gameModeManager);
+    const auto chapter = mode ? mode->ChapterConfig().ChapterId() : ServerData::EChapterId{};
+    const auto type = static_cast<ServerData::EMissionExtraRewardType>(static_cast<int>(feat) + 1);
+    const float coefficient = _remoteConfig.GetValue(ERemoteConfigKey::MissionExtraRewardsPercent).FloatValue;
+    return CConsumableValueEntity::SoftCurrency(
+        ServerData::CCampaignRewardsResultConfig::GetExtraRewardValue(type, count, chapter, coefficient));
+}
+
+bool CMissionRewardsSource::IsPlayStyleUnlocked() const
+{
+    return _unlocks.IsUnlocked(EUnlockConditionId::MethodsUnlock);
+}
+
+std::vector<std::pair<ServerData::EPlayStyleId, float>> CMissionRewardsSource::PlayStyleFractions() const
+{
+    static const ServerData::CPlayStylesConfig configured;
+    const auto& map = configured.PlayStylePercentageMap();
+    const std::string raw = _remoteConfig.GetValue(ERemoteConfigKey::PlaystyleMethodsParams).StringValue;
+    const auto values = CRemoteConfigIntArrayParser::ParseOrLogWarning(raw, "[CPlayerResultsSnipe] playstyle_methods_params");
+    std::vector<std::pair<ServerData::EPlayStyleId, float>> fractions;
+    if (values.size() == map.Size())
+    {
+        for (std::size_t i = 0; i < values.size(); ++i)
+        {
+            fractions.emplace_back(static_cast<ServerData::EPlayStyleId>(static_cast<int>(i) + 1), static_cast<float>(values[i]) / 100.0f);
+        }
+        return fractions;
+    }
+    Platform::LogWarning(
+        "[CPlayerResultsSnipe] playstyle_methods_params: expected {} values but got {} from raw value '{}', falling back to "
+        "CPlayStylesConfig",
+        map.Size(), values.size(), raw);
+    for (const auto& [style, share] : map)
+    {
+        fractions.emplace_back(style, share);
+    }
+    return fractions;
+}
+
+ServerData::EPlayStyleId CMissionRewardsSource::SelectAndRecordPlayStyle(const std::vector<ServerData::EPlayStyleId>& triggered)
+{
+    return _user.PlayStyles().SelectAndRecord(triggered);
+}
+
+} // namespace Morvik

@@ -1,0 +1,34 @@
+#include "game/results/PlayerResultsData.h"
+
+namespace Morvik
+{
+
+namespace
+{
+int CountOf(const CRewardEntity& entity)
+{
+    return entity ? entity->Count() : 0;
+}
+} // namespace
+
+SSoftCurrencyBaseMissionReward CMissionResultsData::GetTotalRewardAmount(bool includeMissionBonuses) const
+{
+    int extra = 0;
+    if (includeMissionBonuses)
+    {
+        for (const CProgressReward* progress :
+             {&LongShotProgress, &InjuryProgress, &ExplosiveKillProgress, &DriverKillProgress, &MovingTargetsProgress, &HeadshotProgress})
+        {
+            extra += CountOf(progress->first);
+        }
+    }
+    auto entry = [this](std::size_t index) { return index < BaseMissionRewards.size() ? CountOf(BaseMissionRewards[index]) : 0; };
+    SSoftCurrencyBaseMissionReward total;
+    total.BaseReward = ServerData::CConsumableValueEntity::SoftCurrency(extra + entry(0));
+    total.FreeLuckyWheelPart = ServerData::CConsumableValueEntity::SoftCurrency(entry(1));
+    total.PremiumLuckyWheelPart = ServerData::CConsumableValueEntity::SoftCurrency(entry(2));
+    total.ExtraBonusPart = ServerData::CConsumableValueEntity::SoftCurrency(extra);
+    return total;
+}
+
+} // namespace Morvik
