@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioHandle.h"
 #include "game/hits/EImpactId.h"
+#include "game/vfx/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
@@ -12,7 +13,6 @@ namespace Morvik
 {
 
 class CImpactCollection;
-class CParticleSystem;
 
 /// The sound of an impact, played from where it struck.
 class CImpactAudio final : public Platform::CComponent

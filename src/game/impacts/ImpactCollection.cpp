@@ -14,9 +14,8 @@ namespace Morvik
 
 REGISTER_COMPONENT(CImpactPool);
 
-CImpactCollection::CImpactCollection(CImpactPool& pool, CVfxCollection& vfxCollection, OrvaneEngine::IEventBus& eventBus,
-                                     bool disableBloodAndGore)
-    : _pool(pool), _vfxCollection(vfxCollection), _disableBloodAndGore(disableBloodAndGore)
+CImpactCollection::CImpactCollection(CImpactPool& pool, CVfxCollection& vfxCollection, OrvaneEngine::IEventBus& eventBus)
+    : _pool(pool), _vfxCollection(vfxCollection)
 {
     eventBus.Subscribe(this, &CImpactCollection::ShowImpact);
     eventBus.Subscribe(this, &CImpactCollection::OnGameModeDeactivated);

@@ -36,8 +36,10 @@ public:
 class CImpactCollection final : public Platform::CLifetimeOwner
 {
 public:
-    CImpactCollection(CImpactPool& pool, CVfxCollection& vfxCollection, OrvaneEngine::IEventBus& eventBus,
-                      bool disableBloodAndGore = false);
+    CImpactCollection(CImpactPool& pool, CVfxCollection& vfxCollection, OrvaneEngine::IEventBus& eventBus);
+
+    /// The marketing capture's switch: flesh hits then show nothing.
+    void SetBloodAndGoreDisabled(bool disabled) { _disableBloodAndGore = disabled; }
 
     template <class T>
     T& Get(EImpactId id)
@@ -59,7 +61,7 @@ private:
 
     CImpactPool& _pool;
     CVfxCollection& _vfxCollection;
-    bool _disableBloodAndGore;
+    bool _disableBloodAndGore = false;
     std::vector<Platform::CRef<CImpact>> _inUse;
 };
 

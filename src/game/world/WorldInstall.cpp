@@ -1,0 +1,90 @@
+#include "game/world/WorldInstall.h"
+
+#include "game/characters/CharacterModelPool.h"
+#include "game/duel/DuelModeHandler.h"
+#include "game/impacts/ImpactCollection.h"
+#include "game/mission/MissionBundleConverter.h"
+#include "game/pools/SnipePooledCollectionsLoader.h"
+#include "game/ragdolls/Ragdoll.h"
+#include "game/ragdolls/RagdollCollection.h"
+#include "game/shooting/LevelShootBounds.h"
+#include "game/shooting/Raycaster.h"
+#include "game/shooting/ShootAlertHandler.h"
+#include "game/vfx/VfxCollection.h"
+#include "game/vfx/VfxPool.h"
+#include "game/world/Layer.h"
+#include "game/world/PathGraph.h"
+#include "game/world/PlayerHealth.h"
+#include "game/world/PlayerRotation.h"
+#include "game/world/PlayerTarget.h"
+#include "game/world/PointHandler.h"
+#include "game/world/PointsCollection.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+namespace Morvik
+{
+
+namespace Detail
+{
+
+template <class T>
+T* FindWorldComponent(Platform::CScene& scene)
+{
+    for (Platform::CObject* root : scene.Roots())
+    {
+        if (T* found = root->GetComponentInChildren<T>(true))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+void BindWorldInstance(Platform::CContainer& container, Platform::CScene& scene)
+{
+    if (container.HasBinding(typeid(T), false))
+    {
+        return;
+    }
+    if (T* found = FindWorldComponent<T>(scene))
+    {
+        container.Bind<T>().FromInstance(*found);
+    }
+}
+
+} // namespace Detail
+
+void InstallPhysicsLayers()
+{
+    CLayer::Apply();
+}
+
+void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scene)
+{
+    Detail::BindWorldInstance<CPlayerRotation>(container, scene);
+    Detail::BindWorldInstance<CVfxPool>(container, scene);
+    Detail::BindWorldInstance<CImpactPool>(container, scene);
+    Detail::BindWorldInstance<CRagdollPool>(container, scene);
+    Detail::BindWorldInstance<CPathGraph>(container, scene);
+    Detail::BindWorldInstance<CLevelShootBounds>(container, scene);
+    Detail::BindWorldInstance<CPointsCollection>(container, scene);
+
+    if (!container.HasBinding(typeid(CDuelModeHandler)))
+    {
+        container.Bind<CDuelModeHandler>().AsSingle();
+    }
+    container.Bind<CRaycaster>().AsSingle();
+    container.Bind<CShootAlertHandler>().AsSingle();
+    container.Bind<CPointHandler>().AsSingle().NonLazy();
+    container.Bind<CPlayerHealth>().AsSingle().NonLazy();
+    container.Bind<CPlayerTarget>().AsSingle();
+    container.Bind<CVfxCollection>().AsSingle().NonLazy();
+    container.Bind<CImpactCollection>().AsSingle().NonLazy();
+    container.Bind<CRagdollCollection>().AsSingle().NonLazy();
+    container.Bind<CSnipePooledCollectionsLoader>().AsSingle();
+}
+
+} // namespace Morvik

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Platform
+{
+class CContainer;
+class CScene;
+} // namespace Platform
+
+namespace Morvik
+{
+
+/// A gameplay scene's container: the mission world and the player's shots. Binds the shot queries, shot alerts,
+/// point handler, player health and target, the effect, impact and ragdoll collections and the pools loader, and
+/// the scene's own pools, player rotation, pathfinding graph, shot bounds and waypoints where the scene holds them.
+/// Scene instances another feature has bound already are left as they are.
+void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scene);
+
+/// The process's physics layer table; the project installs it once before any scene loads.
+void InstallPhysicsLayers();
+
+} // namespace Morvik
