@@ -83,7 +83,7 @@ void CAgent::Construct()
                                                  s.GameTime, s.EventBus, *_characterState);
     _mountHandler = std::make_unique<CAgentMountHandler>(*_targetHandler, *_brainState, *_shootHandler, s.GameplayConfig, *_animator,
                                                          *_characterState, _spawnPoint, *this);
-    _ragdollHandler = std::make_unique<CAgentRagdollHandler>(*_characterState, *_health);
+    _ragdollHandler = std::make_unique<CAgentRagdollHandler>(*_characterState, s.RagdollCollection, *_health);
     CCharacterBrain::SDependencies brainDependencies{*_targetHandler,  _characterConfig, *_skillHandler, *_mountHandler, s.GameplayConfig,
                                                      *_characterState, *_brainState,     s.PointHandler, *_health,       s.EventBus};
     _brain = std::make_unique<CCharacterBrain>(brainDependencies, _scriptedMovement, _specialPoints, _spawnPoint, _agentType,

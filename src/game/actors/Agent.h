@@ -53,6 +53,7 @@ class CGameplayConfig;
 class CGameTime;
 class CMissionTargetCollection;
 class CPointHandler;
+class CRagdollCollection;
 class IDamagePopUps;
 class CSnipeTutorialStateProvider;
 class CTargetsHandler;
@@ -77,6 +78,7 @@ struct SAgentServices
     CAgentBulletFactory& BulletFactory;
     /// The vehicle a driver with that health id drives; empty while the mission has no vehicles.
     std::function<ServerData::EVehicleId(Platform::SUniqueId)> DrivenVehicle;
+    CRagdollCollection& RagdollCollection;
     IGameModeManager& GameModeManager;
     const CGameplayConfig& GameplayConfig;
     CTargetsHandler& TargetsHandler;

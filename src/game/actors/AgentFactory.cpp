@@ -19,6 +19,7 @@
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mission/targets/TargetsHandler.h"
 #include "game/modes/GameModeManager.h"
+#include "game/ragdolls/RagdollCollection.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/vfx/VfxCollection.h"
@@ -56,10 +57,10 @@ const SAgentServices& CAgentFactory::Services()
         auto& c = _container;
         _services = std::make_unique<SAgentServices>(
             SAgentServices{c.Resolve<CSnipeTutorialStateProvider>(), c.Resolve<CMissionTargetCollection>(), c.TryResolve<IDamagePopUps>(),
-                           c.Resolve<CGameCameraController>(), c.Resolve<CAgentBulletFactory>(), nullptr, c.Resolve<IGameModeManager>(),
-                           c.Resolve<CGameplayConfig>(), c.Resolve<CTargetsHandler>(), c.Resolve<CVfxCollection>(), _pointHandler,
-                           c.Resolve<IRemoteConfig>(), c.Resolve<OrvaneEngine::ITranslation>(), c.Resolve<CEnemyHealth>(),
-                           c.Resolve<CGameTime>(), c.Resolve<OrvaneEngine::IEventBus>()});
+                           c.Resolve<CGameCameraController>(), c.Resolve<CAgentBulletFactory>(), nullptr, c.Resolve<CRagdollCollection>(),
+                           c.Resolve<IGameModeManager>(), c.Resolve<CGameplayConfig>(), c.Resolve<CTargetsHandler>(),
+                           c.Resolve<CVfxCollection>(), _pointHandler, c.Resolve<IRemoteConfig>(), c.Resolve<OrvaneEngine::ITranslation>(),
+                           c.Resolve<CEnemyHealth>(), c.Resolve<CGameTime>(), c.Resolve<OrvaneEngine::IEventBus>()});
     }
     return *_services;
 }

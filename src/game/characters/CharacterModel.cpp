@@ -5,7 +5,6 @@
 #include "game/world/ParachuteSpawnPoint.h"
 #include "game/world/Waypoint.h"
 #include "platform/content/Template.h"
-#include "platform/physics/RagdollRig.h"
 
 namespace Morvik
 {
@@ -13,7 +12,6 @@ namespace Morvik
 void CCharacterModel::Awake()
 {
     _pathWalker = Object().GetComponentInChildren<CAgentPathWalker>(true);
-    _ragdoll = Object().GetComponentInChildren<Platform::CRagdollRig>(true);
 }
 
 CAgentPathWalker& CCharacterModel::PathWalker() const

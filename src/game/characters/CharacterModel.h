@@ -11,11 +11,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
-namespace Platform
-{
-class CRagdollRig;
-}
-
 namespace Morvik
 {
 
@@ -44,8 +39,6 @@ public:
     CCharacterHead* CharacterHead() const { return _characterHead.Get(); }
     Platform::CObject& PopUpDamageTransform() const { return *_popUpDamageTransform; }
     bool InPool() const { return _inPool; }
-    /// The physics rig on the model's skeleton that takes the body over when it falls; null without one.
-    Platform::CRagdollRig* Ragdoll() const { return _ragdoll; }
 
     /// Places the model at a spawn waypoint: in the air at a parachute point's source, else on the ground.
     void SetSpawnPoint(const CWaypoint& waypoint);
@@ -64,7 +57,6 @@ private:
     Platform::CRef<Platform::CObject> _shootPoint;
     Platform::CRef<CCharacterAnimator> _animator;
     CAgentPathWalker* _pathWalker = nullptr;
-    Platform::CRagdollRig* _ragdoll = nullptr;
     Platform::CRef<CCharacterBodyPartCollection> _bodyPartsCollection;
     Platform::COptionalRef<CCharacterAudio> _characterAudio;
     Platform::CRef<CCharacterVisual> _characterVisual;

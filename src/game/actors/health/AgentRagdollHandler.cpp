@@ -4,21 +4,23 @@
 #include "engine/logging/OrvaneException.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/states/CharacterState.h"
-#include "game/characters/CharacterBodyPart.h"
-#include "game/characters/CharacterBodyPartCollection.h"
 #include "game/characters/CharacterModel.h"
-#include "platform/physics/RagdollRig.h"
+#include "game/ragdolls/Ragdoll.h"
+#include "game/ragdolls/RagdollBodyPart.h"
+#include "game/ragdolls/RagdollCollection.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik
 {
 
-CAgentRagdollHandler::CAgentRagdollHandler(CCharacterState& state, CAgentHealth& health) : _state(state), _health(health) {}
+CAgentRagdollHandler::CAgentRagdollHandler(CCharacterState& state, CRagdollCollection& ragdollCollection, CAgentHealth& health)
+    : _state(state), _ragdollCollection(ragdollCollection), _health(health)
+{
+}
 
 void CAgentRagdollHandler::Setup(CCharacterModel& model)
 {
     _model = &model;
-    _rig = model.Ragdoll();
     _state.OnStateChanged.Subscribe(this, &CAgentRagdollHandler::OnStateChanged);
 }
 
@@ -38,7 +40,7 @@ void CAgentRagdollHandler::OnStateChanged()
         }
         break;
     case EAgentState::RecoveringHurt:
-        if (_active)
+        if (_ragdoll)
         {
             StartRecovery();
         }
@@ -52,36 +54,33 @@ void CAgentRagdollHandler::OnStateChanged()
 void CAgentRagdollHandler::ActivateRagdoll(const SBodyPartHitInfo& hit)
 {
     _recoveryTimer = 0;
-    if (!_rig)
+    if (CRagdoll* active = _ragdoll.Get())
     {
+        active->ApplyHit(hit);
         return;
     }
-    if (!_active)
+    CRagdoll& ragdoll = _ragdollCollection.Get();
+    _ragdoll = Platform::CRef<CRagdoll>(ragdoll);
+    ragdoll.Link(*_model);
+    ragdoll.Fall();
+    ragdoll.ApplyHit(hit);
+    _fallStartHeight = BodyHeight();
+    if (_parentTransform)
     {
-        _active = true;
-        _rig->SetSimulated(true);
-        _fallStartHeight = BodyHeight();
-        if (Platform::CObject* seat = _parentTransform.Get())
-        {
-            _model->Object().SetParent(seat, true);
-        }
-    }
-    if (glm::dot(hit.HitForce, hit.HitForce) > 0)
-    {
-        _rig->AddImpulseAt(hit.HitPoint, hit.HitForce);
+        ragdoll.SetParent(_parentTransform);
     }
 }
 
 Platform::CTransform* CAgentRagdollHandler::Hips() const
 {
-    auto& parts = _model->BodyPartsCollection();
-    return parts.HasBodyPart(ServerData::EBodyPart::LowerBody) ? &parts.GetBodyPart(ServerData::EBodyPart::LowerBody).BoneTransform()
-                                                               : nullptr;
+    CRagdoll* ragdoll = _ragdoll.Get();
+    CRagdollBodyPart* hips = ragdoll ? ragdoll->GetBodyPartOrDefault(ServerData::EBodyPart::LowerBody) : nullptr;
+    return hips ? &hips->Transform() : nullptr;
 }
 
 float CAgentRagdollHandler::BodyHeight() const
 {
-    // The model's root stays where the agent was knocked down; the falling body is its hips.
+    // The model's root stays where the agent was knocked down; the falling body is the ragdoll's hips.
     Platform::CTransform* hips = Hips();
     return hips ? hips->Position().y : _model->Transform().Position().y;
 }
@@ -90,6 +89,7 @@ void CAgentRagdollHandler::StartRecovery()
 {
     _recoveryTimer = RecoveryTime;
     PlaceModelOnRagdoll();
+    _ragdoll->Recover(0);
 }
 
 void CAgentRagdollHandler::PlaceModelOnRagdoll()
@@ -103,20 +103,22 @@ void CAgentRagdollHandler::PlaceModelOnRagdoll()
     // Only the heading: the model stands upright whatever way the hips lie.
     const Platform::vec3 forward = hips->Forward();
     const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
-    // The body goes back to the animation first, so that moving the model carries the bones along with it.
-    _rig->SetSimulated(false);
     _model->Transform().SetPositionAndRotation(hipsPosition - Platform::vec3(0, 0.1f, 0), Platform::EulerToQuat(Platform::vec3(0, yaw, 0)));
 }
 
 void CAgentRagdollHandler::OnUpdate(float deltaTime)
 {
-    if (!_active || !_model)
+    if (!_ragdoll || !_model)
     {
         return;
     }
-    if (!_health.IsDead() && _recoveryTimer <= 0 && BodyHeight() < _fallStartHeight - DeadlyFallHeight)
+    if (!_health.IsDead() && BodyHeight() < _fallStartHeight - DeadlyFallHeight)
     {
         _health.Kill();
+        if (!_ragdoll)
+        {
+            return;
+        }
     }
     if (_recoveryTimer > 0)
     {
@@ -125,16 +127,20 @@ void CAgentRagdollHandler::OnUpdate(float deltaTime)
         {
             DisableRagdoll();
         }
+        else
+        {
+            _ragdoll->Recover(1 - _recoveryTimer * 2);
+        }
     }
 }
 
 void CAgentRagdollHandler::DisableRagdoll()
 {
-    if (_active && _rig)
+    if (CRagdoll* ragdoll = _ragdoll.Get())
     {
-        _rig->SetSimulated(false);
+        _ragdollCollection.Return(*ragdoll);
     }
-    _active = false;
+    _ragdoll.Reset();
     _recoveryTimer = 0;
 }
 
@@ -142,7 +148,6 @@ void CAgentRagdollHandler::Clear()
 {
     DisableRagdoll();
     _model = nullptr;
-    _rig = nullptr;
 }
 
 } // namespace Morvik

@@ -7,7 +7,6 @@
 namespace Platform
 {
 class CObject;
-class CRagdollRig;
 class CTransform;
 } // namespace Platform
 
@@ -17,27 +16,29 @@ namespace Morvik
 class CAgentHealth;
 class CCharacterModel;
 class CCharacterState;
+class CRagdoll;
+class CRagdollCollection;
 
-/// Lets the physics take a knocked-down or dead agent's body over, hands it back to the animation when the agent
-/// gets up, and kills an agent that falls too deep. The ragdoll is the rig on the model's own skeleton.
+/// Swaps the animated model for a physics ragdoll when the agent is knocked down or dies, blends it back when the
+/// agent gets up, and kills an agent that falls too deep.
 class CAgentRagdollHandler final : public Platform::CLifetimeOwner
 {
 public:
     static constexpr float RecoveryTime = 0.5f;
     static constexpr float DeadlyFallHeight = 2.0f;
 
-    CAgentRagdollHandler(CCharacterState& state, CAgentHealth& health);
+    CAgentRagdollHandler(CCharacterState& state, CRagdollCollection& ragdollCollection, CAgentHealth& health);
 
     void Setup(CCharacterModel& model);
     /// Real-time step.
     void OnUpdate(float deltaTime);
     /// A vehicle seat that a body killed in the vehicle stays with.
-    void SetParentTransform(Platform::CRef<Platform::CObject> parent) { _parentTransform = parent; }
-    /// Hands the body back to the animation.
+    void SetParentTransform(Platform::CTransform* parent) { _parentTransform = parent; }
+    /// Gives the ragdoll back; the model is animated again.
     void DisableRagdoll();
-    bool HasRagdoll() const { return _active; }
+    bool HasRagdoll() const { return static_cast<bool>(_ragdoll); }
     float RecoveryTimer() const { return _recoveryTimer; }
-    /// Lets the model go: the body is animated again and nothing is moved any more.
+    /// Lets the model go: the ragdoll returns and nothing is moved any more.
     void Clear();
 
 private:
@@ -49,11 +50,11 @@ private:
     float BodyHeight() const;
 
     CCharacterState& _state;
+    CRagdollCollection& _ragdollCollection;
     CAgentHealth& _health;
     CCharacterModel* _model = nullptr;
-    Platform::CRagdollRig* _rig = nullptr;
-    Platform::CRef<Platform::CObject> _parentTransform;
-    bool _active = false;
+    Platform::CRef<CRagdoll> _ragdoll;
+    Platform::CTransform* _parentTransform = nullptr;
     float _recoveryTimer = 0;
     float _fallStartHeight = 0;
 };
