@@ -1,5 +1,6 @@
 #include "game/save/UserDataHandler.h"
 
+#include "data/records/user/ServerUserDto.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/User.h"
@@ -12,6 +13,22 @@ namespace Morvik
 void CUserDataHandler::Initialize()
 {
     _eventBus.AddTaskHandler(this, &CUserDataHandler::GetSavedGameData);
+    _eventBus.AddTaskHandler(this, &CUserDataHandler::SetServerData);
+}
+
+void CUserDataHandler::SetServerData(const CSetServerDataRequest& request)
+{
+    if (!_user || !request.ServerData)
+    {
+        return;
+    }
+    // PENDING: the server's purchase records are to come with the server-data mapper; only the session is applied.
+    SServerUserData data;
+    if (const auto& auth = request.ServerData->Auth())
+    {
+        data.CommunicationToken = auth->CommunicationToken();
+    }
+    _user->ServerSetup(data);
 }
 
 void CUserDataHandler::SetupUserFromPreloadedData(CUser& user)

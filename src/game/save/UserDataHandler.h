@@ -19,6 +19,7 @@ class CUser;
 
 struct CGetSavedGameDataRequest;
 struct CGetSavedGameDataResponse;
+struct CSetServerDataRequest;
 
 /// Turns the player into the save's record and sets it up from one; keeps the record that the boot read from the
 /// save file until the player model is set up from it.
@@ -35,6 +36,8 @@ public:
     void SetupUserFromPreloadedData(CUser& user);
 
     CGetSavedGameDataResponse GetSavedGameData(const CGetSavedGameDataRequest& request);
+    /// Applies the server's part of the connect answer to the player set up from the save.
+    void SetServerData(const CSetServerDataRequest& request);
 
     /// The pictures kept with the save, from the boot's load to the next write.
     CSavedSprites& PersistentSprites() { return _persistentSprites; }

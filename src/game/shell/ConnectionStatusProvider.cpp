@@ -2,16 +2,37 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/ServerSignals.h"
+#include "game/player/User.h"
+#include "game/player/UserProvider.h"
+#include "game/sync/ServerTime.h"
+#include "game/sync/UserAuth.h"
 
 namespace Morvik
 {
 
-CConnectionStatusProvider::CConnectionStatusProvider(OrvaneEngine::IEventBus& eventBus)
+void CConnectionStatusProvider::Inject(OrvaneEngine::IEventBus& eventBus, IServerTime& serverTime, CUserProvider& userProvider)
 {
-    eventBus.Subscribe(this, &CConnectionStatusProvider::OnStatusChanged);
+    _eventBus = &eventBus;
+    _serverTime = &serverTime;
+    _userProvider = &userProvider;
 }
 
-void CConnectionStatusProvider::OnStatusChanged(const CConnectionStatusChangedSignal& signal)
+void CConnectionStatusProvider::Initialize()
+{
+    _eventBus->Subscribe(this, &CConnectionStatusProvider::OnStatusRefresh);
+}
+
+bool CConnectionStatusProvider::ServerConnectionEstablished() const
+{
+    if (_status != EConnectionStatus::ServerConnected)
+    {
+        return false;
+    }
+    const CUser* user = _userProvider->UserRaw();
+    return user && user->Auth().IsCommunicationInitialized() && _serverTime->IsInitialized();
+}
+
+void CConnectionStatusProvider::OnStatusRefresh(const CConnectionStatusRefreshSignal& signal)
 {
     _status = signal.Status;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/sync/ConnectionStatus.h"
 #include "platform/core/Lifetime.h"
 
@@ -11,23 +12,32 @@ class IEventBus;
 namespace Morvik
 {
 
-struct CConnectionStatusChangedSignal;
+class CUserProvider;
+class IServerTime;
+struct CConnectionStatusRefreshSignal;
 
-/// The connection status as every feature reads it, following the server client's status changes.
-// PENDING: the start-up status check and the refresh of the communication token are to come with the shell.
-class CConnectionStatusProvider final : public Platform::CLifetimeOwner
+/// The connection status as every feature reads it, without depending on the server client: the last status the
+/// client announced, whether the game is online, and whether the server connection is fully established.
+class CConnectionStatusProvider final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    explicit CConnectionStatusProvider(OrvaneEngine::IEventBus& eventBus);
+    void Inject(OrvaneEngine::IEventBus& eventBus, IServerTime& serverTime, CUserProvider& userProvider);
+    /// Follows the server client's status refreshes, changed or not.
+    void Initialize() override;
 
+    /// None until the first refresh; not reset by a restart.
     EConnectionStatus Status() const { return _status; }
     bool IsOnline() const { return _status >= EConnectionStatus::Online; }
-    bool ServerConnectionEstablished() const { return _status == EConnectionStatus::ServerConnected; }
+    /// Connected, with a player whose session token is set, and with the server's clock known.
+    bool ServerConnectionEstablished() const;
 
 private:
-    void OnStatusChanged(const CConnectionStatusChangedSignal& signal);
+    void OnStatusRefresh(const CConnectionStatusRefreshSignal& signal);
 
-    EConnectionStatus _status = EConnectionStatus::Offline;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    IServerTime* _serverTime = nullptr;
+    CUserProvider* _userProvider = nullptr;
+    EConnectionStatus _status = EConnectionStatus::None;
 };
 
 } // namespace Morvik

@@ -12,11 +12,6 @@ CAssignedServerInstanceProvider::CAssignedServerInstanceProvider(OrvaneEngine::I
     Read(resources.GetFileContent("serversettings"));
 }
 
-CAssignedServerInstanceProvider::CAssignedServerInstanceProvider(std::string_view serverSettingsText)
-{
-    Read(serverSettingsText);
-}
-
 void CAssignedServerInstanceProvider::Read(std::string_view text)
 {
     try

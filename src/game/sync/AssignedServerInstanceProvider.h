@@ -29,14 +29,14 @@ class CAssignedServerInstanceProvider final : public IAssignedServerInstanceProv
 public:
     /// Reads the text resource "serversettings".
     explicit CAssignedServerInstanceProvider(OrvaneEngine::ITextFileReader& resources);
-    explicit CAssignedServerInstanceProvider(std::string_view serverSettingsText);
 
     ServerData::EServerInstance Instance() const override { return _instance; }
     void SetInstance(ServerData::EServerInstance instance) override { _instance = instance; }
 
-private:
+    /// Takes the instance from a server settings text.
     void Read(std::string_view text);
 
+private:
     ServerData::EServerInstance _instance = ServerData::EServerInstance::A;
 };
 

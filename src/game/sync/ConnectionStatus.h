@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
@@ -31,14 +32,14 @@ ENUM_NAMES(EConnectionStatus, None, Offline, Online, ServerReachable, ServerConn
 
 /// The server client's connection status. Every update sends CConnectionStatusRefreshSignal, and
 /// CConnectionStatusChangedSignal as well when the status changed. Runs on the main thread.
-class CConnectionStatus final : public Platform::CLifetimeOwner
+class CConnectionStatus final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     CConnectionStatus(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::CInternetReachabilityChecker& checker,
                       const CServerConfig& serverConfig);
 
     /// Serves CCheckConnectionRequest.
-    void Initialize();
+    void Initialize() override;
 
     EConnectionStatus Status() const { return _status; }
     bool IsConnectedToServer() const { return _connectedToServer; }

@@ -26,11 +26,12 @@ class CLocalTime final : public ILocalTime
 public:
     /// Takes the platform's time-zone offset.
     CLocalTime();
-    explicit CLocalTime(std::int64_t timeZoneOffsetInMs) : _timeZoneOffsetInMs(timeZoneOffsetInMs) {}
 
     std::int64_t GetCurrent() const override;
     std::int64_t GetTimeToMidnight() const override;
     std::int64_t TimeZoneOffsetInMs() const override { return _timeZoneOffsetInMs; }
+    /// Another zone, as a device moved across zones (and tests) would have.
+    void SetTimeZoneOffsetInMs(std::int64_t offset) { _timeZoneOffsetInMs = offset; }
 
 private:
     std::int64_t _timeZoneOffsetInMs;

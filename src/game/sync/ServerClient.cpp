@@ -5,7 +5,12 @@
 #include "data/net/TcpClient.h"
 #include "data/net/TcpEndPoint.h"
 #include "data/net/hits/BaseHit.h"
+#include "engine/time/UnixTime.h"
+#include "game/player/User.h"
+#include "game/player/UserProvider.h"
 #include "game/sync/ConnectionStatus.h"
+#include "game/sync/ServerTime.h"
+#include "game/sync/UserAuth.h"
 #include "platform/core/Log.h"
 #include "platform/tcp/TcpSocket.h"
 
@@ -28,8 +33,8 @@ struct SExchangeResult
 } // namespace ServerClientDetail
 
 CServerClient::CServerClient(ServerData::ITcpClient& tcpClient, const ServerData::CTcpEndPoint& endPoint,
-                             CConnectionStatus& connectionStatus)
-    : _tcpClient(tcpClient), _endPoint(endPoint), _connectionStatus(connectionStatus)
+                             CConnectionStatus& connectionStatus, CUserProvider& userProvider, IServerTime& serverTime)
+    : _tcpClient(tcpClient), _endPoint(endPoint), _connectionStatus(connectionStatus), _userProvider(userProvider), _serverTime(serverTime)
 {
 }
 
@@ -105,6 +110,7 @@ Platform::CTask<std::shared_ptr<ServerData::IHit>> CServerClient::Exchange(std::
         throw ServerData::CServerUnreachableException();
     }
     JoinFinished();
+    StampSessionRequest(*hit);
     Platform::CCompletionSource<ServerClientDetail::SExchangeResult> done;
     Platform::CScheduler& scheduler = Platform::CScheduler::Current();
     {
@@ -152,6 +158,20 @@ Platform::CTask<std::shared_ptr<ServerData::IHit>> CServerClient::Exchange(std::
         std::rethrow_exception(result.Error);
     }
     co_return result.Reply;
+}
+
+void CServerClient::StampSessionRequest(ServerData::IHit& hit) const
+{
+    auto* request = dynamic_cast<ServerData::CCommTokenBasedRequest*>(&hit);
+    if (!request)
+    {
+        return;
+    }
+    if (const CUser* user = _userProvider.UserRaw())
+    {
+        request->CommunicationToken = user->Auth().Token();
+    }
+    request->ClientTime = _serverTime.IsInitialized() ? _serverTime.GetTimestampInMs() : OrvaneEngine::CUnixTime::TimestampInMs();
 }
 
 void CServerClient::JoinFinished()

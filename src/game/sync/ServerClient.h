@@ -22,6 +22,8 @@ namespace Morvik
 {
 
 class CConnectionStatus;
+class CUserProvider;
+class IServerTime;
 
 /// The game's client of its server: sends hits over the transport on a worker thread, hands the answers to the main
 /// thread, and tells the connection status whether the server answered.
@@ -31,7 +33,8 @@ class CConnectionStatus;
 class CServerClient final : public Platform::CLifetimeOwner, public IHitDispatcher
 {
 public:
-    CServerClient(ServerData::ITcpClient& tcpClient, const ServerData::CTcpEndPoint& endPoint, CConnectionStatus& connectionStatus);
+    CServerClient(ServerData::ITcpClient& tcpClient, const ServerData::CTcpEndPoint& endPoint, CConnectionStatus& connectionStatus,
+                  CUserProvider& userProvider, IServerTime& serverTime);
     /// Waits for the exchanges still running on their threads.
     ~CServerClient() override;
 
@@ -47,10 +50,14 @@ public:
 private:
     Platform::CTask<std::shared_ptr<ServerData::IHit>> Exchange(std::shared_ptr<ServerData::IHit> hit, Platform::CCancellationToken token);
     void JoinFinished();
+    /// A request of a session carries the session's token and the server-clock time it leaves at.
+    void StampSessionRequest(ServerData::IHit& hit) const;
 
     ServerData::ITcpClient& _tcpClient;
     const ServerData::CTcpEndPoint& _endPoint;
     CConnectionStatus& _connectionStatus;
+    CUserProvider& _userProvider;
+    IServerTime& _serverTime;
     std::mutex _workersLock;
     std::vector<std::thread> _workers;
     std::vector<std::thread::id> _finished;

@@ -83,12 +83,12 @@ TEST_F(CEnergyGeneratorTest, NothingIsGeneratedWhileDisconnectedAndAClockGoingBa
 {
     World.Connect(OrvaneEngine::CUnixTime::TimestampInMs());
     Spend(10);
-    World.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::Online));
+    World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Online));
     const std::int64_t stamp = Generator().LastTimeGeneratedInSeconds();
     World.Advance(3000 * Second);
     EXPECT_EQ(World.Count(EValueEntity::Energy), 10);
     EXPECT_EQ(Generator().LastTimeGeneratedInSeconds(), stamp);
-    World.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::ServerConnected));
+    World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
     World.Advance(0);
     EXPECT_EQ(World.Count(EValueEntity::Energy), 17);
 
@@ -128,7 +128,16 @@ protected:
         std::filesystem::remove_all(_folder);
     }
 
-    void Connect() { World.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::ServerConnected)); }
+    void Connect()
+    {
+        // Established takes a session token and the server's clock besides the status.
+        World.Get<CUserAuth>().UpdateToken("session");
+        if (!World.Get<CServerTime>().IsInitialized())
+        {
+            World.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs());
+        }
+        World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
+    }
     void SetSignal(int count) { World.Get<CUserOwnedValueEntities>().Sync(SOwnedEntityRecord::Consumable(EValueEntity::Signal, count)); }
     CSignalGenerator& Generator() { return World.Get<CSignalGenerator>(); }
 
@@ -154,7 +163,7 @@ TEST_F(CSignalGeneratorTest, OnePointPerIntervalOfConnectedPlayUpToTheMaximum)
     EXPECT_EQ(World.Count(EValueEntity::Signal), 3);
     Generator().Advance(120.0f);
     EXPECT_FLOAT_EQ(Generator().AccumulatedSeconds(), 0.0f);
-    World.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::Online));
+    World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Online));
     SetSignal(0);
     Generator().Advance(900.0f);
     EXPECT_EQ(World.Count(EValueEntity::Signal), 0) << "disconnected play counts nothing";

@@ -207,6 +207,7 @@ public:
     Morvik::CUser& Start(std::shared_ptr<const Morvik::SUserData> preloaded = nullptr)
     {
         Get<Morvik::CSaveCenter>().Initialize();
+        Get<Morvik::CConnectionStatusProvider>().Initialize();
         Get<Morvik::CAutoSaver>().Initialize();
         Get<Morvik::CUserDataHandler>().Initialize();
         Get<Morvik::CUserProvider>().Initialize();
@@ -229,7 +230,8 @@ public:
     void Connect(std::int64_t serverTimeMs)
     {
         Get<Morvik::CServerTime>().Init(serverTimeMs);
-        Bus.Send(Morvik::CConnectionStatusChangedSignal(Morvik::EConnectionStatus::ServerConnected));
+        Get<Morvik::CUserAuth>().UpdateToken("session");
+        Bus.Send(Morvik::CConnectionStatusRefreshSignal(Morvik::EConnectionStatus::ServerConnected));
         Bus.Send(Morvik::CServerConnectResponseSignal());
     }
 

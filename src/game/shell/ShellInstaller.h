@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Platform
+{
+class CContainer;
+}
+
+namespace Morvik
+{
+
+class CLazyStartupQueue;
+
+/// Project container: the boot's services (CConnectingScreenInstallerExtension::InstallLoadingScreen and
+/// InstallDataToServerHandlers), the ping handler, the first-connection hand-over (built at once), the three boot
+/// funnels, the privacy step and the tracking-consent policy.
+void InstallShell(Platform::CContainer& container);
+
+/// Base scene's container: the midnight timer and the daily reset, both built at once, and the scene's lazy start-up
+/// queue under ILazyStartupQueue.
+void InstallShellBaseScene(Platform::CContainer& container, CLazyStartupQueue& lazyStartupQueue);
+
+} // namespace Morvik

@@ -1,0 +1,52 @@
+#include "services/local/LocalServicesInstaller.h"
+
+#include "platform/di/Container.h"
+#include "platform/net/HttpClient.h"
+#include "services/analytics/LocalAnalytics.h"
+#include "services/attribution/Singular.h"
+#include "services/auth/AuthService.h"
+#include "services/auth/FacebookService.h"
+#include "services/cloud/FirebaseInstallationHandler.h"
+#include "services/cloud/RemoteDatabase.h"
+#include "services/crash/CrashlyticsKeys.h"
+#include "services/crash/LocalCrashlytics.h"
+#include "services/crosspromo/CrossPromoStateService.h"
+#include "services/notifications/Messaging.h"
+#include "services/notifications/NotificationPermissionHandler.h"
+#include "services/platform/AdvertisingIdProvider.h"
+#include "services/platform/InAppUpdate.h"
+#include "services/purchasing/Purchasing.h"
+
+namespace Tessaro
+{
+
+void InstallLocalServices(Platform::CContainer& container, const SLocalServicesSettings& settings)
+{
+    const std::filesystem::path folder = settings.DataFolder;
+    container.Bind<OrvaneEngine::IAnalytics, CLocalAnalytics>()
+        .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalAnalytics>(folder); })
+        .AsSingle();
+    container.Bind<OrvaneEngine::ICrashlytics, CLocalCrashlytics>()
+        .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalCrashlytics>(folder); })
+        .AsSingle();
+    container.Bind<CCrashlyticsKeys>().AsSingle();
+    container.Bind<SCloudSettings>()
+        .FromFactory([url = settings.CloudBaseUrl](Platform::CContainer&) { return std::make_unique<SCloudSettings>(SCloudSettings{url}); })
+        .AsSingle();
+    container.Bind<IRemoteDatabase, CLocalRemoteDatabase>().To<CLocalRemoteDatabase>().AsSingle();
+    container.Bind<CFirebaseInstallationHandler>().AsSingle();
+    container.Bind<IMessaging>().To<CLocalMessaging>().AsSingle();
+    container.Bind<INotificationPermissionHandler>().To<CLocalNotificationPermissionHandler>().AsSingle();
+    container.Bind<IFacebookService>().To<CLocalFacebookService>().AsSingle();
+    container.Bind<IPurchasing>().To<CLocalPurchasing>().AsSingle();
+    container.Bind<ISingular, CLocalSingular>().To<CLocalSingular>().AsSingle();
+    container.Bind<IInAppUpdate>().To<CLocalInAppUpdate>().AsSingle();
+    container.Bind<CAuthService>().AsSingle();
+    container.Bind<CCrossPromoStateService>().AsSingle();
+    container.Bind<IAdvertisingIdProvider>()
+        .FromFactory([](Platform::CContainer& resolver)
+                     { return std::make_unique<CGeneralAdvertisingIdProvider>(resolver.Resolve<CAuthService>().DeviceId()); })
+        .AsSingle();
+}
+
+} // namespace Tessaro
