@@ -16,7 +16,8 @@ public:
 
     /// Project container. Transient, so each user runs its own: the connection status utilities, the internet wait,
     /// the server connection, the endpoint choice, the service start-up and the save loader. Single: the server user
-    /// handler, the saved-data fetch, the persistent sprites, the scene manager and the restart.
+    /// handler, the saved-data fetch, the persistent sprites and the restart. The scene manager they need is bound with
+    /// the scene management.
     static void InstallLoadingScreen(Platform::CContainer& container);
     /// Base scene's container: the game loader and what feeds it (bundles, the first mode, the migration, background
     /// downloads).

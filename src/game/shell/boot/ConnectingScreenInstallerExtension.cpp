@@ -1,0 +1,106 @@
+#include "game/shell/boot/ConnectingScreenInstallerExtension.h"
+
+#include "data/campaign/PlayModesConfigBase.h"
+#include "data/features/characters/CharactersConfigBase.h"
+#include "data/missions/MissionVariants.h"
+#include "engine/build/ConfigVersion.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Crashlytics.h"
+#include "engine/threading/MainThreadActionsQueue.h"
+#include "game/mission/MissionBundleConverter.h"
+#include "game/modes/BackgroundBundlesHandler.h"
+#include "game/modes/BundleBackgroundDownloader.h"
+#include "game/modes/BundleDownloadAnalytics.h"
+#include "game/modes/BundleDownloader.h"
+#include "game/modes/GameLoader.h"
+#include "game/modes/GameModeFactory.h"
+#include "game/modes/GameModeManager.h"
+#include "game/modes/InitialGameModeLoader.h"
+#include "game/modes/MorvikBundleManager.h"
+#include "game/modes/RequiredBundlesProvider.h"
+#include "game/modes/SceneActivationAwaiter.h"
+#include "game/modes/SceneManager.h"
+#include "game/modes/WaitingScreenProvider.h"
+#include "game/player/User.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/privacy/AppAttHandler.h"
+#include "game/privacy/PrivacyPolicyHandler.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/PersistentSprites.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/shell/boot/BootFunnels.h"
+#include "game/shell/boot/DebugConsoleHook.h"
+#include "game/shell/boot/FetchSavedDataHandler.h"
+#include "game/shell/boot/InternetReachabilityThread.h"
+#include "game/shell/boot/SaveLoaderThread.h"
+#include "game/shell/boot/ServerConnectionStatusUtils.h"
+#include "game/shell/boot/ServerConnectionThread.h"
+#include "game/shell/boot/ServerEndpointInitThread.h"
+#include "game/shell/boot/ServiceConnectionThread.h"
+#include "game/shell/lifecycle/RestartGameHandler.h"
+#include "game/sync/AssignedServerInstanceProvider.h"
+#include "game/sync/DataSyncController.h"
+#include "game/sync/DebugUserDeletionHandler.h"
+#include "game/sync/HitBuilder.h"
+#include "game/sync/MigrationHandler.h"
+#include "game/sync/ServerClient.h"
+#include "game/sync/ServerConnectionHandler.h"
+#include "game/sync/ServerTime.h"
+#include "game/sync/ServerUserHandler.h"
+#include "game/ui/loading/ILoadingScreen.h"
+#include "platform/di/Container.h"
+#include "platform/render/GraphicsQuality.h"
+#include "services/attribution/Singular.h"
+#include "services/auth/AuthService.h"
+#include "services/auth/FacebookService.h"
+#include "services/cloud/FirebaseInstallationHandler.h"
+#include "services/cloud/RemoteDatabase.h"
+#include "services/crash/CrashlyticsKeys.h"
+#include "services/crosspromo/CrossPromoStateService.h"
+#include "services/notifications/Messaging.h"
+#include "services/notifications/NotificationPermissionHandler.h"
+#include "services/purchasing/Purchasing.h"
+
+namespace Morvik
+{
+
+void CConnectingScreenInstallerExtension::InstallLoadingScreen(Platform::CContainer& container)
+{
+    container.Bind<CServerConnectionStatusUtils>().AsTransient();
+    container.Bind<CInternetReachabilityThread>().AsTransient();
+    container.Bind<CServerConnectionThread>().AsTransient();
+    container.Bind<CServerEndpointInitThread>().AsTransient();
+    container.Bind<CServiceConnectionThread>().AsTransient();
+    container.Bind<CSaveLoaderThread>().AsTransient();
+    container.Bind<CServerUserHandler>().AsSingle();
+    container.Bind<CFetchSavedDataHandler>().AsSingle();
+    container.Bind<CPersistentSprites>().AsSingle();
+    container.Bind<OrvaneEngine::IRestartGameHandler>().To<CRestartGameHandler>().AsSingle();
+}
+
+void CConnectingScreenInstallerExtension::InstallGameLoader(Platform::CContainer& container)
+{
+    container.Bind<CRequiredBundlesProvider>().AsSingle();
+    container.Bind<CMissionBundleConverter>().AsSingle();
+    container.Bind<IGameLoader>().To<CGameLoader>().AsSingle().NonLazy();
+    container.Bind<CDebugConsoleHook>().AsSingle();
+    container.Bind<CInitialGameModeLoader>().AsSingle().NonLazy();
+    container.Bind<IMorvikGameBundleDownloader>().To<CBundleDownloader>().AsSingle();
+    container.Bind<IBundleAnalytics>().To<CBundleDownloadAnalytics>().AsSingle();
+    container.Bind<CMigrationHandler>().AsSingle().NonLazy();
+    container.Bind<CBackgroundBundlesHandler>().AsSingle().NonLazy();
+    container.Bind<IBackgroundBundleDownloadProgress, CBundleBackgroundDownloader>().To<CBundleBackgroundDownloader>().AsSingle().NonLazy();
+}
+
+void CConnectingScreenInstallerExtension::InstallDataToServerHandlers(Platform::CContainer& container)
+{
+    container.Bind<CModifiedDataBatchHandler>().AsSingle().NonLazy();
+    container.Bind<CUserUpdateHandler>().AsSingle().NonLazy();
+    container.Bind<CDataSyncController>().AsSingle().NonLazy();
+}
+
+} // namespace Morvik
