@@ -8,6 +8,10 @@ namespace Morvik
 
 void CExplosionHandler::PlayExplosionVfx(Platform::vec3 explosionPosition, EVfxId vfx)
 {
+    if (vfx == EVfxId::None)
+    {
+        return;
+    }
     auto& visual = _vfxCollection.Get<CTimedVisual>(vfx);
     visual.Setup(_vfxCollection);
     visual.SetPositionAndRotation(explosionPosition, Platform::quat(1, 0, 0, 0));
@@ -15,6 +19,11 @@ void CExplosionHandler::PlayExplosionVfx(Platform::vec3 explosionPosition, EVfxI
 
 void CExplosionHandler::PlayExplosionVfx(Platform::CTransform& transform, EVfxId vfx)
 {
+    // An explosive authored without a visual of its own.
+    if (vfx == EVfxId::None)
+    {
+        return;
+    }
     auto& visual = _vfxCollection.Get<CTimedVisual>(vfx);
     visual.Setup(_vfxCollection);
     visual.SetTransform(transform);

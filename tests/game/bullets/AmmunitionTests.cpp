@@ -1,0 +1,186 @@
+#include "data/values/PercentBonusValue.h"
+#include "engine/events/RootEventBus.h"
+#include "game/bullets/BaseBullet.h"
+#include "game/bullets/BulletFactory.h"
+#include "game/bullets/ExplosiveBulletModifier.h"
+#include "game/bullets/HitHandler.h"
+#include "game/bullets/HostageRescueBulletModifier.h"
+#include "game/bullets/NormalBulletModifier.h"
+#include "game/bullets/PerkImpactVfxHandler.h"
+#include "game/bullets/PiercingBulletModifier.h"
+#include "game/bullets/RaycastShoot.h"
+#include "game/bullettime/BulletTimeChanceGenerator.h"
+#include "game/bullettime/BulletTimeController.h"
+#include "game/bullettime/IBulletTimeServices.h"
+#include "game/bullettime/PostProcessingHandler.h"
+#include "game/camera/GameCameraController.h"
+#include "game/hits/ExplosionHandler.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/player/User.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/shooting/Raycaster.h"
+#include "game/vfx/VfxCollection.h"
+#include "game/vfx/VfxPool.h"
+#include "game/world/PlayerRotation.h"
+#include "platform/core/Scheduler.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "support/game/GunFakes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace MorvikTest;
+using namespace Platform;
+
+namespace
+{
+
+enum class EAmmo
+{
+    Normal,
+    Piercing,
+    Explosive,
+};
+
+// A bullet of 100 damage along the z axis over whatever the test places there.
+class CAmmunitionTest : public testing::Test
+{
+protected:
+    CAmmunitionTest()
+    {
+        Muzzle = &Scene.CreateObject("Muzzle");
+        Controller = &Scene.CreateObject("KillCamera").AddComponent<CBulletTimeController>();
+        Pool = &Scene.CreateObject("Pool").AddComponent<CVfxPool>();
+        Vfx = std::make_unique<CVfxCollection>(Bus, *Pool);
+        Perks = std::make_unique<CPerkImpactVfxHandler>(*Vfx);
+        Rotation = &Scene.CreateObject("Rotation").AddComponent<CPlayerRotation>();
+        Hits = std::make_unique<CHitHandler>(Targets, *Perks, *Rotation, Bus);
+        Blasts = std::make_unique<CExplosionHandler>(Bus, Targets, *Vfx, Config);
+        RaycastShoot = std::make_unique<CRaycastShoot>(Muzzle->Transform(), 1.0f, Raycaster, Bus);
+    }
+    ~CAmmunitionTest() override { Scene.DestroyAll(); }
+
+    CBaseBullet& Bullet(EAmmo ammo)
+    {
+        SBulletContext context;
+        context.Damage = 100;
+        context.Force = 10;
+        switch (ammo)
+        {
+        case EAmmo::Normal:
+            context.Modifier = std::make_shared<CNormalBulletModifier>(Config, *Hits);
+            break;
+        case EAmmo::Piercing:
+            context.Modifier = std::make_shared<CPiercingBulletModifier>(Config, *Hits);
+            break;
+        case EAmmo::Explosive:
+            context.Modifier = std::make_shared<CExplosiveBulletModifier>(*Hits, *Perks, *Blasts, 10.0f);
+            break;
+        }
+        ShotBullet = std::make_unique<CBaseBullet>(std::move(context), 300.0f, Bus, Cts, *RaycastShoot, Muzzle->Transform(), *Controller);
+        ShotBullet->BulletModifier().ResetShootData();
+        return *ShotBullet;
+    }
+
+    std::vector<SShootImpactInfo> Shoot(EAmmo ammo) { return Bullet(ammo).CalculateDamage(Line.Hits(), {0, 0, 1}); }
+
+    static std::vector<float> Damages(const std::vector<SShootImpactInfo>& impacts)
+    {
+        std::vector<float> damages;
+        for (const auto& impact : impacts)
+        {
+            damages.push_back(impact.Damage);
+        }
+        return damages;
+    }
+
+    CScheduler Scheduler;
+    OrvaneEngine::CRootEventBus Bus;
+    CFakeCts Cts;
+    CScene Scene{"Shot"};
+    CGameplayConfig Config;
+    CRaycaster Raycaster;
+    CMissionTargetCollection Targets{Bus};
+    CObject* Muzzle = nullptr;
+    CBulletTimeController* Controller = nullptr;
+    CVfxPool* Pool = nullptr;
+    std::unique_ptr<CVfxCollection> Vfx;
+    std::unique_ptr<CPerkImpactVfxHandler> Perks;
+    CPlayerRotation* Rotation = nullptr;
+    std::unique_ptr<CHitHandler> Hits;
+    std::unique_ptr<CExplosionHandler> Blasts;
+    std::unique_ptr<CRaycastShoot> RaycastShoot;
+    std::unique_ptr<CBaseBullet> ShotBullet;
+    CShotLine Line{Scene};
+};
+
+TEST_F(CAmmunitionTest, NormalAmmoLosesAFifthPerCharacterAndHitsEachCharacterOnce)
+{
+    auto& first = Line.Add<CFakeBodyPart>(10, "FirstHead");
+    Line.Add<CFakeBodyPart>(10.4f, "FirstChest").Id = first.Id;
+    Line.Add<CFakeBodyPart>(20, "Second");
+    EXPECT_EQ(Damages(Shoot(EAmmo::Normal)), (std::vector<float>{100, 80}));
+}
+
+TEST_F(CAmmunitionTest, NormalAmmoWithItsDamageUsedUpStopsAtTheNextCharacter)
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        auto& glass = Line.Add<CFakeSurface>(5.0f + static_cast<float>(i), "Glass");
+        glass.ShootThrough = true;
+    }
+    Line.Add<CFakeBodyPart>(20, "Target");
+    Line.Add<CFakeBodyPart>(30, "Behind");
+    // Each pane takes a fifth of the full damage: after five nothing is left, and the bullet ends at the target.
+    const auto impacts = Shoot(EAmmo::Normal);
+    ASSERT_EQ(impacts.size(), 6u);
+    EXPECT_EQ(impacts.back().Damage, 0.0f);
+}
+
+TEST_F(CAmmunitionTest, EachAmmoStopsWhereItShould)
+{
+    struct SCase
+    {
+        EAmmo Ammo;
+        bool WallShootThrough;
+        std::vector<float> Damages;
+    };
+    const SCase cases[] = {
+        {EAmmo::Normal, false, {100}},             // a solid wall stops a normal bullet
+        {EAmmo::Piercing, false, {100, 100, 100}}, // piercing ammo goes through all at full damage
+        {EAmmo::Explosive, true, {100, 100}},      // glass in front of a target: passed
+        {EAmmo::Explosive, false, {100}},          // a solid wall in front: the bullet explodes there
+    };
+    for (const auto& test : cases)
+    {
+        Scene.DestroyAll();
+        Scene.FlushDestroyed();
+        Line.Buffer.clear();
+        Line.Add<CFakeSurface>(5, "Wall").ShootThrough = test.WallShootThrough;
+        Line.Add<CFakeBodyPart>(10, "First");
+        Line.Add<CFakeBodyPart>(20, "Second");
+        EXPECT_EQ(Damages(Shoot(test.Ammo)), test.Damages)
+            << static_cast<int>(test.Ammo) << " wall shoot-through " << test.WallShootThrough;
+    }
+}
+
+TEST_F(CAmmunitionTest, TheFactoryPicksExplosiveOverPiercingAndTheFirstEffectOfAType)
+{
+    using ServerData::EBonusValueId;
+    CResourceConfigs resources;
+    CBulletFactory factory(Bus, Cts, *Hits, *Vfx, resources, Config, *Blasts, *Controller, *Perks);
+    auto percent = [](EBonusValueId id, float value) { return ServerData::CPercentBonusValue::CreateNew(id, value); };
+    const CBulletFactory::CBonuses bonuses{percent(EBonusValueId::PiercingAmmo, 0), percent(EBonusValueId::FireAmmo, 0),
+                                           percent(EBonusValueId::ExplosiveAmmo, 0), percent(EBonusValueId::FireAmmo, 0),
+                                           percent(EBonusValueId::WeaponForce, 0.25f)};
+    EXPECT_NE(dynamic_cast<CExplosiveBulletModifier*>(factory.GetBulletModifier(bonuses, 1).get()), nullptr);
+    EXPECT_EQ(factory.GetEffectFactories(bonuses).Size(), 1u);
+    EXPECT_FLOAT_EQ(CBulletFactory::GetForceBonusValue(bonuses), 1.25f);
+    EXPECT_NE(dynamic_cast<CNormalBulletModifier*>(factory.GetBulletModifier({}, 1).get()), nullptr);
+}
+
+} // namespace

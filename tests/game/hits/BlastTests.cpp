@@ -1,0 +1,151 @@
+#include "engine/events/RootEventBus.h"
+#include "game/bullets/HostageRescueBulletModifier.h"
+#include "game/bullettime/BulletTimeChanceGenerator.h"
+#include "game/bullettime/BulletTimeController.h"
+#include "game/bullettime/IBulletTimeServices.h"
+#include "game/bullettime/PostProcessingHandler.h"
+#include "game/camera/GameCameraController.h"
+#include "game/enemyhealth/EnemyHealth.h"
+#include "game/hits/ExplosionBarrel.h"
+#include "game/hits/ExplosionHandler.h"
+#include "game/hits/TimedExplosionHandler.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/modes/GameModeData.h"
+#include "game/vfx/VfxCollection.h"
+#include "game/vfx/VfxPool.h"
+#include "game/world/Layer.h"
+#include "game/world/PlayerRotation.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Format.h"
+#include "platform/core/Scheduler.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "support/game/GunFakes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace MorvikTest;
+using namespace Platform;
+
+namespace
+{
+
+// Barrels in a row, each caught by its neighbour's blast; the blast visuals are left out (no effect templates).
+class CBlastTest : public testing::Test
+{
+protected:
+    CBlastTest()
+    {
+        CLayer::Apply();
+        Bus.AddTaskHandler<CExplosiveDetonatedRequest>([this](const CExplosiveDetonatedRequest&) { ++Detonations; });
+        Controller = &Scene.CreateObject("KillCamera").AddComponent<CBulletTimeController>();
+        Pool = &Scene.CreateObject("Pool").AddComponent<CVfxPool>();
+        Vfx = std::make_unique<CVfxCollection>(Bus, *Pool);
+        Blasts = std::make_unique<CExplosionHandler>(Bus, Targets, *Vfx, Config);
+        Timed = std::make_unique<CTimedExplosionHandler>(Config, Bus);
+        Timed->Initialize();
+        Health.Setup(100, 100);
+    }
+    ~CBlastTest() override { Scene.DestroyAll(); }
+
+    CExplosionBarrel& Barrel(float x)
+    {
+        // Authored without a blast visual: the test has no effect templates.
+        const std::string yaml = Format("name: Barrel\nlayer: {0}\nposition: [{1}, 0, 0]\ncomponents:\n  - type: CSphereCollider\n"
+                                        "  - type: CExplosionBarrel\n    fields: {{explosionVfx: 0, radiusExplosion: 4}}\n",
+                                        CLayer::PhysicalObjects, x);
+        CObject& object = Loader.Instantiate(ParseYaml(yaml, "barrel.yaml"), Scene);
+        auto& barrel = object.RequireComponent<CExplosionBarrel>();
+        barrel.CExplosionObject::Inject(*Blasts, *Timed, Health, *Controller);
+        barrel.Initialize();
+        return barrel;
+    }
+
+    void Tick(float seconds) { Bus.Send(CGameTimeTickSignal(seconds, 0)); }
+
+    CScheduler Scheduler;
+    CPhysicsWorld Physics;
+    OrvaneEngine::CRootEventBus Bus;
+    CScene Scene{"Blasts"};
+    CTemplateLoader Loader;
+    CGameplayConfig Config;
+    CMissionTargetCollection Targets{Bus};
+    CEnemyHealth Health;
+    CBulletTimeController* Controller = nullptr;
+    CVfxPool* Pool = nullptr;
+    std::unique_ptr<CVfxCollection> Vfx;
+    std::unique_ptr<CExplosionHandler> Blasts;
+    std::unique_ptr<CTimedExplosionHandler> Timed;
+    int Detonations = 0;
+};
+
+TEST_F(CBlastTest, AChainGoesOnLinkByLinkOnGameTimeAndNeverTwice)
+{
+    auto& first = Barrel(0);
+    auto& second = Barrel(3);
+    auto& third = Barrel(6);
+
+    first.Hit(CHitInfo(50, 1, nullptr, EDamageSourceType::Player, {0, 0, 0}, {0, 0, 1}, {0, 0, -10}, 10));
+    EXPECT_TRUE(first.Exploded());
+    EXPECT_FALSE(second.Exploded());
+    EXPECT_EQ(Timed->PendingCount(), 1u);
+
+    // Not yet: the chain delay runs on game time.
+    Tick(Config.ChainExplosionDelay() / 2);
+    EXPECT_FALSE(second.Exploded());
+    Tick(Config.ChainExplosionDelay() / 2);
+    EXPECT_TRUE(second.Exploded());
+    // The second's blast reaches the spent first barrel (nothing) and queues the third, counted from the next tick.
+    EXPECT_FALSE(third.Exploded());
+    EXPECT_EQ(Timed->PendingCount(), 1u);
+    Tick(Config.ChainExplosionDelay());
+    EXPECT_TRUE(third.Exploded());
+    EXPECT_EQ(Timed->PendingCount(), 0u);
+    EXPECT_EQ(Detonations, 3);
+}
+
+TEST_F(CBlastTest, ABlastStrikesEachCharacterOnceAndSkipsTheOneTheBulletHit)
+{
+    CObject& body = Scene.CreateObject("Body");
+    body.SetLayer(CLayer::Character);
+    auto& head = body.CreateChild("Head");
+    head.SetLayer(CLayer::Character);
+    head.AddComponent<CSphereCollider>();
+    auto& headPart = head.AddComponent<CFakeBodyPart>();
+    auto& chest = body.CreateChild("Chest");
+    chest.SetLayer(CLayer::Character);
+    chest.AddComponent<CSphereCollider>();
+    auto& chestPart = chest.AddComponent<CFakeBodyPart>();
+    chestPart.Id = headPart.Id;
+
+    EXPECT_EQ(Blasts->GetDamageableExplosion({0, 0, 0}, 3, std::nullopt).size(), 1u);
+    EXPECT_TRUE(Blasts->GetDamageableExplosion({0, 0, 0}, 3, headPart.Id).empty());
+
+    const CCameraShakeSignal shake(0, 0.2f);
+    Blasts->Explosion(EDamageSourceType::ExplosionAmmo, {0, 0, 2.9f}, 3, 10, 40, nullptr, 7, shake, nullptr, std::nullopt);
+    // Full damage however far within the radius; one hit for the character's two zones.
+    std::vector<float> hits = headPart.Hits;
+    hits.insert(hits.end(), chestPart.Hits.begin(), chestPart.Hits.end());
+    EXPECT_EQ(hits, (std::vector<float>{40}));
+}
+
+TEST_F(CBlastTest, LeavingTheMissionDropsPendingLinks)
+{
+    auto& first = Barrel(0);
+    auto& second = Barrel(3);
+    first.Hit(CHitInfo(50, 1, nullptr, EDamageSourceType::Player, {0, 0, 0}, {0, 0, 1}, {0, 0, -10}, 10));
+    ASSERT_EQ(Timed->PendingCount(), 1u);
+    Bus.Send(CGameModeDeactivatedSignal(std::make_shared<CGamePlayMode>(CGamePlayMode::SData{}), EGameMode::MainMenu));
+    Tick(1);
+    EXPECT_FALSE(second.Exploded());
+}
+
+} // namespace
