@@ -57,6 +57,8 @@ public:
     OrvaneEngine::CEvent<void>& EventCompleted() override { return _eventCompleted; }
     EMissionEventStartResult StartEvent(const ServerData::IMissionEvent& missionEvent, int waveIndex) override;
     int RemainingEnemyCount() const { return _remainingEnemiesCount; }
+    /// The random wave spawned last; -1 before the first.
+    int LastRandomWaveIndex() const { return _lastRandomWaveIndex; }
 
     static EAgentType GetAgentType(ServerData::EMissionWaveType waveType);
 

@@ -1,0 +1,134 @@
+#include "SpineScene.h"
+#include "data/missions/MissionWave.h"
+#include "data/values/ETutorialType.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/player/User.h"
+#include "game/player/progress/UserProgress.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace ServerData;
+
+namespace
+{
+
+std::unique_ptr<CMissionVariantConfig> Script(std::vector<std::pair<bool, float>> waves)
+{
+    auto script = std::make_unique<CMissionVariantConfig>(EMissionVariant::Default, std::vector<EWaypointId>{}, std::nullopt);
+    for (const auto& [endInTime, value] : waves)
+    {
+        script->AddMissionEvent(std::make_unique<CMissionWave>(endInTime, value, EMissionWaveType::Normal));
+    }
+    return script;
+}
+
+class CDirectorTest : public testing::Test
+{
+protected:
+    CDirectorTest()
+    {
+        Spine.World.Player.Bus.Subscribe<CLastAgentDeathSignal>([this](const CLastAgentDeathSignal&) { ++LastDeaths; });
+        Spine.World.Player.Bus.Subscribe<CAgentsWaveStartedSignal>([this](const CAgentsWaveStartedSignal& s)
+                                                                   { Waves.push_back(s.WaveIndex); });
+        Spine.World.Play(Spine.World.FirstMission());
+    }
+
+    void CompleteTutorialMission() { Spine.World.Player.Get<CUser>().Progress().Tutorial().SetCompleted(ETutorialType::TutorialMission); }
+
+    MorvikTest::CSpineScene Spine;
+    int LastDeaths = 0;
+    std::vector<int> Waves;
+};
+
+TEST_F(CDirectorTest, TwoKillWavesPlayInTurnAndTheLastDeathIsAnnouncedOnce)
+{
+    CompleteTutorialMission();
+    const auto first = Spine.AddEnemies(3);
+    const auto script = Script({{false, 1.0f}, {false, 1.0f}});
+    Spine.Start(*script);
+    // The director's own key-drone chance is skipped at once; the first script wave is index 0.
+    EXPECT_EQ(Waves, std::vector<int>{0});
+    EXPECT_EQ(Spine.Director->WaveIndex(), 0);
+
+    first[0]->Die();
+    first[1]->Die();
+    EXPECT_EQ(Waves.size(), 1u);
+    const auto second = Spine.AddEnemies(3);
+    first[2]->Die();
+    EXPECT_EQ(Waves.size(), 1u);
+    for (const auto& enemy : second)
+    {
+        enemy->Die();
+    }
+    EXPECT_EQ(Waves, (std::vector<int>{0, 1}));
+    EXPECT_EQ(LastDeaths, 1);
+    Spine.Director->EndWavesEditor(true);
+    EXPECT_EQ(LastDeaths, 2);
+}
+
+TEST_F(CDirectorTest, ATimedWaveEndsByGameTimeOrByItsKillsWhicheverComesFirst)
+{
+    CompleteTutorialMission();
+    const auto enemies = Spine.AddEnemies(2);
+    const auto script = Script({{true, 20.0f}, {false, 1.0f}});
+    Spine.Start(*script);
+    Spine.Step(19.0f);
+    EXPECT_EQ(Waves.size(), 1u);
+    Spine.Step(1.1f);
+    EXPECT_EQ(Waves.size(), 2u);
+
+    // Killed off first: the later timer finds another event current and does nothing.
+    Waves.clear();
+    Spine.Start(*script);
+    Spine.AddEnemies(1)[0]->Die();
+    for (const auto& enemy : enemies)
+    {
+        enemy->Die();
+    }
+    EXPECT_EQ(Waves, (std::vector<int>{0, 1}));
+    const int lastDeaths = LastDeaths;
+    Spine.Step(21.0f);
+    EXPECT_EQ(Waves.size(), 2u);
+    EXPECT_EQ(LastDeaths, lastDeaths);
+}
+
+TEST_F(CDirectorTest, BeforeTheTutorialMissionEachStepWaitsForTheCommentator)
+{
+    Spine.AddEnemies(1);
+    const auto script = Script({{false, 1.0f}});
+    Spine.Start(*script);
+    // Even the step past the key-drone chance waits.
+    EXPECT_TRUE(Waves.empty());
+    Spine.World.Player.Bus.Send(CTutorialCommentatorHiddenSignal());
+    Spine.Step(0.1f);
+    EXPECT_EQ(Waves, std::vector<int>{0});
+}
+
+TEST_F(CDirectorTest, AnEventWithoutAControllerIsRefusedByName)
+{
+    CompleteTutorialMission();
+    class CUnknownEvent final : public IMissionEvent
+    {
+    public:
+        float EndTimeInSec() const override { return 0.0f; }
+    };
+    auto script = Script({});
+    script->AddMissionEvent(std::make_unique<CUnknownEvent>());
+    EXPECT_THROW(
+        {
+            try
+            {
+                Spine.Start(*script);
+            }
+            catch (const std::exception& error)
+            {
+                EXPECT_NE(std::string(error.what()).find("Can't find mission event controller for"), std::string::npos);
+                throw;
+            }
+        },
+        std::exception);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "MissionWorld.h"
+#include "game/duel/DuelModeHandler.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/mission/EMissionFailedType.h"
+#include "game/mission/MissionEndHandler.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/weapons/WeaponPropagationHelper.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+
+namespace
+{
+
+class CEndRulesTest : public testing::Test
+{
+protected:
+    CEndRulesTest()
+    {
+        Propagation.Inject(User(), World.Player.Remote, World.Player.Tables.Weapons);
+        Handler.Inject(&World.Modes, &Duel, nullptr);
+        Handler.Initialize();
+        World.Player.Bus.Subscribe<CMissionEndSignal>([this](const CMissionEndSignal& end)
+                                                      { Ends.emplace_back(end.ResultType, end.FailedType); });
+        World.Play(World.FirstMission());
+        StartMission();
+    }
+
+    CUser& User() { return World.Player.Get<CUser>(); }
+    int CompletedMissions() { return User().PlayModes().GetCampaign().GetCumulativeCompletedMissions(); }
+    void StartMission() { World.Player.Bus.Send(CMissionStartSignal()); }
+    void Send(const auto& signal) { World.Player.Bus.Send(signal); }
+
+    MorvikTest::CMissionWorld World;
+    CWeaponPropagationHelper Propagation;
+    CDuelModeHandler Duel;
+    CMissionEndHandler Handler{World.Config, World.Cts, World.Player.Bus, User(), Propagation};
+    std::vector<std::pair<EMissionResultType, EMissionFailedType>> Ends;
+};
+
+using EEnd = std::pair<EMissionResultType, EMissionFailedType>;
+const EEnd Won{EMissionResultType::Success, EMissionFailedType::None};
+const EEnd Died{EMissionResultType::Failed, EMissionFailedType::Died};
+
+TEST_F(CEndRulesTest, TheLastDeathWinsAfterThePauseAndBooksTheMission)
+{
+    const int before = CompletedMissions();
+    Send(CLastAgentDeathSignal());
+    World.Step(1.9f);
+    EXPECT_TRUE(Ends.empty());
+    World.Step(0.2f);
+    EXPECT_EQ(Ends, std::vector<EEnd>{Won});
+    EXPECT_EQ(CompletedMissions(), before + 1);
+}
+
+TEST_F(CEndRulesTest, ASecondLastDeathRestartsThePause)
+{
+    Send(CLastAgentDeathSignal());
+    World.Step(1.5f);
+    Send(CLastAgentDeathSignal());
+    World.Step(1.5f);
+    EXPECT_TRUE(Ends.empty());
+    World.Step(0.6f);
+    EXPECT_EQ(Ends, std::vector<EEnd>{Won});
+}
+
+TEST_F(CEndRulesTest, AFinalKillInBulletTimeEndsWhenTheSlowMotionEnds)
+{
+    Send(CBulletTimeSignal(true));
+    Send(CLastAgentDeathSignal());
+    World.Step(3.0f);
+    EXPECT_TRUE(Ends.empty());
+    Send(CBulletTimeSignal(false));
+    EXPECT_EQ(Ends, std::vector<EEnd>{Won});
+}
+
+TEST_F(CEndRulesTest, TheFirstEndWinsWhoeverSendsItUntilTheNextMissionStarts)
+{
+    const int before = CompletedMissions();
+    // A death inside the pause fails the mission; the pending success neither follows nor books.
+    Send(CLastAgentDeathSignal());
+    Send(CPlayerDeathSignal());
+    World.Step(3.0f);
+    // Every later hit on a dead player, and an actor's own end, are dropped too.
+    Send(CPlayerDeathSignal());
+    Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType::AllyEliminated));
+    Handler.EndMission(EMissionResultType::Success);
+    EXPECT_EQ(Ends, std::vector<EEnd>{Died});
+    EXPECT_EQ(CompletedMissions(), before);
+
+    // An actor's end comes first in the next mission: the last death after it neither wins nor books.
+    StartMission();
+    Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType::PrisonersEscaped));
+    Send(CLastAgentDeathSignal());
+    World.Step(3.0f);
+    ASSERT_EQ(Ends.size(), 2u);
+    EXPECT_EQ(Ends[1], EEnd(EMissionResultType::Failed, EMissionFailedType::PrisonersEscaped));
+    EXPECT_EQ(CompletedMissions(), before);
+}
+
+TEST_F(CEndRulesTest, InADuelDeathsRestoreHealthAndNothingEnds)
+{
+    int restores = 0;
+    World.Player.Bus.AddTaskHandler<CPlayerHealthRestoreRequest>([&](const CPlayerHealthRestoreRequest&) { ++restores; });
+    Duel.SetActive(true);
+    Send(CPlayerDeathSignal());
+    Send(CPlayerDeathSignal());
+    EXPECT_EQ(restores, 2);
+    EXPECT_TRUE(Ends.empty());
+}
+
+TEST_F(CEndRulesTest, ATutorialMissionEndsWithoutCampaignProgress)
+{
+    World.Play(World.Campaign().GetTutorialMission(0));
+    const int before = CompletedMissions();
+    Handler.EndMission(EMissionResultType::Success);
+    EXPECT_EQ(Ends, std::vector<EEnd>{Won});
+    EXPECT_EQ(CompletedMissions(), before);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// A player in a gameplay scene: the player model on a real bus, a game-mode manager whose current mode the test sets,
+// a cancellation scope and the mission tuning.
+
+#include "data/campaign/CampaignConfigBase.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "support/game/PlayerWorld.h"
+
+#include <fstream>
+
+namespace MorvikTest
+{
+
+class CFakeCtsProvider final : public OrvaneEngine::ICtsProvider
+{
+public:
+    Platform::CCancellationToken Token() const override { return _source.Token(); }
+    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
+    {
+        return Platform::CCancellationSource::CreateLinked({_source.Token()});
+    }
+    void Reset() { _source.Cancel(); }
+
+private:
+    Platform::CCancellationSource _source;
+};
+
+class CFakeGameModeManager final : public Morvik::IGameModeManager
+{
+public:
+    const std::shared_ptr<Morvik::IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(Morvik::EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<Morvik::IGameModeData> Current = std::make_shared<Morvik::CMainMenuGameMode>();
+};
+
+class CMissionWorld
+{
+public:
+    explicit CMissionWorld(const std::string& tuning = "timeToEndMission: 2\n")
+    {
+        const auto file = std::filesystem::temp_directory_path() / ("morvik_mission_gameplay_" + std::to_string(getpid()) + ".yaml");
+        std::ofstream(file) << tuning;
+        Config = Morvik::CGameplayConfig::Load(file);
+        Player.Start();
+    }
+
+    const ServerData::CCampaignConfigBase& Campaign() const
+    {
+        return *Player.Tables.PlayModes.GetGameMode<ServerData::CCampaignConfigBase>(ServerData::EPlayModeId::Campaign);
+    }
+
+    /// Makes a gameplay mode of that table mission current.
+    std::shared_ptr<Morvik::CGamePlayMode> Play(const ServerData::CMissionConfig& mission)
+    {
+        Morvik::CGamePlayMode::SData data;
+        data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &mission);
+        data.ChapterConfig = &mission.ParentChapter();
+        data.MissionId = mission.GetMissionId(0);
+        auto mode = std::make_shared<Morvik::CGamePlayMode>(std::move(data));
+        Modes.Current = mode;
+        return mode;
+    }
+
+    /// The first campaign mission of the first chapter.
+    const ServerData::CMissionConfig& FirstMission() const { return *Campaign().Chapters().front()->GetCampaignMissions(0).front(); }
+
+    void Step(float seconds)
+    {
+        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int i = 0; i < frames; ++i)
+        {
+            Player.Scheduler.Step(1.0f / 60.0f);
+        }
+    }
+
+    CPlayerWorld Player;
+    CFakeGameModeManager Modes;
+    CFakeCtsProvider Cts;
+    Morvik::CGameplayConfig Config;
+};
+
+} // namespace MorvikTest
