@@ -1,7 +1,9 @@
+#include "game/composition/GameComposition.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
+#include "platform/render/resources/RenderAssets.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -23,6 +25,8 @@ int main(int argc, char** argv)
         Platform::CDataFolderLock folderLock(folder);
         Platform::SApplicationSettings settings;
         Platform::CApplication app(settings);
+        Morvik::CGameComposition game(app, {folder, Platform::CRenderAssets::DefaultContentFolder(), server});
+        game.Start();
         app.Run();
         return 0;
     }

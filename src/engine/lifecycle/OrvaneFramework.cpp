@@ -99,7 +99,7 @@ void COrvaneFramework::InitializeScene(Platform::CScene& scene)
     Platform::CContainer* container = &ProjectContainer();
     if (auto* context = CSceneObjectsCrawler::FindSceneContext(scene))
     {
-        context->Run(*container);
+        context->Run(context->ParentContainer(*container));
         HookContainer(context->Container(), context);
         context->Resolve(projectObject);
         container = &context->Container();

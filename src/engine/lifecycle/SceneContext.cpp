@@ -1,5 +1,9 @@
 #include "engine/lifecycle/SceneContext.h"
 
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/SceneObjectsCrawler.h"
+#include "platform/scene/SceneManager.h"
+
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -8,6 +12,28 @@ namespace OrvaneEngine
 {
 
 REGISTER_COMPONENT(CSceneContext);
+
+Platform::CContainer& CSceneContext::ParentContainer(Platform::CContainer& fallback) const
+{
+    if (!CEngineHost::HasCurrent())
+    {
+        return fallback;
+    }
+    auto& scenes = CEngineHost::Current().Scenes();
+    for (const auto& name : _parentScenes)
+    {
+        const Platform::CScene* scene = scenes.Find(name);
+        if (!scene || scene == &Scene())
+        {
+            continue;
+        }
+        if (auto* context = OrvaneFramework::CSceneObjectsCrawler::FindSceneContext(*scene); context && context->HasContainer())
+        {
+            return context->Container();
+        }
+    }
+    return fallback;
+}
 
 void CSceneContext::Run(Platform::CContainer& parent)
 {

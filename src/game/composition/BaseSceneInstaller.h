@@ -23,12 +23,4 @@ public:
     void InstallBindings() override;
 };
 
-/// The gameplay scenes' installer (the play-mode scene, the location and the mission): the scene's bus and tokens,
-/// and whatever the mission features install there.
-class CSnipeInstaller final : public CInstallerScene
-{
-public:
-    void InstallBindings() override;
-};
-
 } // namespace Morvik

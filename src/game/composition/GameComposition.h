@@ -7,7 +7,8 @@
 namespace Platform
 {
 class CApplication;
-}
+class CContainer;
+} // namespace Platform
 
 namespace OrvaneEngine
 {
@@ -32,10 +33,13 @@ public:
     void Start();
 
 private:
+    void RegisterScenes(Platform::CContainer& project);
+
     Platform::CApplication& _application;
     SProjectSettings _settings;
     std::unique_ptr<OrvaneEngine::CBuiltInResources> _resources;
     std::unique_ptr<OrvaneEngine::CEngineHost> _host;
+    bool _started = false;
 };
 
 } // namespace Morvik

@@ -8,7 +8,8 @@
 namespace OrvaneEngine
 {
 class CChildEventBus;
-}
+class CRootEventBus;
+} // namespace OrvaneEngine
 
 namespace Morvik
 {
@@ -36,6 +37,7 @@ private:
 
     bool _isGameModeScene = false;
     std::shared_ptr<OrvaneEngine::CChildEventBus> _childEventBus;
+    OrvaneEngine::CRootEventBus* _rootEventBus = nullptr;
 
     AUTHORED_FIELDS(CInstallerScene, _isGameModeScene)
 };

@@ -3,6 +3,8 @@
 #include "engine/lifecycle/BaseDiInstaller.h"
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace Platform
 {
@@ -11,6 +13,11 @@ class CApplication;
 
 namespace Morvik
 {
+
+namespace Detail
+{
+struct SProjectServices;
+}
 
 /// What the project's installers take from the running program rather than from the container.
 struct SProjectSettings
@@ -32,6 +39,7 @@ public:
 private:
     Platform::CApplication* _application = nullptr;
     SProjectSettings _settings;
+    std::shared_ptr<Detail::SProjectServices> _services;
 };
 
 /// The project's infrastructure: the server client, the bundle manager, time and the scene activation awaiter.

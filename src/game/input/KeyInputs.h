@@ -21,12 +21,12 @@ namespace Morvik
 class CKeyInputs final : public Platform::CComponent
 {
 public:
-    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus);
+    /// Without an input system (tests), presses come through OnBackPressed alone.
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus, Platform::CInputSystem* inputSystem);
     /// A press that arrived (from the input system's back key or the driver).
     void OnBackPressed() { _backPressed = true; }
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:

@@ -27,7 +27,6 @@ class CInputSystem;
 namespace Morvik
 {
 
-class ITutorialRectsProvider;
 struct CArmoryContentVisibleChangedSignal;
 struct CBlockDragInputRequest;
 struct CGameModeLoadStartedSignal;
@@ -59,10 +58,8 @@ public:
     CTouchInput();
     ~CTouchInput() override;
 
-    /// The input system and the tutorial rects are optional: tests feed pointers themselves, and the tutorial
-    /// rects come with the tutorials.
-    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus, Platform::CInputSystem* inputSystem,
-                ITutorialRectsProvider* tutorialRectsProvider);
+    /// The input system is optional: tests feed pointers themselves.
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus, Platform::CInputSystem* inputSystem);
     void Construct() override;
     void Initialize() override;
 
@@ -107,7 +104,6 @@ private:
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     Platform::CInputSystem* _inputSystem = nullptr;
-    ITutorialRectsProvider* _tutorialRectsProvider = nullptr;
     CTouchesDb _touchesDb;
     CInputPinchHandler _pinchHandler{_touchesDb};
     std::shared_ptr<CInputLock::CAllowedObjects> _overTutorialAllowedTransforms = std::make_shared<CInputLock::CAllowedObjects>();

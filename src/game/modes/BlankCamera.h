@@ -29,6 +29,12 @@ public:
     void Initialize() override;
 
     int CameraCount() const { return _cameraCount; }
+    /// For a camera made in code rather than authored.
+    void SetTargets(Platform::CCamera& camera, Platform::CAudioListener& audioListener)
+    {
+        _camera = Platform::CRef<Platform::CCamera>(&camera);
+        _audioListener = Platform::CRef<Platform::CAudioListener>(&audioListener);
+    }
 
 private:
     void OnSceneLoaded(const CSceneLoadedSignal& signal);

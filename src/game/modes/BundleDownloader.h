@@ -19,7 +19,6 @@ class IBundleManager;
 namespace Morvik
 {
 
-class CConnectionStatus;
 class CRequiredBundlesProvider;
 class IBundleAnalytics;
 class IGameModeData;
@@ -54,9 +53,6 @@ public:
     {
     }
 
-    /// The server client's connection check; without it the device counts as online.
-    void Inject(CConnectionStatus* connectionStatus) { _connectionStatus = connectionStatus; }
-
     Platform::CTask<bool> DownloadAndLoadRequiredBundles(std::vector<ESceneId> sceneIds, std::shared_ptr<IGameModeData> gameMode) override;
 
 private:
@@ -70,7 +66,6 @@ private:
     IBundleAnalytics& _analytics;
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::IEventBus& _eventBus;
-    CConnectionStatus* _connectionStatus = nullptr;
 };
 
 } // namespace Morvik

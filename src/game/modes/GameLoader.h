@@ -18,13 +18,9 @@ class IEventBus;
 namespace Morvik
 {
 
-class CAnalyticsLoadingFunnel;
-class CAppAttHandler;
 class CGameModeFactory;
-class CPrivacyPolicyHandler;
 class CResourceConfigs;
 class CSceneManager;
-class IFirstTimeUserExperienceFlow;
 class IGameModeManager;
 class ILoadingScreen;
 class IMorvikGameBundleDownloader;
@@ -59,9 +55,8 @@ public:
                 CSceneManager& sceneManager, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::CEventSystem& eventSystem,
                 OrvaneEngine::IEventBus& eventBus);
 
-    /// The collaborators of other features; each is skipped while it is not bound.
-    void Inject(IFirstTimeUserExperienceFlow* firstTimeUserExperienceFlow, CPrivacyPolicyHandler* privacyPolicyHandler,
-                CAnalyticsLoadingFunnel* loadingFunnel, ILoadingScreen* loadingScreen, CAppAttHandler* appAttHandler);
+    /// The loading screen of the base scene; loads run without a curtain while none is bound.
+    void Inject(ILoadingScreen* loadingScreen) { _loadingScreen = loadingScreen; }
 
     void Initialize() override;
 
@@ -89,11 +84,7 @@ private:
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::CEventSystem& _eventSystem;
     OrvaneEngine::IEventBus& _eventBus;
-    IFirstTimeUserExperienceFlow* _firstTimeUserExperienceFlow = nullptr;
-    CPrivacyPolicyHandler* _privacyPolicyHandler = nullptr;
-    CAnalyticsLoadingFunnel* _loadingFunnel = nullptr;
     ILoadingScreen* _loadingScreen = nullptr;
-    CAppAttHandler* _appAttHandler = nullptr;
 };
 
 } // namespace Morvik

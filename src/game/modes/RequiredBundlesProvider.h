@@ -13,7 +13,6 @@ namespace Morvik
 {
 
 class CChapterVariantProvider;
-class CMissionBundleConverter;
 class CResourceConfigs;
 class CUser;
 class IGameModeData;
@@ -34,9 +33,6 @@ public:
     {
     }
 
-    /// The mission's own bundles come from the mission-bundle converter when one is bound.
-    void Inject(CMissionBundleConverter* missionBundleConverter) { _missionBundleConverter = missionBundleConverter; }
-
     /// The mission's bundles (for a mission), then the bundle of each configured scene; each once, in that order.
     std::vector<std::int32_t> GetBundles(const std::vector<ESceneId>& sceneIds, const IGameModeData& gameMode) const;
     /// The current chapter's missions, the next chapter's once the player is far enough, and every weapon's bundle.
@@ -45,12 +41,11 @@ public:
 private:
     void AddChapterBundles(const ServerData::CCampaignChapterConfig& chapter, std::vector<std::int32_t>& bundles) const;
 
-    CChapterVariantProvider& _chapterVariantProvider;
+    [[maybe_unused]] CChapterVariantProvider& _chapterVariantProvider;
     CResourceConfigs& _resourceConfigs;
     ServerData::CPlayModesConfigBase& _playModesConfig;
     CUser& _user;
-    IRemoteConfig& _remoteConfig;
-    CMissionBundleConverter* _missionBundleConverter = nullptr;
+    [[maybe_unused]] IRemoteConfig& _remoteConfig;
 };
 
 } // namespace Morvik

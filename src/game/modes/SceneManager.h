@@ -29,6 +29,11 @@ class CScene;
 namespace Morvik
 {
 
+namespace Detail
+{
+class CSceneHooks;
+}
+
 class CResourceConfigs;
 class CWaitingScreenProvider;
 struct CSceneConfig;
@@ -47,6 +52,7 @@ public:
     CSceneManager(CSceneBuilders& sceneBuilders, CWaitingScreenProvider& waitingScreenProvider,
                   OrvaneEngine::OrvaneFramework::COrvaneFramework& framework, OrvaneEngine::CEventSystem& eventSystem,
                   CResourceConfigs& resourceConfigs, OrvaneEngine::IEventBus& eventBus);
+    ~CSceneManager() override;
 
     /// Optional: where a scene's shadow override goes.
     void Inject(Platform::CGraphicsQuality* graphicsQuality) { _graphicsQuality = graphicsQuality; }
@@ -91,7 +97,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     Platform::CGraphicsQuality* _graphicsQuality = nullptr;
     /// Owns the engine hooks, so that they end at OnObjectDestroy and not only with the manager.
-    std::unique_ptr<Platform::CLifetimeOwner> _hooks;
+    std::unique_ptr<Detail::CSceneHooks> _hooks;
 };
 
 } // namespace Morvik

@@ -1,0 +1,102 @@
+#include "game/composition/BaseSceneInstaller.h"
+
+#include "game/analytics/UserAnalytics.h"
+#include "game/composition/GameModesInstallerExtension.h"
+#include "game/modes/ModesInstaller.h"
+#include "game/player/User.h"
+#include "game/player/UserProvider.h"
+#include "game/player/ads/UserAdsWatcher.h"
+#include "game/player/bonus/UserBonusValues.h"
+#include "game/player/campaign/CampaignLocationChoiceProvider.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/UserContracts.h"
+#include "game/player/diorama/UserDiorama.h"
+#include "game/player/events/UserFakeEvents.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/holdings/ConsumableTransactionAggregator.h"
+#include "game/player/holdings/EnergyGenerator.h"
+#include "game/player/holdings/EnergyManager.h"
+#include "game/player/holdings/OwnedEntityFactory.h"
+#include "game/player/holdings/SignalGenerator.h"
+#include "game/player/holdings/SignalManager.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/info/UserIdentification.h"
+#include "game/player/info/UserInfo.h"
+#include "game/player/info/UserSpendInfo.h"
+#include "game/player/leagues/UserLeagues.h"
+#include "game/player/offers/UserExpirationOffers.h"
+#include "game/player/offers/UserOffers.h"
+#include "game/player/perks/UserPerks.h"
+#include "game/player/perks/UserShopPerks.h"
+#include "game/player/progress/UserPlayStyles.h"
+#include "game/player/progress/UserProgress.h"
+#include "game/player/purchases/DailyOfferClaims.h"
+#include "game/player/purchases/UserPurchases.h"
+#include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/player/weapons/WeaponReplacementProvider.h"
+#include "platform/content/Template.h"
+#include "platform/di/Container.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CBaseSceneInstaller);
+REGISTER_COMPONENT(CMainMenuInstaller);
+
+namespace
+{
+
+template <class... T>
+void BindSingles(Platform::CContainer& container)
+{
+    (container.Bind<T>().template To<T>().AsSingle(), ...);
+}
+
+/// The player model: the sub-models, then the player itself, which sets itself up from the saved data when it is
+/// initialised and announces itself.
+void InstallUser(Platform::CContainer& container)
+{
+    container.Bind<IUnlockConditionManager, CUnlockConditionManager>().To<CUnlockConditionManager>().AsSingle();
+    BindSingles<CUserAnalytics, CUserGlobalVariables, CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider,
+                CUnclaimedMissionRewards, CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager,
+                COwnedEntityFactory, CWeaponReplacementProvider, CUserWeapons, CUserOffers, CUserOwnedValueEntities,
+                CConsumableTransactionAggregator>(container);
+    BindSingles<CUserExpirationOffers, CUserIdentification, CUserDailyRewards, CUserFakeEvents, CUserLiveEvents, CUserGameSettings,
+                CUserContracts, CUserChestRoom, CUserDiorama, CUserSpendInfo, CFreePurchaseData, CAdTrayPurchaseData, CUserPurchases,
+                CUserBonusValues, CUserProgress, CUserLeagues, CUserInfo, CUserAdsWatcher, CUserPerks, CUserShopPerks, CUserPlayStyles,
+                CEnergyGenerator, CSignalGenerator>(container);
+    container.Bind<CUser>().To<CUser>().AsSingle().NonLazy();
+}
+
+} // namespace
+
+void CBaseSceneInstaller::Start()
+{
+    CInstallerScene::Start();
+}
+
+void CBaseSceneInstaller::InstallBindings()
+{
+    auto& container = Container();
+    // The order is behaviour: the framework initialises in arrival order. Features that must hear the player's
+    // announcement (achievements) are to be installed before InstallUser; the lazy player-results dispatcher and
+    // duel-mode handler are to be resolved here, after the roots, so that their handlers exist before the first shot.
+    CGameModesInstallerExtension::InstallGameModes(container);
+    CInstallerScene::InstallBindings();
+    InstallUser(container);
+    InstallGameLoader(container);
+}
+
+void CMainMenuInstaller::InstallBindings()
+{
+    CInstallerScene::InstallBindings();
+}
+
+} // namespace Morvik

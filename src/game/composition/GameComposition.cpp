@@ -1,0 +1,131 @@
+#include "game/composition/GameComposition.h"
+
+#include "engine/audio/AudioManager.h"
+#include "engine/bundles/BakedBundleIndex.h"
+#include "engine/cancellation/GameCtsProvider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "game/composition/BaseSceneInstaller.h"
+#include "game/input/KeyInputs.h"
+#include "game/input/TouchInput.h"
+#include "game/modes/BlankCamera.h"
+#include "game/modes/MorvikBundleManager.h"
+#include "game/modes/SceneBuilders.h"
+#include "game/modes/SceneManager.h"
+#include "platform/app/Application.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiImage.h"
+
+namespace Morvik
+{
+
+namespace
+{
+
+Platform::CObject& SceneContextObject(Platform::CScene& scene, std::vector<std::string> parentScenes)
+{
+    auto& object = scene.CreateObject("SceneContext");
+    object.AddComponent<OrvaneEngine::CSceneContext>().SetParentScenes(std::move(parentScenes));
+    return object;
+}
+
+/// A full-screen touch surface under every menu: the one place that touches turn into aiming and pinching.
+void AddTouchSurface(Platform::CScene& scene)
+{
+    auto& canvasObject = scene.CreateObject("TouchCanvas");
+    canvasObject.AddComponent<Platform::CCanvas>();
+    canvasObject.AddComponent<Platform::CCanvasScaler>();
+    auto& surface = canvasObject.CreateChild("TouchSurface");
+    auto& rect = Platform::CRectTransform::Of(surface);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& image = surface.AddComponent<Platform::CUiImage>();
+    image.SetColor(Platform::SColor(0, 0, 0, 0));
+    surface.AddComponent<CTouchInput>();
+}
+
+void BuildBaseScene(Platform::CScene& scene)
+{
+    auto& context = SceneContextObject(scene, {});
+    context.AddComponent<CBaseSceneInstaller>();
+    context.AddComponent<CKeyInputs>();
+    auto& blank = scene.CreateObject("BlankCamera");
+    auto& camera = blank.AddComponent<Platform::CCamera>();
+    camera.SetClearColor({0.08f, 0.10f, 0.13f, 1.0f});
+    blank.AddComponent<Platform::CAudioListener>();
+    blank.AddComponent<CBlankCamera>().SetTargets(camera, blank.RequireComponent<Platform::CAudioListener>());
+    AddTouchSurface(scene);
+}
+
+void BuildGameModeScene(Platform::CScene& scene, std::vector<std::string> parentScenes)
+{
+    auto& context = SceneContextObject(scene, std::move(parentScenes));
+    context.AddComponent<CInstallerScene>().SetGameModeScene(true);
+}
+
+} // namespace
+
+CGameComposition::CGameComposition(Platform::CApplication& application, SProjectSettings settings)
+    : _application(application), _settings(std::move(settings))
+{
+}
+
+CGameComposition::~CGameComposition() = default;
+
+void CGameComposition::Start()
+{
+    _resources = std::make_unique<OrvaneEngine::CBuiltInResources>();
+    _host = std::make_unique<OrvaneEngine::CEngineHost>(_application.Loop(), *_resources);
+
+    auto& project = OrvaneEngine::CProjectContext::Ensure(*_host);
+    auto& object = project.Object();
+    object.AddComponent<OrvaneEngine::CEventSystem>();
+    object.AddComponent<OrvaneEngine::CGameCtsProvider>();
+    object.AddComponent<OrvaneEngine::CAudioManager>();
+    object.AddComponent<CMorvikBundleManager>(OrvaneEngine::CBundleManagerSettings({}, true, true),
+                                              OrvaneEngine::CBakedBundleIndex::Load(_settings.ContentFolder));
+    object.AddComponent<CProjectInstaller>().Setup(_application, _settings);
+    object.AddComponent<CProjectInfrastructureInstaller>();
+    OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+    // Once the framework has built the project container (its Start, in the first frame), the scenes can be made
+    // and the base scene loaded. The boot's connecting scene takes this over once it exists.
+    _application.Loop().AddPhaseWork(Platform::EFramePhase::EndOfFrame, object,
+                                     [this, &project]
+                                     {
+                                         if (_started || !project.HasContainer())
+                                         {
+                                             return;
+                                         }
+                                         _started = true;
+                                         RegisterScenes(project.Container());
+                                         project.Container().Resolve<CSceneManager>().LoadBaseSceneAsync().Forget();
+                                     });
+}
+
+void CGameComposition::RegisterScenes(Platform::CContainer& project)
+{
+    auto& builders = project.Resolve<CSceneBuilders>();
+    builders.Register("Base", BuildBaseScene);
+    builders.Register("_Blank", {});
+    builders.Register("MainMenu", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });
+    builders.Register("PlayMode", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });
+    builders.Register("AfghanistanBaseScene01", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("AfghanistanBase01Mission01", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"PlayMode", "Base"}); });
+}
+
+} // namespace Morvik

@@ -1,0 +1,37 @@
+#include "game/composition/GameResourceConfigs.h"
+
+#include "game/modes/BundleIds.h"
+#include "game/modes/SceneConfig.h"
+#include "game/shell/ResourceConfigs.h"
+
+namespace Morvik
+{
+
+void FillSceneResourceConfigs(CResourceConfigs& configs)
+{
+    // The boot's scene is unloaded by the boot itself, and the base scene outlives every mode.
+    const auto scene = [&configs](ESceneId id, const char* path, ESceneTag tags, EBundleId bundle = EBundleId::None, bool setActive = false)
+    {
+        CSceneConfig config;
+        config.Id = id;
+        config.ScenePath = path;
+        config.Tags = tags;
+        config.BundleId = static_cast<std::int32_t>(bundle);
+        config.SetSceneAsActiveSceneAfterActivation = setActive;
+        configs.Scenes.Insert(id, config);
+    };
+    scene(ESceneId::Connecting, "scenes/Connecting.yaml", ESceneTag::DoNotUnload);
+    scene(ESceneId::Base, "scenes/Base.yaml", ESceneTag::DoNotUnload, EBundleId::None);
+    scene(ESceneId::Blank, "scenes/_Blank.yaml", ESceneTag::None);
+    scene(ESceneId::MainMenu, "scenes/MainMenu.yaml", ESceneTag::HaveOwnCamera, EBundleId::None, true);
+    scene(ESceneId::PlayMode, "scenes/PlayMode.yaml", ESceneTag::HaveOwnCamera | ESceneTag::Reload, EBundleId::None, true);
+    scene(ESceneId::AfghanistanBaseScene01, "scenes/AfghanistanBaseScene01.yaml", ESceneTag::None, EBundleId::Scene_AfghanistanBase);
+    scene(ESceneId::AfghanistanBase01Mission01, "scenes/AfghanistanBase01Mission01.yaml", ESceneTag::Reload,
+          EBundleId::Scene_AfghanistanBase);
+
+    configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
+    configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu}});
+    configs.GameModes.Insert(EGameMode::GamePlay, {EGameMode::GamePlay, {ESceneId::Base, ESceneId::PlayMode}});
+}
+
+} // namespace Morvik

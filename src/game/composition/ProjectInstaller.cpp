@@ -1,0 +1,182 @@
+#include "game/composition/ProjectInstaller.h"
+
+#include "data/campaign/PlayModesConfig.h"
+#include "data/features/dailyrewards/DailyRewardsConfig.h"
+#include "data/features/perks/PerksConfig.h"
+#include "data/features/perks/ShopPerksConfig.h"
+#include "data/missions/MissionVariants.h"
+#include "data/net/CipherSetting.h"
+#include "data/net/TcpCrypter.h"
+#include "data/values/entities/CurrencyEntities.h"
+#include "data/values/entities/EntityConfigs.h"
+#include "data/values/entities/ExpirableEntities.h"
+#include "data/values/entities/TagEntities.h"
+#include "data/values/store/InAppPrices.h"
+#include "data/weapons/WeaponsConfig.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/build/ConfigVersion.h"
+#include "engine/bundles/AssetBundlePaths.h"
+#include "engine/bundles/BakedBundleIndex.h"
+#include "engine/cancellation/GameCtsProvider.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/images/ImageDecoder.h"
+#include "engine/input/EventSystem.h"
+#include "engine/logging/Logger.h"
+#include "engine/translation/Translation.h"
+#include "game/composition/GameResourceConfigs.h"
+#include "game/modes/ModesInstaller.h"
+#include "game/modes/MorvikBundleManager.h"
+#include "game/modes/SceneBuilders.h"
+#include "game/player/UserProvider.h"
+#include "game/save/AutoSaver.h"
+#include "game/save/SaveCenter.h"
+#include "game/save/SaveGameHandler.h"
+#include "game/save/SaveVersionHandler.h"
+#include "game/save/UserDataHandler.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/DebugConfig.h"
+#include "game/shell/FirebaseRemoteConfig.h"
+#include "game/shell/RemoteConfigAnalytics.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/shell/ServerConfig.h"
+#include "game/sync/ServerTime.h"
+#include "game/sync/UserAuth.h"
+#include "platform/app/Application.h"
+#include "platform/content/Template.h"
+#include "platform/net/HttpClient.h"
+#include "platform/scene/Object.h"
+#include "services/analytics/FirebaseAnalytics.h"
+#include "services/haptics/DesktopHaptics.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CProjectInstaller);
+REGISTER_COMPONENT(CProjectInfrastructureInstaller);
+
+namespace Detail
+{
+
+/// The project's plain services that the container does not build: the tables, the bus and the scene sources.
+struct SProjectServices
+{
+    explicit SProjectServices(Platform::CApplication& application, const SProjectSettings& settings)
+        : SceneBuilders(application.Scenes(), settings.ContentFolder),
+          SaveFolder{settings.DataFolder},
+          BundlePaths(OrvaneEngine::CBakedBundleIndex::BundleFolder(settings.ContentFolder), settings.DataFolder / "bundles"),
+          HttpClient(settings.DataFolder / "http"),
+          Crypter(ServerData::CCipherSetting::LoadOrCreate(settings.DataFolder,
+                                                           std::filesystem::exists(settings.DataFolder / CSaveGameHandler::SaveFileName)))
+    {
+        ServerData::CCurrencyEntities currencies(EntityConfigs);
+        ServerData::CTagEntities tags(EntityConfigs);
+        ServerData::CExpirableEntities expirables(EntityConfigs);
+        FillSceneResourceConfigs(Resources);
+    }
+
+    OrvaneEngine::CRootEventBus RootEventBus;
+    CSceneBuilders SceneBuilders;
+    CResourceConfigs Resources;
+    CWeaponReplacementsConfig Replacements;
+    CServerConfig ServerConfig;
+    CDebugConfig DebugConfig;
+    CSaveFolder SaveFolder;
+    OrvaneEngine::CAssetBundlePaths BundlePaths;
+    Platform::CHttpClient HttpClient;
+    OrvaneEngine::CImageDecoder ImageDecoder;
+    OrvaneEngine::CLogger Logger;
+    ServerData::CTcpCrypter Crypter;
+    ServerData::CPlayModesConfig PlayModes;
+    ServerData::CWeaponsConfig Weapons;
+    ServerData::CEntityConfigs EntityConfigs;
+    ServerData::CDailyRewardsConfig DailyRewards;
+    ServerData::CPerksConfig Perks;
+    ServerData::CShopPerksConfig ShopPerks;
+    ServerData::CInAppPrices InAppPrices;
+    ServerData::CMissionVariants MissionVariants;
+    Tessaro::CFirebaseAnalytics Analytics;
+    Tessaro::CDesktopHaptics Haptics;
+};
+
+} // namespace Detail
+
+void CProjectInstaller::Setup(Platform::CApplication& application, SProjectSettings settings)
+{
+    _application = &application;
+    _settings = std::move(settings);
+}
+
+void CProjectInstaller::InstallBindings()
+{
+    if (!_services)
+    {
+        _services = std::make_shared<Detail::SProjectServices>(*_application, _settings);
+    }
+    auto& services = *_services;
+    auto& container = Container();
+    container.Bind<Platform::CApplication>().FromInstance(*_application);
+    container.Bind<Platform::CInputSystem>().FromInstance(_application->Input());
+    container.Bind<Platform::CGraphicsQuality>().FromInstance(_application->Quality());
+
+    // Engine-library objects on the project's own object.
+    container.Bind<OrvaneEngine::CEventSystem>().FromInstance(Object().RequireComponent<OrvaneEngine::CEventSystem>());
+    container.Bind<OrvaneEngine::ICtsProvider>().FromInstance(Object().RequireComponent<OrvaneEngine::CGameCtsProvider>());
+    container.Bind<OrvaneEngine::IAudioManager>().FromInstance(Object().RequireComponent<OrvaneEngine::CAudioManager>());
+
+    // Scenes and bundles.
+    container.Bind<OrvaneEngine::ILogger>().FromInstance(services.Logger);
+    container.Bind<OrvaneEngine::CAssetBundlePaths>().FromInstance(services.BundlePaths);
+    container.Bind<Platform::CHttpClient>().FromInstance(services.HttpClient);
+    container.Bind<OrvaneEngine::IImageDecoder>().FromInstance(services.ImageDecoder);
+    InstallSceneManagement(container, services.SceneBuilders, Object().RequireComponent<CMorvikBundleManager>());
+
+    // Save.
+    container.Bind<CSaveFolder>().FromInstance(services.SaveFolder);
+    container.Bind<ServerData::ITcpCrypter>().FromInstance(services.Crypter);
+    container.Bind<CAutoSaver>().To<CAutoSaver>().AsSingle().NonLazy();
+    container.Bind<CSaveGameHandler>().To<CSaveGameHandler>().AsSingle();
+    container.Bind<CSaveVersionHandler>().To<CSaveVersionHandler>().AsSingle();
+
+    // Services.
+    container.Bind<OrvaneEngine::IAnalytics>().FromInstance(services.Analytics);
+    container.Bind<OrvaneEngine::IHapticsService>().FromInstance(services.Haptics);
+    container.Bind<CRemoteConfigAnalytics>().To<CRemoteConfigAnalytics>().AsSingle();
+    container.Bind<IRemoteConfig>().To<CFirebaseRemoteConfig>().AsSingle();
+    container.Bind<CUserAuth>().To<CUserAuth>().AsSingle();
+
+    // Configs.
+    container.Bind<CResourceConfigs>().FromInstance(services.Resources);
+    container.Bind<CWeaponReplacementsConfig>().FromInstance(services.Replacements);
+    container.Bind<CServerConfig>().FromInstance(services.ServerConfig);
+    container.Bind<CDebugConfig>().FromInstance(services.DebugConfig);
+    container.Bind<ServerData::CPlayModesConfigBase>().FromInstance(services.PlayModes);
+    container.Bind<ServerData::CPlayModesConfig>().FromInstance(services.PlayModes);
+    container.Bind<ServerData::CWeaponsConfigBase>().FromInstance(services.Weapons);
+    container.Bind<ServerData::CWeaponsConfig>().FromInstance(services.Weapons);
+    container.Bind<ServerData::CEntityConfigs>().FromInstance(services.EntityConfigs);
+    container.Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(services.DailyRewards);
+    container.Bind<ServerData::CPerksBaseConfig>().FromInstance(services.Perks);
+    container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(services.ShopPerks);
+    container.Bind<ServerData::CBaseInAppPrices>().FromInstance(services.InAppPrices);
+    container.Bind<ServerData::CMissionVariants>().FromInstance(services.MissionVariants);
+
+    // The event bus: one root, under both contracts.
+    container.Bind<OrvaneEngine::CRootEventBus, OrvaneEngine::IEventBus>().FromInstance(services.RootEventBus);
+
+    // Translation.
+    container.Bind<OrvaneEngine::ITranslation>().FromInstance(*OrvaneEngine::CTranslation::Instance());
+
+    container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
+    container.Bind<CUserDataHandler>().To<CUserDataHandler>().AsSingle().NonLazy();
+    container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();
+    container.Bind<CSaveCenter>().To<CSaveCenter>().AsSingle().NonLazy();
+}
+
+void CProjectInfrastructureInstaller::InstallBindings()
+{
+    auto& container = Container();
+    OrvaneEngine::InstallVersionProvider(container);
+    container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
+}
+
+} // namespace Morvik

@@ -1,0 +1,46 @@
+#include "game/modes/BackgroundBundlesHandler.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/BundleBackgroundDownloader.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/RequiredBundlesProvider.h"
+
+namespace Morvik
+{
+
+void CBackgroundBundlesHandler::Initialize()
+{
+    _eventBus.Subscribe(this, &CBackgroundBundlesHandler::OnGameModeLoaded);
+    _eventBus.Subscribe(this, &CBackgroundBundlesHandler::OnGameModeLoadStarted);
+    _eventBus.Subscribe(this, &CBackgroundBundlesHandler::OnBlock);
+}
+
+void CBackgroundBundlesHandler::OnGameModeLoadStarted(const CGameModeLoadStartedSignal&)
+{
+    _downloader.TryCancelCurrentDownload();
+}
+
+void CBackgroundBundlesHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
+{
+    if (!signal.GameMode || signal.GameMode->Id() == EGameMode::None)
+    {
+        return;
+    }
+    _downloader.Setup(_requiredBundlesProvider.GetBackgroundBundles(), !_blocked);
+}
+
+void CBackgroundBundlesHandler::OnBlock(const CBackgroundBundleDownloadBlockSignal& signal)
+{
+    if (signal.Block == _blocked)
+    {
+        return;
+    }
+    _blocked = signal.Block;
+    if (!_blocked)
+    {
+        _downloader.ResumeDownload();
+    }
+}
+
+} // namespace Morvik

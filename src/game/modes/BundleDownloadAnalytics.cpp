@@ -1,0 +1,43 @@
+#include "game/modes/BundleDownloadAnalytics.h"
+
+#include "engine/bundles/IBundleManager.h"
+
+namespace Morvik
+{
+
+void CBundleDownloadAnalytics::SendBundleLoadStart(const std::vector<std::int32_t>& bundleIds, EBundleDownloadSource source)
+{
+    std::string ids;
+    for (auto id : bundleIds)
+    {
+        if (!_bundleManager.IsBundleDownloaded(id))
+        {
+            ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+        }
+    }
+    if (ids.empty())
+    {
+        return;
+    }
+    _parameters.Clear();
+    _parameters.Insert("BundleId", ids);
+    _parameters.Insert("Source", std::string(Platform::EnumName(source)));
+    _analytics.SendData("BundleDownloadStart", _parameters);
+}
+
+void CBundleDownloadAnalytics::SendBundlesDownloadFinish(EBundleDownloadSource source)
+{
+    _parameters.Clear();
+    _parameters.Insert("Source", std::string(Platform::EnumName(source)));
+    _analytics.SendData("BundlesDownloadFinish", _parameters);
+}
+
+void CBundleDownloadAnalytics::SendBundlesDownloadFail(OrvaneEngine::EBundleError error, EBundleDownloadSource source)
+{
+    _parameters.Clear();
+    _parameters.Insert("Error", std::string(Platform::EnumName(error)));
+    _parameters.Insert("Source", std::string(Platform::EnumName(source)));
+    _analytics.SendData("BundlesDownloadFail", _parameters);
+}
+
+} // namespace Morvik

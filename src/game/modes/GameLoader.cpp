@@ -1,0 +1,196 @@
+#include "game/modes/GameLoader.h"
+
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "game/input/InputLock.h"
+#include "game/messages/LoadingRequests.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/BundleDownloader.h"
+#include "game/modes/GameModeFactory.h"
+#include "game/modes/GameModeManager.h"
+#include "game/modes/SceneActivationAwaiter.h"
+#include "game/modes/SceneConfig.h"
+#include "game/modes/SceneManager.h"
+#include "game/modes/Waits.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/ui/loading/ILoadingScreen.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+
+#include <stdexcept>
+
+namespace Morvik
+{
+
+class CGameLoader::CLoaderInputLock final
+{
+public:
+    CInputLock Lock{"GameLoader", EInputLockLayer::FullscreenOverlay, true};
+};
+
+CGameLoader::CGameLoader(ISceneActivationAwaiter& sceneActivationAwaiter, IMorvikGameBundleDownloader& bundleDownloader,
+                         CResourceConfigs& resourceConfigs, IGameModeManager& gameModeManager, CGameModeFactory& gameModeFactory,
+                         CSceneManager& sceneManager, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::CEventSystem& eventSystem,
+                         OrvaneEngine::IEventBus& eventBus)
+    : _sceneActivationAwaiter(sceneActivationAwaiter),
+      _bundleDownloader(bundleDownloader),
+      _resourceConfigs(resourceConfigs),
+      _gameModeManager(gameModeManager),
+      _gameModeFactory(gameModeFactory),
+      _sceneManager(sceneManager),
+      _ctsProvider(ctsProvider),
+      _eventSystem(eventSystem),
+      _eventBus(eventBus)
+{
+}
+
+void CGameLoader::Initialize()
+{
+    _eventBus.AddTaskHandler(this, &CGameLoader::OnLoadMission);
+    _eventBus.AddTaskHandler(this, &CGameLoader::OnForceLoadMission);
+    _eventBus.AddTaskHandler(this, &CGameLoader::OnLoadMissionById);
+    _eventBus.AddTaskHandler(this, &CGameLoader::OnLoadGameMode);
+}
+
+void CGameLoader::OnLoadMission(const CLoadMissionTask& task)
+{
+    // PENDING: the first-time-user-experience funnel's StartGame step, once that funnel exists.
+    LoadGameModeAsync(_gameModeFactory.CreateGamePlayMode(task), true).Forget();
+}
+
+void CGameLoader::OnForceLoadMission(const CForceLoadMissionTask& task)
+{
+    LoadGameModeAsync(_gameModeFactory.CreateGamePlayMode(task), true).Forget();
+}
+
+void CGameLoader::OnLoadMissionById(const CLoadMissionByIdTask& task)
+{
+    LoadGameModeAsync(_gameModeFactory.CreateGamePlayMode(task), true).Forget();
+}
+
+void CGameLoader::OnLoadGameMode(const CLoadGameModeTask& task)
+{
+    LoadGameModeAsync(task.GameModeData, task.ShowLoadingScreen).Forget();
+}
+
+Platform::CTask<> CGameLoader::LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen)
+{
+    if (!gameModeData)
+    {
+        throw std::invalid_argument("a game-mode load needs the mode's data");
+    }
+    auto token = _ctsProvider.Token();
+    auto lock = std::make_unique<CLoaderInputLock>();
+    _eventSystem.AddInputLocker(lock->Lock);
+    // Whatever ends the load, the lock goes with it; a cancelled load is a game reset, which clears every lock anyway.
+    Platform::CScopeGuard unlock([this, &lock] { _eventSystem.RemoveInputLocker(lock->Lock); });
+    bool loadingScreenShown = false;
+    std::exception_ptr failure;
+    try
+    {
+        co_await RunLoad(gameModeData, showLoadingScreen, token);
+        co_return;
+    }
+    catch (const Platform::CTaskCancelled&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+        loadingScreenShown = showLoadingScreen;
+    }
+    RecoverFromFailedLoad(loadingScreenShown);
+    std::rethrow_exception(failure);
+}
+
+Platform::CTask<> CGameLoader::RunLoad(std::shared_ptr<IGameModeData> mode, bool showLoadingScreen, Platform::CCancellationToken token)
+{
+    _eventBus.Send(CGameModeLoadStartedSignal(mode));
+    const auto current = _gameModeManager.CurrentGameModeData();
+    if (showLoadingScreen && _loadingScreen)
+    {
+        if (current->Id() == EGameMode::None)
+        {
+            _loadingScreen->ShowInstant(ELoadingScreenMode::LoadGameScreen);
+        }
+        else
+        {
+            co_await _loadingScreen->ShowAsync(ELoadingScreenMode::LoadSceneScreen, token);
+        }
+    }
+    if (current->Id() != EGameMode::None)
+    {
+        _eventBus.Send(CGameModeDeactivatedSignal(current, mode->Id()));
+    }
+    const CGameModeConfig* config = _resourceConfigs.GetGameModeConfig(mode->Id());
+    if (!config)
+    {
+        throw std::runtime_error(Platform::Format("Game mode {0} has no game-mode config.", Platform::EnumName(mode->Id())));
+    }
+    while (!co_await _bundleDownloader.DownloadAndLoadRequiredBundles(config->Scenes, mode))
+    {
+        token.ThrowIfCancellationRequested();
+    }
+    _eventBus.Send(CGameModeBundlesLoaded());
+    std::vector<ESceneId> scenes = config->Scenes;
+    for (auto scene : mode->AdditionalScenes())
+    {
+        scenes.push_back(scene);
+    }
+    _sceneActivationAwaiter.Reset();
+    co_await _sceneManager.LoadScenesAsync(scenes, ESceneLoadMode::Additive);
+    co_await _sceneActivationAwaiter.WaitForActivationAsync(token);
+    _eventBus.Send(CLoadingProgressSignal(0.8f, ELoadingStep::Finalizing));
+    co_await _eventBus.ProcessTaskAsync(CPlayInterstitialRequest(), token);
+    // PENDING: the tracking-consent decision (main menu only) before the loaded signal, and the privacy-policy and
+    // tracking-consent waits after it, once their handlers exist.
+    _eventBus.Send(CGameModeLoadedSignal(mode));
+    co_await mode->StartAsync(_eventBus, token);
+    if (showLoadingScreen && _loadingScreen)
+    {
+        co_await WaitForLoadingHolds(token);
+        _loadingScreen->HideAsync(token).Forget();
+    }
+    _eventBus.Send(CGameModeActivatedSignal(mode));
+    // PENDING: the loading funnel's GameModeLoaded step, once that funnel exists.
+}
+
+Platform::CTask<> CGameLoader::WaitForLoadingHolds(Platform::CCancellationToken token)
+{
+    CCollectLoadingHoldsSignal signal;
+    _eventBus.Send(signal);
+    if (!signal.HasHolds())
+    {
+        co_return;
+    }
+    // Real time: the game's clock may stand still behind the loading screen. Holds still running at the end are
+    // neither waited for nor cancelled.
+    const double end = Platform::CScheduler::Current().UnscaledTime() + MaxLoadingHoldSeconds;
+    co_await Waits::Until(
+        [&signal, end]
+        {
+            for (const auto& hold : signal.Holds())
+            {
+                if (!hold.IsDone())
+                {
+                    return Platform::CScheduler::Current().UnscaledTime() >= end;
+                }
+            }
+            return true;
+        },
+        token);
+}
+
+void CGameLoader::RecoverFromFailedLoad(bool loadingScreenShown)
+{
+    // A load that failed must not leave the curtain up for good: the game stays where it was, touchable.
+    if (loadingScreenShown && _loadingScreen && _loadingScreen->IsActive())
+    {
+        _loadingScreen->HideAsync(_ctsProvider.Token()).Forget();
+    }
+}
+
+} // namespace Morvik

@@ -1,0 +1,138 @@
+#include "game/modes/GameModeFactory.h"
+
+#include "data/campaign/CampaignConfigBase.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/ChapterMissionsConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/campaign/PlayModesConfigBase.h"
+#include "data/missions/MissionVariants.h"
+#include "data/weapons/WeaponConfig.h"
+#include "game/messages/LoadingRequests.h"
+#include "game/player/User.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Morvik
+{
+
+namespace
+{
+
+/// Balance-table rows outlive every mode: shared without being owned.
+std::shared_ptr<const ServerData::CMissionConfig> ShareTableRow(const ServerData::CMissionConfig& config)
+{
+    return std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
+}
+
+} // namespace
+
+void CGameModeFactory::FillMissionConfigs(CGamePlayMode::SData& data) const
+{
+    const auto missionId = data.MissionId.Id();
+    data.ClientMissionConfig = _resourceConfigs.GetMissionConfig(missionId);
+    if (!data.ClientMissionConfig)
+    {
+        throw std::runtime_error(Platform::Format("Mission {0} has no client mission config.", Platform::EnumName(missionId)));
+    }
+    data.MissionVariantConfig = &_missionVariants.GetVariantConfig(missionId, data.MissionId.VariantId());
+}
+
+SHeadshotManiaEventState CGameModeFactory::HeadshotEventState(bool online) const
+{
+    // The online flag counts only while the player's headshot event runs. The player model keeps no headshot event
+    // yet, so none runs: the state is the event's first one and the flag is off.
+    constexpr bool isEventActive = false;
+    return {EHeadshotManiaEventState{}, isEventActive && online};
+}
+
+std::vector<std::shared_ptr<ServerData::IBonusValue>> CGameModeFactory::PlayerGameplayBonuses() const
+{
+    // The player's bonus values hold no gameplay bonuses yet.
+    return {};
+}
+
+std::shared_ptr<CGamePlayMode> CGameModeFactory::CreateGamePlayMode(const CLoadMissionTask& task) const
+{
+    const int variantIndex = _remoteConfig.GetValue(ERemoteConfigKey::MissionCampaignVariant).IntValue;
+    CGamePlayMode::SData data;
+    data.MissionId = task.MissionConfig->GetMissionId(variantIndex);
+    FillMissionConfigs(data);
+    data.HeadshotManiaEventState = HeadshotEventState(_connectionStatusProvider.IsOnline());
+    if (task.MissionConfig->Type() != ServerData::EMissionType::Duel)
+    {
+        data.GameplayBonuses = PlayerGameplayBonuses();
+    }
+    data.MissionConfig = ShareTableRow(*task.MissionConfig);
+    data.ChapterConfig = task.ChapterConfig;
+    data.WeaponId = task.WeaponId;
+    data.WeaponTier = task.WeaponTier;
+    data.IsWeaponPreview = task.IsWeaponPreview;
+    data.DuelMatch = task.DuelMatch;
+    return std::make_shared<CGamePlayMode>(std::move(data));
+}
+
+std::shared_ptr<CGamePlayMode> CGameModeFactory::CreateGamePlayMode(const CForceLoadMissionTask& task) const
+{
+    CGamePlayMode::SData data;
+    data.MissionId = task.MissionConfig->GetMissionId(0);
+    FillMissionConfigs(data);
+    data.HeadshotManiaEventState = HeadshotEventState(false);
+    data.MissionConfig = ShareTableRow(*task.MissionConfig);
+    data.ChapterConfig = task.ChapterConfig;
+    data.WeaponId = task.WeaponConfig->Id();
+    data.WeaponTier = 1;
+    data.IsForceWeaponPreview = true;
+    return std::make_shared<CGamePlayMode>(std::move(data));
+}
+
+std::shared_ptr<CGamePlayMode> CGameModeFactory::CreateGamePlayMode(const CLoadMissionByIdTask& task) const
+{
+    CGamePlayMode::SData data;
+    data.MissionId = ResolveLaunchableMissionId(task.MissionId);
+    FillMissionConfigs(data);
+    const auto& campaign = *_playModesConfig.GetGameMode<ServerData::CCampaignConfigBase>(ServerData::EPlayModeId::Campaign);
+    const auto* chapter = campaign.GetChapter(ServerData::EChapterId::Chapter1);
+    const auto& missions = chapter->GetChapterMissionsConfig(0);
+    data.MissionConfig = std::make_shared<const ServerData::CMissionConfig>(
+        *chapter, missions, 0, 0, data.MissionId.Id(), ServerData::EMissionType::Normal, data.MissionId.VariantId(),
+        ServerData::EMissionIcon::None, ServerData::EMissionPoster::None);
+    data.ChapterConfig = chapter;
+    if (const auto& equipped = _user.Weapons().EquippedWeapon())
+    {
+        data.WeaponId = equipped->Id();
+        data.WeaponTier = equipped->Tier();
+    }
+    data.HeadshotManiaEventState = HeadshotEventState(false);
+    data.GameplayBonuses = PlayerGameplayBonuses();
+    return std::make_shared<CGamePlayMode>(std::move(data));
+}
+
+ServerData::CMissionId CGameModeFactory::ResolveLaunchableMissionId(const ServerData::CMissionId& missionId) const
+{
+    const auto& variants = _missionVariants.GetVariantIdsForMissionOrEmpty(missionId.Id());
+    if (std::ranges::find(variants, missionId.VariantId()) != variants.end())
+    {
+        return missionId;
+    }
+    if (variants.empty())
+    {
+        throw std::runtime_error(Platform::Format("Mission {0} has no entry in CMissionVariants - it cannot be launched by id.",
+                                                  Platform::EnumName(missionId.Id())));
+    }
+    const bool hasDefault = std::ranges::find(variants, ServerData::EMissionVariant::Default) != variants.end();
+    const auto chosen = hasDefault ? ServerData::EMissionVariant::Default : variants.front();
+    Platform::LogWarning("{}", Platform::Format("[GameModeFactory] Variant {0} is not configured for {1}, launching {2} instead.",
+                                                Platform::EnumName(missionId.VariantId()), Platform::EnumName(missionId.Id()),
+                                                Platform::EnumName(chosen)));
+    return ServerData::CMissionId(missionId.Id(), chosen, ServerData::EMissionIcon::None, ServerData::EMissionPoster::None);
+}
+
+} // namespace Morvik

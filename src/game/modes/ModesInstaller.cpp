@@ -1,0 +1,57 @@
+#include "game/modes/ModesInstaller.h"
+
+#include "data/campaign/PlayModesConfigBase.h"
+#include "data/missions/MissionVariants.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/services/Analytics.h"
+#include "game/modes/BackgroundBundlesHandler.h"
+#include "game/modes/BundleBackgroundDownloader.h"
+#include "game/modes/BundleDownloadAnalytics.h"
+#include "game/modes/BundleDownloader.h"
+#include "game/modes/GameLoader.h"
+#include "game/modes/GameModeFactory.h"
+#include "game/modes/GameModeManager.h"
+#include "game/modes/InitialGameModeLoader.h"
+#include "game/modes/MorvikBundleManager.h"
+#include "game/modes/RequiredBundlesProvider.h"
+#include "game/modes/SceneActivationAwaiter.h"
+#include "game/modes/SceneBuilders.h"
+#include "game/modes/SceneManager.h"
+#include "game/modes/WaitingScreenProvider.h"
+#include "game/player/User.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/ui/loading/ILoadingScreen.h"
+#include "platform/di/Container.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Morvik
+{
+
+void InstallSceneManagement(Platform::CContainer& container, CSceneBuilders& sceneBuilders, CMorvikBundleManager& bundleManager)
+{
+    container.Bind<CSceneBuilders>().FromInstance(sceneBuilders);
+    container.Bind<OrvaneEngine::IWaitingScreen, CWaitingScreenProvider>().To<CWaitingScreenProvider>().AsSingle();
+    container.Bind<CSceneManager>().To<CSceneManager>().AsSingle();
+    container.Bind<ISceneActivationAwaiter>().To<CSceneActivationAwaiter>().AsSingle();
+    container.Bind<OrvaneEngine::IBundleManager, IMorvikBundleManager, CMorvikBundleManager>().FromInstance(bundleManager);
+}
+
+void InstallGameLoader(Platform::CContainer& container)
+{
+    container.Bind<CRequiredBundlesProvider>().To<CRequiredBundlesProvider>().AsSingle();
+    container.Bind<IGameLoader>().To<CGameLoader>().AsSingle().NonLazy();
+    container.Bind<CInitialGameModeLoader>().To<CInitialGameModeLoader>().AsSingle().NonLazy();
+    container.Bind<IMorvikGameBundleDownloader>().To<CBundleDownloader>().AsSingle();
+    container.Bind<IBundleAnalytics>().To<CBundleDownloadAnalytics>().AsSingle();
+    container.Bind<CBackgroundBundlesHandler>().To<CBackgroundBundlesHandler>().AsSingle().NonLazy();
+    container.Bind<IBackgroundBundleDownloadProgress, CBundleBackgroundDownloader>().To<CBundleBackgroundDownloader>().AsSingle().NonLazy();
+}
+
+} // namespace Morvik

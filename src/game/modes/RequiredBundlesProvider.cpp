@@ -1,0 +1,86 @@
+#include "game/modes/RequiredBundlesProvider.h"
+
+#include "data/campaign/CampaignConfigBase.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/ChapterMissionsConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/campaign/PlayModesConfigBase.h"
+#include "game/modes/BundleIds.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/SceneConfig.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+namespace Morvik
+{
+
+namespace
+{
+
+void AddOnce(std::vector<std::int32_t>& bundles, std::int32_t id)
+{
+    if (id != 0 && std::ranges::find(bundles, id) == bundles.end())
+    {
+        bundles.push_back(id);
+    }
+}
+
+} // namespace
+
+std::vector<std::int32_t> CRequiredBundlesProvider::GetBundles(const std::vector<ESceneId>& sceneIds, const IGameModeData& gameMode) const
+{
+    std::vector<std::int32_t> bundles;
+    // PENDING: a mission's character, vehicle and weapon bundles come from the mission-bundle converter once it is built.
+    (void)gameMode;
+    for (auto sceneId : sceneIds)
+    {
+        const auto* config = _resourceConfigs.GetSceneConfig(sceneId);
+        if (!config)
+        {
+            Platform::LogWarning("Scene config not found: {}", Platform::EnumName(sceneId));
+            continue;
+        }
+        AddOnce(bundles, config->BundleId);
+    }
+    return bundles;
+}
+
+void CRequiredBundlesProvider::AddChapterBundles(const ServerData::CCampaignChapterConfig& chapter,
+                                                 std::vector<std::int32_t>& bundles) const
+{
+    // PENDING: each mission's bundles come from the mission-bundle converter once it is built.
+    (void)chapter;
+    (void)bundles;
+}
+
+std::vector<std::int32_t> CRequiredBundlesProvider::GetBackgroundBundles() const
+{
+    std::vector<std::int32_t> bundles;
+    const auto& campaignConfig = *_playModesConfig.GetGameMode<ServerData::CCampaignConfigBase>(ServerData::EPlayModeId::Campaign);
+    auto& campaign = _user.PlayModes().GetCampaign();
+    if (const auto current = campaign.GetCurrentChapter())
+    {
+        AddChapterBundles(current->Config(), bundles);
+        const auto chapter1 = campaign.GetChapter(ServerData::EChapterId::Chapter1);
+        const auto fourthMission = chapter1 ? chapter1->GetMission(ServerData::EMissionType::Normal, 3) : nullptr;
+        const auto* next = campaignConfig.GetNextChapter(current->Id());
+        if (next && fourthMission && fourthMission->IsComplete())
+        {
+            AddChapterBundles(*next, bundles);
+        }
+    }
+    for (const auto& [weaponId, weapon] : _resourceConfigs.Weapons)
+    {
+        AddOnce(bundles, FirstWeaponBundleId + static_cast<std::int32_t>(weaponId));
+    }
+    return bundles;
+}
+
+} // namespace Morvik

@@ -1,0 +1,87 @@
+#include "game/modes/SceneBuilders.h"
+
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/json/Json.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <map>
+
+namespace Morvik
+{
+
+CSceneBuilders::CSceneBuilders(Platform::CSceneManager& scenes, std::filesystem::path contentFolder)
+    : _scenes(scenes), _contentFolder(std::move(contentFolder))
+{
+}
+
+void CSceneBuilders::Register(std::string sceneName, CBuilder builder)
+{
+    _builders[std::move(sceneName)] = std::move(builder);
+}
+
+bool CSceneBuilders::HasScene(const std::string& sceneName) const
+{
+    return _builders.contains(sceneName) || std::filesystem::exists(AuthoredFile(sceneName));
+}
+
+std::filesystem::path CSceneBuilders::AuthoredFile(const std::string& sceneName) const
+{
+    return _contentFolder / "scenes" / (sceneName + ".yaml");
+}
+
+Platform::CScene& CSceneBuilders::Load(const std::string& sceneName, ESceneLoadMode mode)
+{
+    if (mode == ESceneLoadMode::Single)
+    {
+        for (auto* scene : _scenes.Scenes())
+        {
+            if (scene != &_scenes.Persistent())
+            {
+                _scenes.Unload(*scene);
+            }
+        }
+    }
+    auto& scene = _scenes.Create(sceneName);
+    if (auto builder = _builders.find(sceneName); builder != _builders.end())
+    {
+        builder->second(scene);
+    }
+    else if (auto file = AuthoredFile(sceneName); std::filesystem::exists(file))
+    {
+        const std::filesystem::path layouts = _contentFolder / "layouts";
+        std::map<std::string, Platform::CJson, std::less<>> includes;
+        Platform::CTemplateLoader loader(
+            [&](std::string_view name) -> const Platform::CJson&
+            {
+                auto found = includes.find(name);
+                if (found == includes.end())
+                {
+                    std::filesystem::path path = layouts / (std::string(name) + ".yaml");
+                    for (const char* folder : {"templates", "scenes"})
+                    {
+                        if (!std::filesystem::exists(path))
+                        {
+                            path = _contentFolder / folder / (std::string(name) + ".yaml");
+                        }
+                    }
+                    found = includes.emplace(std::string(name), Platform::LoadYamlFile(path.string())).first;
+                }
+                return found->second;
+            });
+        loader.Instantiate(Platform::LoadYamlFile(file.string()), scene, nullptr, file.string());
+    }
+    _scenes.MarkLoaded(scene);
+    return scene;
+}
+
+void CSceneBuilders::Unload(const std::string& sceneName)
+{
+    if (auto* scene = _scenes.Find(sceneName))
+    {
+        _scenes.Unload(*scene);
+    }
+}
+
+} // namespace Morvik

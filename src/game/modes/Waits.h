@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
+
+#include <functional>
+
+namespace Morvik::Waits
+{
+
+// The scheduler's waits that also end, with a cancellation, when a token is cancelled.
+
+Platform::CTask<> NextFrame(Platform::CCancellationToken token);
+/// Checks once at once, then once a frame.
+Platform::CTask<> Until(std::function<bool()> condition, Platform::CCancellationToken token);
+Platform::CTask<> DelayUnscaled(double seconds, Platform::CCancellationToken token);
+
+} // namespace Morvik::Waits
