@@ -1,8 +1,11 @@
 #include "game/composition/BaseSceneInstaller.h"
 
+#include "game/ads/InterstitialAdsHandler.h"
 #include "game/analytics/UserAnalytics.h"
 #include "game/composition/GameModesInstallerExtension.h"
+#include "game/graphics/GraphicsQuality.h"
 #include "game/modes/ModesInstaller.h"
+#include "game/notifications/NotificationsManager.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/ads/UserAdsWatcher.h"
@@ -43,6 +46,7 @@
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
+#include "platform/render/GraphicsQuality.h"
 
 namespace Morvik
 {
@@ -88,9 +92,13 @@ void CBaseSceneInstaller::InstallBindings()
     // The order is behaviour: the framework initialises in arrival order. Features that must hear the player's
     // announcement (achievements) are to be installed before InstallUser; the lazy player-results dispatcher and
     // duel-mode handler are to be resolved here, after the roots, so that their handlers exist before the first shot.
+    container.Bind<CGraphicsQuality>().To<CGraphicsQuality>().AsSingle().NonLazy();
     CGameModesInstallerExtension::InstallGameModes(container);
     CInstallerScene::InstallBindings();
+    // The player's settings ask for the notifications' switch as the player sets up, so its handler comes first.
+    container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
     InstallUser(container);
+    container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();
     InstallGameLoader(container);
 }
 

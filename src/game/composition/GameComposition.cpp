@@ -11,6 +11,7 @@
 #include "engine/lifecycle/ProjectContext.h"
 #include "engine/lifecycle/SceneContext.h"
 #include "game/composition/BaseSceneInstaller.h"
+#include "game/graphics/FpsCounter.h"
 #include "game/input/KeyInputs.h"
 #include "game/input/TouchInput.h"
 #include "game/modes/BlankCamera.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/text/UiText.h"
 
 namespace Morvik
 {
@@ -57,6 +59,16 @@ void AddTouchSurface(Platform::CScene& scene)
     auto& image = surface.AddComponent<Platform::CUiImage>();
     image.SetColor(Platform::SColor(0, 0, 0, 0));
     surface.AddComponent<CTouchInput>();
+    auto& counter = canvasObject.CreateChild("FpsCounter");
+    auto& counterRect = Platform::CRectTransform::Of(counter);
+    counterRect.SetAnchorMin({0, 1});
+    counterRect.SetAnchorMax({0, 1});
+    counterRect.SetPivot({0, 1});
+    counterRect.SetAnchoredPosition({40, -40});
+    counterRect.SetSizeDelta({400, 60});
+    auto& text = counter.AddComponent<Platform::CUiText>();
+    text.SetFontSize(36);
+    counter.AddComponent<CFpsCounter>();
 }
 
 void BuildBaseScene(Platform::CScene& scene)
@@ -66,6 +78,7 @@ void BuildBaseScene(Platform::CScene& scene)
     context.AddComponent<CKeyInputs>();
     auto& blank = scene.CreateObject("BlankCamera");
     auto& camera = blank.AddComponent<Platform::CCamera>();
+    camera.SetClear(Platform::ECameraClear::Color);
     camera.SetClearColor({0.08f, 0.10f, 0.13f, 1.0f});
     blank.AddComponent<Platform::CAudioListener>();
     blank.AddComponent<CBlankCamera>().SetTargets(camera, blank.RequireComponent<Platform::CAudioListener>());

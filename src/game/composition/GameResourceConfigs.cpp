@@ -29,6 +29,11 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::AfghanistanBase01Mission01, "scenes/AfghanistanBase01Mission01.yaml", ESceneTag::Reload,
           EBundleId::Scene_AfghanistanBase);
 
+    // The first level; the others join as their scenes are made.
+    configs.Missions.Insert(
+        ServerData::EMissionId::AfghanistanBase01Mission1,
+        {ServerData::EMissionId::AfghanistanBase01Mission1, ESceneId::AfghanistanBaseScene01, ESceneId::AfghanistanBase01Mission01});
+
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu}});
     configs.GameModes.Insert(EGameMode::GamePlay, {EGameMode::GamePlay, {ESceneId::Base, ESceneId::PlayMode}});

@@ -144,6 +144,9 @@ Platform::CTask<> CSceneManager::LoadOrActivateScene(ESceneId sceneId, ESceneLoa
         }
         co_return;
     }
+    // Like any engine scene load, this one completes in a later frame, never inside the call (which may come from
+    // a delivery on the bus, whose walk a new scene's bus must not join).
+    co_await Platform::NextFrame();
     auto& scene = _sceneBuilders.Load(name, mode);
     if (isBatchSceneLoad)
     {
