@@ -4,6 +4,7 @@
 #include "game/analytics/UserAnalytics.h"
 #include "game/composition/GameModesInstallerExtension.h"
 #include "game/graphics/GraphicsQuality.h"
+#include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/notifications/NotificationsManager.h"
 #include "game/player/User.h"
@@ -53,6 +54,7 @@ namespace Morvik
 
 REGISTER_COMPONENT(CBaseSceneInstaller);
 REGISTER_COMPONENT(CMainMenuInstaller);
+REGISTER_COMPONENT(CGameplaySceneInstaller);
 
 namespace
 {
@@ -100,6 +102,13 @@ void CBaseSceneInstaller::InstallBindings()
     InstallUser(container);
     container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();
     InstallGameLoader(container);
+    InstallMissionBase(container);
+}
+
+void CGameplaySceneInstaller::InstallBindings()
+{
+    CInstallerScene::InstallBindings();
+    InstallMission(Container(), Scene());
 }
 
 void CMainMenuInstaller::InstallBindings()

@@ -16,6 +16,14 @@ protected:
     void Start() override;
 };
 
+/// A gameplay scene's installer (the play-mode scene, a location, a mission): the scene's bus and tokens, then the
+/// mission features found in the scene.
+class CGameplaySceneInstaller final : public CInstallerScene
+{
+public:
+    void InstallBindings() override;
+};
+
 /// The main-menu scene's installer.
 class CMainMenuInstaller final : public CInstallerScene
 {

@@ -88,7 +88,13 @@ void BuildBaseScene(Platform::CScene& scene)
 void BuildGameModeScene(Platform::CScene& scene, std::vector<std::string> parentScenes)
 {
     auto& context = SceneContextObject(scene, std::move(parentScenes));
-    context.AddComponent<CInstallerScene>().SetGameModeScene(true);
+    context.AddComponent<CMainMenuInstaller>().SetGameModeScene(true);
+}
+
+void BuildGameplayScene(Platform::CScene& scene, std::vector<std::string> parentScenes)
+{
+    auto& context = SceneContextObject(scene, std::move(parentScenes));
+    context.AddComponent<CGameplaySceneInstaller>().SetGameModeScene(true);
 }
 
 } // namespace
@@ -136,9 +142,11 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     builders.Register("Base", BuildBaseScene);
     builders.Register("_Blank", {});
     builders.Register("MainMenu", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });
-    builders.Register("PlayMode", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });
-    builders.Register("AfghanistanBaseScene01", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("AfghanistanBase01Mission01", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"PlayMode", "Base"}); });
+    // PENDING: the play-mode scene's mission clock (CGameTime) joins once the mission's tuning file is in the content.
+    builders.Register("PlayMode", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"Base"}); });
+    // The mission's container is a child of the play-mode scene's.
+    builders.Register("AfghanistanBaseScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("AfghanistanBase01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
 }
 
 } // namespace Morvik

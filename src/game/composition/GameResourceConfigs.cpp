@@ -25,8 +25,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::Blank, "scenes/_Blank.yaml", ESceneTag::None);
     scene(ESceneId::MainMenu, "scenes/MainMenu.yaml", ESceneTag::HaveOwnCamera, EBundleId::None, true);
     scene(ESceneId::PlayMode, "scenes/PlayMode.yaml", ESceneTag::HaveOwnCamera | ESceneTag::Reload, EBundleId::None, true);
-    scene(ESceneId::AfghanistanBaseScene01, "scenes/AfghanistanBaseScene01.yaml", ESceneTag::None, EBundleId::Scene_AfghanistanBase);
-    scene(ESceneId::AfghanistanBase01Mission01, "scenes/AfghanistanBase01Mission01.yaml", ESceneTag::Reload,
+    scene(ESceneId::AfghanistanBaseScene01, "scenes/afghanistan/AfghanistanBaseScene01.yaml", ESceneTag::None,
+          EBundleId::Scene_AfghanistanBase);
+    scene(ESceneId::AfghanistanBase01Mission01, "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ESceneTag::Reload,
           EBundleId::Scene_AfghanistanBase);
 
     // The first level; the others join as their scenes are made.

@@ -24,6 +24,7 @@
 #include "engine/logging/Logger.h"
 #include "engine/translation/Translation.h"
 #include "game/composition/GameResourceConfigs.h"
+#include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/modes/MorvikBundleManager.h"
 #include "game/modes/SceneBuilders.h"
@@ -170,6 +171,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CUserDataHandler>().To<CUserDataHandler>().AsSingle().NonLazy();
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();
     container.Bind<CSaveCenter>().To<CSaveCenter>().AsSingle().NonLazy();
+    InstallGameplayConfig(container, _settings.ContentFolder);
 }
 
 void CProjectInfrastructureInstaller::InstallBindings()

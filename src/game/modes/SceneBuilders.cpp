@@ -23,12 +23,25 @@ void CSceneBuilders::Register(std::string sceneName, CBuilder builder)
 
 bool CSceneBuilders::HasScene(const std::string& sceneName) const
 {
-    return _builders.contains(sceneName) || std::filesystem::exists(AuthoredFile(sceneName));
+    return _builders.contains(sceneName) || !AuthoredFile(sceneName).empty();
 }
 
 std::filesystem::path CSceneBuilders::AuthoredFile(const std::string& sceneName) const
 {
-    return _contentFolder / "scenes" / (sceneName + ".yaml");
+    const auto folder = _contentFolder / "scenes";
+    if (!std::filesystem::is_directory(folder))
+    {
+        return {};
+    }
+    // Scenes sit in folders by location: content/scenes/afghanistan/AfghanistanBaseScene01.yaml.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    {
+        if (entry.is_regular_file() && entry.path().filename() == sceneName + ".yaml")
+        {
+            return entry.path();
+        }
+    }
+    return {};
 }
 
 Platform::CScene& CSceneBuilders::Load(const std::string& sceneName, ESceneLoadMode mode)
@@ -44,11 +57,7 @@ Platform::CScene& CSceneBuilders::Load(const std::string& sceneName, ESceneLoadM
         }
     }
     auto& scene = _scenes.Create(sceneName);
-    if (auto builder = _builders.find(sceneName); builder != _builders.end())
-    {
-        builder->second(scene);
-    }
-    else if (auto file = AuthoredFile(sceneName); std::filesystem::exists(file))
+    if (auto file = AuthoredFile(sceneName); !file.empty())
     {
         const std::filesystem::path layouts = _contentFolder / "layouts";
         std::map<std::string, Platform::CJson, std::less<>> includes;
@@ -71,6 +80,10 @@ Platform::CScene& CSceneBuilders::Load(const std::string& sceneName, ESceneLoadM
                 return found->second;
             });
         loader.Instantiate(Platform::LoadYamlFile(file.string()), scene, nullptr, file.string());
+    }
+    if (auto builder = _builders.find(sceneName); builder != _builders.end() && builder->second)
+    {
+        builder->second(scene);
     }
     _scenes.MarkLoaded(scene);
     return scene;

@@ -23,9 +23,9 @@ enum class ESceneLoadMode : int
     Additive = 1,
 };
 
-/// Makes the engine scenes the game loads by name: a scene's content comes from the builder registered for its name,
-/// else from its authored file content/scenes/<name>.yaml, else it stays empty. A loaded scene is announced to the
-/// engine (and so to the framework, which runs its context) once its content is there.
+/// Makes the engine scenes the game loads by name: a scene's content is its authored file (content/scenes/**/<name>.yaml)
+/// when there is one, then whatever the builder registered for its name adds (its context, in code-made scenes). A loaded scene is
+/// announced to the engine (and so to the framework, which runs its context) once its content is there.
 class CSceneBuilders final
 {
 public:
