@@ -11,6 +11,8 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
+
 namespace Morvik
 {
 
@@ -133,11 +135,12 @@ void CUiLoadingScreen::SetOverlayAlpha(float alpha)
 
 void CUiLoadingScreen::SetScreenByMode(ELoadingScreenMode mode)
 {
-    CRef<CObject> screen;
-    if (!_screensMap.TryGetValue(mode, screen) || !screen)
+    auto found = std::ranges::find_if(_screensMap, [mode](const SScreenLayout& layout) { return layout._mode == mode; });
+    if (found == _screensMap.end() || !found->_screen)
     {
         return;
     }
+    CRef<CObject> screen = found->_screen;
     if (auto* current = _currentScreen.Get())
     {
         current->SetActive(false);

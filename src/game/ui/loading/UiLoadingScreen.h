@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/configs/SerializableDictionary.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -16,6 +15,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace OrvaneEngine
 {
@@ -58,6 +58,15 @@ public:
         Platform::CTask<> IsComplete;
     };
 
+    /// The layout shown for one kind of load.
+    struct SScreenLayout
+    {
+        ELoadingScreenMode _mode = ELoadingScreenMode::None;
+        Platform::CRef<Platform::CObject> _screen;
+
+        AUTHORED_FIELDS(SScreenLayout, _mode, _screen)
+    };
+
     static constexpr float FadeDuration = 0.2f;
     static constexpr float BarDuration = 0.8f;
 
@@ -96,7 +105,7 @@ private:
     Platform::CRef<Platform::CCanvasGroup> _loadingScreenOverlay;
     Platform::CRef<CProgressBar> _progressBar;
     Platform::CRef<CCircleLoadingProgress> _circleLoadingProgress;
-    OrvaneEngine::CSerializableDictionary<ELoadingScreenMode, Platform::CRef<Platform::CObject>> _screensMap;
+    std::vector<SScreenLayout> _screensMap;
     Platform::CRef<Platform::CObject> _currentScreen;
     OrvaneEngine::ITranslation* _translation = nullptr;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;

@@ -25,7 +25,7 @@ enum class EMainMenuHudTabId : int
 /// The main menu's HUD: its bottom tab bar and the tab on screen.
 // PENDING: the tab manager, tab buttons, contents and their animations come with the tab bar; this keeps the
 // active tab and announces switches.
-class CMainMenuHud final : public Platform::CComponent
+class CMainMenuHud final : public Platform::CComponent, public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
 {
 public:
     void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }

@@ -10,15 +10,23 @@
 #include "engine/menus/IMenu.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/DialogSignals.h"
+#include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/messages/TutorialSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/ui/claimprize/ClaimPrizeMenu.h"
+#include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
+#include "game/ui/league/LeaguePromotedMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
+#include "game/ui/tutorial/TutorialCommentatorMenu.h"
+#include "game/ui/tutorial/TutorialShootHelperMenu.h"
 #include "platform/core/Log.h"
 
 namespace Morvik
@@ -42,8 +50,19 @@ void CMenuManager::Inject(OrvaneFramework::COrvaneInstantiator& orvaneInstantiat
 void CMenuManager::Initialize()
 {
     _eventBus->Subscribe<CGameModeDeactivatedSignal>(*this, [this](const CGameModeDeactivatedSignal&) { OnGameModeDeactivated(); });
+    _eventBus->Subscribe(this, &CMenuManager::OnSetTutorialCommentator);
+    _eventBus->Subscribe(this, &CMenuManager::OnSetTutorialShootHelper);
     _eventBus->Subscribe<COpenPrivacyPolicySignal>(*this, [this](const COpenPrivacyPolicySignal&) { OpenMenu(EMenuId::PrivacyPolicy); });
+    _eventBus->Subscribe(this, &CMenuManager::OnOpenContractsMenu);
     _eventBus->Subscribe(this, &CMenuManager::OnMissionEnd);
+    _eventBus->Subscribe<COpenLeaguePromotedMenuSignal>(
+        *this,
+        [this](const COpenLeaguePromotedMenuSignal& signal)
+        {
+            OpenMenuWith<CLeaguePromotedMenu>(EMenuId::LeaguePromotedMenu, [prev = signal.PrevRankId, next = signal.NewRankId](
+                                                                               CLeaguePromotedMenu& menu) { menu.Setup(prev, next); });
+        });
+    _eventBus->Subscribe(this, &CMenuManager::OnOpenClaimPrize);
     _eventBus->Subscribe<CCloseAllMenusSignal>(*this, [this](const CCloseAllMenusSignal&) { CloseAllMenus(); });
     _eventBus->Subscribe(this, &CMenuManager::OnOpenMenu);
     _eventBus->Subscribe(this, &CMenuManager::OnCloseMenu);
@@ -57,6 +76,63 @@ void CMenuManager::OpenDialogMenu(std::shared_ptr<const IDialogSignal> signal)
 bool CMenuManager::IsMenuActive(EMenuId id) const
 {
     return OrvaneEngine::CMenuManager::IsMenuActive(static_cast<std::int32_t>(id));
+}
+
+void CMenuManager::OnSetTutorialCommentator(const CSetTutorialCommentatorSignal& signal)
+{
+    auto setUp = [signal](CTutorialCommentatorMenu& menu)
+    {
+        menu.SetCommentator(signal.Type, signal.TextLocalizationKey, signal.UseBackground, signal.TabToContinueDelay,
+                            signal.UseBlacklistCharacter);
+    };
+    if (IsMenuActive(EMenuId::TutorialCommentator))
+    {
+        // Changed in place: nothing is queued.
+        setUp(GetMenu<CTutorialCommentatorMenu>(static_cast<std::int32_t>(EMenuId::TutorialCommentator)));
+        return;
+    }
+    OpenMenuWith<CTutorialCommentatorMenu>(EMenuId::TutorialCommentator, setUp);
+}
+
+void CMenuManager::OnSetTutorialShootHelper(const CSetTutorialShootHelperSignal& signal)
+{
+    ETutorialShootHelperState state = signal.State;
+    if (IsMenuActive(EMenuId::TutorialShootHelper))
+    {
+        GetMenu<CTutorialShootHelperMenu>(static_cast<std::int32_t>(EMenuId::TutorialShootHelper)).SetState(state);
+        return;
+    }
+    OpenMenuWith<CTutorialShootHelperMenu>(EMenuId::TutorialShootHelper, [state](CTutorialShootHelperMenu& menu) { menu.SetState(state); });
+}
+
+void CMenuManager::OnOpenContractsMenu(const COpenContractsMenuSignal& signal)
+{
+    OpenMenuWith<CContractsMenu>(EMenuId::ContractsMenu,
+                                 [type = signal.ContractType, pulse = signal.IsLiveEventGoto](CContractsMenu& menu)
+                                 {
+                                     menu.SetContractType(type);
+                                     if (pulse)
+                                     {
+                                         menu.PulseLiveEventWeaponReward();
+                                     }
+                                 });
+}
+
+void CMenuManager::OnOpenClaimPrize(const COpenClaimPrizeSignal& signal)
+{
+    auto request = std::make_shared<const COpenClaimPrizeSignal>(signal);
+    OpenMenuWith<CClaimPrizeMenu>(EMenuId::ClaimPrizeMenu, [request](CClaimPrizeMenu& menu) { menu.PendingRequest = request; });
+    CheckClaimPrizeOpened().Forget();
+}
+
+CTask<> CMenuManager::CheckClaimPrizeOpened()
+{
+    co_await NextFrame();
+    if (!IsMenuActive(EMenuId::ClaimPrizeMenu))
+    {
+        // Nothing is retried: the queued open still runs when the queue reaches it.
+        LogError("{}: ClaimPrizeMenu open request was deferred by the menu command queue", Object().Name());
+    }
 }
 
 void CMenuManager::OnGameModeDeactivated()

@@ -18,6 +18,10 @@ class IRemoteConfig;
 struct CCloseMenuSignal;
 struct CMissionEndSignal;
 struct COpenMenuSignal;
+struct COpenClaimPrizeSignal;
+struct COpenContractsMenuSignal;
+struct CSetTutorialCommentatorSignal;
+struct CSetTutorialShootHelperSignal;
 enum class EMissionFailedType : int;
 enum class EMissionResultType : int;
 
@@ -53,6 +57,11 @@ public:
 
 private:
     void OnGameModeDeactivated();
+    void OnSetTutorialCommentator(const CSetTutorialCommentatorSignal& signal);
+    void OnSetTutorialShootHelper(const CSetTutorialShootHelperSignal& signal);
+    void OnOpenContractsMenu(const COpenContractsMenuSignal& signal);
+    void OnOpenClaimPrize(const COpenClaimPrizeSignal& signal);
+    Platform::CTask<> CheckClaimPrizeOpened();
     void OnOpenMenu(const COpenMenuSignal& signal);
     void OnCloseMenu(const CCloseMenuSignal& signal);
     void CloseAllMenus();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/IMenuPart.h"
 #include "game/ui/widgets/ViewContent.h"
 #include "platform/core/Task.h"
@@ -14,7 +15,9 @@ namespace Morvik
 {
 
 /// Pops a menu's central table in (a fade and a scale with overshoot) each time the menu starts to open.
-class CMenuTableViewAnimator final : public Platform::CComponent, public OrvaneEngine::IMenuOpenStart
+class CMenuTableViewAnimator final : public Platform::CComponent,
+                                     public OrvaneEngine::IMenuOpenStart,
+                                     public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
 {
 public:
     void Inject(OrvaneEngine::ICtsProvider& ctsProvider) { CtsProvider = &ctsProvider; }

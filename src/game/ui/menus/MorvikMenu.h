@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/BaseMenu.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/MenuSignals.h"
@@ -32,8 +33,8 @@ enum class EMenuMarkerInfoType : int;
 enum class EMenuMarkerType : int;
 
 /// A component below a game menu that the menu sets up with itself once, when the menu is initialised (inactive
-/// ones included).
-class IMenuInitializePart
+/// ones included). Parts are injected before that, with the menu.
+class IMenuInitializePart : public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
 {
 public:
     virtual ~IMenuInitializePart() = default;

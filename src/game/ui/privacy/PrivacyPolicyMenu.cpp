@@ -3,11 +3,8 @@
 #include "data/records/user/UserInfoDto.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
-#include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
 #include "platform/content/Template.h"
-
-#include <array>
 
 namespace Morvik
 {
@@ -15,11 +12,11 @@ namespace Morvik
 using namespace OrvaneEngine;
 
 void CPrivacyPolicyMenu::Inject(CEventSystem& eventSystem, IMenuManager& menuManager, IEventBus& eventBus, IAudioManager& audioManager,
-                                ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar, CUser& user,
-                                ITranslation& translation)
+                                ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
+                                CUserInfo& userInfo, ITranslation& translation)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
-    _user = &user;
+    _userInfo = &userInfo;
     _translation = &translation;
 }
 
@@ -39,16 +36,16 @@ void CPrivacyPolicyMenu::Initialize()
 void CPrivacyPolicyMenu::OnMenuOpenStart()
 {
     CMorvikMenu::OnMenuOpenStart();
-    std::array<std::string, 1> statement{_privacyStatementAddress};
-    std::array<std::string, 1> terms{_termsOfServiceAddress};
-    _line1->SetValue(_translation->GetText("PrivacyPolicyMenu.Line1", statement));
-    _line2->SetValue(_translation->GetText("PrivacyPolicyMenu.Line2", terms));
+    // The game keeps everything on this machine and has no outside statement or terms to point at, so the lines
+    // say what it keeps and where, and carry no addresses.
+    _line1->SetValue(_translation->GetText("PrivacyPolicyMenu.Line1"));
+    _line2->SetValue(_translation->GetText("PrivacyPolicyMenu.Line2"));
     _moreInfo->SetValue(_translation->GetText("PrivacyPolicyMenu.MoreInfo"));
 }
 
 void CPrivacyPolicyMenu::Confirm()
 {
-    _user->Info().SetPrivacyConsentStatus(ServerData::EPrivacyConsentStatus::Accepted);
+    _userInfo->SetPrivacyConsentStatus(ServerData::EPrivacyConsentStatus::Accepted);
     CloseThisMenu();
 }
 

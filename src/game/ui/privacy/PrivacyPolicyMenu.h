@@ -11,7 +11,7 @@ class ITranslation;
 namespace Morvik
 {
 
-class CUser;
+class CUserInfo;
 
 /// The consent screen of the first start: what the game keeps and where, and one button that accepts it. Nothing
 /// else closes it, neither the back key nor a tap beside it, and it stands above the loading screen.
@@ -20,7 +20,7 @@ class CPrivacyPolicyMenu final : public CMorvikMenu<CPrivacyPolicyMenu>
 public:
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
-                CPlayerTopBar* playerTopBar, CUser& user, OrvaneEngine::ITranslation& translation);
+                CPlayerTopBar* playerTopBar, CUserInfo& userInfo, OrvaneEngine::ITranslation& translation);
 
     EMenuId MenuId() const override { return EMenuId::PrivacyPolicy; }
     EInputLockLayer InputLockLayer() const override;
@@ -36,14 +36,10 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _line1;
     Platform::CRef<OrvaneEngine::CUiComponentText> _line2;
     Platform::CRef<OrvaneEngine::CUiComponentText> _moreInfo;
-    /// Where the texts say the statement and the terms stand; the same pages as the settings menu's.
-    std::string _privacyStatementAddress;
-    std::string _termsOfServiceAddress;
-    CUser* _user = nullptr;
+    CUserInfo* _userInfo = nullptr;
     OrvaneEngine::ITranslation* _translation = nullptr;
 
-    AUTHORED_FIELDS_EXTEND(CPrivacyPolicyMenu, CMorvikMenuCore, _confirmButton, _line1, _line2, _moreInfo, _privacyStatementAddress,
-                           _termsOfServiceAddress)
+    AUTHORED_FIELDS_EXTEND(CPrivacyPolicyMenu, CMorvikMenuCore, _confirmButton, _line1, _line2, _moreInfo)
 };
 
 } // namespace Morvik

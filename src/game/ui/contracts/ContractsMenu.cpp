@@ -1,0 +1,10 @@
+#include "game/ui/contracts/ContractsMenu.h"
+
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CContractsMenu);
+
+} // namespace Morvik

@@ -1,0 +1,279 @@
+#include "MenusTestSupport.h"
+
+#include "engine/widgets/UiButton.h"
+#include "game/messages/DialogSignals.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingRequests.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/ui/claimprize/ClaimPrizeMenu.h"
+#include "game/ui/contracts/ContractsMenu.h"
+#include "game/ui/dialogs/DialogMenu.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/missionresult/MissionResultMenu.h"
+#include "game/ui/topbar/PlayerTopBar.h"
+#include "game/ui/tutorial/TutorialCommentatorMenu.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace MenusTests
+{
+
+namespace
+{
+
+/// A fade of 0.2 s, so that transitions take frames, as they do in the game.
+const char* const Fade = R"(
+  - type: CBlendMenuStrategy
+    fields: {openAnim: {alphaAnimCurve: {ease: Linear}, duration: 0.2}, closeAnim: {alphaAnimCurve: {ease: Linear, from: 1, to: 0}, duration: 0.2}}
+)";
+
+class CMenuFrameTest : public CMenusTest
+{
+protected:
+    void Open(EMenuId id) { Player.Bus.Send(COpenMenuSignal(id)); }
+    void Settle() { Seconds(0.5f); }
+    CUiButton& Background(EMenuId id) { return Menu(id).Object().FindPath("BgClickOverlay")->RequireComponent<CUiButton>(); }
+    void Click(CUiButton& button)
+    {
+        SPointerEventData data;
+        button.OnPointerClick(data);
+    }
+    /// A menu of one of the game's own classes.
+    void AddMenuOf(const std::string& type, EMenuId id, const std::string& fields = "")
+    {
+        std::string name(EnumName(id));
+        AddMenuTemplate(
+            "menus/" + name,
+            "name: " + name +
+                "\ncomponents:\n"
+                "  - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}\n"
+                "  - {type: CCanvas}\n  - {type: CGraphicRaycaster}\n  - {type: CCanvasGroup}\n  - {type: CCanvasMenuActivator}\n"
+                "  - {type: " +
+                type + fields + "}\n",
+            id);
+    }
+};
+
+} // namespace
+
+TEST_F(CMenuFrameTest, AnOpenMenuHoldsItsOwnLockAndABackgroundThatClosesItOnlyOnceOpen)
+{
+    AddMenu(EMenuId::PauseMenu, ", strategies: ['.#CBlendMenuStrategy']", Fade);
+    AddMenu(EMenuId::SettingsMenu, ", closeMenuOnBackgroundClick: false");
+    LoadScene();
+    auto& pause = Menu(EMenuId::PauseMenu);
+    EXPECT_EQ(pause.GetMenuName(), "PauseMenu");
+    EXPECT_EQ(pause.MenuInputLock().Name(), "MorvikMenu PauseMenu");
+    EXPECT_EQ(pause.MenuInputLock().Layer(), static_cast<int>(EInputLockLayer::Menu));
+    ASSERT_EQ(pause.MenuInputLock().AllowedObjects().size(), 1u);
+    EXPECT_EQ(pause.MenuInputLock().AllowedObjects()[0].Get(), &pause.Object());
+    EXPECT_FALSE(pause.MenuInputLock().BlockBackButton());
+    // Under everything else the menu holds.
+    EXPECT_EQ(pause.Object().Children().front()->Name(), "BgClickOverlay");
+    EXPECT_EQ(Menu(EMenuId::SettingsMenu).Object().FindPath("BgClickOverlay"), nullptr);
+
+    Open(EMenuId::PauseMenu);
+    Frame();
+    ASSERT_EQ(pause.State(), EMenuState::Opening);
+    Click(Background(EMenuId::PauseMenu));
+    Settle();
+    ASSERT_EQ(pause.State(), EMenuState::Opened);
+    EXPECT_EQ(TopLocks(), std::vector<std::string>{"MorvikMenu PauseMenu"});
+
+    Click(Background(EMenuId::PauseMenu));
+    EXPECT_EQ(pause.State(), EMenuState::Closing);
+    Settle();
+    EXPECT_EQ(pause.State(), EMenuState::Closed);
+    EXPECT_FALSE(Events().IsInputLocked());
+
+    // Cleared after the menu was made: the background stays and does nothing.
+    pause.SetCloseMenuOnBackgroundClick(false);
+    Open(EMenuId::PauseMenu);
+    Settle();
+    Click(Background(EMenuId::PauseMenu));
+    Settle();
+    EXPECT_EQ(pause.State(), EMenuState::Opened);
+}
+
+TEST_F(CMenuFrameTest, TheTopBarIsOneLockAndTheHudCountsFullScreenMenus)
+{
+    AddMenu(EMenuId::PauseMenu, ", hidePlayerTopBar: true, isFullscreenMenu: true");
+    AddMenu(EMenuId::SettingsMenu, ", hidePlayerTopBar: true, isFullscreenMenu: true");
+    LoadScene(R"(
+  - name: TopBar
+    components: [{type: CCanvasGroup}, {type: CPlayerTopBar, fields: {canvasGroup: "TopBar#CCanvasGroup"}}]
+  - name: Hud
+    components: [{type: CCanvasGroup}]
+)");
+    auto& topBar = Find<CPlayerTopBar>();
+    auto& topBarGroup = topBar.Object().RequireComponent<CCanvasGroup>();
+    auto& hud = Scene->Roots().back()->FindPath("Hud")->RequireComponent<CCanvasGroup>();
+    Resolve<CGameModeHudManager>().SetHudLayer(&hud);
+
+    Open(EMenuId::PauseMenu);
+    Settle();
+    Open(EMenuId::SettingsMenu);
+    Settle();
+    EXPECT_EQ(topBarGroup.Alpha(), 0);
+    EXPECT_TRUE(topBar.IsLocked());
+    // Nobody shows the bar over a menu that hid it.
+    topBar.SetVisibleAnimated(true, 0, 0);
+    EXPECT_EQ(topBarGroup.Alpha(), 0);
+    EXPECT_EQ(hud.Alpha(), 0);
+
+    // One flag, not a count: the first menu to close shows the bar; the HUD waits for both.
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::SettingsMenu));
+    Settle();
+    EXPECT_FALSE(topBar.IsLocked());
+    EXPECT_EQ(topBarGroup.Alpha(), 1);
+    EXPECT_EQ(hud.Alpha(), 0);
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::PauseMenu));
+    Settle();
+    EXPECT_EQ(hud.Alpha(), 1);
+    EXPECT_EQ(Resolve<CGameModeHudManager>().OpenFullscreenMenus(), 0);
+}
+
+TEST_F(CMenuFrameTest, OpenSignalsOpenOrToggleAndCloseSignalsCloseWhatIsActive)
+{
+    for (EMenuId id : {EMenuId::PauseMenu, EMenuId::SettingsMenu, EMenuId::HeadshotEventMenu, EMenuId::HeadshotEvent2Menu})
+    {
+        AddMenu(id);
+    }
+    LoadScene();
+    Open(EMenuId::HeadshotEventMenu);
+    Settle();
+    // The remote switch is on by default: the second variant of the event opens instead.
+    EXPECT_EQ(Menu(EMenuId::HeadshotEvent2Menu).State(), EMenuState::Opened);
+    EXPECT_EQ(Menu(EMenuId::HeadshotEventMenu).State(), EMenuState::Closed);
+    Open(EMenuId::HeadshotEventMenu);
+    Settle();
+    EXPECT_EQ(Menu(EMenuId::HeadshotEvent2Menu).State(), EMenuState::Closed);
+
+    Open(EMenuId::PauseMenu);
+    Settle();
+    Player.Bus.Send(COpenMenuSignal(EMenuId::SettingsMenu, true));
+    Settle();
+    EXPECT_EQ(Menu(EMenuId::PauseMenu).State(), EMenuState::Closed);
+    EXPECT_EQ(Menu(EMenuId::SettingsMenu).State(), EMenuState::Opened);
+
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::PauseMenu));
+    EXPECT_EQ(Manager().QueuedCommandCount(), 0u);
+    Open(EMenuId::PauseMenu);
+    Settle();
+    Player.Bus.Send(CCloseAllMenusSignal{});
+    Settle();
+    EXPECT_FALSE(Manager().IsActive());
+    Player.Bus.Send(CGameModeDeactivatedSignal(nullptr, EGameMode::MainMenu));
+    EXPECT_EQ(Manager().QueuedCommandCount(), 0u);
+    EXPECT_FALSE(Manager().IsActive());
+}
+
+TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
+{
+    AddMenu(EMenuId::PauseMenu, ", strategies: ['.#CBlendMenuStrategy']", Fade);
+    AddMenuOf("CTutorialCommentatorMenu", EMenuId::TutorialCommentator);
+    AddMenuOf("CContractsMenu", EMenuId::ContractsMenu);
+    AddMenuOf("CClaimPrizeMenu", EMenuId::ClaimPrizeMenu);
+    LoadScene();
+    auto& commentator = Manager().GetMenu<CTutorialCommentatorMenu>(static_cast<int>(EMenuId::TutorialCommentator));
+    Player.Bus.Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType{}, "Tutorial.Aim", true, 1, false));
+    Settle();
+    ASSERT_EQ(commentator.State(), EMenuState::Opened);
+    EXPECT_EQ(commentator.TextKey(), "Tutorial.Aim");
+    // While it is open its text changes in place and nothing is queued.
+    Player.Bus.Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType{}, "Tutorial.Shoot", true, 1, false));
+    EXPECT_EQ(commentator.TextKey(), "Tutorial.Shoot");
+    EXPECT_EQ(Manager().QueuedCommandCount(), 0u);
+    EXPECT_EQ(commentator.State(), EMenuState::Opened);
+
+    Player.Bus.Send(COpenContractsMenuSignal(static_cast<ServerData::EContractType>(2), true));
+    Settle();
+    auto& contracts = Manager().GetMenu<CContractsMenu>(static_cast<int>(EMenuId::ContractsMenu));
+    EXPECT_EQ(contracts.State(), EMenuState::Opened);
+    EXPECT_EQ(static_cast<int>(contracts.ContractType()), 2);
+    EXPECT_TRUE(contracts.PulsesLiveEventWeaponReward());
+
+    auto& prize = Manager().GetMenu<CClaimPrizeMenu>(static_cast<int>(EMenuId::ClaimPrizeMenu));
+    Player.Bus.Send(COpenClaimPrizeSignal(std::string("event-7"), nullptr, EClaimPrizeContext{}, 3));
+    Settle();
+    ASSERT_EQ(prize.State(), EMenuState::Opened);
+    EXPECT_EQ(prize.PendingRequest->RewardIndex, 3);
+    EXPECT_EQ(Errors, std::vector<std::string>{});
+    Player.Bus.Send(CCloseAllMenusSignal{});
+    Settle();
+
+    // Behind a menu that is still animating the open waits its turn, and says so a frame later.
+    Open(EMenuId::PauseMenu);
+    Player.Bus.Send(COpenClaimPrizeSignal(EClaimPrizeContext{}));
+    Frames(2);
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("ClaimPrizeMenu open request was deferred by the menu command queue"), std::string::npos);
+    Errors.clear();
+    Settle();
+    EXPECT_EQ(prize.State(), EMenuState::Opened);
+}
+
+class CMissionEndTest : public CMenuFrameTest
+{
+protected:
+    CMissionEndTest()
+    {
+        AddMenu(EMenuId::DuelMissionResultMenu);
+        AddMenuOf("CMissionResultMenu", EMenuId::MissionResultMenu);
+        LoadScene();
+    }
+    CMissionResultMenu& Result() { return Manager().GetMenu<CMissionResultMenu>(static_cast<int>(EMenuId::MissionResultMenu)); }
+    void End() { Player.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, static_cast<EMissionFailedType>(1))); }
+};
+
+TEST_F(CMissionEndTest, TheResultOpensForAMissionOnlyAndADuelHasItsOwn)
+{
+    EnterMainMenu();
+    End();
+    Settle();
+    EXPECT_FALSE(Manager().IsActive());
+
+    EnterMission();
+    End();
+    Settle();
+    ASSERT_EQ(Result().State(), EMenuState::Opened);
+    EXPECT_EQ(Result().ResultType(), EMissionResultType::Failed);
+    Player.Bus.Send(CCloseAllMenusSignal{});
+    Settle();
+
+    EnterMission(true);
+    End();
+    Settle();
+    EXPECT_EQ(Menu(EMenuId::DuelMissionResultMenu).State(), EMenuState::Opened);
+    EXPECT_EQ(Result().State(), EMenuState::Closed);
+}
+
+TEST_F(CMissionEndTest, AFailedInterstitialStillLeadsToTheResultUnlessTheGameIsReset)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::InterstitialAdPlacement] = "1";
+    Player.Bus.AddAsyncTaskHandler<CPlayInterstitialRequest>([](const CPlayInterstitialRequest&, CCancellationToken) -> CTask<>
+                                                             { throw std::runtime_error("no advert today"); });
+    EnterMission();
+    End();
+    // The advert's turn comes a frame later.
+    EXPECT_EQ(Result().State(), EMenuState::Closed);
+    Settle();
+    EXPECT_EQ(Result().State(), EMenuState::Opened);
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("no advert today"), std::string::npos);
+    Errors.clear();
+    Player.Bus.Send(CCloseAllMenusSignal{});
+    Settle();
+
+    End();
+    Cts.Cancel();
+    Settle();
+    Errors.clear();
+    EXPECT_EQ(Result().State(), EMenuState::Closed);
+}
+
+} // namespace MenusTests

@@ -1,0 +1,217 @@
+#pragma once
+
+// The game's menu frame on the engine's menus, in a scene whose installer calls the game's own install functions,
+// with a player model and fakes of the game modes around it.
+
+#include "engine/bundles/IBundleManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "game/input/InputLock.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/ui/menus/MenuManager.h"
+#include "game/ui/menus/MorvikMenu.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+#include "support/game/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MenusTests
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+using namespace Morvik;
+
+/// Serves menu templates registered by path.
+class CTemplateBundles final : public IBundleManager
+{
+public:
+    void Add(const std::string& path, CObject& original) { _templates[path] = &original; }
+
+    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType cacheType, const SBundleItemType& type) override;
+    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
+    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
+                         std::function<void(const CBundleObject&)>) override
+    {
+        Unused();
+    }
+    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    void UnloadBundle(std::int32_t, bool) override { Unused(); }
+    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    void ClearCache(EBundleCacheType) override { Unused(); }
+    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
+    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
+
+private:
+    [[noreturn]] static void Unused() { throw std::logic_error("menus only load items"); }
+    std::map<std::string, CObject*> _templates;
+};
+
+/// The game's token, cancelled by hand as a reset does.
+class CTestCtsProvider final : public ICtsProvider
+{
+public:
+    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
+    CCancellationToken Token() const override { return _source->Token(); }
+    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
+    void Cancel() { _source->Cancel(); }
+
+private:
+    std::unique_ptr<CCancellationSource> _source;
+};
+
+/// The current game mode, set by hand.
+class CTestGameModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
+};
+
+/// A game menu whose id, layer, escape answer and base flags are authored.
+class CTestGameMenu final : public CMorvikMenu<CTestGameMenu>
+{
+public:
+    EMenuId MenuId() const override { return _id; }
+    EInputLockLayer InputLockLayer() const override { return _layer; }
+    bool CanBeClosedByEscape() override { return _canBeClosedByEscape; }
+    void ProcessDeniedEscapeTrigger() override { ++DeniedEscapes; }
+
+    int DeniedEscapes = 0;
+
+private:
+    EMenuId _id = EMenuId::None;
+    EInputLockLayer _layer = EInputLockLayer::Menu;
+    bool _canBeClosedByEscape = true;
+
+    AUTHORED_FIELDS_EXTEND(CTestGameMenu, CMorvikMenuCore, _id, _layer, _canBeClosedByEscape)
+};
+
+/// What the installers take from the fixture.
+struct SWorldServices
+{
+    IEventBus* Bus = nullptr;
+    ICtsProvider* Cts = nullptr;
+    IBundleManager* Bundles = nullptr;
+    IAudioManager* Audio = nullptr;
+    ITranslation* Translation = nullptr;
+    IRemoteConfig* Remote = nullptr;
+    IGameModeManager* Modes = nullptr;
+    CUser* User = nullptr;
+    CUserInfo* UserInfo = nullptr;
+    /// Without a player only the menu manager and the screens are installed, not the whole menu frame.
+    bool WholeMenuFrame = true;
+    static SWorldServices* Current;
+};
+
+class CTestProjectInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// The scene's event system and instantiator, then the game's menus and screens through their install functions.
+class CTestSceneInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// A scene of game menus on a frame loop without a window.
+class CMenusTest : public testing::Test
+{
+protected:
+    CMenusTest();
+    ~CMenusTest() override;
+    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
+
+    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Frame();
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    /// A menu template served under "menus/<id>"; extra components and children are YAML list entries.
+    CObject& AddMenu(EMenuId id, const std::string& menuFields = "", const std::string& components = "", const std::string& children = "");
+    /// Any menu template, as YAML, served under the path and referenced by the scene under the id.
+    CObject& AddMenuTemplate(const std::string& path, const std::string& yaml, EMenuId id);
+    /// A template read from a layout file under content/layouts, served under its path.
+    CObject& AddLayout(const std::string& path);
+    /// The scene: an event system and the game menu manager whose references are the menus added so far, and extra
+    /// roots (a YAML list of objects, indented as children of the root).
+    CScene& LoadScene(const std::string& extraChildren = "");
+    const CJson& Include(std::string_view name);
+
+    Morvik::CMenuManager& Manager();
+    CEventSystem& Events();
+    CTestGameMenu& Menu(EMenuId id) { return Manager().GetMenu<CTestGameMenu>(static_cast<std::int32_t>(id)); }
+    void EnterMainMenu();
+    /// A gameplay mode of a campaign mission, or of a duel.
+    std::shared_ptr<CGamePlayMode> EnterMission(bool duel = false);
+    template <class T>
+    T& Find() const
+    {
+        for (auto* root : Scene->Roots())
+        {
+            if (auto* found = root->GetComponentInChildren<T>(true))
+            {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+    }
+    /// A service of the scene's container.
+    template <class T>
+    T& Resolve() const
+    {
+        return Find<CSceneContext>().Container().template Resolve<T>();
+    }
+    /// The held locks of the highest layer, by name.
+    std::vector<std::string> TopLocks() const;
+
+    MorvikTest::CPlayerWorld Player;
+    CSceneManager Scenes;
+    CFrameLoop Loop{Player.Scheduler, Scenes};
+    CTweenRunner Tweens{Loop};
+    CBuiltInResources Resources;
+    CEngineHost Host{Loop, Resources};
+    CTemplateBundles Bundles;
+    CTestCtsProvider Cts;
+    CTestGameModes Modes;
+    CUser* User = nullptr;
+    CScene* Scene = nullptr;
+    std::vector<std::string> Errors;
+    std::vector<std::string> Warnings;
+
+private:
+    SWorldServices _services;
+    std::vector<std::pair<EMenuId, std::string>> _menus;
+    std::vector<std::shared_ptr<const ServerData::CMissionConfig>> _missions;
+    std::map<std::string, CJson, std::less<>> _includes;
+    CTemplateLoader _loader;
+};
+
+} // namespace MenusTests

@@ -1,0 +1,406 @@
+#include "MenusTestSupport.h"
+
+#include "data/records/user/UserInfoDto.h"
+#include "engine/bundles/BundleLoadResult.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "engine/translation/DeviceLanguage.h"
+#include "engine/translation/LanguageFiles.h"
+#include "engine/translation/Translation.h"
+#include "engine/widgets/UiButton.h"
+#include "game/messages/AccountSignals.h"
+#include "game/messages/InputSignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/UserRequests.h"
+#include "game/player/info/UserInfo.h"
+#include "game/ui/loading/CircleLoadingProgress.h"
+#include "game/ui/loading/UiLoadingScreen.h"
+#include "game/ui/loading/UiProcessingScreen.h"
+#include "game/ui/privacy/PrivacyPolicyMenu.h"
+#include "game/ui/widgets/ProgressBar.h"
+#include "platform/app/Application.h"
+#include "platform/content/Yaml.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/resources/Image.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/text/UiText.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace MenusTests
+{
+
+namespace
+{
+
+std::string Content()
+{
+    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
+    {
+        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
+        {
+            return (folder / "content").string();
+        }
+        if (folder == folder.parent_path())
+        {
+            break;
+        }
+    }
+    throw std::runtime_error("no content folder");
+}
+
+SApplicationSettings Window()
+{
+    SApplicationSettings settings;
+    settings.Window.Headless = true;
+    settings.Window.Width = 540;
+    settings.Window.Height = 960;
+    return settings;
+}
+
+/// A loader's step: done when its flag is set.
+CTask<> StepDone(std::shared_ptr<bool> done)
+{
+    co_await Until([done] { return *done; });
+}
+
+/// The base scene's screens in an offscreen window, with the game's texts and sprites: the loading curtain, the
+/// processing overlay and the privacy menu over them.
+class CScreensTest : public testing::Test
+{
+protected:
+    CScreensTest()
+        : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+    {
+        // A previous test's application quit, which retires the process's singletons.
+        CTranslation::SetDestroyed(false);
+        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        CLanguageFiles::AddFolder(Resources, std::filesystem::path(Content()) / "texts");
+        auto& atlas = App.Ui().Sprites();
+        for (const char* sprite : {"panel", "button_amber"})
+        {
+            atlas.AddFile(std::string("ui/") + sprite, Content() + "/ui/" + sprite + ".svg", vec4(32));
+        }
+        atlas.AddFile("loading/title_art", Content() + "/layouts/loading/sprites/title_art.svg", vec4(0), 0.5f);
+        atlas.AddFile("loading/dot", Content() + "/layouts/loading/sprites/dot.svg");
+        atlas.AddFile("loading/bar_track", Content() + "/layouts/loading/sprites/bar_track.svg", vec4(24, 0, 24, 0));
+        atlas.AddFile("loading/bar_fill", Content() + "/layouts/loading/sprites/bar_fill.svg", vec4(24, 0, 24, 0));
+        atlas.AddFile("privacy/shield", Content() + "/layouts/privacy/sprites/shield.svg");
+        _services = {&Bus, &Cts, &Bundles, &Audio, &*CTranslation::Instance(), &Remote, &Modes, nullptr, &Info, false};
+        SWorldServices::Current = &_services;
+        CLog::SetListener(
+            [this](ELogSeverity severity, std::string_view line)
+            {
+                if (severity == ELogSeverity::Error)
+                {
+                    Errors.emplace_back(line);
+                }
+            });
+        auto& project = App.Scenes().Persistent().CreateObject("ProjectContext");
+        project.AddComponent<CProjectContext>();
+        project.AddComponent<CTestProjectInstaller>();
+        OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+        Frames(1);
+        CObject& menu =
+            _loader.Instantiate(Include("privacy/privacy_menu"), Resources.TemplateScene(), &Resources.TemplateHolder(), "privacy");
+        Bundles.Add("privacy/privacy_menu", menu);
+        CScene& scene = App.Scenes().Create("Base");
+        auto& context = scene.CreateObject("SceneContext");
+        context.AddComponent<CSceneContext>();
+        context.AddComponent<CTestSceneInstaller>();
+        _loader.Instantiate(ParseYaml(R"(
+name: Base
+children:
+  - name: EventSystem
+    components: [{type: CEventSystem}]
+  - name: Canvas
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - name: Menus
+        components: [{type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}]
+  - name: MenuManager
+    components:
+      - type: Morvik::CMenuManager
+        fields:
+          defaultMenusParent: Canvas/Menus
+          menuReferences: [{id: 12, bundleLink: {assetPath: privacy/privacy_menu}}]
+)",
+                                      "Base"),
+                            scene, nullptr, "Base");
+        // Each screen is a template of its own: its references start at its root.
+        _loader.Instantiate(Include("loading/loading_screen"), scene, nullptr, "loading_screen");
+        _loader.Instantiate(Include("loading/processing_screen"), scene, nullptr, "processing_screen");
+        App.Scenes().SetActiveScene(scene);
+        App.Scenes().MarkLoaded(scene);
+        Scene = &scene;
+        Frames(2);
+    }
+    ~CScreensTest() override
+    {
+        for (auto* scene : App.Scenes().Scenes())
+        {
+            if (scene != &App.Scenes().Persistent())
+            {
+                App.Scenes().Unload(*scene);
+            }
+        }
+        App.Scenes().Persistent().DestroyAll();
+        App.Scenes().Persistent().FlushDestroyed();
+        CDeviceLanguage::OverrideLocale(std::nullopt);
+        CLog::SetListener({});
+        SWorldServices::Current = nullptr;
+        EXPECT_EQ(Errors, std::vector<std::string>{});
+    }
+
+    const CJson& Include(std::string_view name)
+    {
+        auto found = _includes.find(name);
+        if (found == _includes.end())
+        {
+            found = _includes.emplace(std::string(name), LoadYamlFile(Content() + "/layouts/" + std::string(name) + ".yaml")).first;
+        }
+        return found->second;
+    }
+    template <class T>
+    T& Find() const
+    {
+        for (auto* root : Scene->Roots())
+        {
+            if (auto* found = root->GetComponentInChildren<T>(true))
+            {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no " + TypeName<T>());
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            App.Step(1.0f / 60.0f);
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    std::string Shot(const std::string& name)
+    {
+        const char* folder = std::getenv("MORVIK_SHOTS");
+        std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
+        std::filesystem::create_directories(path);
+        std::string file = (path / (name + ".png")).string();
+        App.Renderer().DrawFrame();
+        App.Renderer().SaveScreenshot(file);
+        std::printf("shot: %s\n", file.c_str());
+        return file;
+    }
+    vec2 WindowCentre(CObject& object)
+    {
+        auto& rect = object.RequireComponent<CRectTransform>();
+        return rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
+    }
+    void Tap(vec2 at)
+    {
+        App.Input().Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
+        App.Input().Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+        Frames(1);
+    }
+    /// Every text on screen fits its box and came from the language file.
+    void ExpectTextsFit(CObject& root)
+    {
+        for (auto* text : root.GetComponentsInChildren<CUiText>(false))
+        {
+            EXPECT_FALSE(text->IsClipped()) << text->Object().Name() << ": " << text->Text();
+            EXPECT_EQ(text->Text().find("LoadingScreen."), std::string::npos) << text->Text();
+            EXPECT_EQ(text->Text().find("PrivacyPolicyMenu."), std::string::npos) << text->Text();
+        }
+    }
+    CUiLoadingScreen& Loading() { return Find<CUiLoadingScreen>(); }
+    CEventSystem& Events() { return Find<CEventSystem>(); }
+    CPrivacyPolicyMenu& Privacy() { return Find<Morvik::CMenuManager>().GetMenu<CPrivacyPolicyMenu>(12); }
+
+    CApplication App{Window()};
+    CBuiltInResources Resources;
+    CEngineHost Host{App.Loop(), Resources};
+    CRootEventBus Bus;
+    CTestCtsProvider Cts;
+    CTemplateBundles Bundles;
+    MorvikTest::CFakeAudio Audio;
+    MorvikTest::CFakeRemoteConfig Remote;
+    CTestGameModes Modes;
+    CUserInfo Info{Bus};
+    CScene* Scene = nullptr;
+    std::vector<std::string> Errors;
+
+private:
+    SWorldServices _services;
+    std::map<std::string, CJson, std::less<>> _includes;
+    CTemplateLoader _loader;
+};
+
+} // namespace
+
+TEST_F(CScreensTest, TheFirstLoadStartsUnderTheTitleArtWithTheBarFollowingTheSteps)
+{
+    // Up from the first frame, before anything else is drawn.
+    EXPECT_TRUE(Loading().IsActive());
+    auto& title = Loading().Object().FindPath("Screens/Game/Title")->RequireComponent<CUiText>();
+    EXPECT_TRUE(title.Object().ActiveInHierarchy());
+    EXPECT_EQ(title.Text(), "MORVIK");
+    EXPECT_FALSE(Loading().Object().FindPath("Screens/Scene")->ActiveSelf());
+
+    auto scenes = std::make_shared<bool>(false);
+    Bus.Send(CLoadingProgressSignal(0.45f, ELoadingStep::LoadingScenes, StepDone(scenes)));
+    Seconds(1.0f);
+    auto& step = Loading().Object().FindPath("Bottom/Step")->RequireComponent<CUiText>();
+    EXPECT_EQ(step.Text(), "Setting up the area");
+    auto& bar = Loading().Object().FindPath("Bottom/Bar")->RequireComponent<CProgressBar>();
+    EXPECT_FLOAT_EQ(bar.Value(), 0.45f);
+    // The circle turns on the first load too once a later one has shown it; here it shows the bar and the text.
+    ExpectTextsFit(Loading().Object());
+    Shot("loading_first_start");
+    CImage shot = App.Renderer().ReadScreen();
+    // Amber fill on the bar's left, the groove dark on its right.
+    vec2 barLeft = WindowCentre(*Loading().Object().FindPath("Bottom/Bar")) - vec2(150, 0);
+    vec4 fill = vec4(shot.At(static_cast<int>(barLeft.x), static_cast<int>(barLeft.y))) / 255.0f;
+    EXPECT_GT(fill.r, 0.8f);
+    EXPECT_LT(fill.b, 0.4f);
+    *scenes = true;
+}
+
+TEST_F(CScreensTest, HidingWaitsForEveryStepAndTheBarThenFadesAndAnnouncesItself)
+{
+    int hidden = 0;
+    Bus.Subscribe<CLoadingScreenHiddenSignal>([&](const CLoadingScreenHiddenSignal&) { ++hidden; });
+    auto bundles = std::make_shared<bool>(false);
+    auto scenes = std::make_shared<bool>(false);
+    Bus.Send(CLoadingProgressSignal(0.6f, ELoadingStep::LoadingBundles, StepDone(bundles)));
+    Bus.Send(CLoadingProgressSignal(0.3f, ELoadingStep::LoadingScenes, StepDone(scenes)));
+    auto& step = Loading().Object().FindPath("Bottom/Step")->RequireComponent<CUiText>();
+    auto& bar = Loading().Object().FindPath("Bottom/Bar")->RequireComponent<CProgressBar>();
+    CTask<> hide = Loading().HideAsync({});
+    Seconds(1.0f);
+    // The second step's text waits for the first step to end.
+    EXPECT_EQ(step.Text(), "Unpacking gear");
+    *bundles = true;
+    Seconds(1.0f);
+    EXPECT_EQ(step.Text(), "Setting up the area");
+    // The bar never goes back.
+    EXPECT_FLOAT_EQ(bar.Value(), 0.6f);
+    EXPECT_TRUE(Loading().IsActive());
+    *scenes = true;
+    Frames(2);
+    EXPECT_FALSE(hide.IsDone());
+    Seconds(0.3f);
+    EXPECT_TRUE(hide.IsDone());
+    EXPECT_FALSE(Loading().IsActive());
+    EXPECT_EQ(hidden, 1);
+
+    // A later load fades in, locked; a cancelled hide still ends hidden, unlocked and announced.
+    CCancellationSource show;
+    CTask<> shown = Loading().ShowAsync(ELoadingScreenMode::LoadSceneScreen, show.Token());
+    EXPECT_TRUE(Events().IsInputLocked());
+    EXPECT_TRUE(Loading().Object().FindPath("Screens/Scene")->ActiveSelf());
+    EXPECT_FALSE(Loading().Object().FindPath("Screens/Game")->ActiveSelf());
+    Seconds(0.3f);
+    EXPECT_TRUE(shown.IsDone());
+    ExpectTextsFit(Loading().Object());
+    Shot("loading_later_load");
+    auto stuck = std::make_shared<bool>(false);
+    Bus.Send(CLoadingProgressSignal(0.9f, ELoadingStep::Finalizing, StepDone(stuck)));
+    CCancellationSource cancel;
+    CTask<> cancelled = Loading().HideAsync(cancel.Token());
+    Frames(2);
+    cancel.Cancel();
+    Frames(1);
+    EXPECT_TRUE(cancelled.IsDone());
+    EXPECT_FALSE(Loading().IsActive());
+    EXPECT_FALSE(Events().IsInputLocked());
+    EXPECT_EQ(hidden, 2);
+    *stuck = true;
+}
+
+TEST_F(CScreensTest, TheDownloadCounterShowsMegabytesToOneDecimal)
+{
+    auto bundle = std::make_shared<CLoadingBundle>(1003, 52428);
+    auto download = std::make_shared<CBundleLoadResult>(CLoadingBundles({bundle}), CLoadingBundles());
+    auto& text = Loading().Object().FindPath("Bottom/Download")->RequireComponent<CUiText>();
+    EXPECT_EQ(text.Text(), "");
+    Bus.Send(CShowBundleDownloadOverlay(download));
+    bundle->SetProgress(0.5f);
+    Frames(1);
+    EXPECT_EQ(text.Text(), "Downloading: 25.6/51.2MB");
+    bundle->SetProgress(1);
+    Frames(1);
+    EXPECT_EQ(text.Text(), "Downloading: 51.2/51.2MB");
+    Bus.Send(CHideBundleDownloadOverlay{});
+    Frames(1);
+    EXPECT_EQ(text.Text(), "");
+}
+
+TEST_F(CScreensTest, TheProcessingOverlayIsNotCountedAndItsDotsStandStillWhenTheGameIsFrozen)
+{
+    auto& processing = Find<CUiProcessingScreen>();
+    auto& ring = processing.Object().FindPath("Ring")->RequireComponent<CCircleLoadingProgress>();
+    Bus.ProcessTask(CSetProcessingVisibleTask(true));
+    Bus.ProcessTask(CSetProcessingVisibleTask(true));
+    EXPECT_TRUE(processing.IsShowing());
+    EXPECT_EQ(Events().GetHighestLayerLocks().front()->Name(), "ProcessingScreen");
+    EXPECT_TRUE(Events().IsBackButtonBlocked());
+    Seconds(0.4f);
+    Shot("processing_overlay");
+    App.Scheduler().SetTimeScale(0);
+    std::vector<float> before;
+    for (const auto& dot : ring.Images())
+    {
+        before.push_back(dot->Color().a);
+    }
+    Seconds(0.5f);
+    for (std::size_t i = 0; i < before.size(); ++i)
+    {
+        EXPECT_FLOAT_EQ(ring.Images()[i]->Color().a, before[i]) << i;
+    }
+    App.Scheduler().SetTimeScale(1);
+    Bus.ProcessTask(CSetProcessingVisibleTask(false));
+    EXPECT_FALSE(processing.IsShowing());
+    EXPECT_FALSE(ring.IsAnimating());
+    EXPECT_FALSE(Events().IsInputLocked());
+    Bus.ProcessTask(CSetProcessingVisibleTask(false));
+    EXPECT_FALSE(Events().IsInputLocked());
+}
+
+TEST_F(CScreensTest, ThePrivacyMenuStandsOverTheLoadingScreenAndOnlyItsButtonAcceptsIt)
+{
+    std::vector<ServerData::EPrivacyConsentStatus> recorded;
+    Bus.Subscribe<CPrivacyConsentStatusSetSignal>([&](const CPrivacyConsentStatusSetSignal& s) { recorded.push_back(s.Status); });
+    Bus.Send(COpenPrivacyPolicySignal{});
+    Seconds(0.5f);
+    ASSERT_EQ(Privacy().State(), EMenuState::Opened);
+    auto& line1 = Privacy().Object().FindPath("Content/Card/Line1")->RequireComponent<CUiText>();
+    EXPECT_NE(line1.Text().find("on this device"), std::string::npos);
+    ExpectTextsFit(Privacy().Object());
+    Shot("privacy_over_loading");
+
+    // A tap beside the card, on the loading screen's art, and the back key change nothing.
+    Tap({270, 60});
+    Find<Morvik::CMenuManager>().TryEscapeCurrentMenu();
+    Seconds(0.5f);
+    EXPECT_EQ(Privacy().State(), EMenuState::Opened);
+    EXPECT_EQ(Privacy().BackgroundButton(), nullptr);
+    EXPECT_TRUE(recorded.empty());
+
+    Tap(WindowCentre(*Privacy().Object().FindPath("Content/Card/Accept")));
+    Seconds(0.5f);
+    EXPECT_EQ(Privacy().State(), EMenuState::Closed);
+    EXPECT_EQ(recorded, std::vector{ServerData::EPrivacyConsentStatus::Accepted});
+    EXPECT_EQ(Info.PrivacyConsent(), ServerData::EPrivacyConsentStatus::Accepted);
+}
+
+} // namespace MenusTests
