@@ -22,6 +22,7 @@
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/resources/Image.h"
 #include "platform/render/resources/Material.h"
@@ -481,6 +482,18 @@ void RenderPreview(const SPreviewSettings& settings)
     CollectComponents(*loaded.Root, ownCameras);
     CollectComponents(*loaded.Root, ownLights);
     CollectComponents(*loaded.Root, ownAir);
+    // Effects are drawn --time seconds after they start.
+    std::vector<CParticleSystem*> effects;
+    CollectComponents(*loaded.Root, effects);
+    for (float step = 0; step < settings.Time; step += 1.0f / 60.0f)
+    {
+        for (CParticleSystem* effect : effects)
+        {
+            effect->Simulate(std::min(1.0f / 60.0f, settings.Time - step));
+        }
+    }
+    // The picture is of that moment: the frames drawn from here on move nothing on scaled time.
+    scheduler.SetTimeScale(0);
     // Trees name their meshes by path; the first frame loads them, and only then do they have bounds.
     loop.RunFrame(0.0f);
     CollectBounds(*loaded.Root, bounds);

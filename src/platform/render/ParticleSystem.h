@@ -1,0 +1,176 @@
+#pragma once
+
+#include "platform/core/RandomSource.h"
+#include "platform/core/Signal.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <functional>
+#include <vector>
+
+namespace Platform
+{
+
+/// The look of one particle: small flat-shaded solids in the low-poly style, so that no particle needs to face the
+/// camera. Puff: an octahedron (smoke, dust, fire); Shard: a tetrahedron (splinters, chips, debris); Spark: a thin
+/// bar stretched along its flight (sparks, blood drops, tracers); Flash: three crossed star blades (muzzle flashes).
+enum class EParticleKind
+{
+    Puff,
+    Shard,
+    Spark,
+    Flash,
+};
+ENUM_NAMES(EParticleKind, Puff, Shard, Spark, Flash)
+
+/// Where particles start and which way they fly: from a point, inside a sphere in every direction, over the upper
+/// half of one, or in a cone about the object's up axis (a hit's normal: place the effect with up along it).
+enum class EParticleShape
+{
+    Point,
+    Sphere,
+    Hemisphere,
+    Cone,
+};
+ENUM_NAMES(EParticleShape, Point, Sphere, Hemisphere, Cone)
+
+/// A number of particles let out at once, a time after the system starts.
+struct SParticleBurst
+{
+    float _time = 0;
+    int _count = 10;
+
+    AUTHORED_FIELDS(SParticleBurst, _time, _count)
+};
+
+/// A particle effect: emits particles over its duration (a rate and bursts), moves them with speed, gravity and
+/// drag, grows or shrinks and fades them over their life, and draws them all as one mesh on its object's layer.
+/// Particles live in the world, so a moving emitter leaves a wake. It runs on scaled time: bullet time slows it and
+/// a paused game holds it.
+///
+///     {"type": "CParticleSystem", "fields": {"kind": "Puff", "duration": 0.2, "looping": false, "bursts": [{"count": 12}],
+///      "lifetime": [0.6, 1.2], "speed": [1, 3], "size": [0.1, 0.25], "sizeEnd": 2.5, "shape": "Cone", "angle": 30,
+///      "colorStart": [0.7, 0.6, 0.45, 0.9], "colorEnd": [0.7, 0.6, 0.45, 0], "gravity": -0.1, "drag": 1.5}}
+class CParticleSystem final : public CMeshRenderer
+{
+public:
+    struct SParticle
+    {
+        vec3 Position{0};
+        vec3 Velocity{0};
+        vec3 SpinAxis{0, 1, 0};
+        float Angle = 0;
+        float Spin = 0;
+        float Age = 0;
+        float Lifetime = 1;
+        float Size = 0.1f;
+        float Shade = 1;
+    };
+
+    CParticleSystem();
+
+    /// Starts emitting from the beginning of the duration; particles already flying go on.
+    void Play();
+    /// Stops emitting; what is flying lives out its life. With clear, it goes at once.
+    void Stop(bool clear = false);
+    void Clear();
+    /// Emits a number of particles now.
+    void Emit(int count);
+    /// Moves the effect on by seconds of its own time (the frame loop calls it with the scaled frame time).
+    void Simulate(float seconds);
+
+    bool IsEmitting() const { return _emitting; }
+    /// Emitting, or particles still flying.
+    bool IsAlive() const { return _emitting || !_particles.empty(); }
+    std::size_t ParticleCount() const { return _particles.size(); }
+    const std::vector<SParticle>& Particles() const { return _particles; }
+    /// Raised once when the effect has stopped emitting and its last particle is gone.
+    CSignal<>& Stopped() { return _stopped; }
+    /// Runs, besides the signal, when the effect has stopped and its last particle is gone.
+    void SetStoppedAction(std::function<void()> onStopped) { _onStopped = std::move(onStopped); }
+    /// Where a particle met a collider, and the surface's normal there.
+    using CCollisionAction = std::function<void(vec3 point, vec3 normal)>;
+    /// Particles that meet a collider of the mask's layers end there and report it (blood that lands); mask 0
+    /// turns it off.
+    void SetCollisionAction(LayerMask layerMask, CCollisionAction onCollision)
+    {
+        _collisionMask = layerMask;
+        _onCollision = std::move(onCollision);
+    }
+
+    /// The size range new particles take (a particle's size is drawn between the two).
+    vec2 StartSize() const { return _size; }
+    void SetStartSize(vec2 size) { _size = size; }
+    vec2 StartSpeed() const { return _speed; }
+    void SetStartSpeed(vec2 speed) { _speed = speed; }
+    vec4 StartColor() const { return _colorStart; }
+    void SetStartColor(vec4 color) { _colorStart = color; }
+    std::vector<SParticleBurst>& Bursts() { return _bursts; }
+    /// The count of the first burst (0 without bursts); setting it adds a burst at the start when there is none.
+    int BurstCount() const { return _bursts.empty() ? 0 : _bursts.front()._count; }
+    void SetBurstCount(int count);
+    float Duration() const { return _duration; }
+
+    SBounds WorldBounds() const override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Spawn(int count);
+    void RebuildMesh();
+
+    float _duration = 1;
+    bool _looping = false;
+    bool _playOnAwake = true;
+    float _rate = 0;
+    std::vector<SParticleBurst> _bursts;
+    int _maxParticles = 200;
+    vec2 _lifetime{0.5f, 1.0f};
+    vec2 _speed{1, 2};
+    vec2 _size{0.05f, 0.1f};
+    /// The size at the end of a particle's life, as a share of its start size.
+    float _sizeEnd = 1;
+    vec4 _colorStart{1};
+    vec4 _colorEnd{1, 1, 1, 0};
+    /// Random darkening of each particle, 0 to 1, so a cloud is not one flat colour.
+    float _shadeVariation = 0.15f;
+    /// Multiplies the world's gravity (9.81 downwards); negative values rise, as smoke does.
+    float _gravity = 0;
+    /// The share of speed lost each second.
+    float _drag = 0;
+    EParticleKind _kind = EParticleKind::Puff;
+    EParticleShape _shape = EParticleShape::Sphere;
+    float _radius = 0;
+    /// Half the cone's opening, degrees.
+    float _angle = 25;
+    /// Most degrees a second a particle turns.
+    float _spin = 180;
+    /// How far a spark stretches behind it, in seconds of its flight.
+    float _stretch = 0.03f;
+    /// Drawn with the sun and sky (smoke, debris) or as its colour (flashes, fire, sparks).
+    bool _lit = true;
+    /// Scales each particle's solid along the emitter's own axes: (1, 0.03, 1) lays puffs flat, as pools.
+    vec3 _shapeScale{1, 1, 1};
+
+    CRandomSource _random{0};
+    std::vector<SParticle> _particles;
+    float _time = 0;
+    float _emitCarry = 0;
+    std::size_t _nextBurst = 0;
+    bool _emitting = false;
+    bool _wasAlive = false;
+    CSignal<> _stopped;
+    std::function<void()> _onStopped;
+    LayerMask _collisionMask = 0;
+    CCollisionAction _onCollision;
+    SBounds _bounds;
+
+    AUTHORED_FIELDS_EXTEND(CParticleSystem, CMeshRenderer, _duration, _looping, _playOnAwake, _rate, _bursts, _maxParticles, _lifetime,
+                           _speed, _size, _sizeEnd, _colorStart, _colorEnd, _shadeVariation, _gravity, _drag, _kind, _shape, _radius,
+                           _angle, _spin, _stretch, _lit, _shapeScale)
+};
+
+} // namespace Platform

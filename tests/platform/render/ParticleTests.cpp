@@ -1,0 +1,102 @@
+#include "platform/content/Template.h"
+#include "platform/json/Json.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/resources/Mesh.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Platform;
+
+/// An effect made from authored fields, as content makes it, and stepped by hand.
+class CParticleTest : public testing::Test
+{
+protected:
+    ~CParticleTest() override
+    {
+        Scene.DestroyAll();
+        Scene.FlushDestroyed();
+    }
+    CParticleSystem& Make(const std::string& fields, vec3 rotation = vec3(0))
+    {
+        CObject& object = CTemplateLoader().Instantiate(
+            CJson::Parse(R"({"name": "Effect", "components": [{"type": "Platform::CParticleSystem", "fields": )" + fields + "}]}"), Scene);
+        object.Transform().SetLocalEulerAngles(rotation);
+        return object.RequireComponent<CParticleSystem>();
+    }
+    CScene Scene{"Particles"};
+};
+
+TEST_F(CParticleTest, ABurstFliesItsLifeThenTheEffectSaysItStoppedOnce)
+{
+    auto& effect = Make(R"({"duration": 0.1, "bursts": [{"time": 0, "count": 12}], "lifetime": [0.5, 0.5], "speed": [2, 2]})");
+    int stopped = 0;
+    effect.Stopped().Connect(effect, [&] { ++stopped; });
+    effect.Simulate(0.05f);
+    EXPECT_EQ(effect.ParticleCount(), 12u);
+    ASSERT_NE(effect.Mesh(), nullptr);
+    EXPECT_EQ(effect.Mesh()->TriangleCount(), 12 * 8) << "a puff is an octahedron";
+    for (const auto& particle : effect.Particles())
+    {
+        EXPECT_NEAR(glm::length(particle.Velocity), 2.0f, 1e-4f);
+    }
+    effect.Simulate(0.3f);
+    EXPECT_FALSE(effect.IsEmitting());
+    EXPECT_TRUE(effect.IsAlive());
+    effect.Simulate(0.3f);
+    EXPECT_FALSE(effect.IsAlive());
+    EXPECT_EQ(effect.Mesh(), nullptr) << "nothing is drawn once the last particle is gone";
+    effect.Simulate(0.3f);
+    EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(CParticleTest, TheRateEmitsOverTheDurationAndALoopKeepsOn)
+{
+    auto& once = Make(R"({"duration": 1, "rate": 20, "lifetime": [5, 5]})");
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        once.Simulate(1.0f / 60.0f);
+    }
+    EXPECT_EQ(once.ParticleCount(), 20u);
+    auto& looping = Make(R"({"duration": 1, "looping": true, "rate": 20, "lifetime": [5, 5], "maxParticles": 500})");
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        looping.Simulate(1.0f / 60.0f);
+    }
+    EXPECT_EQ(looping.ParticleCount(), 40u);
+    looping.Stop();
+    looping.Simulate(0.5f);
+    EXPECT_EQ(looping.ParticleCount(), 40u) << "a stopped effect emits no more";
+}
+
+TEST_F(CParticleTest, AConeFliesAboutTheObjectsUpAndGravityPullsDown)
+{
+    // Up turned to +x, as an impact placed along a wall's normal.
+    auto& cone = Make(R"({"shape": "Cone", "angle": 20, "bursts": [{"count": 50}], "speed": [3, 3], "lifetime": [2, 2]})", vec3(0, 0, -90));
+    cone.Simulate(0.01f);
+    ASSERT_EQ(cone.ParticleCount(), 50u);
+    for (const auto& particle : cone.Particles())
+    {
+        EXPECT_GE(particle.Velocity.x / 3.0f, std::cos(glm::radians(20.0f)) - 1e-3f);
+    }
+    auto& falling = Make(R"({"shape": "Point", "bursts": [{"count": 5}], "speed": [0, 0], "gravity": 1, "lifetime": [2, 2]})");
+    falling.Simulate(0.01f);
+    falling.Simulate(1.0f);
+    for (const auto& particle : falling.Particles())
+    {
+        EXPECT_LT(particle.Position.y, -4.0f);
+    }
+}
+
+TEST_F(CParticleTest, TheMaximumCapsWhatIsAlive)
+{
+    auto& capped = Make(R"({"bursts": [{"count": 100}], "maxParticles": 30, "lifetime": [1, 1]})");
+    capped.Simulate(0.01f);
+    EXPECT_EQ(capped.ParticleCount(), 30u);
+}
+
+} // namespace
