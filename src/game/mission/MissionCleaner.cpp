@@ -2,8 +2,11 @@
 
 #include "engine/events/EventBus.h"
 #include "game/characters/CharacterModelPool.h"
+#include "game/impacts/ImpactCollection.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
+#include "game/ragdolls/Ragdoll.h"
+#include "game/vfx/VfxPool.h"
 
 namespace Morvik
 {
@@ -20,10 +23,22 @@ void CMissionCleaner::OnGameModeDeactivated(const CGameModeDeactivatedSignal& si
         return;
     }
     // In the order parachutes, character models, ragdolls, vehicles, impacts, effects, item templates.
-    // PENDING: the parachute, ragdoll, vehicle, impact, effect and item-template pools are not in the game yet.
+    // PENDING: parachutes, vehicles and item templates have no pools in the game yet.
     if (_characterModelPool)
     {
         _characterModelPool->Dispose();
+    }
+    if (_ragdollPool)
+    {
+        _ragdollPool->Dispose();
+    }
+    if (_impactPool)
+    {
+        _impactPool->Dispose();
+    }
+    if (_vfxPool)
+    {
+        _vfxPool->Dispose();
     }
 }
 

@@ -12,6 +12,9 @@ namespace Morvik
 {
 
 class CCharacterModelPool;
+class CImpactPool;
+class CRagdollPool;
+class CVfxPool;
 struct CGameModeDeactivatedSignal;
 
 /// Empties the mission pools when the player leaves gameplay for another mode; one mission straight after another
@@ -20,8 +23,14 @@ class CMissionCleaner final : public Platform::CLifetimeOwner, public OrvaneEngi
 {
 public:
     explicit CMissionCleaner(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
-    /// The pools of the gameplay scene.
-    void Inject(CCharacterModelPool* characterModelPool) { _characterModelPool = characterModelPool; }
+    /// The pools of the gameplay scene; a scene without one has nothing of it to empty.
+    void Inject(CCharacterModelPool* characterModelPool, CRagdollPool* ragdollPool, CImpactPool* impactPool, CVfxPool* vfxPool)
+    {
+        _characterModelPool = characterModelPool;
+        _ragdollPool = ragdollPool;
+        _impactPool = impactPool;
+        _vfxPool = vfxPool;
+    }
 
     void Initialize() override;
 
@@ -30,6 +39,9 @@ private:
 
     OrvaneEngine::IEventBus& _eventBus;
     CCharacterModelPool* _characterModelPool = nullptr;
+    CRagdollPool* _ragdollPool = nullptr;
+    CImpactPool* _impactPool = nullptr;
+    CVfxPool* _vfxPool = nullptr;
 };
 
 } // namespace Morvik

@@ -38,8 +38,9 @@ CMissionStarter::CMissionStarter(CMissionEnemyHealthProvider& enemyHealthProvide
 {
 }
 
-void CMissionStarter::Inject(CBulletTimeController* bulletTimeController)
+void CMissionStarter::Inject(CSnipePooledCollectionsLoader* pooledCollectionsLoader, CBulletTimeController* bulletTimeController)
 {
+    _pooledCollectionsLoader = pooledCollectionsLoader;
     _bulletTimeController = bulletTimeController;
 }
 

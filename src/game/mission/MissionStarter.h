@@ -17,6 +17,7 @@ namespace Morvik
 {
 
 class CBulletTimeController;
+class CSnipePooledCollectionsLoader;
 class CGamePlayMode;
 class CMissionEnemyHealthProvider;
 class CMissionFarClipOverride;
@@ -35,8 +36,8 @@ public:
     CMissionStarter(CMissionEnemyHealthProvider& enemyHealthProvider, CMissionObjectDisabler& objectDisabler,
                     CMissionRootRecenter& rootRecenter, CMissionFarClipOverride& farClipOverride, CPlayerPoint& playerPoint,
                     CPathGraphData& pathGraphData, OrvaneEngine::IEventBus& eventBus);
-    /// The kill camera, which the gameplay scene may lack while the mission world is assembled.
-    void Inject(CBulletTimeController* bulletTimeController);
+    /// The gameplay scene's pools loader and kill camera; a scene without them prepares without warming them.
+    void Inject(CSnipePooledCollectionsLoader* pooledCollectionsLoader, CBulletTimeController* bulletTimeController);
 
     void Initialize() override;
 
@@ -57,6 +58,7 @@ private:
     CPlayerPoint& _playerPoint;
     CPathGraphData& _pathGraphData;
     OrvaneEngine::IEventBus& _eventBus;
+    CSnipePooledCollectionsLoader* _pooledCollectionsLoader = nullptr;
     CBulletTimeController* _bulletTimeController = nullptr;
 };
 

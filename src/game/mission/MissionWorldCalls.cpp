@@ -4,6 +4,7 @@
 #include "game/mission/MissionStarter.h"
 #include "game/mission/scene/MissionObjectDisabler.h"
 #include "game/modes/GameModeData.h"
+#include "game/pools/SnipePooledCollectionsLoader.h"
 #include "game/world/MountPoint.h"
 #include "game/world/PathGraph.h"
 #include "game/world/PathGraphData.h"
@@ -57,10 +58,12 @@ void CMissionStarter::ScanPathGraph()
     }
 }
 
-Platform::CTask<> CMissionStarter::WarmPools(std::shared_ptr<CGamePlayMode>, Platform::CCancellationToken)
+Platform::CTask<> CMissionStarter::WarmPools(std::shared_ptr<CGamePlayMode> mode, Platform::CCancellationToken)
 {
-    // SEAM: the pooled-collections loader warms the mission's pools, once it has landed.
-    co_return;
+    if (_pooledCollectionsLoader)
+    {
+        co_await _pooledCollectionsLoader->TryLoad(*mode);
+    }
 }
 
 void CMissionObjectDisabler::DisableMountsOutside(CPointsCollection* pointsCollection,

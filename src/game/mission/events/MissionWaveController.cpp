@@ -3,6 +3,7 @@
 #include "data/missions/MissionSpawn.h"
 #include "data/missions/MissionWave.h"
 #include "engine/events/EventBus.h"
+#include "game/actors/Agent.h"
 #include "game/actors/AgentFactory.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -11,6 +12,7 @@
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehicleFactory.h"
+#include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 
 #include <algorithm>
@@ -30,30 +32,41 @@ static EAgentState InitialWaveState(const ServerData::CMissionWave& wave, int wa
 
 } // namespace Detail
 
-std::shared_ptr<CAgent> CMissionWaveController::CreateAgent(const ServerData::CMissionSpawn&, EAgentState, ServerData::EShowAgentType,
-                                                            EAgentType, EAgentSubState)
+std::shared_ptr<CAgent> CMissionWaveController::CreateAgent(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
+                                                            ServerData::EShowAgentType showAgentType, EAgentType agentType,
+                                                            EAgentSubState initialSubState)
 {
-    // SEAM: the agent factory, once its body has landed.
-    return nullptr;
+    if (!_agentFactory)
+    {
+        Platform::LogError("Agent at waypoint {} skipped: the scene has no agent factory.", static_cast<int>(spawn.WaypointId()));
+        return nullptr;
+    }
+    return _agentFactory->Create(spawn, initialState, showAgentType, agentType, initialSubState);
 }
 
-std::shared_ptr<CAgent> CMissionWaveController::CreateAgent(ServerData::ECharacterId, ServerData::EWaypointId, bool, EAgentState,
-                                                            EAgentType, ServerData::EShowAgentType)
+std::shared_ptr<CAgent> CMissionWaveController::CreateAgent(ServerData::ECharacterId characterId, ServerData::EWaypointId spawnPoint,
+                                                            bool requiredToMission, EAgentState initialState, EAgentType agentType,
+                                                            ServerData::EShowAgentType showAgentType)
 {
-    // SEAM: the agent factory, once its body has landed.
-    return nullptr;
+    if (!_agentFactory)
+    {
+        Platform::LogError("Crew member at waypoint {} skipped: the scene has no agent factory.", static_cast<int>(spawnPoint));
+        return nullptr;
+    }
+    return _agentFactory->Create(characterId, spawnPoint, requiredToMission, initialState, agentType, showAgentType);
 }
 
 void CMissionWaveController::AddAgent(std::shared_ptr<CAgent> agent, std::vector<std::shared_ptr<IMissionTarget>>& added)
 {
-    // SEAM: the agent joins the wave's targets once the agent's class has landed.
-    (void)agent;
-    (void)added;
+    if (agent)
+    {
+        added.push_back(std::move(agent));
+    }
 }
 
 ServerData::ECharacterModelId CMissionWaveController::TargetModelId(const IMissionTarget&)
 {
-    // SEAM: the agent's model id, once the agent's class tells it.
+    // PENDING: the agent does not tell its character model yet; the objective then shows no portrait.
     return ServerData::ECharacterModelId::None;
 }
 

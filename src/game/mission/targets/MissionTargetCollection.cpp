@@ -2,6 +2,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/events/EventBus.h"
+#include "game/actors/brain/AgentAlerter.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 
@@ -96,7 +97,13 @@ void CMissionTargetCollection::KillActiveTargetsEditor()
 
 void CMissionTargetCollection::AlertTargetsEditor()
 {
-    // PENDING: the alert itself is the agent alerter's; it comes with the agents' brains.
+    for (IMissionTarget* target : Alive())
+    {
+        if (auto* alertable = dynamic_cast<IAlertable*>(target); alertable && target->IsEnemy())
+        {
+            alertable->Alerter().TryAlert();
+        }
+    }
 }
 
 std::vector<IMissionTarget*> CMissionTargetCollection::Alive() const
