@@ -1,11 +1,13 @@
 #include "MenusTestSupport.h"
 
 #include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/TextWaveAnim.h"
 #include "game/ui/menus/JumpRectComponent.h"
 #include "game/ui/menus/MenuHeaderTitle.h"
 #include "game/ui/menus/MenuTableViewAnimator.h"
 #include "game/ui/menus/MorvikTextTranslation.h"
 #include "game/ui/menus/TextDotsAnimator.h"
+#include "game/ui/menus/WaveMenuHeaderTitleText.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/UiText.h"
@@ -30,6 +32,13 @@ protected:
       - {type: CUiText}
       - {type: CUiComponentText}
       - {type: CMenuHeaderTitle, fields: {text: "Custom#CUiComponentText", isCustomTitle: true, customTitleLangKey: Pause.Custom}}
+  - name: Wave
+    components:
+      - {type: CRectTransform}
+      - {type: CUiText, fields: {text: Paused}}
+      - {type: CUiComponentText}
+      - {type: CTextWaveAnim, fields: {text: "Wave#CUiText"}}
+      - {type: CWaveMenuHeaderTitleText, fields: {text: "Wave#CUiComponentText", textWaveAnim: "Wave#CTextWaveAnim"}}
   - name: Table
     components: [{type: CRectTransform}, {type: CCanvasGroup}]
   - name: Animator
@@ -127,6 +136,24 @@ TEST_F(CMenuPartsTest, RunningDotsKeepTheTextWidthAndAJumpDoesNotStack)
     Seconds(0.1f);
     EXPECT_FALSE(jumper.IsJumping());
     EXPECT_EQ(InScene("Jumper").Transform().LocalPosition(), start);
+}
+
+TEST_F(CMenuPartsTest, AWaveTitleAppearsAfterItsDelayAndALanguageChangeStopsOnlyTheWave)
+{
+    auto& text = InMenu("Wave").RequireComponent<CUiText>();
+    auto& wave = InMenu("Wave").RequireComponent<CTextWaveAnim>();
+    Player.Scheduler.SetTimeScale(0);
+    Player.Bus.Send(COpenMenuSignal(EMenuId::PauseMenu));
+    Frames(2);
+    EXPECT_EQ(text.Color().a, 0);
+    ChangeLanguage();
+    Seconds(0.1f);
+    EXPECT_EQ(text.Color().a, 1);
+    EXPECT_TRUE(wave.IsPlaying());
+    ChangeLanguage();
+    Frames(2);
+    EXPECT_FALSE(wave.IsPlaying());
+    EXPECT_EQ(text.Color().a, 1);
 }
 
 TEST_F(CMenuPartsTest, TheTablePopsInOnRealTimeAtEveryOpenAndTheGameTokenStopsIt)
