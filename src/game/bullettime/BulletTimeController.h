@@ -67,7 +67,7 @@ struct SBulletTimeOffsetCameraData
     /// Distance of the hit camera from the target.
     float RadiusCameraFollowOffset = 3.0f;
     /// How far before the target the rig stops.
-    float CameraStopDistance = 4.0f;
+    float CameraStopDistance = 1.0f;
 
     AUTHORED_FIELDS(SBulletTimeOffsetCameraData, BulletTimeType, RadiusCameraFollowOffset, CameraStopDistance)
 };

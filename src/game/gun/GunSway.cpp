@@ -37,10 +37,15 @@ void CGunSway::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvi
 void CGunSway::Setup(Platform::CTransform& playerPov, const CGameplayConfig& missionCoreConfig,
                      const CWeaponGameplayData& weaponGameplayData)
 {
+    Setup(playerPov, missionCoreConfig, weaponGameplayData.Stability);
+}
+
+void CGunSway::Setup(Platform::CTransform& playerPov, const CGameplayConfig& missionCoreConfig, float stability)
+{
     _origin = &playerPov;
     _shakeRange = missionCoreConfig.ShakeRadius();
     _timeToStartShake = missionCoreConfig.TimeToStartShake();
-    _rotationSpeed = CalculateSpeedRotation(missionCoreConfig.SpeedRotation(), weaponGameplayData.Stability);
+    _rotationSpeed = CalculateSpeedRotation(missionCoreConfig.SpeedRotation(), stability);
     ResetSway();
     _eventBus->Subscribe(this, &CGunSway::OnZoomSwitch);
     _eventBus->Subscribe(this, &CGunSway::OnDragUpdate);

@@ -28,6 +28,8 @@ class CGunSway final : public Platform::CComponent
 public:
     void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider);
     void Setup(Platform::CTransform& playerPov, const CGameplayConfig& missionCoreConfig, const CWeaponGameplayData& weaponGameplayData);
+    /// The same with the weapon's stability alone, which is all the sway reads of the weapon.
+    void Setup(Platform::CTransform& playerPov, const CGameplayConfig& missionCoreConfig, float stability);
 
     static float CalculateSpeedRotation(float baseSpeed, float stabilityPercent)
     {
