@@ -66,8 +66,9 @@ TEST_F(CAgentStateTest, TheInitialAlertActsOnlyOnSafeStatesAndMountsStayMounted)
         EAgentState After;
         int Alerts;
     };
-    for (const SCase& c : {SCase{EAgentState::Safe, EAgentState::InitialAlert, 1}, SCase{EAgentState::SafeMoving, EAgentState::InitialAlert, 1},
-                           SCase{EAgentState::MountedSafe, EAgentState::Mounted, 1}, SCase{EAgentState::AlertWaiting, EAgentState::AlertWaiting, 0}})
+    for (const SCase& c :
+         {SCase{EAgentState::Safe, EAgentState::InitialAlert, 1}, SCase{EAgentState::SafeMoving, EAgentState::InitialAlert, 1},
+          SCase{EAgentState::MountedSafe, EAgentState::Mounted, 1}, SCase{EAgentState::AlertWaiting, EAgentState::AlertWaiting, 0}})
     {
         Alerts = 0;
         Ends.clear();

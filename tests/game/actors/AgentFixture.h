@@ -1,0 +1,199 @@
+#pragma once
+
+#include "data/features/characters/CharactersConfigBase.h"
+#include "data/missions/MissionVariantConfig.h"
+#include "engine/events/RootEventBus.h"
+#include "game/actors/Agent.h"
+#include "game/actors/brain/AgentBrainState.h"
+#include "game/actors/shooting/AgentBulletFactory.h"
+#include "game/actors/states/CharacterState.h"
+#include "game/camera/GameCameraController.h"
+#include "game/characters/CharacterModel.h"
+#include "game/enemyhealth/EnemyHealth.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/mission/EMissionFailedType.h"
+#include "game/mission/GameTime.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/mission/SnipeTutorialStateProvider.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/mission/targets/TargetsHandler.h"
+#include "game/modes/GameModeManager.h"
+#include "game/ragdolls/Ragdoll.h"
+#include "game/ragdolls/RagdollCollection.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/vfx/VfxCollection.h"
+#include "game/vfx/VfxPool.h"
+#include "game/world/PathGraphData.h"
+#include "game/world/PointHandler.h"
+#include "game/world/PointsCollection.h"
+#include "game/world/Waypoint.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Scheduler.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "support/game/PlayerWorld.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace MorvikTest
+{
+
+/// No game mode: agents outside a mission's data take their defaults.
+class CNoGameModes final : public Morvik::IGameModeManager
+{
+public:
+    const std::shared_ptr<Morvik::IGameModeData>& CurrentGameModeData() const override { return _none; }
+    bool IsGameModeActive(Morvik::EGameMode) const override { return false; }
+
+private:
+    std::shared_ptr<Morvik::IGameModeData> _none;
+};
+
+/// A mission's services and a character model, enough to build real agents and drive them by hand: the test ends
+/// walks and animations itself instead of running the walker and the animator.
+class CAgentWorld
+{
+public:
+    static constexpr const char* ModelYaml = R"(
+name: Soldier
+components:
+  - type: CCharacterModel
+    fields: {shootPoint: Muzzle, animator: ".#CCharacterAnimator", bodyPartsCollection: ".#CCharacterBodyPartCollection",
+             characterVisual: ".#CCharacterVisual", characterRenderers: ".#CCharacterRenderers", popUpDamageTransform: PopUp}
+  - type: CAnimator
+  - type: CCharacterAnimator
+  - type: CCharacterBodyPartCollection
+  - type: CCharacterVisual
+  - type: CCharacterRenderers
+  - type: CAgentPathWalker
+children:
+  - name: Muzzle
+  - name: PopUp
+  - name: Hips
+    components: [{type: CCharacterBodyPart, fields: {part: LowerBody}}]
+  - name: Chest
+    components: [{type: CCharacterBodyPart, fields: {part: UpperBody}}]
+  - name: Head
+    components: [{type: CCharacterBodyPart, fields: {part: Head}}]
+)";
+
+    CAgentWorld()
+    {
+        Platform::CRandomSource::Global().Reseed(11);
+        const auto file = std::filesystem::temp_directory_path() / "morvik_agents_gameplay.yaml";
+        std::ofstream(file) << "safeWaitTimeInSec: {minValue: 1, maxValue: 1}\nshootWaitTimeInSec: {minValue: 1, maxValue: 1}\n"
+                               "shootHurtWaitTimeInSec: {minValue: 1, maxValue: 1}\nshootCount: {minValue: 2, maxValue: 3}\n";
+        Config = Morvik::CGameplayConfig::Load(file);
+        EnemyHealth.Setup(100, 100);
+        Character.CharacterId = ServerData::ECharacterId::InsurgentBasic;
+        Character.HealthCoef = 1;
+        Character.Damage = 10;
+        Character.Accuracy = 0.5f;
+        Character.DuelPoints = 10;
+        Tutorial.SetTutorialMissionDone(true);
+        Bus.Subscribe<Morvik::CMissionEndSignal>([this](const Morvik::CMissionEndSignal& signal) { Ends.push_back(signal.FailedType); });
+        Bus.Subscribe<Morvik::CAgentAlertedSignal>([this](const Morvik::CAgentAlertedSignal&) { ++AlertedSignals; });
+    }
+
+    ~CAgentWorld()
+    {
+        Agents.clear();
+        Scene.DestroyAll();
+    }
+
+    Morvik::CWaypoint& Waypoint(ServerData::EWaypointId id, Platform::vec3 position)
+    {
+        auto& object = PointsRoot.Object().CreateChild(Platform::EnumName(id));
+        object.Transform().SetPosition(position);
+        auto& waypoint = object.AddComponent<Morvik::CWaypoint>();
+        waypoint.SetWaypointId(id);
+        return waypoint;
+    }
+
+    Morvik::CAgent& Spawn(Morvik::EAgentState initial, std::vector<Platform::CRef<Morvik::CWaypoint>> route, Morvik::EAgentType type,
+                          bool isEnemy = true, bool required = true)
+    {
+        if (!_pointsReady)
+        {
+            _pointsReady = true;
+            Points.Setup(PointsRoot, ServerData::CMissionVariantConfig(ServerData::EMissionVariant{}, {}, std::nullopt), GraphData);
+        }
+        auto& model = Loader.Instantiate(Platform::ParseYaml(ModelYaml, "soldier.yaml"), Scene).RequireComponent<Morvik::CCharacterModel>();
+        model.OnGetFromPool();
+        Morvik::SAgentSpawn spawn{model,       ServerData::ECharacterModelId::InsurgentBasic,
+                                  ModelConfig, Character,
+                                  initial,     std::move(route),
+                                  {},          Morvik::EAgentSubState::Normal,
+                                  nullptr,     required,
+                                  {},          type,
+                                  isEnemy};
+        auto agent = std::make_shared<Morvik::CAgent>(Services(), std::move(spawn));
+        agent->Construct();
+        agent->Initialize();
+        Agents.push_back(agent);
+        return *agent;
+    }
+
+    const Morvik::SAgentServices& Services()
+    {
+        if (!_services)
+        {
+            _services = std::make_unique<Morvik::SAgentServices>(
+                Morvik::SAgentServices{Tutorial, Targets, nullptr, Camera, Bullets, nullptr, Ragdolls, Modes, Config, TargetsHandler, Vfx,
+                                       Points, World.Remote, World.Translation, EnemyHealth, GameTime, Bus});
+        }
+        return *_services;
+    }
+
+    /// Runs a timed state of the agent to its end.
+    static void RunOut(Morvik::CAgent& agent, float seconds = 10)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60)
+        {
+            agent.CharacterState().Tick(1.0f / 60);
+        }
+    }
+
+    /// The point the agent walks to now, if it walks.
+    static const Platform::vec3* WalkTarget(Morvik::CAgent& agent)
+    {
+        const Morvik::CMoveAgentState* move = agent.CharacterState().MoveState();
+        return move ? &move->TargetWaypoint : nullptr;
+    }
+
+    CPlayerWorld World;
+    OrvaneEngine::CRootEventBus& Bus = World.Bus;
+    Platform::CScene Scene{"Agents"};
+    Platform::CTemplateLoader Loader;
+    Morvik::CGameplayConfig Config;
+    Morvik::CMissionTargetCollection Targets{Bus};
+    Morvik::CTargetsHandler TargetsHandler{Targets, Bus};
+    Morvik::CPointHandler Points{Bus};
+    Morvik::CPointsCollection& PointsRoot = Scene.CreateObject("Points").AddComponent<Morvik::CPointsCollection>();
+    Morvik::CPathGraphData& GraphData = Scene.CreateObject("Graph").AddComponent<Morvik::CPathGraphData>();
+    Morvik::CEnemyHealth EnemyHealth;
+    Morvik::CSnipeTutorialStateProvider Tutorial;
+    CNoGameModes Modes;
+    Morvik::CVfxPool& VfxPool = Scene.CreateObject("Vfx").AddComponent<Morvik::CVfxPool>();
+    Morvik::CVfxCollection Vfx{Bus, VfxPool};
+    Morvik::CRagdollPool& RagdollPool = Scene.CreateObject("RagdollPool").AddComponent<Morvik::CRagdollPool>();
+    Morvik::CRagdollCollection Ragdolls{RagdollPool, Bus};
+    Morvik::CGameCameraController& Camera = Scene.CreateObject("Camera").AddComponent<Morvik::CGameCameraController>();
+    Morvik::CGameTime& GameTime = Scene.CreateObject("Clock").AddComponent<Morvik::CGameTime>();
+    Morvik::CAgentBulletFactory Bullets{Bus};
+    ServerData::CCharacterConfig Character;
+    Morvik::CCharacterModelConfig ModelConfig;
+    std::vector<std::shared_ptr<Morvik::CAgent>> Agents;
+    std::vector<Morvik::EMissionFailedType> Ends;
+    int AlertedSignals = 0;
+
+private:
+    std::unique_ptr<Morvik::SAgentServices> _services;
+    bool _pointsReady = false;
+};
+
+} // namespace MorvikTest
