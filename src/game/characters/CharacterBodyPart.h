@@ -80,7 +80,7 @@ public:
 
 private:
     ServerData::EBodyPart _part = ServerData::EBodyPart::None;
-    Platform::CRef<CCharacterArmoredPart> _armoredPart;
+    Platform::COptionalRef<CCharacterArmoredPart> _armoredPart;
     float _resistancePercent = 0;
     EImpactId _impactId = EImpactId::Flesh;
     CAgentHealth* _agentHealth = nullptr;
