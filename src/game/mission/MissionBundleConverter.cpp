@@ -129,11 +129,25 @@ std::set<std::int32_t> CMissionBundleConverter::GetRequiredBundles(ServerData::E
     std::set<std::int32_t> bundles;
     for (ServerData::ECharacterModelId model : entities.CharacterModels)
     {
-        bundles.insert(_resourceConfigs.GetCharacterModelConfig(model).ModelLink.BundleId());
+        const CCharacterModelConfig* config = _resourceConfigs.CharacterModels.Find(model);
+        if (!config)
+        {
+            throw OrvaneEngine::COrvaneException(Platform::Format("No resource config for character model {0}", Platform::EnumName(model)));
+        }
+        bundles.insert(config->ModelLink.BundleId());
     }
     for (ServerData::EVehicleId vehicle : entities.Vehicles)
     {
-        bundles.insert(_resourceConfigs.GetVehicleModelConfig(vehicle).ModelLink.BundleId());
+        // PENDING: vehicles have no models yet, and a mission without them still loads.
+        if (const CVehicleModelConfig* config = _resourceConfigs.VehicleModels.Find(vehicle))
+        {
+            bundles.insert(config->ModelLink.BundleId());
+        }
+        else
+        {
+            Platform::LogWarning("No resource config for vehicle {}; it is left out of the mission's bundles.",
+                                 Platform::EnumName(vehicle));
+        }
     }
     for (ServerData::EWeaponId weaponId : weaponIds)
     {
