@@ -10,6 +10,8 @@
 #include "game/shooting/LevelShootBounds.h"
 #include "game/shooting/Raycaster.h"
 #include "game/shooting/ShootAlertHandler.h"
+#include "game/vfx/PopUpDamage.h"
+#include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/Layer.h"
@@ -68,6 +70,7 @@ void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scen
     Detail::BindWorldInstance<CVfxPool>(container, scene);
     Detail::BindWorldInstance<CImpactPool>(container, scene);
     Detail::BindWorldInstance<CRagdollPool>(container, scene);
+    Detail::BindWorldInstance<CPopUpDamagePool>(container, scene);
     Detail::BindWorldInstance<CPathGraph>(container, scene);
     Detail::BindWorldInstance<CLevelShootBounds>(container, scene);
     Detail::BindWorldInstance<CPointsCollection>(container, scene);
@@ -84,6 +87,7 @@ void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scen
     container.Bind<CVfxCollection>().AsSingle().NonLazy();
     container.Bind<CImpactCollection>().AsSingle().NonLazy();
     container.Bind<CRagdollCollection>().AsSingle().NonLazy();
+    container.Bind<CPopUpDamageCollection>().AsSingle();
     container.Bind<CSnipePooledCollectionsLoader>().AsSingle();
 }
 

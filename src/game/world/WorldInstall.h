@@ -10,7 +10,7 @@ namespace Morvik
 {
 
 /// A gameplay scene's container: the mission world and the player's shots. Binds the shot queries, shot alerts,
-/// point handler, player health and target, the effect, impact and ragdoll collections and the pools loader, and
+/// point handler, player health and target, the effect, impact, ragdoll and damage pop-up collections and the pools loader, and
 /// the scene's own pools, player rotation, pathfinding graph, shot bounds and waypoints where the scene holds them.
 /// Scene instances another feature has bound already are left as they are.
 void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scene);
