@@ -1,9 +1,11 @@
 #include "game/gun/GunAnimator.h"
 
 #include "engine/events/EventBus.h"
+#include "game/gun/AnimatorStateReporter.h"
 #include "game/gun/WeaponGameplayData.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
+#include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Template.h"
 
 #include <array>
@@ -65,10 +67,15 @@ EGunAnimatorState CGunAnimator::StateOfHash(int stateHash)
 
 void CGunAnimator::Setup(OrvaneEngine::IEventBus& eventBus, const CWeaponGameplayData& gameplayData, CCameraAnimator& cameraAnimator)
 {
+    Setup(eventBus, gameplayData.ReloadTime, cameraAnimator);
+}
+
+void CGunAnimator::Setup(OrvaneEngine::IEventBus& eventBus, float reloadTime, CCameraAnimator& cameraAnimator)
+{
     _eventBus = &eventBus;
     _cameraAnimator = &cameraAnimator;
     _cameraAnimator->SetupAnimatorController(_cameraOverrideController);
-    _reloadTime = gameplayData.ReloadTime;
+    _reloadTime = reloadTime;
     _eventBus->Subscribe(this, &CGunAnimator::OnTouchInputStart);
     _eventBus->Subscribe(this, &CGunAnimator::OnShoot);
     _eventBus->Subscribe(this, &CGunAnimator::OnReload);
@@ -79,6 +86,37 @@ void CGunAnimator::Setup(OrvaneEngine::IEventBus& eventBus, const CWeaponGamepla
     _eventBus->Subscribe(this, &CGunAnimator::OnShootAudio);
     OnStateEnter.Subscribe(this, &CGunAnimator::OnEnteredState);
     OnStateExit.Subscribe(this, &CGunAnimator::OnExitedState);
+}
+
+void CGunAnimator::Update()
+{
+    if (!_reportersAttached && _eventBus)
+    {
+        AttachStateReporters();
+    }
+}
+
+void CGunAnimator::AttachStateReporters()
+{
+    if (!_animator || !_animator->Graph())
+    {
+        return;
+    }
+    _reportersAttached = true;
+    // The graph is content; the reporting is the gun's own, so the rifle's states always reach the shot and the zoom.
+    for (const auto& [state, name] : StateNames)
+    {
+        if (_animator->Graph()->FindState(0, Platform::CAnimator::StringToHash(name)) >= 0)
+        {
+            _animator->AddStateBehaviour(0, name, std::make_unique<CAnimatorStateReporter>());
+        }
+    }
+    // The animator entered its first state before the reporters were there.
+    const int current = _animator->CurrentStateInfo(0).NameHash;
+    if (StateOfHash(current) != EGunAnimatorState::None && _activeState == EGunAnimatorState::None)
+    {
+        EnterState(current);
+    }
 }
 
 void CGunAnimator::EnterState(int stateHash)
@@ -110,7 +148,10 @@ void CGunAnimator::OnEnteredState(EGunAnimatorState state)
         _cameraAnimator->SetReloadSpeed(speed);
     }
     RefreshAnimationSpeed();
-    _cameraAnimator->GunStateChange(state);
+    if (_cameraAnimator)
+    {
+        _cameraAnimator->GunStateChange(state);
+    }
 }
 
 void CGunAnimator::OnExitedState(EGunAnimatorState state)

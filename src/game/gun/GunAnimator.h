@@ -52,6 +52,8 @@ public:
     CGunAnimator();
 
     void Setup(OrvaneEngine::IEventBus& eventBus, const CWeaponGameplayData& gameplayData, CCameraAnimator& cameraAnimator);
+    /// The same with the weapon's reload time alone, which is all the animator reads of the weapon.
+    void Setup(OrvaneEngine::IEventBus& eventBus, float reloadTime, CCameraAnimator& cameraAnimator);
     void ShowPhone();
     void HidePhone();
     bool IsIdleAnimationHeld() const;
@@ -73,9 +75,13 @@ public:
     OrvaneEngine::CEvent<EGunAnimatorState> OnStateExit{"gun_state_exit"};
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    /// Puts a state reporter on every state of the map once the animator has its graph, and reads the state it
+    /// already stands in.
+    void AttachStateReporters();
     void OnEnteredState(EGunAnimatorState state);
     void OnExitedState(EGunAnimatorState state);
     void OnShoot(const CShootSignal& signal);
@@ -102,6 +108,7 @@ private:
     float _reloadTime = 1.0f;
     bool _reloadSpeedInitialised = false;
     bool _stopIdleAnimation = false;
+    bool _reportersAttached = false;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CCameraAnimator* _cameraAnimator = nullptr;
 
