@@ -63,7 +63,8 @@ CJson WithoutMarkers(const CJson& node)
         CJson clean = CJson::MakeObject();
         for (const auto& [key, value] : node.AsObject())
         {
-            if (!key.starts_with("__"))
+            // The mark of an included tree's root stays: its references resolve within it when the game loads it.
+            if (!key.starts_with("__") || key == "__included")
             {
                 clean.Set(key, WithoutMarkers(value));
             }

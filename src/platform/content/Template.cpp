@@ -11,6 +11,9 @@ namespace Platform
 namespace
 {
 
+/// The key an expanded tree's included roots carry (a reader's mark, as "__line" is).
+constexpr std::string_view IncludedMark = "__included";
+
 struct SRegistry
 {
     std::vector<std::unique_ptr<CComponentRegistry::SEntry>> Entries;
@@ -26,24 +29,31 @@ SRegistry& Registry()
     return registry;
 }
 
-/// Resolves paths against the root of the tree being read.
+/// Resolves paths against the root of the tree being read; a field written inside an included tree resolves them
+/// against that tree's root first, so a template means the same wherever it is included.
 class CReadContext final : public CFieldContext
 {
 public:
-    explicit CReadContext(CObject& root) : _root(root) {}
+    explicit CReadContext(CObject& root) : _root(root), _scope(&root) {}
+    void SetScope(CObject* scope) { _scope = scope ? scope : &_root; }
     CObject* FindObject(std::string_view path) override
     {
         if (path.empty() || path == ".")
         {
-            return &_root;
+            return _scope;
         }
-        return _root.FindPath(path);
+        if (CObject* found = _scope->FindPath(path))
+        {
+            return found;
+        }
+        return _scope != &_root ? _root.FindPath(path) : nullptr;
     }
     CObject* MapObject(CObject* original) override { return original; }
     CComponent* MapComponent(CComponent* original) override { return original; }
 
 private:
     CObject& _root;
+    CObject* _scope;
 };
 
 /// Maps originals to copies while a tree is cloned; what lies outside the tree stays as it is.
@@ -102,9 +112,12 @@ struct SPendingFields
     const CFieldList* Fields;
     const CJson* Values;
     std::string Where;
+    /// The root of the included tree the fields were written in, or null for the top tree.
+    CObject* Scope = nullptr;
 };
 
-CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vector<SPendingFields>& pending, const std::string& where)
+CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vector<SPendingFields>& pending, const std::string& where,
+                   CObject* scope = nullptr)
 {
     if (!node.IsObject())
     {
@@ -122,6 +135,10 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
     }
     std::string name = node.GetString("name", "Object");
     CObject& object = parent ? parent->CreateChild(name) : scene.CreateObject(name);
+    if (node.Contains(IncludedMark))
+    {
+        scope = &object;
+    }
     // A node from an included file names that file, so errors point where the fault was written.
     std::string here = std::string(FileOf(where, node)) + "/" + name;
     object.SetLayer(static_cast<int>(node.GetInt("layer", 0)));
@@ -155,7 +172,7 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
                 {
                     throw CContentError(Where(here, component) + ": " + type + " has no authored fields");
                 }
-                pending.push_back({entry->Self(&added), entry->Fields, fields, Where(here + "#" + type, component)});
+                pending.push_back({entry->Self(&added), entry->Fields, fields, Where(here + "#" + type, component), scope});
             }
         }
     }
@@ -163,7 +180,7 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
     {
         for (const auto& child : children->AsArray())
         {
-            BuildTree(child, scene, &object, pending, here);
+            BuildTree(child, scene, &object, pending, here, scope);
         }
     }
     return object;
@@ -319,6 +336,8 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
         }
         expanded = Expand(*included, include->AsString());
         MergeInto(expanded, authored);
+        // Marks where an included tree begins, for its references; kept in expanded trees that are stored.
+        expanded.Set(IncludedMark, include->AsString());
     }
     else
     {
@@ -371,6 +390,7 @@ CObject& CTemplateLoader::Instantiate(const CJson& authored, CScene& scene, CObj
         for (auto& item : pending)
         {
             context.Where = item.Where;
+            context.SetScope(item.Scope);
             item.Fields->Read(item.Component, *item.Values, context);
         }
     }

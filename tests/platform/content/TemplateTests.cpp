@@ -167,6 +167,35 @@ children:
     EXPECT_EQ(menu.FindPath("Label")->RequireComponent<CLabel>()._text, "Default");
 }
 
+TEST_F(CTemplateTest, AnIncludedTreesReferencesPointInsideItWhereverItIsIncluded)
+{
+    // A card whose title and icon are its own children, and whose subtitle is the including screen's.
+    Includes.Set("card",
+                 ParseYaml("name: Card\ncomponents:\n  - type: CCard\n    fields: {title: \"Title#CLabel\", icon: ., subtitle: "
+                           "\"Caption#CLabel\"}\nchildren:\n  - name: Title\n    components: [{type: CLabel, fields: {text: Card}}]\n",
+                           "card.yaml"));
+    auto authored = ParseYaml(R"(
+name: Shop
+children:
+  - {name: Caption, components: [{type: CLabel, fields: {text: Shop}}]}
+  - include: card
+    name: First
+    set: {"Title#CLabel": {text: One}}
+  - name: Row
+    children:
+      - include: card
+        name: Second
+)",
+                              "shop.yaml");
+    CObject& shop = Loader.Instantiate(authored, Scene);
+    auto& first = shop.FindPath("First")->RequireComponent<CCard>();
+    auto& second = shop.FindPath("Row/Second")->RequireComponent<CCard>();
+    EXPECT_EQ(first._title->_text, "One");
+    EXPECT_EQ(second._title->_text, "Card");
+    EXPECT_EQ(&second._icon->Transform(), &shop.FindPath("Row/Second")->Transform()) << "\".\" is the included tree's root";
+    EXPECT_EQ(second._subtitle->_text, "Shop") << "what the included tree lacks is looked for from the top";
+}
+
 TEST_F(CTemplateTest, ErrorsNameTheFileLineAndField)
 {
     struct SCase
