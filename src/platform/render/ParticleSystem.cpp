@@ -117,6 +117,8 @@ void CParticleSystem::OnEnable()
     CMeshRenderer::OnEnable();
     if (_playOnAwake)
     {
+        // A pooled effect taken again starts afresh, not with what was flying when it was put away.
+        Clear();
         Play();
     }
 }
