@@ -78,7 +78,14 @@ children:
   - name: Chest
     components: [{type: CCharacterBodyPart, fields: {part: UpperBody}}]
   - name: Head
-    components: [{type: CCharacterBodyPart, fields: {part: Head}}]
+    components: [{type: CCharacterBodyPart, fields: {part: Head, armoredPart: "Head/Helmet#CCharacterArmoredPart"}}]
+    children:
+      - name: Helmet
+        components:
+          - {type: CRigidBody, fields: {mass: 1, kinematic: true}}
+          - {type: CCharacterArmoredPart, fields: {rigidBody: "Head/Helmet#CRigidBody"}}
+  - name: LeftFoot
+    components: [{type: CCharacterBodyPart, fields: {part: LeftFoot}}]
 )";
 
     CAgentWorld()
@@ -96,6 +103,7 @@ children:
         Character.DuelPoints = 10;
         Tutorial.SetTutorialMissionDone(true);
         Bus.Subscribe<Morvik::CMissionEndSignal>([this](const Morvik::CMissionEndSignal& signal) { Ends.push_back(signal.FailedType); });
+        Bus.Subscribe<Morvik::CTargetHitSignal>([this](const Morvik::CTargetHitSignal& signal) { Hits.push_back(signal); });
         Bus.Subscribe<Morvik::CAgentAlertedSignal>([this](const Morvik::CAgentAlertedSignal&) { ++AlertedSignals; });
     }
 
@@ -189,6 +197,7 @@ children:
     Morvik::CCharacterModelConfig ModelConfig;
     std::vector<std::shared_ptr<Morvik::CAgent>> Agents;
     std::vector<Morvik::EMissionFailedType> Ends;
+    std::vector<Morvik::CTargetHitSignal> Hits;
     int AlertedSignals = 0;
 
 private:
