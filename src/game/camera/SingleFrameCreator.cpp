@@ -16,14 +16,18 @@ namespace
 constexpr float ReferenceWidth = 1080.0f;
 }
 
-CSingleFrameCreator::CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, Platform::CGraphicsQuality* quality,
-                                         const Platform::CCamera* camera)
-    : _eventBus(eventBus), _quality(quality), _camera(camera)
+CSingleFrameCreator::CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, Platform::CRenderer* renderer,
+                                         Platform::CGraphicsQuality* quality, const Platform::CCamera* camera)
+    : _eventBus(eventBus), _renderer(renderer), _quality(quality), _camera(camera)
 {
 }
 
 void CSingleFrameCreator::RenderSingleFrame(ICameraHandler& handler)
 {
+    if (!_renderer)
+    {
+        return;
+    }
     const float scale = _quality ? _quality->Settings().RenderScale : 1.0f;
     const float aspect = _camera && _camera->Aspect() > 0 ? _camera->Aspect() : 9.0f / 16.0f;
     const int width = Platform::CheckedCast<int>(ReferenceWidth * scale);

@@ -11,6 +11,7 @@ namespace Platform
 {
 class CCamera;
 class CGraphicsQuality;
+class CRenderer;
 class CRenderTarget;
 } // namespace Platform
 
@@ -24,7 +25,9 @@ class CSingleFrameCreator final
 {
 public:
     /// The still frame has the screen's proportions (the camera's aspect) at the render scale of a 1080-pixel-wide screen.
-    CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, Platform::CGraphicsQuality* quality, const Platform::CCamera* camera);
+    /// Without a renderer (a run with no window) there is no picture to keep, and none is made.
+    CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, Platform::CRenderer* renderer, Platform::CGraphicsQuality* quality,
+                        const Platform::CCamera* camera);
 
     void RenderSingleFrame(ICameraHandler& handler);
     void ReleaseTexture();
@@ -32,6 +35,7 @@ public:
 
 private:
     OrvaneEngine::IEventBus& _eventBus;
+    Platform::CRenderer* _renderer;
     Platform::CGraphicsQuality* _quality;
     const Platform::CCamera* _camera;
     std::shared_ptr<Platform::CRenderTarget> _texture;

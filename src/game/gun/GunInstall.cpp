@@ -110,7 +110,7 @@ void InstallGun(Platform::CContainer& container, Platform::CScene& scene)
         .FromFactory(
             [&cameraController](Platform::CContainer& c)
             {
-                return std::make_unique<CSingleFrameCreator>(c.Resolve<OrvaneEngine::IEventBus>(),
+                return std::make_unique<CSingleFrameCreator>(c.Resolve<OrvaneEngine::IEventBus>(), c.TryResolve<Platform::CRenderer>(),
                                                              c.TryResolve<Platform::CGraphicsQuality>(), &cameraController.BaseCamera());
             })
         .AsSingle();

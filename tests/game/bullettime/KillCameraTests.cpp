@@ -11,7 +11,11 @@
 #include "game/camera/GameCameraController.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/mission/targets/MissionTargetCollection.h"
 #include "game/shooting/Raycaster.h"
+#include "game/vfx/VfxCollection.h"
+#include "game/vfx/VfxPool.h"
 #include "platform/core/Scheduler.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
@@ -185,6 +189,108 @@ TEST_F(CBulletTimeObjectTest, ASkipStopsWhereTheBulletCannotGoOn)
     EXPECT_EQ(Modifier.Count(Head), 1);
     EXPECT_EQ(Modifier.Count(Wall), 1);
     EXPECT_EQ(Modifier.Count(Second), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+class CFakeMissionState final : public IBulletTimeMissionState
+{
+public:
+    int RemainingEnemyCount() const override { return Remaining; }
+    bool IsLastWave() const override { return LastWave; }
+    int Remaining = 5;
+    bool LastWave = true;
+};
+
+// The kill camera's decision over shots at fake enemies and hostages.
+class CChanceTest : public CBulletTimeObjectTest
+{
+protected:
+    CChanceTest()
+    {
+        Blasts = std::make_unique<CExplosionHandler>(Bus, *Targets, *Vfx, Config);
+        Chances = std::make_unique<CBulletTimeChanceGenerator>(Mission, *Blasts);
+        Chances->SetRandom(
+            [this]
+            {
+                ++Draws;
+                return 0.5f;
+            });
+    }
+
+    EBulletTimeType Decide(const std::vector<SShootImpactInfo>& impacts) { return Chances->GetBulletTimeType(impacts, *Bullet, Target); }
+
+    CFakeBodyPart& Enemy(const char* name, ServerData::EBodyPart part = ServerData::EBodyPart::UpperBody)
+    {
+        auto& enemy = Scene.CreateObject(name).AddComponent<CFakeBodyPart>();
+        enemy.Part = part;
+        return enemy;
+    }
+
+    CGameplayConfig Config;
+    std::unique_ptr<CMissionTargetCollection> Targets = std::make_unique<CMissionTargetCollection>(Bus);
+    CVfxPool* Pool = &Scene.CreateObject("Pool").AddComponent<CVfxPool>();
+    std::unique_ptr<CVfxCollection> Vfx = std::make_unique<CVfxCollection>(Bus, *Pool);
+    std::unique_ptr<CExplosionHandler> Blasts;
+    CFakeMissionState Mission;
+    std::unique_ptr<CBulletTimeChanceGenerator> Chances;
+    SShootImpactInfo Target;
+    int Draws = 0;
+};
+
+TEST_F(CChanceTest, AFreedHostageAlwaysTakesTheKillCameraToTheRopeCentre)
+{
+    Chances->SetChances(0, 0, 0, 1);
+    auto& enemy = Enemy("Enemy");
+    auto& rope = Scene.CreateObject("Rope").AddComponent<CFakeHostageRope>();
+    auto& hostage = Scene.CreateObject("Hostage").AddComponent<CFakeHostageBody>();
+    hostage.Rope = &rope;
+    EXPECT_EQ(Decide({ImpactOn(enemy), ImpactOn(hostage)}), EBulletTimeType::HostageRescue);
+    EXPECT_EQ(Target.Impactable.Get(), static_cast<IImpactable*>(&rope));
+    EXPECT_EQ(Target.HitPoint, rope.Center);
+    EXPECT_EQ(Draws, 0);
+}
+
+TEST_F(CChanceTest, OnlyTheLastEnemyOfTheLastWaveWinsTheLastKillAndEachEnemyRollsOnce)
+{
+    Chances->SetChances(0, 1, 0, 0);
+    Mission.Remaining = 2;
+    auto& first = Enemy("First");
+    auto& second = Enemy("Second");
+    EXPECT_EQ(Decide({ImpactOn(first), ImpactOn(second)}), EBulletTimeType::General);
+    EXPECT_EQ(Target.Impactable.Get(), static_cast<IImpactable*>(&second));
+    // Four numbers per roll, whatever can pass.
+    EXPECT_EQ(Draws, 8);
+
+    // Both have rolled: no second roll until the next reset.
+    Mission.Remaining = 1;
+    EXPECT_EQ(Decide({ImpactOn(second)}), EBulletTimeType::None);
+    Chances->Reset();
+    EXPECT_EQ(Decide({ImpactOn(second)}), EBulletTimeType::General);
+}
+
+TEST_F(CChanceTest, AHitThatDoesNotKillRollsNothing)
+{
+    Chances->SetChances(1, 1, 1, 1);
+    auto& enemy = Enemy("Enemy");
+    EXPECT_EQ(Decide({ImpactOn(enemy, 30)}), EBulletTimeType::None);
+    EXPECT_EQ(Draws, 0);
+}
+
+TEST_F(CChanceTest, TheFirstHeadshotAfterAResetWinsItsChanceOnce)
+{
+    Chances->SetChances(1, 0, 0, 0);
+    Mission.Remaining = 5;
+    auto& first = Enemy("First", ServerData::EBodyPart::Head);
+    auto& second = Enemy("Second", ServerData::EBodyPart::Head);
+    EXPECT_EQ(Decide({ImpactOn(first)}), EBulletTimeType::General);
+    EXPECT_EQ(Decide({ImpactOn(second)}), EBulletTimeType::None);
+    EXPECT_EQ(Chances->CurrentHeadShotCount(), 2);
+    Chances->Reset();
+    EXPECT_EQ(Decide({ImpactOn(second)}), EBulletTimeType::General);
 }
 
 } // namespace

@@ -69,6 +69,50 @@ public:
     int LodForced = 0;
 };
 
+/// A hostage's rope and body.
+class CFakeHostageRope final : public Platform::CComponent, public Morvik::IHostageBinding
+{
+public:
+    Morvik::EImpactId ImpactId() const override { return Morvik::EImpactId::Rope; }
+    Platform::CTransform& Transform() const override { return CComponent::Transform(); }
+    bool IsReduceDamage() const override { return false; }
+    bool TriggerShoot() const override { return false; }
+    bool IsShootThrough() const override { return true; }
+    float ImpactScale() const override { return 1; }
+    Platform::SUniqueId HitId() const override { return Id; }
+    void Hit(const Morvik::CHitInfo&) override {}
+    bool IsRescueAvailable() const override { return true; }
+    Platform::vec3 RopeCenterPosition() const override { return Center; }
+
+    Platform::SUniqueId Id = Platform::SUniqueId::New();
+    Platform::vec3 Center{1, 2, 3};
+};
+
+class CFakeHostageBody final : public Platform::CComponent, public Morvik::IHostageBodyPart
+{
+public:
+    Morvik::EImpactId ImpactId() const override { return Morvik::EImpactId::Flesh; }
+    Platform::CTransform& Transform() const override { return CComponent::Transform(); }
+    bool IsReduceDamage() const override { return true; }
+    bool TriggerShoot() const override { return false; }
+    bool IsShootThrough() const override { return true; }
+    float ImpactScale() const override { return 1; }
+    Platform::SUniqueId HitId() const override { return Id; }
+    void Hit(const Morvik::CHitInfo&) override {}
+    bool IsRescueAvailable() const override { return true; }
+    Morvik::IHostageBinding& Binding() const override { return *Rope; }
+
+    Platform::SUniqueId Id = Platform::SUniqueId::New();
+    Morvik::IHostageBinding* Rope = nullptr;
+};
+
+/// A shot's impact on a thing at a point.
+inline Morvik::SShootImpactInfo ImpactOn(Morvik::IImpactable& impactable, float damage = 100)
+{
+    const Platform::vec3 point = impactable.Transform().Position();
+    return Morvik::SShootImpactInfo(Platform::CRef<Morvik::IImpactable>(&impactable), damage, 5, point, {0, 0, -1}, {0, 0, 1}, point.z);
+}
+
 /// The game's cancellation scope, cancelled by hand.
 class CFakeCts final : public OrvaneEngine::ICtsProvider
 {
