@@ -1,11 +1,32 @@
 #pragma once
 
 #include "engine/events/EventBusSignal.h"
+#include "game/messages/DialogSignals.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Platform
+{
+class CObject;
+}
+
+namespace ServerData
+{
+enum class EAdPlacement : int;
+enum class EGlobalVariable : int;
+enum class EWeaponId : int;
+class IValueEntity;
+} // namespace ServerData
 
 namespace Morvik
 {
 
+class IOffer;
+enum class EAdUnit : int;
 enum class EHintType : int;
 
 /// Every screen of the game by its menu id. The numbers are stable: layouts, scenes and saved tutorial steps use them.
@@ -109,6 +130,157 @@ struct COpenExplanationMenuSignal final : OrvaneEngine::IEventBusSignal
     explicit COpenExplanationMenuSignal(EHintType hintType) : HintType(hintType) {}
 
     EHintType HintType;
+};
+
+/// Offer a subscriber's rifle for that mission.
+struct COpenSubscriptionTryGunMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit COpenSubscriptionTryGunMenuSignal(SMissionPlayData missionData) : MissionData(missionData) {}
+
+    SMissionPlayData MissionData;
+};
+
+/// Offer skip-its for an advert; the two callbacks say how the advert went.
+struct COpenSkipItsSpecialPackMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    COpenSkipItsSpecialPackMenuSignal(ServerData::EAdPlacement adPlacement, EAdUnit adUnit, std::function<void()> onAdSuccess,
+                                      std::function<void()> onAdFail)
+        : AdPlacement(adPlacement), AdUnit(adUnit), OnAdSuccess(std::move(onAdSuccess)), OnAdFail(std::move(onAdFail))
+    {
+    }
+
+    ServerData::EAdPlacement AdPlacement;
+    EAdUnit AdUnit;
+    std::function<void()> OnAdSuccess;
+    std::function<void()> OnAdFail;
+};
+
+/// Offer skip-its to a player who keeps failing, for an advert.
+struct COpenSkipItsTiredPackMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    COpenSkipItsTiredPackMenuSignal(ServerData::EAdPlacement adPlacement, EAdUnit adUnit, std::function<void()> onAdSuccess,
+                                    std::function<void()> onAdFail)
+        : AdPlacement(adPlacement), AdUnit(adUnit), OnAdSuccess(std::move(onAdSuccess)), OnAdFail(std::move(onAdFail))
+    {
+    }
+
+    ServerData::EAdPlacement AdPlacement;
+    EAdUnit AdUnit;
+    std::function<void()> OnAdSuccess;
+    std::function<void()> OnAdFail;
+};
+
+/// Ask which account keeps the progress; from the avatar menu, hand back to it when done.
+struct COpenChooseSaveAuthMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit COpenChooseSaveAuthMenuSignal(bool changeAvatarMenuProvided = false, std::function<void()> onComplete = {})
+        : ChangeAvatarMenuProvided(changeAvatarMenuProvided), OnComplete(std::move(onComplete))
+    {
+    }
+
+    bool ChangeAvatarMenuProvided;
+    std::function<void()> OnComplete;
+};
+
+/// Show the bank bundle offer, pulsing from its tray icon.
+struct COpenBankBundlePopUpSignal final : OrvaneEngine::IEventBusSignal
+{
+    COpenBankBundlePopUpSignal(Platform::CRef<Platform::CObject> trayIconTransform, std::shared_ptr<IOffer> offer,
+                               Platform::CRef<Platform::CObject> overridePulseTransform = {})
+        : TrayIconTransform(trayIconTransform), Offer(std::move(offer)), OverridePulseTransform(overridePulseTransform)
+    {
+    }
+
+    Platform::CRef<Platform::CObject> TrayIconTransform;
+    std::shared_ptr<IOffer> Offer;
+    Platform::CRef<Platform::CObject> OverridePulseTransform;
+};
+
+/// The player lacks currency for a purchase: show what is missing and how to get it.
+struct CNotEnoughCurrencySignal final : OrvaneEngine::IEventBusSignal
+{
+    CNotEnoughCurrencySignal(std::shared_ptr<ServerData::IValueEntity> totalCurrencyRequired, std::function<void()> buyCurrencyAction)
+        : TotalCurrencyRequired(std::move(totalCurrencyRequired)), BuyCurrencyAction(std::move(buyCurrencyAction))
+    {
+    }
+
+    std::shared_ptr<ServerData::IValueEntity> TotalCurrencyRequired;
+    std::function<void()> BuyCurrencyAction;
+};
+
+/// A chapter of the campaign was cleared at that tier.
+struct CChapterClearedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CChapterClearedSignal(int chapterTier) : ChapterTier(chapterTier) {}
+
+    int ChapterTier;
+};
+
+/// Spin the lucky wheel before that mission, with the player's rifle or another.
+struct COpenLuckyWheelMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit COpenLuckyWheelMenuSignal(SMissionPlayData missionData) : MissionData(missionData) {}
+    COpenLuckyWheelMenuSignal(SMissionPlayData missionData, ServerData::EWeaponId weaponId, int weaponTier, bool isWeaponPreview)
+        : MissionData(missionData), HasWeaponOverride(true), WeaponId(weaponId), WeaponTier(weaponTier), IsWeaponPreview(isWeaponPreview)
+    {
+    }
+
+    SMissionPlayData MissionData;
+    bool HasWeaponOverride = false;
+    ServerData::EWeaponId WeaponId{};
+    int WeaponTier = 0;
+    bool IsWeaponPreview = false;
+};
+
+/// Ask for the survey at that address; the variable remembers the answer.
+struct COpenSurveyMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    COpenSurveyMenuSignal(ServerData::EGlobalVariable saveVariable, std::string urlLink)
+        : SaveVariable(saveVariable), UrlLink(std::move(urlLink))
+    {
+    }
+
+    ServerData::EGlobalVariable SaveVariable;
+    std::string UrlLink;
+};
+
+/// Show an offer as a pop-up; a subscription offer gets its own menu.
+struct COpenPopUpOfferMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    COpenPopUpOfferMenuSignal(std::shared_ptr<IOffer> offer, Platform::CRef<Platform::CObject> trayIconSource = {},
+                              bool pulseNoAdsIcon = false)
+        : Offer(std::move(offer)), TrayIconSource(trayIconSource), PulseNoAdsIcon(pulseNoAdsIcon)
+    {
+    }
+
+    std::shared_ptr<IOffer> Offer;
+    Platform::CRef<Platform::CObject> TrayIconSource;
+    bool PulseNoAdsIcon;
+};
+
+/// Offer a rifle for sale as a pop-up.
+struct COpenWeaponPopUpOfferMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit COpenWeaponPopUpOfferMenuSignal(std::shared_ptr<IOffer> offer) : Offer(std::move(offer)) {}
+
+    std::shared_ptr<IOffer> Offer;
+};
+
+/// Let the player try an offered rifle in that mission.
+struct COpenTryOfferGunPopUpMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    COpenTryOfferGunPopUpMenuSignal(SMissionPlayData missionData, std::shared_ptr<IOffer> offer)
+        : MissionData(missionData), Offer(std::move(offer))
+    {
+    }
+
+    SMissionPlayData MissionData;
+    std::shared_ptr<IOffer> Offer;
+};
+
+/// Ask whether the player wants to keep playing with adverts.
+struct COpenDoYouWantAdsMenuSignal final : OrvaneEngine::IEventBusSignal
+{
 };
 
 /// A menu that covers the whole screen has opened: the HUD hides while any such menu is open.

@@ -9,11 +9,15 @@
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/TutorialSignals.h"
+#include "game/player/IOffer.h"
 #include "game/ui/claimprize/ClaimPrizeMenu.h"
 #include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
 #include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/luckywheel/LuckyWheelMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
+#include "game/ui/popups/PopUpOfferMenu.h"
+#include "game/ui/popups/SubscriptionOfferMenu.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 #include "platform/scene/Object.h"
@@ -215,6 +219,50 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
     Errors.clear();
     Settle();
     EXPECT_EQ(prize.State(), EMenuState::Opened);
+}
+
+namespace
+{
+
+struct CTestOffer final : IOffer
+{
+    explicit CTestOffer(std::vector<ServerData::EOfferTag> tags) : OfferTags(std::move(tags)) {}
+    std::string Guid() const override { return "offer"; }
+    std::string AnalyticsId() const override { return "offer"; }
+    std::vector<ServerData::EOfferTag> Tags() const override { return OfferTags; }
+    std::optional<int> RemainingBuyCount() const override { return std::nullopt; }
+    std::vector<ServerData::EOfferTag> OfferTags;
+};
+
+} // namespace
+
+TEST_F(CMenuFrameTest, AnOfferPopUpIsTheSubscriptionsOwnMenuWhenTheOfferIsTheSubscription)
+{
+    AddMenuOf("CPopUpOfferMenu", EMenuId::PopUpOfferMenu);
+    AddMenuOf("CSubscriptionOfferMenu", EMenuId::SubscriptionOfferMenu);
+    AddMenuOf("CLuckyWheelMenu", EMenuId::LuckyWheelMenu);
+    LoadScene();
+    auto& popUp = Manager().GetMenu<CPopUpOfferMenu>(static_cast<int>(EMenuId::PopUpOfferMenu));
+    auto& subscription = Manager().GetMenu<CSubscriptionOfferMenu>(static_cast<int>(EMenuId::SubscriptionOfferMenu));
+    auto subscriptionOffer = std::make_shared<CTestOffer>(std::vector{ServerData::EOfferTag::SubscriptionOffer});
+    Player.Bus.Send(COpenPopUpOfferMenuSignal(subscriptionOffer, {}, true));
+    Settle();
+    EXPECT_EQ(subscription.State(), EMenuState::Opened);
+    EXPECT_EQ(subscription.Offer(), subscriptionOffer);
+    EXPECT_TRUE(subscription.PulsesNoAdsIcon());
+    EXPECT_EQ(popUp.State(), EMenuState::Closed);
+
+    auto packOffer = std::make_shared<CTestOffer>(std::vector{ServerData::EOfferTag::NoAdsPack});
+    Player.Bus.Send(COpenPopUpOfferMenuSignal(packOffer));
+    Settle();
+    EXPECT_EQ(popUp.State(), EMenuState::Opened);
+    EXPECT_EQ(popUp.Offer(), packOffer);
+
+    auto& wheel = Manager().GetMenu<CLuckyWheelMenu>(static_cast<int>(EMenuId::LuckyWheelMenu));
+    Player.Bus.Send(COpenLuckyWheelMenuSignal(SMissionPlayData{}, static_cast<ServerData::EWeaponId>(2), 3, true));
+    Settle();
+    EXPECT_EQ(wheel.State(), EMenuState::Opened);
+    EXPECT_TRUE(wheel.HasWeaponOverride());
 }
 
 class CMissionEndTest : public CMenuFrameTest

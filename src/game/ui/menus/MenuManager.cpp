@@ -3,6 +3,7 @@
 
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/MissionConfig.h"
+#include "data/values/offers/EOfferTag.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
@@ -19,15 +20,32 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
+#include "game/player/IOffer.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/ui/account/ChooseSaveAuthMenu.h"
+#include "game/ui/campaign/ChapterClearedMenu.h"
 #include "game/ui/claimprize/ClaimPrizeMenu.h"
 #include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
+#include "game/ui/explanation/ExplanationMenu.h"
 #include "game/ui/league/LeaguePromotedMenu.h"
+#include "game/ui/luckywheel/LuckyWheelMenu.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
+#include "game/ui/popups/BankBundlePopUpMenu.h"
+#include "game/ui/popups/NotEnoughCurrencyMenu.h"
+#include "game/ui/popups/PopUpOfferMenu.h"
+#include "game/ui/popups/SkipItsPopUpMenu.h"
+#include "game/ui/popups/SkipItsTiredPopUpMenu.h"
+#include "game/ui/popups/SubscriptionOfferMenu.h"
+#include "game/ui/popups/SubscriptionTryGunMenu.h"
+#include "game/ui/popups/SurveyMenu.h"
+#include "game/ui/popups/TryOfferGunMenu.h"
+#include "game/ui/popups/WeaponPopUpOfferUpMenu.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
 #include "platform/core/Log.h"
+
+#include <algorithm>
 
 namespace Morvik
 {
@@ -49,23 +67,153 @@ void CMenuManager::Inject(OrvaneFramework::COrvaneInstantiator& orvaneInstantiat
 
 void CMenuManager::Initialize()
 {
-    _eventBus->Subscribe<CGameModeDeactivatedSignal>(*this, [this](const CGameModeDeactivatedSignal&) { OnGameModeDeactivated(); });
-    _eventBus->Subscribe(this, &CMenuManager::OnSetTutorialCommentator);
-    _eventBus->Subscribe(this, &CMenuManager::OnSetTutorialShootHelper);
-    _eventBus->Subscribe<COpenPrivacyPolicySignal>(*this, [this](const COpenPrivacyPolicySignal&) { OpenMenu(EMenuId::PrivacyPolicy); });
-    _eventBus->Subscribe(this, &CMenuManager::OnOpenContractsMenu);
-    _eventBus->Subscribe(this, &CMenuManager::OnMissionEnd);
-    _eventBus->Subscribe<COpenLeaguePromotedMenuSignal>(
+    // In the order of the routing table; rows 7 and 18 (the editor overlay and the golden pack) come with their menus.
+    auto& bus = *_eventBus;
+    bus.Subscribe<CGameModeDeactivatedSignal>(*this, [this](const CGameModeDeactivatedSignal&) { OnGameModeDeactivated(); });
+    bus.Subscribe<COpenSubscriptionTryGunMenuSignal>(
+        *this,
+        [this](const COpenSubscriptionTryGunMenuSignal& signal)
+        {
+            OpenMenuWith<CSubscriptionTryGunMenu>(EMenuId::SubscriptionTryGunMenu,
+                                                  [data = signal.MissionData](CSubscriptionTryGunMenu& menu) { menu.MissionData = data; });
+        });
+    bus.Subscribe<COpenSkipItsSpecialPackMenuSignal>(
+        *this,
+        [this](const COpenSkipItsSpecialPackMenuSignal& signal)
+        {
+            OpenMenuWith<CSkipItsPopUpMenu>(EMenuId::SkipItsPopUpMenu, [signal](CSkipItsPopUpMenu& menu)
+                                            { menu.Setup(signal.AdPlacement, signal.AdUnit, signal.OnAdSuccess, signal.OnAdFail); });
+        });
+    bus.Subscribe<COpenSkipItsTiredPackMenuSignal>(
+        *this,
+        [this](const COpenSkipItsTiredPackMenuSignal& signal)
+        {
+            OpenMenuWith<CSkipItsTiredPopUpMenu>(EMenuId::SkipItsTiredPopUpMenu, [signal](CSkipItsTiredPopUpMenu& menu)
+                                                 { menu.Setup(signal.AdPlacement, signal.AdUnit, signal.OnAdSuccess, signal.OnAdFail); });
+        });
+    bus.Subscribe(this, &CMenuManager::OnSetTutorialCommentator);
+    bus.Subscribe(this, &CMenuManager::OnSetTutorialShootHelper);
+    bus.Subscribe<COpenChooseSaveAuthMenuSignal>(*this,
+                                                 [this](const COpenChooseSaveAuthMenuSignal& signal)
+                                                 {
+                                                     if (!signal.ChangeAvatarMenuProvided)
+                                                     {
+                                                         OpenMenu(EMenuId::ChooseSaveAuth);
+                                                         return;
+                                                     }
+                                                     OpenMenuWith<CChooseSaveAuthMenu>(EMenuId::ChooseSaveAuth,
+                                                                                       [done = signal.OnComplete](CChooseSaveAuthMenu& menu)
+                                                                                       { menu.SetAsAvatarMenuProvided(done); });
+                                                 });
+    bus.Subscribe<COpenBankBundlePopUpSignal>(
+        *this,
+        [this](const COpenBankBundlePopUpSignal& signal)
+        {
+            OpenMenuWith<CBankBundlePopUpMenu>(EMenuId::BankBundlePopUpMenu, [signal](CBankBundlePopUpMenu& menu)
+                                               { menu.Setup(signal.TrayIconTransform, signal.Offer, signal.OverridePulseTransform); });
+        });
+    bus.Subscribe<CNotEnoughCurrencySignal>(*this,
+                                            [this](const CNotEnoughCurrencySignal& signal)
+                                            {
+                                                OpenMenuWith<CNotEnoughCurrencyMenu>(EMenuId::NotEnoughCurrency,
+                                                                                     [signal](CNotEnoughCurrencyMenu& menu)
+                                                                                     {
+                                                                                         menu.TotalCurrencyRequired =
+                                                                                             signal.TotalCurrencyRequired;
+                                                                                         menu.BuyCurrencyAction = signal.BuyCurrencyAction;
+                                                                                     });
+                                            });
+    bus.Subscribe<COpenPrivacyPolicySignal>(*this, [this](const COpenPrivacyPolicySignal&) { OpenMenu(EMenuId::PrivacyPolicy); });
+    bus.Subscribe(this, &CMenuManager::OnOpenContractsMenu);
+    bus.Subscribe<CChapterClearedSignal>(*this,
+                                         [this](const CChapterClearedSignal& signal)
+                                         {
+                                             OpenMenuWith<CChapterClearedMenu>(EMenuId::ChapterCleared,
+                                                                               [tier = signal.ChapterTier](CChapterClearedMenu& menu)
+                                                                               { menu.SetChapterTier(tier); });
+                                         });
+    bus.Subscribe<COpenLuckyWheelMenuSignal>(*this,
+                                             [this](const COpenLuckyWheelMenuSignal& signal)
+                                             {
+                                                 OpenMenuWith<CLuckyWheelMenu>(EMenuId::LuckyWheelMenu,
+                                                                               [signal](CLuckyWheelMenu& menu)
+                                                                               {
+                                                                                   auto [chapter, mission] = signal.MissionData;
+                                                                                   if (signal.HasWeaponOverride)
+                                                                                   {
+                                                                                       menu.SetMissionData(
+                                                                                           chapter, mission, signal.WeaponId,
+                                                                                           signal.WeaponTier, signal.IsWeaponPreview);
+                                                                                   }
+                                                                                   else
+                                                                                   {
+                                                                                       menu.SetMissionData(chapter, mission);
+                                                                                   }
+                                                                               });
+                                             });
+    bus.Subscribe(this, &CMenuManager::OnMissionEnd);
+    bus.Subscribe<COpenExplanationMenuSignal>(*this,
+                                              [this](const COpenExplanationMenuSignal& signal)
+                                              {
+                                                  OpenMenuWith<CExplanationMenu>(EMenuId::ExplanationMenu,
+                                                                                 [hint = signal.HintType](CExplanationMenu& menu)
+                                                                                 { menu.SetHintType(hint); });
+                                              });
+    bus.Subscribe<COpenLeaguePromotedMenuSignal>(
         *this,
         [this](const COpenLeaguePromotedMenuSignal& signal)
         {
             OpenMenuWith<CLeaguePromotedMenu>(EMenuId::LeaguePromotedMenu, [prev = signal.PrevRankId, next = signal.NewRankId](
                                                                                CLeaguePromotedMenu& menu) { menu.Setup(prev, next); });
         });
-    _eventBus->Subscribe(this, &CMenuManager::OnOpenClaimPrize);
-    _eventBus->Subscribe<CCloseAllMenusSignal>(*this, [this](const CCloseAllMenusSignal&) { CloseAllMenus(); });
-    _eventBus->Subscribe(this, &CMenuManager::OnOpenMenu);
-    _eventBus->Subscribe(this, &CMenuManager::OnCloseMenu);
+    bus.Subscribe<COpenSurveyMenuSignal>(*this,
+                                         [this](const COpenSurveyMenuSignal& signal)
+                                         {
+                                             OpenMenuWith<CSurveyMenu>(EMenuId::SurveyMenu, [signal](CSurveyMenu& menu)
+                                                                       { menu.Setup(signal.SaveVariable, signal.UrlLink); });
+                                         });
+    bus.Subscribe(this, &CMenuManager::OnOpenClaimPrize);
+    bus.Subscribe<CCloseAllMenusSignal>(*this, [this](const CCloseAllMenusSignal&) { CloseAllMenus(); });
+    bus.Subscribe(this, &CMenuManager::OnOpenMenu);
+    bus.Subscribe(this, &CMenuManager::OnCloseMenu);
+    bus.Subscribe(this, &CMenuManager::OnOpenPopUpOffer);
+    bus.Subscribe<COpenWeaponPopUpOfferMenuSignal>(*this,
+                                                   [this](const COpenWeaponPopUpOfferMenuSignal& signal)
+                                                   {
+                                                       OpenMenuWith<CWeaponPopUpOfferUpMenu>(
+                                                           EMenuId::WeaponPopUpOfferMenu,
+                                                           [offer = signal.Offer](CWeaponPopUpOfferUpMenu& menu) { menu.Setup(offer); });
+                                                   });
+    bus.Subscribe<COpenTryOfferGunPopUpMenuSignal>(
+        *this,
+        [this](const COpenTryOfferGunPopUpMenuSignal& signal)
+        {
+            OpenMenuWith<CTryOfferGunMenu>(EMenuId::TryOfferGunMenu, [signal](CTryOfferGunMenu& menu)
+                                           { menu.Setup(signal.Offer, signal.MissionData.first, signal.MissionData.second); });
+        });
+    bus.Subscribe<COpenDoYouWantAdsMenuSignal>(*this,
+                                               [this](const COpenDoYouWantAdsMenuSignal&) { OpenMenu(EMenuId::DoYouWantAdsPopUpMenu); });
+}
+
+void CMenuManager::OnOpenPopUpOffer(const COpenPopUpOfferMenuSignal& signal)
+{
+    auto tags = signal.Offer ? signal.Offer->Tags() : std::vector<ServerData::EOfferTag>{};
+    if (std::ranges::find(tags, ServerData::EOfferTag::SubscriptionOffer) != tags.end())
+    {
+        OpenMenuWith<CSubscriptionOfferMenu>(EMenuId::SubscriptionOfferMenu,
+                                             [offer = signal.Offer, pulse = signal.PulseNoAdsIcon](CSubscriptionOfferMenu& menu)
+                                             {
+                                                 menu.SetOffer(offer);
+                                                 menu.EnablePulseNoAdsIcon(pulse);
+                                             });
+        return;
+    }
+    OpenMenuWith<CPopUpOfferMenu>(EMenuId::PopUpOfferMenu,
+                                  [offer = signal.Offer, source = signal.TrayIconSource](CPopUpOfferMenu& menu)
+                                  {
+                                      menu.TrayIconSource = source;
+                                      menu.Set(offer);
+                                  });
 }
 
 void CMenuManager::OpenDialogMenu(std::shared_ptr<const IDialogSignal> signal)

@@ -19,6 +19,7 @@ struct CCloseMenuSignal;
 struct CMissionEndSignal;
 struct COpenMenuSignal;
 struct COpenClaimPrizeSignal;
+struct COpenPopUpOfferMenuSignal;
 struct COpenContractsMenuSignal;
 struct CSetTutorialCommentatorSignal;
 struct CSetTutorialShootHelperSignal;
@@ -61,6 +62,7 @@ private:
     void OnSetTutorialShootHelper(const CSetTutorialShootHelperSignal& signal);
     void OnOpenContractsMenu(const COpenContractsMenuSignal& signal);
     void OnOpenClaimPrize(const COpenClaimPrizeSignal& signal);
+    void OnOpenPopUpOffer(const COpenPopUpOfferMenuSignal& signal);
     Platform::CTask<> CheckClaimPrizeOpened();
     void OnOpenMenu(const COpenMenuSignal& signal);
     void OnCloseMenu(const CCloseMenuSignal& signal);

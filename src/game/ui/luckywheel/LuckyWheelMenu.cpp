@@ -1,0 +1,10 @@
+#include "game/ui/luckywheel/LuckyWheelMenu.h"
+
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CLuckyWheelMenu);
+
+} // namespace Morvik
