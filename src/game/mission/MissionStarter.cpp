@@ -19,8 +19,11 @@
 #include "game/world/PlayerPoint.h"
 #include "game/world/PointsCollection.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Format.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
+
+#include <stdexcept>
 
 namespace Morvik
 {
@@ -54,9 +57,10 @@ Platform::CTask<> CMissionStarter::OnPreparePlayMode(CPreparePlayModeRequest req
     const std::shared_ptr<CGamePlayMode> mode = request.GamePlayMode;
     RecenterMap();
     const Platform::CRef<CPointsCollection> pointsCollection =
-        _eventBus.ProcessTask<CGetPointsRequest, CGetPointsResponse>().value().PointsCollection;
+        AskScene<CGetPointsRequest, CGetPointsResponse>("CPointsCollection").PointsCollection;
     const Platform::CRef<CMissionAnimationCollection> animationCollection =
-        _eventBus.ProcessTask<CGetMissionAnimationEventRequest, CGetMissionAnimationEventResponse>().value().MissionAnimationCollection;
+        AskScene<CGetMissionAnimationEventRequest, CGetMissionAnimationEventResponse>("CMissionAnimationCollection")
+            .MissionAnimationCollection;
     const ServerData::CMissionVariantConfig& variant = mode->MissionVariantConfig();
     const ServerData::CMissionConfig& missionConfig = mode->MissionConfig();
     const float baseEnemyHealth = _enemyHealthProvider.GetBaseEnemyHealth();
@@ -72,6 +76,20 @@ Platform::CTask<> CMissionStarter::OnPreparePlayMode(CPreparePlayModeRequest req
                                                enemyHealth, animationCollection, _farClipOverride.FarClipDistance()));
 }
 
+template <class TRequest, class TResponse>
+TResponse CMissionStarter::AskScene(const char* component)
+{
+    try
+    {
+        return _eventBus.ProcessTask<TRequest, TResponse>().value();
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error(Platform::Format(
+            "The mission's scenes hold no {0} to answer it ({1}); every mission needs one, even empty.", component, error.what()));
+    }
+}
+
 void CMissionStarter::RecenterMap()
 {
     if (!_rootRecenter.UseRecenter())
@@ -79,7 +97,15 @@ void CMissionStarter::RecenterMap()
         return;
     }
     const Platform::vec3 p = PlayerStandingPoint();
-    _eventBus.ProcessTask(CMapRecenterRequest(p));
+    try
+    {
+        _eventBus.ProcessTask(CMapRecenterRequest(p));
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error(
+            Platform::Format("The mission recentres the map, but its location holds no CLocationMapRecenter ({0}).", error.what()));
+    }
     const Platform::vec3 offset(-p.x, 0.0f, -p.z);
     MovePathGraph(offset);
     Platform::CTransform& root = _rootRecenter.Transform();

@@ -45,6 +45,9 @@ public:
     void RecenterMap();
 
 private:
+    /// Asks the scenes for one of their collections; a scene without it fails the preparation, saying which.
+    template <class TRequest, class TResponse>
+    TResponse AskScene(const char* component);
     // Calls into the mission world.
     Platform::vec3 PlayerStandingPoint() const;
     void MovePathGraph(Platform::vec3 offset);
