@@ -303,7 +303,10 @@ void CContentValidator::CheckAsset(const std::string& path, const std::string& w
     auto hash = path.find('#');
     std::string file = path.substr(0, hash);
     std::filesystem::path baked = _settings.Out / file;
-    if (!std::filesystem::is_regular_file(baked) && !std::filesystem::is_regular_file(_settings.Content / file))
+    // A tree in a bundle is named as the bundle stores it, its source's path with .json for .yaml.
+    bool bundledTree = file.ends_with(".json") && CContentValidator::IsTree(file.substr(0, file.size() - 5) + ".yaml") &&
+                       std::filesystem::is_regular_file(_settings.Content / (file.substr(0, file.size() - 5) + ".yaml"));
+    if (!bundledTree && !std::filesystem::is_regular_file(baked) && !std::filesystem::is_regular_file(_settings.Content / file))
     {
         problems.push_back(where + " names " + file + ", which neither content/ has nor the bake made");
         return;

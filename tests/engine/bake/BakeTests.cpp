@@ -226,6 +226,10 @@ TEST_F(CBakeTest, ChecksOfLayoutsFindWhatTheGameWouldTripOn)
                    "content/layouts/test.yaml:4: mesh names the mesh \"Lid\", which models/crate.gltf lacks"},
              SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: sounds/none.wav}\n",
                    "mesh names sounds/none.wav, which neither content/ has nor the bake made"},
+             // A tree in a bundle goes by its source's path with .json; a tree with no source is missing.
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: layouts/parts/probe.json}\n", ""},
+             SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., mesh: layouts/parts/none.json}\n",
+                   "mesh names layouts/parts/none.json, which neither content/ has nor the bake made"},
              SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., sprite: icons/b}\n",
                    "names the sprite \"icons/b\""},
              SCase{"name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., titleKey: Menu.Quit}\n",
