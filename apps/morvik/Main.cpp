@@ -1,9 +1,11 @@
+#include "data/net/CipherSetting.h"
 #include "game/composition/GameComposition.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "server/LocalServer.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -25,7 +27,23 @@ int main(int argc, char** argv)
         Platform::CDataFolderLock folderLock(folder);
         Platform::SApplicationSettings settings;
         Platform::CApplication app(settings);
-        Morvik::CGameComposition game(app, {folder, Platform::CRenderAssets::DefaultContentFolder(), server});
+        const auto content = Platform::CRenderAssets::DefaultContentFolder();
+        // Nothing leaves the machine: without --server the game's server and its HTTP side run in this process.
+        std::unique_ptr<LocalServer::CLocalServer> localServer;
+        Morvik::SProjectSettings project{folder, content, server};
+        if (server.empty())
+        {
+            LocalServer::SLocalServerOptions options;
+            options.DataDir = folder / "server";
+            std::filesystem::create_directories(options.DataDir);
+            options.Key = ServerData::CCipherSetting::LoadOrCreate(folder, std::filesystem::exists(folder / "save.json"));
+            options.RemoteConfigFile = content / "settings" / "remote_config.yaml";
+            localServer = std::make_unique<LocalServer::CLocalServer>(options);
+            localServer->Start();
+            project.Server = "127.0.0.1:" + std::to_string(localServer->Port());
+            project.HttpBaseUrl = "http://127.0.0.1:" + std::to_string(localServer->HttpPort());
+        }
+        Morvik::CGameComposition game(app, project);
         game.Start();
         app.Run();
         return 0;
@@ -43,6 +61,11 @@ int main(int argc, char** argv)
     catch (const std::filesystem::filesystem_error& error)
     {
         std::cerr << "morvik: cannot use the data folder: " << error.what() << "\n";
+        return 1;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "morvik: " << error.what() << "\n";
         return 1;
     }
 }

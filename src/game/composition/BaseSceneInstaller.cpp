@@ -45,6 +45,7 @@
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
+#include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"
@@ -101,7 +102,7 @@ void CBaseSceneInstaller::InstallBindings()
     container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
     InstallUser(container);
     container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();
-    InstallGameLoader(container);
+    CConnectingScreenInstallerExtension::InstallGameLoader(container);
     InstallMissionBase(container);
 }
 

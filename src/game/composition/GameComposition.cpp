@@ -10,6 +10,7 @@
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/ProjectContext.h"
 #include "engine/lifecycle/SceneContext.h"
+#include "engine/services/PlayerPrefs.h"
 #include "game/composition/BaseSceneInstaller.h"
 #include "game/graphics/FpsCounter.h"
 #include "game/input/KeyInputs.h"
@@ -108,6 +109,7 @@ CGameComposition::~CGameComposition() = default;
 
 void CGameComposition::Start()
 {
+    OrvaneEngine::CPlayerPrefs::Open(_settings.DataFolder);
     _resources = std::make_unique<OrvaneEngine::CBuiltInResources>();
     _host = std::make_unique<OrvaneEngine::CEngineHost>(_application.Loop(), *_resources);
 

@@ -1,5 +1,7 @@
 #include "game/composition/GameResourceConfigs.h"
 
+#include "data/features/characters/CharactersConfigBase.h"
+#include "data/missions/MissionScriptIds.h"
 #include "game/modes/BundleIds.h"
 #include "game/modes/SceneConfig.h"
 #include "game/shell/ResourceConfigs.h"
@@ -29,6 +31,30 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
           EBundleId::Scene_AfghanistanBase);
     scene(ESceneId::AfghanistanBase01Mission01, "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ESceneTag::Reload,
           EBundleId::Scene_AfghanistanBase);
+
+    // Character models by their bundles (content/bundles.yaml); models not made yet have no link, and a mission that
+    // needs one cannot be prepared.
+    for (int id = 1; id <= 10; ++id)
+    {
+        const auto model = static_cast<ServerData::ECharacterModelId>(id);
+        configs.CharacterModels.Insert(model, CCharacterModelConfig{model, {}});
+    }
+    const auto modelLink = [&configs](ServerData::ECharacterModelId model, std::int32_t bundle, const char* path)
+    { configs.CharacterModels.Find(model)->ModelLink = OrvaneEngine::CBundleLink(bundle, path); };
+    modelLink(ServerData::ECharacterModelId::AirportBasic, 10000, "templates/characters/AirportBasic.json");
+    modelLink(ServerData::ECharacterModelId::InsurgentBasic, 10002, "templates/characters/InsurgentBasic.json");
+    // No vehicle is made yet, so none has a link (the key drone is among every mission's vehicles).
+    for (int id = 1; id <= static_cast<int>(ServerData::EVehicleId::KeyDrone); ++id)
+    {
+        const auto vehicle = static_cast<ServerData::EVehicleId>(id);
+        configs.VehicleModels.Insert(vehicle, CVehicleModelConfig{vehicle, {}});
+    }
+
+    CWeaponResourceConfig kar98;
+    kar98.Id = ServerData::EWeaponId::Kar98;
+    kar98.Name = "Kestrel";
+    kar98.GameplayWeaponPrefab = OrvaneEngine::CBundleLink(100002, "templates/weapons/kestrel/KestrelGameplay.json");
+    configs.Weapons.Insert(kar98.Id, kar98);
 
     // The first level; the others join as their scenes are made.
     configs.Missions.Insert(

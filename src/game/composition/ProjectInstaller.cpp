@@ -1,6 +1,7 @@
 #include "game/composition/ProjectInstaller.h"
 
 #include "data/campaign/PlayModesConfig.h"
+#include "data/features/characters/CharactersConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
 #include "data/features/perks/PerksConfig.h"
 #include "data/features/perks/ShopPerksConfig.h"
@@ -22,6 +23,7 @@
 #include "engine/images/ImageDecoder.h"
 #include "engine/input/EventSystem.h"
 #include "engine/logging/Logger.h"
+#include "engine/network/InternetReachabilityChecker.h"
 #include "engine/translation/Translation.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/mission/MissionInstall.h"
@@ -29,6 +31,8 @@
 #include "game/modes/MorvikBundleManager.h"
 #include "game/modes/SceneBuilders.h"
 #include "game/player/UserProvider.h"
+#include "game/privacy/AppAttHandler.h"
+#include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/SaveCenter.h"
 #include "game/save/SaveGameHandler.h"
@@ -40,14 +44,17 @@
 #include "game/shell/RemoteConfigAnalytics.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/ServerConfig.h"
+#include "game/shell/boot/BootFunnels.h"
+#include "game/shell/boot/ConnectingScreenInstallerExtension.h"
+#include "game/sync/ConnectionStatus.h"
 #include "game/sync/ServerTime.h"
 #include "game/sync/UserAuth.h"
 #include "platform/app/Application.h"
 #include "platform/content/Template.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Object.h"
-#include "services/analytics/FirebaseAnalytics.h"
 #include "services/haptics/DesktopHaptics.h"
+#include "services/local/LocalServicesInstaller.h"
 
 namespace Morvik
 {
@@ -73,6 +80,9 @@ struct SProjectServices
         ServerData::CTagEntities tags(EntityConfigs);
         ServerData::CExpirableEntities expirables(EntityConfigs);
         FillSceneResourceConfigs(Resources);
+        // The probe asks the game server's HTTP side, so nothing leaves the machine.
+        ProbeSettings.ConnectivityCheckUrl = settings.HttpBaseUrl + "/status";
+        ProbeSettings.FallbackPageUrl = settings.HttpBaseUrl + "/status";
     }
 
     OrvaneEngine::CRootEventBus RootEventBus;
@@ -95,8 +105,9 @@ struct SProjectServices
     ServerData::CShopPerksConfig ShopPerks;
     ServerData::CInAppPrices InAppPrices;
     ServerData::CMissionVariants MissionVariants;
-    Tessaro::CFirebaseAnalytics Analytics;
+    ServerData::CCharactersConfig Characters;
     Tessaro::CDesktopHaptics Haptics;
+    OrvaneEngine::SInternetProbeSettings ProbeSettings;
 };
 
 } // namespace Detail
@@ -139,7 +150,15 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CSaveVersionHandler>().To<CSaveVersionHandler>().AsSingle();
 
     // Services.
-    container.Bind<OrvaneEngine::IAnalytics>().FromInstance(services.Analytics);
+    Tessaro::InstallLocalServices(container, {_settings.DataFolder, _settings.HttpBaseUrl});
+    container.Bind<OrvaneEngine::SInternetProbeSettings>().FromInstance(services.ProbeSettings);
+    container.Bind<OrvaneEngine::CInternetReachabilityChecker>().AsSingle();
+    container.Bind<CConnectionStatus>().AsSingle().NonLazy();
+    container.Bind<CPrivacyPolicyHandler>().AsSingle();
+    container.Bind<CAppAttHandler>().AsSingle().NonLazy();
+    container.Bind<CAnalyticsLoadingFunnel>().AsSingle();
+    container.Bind<CAnalyticsTechnicalFunnel>().AsSingle();
+    container.Bind<IFirstTimeUserExperienceFlow, CFirstTimeUserExperienceFlow>().To<CFirstTimeUserExperienceFlow>().AsSingle();
     container.Bind<OrvaneEngine::IHapticsService>().FromInstance(services.Haptics);
     container.Bind<CRemoteConfigAnalytics>().To<CRemoteConfigAnalytics>().AsSingle();
     container.Bind<IRemoteConfig>().To<CFirebaseRemoteConfig>().AsSingle();
@@ -160,6 +179,8 @@ void CProjectInstaller::InstallBindings()
     container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(services.ShopPerks);
     container.Bind<ServerData::CBaseInAppPrices>().FromInstance(services.InAppPrices);
     container.Bind<ServerData::CMissionVariants>().FromInstance(services.MissionVariants);
+    container.Bind<ServerData::CCharactersConfigBase>().FromInstance(services.Characters);
+    container.Bind<ServerData::CCharactersConfig>().FromInstance(services.Characters);
 
     // The event bus: one root, under both contracts.
     container.Bind<OrvaneEngine::CRootEventBus, OrvaneEngine::IEventBus>().FromInstance(services.RootEventBus);

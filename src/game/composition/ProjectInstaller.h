@@ -24,8 +24,11 @@ struct SProjectSettings
 {
     std::filesystem::path DataFolder;
     std::filesystem::path ContentFolder;
-    /// "HOST:PORT" of a separate game server; empty to run one in the process.
+    /// "HOST:PORT" of the game server.
     std::string Server;
+    /// The server's HTTP side ("http://127.0.0.1:PORT"): the reachability probe, the endpoint record and the remote
+    /// configuration come from there.
+    std::string HttpBaseUrl;
 };
 
 /// Fills the project container: the services that survive every scene change (transport, save, platform services,

@@ -142,14 +142,19 @@ void InstallGameplayConfig(Platform::CContainer& container, const std::filesyste
 
 void InstallMissionBase(Platform::CContainer& container)
 {
-    container.Bind<CMissionBundleConverter>()
-        .FromFactory(
-            [](Platform::CContainer& c)
-            {
-                return std::make_unique<CMissionBundleConverter>(c.Resolve<ServerData::CCharactersConfig>(), c.Resolve<CResourceConfigs>(),
-                                                                 c.Resolve<ServerData::CMissionVariants>());
-            })
-        .AsSingle();
+    // The game loader's installer binds the converter too; one binding serves both.
+    if (!container.HasBinding(typeid(CMissionBundleConverter), false))
+    {
+        container.Bind<CMissionBundleConverter>()
+            .FromFactory(
+                [](Platform::CContainer& c)
+                {
+                    return std::make_unique<CMissionBundleConverter>(c.Resolve<ServerData::CCharactersConfig>(),
+                                                                     c.Resolve<CResourceConfigs>(),
+                                                                     c.Resolve<ServerData::CMissionVariants>());
+                })
+            .AsSingle();
+    }
     container.Bind<CMorvikStartupQueue>().AsSingle().NonLazy();
     container.Bind<CMissionRewardHandlerDispatcher>().AsSingle();
     container.Bind<CUnclaimedMissionRewardHandler>().AsSingle().NonLazy();

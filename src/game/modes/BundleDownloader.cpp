@@ -11,6 +11,7 @@
 #include "game/modes/RequiredBundlesProvider.h"
 #include "game/modes/SceneConfig.h"
 #include "game/modes/Waits.h"
+#include "game/sync/ConnectionStatus.h"
 
 namespace Morvik
 {
@@ -21,12 +22,6 @@ Platform::CTask<> CBundleDownloader::WaitUntilDone(std::shared_ptr<OrvaneEngine:
     co_await Waits::Until([result] { return result->IsDone(); }, std::move(token));
 }
 
-Platform::CTask<bool> CBundleDownloader::IsOnline(Platform::CCancellationToken)
-{
-    // PENDING: the server client's connection check, once it exists; until then the device counts as online.
-    co_return true;
-}
-
 Platform::CTask<bool> CBundleDownloader::DownloadAndLoadRequiredBundles(std::vector<ESceneId> sceneIds,
                                                                         std::shared_ptr<IGameModeData> gameMode)
 {
@@ -35,7 +30,7 @@ Platform::CTask<bool> CBundleDownloader::DownloadAndLoadRequiredBundles(std::vec
     const auto bundles = _requiredBundlesProvider.GetBundles(sceneIds, *gameMode);
     if (!_bundleManager.AreBundlesDownloaded(bundles))
     {
-        if (!co_await IsOnline(token))
+        if (!co_await _connectionStatus.CheckConnectionAndTrySetStatusAsync(token))
         {
             co_await ShowBundleError(token);
             co_return false;

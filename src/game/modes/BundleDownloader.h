@@ -19,6 +19,7 @@ class IBundleManager;
 namespace Morvik
 {
 
+class CConnectionStatus;
 class CRequiredBundlesProvider;
 class IBundleAnalytics;
 class IGameModeData;
@@ -42,11 +43,12 @@ class CBundleDownloader final : public Platform::CLifetimeOwner, public IMorvikG
 {
 public:
     CBundleDownloader(CRequiredBundlesProvider& requiredBundlesProvider, OrvaneEngine::IBundleManager& bundleManager,
-                      IMorvikBundleManager& morvikBundleManager, IBundleAnalytics& analytics, OrvaneEngine::ICtsProvider& ctsProvider,
-                      OrvaneEngine::IEventBus& eventBus)
+                      IMorvikBundleManager& morvikBundleManager, CConnectionStatus& connectionStatus, IBundleAnalytics& analytics,
+                      OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus)
         : _requiredBundlesProvider(requiredBundlesProvider),
           _bundleManager(bundleManager),
           _morvikBundleManager(morvikBundleManager),
+          _connectionStatus(connectionStatus),
           _analytics(analytics),
           _ctsProvider(ctsProvider),
           _eventBus(eventBus)
@@ -56,13 +58,13 @@ public:
     Platform::CTask<bool> DownloadAndLoadRequiredBundles(std::vector<ESceneId> sceneIds, std::shared_ptr<IGameModeData> gameMode) override;
 
 private:
-    Platform::CTask<bool> IsOnline(Platform::CCancellationToken token);
     Platform::CTask<> ShowBundleError(Platform::CCancellationToken token);
     static Platform::CTask<> WaitUntilDone(std::shared_ptr<OrvaneEngine::CBundleLoadResult> result, Platform::CCancellationToken token);
 
     CRequiredBundlesProvider& _requiredBundlesProvider;
     OrvaneEngine::IBundleManager& _bundleManager;
     IMorvikBundleManager& _morvikBundleManager;
+    CConnectionStatus& _connectionStatus;
     IBundleAnalytics& _analytics;
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::IEventBus& _eventBus;

@@ -13,7 +13,10 @@
 #include "game/modes/SceneConfig.h"
 #include "game/modes/SceneManager.h"
 #include "game/modes/Waits.h"
+#include "game/privacy/AppAttHandler.h"
+#include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/shell/boot/BootFunnels.h"
 #include "game/ui/loading/ILoadingScreen.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -46,6 +49,16 @@ CGameLoader::CGameLoader(ISceneActivationAwaiter& sceneActivationAwaiter, IMorvi
 {
 }
 
+void CGameLoader::Inject(IFirstTimeUserExperienceFlow& firstTimeUserExperienceFlow, CPrivacyPolicyHandler& privacyPolicyHandler,
+                         CAnalyticsLoadingFunnel& loadingFunnel, CAppAttHandler& appAttHandler, ILoadingScreen* loadingScreen)
+{
+    _loadingScreen = loadingScreen;
+    _firstTimeUserExperienceFlow = &firstTimeUserExperienceFlow;
+    _privacyPolicyHandler = &privacyPolicyHandler;
+    _loadingFunnel = &loadingFunnel;
+    _appAttHandler = &appAttHandler;
+}
+
 void CGameLoader::Initialize()
 {
     _eventBus.AddTaskHandler(this, &CGameLoader::OnLoadMission);
@@ -56,7 +69,7 @@ void CGameLoader::Initialize()
 
 void CGameLoader::OnLoadMission(const CLoadMissionTask& task)
 {
-    // PENDING: the first-time-user-experience funnel's StartGame step, once that funnel exists.
+    _firstTimeUserExperienceFlow->Send(EFirstTimeUserExperience::StartGame);
     LoadGameModeAsync(_gameModeFactory.CreateGamePlayMode(task), true).Forget();
 }
 
@@ -91,6 +104,9 @@ Platform::CTask<> CGameLoader::LoadGameModeAsync(std::shared_ptr<IGameModeData> 
     try
     {
         co_await RunLoad(gameModeData, showLoadingScreen, token);
+        // The lock goes after the activated signal (its listeners still run under it), then the funnel hears of it.
+        _eventSystem.RemoveInputLocker(lock->Lock);
+        _loadingFunnel->Send(ELoadingTechnicalFlow::GameModeLoaded);
         co_return;
     }
     catch (const Platform::CTaskCancelled&)
@@ -145,9 +161,13 @@ Platform::CTask<> CGameLoader::RunLoad(std::shared_ptr<IGameModeData> mode, bool
     co_await _sceneActivationAwaiter.WaitForActivationAsync(token);
     _eventBus.Send(CLoadingProgressSignal(0.8f, ELoadingStep::Finalizing));
     co_await _eventBus.ProcessTaskAsync(CPlayInterstitialRequest(), token);
-    // PENDING: the tracking-consent decision (main menu only) before the loaded signal, and the privacy-policy and
-    // tracking-consent waits after it, once their handlers exist.
+    if (mode->Id() == EGameMode::MainMenu)
+    {
+        _appAttHandler->TryShowAfterMainMenuLoad(token);
+    }
     _eventBus.Send(CGameModeLoadedSignal(mode));
+    co_await _privacyPolicyHandler->ShowWaitPrivacyPolicyAccept();
+    co_await _appAttHandler->AwaitShowAtt(token);
     co_await mode->StartAsync(_eventBus, token);
     if (showLoadingScreen && _loadingScreen)
     {
@@ -155,7 +175,6 @@ Platform::CTask<> CGameLoader::RunLoad(std::shared_ptr<IGameModeData> mode, bool
         _loadingScreen->HideAsync(token).Forget();
     }
     _eventBus.Send(CGameModeActivatedSignal(mode));
-    // PENDING: the loading funnel's GameModeLoaded step, once that funnel exists.
 }
 
 Platform::CTask<> CGameLoader::WaitForLoadingHolds(Platform::CCancellationToken token)

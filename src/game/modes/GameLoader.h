@@ -18,7 +18,11 @@ class IEventBus;
 namespace Morvik
 {
 
+class CAnalyticsLoadingFunnel;
+class CAppAttHandler;
 class CGameModeFactory;
+class CPrivacyPolicyHandler;
+class IFirstTimeUserExperienceFlow;
 class CResourceConfigs;
 class CSceneManager;
 class IGameModeManager;
@@ -54,9 +58,10 @@ public:
                 CResourceConfigs& resourceConfigs, IGameModeManager& gameModeManager, CGameModeFactory& gameModeFactory,
                 CSceneManager& sceneManager, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::CEventSystem& eventSystem,
                 OrvaneEngine::IEventBus& eventBus);
-
-    /// The loading screen of the base scene; loads run without a curtain while none is bound.
-    void Inject(ILoadingScreen* loadingScreen) { _loadingScreen = loadingScreen; }
+    /// The analytics funnels, the privacy prompts, and the base scene's loading screen (loads run without a curtain
+    /// while none is bound).
+    void Inject(IFirstTimeUserExperienceFlow& firstTimeUserExperienceFlow, CPrivacyPolicyHandler& privacyPolicyHandler,
+                CAnalyticsLoadingFunnel& loadingFunnel, CAppAttHandler& appAttHandler, ILoadingScreen* loadingScreen);
 
     void Initialize() override;
 
@@ -75,12 +80,16 @@ private:
     /// After a load that failed with an error: the lock goes and the loading screen hides, so the game stays usable.
     void RecoverFromFailedLoad(bool loadingScreenShown);
 
+    IFirstTimeUserExperienceFlow* _firstTimeUserExperienceFlow = nullptr;
     ISceneActivationAwaiter& _sceneActivationAwaiter;
     IMorvikGameBundleDownloader& _bundleDownloader;
+    CPrivacyPolicyHandler* _privacyPolicyHandler = nullptr;
+    CAnalyticsLoadingFunnel* _loadingFunnel = nullptr;
     CResourceConfigs& _resourceConfigs;
     IGameModeManager& _gameModeManager;
     CGameModeFactory& _gameModeFactory;
     CSceneManager& _sceneManager;
+    CAppAttHandler* _appAttHandler = nullptr;
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::CEventSystem& _eventSystem;
     OrvaneEngine::IEventBus& _eventBus;

@@ -14,6 +14,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/shell/boot/DebugConsoleHook.h"
 
 namespace Morvik
 {
@@ -35,8 +36,8 @@ void CInitialGameModeLoader::OnSceneLoaded(const CSceneLoadedSignal& signal)
 
 Platform::CTask<> CInitialGameModeLoader::TryShowDebugMenu()
 {
+    co_await _debugConsoleHook.TryActivate({});
     LoadInitialGameMode();
-    co_return;
 }
 
 void CInitialGameModeLoader::LoadInitialGameMode()

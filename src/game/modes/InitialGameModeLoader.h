@@ -16,6 +16,7 @@ namespace Morvik
 {
 
 class CChapterVariantProvider;
+class CDebugConsoleHook;
 class CGameModeFactory;
 class CUser;
 class IGameLoader;
@@ -27,12 +28,13 @@ class CInitialGameModeLoader final : public Platform::CLifetimeOwner, public Orv
 {
 public:
     CInitialGameModeLoader(CChapterVariantProvider& chapterVariantProvider, CGameModeFactory& gameModeFactory,
-                           ServerData::CPlayModesConfigBase& playModesConfig, IGameLoader& gameLoader, OrvaneEngine::IEventBus& eventBus,
-                           CUser& user)
+                           ServerData::CPlayModesConfigBase& playModesConfig, IGameLoader& gameLoader, CDebugConsoleHook& debugConsoleHook,
+                           OrvaneEngine::IEventBus& eventBus, CUser& user)
         : _chapterVariantProvider(chapterVariantProvider),
           _gameModeFactory(gameModeFactory),
           _playModesConfig(playModesConfig),
           _gameLoader(gameLoader),
+          _debugConsoleHook(debugConsoleHook),
           _eventBus(eventBus),
           _user(user)
     {
@@ -40,7 +42,7 @@ public:
 
     void Initialize() override;
     void LoadInitialGameMode();
-    /// The debug console's hook has nothing to show in this game, so this goes straight on to the first mode.
+    /// Gives the debug console its chance, then chooses the first mode.
     Platform::CTask<> TryShowDebugMenu();
 
 private:
@@ -50,6 +52,7 @@ private:
     CGameModeFactory& _gameModeFactory;
     ServerData::CPlayModesConfigBase& _playModesConfig;
     IGameLoader& _gameLoader;
+    CDebugConsoleHook& _debugConsoleHook;
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
     std::optional<OrvaneEngine::SSubscriptionId> _sceneLoadedSubscription;

@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/services/Analytics.h"
+#include "game/mission/MissionBundleConverter.h"
 #include "game/modes/BackgroundBundlesHandler.h"
 #include "game/modes/BundleBackgroundDownloader.h"
 #include "game/modes/BundleDownloadAnalytics.h"
@@ -23,9 +24,14 @@
 #include "game/modes/WaitingScreenProvider.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/privacy/AppAttHandler.h"
+#include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/shell/boot/BootFunnels.h"
+#include "game/shell/boot/DebugConsoleHook.h"
+#include "game/sync/ConnectionStatus.h"
 #include "game/ui/loading/ILoadingScreen.h"
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"
@@ -41,17 +47,6 @@ void InstallSceneManagement(Platform::CContainer& container, CSceneBuilders& sce
     container.Bind<CSceneManager>().To<CSceneManager>().AsSingle();
     container.Bind<ISceneActivationAwaiter>().To<CSceneActivationAwaiter>().AsSingle();
     container.Bind<OrvaneEngine::IBundleManager, IMorvikBundleManager, CMorvikBundleManager>().FromInstance(bundleManager);
-}
-
-void InstallGameLoader(Platform::CContainer& container)
-{
-    container.Bind<CRequiredBundlesProvider>().To<CRequiredBundlesProvider>().AsSingle();
-    container.Bind<IGameLoader>().To<CGameLoader>().AsSingle().NonLazy();
-    container.Bind<CInitialGameModeLoader>().To<CInitialGameModeLoader>().AsSingle().NonLazy();
-    container.Bind<IMorvikGameBundleDownloader>().To<CBundleDownloader>().AsSingle();
-    container.Bind<IBundleAnalytics>().To<CBundleDownloadAnalytics>().AsSingle();
-    container.Bind<CBackgroundBundlesHandler>().To<CBackgroundBundlesHandler>().AsSingle().NonLazy();
-    container.Bind<IBackgroundBundleDownloadProgress, CBundleBackgroundDownloader>().To<CBundleBackgroundDownloader>().AsSingle().NonLazy();
 }
 
 } // namespace Morvik

@@ -15,8 +15,4 @@ class CSceneBuilders;
 /// under both of its contracts.
 void InstallSceneManagement(Platform::CContainer& container, CSceneBuilders& sceneBuilders, CMorvikBundleManager& bundleManager);
 
-/// Base scene's container: the game loader (built at once), the initial game-mode loader, the bundle providers,
-/// downloaders and analytics, and the background download.
-void InstallGameLoader(Platform::CContainer& container);
-
 } // namespace Morvik

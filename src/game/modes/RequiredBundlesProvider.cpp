@@ -5,6 +5,7 @@
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfigBase.h"
+#include "game/mission/MissionBundleConverter.h"
 #include "game/modes/BundleIds.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/SceneConfig.h"
@@ -37,8 +38,14 @@ void AddOnce(std::vector<std::int32_t>& bundles, std::int32_t id)
 std::vector<std::int32_t> CRequiredBundlesProvider::GetBundles(const std::vector<ESceneId>& sceneIds, const IGameModeData& gameMode) const
 {
     std::vector<std::int32_t> bundles;
-    // PENDING: a mission's character, vehicle and weapon bundles come from the mission-bundle converter once it is built.
-    (void)gameMode;
+    if (const auto* mission = dynamic_cast<const CGamePlayMode*>(&gameMode))
+    {
+        const ServerData::EWeaponId weapons[] = {mission->WeaponId()};
+        for (auto id : _missionBundleConverter.GetRequiredBundles(mission->MissionId().Id(), mission->MissionId().VariantId(), weapons))
+        {
+            AddOnce(bundles, id);
+        }
+    }
     for (auto sceneId : sceneIds)
     {
         const auto* config = _resourceConfigs.GetSceneConfig(sceneId);
@@ -55,9 +62,25 @@ std::vector<std::int32_t> CRequiredBundlesProvider::GetBundles(const std::vector
 void CRequiredBundlesProvider::AddChapterBundles(const ServerData::CCampaignChapterConfig& chapter,
                                                  std::vector<std::int32_t>& bundles) const
 {
-    // PENDING: each mission's bundles come from the mission-bundle converter once it is built.
-    (void)chapter;
-    (void)bundles;
+    const int variantIndex = _remoteConfig.GetValue(ERemoteConfigKey::MissionCampaignVariant).IntValue;
+    const auto& missions = _chapterVariantProvider.GetMissionsConfig(chapter);
+    for (auto type : {ServerData::EMissionType::Normal, ServerData::EMissionType::Bosses, ServerData::EMissionType::Grinding})
+    {
+        for (const auto* mission : missions.GetMissions(type))
+        {
+            const auto& id = mission->GetMissionId(variantIndex);
+            // A mission whose level is not in the content yet has nothing to fetch.
+            if (!_resourceConfigs.GetMissionConfig(id.Id()))
+            {
+                continue;
+            }
+            // Without weapons: those are fetched on their own.
+            for (auto bundle : _missionBundleConverter.GetRequiredBundles(id.Id(), id.VariantId(), {}))
+            {
+                AddOnce(bundles, bundle);
+            }
+        }
+    }
 }
 
 std::vector<std::int32_t> CRequiredBundlesProvider::GetBackgroundBundles() const

@@ -13,6 +13,7 @@ namespace Morvik
 {
 
 class CChapterVariantProvider;
+class CMissionBundleConverter;
 class CResourceConfigs;
 class CUser;
 class IGameModeData;
@@ -23,9 +24,11 @@ enum class ESceneId : int;
 class CRequiredBundlesProvider final
 {
 public:
-    CRequiredBundlesProvider(CChapterVariantProvider& chapterVariantProvider, CResourceConfigs& resourceConfigs,
-                             ServerData::CPlayModesConfigBase& playModesConfig, CUser& user, IRemoteConfig& remoteConfig)
+    CRequiredBundlesProvider(CChapterVariantProvider& chapterVariantProvider, CMissionBundleConverter& missionBundleConverter,
+                             CResourceConfigs& resourceConfigs, ServerData::CPlayModesConfigBase& playModesConfig, CUser& user,
+                             IRemoteConfig& remoteConfig)
         : _chapterVariantProvider(chapterVariantProvider),
+          _missionBundleConverter(missionBundleConverter),
           _resourceConfigs(resourceConfigs),
           _playModesConfig(playModesConfig),
           _user(user),
@@ -41,11 +44,12 @@ public:
 private:
     void AddChapterBundles(const ServerData::CCampaignChapterConfig& chapter, std::vector<std::int32_t>& bundles) const;
 
-    [[maybe_unused]] CChapterVariantProvider& _chapterVariantProvider;
+    CChapterVariantProvider& _chapterVariantProvider;
+    CMissionBundleConverter& _missionBundleConverter;
     CResourceConfigs& _resourceConfigs;
     ServerData::CPlayModesConfigBase& _playModesConfig;
     CUser& _user;
-    [[maybe_unused]] IRemoteConfig& _remoteConfig;
+    IRemoteConfig& _remoteConfig;
 };
 
 } // namespace Morvik
