@@ -3,6 +3,7 @@
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/IBulletModifier.h"
 #include "game/hits/ICharacterBodyPart.h"
+#include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 
@@ -117,5 +118,7 @@ void CBulletTimeObject::Clear()
     _modifier = nullptr;
     _bullet = nullptr;
 }
+
+REGISTER_COMPONENT(CBulletTimeObject);
 
 } // namespace Morvik
