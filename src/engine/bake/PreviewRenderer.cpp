@@ -578,7 +578,8 @@ void RenderPreview(const SPreviewSettings& settings)
     CImage image = renderer.ReadScreen();
     std::filesystem::create_directories(std::filesystem::absolute(settings.Png).parent_path());
     image.SavePng(settings.Png);
-    LogInfo("drew {} into {} ({}x{})", name, settings.Png.string(), image.Width(), image.Height());
+    LogInfo("drew {} into {} ({}x{}): {} draw calls, {} triangles", name, settings.Png.string(), image.Width(), image.Height(),
+            renderer.LastFrameStats().DrawCalls, renderer.LastFrameStats().Triangles);
 }
 
 } // namespace OrvaneEngine
