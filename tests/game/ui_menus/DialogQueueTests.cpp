@@ -129,4 +129,21 @@ TEST_F(CDialogQueueTest, SomeDialogsOpenAtOnceAndAVersionWithNothingWrongIsDropp
     EXPECT_EQ(Handler().QueuedCount(), 0u);
 }
 
+TEST_F(CDialogQueueTest, ADialogOpenedAtOnceOverAnotherIsNotPushedAsideByTheQueue)
+{
+    Activate();
+    Player.Bus.Send(CSendUsFeedbackDialogSignal{});
+    Player.Bus.Send(CEnergyRunningLowDialogSignal{});
+    Settle();
+    ASSERT_EQ(Shown(), EVisualDialogType::SendUsFeedback);
+    Player.Bus.Send(CNoInternetConnectionDialogSignal(nullptr));
+    Settle();
+    // The replacement's close is no dialog's end: the waiting one stays queued behind the one now shown.
+    EXPECT_EQ(Shown(), EVisualDialogType::NoInternetConnection);
+    EXPECT_EQ(Handler().QueuedCount(), 1u);
+    CloseItself();
+    Settle();
+    EXPECT_EQ(Shown(), EVisualDialogType::EnergyRunningLow);
+}
+
 } // namespace MenusTests

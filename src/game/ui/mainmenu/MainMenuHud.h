@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+
+#include <map>
 
 namespace OrvaneEngine
 {
@@ -24,7 +27,7 @@ enum class EMainMenuHudTabId : int
 
 /// The main menu's HUD: its bottom tab bar and the tab on screen.
 // PENDING: the tab manager, tab buttons, contents and their animations come with the tab bar; this keeps the
-// active tab and announces switches.
+// active tab, announces switches and hands out the contents that tabs registered.
 class CMainMenuHud final : public Platform::CComponent, public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
 {
 public:
@@ -33,8 +36,21 @@ public:
     EMainMenuHudTabId ActiveTab() const { return _activeTab; }
     void SwitchTab(EMainMenuHudTabId tab);
 
+    /// A tab's content as a T, or null when the tab has none or another kind.
+    template <class T>
+    T* GetTabContent(EMainMenuHudTabId tab) const
+    {
+        auto found = _tabContents.find(tab);
+        return found == _tabContents.end() ? nullptr : dynamic_cast<T*>(found->second.Get());
+    }
+    void SetTabContent(EMainMenuHudTabId tab, Platform::CComponent& content)
+    {
+        _tabContents[tab] = Platform::CRef<Platform::CComponent>(content);
+    }
+
 private:
     OrvaneEngine::IEventBus* _eventBus = nullptr;
+    std::map<EMainMenuHudTabId, Platform::CRef<Platform::CComponent>> _tabContents;
     EMainMenuHudTabId _activeTab = EMainMenuHudTabId::Map;
 };
 

@@ -76,7 +76,18 @@ void CDialogMenuHandler::TryShowDialog(bool force)
     }
     std::shared_ptr<const IDialogSignal> next = std::move(_dialogQueue.front());
     _dialogQueue.pop_front();
-    _dialogMenuManager.OpenDialogMenu(std::move(next));
+    Open(std::move(next));
+}
+
+void CDialogMenuHandler::Open(std::shared_ptr<const IDialogSignal> signal)
+{
+    // Over a dialog that is showing, the menu closes and opens again with this one: that close is not the end of
+    // a dialog, and must not pull the next one from the queue over it.
+    if (_dialogMenuManager.IsMenuActive(EMenuId::DialogMenu))
+    {
+        _replacing = true;
+    }
+    _dialogMenuManager.OpenDialogMenu(std::move(signal));
 }
 
 void CDialogMenuHandler::OnMenuClose(const CCloseMenuSignal& signal)
@@ -89,6 +100,11 @@ void CDialogMenuHandler::OnMenuClose(const CCloseMenuSignal& signal)
 
 void CDialogMenuHandler::OnDialogMenuClosed()
 {
+    if (_replacing)
+    {
+        _replacing = false;
+        return;
+    }
     TryShowDialog(false);
 }
 
@@ -119,7 +135,7 @@ void CDialogMenuHandler::OpenAtOnce(const TSignal& signal)
             return;
         }
     }
-    _dialogMenuManager.OpenDialogMenu(std::make_shared<TSignal>(signal));
+    Open(std::make_shared<TSignal>(signal));
 }
 
 } // namespace Morvik

@@ -35,6 +35,7 @@ public:
 
 private:
     void TryShowDialog(bool force);
+    void Open(std::shared_ptr<const IDialogSignal> signal);
     void OnMenuClose(const CCloseMenuSignal& signal);
     void OnDialogMenuClosed();
     template <class TSignal>
@@ -50,6 +51,8 @@ private:
     OrvaneEngine::IMenuManager& _menuManager;
     OrvaneEngine::IEventBus& _eventBus;
     bool _canShow = false;
+    /// The dialog menu is closing only to open again with another dialog.
+    bool _replacing = false;
     std::deque<std::shared_ptr<const IDialogSignal>> _dialogQueue;
 };
 
