@@ -6,13 +6,34 @@
 #include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/characters/CharacterModelPool.h"
 #include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 
 namespace Morvik
 {
 
-void InstallActors(Platform::CContainer& container, CCharacterModelPool& characterModelPool)
+namespace Detail
 {
-    container.Bind<CCharacterModelPool>().FromInstance(characterModelPool);
+CCharacterModelPool& SceneCharacterModelPool(Platform::CScene& scene)
+{
+    for (Platform::CObject* root : scene.Roots())
+    {
+        if (auto* pool = root->GetComponentInChildren<CCharacterModelPool>(true))
+        {
+            return *pool;
+        }
+    }
+    // The pool needs no authored data: its templates come from the character models' resource configs.
+    return scene.CreateObject("CharacterModels").AddComponent<CCharacterModelPool>();
+}
+} // namespace Detail
+
+void InstallActors(Platform::CContainer& container, Platform::CScene& scene)
+{
+    if (!container.HasBinding(typeid(CCharacterModelPool), false))
+    {
+        container.Bind<CCharacterModelPool>().FromInstance(Detail::SceneCharacterModelPool(scene));
+    }
     container.Bind<CAgentBulletFactory>().To<CAgentBulletFactory>().AsSingle();
     container.Bind<CAgentFactory>().To<CAgentFactory>().AsSingle();
 }

@@ -54,7 +54,7 @@ class CGameTime;
 class CMissionTargetCollection;
 class CPointHandler;
 class CRagdollCollection;
-class IDamagePopUps;
+class CPopUpDamageCollection;
 class CSnipeTutorialStateProvider;
 class CTargetsHandler;
 class CVehicleCollection;
@@ -73,7 +73,7 @@ struct SAgentServices
     CSnipeTutorialStateProvider& TutorialStateProvider;
     CMissionTargetCollection& MissionTargetCollection;
     /// Absent when the mission shows no damage numbers.
-    IDamagePopUps* PopUps;
+    CPopUpDamageCollection* PopUps;
     CGameCameraController& CameraController;
     CAgentBulletFactory& BulletFactory;
     /// The vehicle a driver with that health id drives; empty while the mission has no vehicles.

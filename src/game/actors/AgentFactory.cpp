@@ -6,7 +6,6 @@
 #include "game/actors/Agent.h"
 #include "game/actors/ShowAgent.h"
 #include "game/actors/abilities/Shootable.h"
-#include "game/actors/health/DamagePopUps.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/camera/GameCameraController.h"
 #include "game/characters/CharacterModel.h"
@@ -22,6 +21,7 @@
 #include "game/ragdolls/RagdollCollection.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/world/ParachuteSpawnPoint.h"
 #include "game/world/PointHandler.h"
@@ -55,12 +55,12 @@ const SAgentServices& CAgentFactory::Services()
     if (!_services)
     {
         auto& c = _container;
-        _services = std::make_unique<SAgentServices>(
-            SAgentServices{c.Resolve<CSnipeTutorialStateProvider>(), c.Resolve<CMissionTargetCollection>(), c.TryResolve<IDamagePopUps>(),
-                           c.Resolve<CGameCameraController>(), c.Resolve<CAgentBulletFactory>(), nullptr, c.Resolve<CRagdollCollection>(),
-                           c.Resolve<IGameModeManager>(), c.Resolve<CGameplayConfig>(), c.Resolve<CTargetsHandler>(),
-                           c.Resolve<CVfxCollection>(), _pointHandler, c.Resolve<IRemoteConfig>(), c.Resolve<OrvaneEngine::ITranslation>(),
-                           c.Resolve<CEnemyHealth>(), c.Resolve<CGameTime>(), c.Resolve<OrvaneEngine::IEventBus>()});
+        _services = std::make_unique<SAgentServices>(SAgentServices{
+            c.Resolve<CSnipeTutorialStateProvider>(), c.Resolve<CMissionTargetCollection>(), c.TryResolve<CPopUpDamageCollection>(),
+            c.Resolve<CGameCameraController>(), c.Resolve<CAgentBulletFactory>(), nullptr, c.Resolve<CRagdollCollection>(),
+            c.Resolve<IGameModeManager>(), c.Resolve<CGameplayConfig>(), c.Resolve<CTargetsHandler>(), c.Resolve<CVfxCollection>(),
+            _pointHandler, c.Resolve<IRemoteConfig>(), c.Resolve<OrvaneEngine::ITranslation>(), c.Resolve<CEnemyHealth>(),
+            c.Resolve<CGameTime>(), c.Resolve<OrvaneEngine::IEventBus>()});
     }
     return *_services;
 }
@@ -113,12 +113,21 @@ std::shared_ptr<CAgent> CAgentFactory::Create(ServerData::ECharacterId character
                                               EAgentSubState initialSubState)
 {
     const ServerData::CCharacterConfig& character = _charactersConfig.GetCharacterConfig(characterId);
-    if (character.CharacterModelId.empty())
+    // Only models the game has content for are drawn; a character none of whose models exists cannot spawn.
+    std::vector<ServerData::ECharacterModelId> models;
+    for (auto id : character.CharacterModelId)
     {
-        throw OrvaneEngine::COrvaneException(Platform::Format("Character {0} has no model", Platform::EnumName(characterId)));
+        if (_resourceConfigs.CharacterModels.Find(id))
+        {
+            models.push_back(id);
+        }
     }
-    const auto modelId = character.CharacterModelId[static_cast<std::size_t>(
-        Platform::CRandomSource::Global().Next(static_cast<int>(character.CharacterModelId.size())))];
+    if (models.empty())
+    {
+        throw OrvaneEngine::COrvaneException(
+            Platform::Format("Character {0} has no model with a resource config", Platform::EnumName(characterId)));
+    }
+    const auto modelId = models[static_cast<std::size_t>(Platform::CRandomSource::Global().Next(static_cast<int>(models.size())))];
     const CCharacterModelConfig& modelConfig = _resourceConfigs.GetCharacterModelConfig(modelId);
 
     CCharacterModel& model = _modelPool.Get(modelId);

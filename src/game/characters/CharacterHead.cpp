@@ -1,9 +1,8 @@
 #include "game/characters/CharacterHead.h"
 
-#include "engine/events/EventBus.h"
 #include "game/enemyhealth/GoreHeadshotValueProvider.h"
-#include "game/hits/EImpactId.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/impacts/Impact.h"
+#include "game/impacts/ImpactCollection.h"
 #include "platform/content/Template.h"
 
 namespace Morvik
@@ -17,10 +16,10 @@ void CCharacterHead::TryActivateGoreHeadshot()
     }
     SetHeadRenderersActive(false);
     Platform::CObject* head = _headTransform.Get();
-    if (head && _eventBus)
+    if (head && _impactCollection)
     {
-        _eventBus->Send(CHitImpactSignal(head->Transform().Position(), Platform::Up, EImpactId::Headshot, 1.0f,
-                                         Platform::CRef<Platform::CObject>(*head)));
+        _bloodVfx =
+            Platform::CRef<CImpact>(_impactCollection->ShowHeadShotImpact(head->Transform().Position(), Platform::Up, head->Transform()));
     }
 }
 
@@ -43,6 +42,11 @@ void CCharacterHead::SetHeadRenderersActive(bool active)
 void CCharacterHead::OnReturnToPool()
 {
     SetHeadRenderersActive(true);
+    if (CImpact* blood = _bloodVfx.Get())
+    {
+        blood->ReturnToPool();
+    }
+    _bloodVfx.Reset();
 }
 
 REGISTER_COMPONENT(CCharacterHead);

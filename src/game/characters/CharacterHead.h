@@ -7,24 +7,20 @@
 
 #include <vector>
 
-namespace OrvaneEngine
-{
-class IEventBus;
-}
-
 namespace Morvik
 {
 
 class CGoreHeadshotValueProvider;
+class CImpact;
+class CImpactCollection;
 
 /// A character's head: hidden, with a headshot impact in its place, when a head hit kills with gore switched on.
-/// The impact effect is the impacts' own (a headshot impact asked for on the bus); they take it back themselves.
 class CCharacterHead final : public Platform::CComponent, public OrvaneEngine::IOnReturnToPool
 {
 public:
-    void Inject(OrvaneEngine::IEventBus& eventBus, CGoreHeadshotValueProvider& goreHeadshotValueProvider)
+    void Inject(CImpactCollection& impactCollection, CGoreHeadshotValueProvider& goreHeadshotValueProvider)
     {
-        _eventBus = &eventBus;
+        _impactCollection = &impactCollection;
         _goreHeadshotValueProvider = &goreHeadshotValueProvider;
     }
 
@@ -36,8 +32,9 @@ public:
 private:
     Platform::CRef<Platform::CObject> _headTransform;
     std::vector<Platform::CRef<Platform::CObject>> _headRendererObjects;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CImpactCollection* _impactCollection = nullptr;
     CGoreHeadshotValueProvider* _goreHeadshotValueProvider = nullptr;
+    Platform::CRef<CImpact> _bloodVfx;
     bool _active = true;
 
     AUTHORED_FIELDS(CCharacterHead, _headTransform, _headRendererObjects)

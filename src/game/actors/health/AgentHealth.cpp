@@ -6,7 +6,6 @@
 #include "engine/translation/ITranslation.h"
 #include "game/actors/ShowAgent.h"
 #include "game/actors/health/AgentEffects.h"
-#include "game/actors/health/DamagePopUps.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterAudio.h"
 #include "game/characters/CharacterBodyPartCollection.h"
@@ -15,6 +14,8 @@
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameModeQueries.h"
+#include "game/vfx/PopUpDamage.h"
+#include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 #include "platform/core/Format.h"
@@ -261,7 +262,7 @@ void CAgentHealth::ShowDuelPoints(ServerData::EBodyPart bodyPart)
     }
     if (_dependencies.PopUps)
     {
-        _dependencies.PopUps->ShowDuelPopUp(text, _model->PopUpDamageTransform().Transform().Position());
+        _dependencies.PopUps->Get().ShowDuelPopUp(text, _model->PopUpDamageTransform().Transform().Position());
     }
 }
 
@@ -269,7 +270,7 @@ void CAgentHealth::ShowDamage(float damage, bool critical, EEffectType effectTyp
 {
     if (_model && _dependencies.PopUps)
     {
-        _dependencies.PopUps->ShowDamagePopUp(damage, critical, effectType, _model->PopUpDamageTransform().Transform().Position());
+        _dependencies.PopUps->Get().ShowPopUp(damage, critical, effectType, _model->PopUpDamageTransform().Transform().Position());
     }
 }
 

@@ -24,7 +24,7 @@ class CAgentEffects;
 class CCharacterModel;
 class CCharacterState;
 class CEnemyHealth;
-class IDamagePopUps;
+class CPopUpDamageCollection;
 class CVfxCollection;
 class IGameModeManager;
 class IShowAgent;
@@ -38,7 +38,7 @@ public:
     {
         CVfxCollection& VfxCollection;
         /// Absent when the mission shows no damage numbers.
-        IDamagePopUps* PopUps;
+        CPopUpDamageCollection* PopUps;
         /// The vehicle a driver with this health id drives; empty while the mission has no vehicles.
         std::function<ServerData::EVehicleId(Platform::SUniqueId)> DrivenVehicle;
         IGameModeManager& GameModeManager;
