@@ -1,0 +1,135 @@
+#include "data/campaign/gameplay/BasePlayStylesConfig.h"
+#include "data/missions/EBodyPart.h"
+#include "data/missions/MissionScriptIds.h"
+#include "engine/events/RootEventBus.h"
+#include "game/hits/HitInfo.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/results/IMissionRewardsSource.h"
+#include "game/results/MissionRewardsSource.h"
+#include "game/results/PlayerResultsDispatcher.h"
+#include "game/results/PlayerResultsSnipe.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using ServerData::EPlayStyleId;
+
+namespace
+{
+
+class CFakeRewards final : public IMissionRewardsSource
+{
+public:
+    SBaseMissionRewards GetBaseMissionRewards() const override
+    {
+        SBaseMissionRewards rewards;
+        rewards.NormalReward.BaseReward = ServerData::CConsumableValueEntity::SoftCurrency(100);
+        return rewards;
+    }
+    CRewardEntity GetTownBuildingReward() const override { return nullptr; }
+    CRewardEntity GetExtraReward(EMissionFeat, int count) const override
+    {
+        return ServerData::CConsumableValueEntity::SoftCurrency(10 * count);
+    }
+    bool IsPlayStyleUnlocked() const override { return true; }
+    std::vector<std::pair<EPlayStyleId, float>> PlayStyleFractions() const override
+    {
+        return {{EPlayStyleId::Ghost, 0.35f}, {EPlayStyleId::HeadHunter, 0.45f}, {EPlayStyleId::DeadEye, 0.8f}};
+    }
+    EPlayStyleId SelectAndRecordPlayStyle(const std::vector<EPlayStyleId>& triggered) override
+    {
+        ++Recorded;
+        Triggered = triggered;
+        return triggered.empty() ? EPlayStyleId::None : triggered.front();
+    }
+    int Recorded = 0;
+    std::vector<EPlayStyleId> Triggered;
+};
+
+class CResultsTest : public testing::Test
+{
+protected:
+    void Shoot() { Bus.Send(CShootSignal()); }
+    void Hit(EAgentState state, float distance = 50, ServerData::EBodyPart part = ServerData::EBodyPart::UpperBody,
+             EDamageSourceType source = EDamageSourceType::Player, EAgentType type = EAgentType::Combatant)
+    {
+        CTargetHitSignal signal;
+        signal.IsAgentHit = true;
+        signal.CurrentState = state;
+        signal.Distance = distance;
+        signal.HitPart = part;
+        signal.DamageSourceType = source;
+        signal.AgentType = type;
+        Bus.Send(signal);
+    }
+
+    OrvaneEngine::CRootEventBus Bus;
+    CFakeRewards Rewards;
+    CPlayerResultsSnipe Snipe{Bus, Rewards};
+};
+
+TEST_F(CResultsTest, EachShotIsCreditedAtItsFirstHitAndALongFirstHitIsALongShot)
+{
+    Bus.Send(CAgentsWaveStartedSignal(0, 4, ServerData::EMissionWaveType::Normal, {}));
+    Shoot();
+    Hit(EAgentState::Dead, 120, ServerData::EBodyPart::Head);
+    Hit(EAgentState::Dead, 30); // a second kill of the same shot: no second credit
+    Shoot();                    // a miss
+    const auto results = std::dynamic_pointer_cast<CMissionResultsData>(Snipe.GetResults());
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->ShotCount, 2);
+    EXPECT_EQ(results->ShotsHit, 1);
+    EXPECT_EQ(results->ShotsMiss, 1);
+    EXPECT_EQ(results->CountAgentsKilled, 2);
+    EXPECT_FLOAT_EQ(results->Accuracy, 0.5f);
+    EXPECT_FLOAT_EQ(results->HeadshotAccuracy, 0.5f);
+    EXPECT_EQ(results->LongShotProgress.second, 1);
+    EXPECT_EQ(results->HeadshotProgress.second, 1);
+    EXPECT_EQ(results->GetTotalRewardAmount().BaseReward->Count(), 100 + 10 + 10);
+    EXPECT_EQ(results->GetTotalRewardAmount(false).BaseReward->Count(), 100);
+}
+
+TEST_F(CResultsTest, AShotThatKillsADriverIsNotCountedAsFired)
+{
+    Shoot();
+    Hit(EAgentState::Dead, 50, ServerData::EBodyPart::UpperBody, EDamageSourceType::Player, EAgentType::Driver);
+    EXPECT_EQ(Snipe.ShotsFired(), 0);
+    EXPECT_EQ(Snipe.DriverKills(), 1);
+}
+
+TEST_F(CResultsTest, ABlastCountsAsAnExplosiveKillEvenIfTheAgentLivesExplosiveAmmoOnlyWhenItKills)
+{
+    Hit(EAgentState::RecoveringHurt, 50, ServerData::EBodyPart::UpperBody, EDamageSourceType::Explosion);
+    Hit(EAgentState::RecoveringHurt, 50, ServerData::EBodyPart::UpperBody, EDamageSourceType::ExplosionAmmo);
+    EXPECT_EQ(Snipe.ExplosiveKills(), 1);
+    Hit(EAgentState::Dead, 50, ServerData::EBodyPart::UpperBody, EDamageSourceType::ExplosionAmmo);
+    EXPECT_EQ(Snipe.ExplosiveKills(), 2);
+}
+
+TEST_F(CResultsTest, WithoutShotsThereIsNoAccuracyAndThePlayStyleIsChosenOnceUntilReset)
+{
+    EXPECT_EQ(Snipe.GetGameplayStats().Accuracy, 0.0f);
+    Bus.Send(CAgentsWaveStartedSignal(0, 4, ServerData::EMissionWaveType::Normal, {}));
+    const EPlayStyleId first = Snipe.GetPlayStyle();
+    EXPECT_EQ(Snipe.GetPlayStyle(), first);
+    EXPECT_EQ(Rewards.Recorded, 1);
+    // No alert among 4 agents at 35 % (round(1.4) = 1): a ghost; no shots: no dead eye.
+    EXPECT_EQ(Rewards.Triggered, (std::vector<EPlayStyleId>{EPlayStyleId::Ghost}));
+    Bus.Send(CMissionRetrySignal());
+    Snipe.GetPlayStyle();
+    EXPECT_EQ(Rewards.Recorded, 2);
+}
+
+TEST(CMissionRewardsTest, GameplayCashBonusesRaiseTheBaseAndSplitTheWheelParts)
+{
+    const auto reward = ServerData::CConsumableValueEntity::SoftCurrency(1000);
+    const auto none = CMissionRewardsSource::ApplyGameplayCashBonuses(reward, 0, 0, 0, 0.5f);
+    EXPECT_EQ(none.BaseReward->Count(), 1000);
+    EXPECT_EQ(none.FreeLuckyWheelPart->Count(), 0);
+    const auto some = CMissionRewardsSource::ApplyGameplayCashBonuses(reward, 0.3f, 0.1f, 0.2f, 0.5f);
+    EXPECT_EQ(some.BaseReward->Count(), 1150);
+    EXPECT_EQ(some.FreeLuckyWheelPart->Count(), 100);
+    EXPECT_EQ(some.PremiumLuckyWheelPart->Count(), 200);
+}
+
+} // namespace
