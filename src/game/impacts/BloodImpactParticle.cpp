@@ -4,6 +4,7 @@
 #include "engine/random/StandardRandom.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
+#include "game/world/Layer.h"
 #include "platform/content/Template.h"
 
 #include <glm/gtx/quaternion.hpp>
@@ -21,7 +22,8 @@ void CBloodSplashCollision::Setup(CVfxCollection& vfxCollection, int particlesCo
     _bloodSplashSize = bloodSplashSize;
     _bloodSpread->SetBurstCount(particlesCount);
     Transform().SetLocalScale(Platform::vec3(multiplierSize));
-    _bloodSpread->SetCollisionAction([this](Platform::vec3 point, Platform::vec3 normal) { OnParticleCollision(point, normal); });
+    _bloodSpread->SetCollisionAction(CLayerMask::Environment(),
+                                     [this](Platform::vec3 point, Platform::vec3 normal) { OnParticleCollision(point, normal); });
 }
 
 void CBloodSplashCollision::OnParticleCollision(Platform::vec3 point, Platform::vec3 normal)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/impacts/Impact.h"
-#include "game/vfx/ParticleSystem.h"
+#include "game/vfx/TimedVisual.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace Morvik
 {
@@ -17,7 +18,7 @@ public:
     void OnParticleCollision(Platform::vec3 point, Platform::vec3 normal);
 
 private:
-    Platform::CRef<CParticleSystem> _bloodSpread;
+    Platform::CRef<Platform::CParticleSystem> _bloodSpread;
     CVfxCollection* _vfxCollection = nullptr;
     SParticleSizeRange _bloodSplashSize;
 

@@ -1,7 +1,6 @@
 #include "game/impacts/Impact.h"
 
 #include "game/impacts/ImpactCollection.h"
-#include "game/vfx/ParticleSystem.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 

@@ -3,9 +3,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioHandle.h"
 #include "game/hits/EImpactId.h"
-#include "game/vfx/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
@@ -39,10 +39,10 @@ public:
     /// Scale back to 1, then back to the collection.
     void ReturnToPool();
 
-    CParticleSystem* Particles() const { return _particles.Get(); }
+    Platform::CParticleSystem* Particles() const { return _particles.Get(); }
 
 protected:
-    Platform::COptionalRef<CParticleSystem> _particles;
+    Platform::COptionalRef<Platform::CParticleSystem> _particles;
     Platform::COptionalRef<CImpactAudio> _audioObject;
     CImpactCollection* _collection = nullptr;
     bool _isInitialized = false;

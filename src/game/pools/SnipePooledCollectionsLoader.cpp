@@ -5,10 +5,10 @@
 #include "game/mission/MissionBundleConverter.h"
 #include "game/modes/GameModeData.h"
 #include "game/ragdolls/Ragdoll.h"
-#include "game/vfx/ParticleSystem.h"
 #include "game/vfx/VfxPool.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Lifetime.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <set>
 #include <vector>
@@ -22,7 +22,7 @@ namespace Detail
 /// Every particle system below an effect, switched on, with one particle out, so its first real use costs nothing new.
 void PrepareParticles(Platform::CComponent& effect)
 {
-    for (CParticleSystem* particles : effect.Object().GetComponentsInChildren<CParticleSystem>(true))
+    for (Platform::CParticleSystem* particles : effect.Object().GetComponentsInChildren<Platform::CParticleSystem>(true))
     {
         particles->Object().SetActive(true);
         particles->Emit(1);

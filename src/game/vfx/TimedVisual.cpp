@@ -26,7 +26,7 @@ void CTimedVisual::Setup(CVfxCollection& collection, float stopEmissionInSeconds
         _eventBus->Subscribe(this, &CTimedVisual::OnGameTimeTick);
         _subscribed = true;
     }
-    for (CParticleSystem* particles : ParticleSystems())
+    for (Platform::CParticleSystem* particles : ParticleSystems())
     {
         particles->Play();
     }
@@ -105,30 +105,29 @@ void CTimedVisual::SetLayer(int layer)
 
 void CTimedVisual::SetStartParticleSize(SParticleSizeRange size)
 {
-    for (CParticleSystem* particles : ParticleSystems())
+    for (Platform::CParticleSystem* particles : ParticleSystems())
     {
-        particles->SetStartSize(size);
+        particles->SetStartSize({size.Min, size.Max});
     }
 }
 
 void CTimedVisual::SetScaleStartParticleSize(float scale)
 {
-    for (CParticleSystem* particles : ParticleSystems())
+    for (Platform::CParticleSystem* particles : ParticleSystems())
     {
         const bool remembered = std::any_of(_defaultStartSize.begin(), _defaultStartSize.end(),
                                             [particles](const auto& entry) { return entry.first.Get() == particles; });
         if (!remembered)
         {
-            _defaultStartSize.emplace_back(Platform::CRef<CParticleSystem>(particles), particles->StartSize());
+            _defaultStartSize.emplace_back(Platform::CRef<Platform::CParticleSystem>(particles), particles->StartSize());
         }
-        const SParticleSizeRange size = particles->StartSize();
-        particles->SetStartSize({size.Min * scale, size.Max * scale});
+        particles->SetStartSize(particles->StartSize() * scale);
     }
 }
 
 void CTimedVisual::StopEmission()
 {
-    for (CParticleSystem* particles : ParticleSystems())
+    for (Platform::CParticleSystem* particles : ParticleSystems())
     {
         particles->Stop();
     }
@@ -139,9 +138,9 @@ bool CTimedVisual::IsActive() const
     return Object().ActiveInHierarchy();
 }
 
-std::vector<CParticleSystem*> CTimedVisual::ParticleSystems() const
+std::vector<Platform::CParticleSystem*> CTimedVisual::ParticleSystems() const
 {
-    return Object().GetComponentsInChildren<CParticleSystem>(true);
+    return Object().GetComponentsInChildren<Platform::CParticleSystem>(true);
 }
 
 std::vector<Platform::CTransform*> CTimedVisual::AllTransforms() const

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/pools/PooledObject.h"
-#include "game/vfx/ParticleSystem.h"
 #include "game/vfx/Visual.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <optional>
 #include <vector>
@@ -23,6 +23,15 @@ namespace Morvik
 {
 
 struct CGameTimeTickSignal;
+
+/// A start size drawn between two values for each particle.
+struct SParticleSizeRange
+{
+    float Min = 0.1f;
+    float Max = 0.1f;
+
+    friend bool operator==(const SParticleSizeRange&, const SParticleSizeRange&) = default;
+};
 
 /// The common visual: plays its particles for a while on the mission clock, lets them fade for a while more, then
 /// returns itself. It pauses with the game and slows in the kill camera. Whatever one use overrides (parent, layer,
@@ -50,7 +59,7 @@ public:
     void StopEmission();
 
     bool IsActive() const;
-    std::vector<CParticleSystem*> ParticleSystems() const;
+    std::vector<Platform::CParticleSystem*> ParticleSystems() const;
     std::vector<Platform::CTransform*> AllTransforms() const;
 
     float EmissionTimeLeft() const { return _emissionTime; }
@@ -73,7 +82,7 @@ private:
     bool _isParentOverridden = false;
     std::optional<int> _previousLayer;
     std::optional<Platform::vec3> _previousScale;
-    std::vector<std::pair<Platform::CRef<CParticleSystem>, SParticleSizeRange>> _defaultStartSize;
+    std::vector<std::pair<Platform::CRef<Platform::CParticleSystem>, Platform::vec2>> _defaultStartSize;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
 
     AUTHORED_FIELDS(CTimedVisual, _stopEmissionInSeconds, _endInSeconds)

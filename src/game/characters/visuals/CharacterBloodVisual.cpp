@@ -5,7 +5,6 @@
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterBodyPartCollection.h"
 #include "game/characters/CharacterModel.h"
-#include "game/vfx/ParticleSystem.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/world/Layer.h"
