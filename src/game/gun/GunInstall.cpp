@@ -32,6 +32,7 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/world/PlayerRotation.h"
 #include "game/world/PointHandler.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
@@ -47,14 +48,24 @@ namespace Detail
 {
 
 template <class T>
-T& RequireGameplayComponent(Platform::CScene& scene)
+T* FindGameplayComponent(Platform::CScene& scene)
 {
     for (Platform::CObject* root : scene.Roots())
     {
         if (T* found = root->GetComponentInChildren<T>(true))
         {
-            return *found;
+            return found;
         }
+    }
+    return nullptr;
+}
+
+template <class T>
+T& RequireGameplayComponent(Platform::CScene& scene)
+{
+    if (T* found = FindGameplayComponent<T>(scene))
+    {
+        return *found;
     }
     throw std::logic_error("The gameplay scene " + scene.Name() + " has no " + Platform::TypeName<T>() +
                            "; the gun and the kill camera need it.");
@@ -64,6 +75,18 @@ T& RequireGameplayComponent(Platform::CScene& scene)
 
 void InstallGun(Platform::CContainer& container, Platform::CScene& scene)
 {
+    // Only the gameplay scene, the one with the mission clock, carries the gun's cameras.
+    if (!Detail::FindGameplayComponent<CGameTime>(scene))
+    {
+        return;
+    }
+    if (!Detail::FindGameplayComponent<CGameCameraController>(scene) && !Detail::FindGameplayComponent<CBulletTimeController>(scene) &&
+        !Detail::FindGameplayComponent<CPostProcessingHandler>(scene))
+    {
+        Platform::LogWarning("The gameplay scene {} has no gameplay camera, kill camera or post-processing; the gun is not installed",
+                             scene.Name());
+        return;
+    }
     auto& cameraController = Detail::RequireGameplayComponent<CGameCameraController>(scene);
     auto& bulletTime = Detail::RequireGameplayComponent<CBulletTimeController>(scene);
     auto& postProcessing = Detail::RequireGameplayComponent<CPostProcessingHandler>(scene);

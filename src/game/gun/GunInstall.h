@@ -13,7 +13,8 @@ namespace Morvik
 /// services (hit handling, ammo perks, blasts and their chain delay, the bullet factory, the hostage-rescue ammunition),
 /// the kill camera's services, the gameplay camera, kill camera and post-processing from the scene, the enemy health,
 /// the still frame and freeze (non-lazy), the gore setting and the player's mission results.
-/// Throws, naming what is missing, when the scene lacks one of its components.
+/// Other scenes (the mission's, the location's) are left alone. A gameplay scene with none of the gun's cameras gets a
+/// warning and nothing; one with some of them throws, naming what is missing.
 void InstallGun(Platform::CContainer& container, Platform::CScene& scene);
 
 } // namespace Morvik
