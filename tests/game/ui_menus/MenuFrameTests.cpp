@@ -174,6 +174,15 @@ TEST_F(CMenuFrameTest, OpenSignalsOpenOrToggleAndCloseSignalsCloseWhatIsActive)
     Player.Bus.Send(CGameModeDeactivatedSignal(nullptr, EGameMode::MainMenu));
     EXPECT_EQ(Manager().QueuedCommandCount(), 0u);
     EXPECT_FALSE(Manager().IsActive());
+
+    // A menu the scene cannot make is an error of its own; the signal still reaches everyone else.
+    int heard = 0;
+    Player.Bus.Subscribe<COpenMenuSignal>([&](const COpenMenuSignal&) { ++heard; });
+    Open(EMenuId::DioramaMenu);
+    EXPECT_EQ(heard, 1);
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("DioramaMenu"), std::string::npos);
+    Errors.clear();
 }
 
 TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)

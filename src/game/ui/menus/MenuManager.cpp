@@ -43,6 +43,7 @@
 #include "game/ui/popups/WeaponPopUpOfferUpMenu.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -283,6 +284,18 @@ CTask<> CMenuManager::CheckClaimPrizeOpened()
     }
 }
 
+void CMenuManager::Route(EMenuId id, const std::function<void()>& route)
+{
+    try
+    {
+        route();
+    }
+    catch (...)
+    {
+        LogCurrentException(Format("opening menu {0}", EnumName(id)));
+    }
+}
+
 void CMenuManager::OnGameModeDeactivated()
 {
     if (IsActive())
@@ -319,15 +332,19 @@ void CMenuManager::OnOpenMenu(const COpenMenuSignal& signal)
     {
         TryCloseTopmostMenu();
     }
-    IMenu& menu = GetMenu(static_cast<std::int32_t>(id));
-    if (menu.State() == EMenuState::Opened)
-    {
-        CloseMenu(id);
-    }
-    else
-    {
-        OpenMenu(id);
-    }
+    Route(id,
+          [&]
+          {
+              IMenu& menu = GetMenu(static_cast<std::int32_t>(id));
+              if (menu.State() == EMenuState::Opened)
+              {
+                  CloseMenu(id);
+              }
+              else
+              {
+                  OrvaneEngine::CMenuManager::OpenMenu(static_cast<std::int32_t>(id));
+              }
+          });
 }
 
 void CMenuManager::OnCloseMenu(const CCloseMenuSignal& signal)

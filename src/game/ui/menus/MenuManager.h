@@ -6,6 +6,7 @@
 #include "platform/core/Task.h"
 #include "platform/scene/Object.h"
 
+#include <functional>
 #include <memory>
 
 namespace Morvik
@@ -46,17 +47,23 @@ public:
     using OrvaneEngine::CMenuManager::IsMenuActive;
 
     /// Opens one menu of id `id` with a set-up on its class; the set-up runs right before it starts to open.
+    /// A menu that cannot be made (no reference, a template of another class) is logged, so that the signal that
+    /// asked for it still reaches its other subscribers.
     template <class T>
     void OpenMenuWith(EMenuId id, std::function<void(T&)> setUp)
     {
-        OpenMenu<T>(static_cast<std::int32_t>(id), std::move(setUp));
+        Route(id, [&] { OpenMenu<T>(static_cast<std::int32_t>(id), std::move(setUp)); });
     }
-    void OpenMenu(EMenuId id) { OrvaneEngine::CMenuManager::OpenMenu(static_cast<std::int32_t>(id)); }
+    void OpenMenu(EMenuId id)
+    {
+        Route(id, [&] { OrvaneEngine::CMenuManager::OpenMenu(static_cast<std::int32_t>(id)); });
+    }
     void CloseMenu(EMenuId id) { OrvaneEngine::CMenuManager::CloseMenu(static_cast<std::int32_t>(id)); }
     using OrvaneEngine::CMenuManager::CloseMenu;
     using OrvaneEngine::CMenuManager::OpenMenu;
 
 private:
+    void Route(EMenuId id, const std::function<void()>& route);
     void OnGameModeDeactivated();
     void OnSetTutorialCommentator(const CSetTutorialCommentatorSignal& signal);
     void OnSetTutorialShootHelper(const CSetTutorialShootHelperSignal& signal);
