@@ -15,6 +15,7 @@
 #include "game/graphics/FpsCounter.h"
 #include "game/input/KeyInputs.h"
 #include "game/input/TouchInput.h"
+#include "game/mission/GameTime.h"
 #include "game/modes/BlankCamera.h"
 #include "game/modes/MorvikBundleManager.h"
 #include "game/modes/SceneBuilders.h"
@@ -144,8 +145,12 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     builders.Register("Base", BuildBaseScene);
     builders.Register("_Blank", {});
     builders.Register("MainMenu", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });
-    // PENDING: the play-mode scene's mission clock (CGameTime) joins once the mission's tuning file is in the content.
-    builders.Register("PlayMode", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"Base"}); });
+    builders.Register("PlayMode",
+                      [](Platform::CScene& scene)
+                      {
+                          BuildGameplayScene(scene, {"Base"});
+                          scene.CreateObject("GameTime").AddComponent<CGameTime>();
+                      });
     // The mission's container is a child of the play-mode scene's.
     builders.Register("AfghanistanBaseScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("AfghanistanBase01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });

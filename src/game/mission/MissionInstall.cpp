@@ -103,6 +103,11 @@ static void InstallPlayModeScene(Platform::CContainer& container, CGameTime& gam
     container.Bind<CMissionEventHandler>().AsSingle();
     container.Bind<CMissionStartHandler>().AsSingle().NonLazy();
     container.Bind<CMissionCleaner>().AsSingle().NonLazy();
+    // The end rules ask whether a weapon can be bought after a boss; nothing else binds that helper yet.
+    if (!container.HasBinding(typeid(CWeaponPropagationHelper)))
+    {
+        container.Bind<CWeaponPropagationHelper>().AsSingle();
+    }
     container.Bind<CMissionEndHandler>().AsSingle().NonLazy();
     container.Bind<CTargetsHandler>().AsSingle().NonLazy();
     container.Bind<CSnipeTutorialStateProvider>().AsSingle().NonLazy();
