@@ -1,0 +1,119 @@
+#include "game/characters/CharacterBodyPart.h"
+#include "game/characters/CharacterModel.h"
+#include "game/world/PlayerPoint.h"
+#include "game/world/Waypoint.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace
+{
+
+using namespace Morvik;
+using namespace Platform;
+using ServerData::EBodyPart;
+using ServerData::EWaypointId;
+
+/// The game's own content, read from the sources as the bake checks it, with the game's components.
+class CLevelContentTest : public testing::Test
+{
+protected:
+    ~CLevelContentTest() override
+    {
+        Scene.DestroyAll();
+        Scene.FlushDestroyed();
+    }
+    static std::filesystem::path Content()
+    {
+        return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
+    }
+    CObject& Load(const std::string& source)
+    {
+        CTemplateLoader loader(
+            [this](std::string_view name) -> const CJson&
+            {
+                auto found = Includes.find(std::string(name));
+                if (found == Includes.end())
+                {
+                    found =
+                        Includes
+                            .emplace(std::string(name), LoadYamlFile((Content() / "templates" / (std::string(name) + ".yaml")).string()))
+                            .first;
+                }
+                return found->second;
+            });
+        return loader.Instantiate(LoadYamlFile((Content() / source).string()), Scene, nullptr, source);
+    }
+    template <class T>
+    static void Collect(CObject& object, std::vector<T*>& found)
+    {
+        if (auto* component = object.GetComponent<T>())
+        {
+            found.push_back(component);
+        }
+        for (CObject* child : object.Children())
+        {
+            Collect(*child, found);
+        }
+    }
+
+    CScene Scene{"Content"};
+    std::map<std::string, CJson> Includes;
+};
+
+TEST_F(CLevelContentTest, TheFirstMissionHasItsPointsAndNoneIsBehindThePlayer)
+{
+    CObject& mission = Load("scenes/afghanistan/AfghanistanBase01Mission01.yaml");
+    std::vector<CPlayerPoint*> players;
+    std::vector<CWaypoint*> points;
+    Collect(mission, players);
+    Collect(mission, points);
+    ASSERT_EQ(players.size(), 1u);
+    std::set<EWaypointId> ids;
+    for (CWaypoint* point : points)
+    {
+        EXPECT_TRUE(ids.insert(point->WaypointId()).second) << "two points are " << EnumName(point->WaypointId());
+        EXPECT_EQ(point->Object().Name(), EnumName(point->WaypointId())) << "a point is named as the scripts name it";
+        EXPECT_TRUE(players[0]->IsWithinLookRange(point->Transform().Position(), 90.0f)) << EnumName(point->WaypointId());
+    }
+    // What the first mission's scripts spawn at and fight from.
+    for (auto id :
+         {EWaypointId::SpawnPoint1, EWaypointId::SpawnPoint2, EWaypointId::SpawnPoint3, EWaypointId::SpawnPoint4, EWaypointId::SpawnPoint5,
+          EWaypointId::SpawnPoint6, EWaypointId::SpawnPoint7, EWaypointId::StandPoint1, EWaypointId::StandPoint19, EWaypointId::CoverPoint1,
+          EWaypointId::CoverPoint7, EWaypointId::VehicleSpawnPoint4, EWaypointId::ParachuteSpawnPoint1, EWaypointId::DroneSpawnPoint1})
+    {
+        EXPECT_TRUE(ids.contains(id)) << EnumName(id);
+    }
+}
+
+TEST_F(CLevelContentTest, EveryCharacterHasOneZoneForEachBodyPartAndItsAnchors)
+{
+    for (const char* source : {"templates/characters/AirportBasic.yaml", "templates/characters/InsurgentBasic.yaml",
+                               "templates/characters/shared/Civilian.yaml"})
+    {
+        CObject& character = Load(source);
+        std::vector<CCharacterBodyPart*> zones;
+        Collect(character, zones);
+        std::map<EBodyPart, int> count;
+        for (CCharacterBodyPart* zone : zones)
+        {
+            ++count[zone->Part()];
+            // A zone is a bone, so that ragdolls and animation move the collider that bullets strike.
+            EXPECT_EQ(zone->Object().Name(), EnumName(zone->Part())) << source;
+        }
+        for (int part = static_cast<int>(EBodyPart::Head); part <= static_cast<int>(EBodyPart::RightToe); ++part)
+        {
+            EXPECT_EQ(count[static_cast<EBodyPart>(part)], 1) << source << " " << EnumName(static_cast<EBodyPart>(part));
+        }
+        EXPECT_NE(character.FindPath("Root/LowerBody/Spine/UpperBody/RightUpperArm/RightLowerArm/RightHand/ShootPoint"), nullptr);
+        EXPECT_NE(character.GetComponent<CCharacterModel>(), nullptr) << source;
+    }
+}
+
+} // namespace
