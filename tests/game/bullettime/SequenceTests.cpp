@@ -1,0 +1,245 @@
+#include "engine/events/RootEventBus.h"
+#include "game/bullets/BaseBullet.h"
+#include "game/bullets/HitHandler.h"
+#include "game/bullets/HostageRescueBulletModifier.h"
+#include "game/bullets/PerkImpactVfxHandler.h"
+#include "game/bullets/RaycastShoot.h"
+#include "game/bullettime/BulletTimeAnimation.h"
+#include "game/bullettime/BulletTimeChanceGenerator.h"
+#include "game/bullettime/BulletTimeController.h"
+#include "game/bullettime/IBulletTimeServices.h"
+#include "game/bullettime/PostProcessingHandler.h"
+#include "game/camera/GameCameraController.h"
+#include "game/hits/ExplosionHandler.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/player/User.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shooting/Raycaster.h"
+#include "game/vfx/VfxCollection.h"
+#include "game/vfx/VfxPool.h"
+#include "game/world/Layer.h"
+#include "game/world/PlayerRotation.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Scheduler.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "services/cloud/RemoteConfigValue.h"
+#include "support/game/GunFakes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace MorvikTest;
+using namespace Platform;
+
+namespace
+{
+
+constexpr const char* RigYaml = R"(
+name: KillCamera
+components:
+  - type: CBulletTimeAnimation
+    fields: {chanceAnimations: [{Clip: fly, TimeChangeCurve: [[0, 1], [1, 1]], BaseTimeCameraAnimation: 1, Chance: 1}]}
+  - type: CBulletTimeController
+    fields: {bulletTimeAnimation: ".#CBulletTimeAnimation", bulletTimeObject: "Rig/Bullet#CBulletTimeObject", moveTransform: Rig,
+             bulletTransform: Rig/Bullet, pointTransform: Rig/Point, brain: "Camera#CCameraBrain", bulletCamera: "BulletCamera#CVirtualCamera",
+             hitCamera: "HitCamera#CVirtualCamera", bulletTimeRenderCamera: "Camera#CCamera", bulletSpeed: 8, offsetTimeEndAnimation: 1,
+             timeScale: 0.01, bulletTimeOffsetCameraData: [{BulletTimeType: 1, CameraStopDistance: 2, RadiusCameraFollowOffset: 3}]}
+  - type: CPostProcessingHandler
+children:
+  - name: Rig
+    children:
+      - name: Bullet
+        components: [{type: CBulletTimeObject}]
+      - name: Point
+  - name: Camera
+    components: [{type: CCamera}, {type: CCameraBrain, fields: {camera: "Camera#CCamera"}}]
+  - name: BulletCamera
+    components: [{type: CVirtualCamera}]
+  - name: HitCamera
+    components: [{type: CVirtualCamera, fields: {priority: 20}}]
+  - name: Gameplay
+    components:
+      - type: CGameCameraController
+        fields: {brain: "Gameplay/Base#CCameraBrain", virtualCamera: "Gameplay/View#CVirtualCamera", baseCamera: "Gameplay/Base#CCamera"}
+    children:
+      - name: Base
+        components: [{type: CCamera}, {type: CCameraBrain, fields: {camera: "Gameplay/Base#CCamera"}}]
+      - name: View
+        components: [{type: CVirtualCamera}]
+)";
+
+class CFakeServices final : public IBulletTimeServices
+{
+public:
+    bool IsDuelActive() const override { return Duel; }
+    void AlertShotTargets() override { ++Alerts; }
+    bool AlwaysBulletTime() const override { return false; }
+    SBulletTimeChanceSetup GetChanceSetup() const override { return {}; }
+    std::optional<ServerData::ESceneObject> SceneObjectOf(const CObject&) const override { return std::nullopt; }
+    bool Duel = false;
+    int Alerts = 0;
+};
+
+class CFakeState final : public IBulletTimeMissionState
+{
+public:
+    int RemainingEnemyCount() const override { return 3; }
+    bool IsLastWave() const override { return false; }
+};
+
+class CFakeRemote final : public IRemoteConfig
+{
+public:
+    CTask<> TryFetchAsync(float) override { return CompletedTask(); }
+    CTask<> TryActivateFetchedDataAsync() override { return CompletedTask(); }
+    Tessaro::SRemoteConfigValue GetValue(ERemoteConfigKey) const override { return Tessaro::SRemoteConfigValue("key", "true"); }
+};
+
+// A whole kill camera over one enemy 20 units down the line of fire.
+class CKillCameraSequenceTest : public testing::Test
+{
+protected:
+    CKillCameraSequenceTest()
+    {
+        CLayer::Apply();
+        Bus.AddTaskHandler<CBlockDragInputRequest>([this](const CBlockDragInputRequest& request) { DragBlocked = request.IsBlockInput; });
+        Bus.Subscribe<CBulletTimeSignal>([this](const CBulletTimeSignal& signal) { Signals.push_back(signal.IsActive); });
+
+        CObject& rig = Loader.Instantiate(ParseYaml(RigYaml, "kill_camera.yaml"), Scene);
+        Controller = &rig.RequireComponent<CBulletTimeController>();
+        Post = &rig.RequireComponent<CPostProcessingHandler>();
+        Camera = &rig.FindPath("Gameplay")->RequireComponent<CGameCameraController>();
+        Camera->Inject(Bus, nullptr);
+        Camera->Initialize();
+        Post->Inject(Remote, Cts, nullptr);
+        Post->Construct();
+
+        Pool = &Scene.CreateObject("Pool").AddComponent<CVfxPool>();
+        Vfx = std::make_unique<CVfxCollection>(Bus, *Pool);
+        Perks = std::make_unique<CPerkImpactVfxHandler>(*Vfx);
+        Rotation = &Scene.CreateObject("Rotation").AddComponent<CPlayerRotation>();
+        Hits = std::make_unique<CHitHandler>(Targets, *Perks, *Rotation, Bus);
+        Blasts = std::make_unique<CExplosionHandler>(Bus, Targets, *Vfx, Config);
+        Hostage = std::make_unique<CHostageRescueBulletModifier>(Config, *Hits);
+        Controller->Inject(Bus, Cts, Services, State, Clock, *Blasts, *Camera, *Post, *Hostage, nullptr, nullptr);
+        Controller->Initialize();
+        Controller->ChanceGenerator().SetChances(0, 0, 0, 1);
+
+        Muzzle = &Scene.CreateObject("Muzzle");
+        CObject& enemyObject = Scene.CreateObject("Enemy");
+        enemyObject.SetLayer(CLayer::Character);
+        enemyObject.Transform().SetPosition({0, 0, 20});
+        enemyObject.AddComponent<CSphereCollider>();
+        Enemy = &enemyObject.AddComponent<CFakeBodyPart>();
+
+        RaycastShoot = std::make_unique<CRaycastShoot>(Muzzle->Transform(), 1.0f, Raycaster, Bus);
+        SBulletContext context;
+        context.Damage = 100;
+        auto modifier = std::make_shared<CRecordingModifier>();
+        Modifier = modifier.get();
+        context.Modifier = modifier;
+        Bullet = std::make_unique<CBaseBullet>(std::move(context), 300.0f, Bus, Cts, *RaycastShoot, Muzzle->Transform(), *Controller);
+    }
+    ~CKillCameraSequenceTest() override { Scene.DestroyAll(); }
+
+    void Start()
+    {
+        ASSERT_TRUE(Controller->TryShowAnimation(*Bullet, {ImpactOn(*Enemy)}));
+        EXPECT_FLOAT_EQ(Clock.Scale, 0.01f);
+        Controller->ShowBulletTimeAnimation(Muzzle->Transform(), *Bullet);
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60.0f)
+        {
+            Scheduler.Step(1.0f / 60.0f);
+            Scene.RunStarts();
+            Scene.RunUpdates();
+            Scene.RunLateUpdates();
+        }
+    }
+    void ExpectHandedBack()
+    {
+        EXPECT_FALSE(Controller->IsBulletTimeActive());
+        EXPECT_EQ(Signals.back(), false);
+        EXPECT_FALSE(DragBlocked);
+        EXPECT_FLOAT_EQ(Clock.Scale, 1.0f);
+        EXPECT_FLOAT_EQ(Scheduler.TimeScale(), 1.0f);
+        EXPECT_FLOAT_EQ(Controller->ScaleHandler().BulletTimeScale(), 1.0f);
+        EXPECT_TRUE(Camera->IsCameraActive());
+    }
+
+    CScheduler Scheduler;
+    CPhysicsWorld Physics;
+    OrvaneEngine::CRootEventBus Bus;
+    CFakeCts Cts;
+    CFakeRemote Remote;
+    CFakeServices Services;
+    CFakeState State;
+    CFakeClock Clock;
+    CGameplayConfig Config;
+    CMissionTargetCollection Targets{Bus};
+    CRaycaster Raycaster;
+    CScene Scene{"Gameplay"};
+    CTemplateLoader Loader;
+    CBulletTimeController* Controller = nullptr;
+    CPostProcessingHandler* Post = nullptr;
+    CGameCameraController* Camera = nullptr;
+    CVfxPool* Pool = nullptr;
+    std::unique_ptr<CVfxCollection> Vfx;
+    std::unique_ptr<CPerkImpactVfxHandler> Perks;
+    CPlayerRotation* Rotation = nullptr;
+    std::unique_ptr<CHitHandler> Hits;
+    std::unique_ptr<CExplosionHandler> Blasts;
+    std::unique_ptr<CHostageRescueBulletModifier> Hostage;
+    CObject* Muzzle = nullptr;
+    CFakeBodyPart* Enemy = nullptr;
+    std::unique_ptr<CRaycastShoot> RaycastShoot;
+    CRecordingModifier* Modifier = nullptr;
+    std::unique_ptr<CBaseBullet> Bullet;
+    std::vector<bool> Signals;
+    bool DragBlocked = false;
+};
+
+TEST_F(CKillCameraSequenceTest, TheBulletFliesToTheEnemyHitsItOnceAndEverythingIsHandedBack)
+{
+    Start();
+    EXPECT_TRUE(Controller->IsBulletTimeActive());
+    EXPECT_TRUE(DragBlocked);
+    EXPECT_FALSE(Camera->IsCameraActive());
+    Run(0.5f);
+    EXPECT_TRUE(Modifier->Delivered.empty()); // still approaching
+    Run(3);
+    EXPECT_EQ(Modifier->Count(Enemy), 1);
+    EXPECT_EQ(Services.Alerts, 1);
+    ExpectHandedBack();
+}
+
+TEST_F(CKillCameraSequenceTest, ASkipDeliversTheHitAtOnceAndEndsTheSequence)
+{
+    Start();
+    Run(0.3f);
+    Bus.ProcessTask(CSkipBulletTimeRequest());
+    EXPECT_EQ(Modifier->Count(Enemy), 1);
+    Run(0.1f);
+    ExpectHandedBack();
+    // A second skip, now idle, does nothing.
+    Bus.ProcessTask(CSkipBulletTimeRequest());
+    Run(2);
+    EXPECT_EQ(Modifier->Count(Enemy), 1);
+}
+
+TEST_F(CKillCameraSequenceTest, DuelsHaveNoKillCamera)
+{
+    Services.Duel = true;
+    EXPECT_FALSE(Controller->TryShowAnimation(*Bullet, {ImpactOn(*Enemy)}));
+}
+
+} // namespace
