@@ -157,7 +157,6 @@ std::shared_ptr<CAgent> CAgentFactory::Create(ServerData::ECharacterId character
     auto agent = std::make_shared<CAgent>(Services(), std::move(agentSpawn));
     agent->Construct();
     agent->Initialize();
-    _agents.push_back(agent);
     return agent;
 }
 

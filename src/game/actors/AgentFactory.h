@@ -36,6 +36,8 @@ public:
 
     void Inject(IShowAgentProvider* showAgentProvider) { _showAgentProvider = showAgentProvider; }
 
+    /// The agent belongs to whoever keeps it: the mission's target collection keeps it listed, dead or alive, until it
+    /// clears its targets. An agent dropped by everyone stops with its last holder.
     /// An agent of a wave spawn. Throws COrvaneException for a spawn without a character.
     std::shared_ptr<CAgent> Create(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
                                    ServerData::EShowAgentType showAgentType, EAgentType agentType, EAgentSubState initialSubState);
@@ -59,9 +61,6 @@ private:
     Platform::CContainer& _container;
     IShowAgentProvider* _showAgentProvider = nullptr;
     std::unique_ptr<SAgentServices> _services;
-    /// Every agent of the mission: the mission's lists hold them by plain pointer until they are cleared, so
-    /// they live as long as the factory, whoever else keeps them.
-    std::vector<std::shared_ptr<CAgent>> _agents;
 };
 
 } // namespace Morvik

@@ -18,10 +18,11 @@ class CImpactCollection;
 class CCharacterHead final : public Platform::CComponent, public OrvaneEngine::IOnReturnToPool
 {
 public:
-    void Inject(CImpactCollection& impactCollection, CGoreHeadshotValueProvider& goreHeadshotValueProvider)
+    /// Both are optional: a model made where neither is bound simply shows no gore.
+    void Inject(CImpactCollection* impactCollection, CGoreHeadshotValueProvider* goreHeadshotValueProvider)
     {
-        _impactCollection = &impactCollection;
-        _goreHeadshotValueProvider = &goreHeadshotValueProvider;
+        _impactCollection = impactCollection;
+        _goreHeadshotValueProvider = goreHeadshotValueProvider;
     }
 
     void TryActivateGoreHeadshot();
