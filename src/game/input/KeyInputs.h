@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/InputSystem.h"
 #include "platform/scene/Component.h"
 
 namespace OrvaneEngine
@@ -7,11 +8,6 @@ namespace OrvaneEngine
 class CEventSystem;
 class IEventBus;
 } // namespace OrvaneEngine
-
-namespace Platform
-{
-class CInputSystem;
-}
 
 namespace Morvik
 {

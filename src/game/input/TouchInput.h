@@ -6,6 +6,7 @@
 #include "game/input/TouchesDb.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Task.h"
+#include "platform/input/InputSystem.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/events/EventHandlers.h"
@@ -18,11 +19,6 @@ namespace OrvaneEngine
 class CEventSystem;
 class IEventBus;
 } // namespace OrvaneEngine
-
-namespace Platform
-{
-class CInputSystem;
-}
 
 namespace Morvik
 {

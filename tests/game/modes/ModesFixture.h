@@ -1,0 +1,264 @@
+#pragma once
+
+// The game loader and the scene manager over real scenes, a real framework and bus, and fakes of the loading screen,
+// the bundle downloads and analytics.
+
+#include "data/campaign/PlayModesConfig.h"
+#include "data/missions/MissionVariants.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/PlayerPrefs.h"
+#include "game/messages/LoadingRequests.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/BundleDownloader.h"
+#include "game/modes/GameLoader.h"
+#include "game/modes/GameModeFactory.h"
+#include "game/modes/GameModeManager.h"
+#include "game/modes/SceneActivationAwaiter.h"
+#include "game/modes/SceneBuilders.h"
+#include "game/modes/SceneConfig.h"
+#include "game/modes/SceneManager.h"
+#include "game/modes/WaitingScreenProvider.h"
+#include "game/player/User.h"
+#include "game/player/UserProvider.h"
+#include "game/privacy/AppAttHandler.h"
+#include "game/privacy/PrivacyPolicyHandler.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/DebugConfig.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/shell/boot/BootFunnels.h"
+#include "game/ui/loading/ILoadingScreen.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "support/game/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ModesTests
+{
+
+using namespace Morvik;
+
+class CNoAnalytics final : public OrvaneEngine::IAnalytics
+{
+public:
+    Platform::CTask<> InitializeAsync() override { return Platform::CompletedTask(); }
+    void SetActiveAnalytics(bool) override {}
+    void SetUserId(std::string_view) override {}
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    void SendData(std::string_view eventName, const OrvaneEngine::CAnalyticsParameters&) override { Events.emplace_back(eventName); }
+
+    std::vector<std::string> Events;
+};
+
+class CFakeLoadingScreen final : public ILoadingScreen
+{
+public:
+    bool IsActive() const override { return Active; }
+    void ShowInstant(ELoadingScreenMode mode) override
+    {
+        Active = true;
+        Calls.push_back("instant " + std::string(Platform::EnumName(mode)));
+    }
+    Platform::CTask<> ShowAsync(ELoadingScreenMode mode, Platform::CCancellationToken) override
+    {
+        Active = true;
+        Calls.push_back("show " + std::string(Platform::EnumName(mode)));
+        return Platform::CompletedTask();
+    }
+    Platform::CTask<> HideAsync(Platform::CCancellationToken) override
+    {
+        Active = false;
+        Calls.emplace_back("hide");
+        return Platform::CompletedTask();
+    }
+
+    bool Active = false;
+    std::vector<std::string> Calls;
+};
+
+/// Fails a given number of times, then succeeds.
+class CFakeDownloader final : public IMorvikGameBundleDownloader
+{
+public:
+    Platform::CTask<bool> DownloadAndLoadRequiredBundles(std::vector<ESceneId>, std::shared_ptr<IGameModeData>) override
+    {
+        ++Attempts;
+        co_return Attempts > Failures;
+    }
+
+    int Failures = 0;
+    int Attempts = 0;
+};
+
+/// The running game's token, cancelled by the test as a reset would.
+class CTestCts final : public OrvaneEngine::ICtsProvider
+{
+public:
+    Platform::CCancellationToken Token() const override { return _source->Token(); }
+    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
+    {
+        return Platform::CCancellationSource::CreateLinked({_source->Token()});
+    }
+    void Reset()
+    {
+        _source->Cancel();
+        _source = std::make_unique<Platform::CCancellationSource>();
+    }
+
+private:
+    std::unique_ptr<Platform::CCancellationSource> _source = std::make_unique<Platform::CCancellationSource>();
+};
+
+class CModesTest : public testing::Test
+{
+protected:
+    CModesTest()
+    {
+        Platform::CLog::SetListener(
+            [this](Platform::ELogSeverity severity, std::string_view line)
+            {
+                if (severity == Platform::ELogSeverity::Error)
+                {
+                    Errors.emplace_back(line);
+                }
+            });
+        Frame();
+        const auto scene = [this](ESceneId id, ESceneTag tags)
+        {
+            CSceneConfig config;
+            config.Id = id;
+            config.Tags = tags;
+            config.ScenePath = "scenes/" + std::string(Platform::EnumName(id)) + ".yaml";
+            Resources.Scenes.Insert(id, config);
+            Builders.Register(std::string(Platform::EnumName(id)),
+                              [](Platform::CScene& built) { built.CreateObject("Root").CreateChild("Child"); });
+        };
+        scene(ESceneId::Base, ESceneTag::DoNotUnload);
+        scene(ESceneId::MainMenu, ESceneTag::None);
+        scene(ESceneId::Armory, ESceneTag::DisableInsteadOfUnload);
+        scene(ESceneId::PlayMode, ESceneTag::Reload);
+        CSceneConfig blank;
+        blank.Id = ESceneId::Blank;
+        blank.ScenePath = "scenes/_Blank.yaml";
+        Resources.Scenes.Insert(ESceneId::Blank, blank);
+        Resources.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
+        Resources.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu}});
+        Bus.AddAsyncTaskHandler<CPlayInterstitialRequest>([](const CPlayInterstitialRequest&, Platform::CCancellationToken)
+                                                          { return Platform::CompletedTask(); });
+        SceneManager.Initialize();
+        Manager.Initialize();
+        Loader.Inject(FirstTimeUserExperience, Privacy, LoadingFunnel, Att, &Screen);
+        Loader.Initialize();
+        for (const char* name : {"load started", "deactivated", "bundles loaded", "loaded", "activated"})
+        {
+            Record(name);
+        }
+        Bus.Subscribe<CSceneLoadedSignal>([this](const CSceneLoadedSignal& s)
+                                          { Log.push_back("scene loaded " + std::string(Platform::EnumName(s.Id))); });
+        Bus.Subscribe<CSceneUnloadedSignal>([this](const CSceneUnloadedSignal& s)
+                                            { Log.push_back("scene unloaded " + std::string(Platform::EnumName(s.Id))); });
+    }
+
+    ~CModesTest() override { Platform::CLog::SetListener({}); }
+
+    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
+
+    void Frame(float delta = 1.0f / 60.0f) { Loop.RunFrame(delta); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Frame();
+        }
+    }
+
+    void Record(const std::string& name)
+    {
+        const auto add = [this, name] { Log.push_back(name); };
+        if (name == "load started")
+            Bus.Subscribe<CGameModeLoadStartedSignal>([add](const auto&) { add(); });
+        if (name == "deactivated")
+            Bus.Subscribe<CGameModeDeactivatedSignal>(
+                [this](const CGameModeDeactivatedSignal& s)
+                {
+                    Log.push_back("deactivated " + std::string(Platform::EnumName(s.GameMode->Id())) + " for " +
+                                  std::string(Platform::EnumName(s.NextGameMode)));
+                });
+        if (name == "bundles loaded")
+            Bus.Subscribe<CGameModeBundlesLoaded>([add](const auto&) { add(); });
+        if (name == "loaded")
+            Bus.Subscribe<CGameModeLoadedSignal>([add](const auto&) { add(); });
+        if (name == "activated")
+            Bus.Subscribe<CGameModeActivatedSignal>([this](const auto&)
+                                                    { Log.push_back(Events->IsInputLocked() ? "activated (locked)" : "activated"); });
+    }
+
+    /// Runs a load to its end, a frame at a time.
+    Platform::CTask<> Load(std::shared_ptr<IGameModeData> mode, bool showLoadingScreen = true)
+    {
+        auto load = Loader.LoadGameModeAsync(std::move(mode), showLoadingScreen);
+        for (int i = 0; i < 600 && !load.IsDone(); ++i)
+        {
+            Frame();
+        }
+        return load;
+    }
+
+    /// The funnels keep their steps in the preferences: a folder of the test's own.
+    struct SPreferences
+    {
+        SPreferences() { OrvaneEngine::CPlayerPrefs::Open(MorvikTest::CPlayerWorld::DefaultSaveFolder()); }
+    };
+
+    std::vector<std::string> Errors;
+    SPreferences Preferences;
+    Platform::CScheduler Scheduler;
+    Platform::CSceneManager Scenes;
+    Platform::CFrameLoop Loop{Scheduler, Scenes};
+    OrvaneEngine::CBuiltInResources BuiltIn;
+    OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
+    OrvaneEngine::CEventSystem* Events = &Scenes.Persistent().CreateObject("EventSystem").AddComponent<OrvaneEngine::CEventSystem>();
+    OrvaneEngine::OrvaneFramework::COrvaneFramework* Framework = &OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+    OrvaneEngine::CRootEventBus Bus;
+    CResourceConfigs Resources;
+    CSceneBuilders Builders{Scenes, {}};
+    CWaitingScreenProvider WaitingScreen;
+    CSceneManager SceneManager{Builders, WaitingScreen, *Framework, *Events, Resources, Bus};
+    CSceneActivationAwaiter Awaiter;
+    CFakeDownloader Downloader;
+    CGameModeManager Manager{Bus};
+    CConnectionStatusProvider ConnectionStatus;
+    ServerData::CPlayModesConfig PlayModes;
+    ServerData::CMissionVariants Variants;
+    MorvikTest::CFakeRemoteConfig Remote;
+    CUser User;
+    CGameModeFactory Factory{ConnectionStatus, PlayModes, Variants, Resources, Remote, User};
+    CDebugConfig Debug{.ShowPopUps = false};
+    CUserProvider UserProvider{Bus};
+    CPrivacyPolicyHandler Privacy{Bus, UserProvider, Debug};
+    CAppAttHandler Att;
+    CNoAnalytics Analytics;
+    CAnalyticsLoadingFunnel LoadingFunnel{Analytics};
+    CFirstTimeUserExperienceFlow FirstTimeUserExperience{Analytics};
+    CFakeLoadingScreen Screen;
+    CTestCts GameCts;
+    CGameLoader Loader{Awaiter, Downloader, Resources, Manager, Factory, SceneManager, GameCts, *Events, Bus};
+    std::vector<std::string> Log;
+};
+
+} // namespace ModesTests
