@@ -209,16 +209,15 @@ void CAgentAnimator::OnShoot()
     }
     ++_shotCount;
     _shootHandler.Shoot();
-    if (_shotCount >= _modelConfig.ShootAnimationCount)
-    {
-        _animator->StopShoot();
-    }
 }
 
 void CAgentAnimator::ShootAnimationEnd()
 {
-    if (_shotCount >= _modelConfig.ShootAnimationCount)
+    // The clip is left only here, at its end, once all its shots are out: were it stopped at the last shot, it
+    // would fade out before reaching its end and the shooting would never be over.
+    if (_animator && _shotCount >= _modelConfig.ShootAnimationCount)
     {
+        _animator->StopShoot();
         _state.EndOfShoot();
     }
 }
