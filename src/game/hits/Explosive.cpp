@@ -20,6 +20,19 @@ float CExplosive::ExplosionForce() const
     return force;
 }
 
+bool CExplosive::TryGetCharacterMaterialHitReaction(CMaterialHitReactionPreset& preset) const
+{
+    for (auto* overrides : Object().GetComponentsInChildren<CExplosiveOverridesProvider>(true))
+    {
+        if (overrides->CharacterHitReactionPreset())
+        {
+            preset = *overrides->CharacterHitReactionPreset();
+            return true;
+        }
+    }
+    return false;
+}
+
 void CExplosive::Explosion()
 {
     if (!_explosionHandler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/characters/visuals/MaterialStatePreset.h"
 #include "game/hits/IImpactable.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
@@ -12,9 +13,12 @@ class CTimedExplosionHandler;
 
 /// The base of explosive scene components: barrels, explodable vehicles, vehicle models. It explodes once until
 /// reset, with its own radius, push and camera shake.
-class CExplosive : public Platform::CComponent, public IDamageSource
+class CExplosive : public Platform::CComponent, public IDamageSource, public ICharacterMaterialHitReactionProvider
 {
 public:
+    /// The hit-reaction look of the first override provider below it that has one.
+    bool TryGetCharacterMaterialHitReaction(CMaterialHitReactionPreset& preset) const override;
+
     CExplosionHandler* ExplosionHandler() const { return _explosionHandler; }
     void SetExplosionHandler(CExplosionHandler* handler) { _explosionHandler = handler; }
     CTimedExplosionHandler* TimedExplosionHandler() const { return _timedExplosionHandler; }
@@ -50,16 +54,23 @@ private:
     AUTHORED_FIELDS(CExplosive, _radiusExplosion, _radiusAlert, _explosionForce, _cameraShakePower, _cameraShakeDuration)
 };
 
-/// Tunes the blast of the explosive above it: a push multiplier.
+/// Tunes the blast of the explosive above it: a push multiplier and the look the characters it strikes flash with.
 class CExplosiveOverridesProvider final : public Platform::CComponent
 {
 public:
     float RagdollForceMultiplier() const { return _ragdollForceMultiplier; }
+    /// The look, when this provider sets one.
+    const CMaterialHitReactionPreset* CharacterHitReactionPreset() const
+    {
+        return _hasCharacterHitReaction ? &_characterHitReaction : nullptr;
+    }
 
 private:
     float _ragdollForceMultiplier = 1.0f;
+    bool _hasCharacterHitReaction = false;
+    CMaterialHitReactionPreset _characterHitReaction;
 
-    AUTHORED_FIELDS(CExplosiveOverridesProvider, _ragdollForceMultiplier)
+    AUTHORED_FIELDS(CExplosiveOverridesProvider, _ragdollForceMultiplier, _hasCharacterHitReaction, _characterHitReaction)
 };
 
 } // namespace Morvik
