@@ -1,10 +1,14 @@
 #include "SpineScene.h"
 #include "data/missions/MissionWave.h"
 #include "data/values/ETutorialType.h"
+#include "game/hostages/Hostage.h"
+#include "game/hostages/HostageCollection.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,38 @@ TEST_F(CDirectorTest, AnEventWithoutAControllerIsRefusedByName)
             }
         },
         std::exception);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CDirectorTest, ATimedWaveOverAtItsStartLeavesNoTimerToCutTheNextEventShort)
+{
+    CompleteTutorialMission();
+    Platform::CTemplateLoader loader;
+    Platform::CObject& hostages = loader.Instantiate(
+        Platform::ParseYaml("name: Hostages\ncomponents: [{type: CHostageCollection}]\n"
+                            "children: [{name: Hostage, components: [{type: CHostage, fields: {hostageId: FemaleIraq}}]}]\n",
+                            "hostages.yaml"),
+        Spine.Scene);
+    auto& collection = hostages.RequireComponent<CHostageCollection>();
+    collection.Inject(Spine.World.Player.Bus);
+    collection.Initialize();
+
+    // Nothing is counted alive, so the timed wave is over as it starts and the rescue after it begins at once.
+    auto script = Script({{true, 5.0f}});
+    script->AddMissionEvent(std::make_unique<CHostageRescueEvent>(EHostageId::FemaleIraq));
+    Spine.Start(*script);
+    EXPECT_EQ(Spine.Director->CurrentEventIndex(), 2);
+    Spine.Step(6.0f);
+    EXPECT_EQ(Spine.Director->CurrentEventIndex(), 2);
+    EXPECT_EQ(LastDeaths, 0);
+
+    collection.GetHostages(EHostageId::FemaleIraq).front()->MarkFreed();
+    Spine.World.Player.Bus.Send(CHostageFreedSignal());
+    EXPECT_EQ(LastDeaths, 1);
 }
 
 } // namespace

@@ -132,12 +132,17 @@ void CMissionEventHandler::StartEvent(int index)
         throw OrvaneEngine::COrvaneException("Can't find mission event controller for " + Platform::TypeName(typeid(missionEvent)));
     }
     _activeEventController = controller;
-    const EMissionEventStartResult result = controller->StartEvent(missionEvent, _currentEventIndex - 1);
+    const int startedIndex = _currentEventIndex;
+    const EMissionEventStartResult result = controller->StartEvent(missionEvent, startedIndex - 1);
     switch (result)
     {
     case EMissionEventStartResult::WaitForTime:
-        // The index is read after StartEvent: a wave that completed during its own start has moved it on already.
-        WaitForTime(_currentEventIndex, _gameTime.GameTime() + missionEvent.EndTimeInSec()).CancelledBy(_ctsProvider.Token()).Forget();
+        // A wave that completed during its own start has moved the list on already; its timer would otherwise cut
+        // the next event short.
+        if (_currentEventIndex == startedIndex)
+        {
+            WaitForTime(startedIndex, _gameTime.GameTime() + missionEvent.EndTimeInSec()).CancelledBy(_ctsProvider.Token()).Forget();
+        }
         return;
     case EMissionEventStartResult::WaitForCompletion:
         return;
