@@ -17,12 +17,13 @@ Platform::CTask<bool> CServerPingHandler::TryPingServerAsync()
     }
     // Real time since start: the game clock may stand still behind a menu.
     const double now = Platform::CScheduler::Current().UnscaledTime();
-    if (_lastPingTime > 0 && now - _lastPingTime < PingInterval)
+    if (_hasPinged && now - _lastPingTime < PingInterval)
     {
         ScheduleTrailingPingAsync(PingInterval - (now - _lastPingTime)).Forget();
         co_return _lastStatus;
     }
     _lastPingTime = now;
+    _hasPinged = true;
     _isPinging = true;
     Platform::CScopeGuard pinged([this] { _isPinging = false; });
     co_await _hitBuilder.GetBuilder(std::make_shared<ServerData::CPingRequest>())

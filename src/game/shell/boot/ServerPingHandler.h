@@ -40,6 +40,8 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     bool _trailingPingScheduled = false;
     double _lastPingTime = 0;
+    // Kept apart from the time, which is 0 in the very first frame.
+    bool _hasPinged = false;
     bool _lastStatus = false;
     bool _isPinging = false;
     bool _autoPing = false;

@@ -1,0 +1,322 @@
+#pragma once
+
+#include "support/game/PlayerWorld.h"
+
+#include "data/net/PacketHeader.h"
+#include "data/net/RequestPacket.h"
+#include "data/net/ResponsePacket.h"
+#include "data/net/ServerExceptions.h"
+#include "data/net/TcpClient.h"
+#include "data/net/hits/ConnectHits.h"
+#include "data/net/hits/ExceptionHits.h"
+#include "data/net/hits/PingHits.h"
+#include "engine/build/ConfigVersion.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/logging/Logger.h"
+#include "engine/network/InternetReachabilityChecker.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/TextResourceReader.h"
+#include "engine/threading/MainThreadActionsQueue.h"
+#include "game/privacy/AppAttHandler.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/ShellInstaller.h"
+#include "game/shell/boot/BootFunnels.h"
+#include "game/shell/boot/FirstConnectionHandler.h"
+#include "game/shell/boot/InternetReachabilityThread.h"
+#include "game/shell/boot/ServerConnectionStatusUtils.h"
+#include "game/shell/boot/ServerConnectionThread.h"
+#include "game/shell/boot/ServerEndpointInitThread.h"
+#include "game/shell/boot/ServerPingHandler.h"
+#include "game/sync/AssignedServerInstanceProvider.h"
+#include "game/sync/ConnectionStatus.h"
+#include "game/sync/DebugUserDeletionHandler.h"
+#include "game/sync/DeviceDataDtoProvider.h"
+#include "game/sync/HitBuilder.h"
+#include "game/sync/LocalTime.h"
+#include "game/sync/MigrationHandler.h"
+#include "game/sync/ServerClient.h"
+#include "game/sync/ServerConnectionHandler.h"
+#include "game/sync/ServerUserHandler.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpServer.h"
+#include "services/analytics/LocalAnalytics.h"
+#include "services/attribution/Singular.h"
+#include "services/auth/AuthService.h"
+#include "services/cloud/RemoteDatabase.h"
+#include "services/crosspromo/CrossPromoStateService.h"
+#include "services/platform/AdvertisingIdProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace MorvikTest
+{
+
+/// An owner for subscriptions a test makes.
+class CTestScope final : public Platform::CLifetimeOwner
+{
+};
+
+/// Every log line of a test, from any thread.
+class CBootLog
+{
+public:
+    CBootLog()
+    {
+        Platform::CLog::SetListener(
+            [this](Platform::ELogSeverity severity, std::string_view line)
+            {
+                std::lock_guard lock(_mutex);
+                _lines.emplace_back(severity, std::string(line));
+            });
+    }
+    ~CBootLog() { Platform::CLog::SetListener({}); }
+
+    int Count(Platform::ELogSeverity severity, std::string_view text)
+    {
+        std::lock_guard lock(_mutex);
+        return static_cast<int>(std::ranges::count_if(_lines, [&](const auto& entry)
+                                                      { return entry.first == severity && entry.second.find(text) != std::string::npos; }));
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::pair<Platform::ELogSeverity, std::string>> _lines;
+};
+
+/// The game server's transport, answered in memory on the client's worker thread.
+class CFakeTcpClient final : public ServerData::ITcpClient
+{
+public:
+    using CAnswer = std::function<std::shared_ptr<ServerData::IHit>(const ServerData::IHit&)>;
+
+    ServerData::CResponsePacket Send(const ServerData::CRequestPacket& data) override
+    {
+        const auto& hit = *data.Hits()->front();
+        CAnswer answer;
+        {
+            std::lock_guard lock(_lock);
+            _sent.push_back(hit.HitId());
+            answer = Answer;
+        }
+        if (Unreachable)
+        {
+            throw ServerData::CServerUnreachableException();
+        }
+        return ServerData::CResponsePacket(std::vector<std::shared_ptr<ServerData::IHit>>{answer(hit)});
+    }
+
+    int Count(ServerData::EHit code) const
+    {
+        std::lock_guard lock(_lock);
+        return static_cast<int>(std::ranges::count(_sent, static_cast<int>(code)));
+    }
+    void SetAnswer(CAnswer answer)
+    {
+        std::lock_guard lock(_lock);
+        Answer = std::move(answer);
+    }
+
+    std::atomic<bool> Unreachable = false;
+
+private:
+    mutable std::mutex _lock;
+    CAnswer Answer = [](const ServerData::IHit&) { return std::make_shared<ServerData::CPingResponse>(); };
+    std::vector<int> _sent;
+};
+
+/// The cloud database with one endpoint record per path.
+class CFakeRemoteDatabase final : public Tessaro::IRemoteDatabase
+{
+public:
+    Platform::CTask<> InitializeAsync() override { return Platform::CompletedTask(); }
+    Platform::CTask<std::string> TryGetValueAsync(std::vector<std::string> paths) override
+    {
+        std::string path;
+        for (const auto& segment : paths)
+        {
+            path += "/" + segment;
+        }
+        Paths.push_back(path);
+        auto found = Records.find(path);
+        co_return found == Records.end() ? std::string() : found->second;
+    }
+
+    std::map<std::string, std::string> Records;
+    std::vector<std::string> Paths;
+};
+
+class CFakeVersion final : public OrvaneEngine::IApplicationVersionProvider
+{
+public:
+    std::string GetVersion() const override { return Version; }
+    std::string Version = "4.12.0";
+};
+
+class CFakeResources final : public OrvaneEngine::ITextFileReader
+{
+public:
+    std::string GetFileContent(std::string_view) override { return Text; }
+    std::string Text = R"({"ServerVersion": {"Version": "1", "Instance": 0}})";
+};
+
+class CFixedCts final : public OrvaneEngine::ICtsProvider
+{
+public:
+    Platform::CCancellationToken Token() const override { return _source.Token(); }
+    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override { return std::make_unique<Platform::CCancellationSource>(); }
+    void Cancel() { _source.Cancel(); }
+
+private:
+    Platform::CCancellationSource _source;
+};
+
+/// The player world with the boot's services around it: the transport and the cloud database are fakes, the
+/// internet probe asks a small HTTP server on loopback, everything else is the game's own.
+class CBootWorld
+{
+public:
+    CBootWorld() : Folder(World.SaveFolder.Path)
+    {
+        // The endpoint record's path is the version's: 4.12.0 is 4_12_0.
+        Version.Version = "4.12.0";
+        std::filesystem::create_directories(Folder);
+        OrvaneEngine::CPlayerPrefs::Open(Folder);
+        Probe.Route(Platform::EHttpMethod::Get, "/status",
+                    [](const Platform::SHttpServerRequest&) { return Platform::SHttpServerResponse{200, "1", "text/plain", {}}; });
+        const int port = Probe.Start(0);
+        ProbeSettings.ConnectivityCheckUrl = "http://127.0.0.1:" + std::to_string(port) + "/status";
+        ProbeSettings.FallbackPageUrl = ProbeSettings.ConnectivityCheckUrl;
+        Bind();
+        Get<OrvaneEngine::IAnalytics>().InitializeAsync().Forget();
+    }
+    ~CBootWorld()
+    {
+        Platform::CDevice::ForceNetworkReachability(std::nullopt);
+        OrvaneEngine::CPlayerPrefs::Close();
+    }
+
+    template <class T>
+    T& Get()
+    {
+        return World.Get<T>();
+    }
+
+    /// Steps frames of 1/60 s until the condition holds or the game time has passed; answers from worker threads
+    /// arrive between frames, so each frame also gives them a moment. Frames run faster than real time, so an
+    /// exchange on a thread looks slower in game time than it is.
+    bool RunUntil(const std::function<bool()>& condition, double seconds)
+    {
+        const double end = World.Scheduler.UnscaledTime() + seconds;
+        while (!condition())
+        {
+            if (World.Scheduler.UnscaledTime() >= end)
+            {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            Actions.Run();
+            World.Scheduler.Step();
+        }
+        return true;
+    }
+    void RunFor(double seconds)
+    {
+        RunUntil([] { return false; }, seconds);
+    }
+
+    /// The analytics lines of a funnel, in order.
+    std::vector<std::string> FunnelSteps(const std::string& funnel) const
+    {
+        std::vector<std::string> steps;
+        std::ifstream in(Folder / "analytics.jsonl");
+        std::string line;
+        while (std::getline(in, line))
+        {
+            if (line.find("\"name\":\"" + funnel + "\"") != std::string::npos)
+            {
+                const auto at = line.find("\"StepName\":\"") + 12;
+                steps.push_back(line.substr(at, line.find('"', at) - at));
+            }
+        }
+        return steps;
+    }
+
+    // The fakes outlive the world, whose server client waits for its worker threads when it ends.
+    CFakeTcpClient Tcp;
+    CFakeRemoteDatabase Database;
+    CFakeVersion Version;
+    CFakeResources ServerSettings;
+    CFixedCts Cts;
+    OrvaneEngine::CLogger Logger;
+    OrvaneEngine::CMainThreadActionsQueue Actions{Logger};
+    CPlayerWorld World;
+    std::filesystem::path Folder;
+    Platform::CHttpServer Probe;
+    OrvaneEngine::SInternetProbeSettings ProbeSettings;
+    Platform::CHttpClient Http;
+
+private:
+    void Bind()
+    {
+        using namespace Morvik;
+        auto& c = World.Container;
+        c.Bind<ServerData::ITcpClient>().FromInstance(Tcp);
+        c.Bind<Tessaro::IRemoteDatabase>().FromInstance(Database);
+        c.Bind<OrvaneEngine::IApplicationVersionProvider>().FromInstance(Version);
+        c.Bind<OrvaneEngine::ITextFileReader>().FromInstance(ServerSettings);
+        c.Bind<OrvaneEngine::ICtsProvider>().FromInstance(Cts);
+        c.Bind<OrvaneEngine::IMainThreadActionsQueue>().FromInstance(Actions);
+        c.Bind<Platform::CHttpClient>().FromInstance(Http);
+        const std::filesystem::path folder = Folder;
+        c.Bind<OrvaneEngine::IAnalytics, Tessaro::CLocalAnalytics>()
+            .FromFactory([folder](Platform::CContainer&) { return std::make_unique<Tessaro::CLocalAnalytics>(folder); })
+            .AsSingle();
+        c.Bind<ServerData::CTcpEndPoint>().AsSingle();
+        c.Bind<ServerData::CClientEndPoints>()
+            .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CClientEndPoints>(); })
+            .AsSingle();
+        c.Bind<IAssignedServerInstanceProvider>().To<CAssignedServerInstanceProvider>().AsSingle();
+        const auto probe = ProbeSettings;
+        c.Bind<OrvaneEngine::CInternetReachabilityChecker>()
+            .FromFactory(
+                [probe](Platform::CContainer& resolver)
+                { return std::make_unique<OrvaneEngine::CInternetReachabilityChecker>(resolver.Resolve<Platform::CHttpClient>(), probe); })
+            .AsSingle();
+        c.Bind<CConnectionStatus>().AsSingle();
+        c.Bind<CServerClient, IHitDispatcher>().To<CServerClient>().AsSingle();
+        c.Bind<CHitBuilder>().AsSingle();
+        c.Bind<CServerConnectionHandler>().AsSingle();
+        c.Bind<CDeviceDataDtoProvider>().AsSingle();
+        c.Bind<ILocalTime>().To<CLocalTime>().AsSingle();
+        c.Bind<CDebugUserDeletionHandler>().AsSingle();
+        c.Bind<CAppAttHandler>().AsSingle();
+        c.Bind<Tessaro::CAuthService>().AsSingle();
+        c.Bind<Tessaro::ISingular, Tessaro::CLocalSingular>().To<Tessaro::CLocalSingular>().AsSingle();
+        c.Bind<Tessaro::CCrossPromoStateService>().AsSingle();
+        c.Bind<Tessaro::IAdvertisingIdProvider>()
+            .FromFactory(
+                [](Platform::CContainer& resolver)
+                { return std::make_unique<Tessaro::CGeneralAdvertisingIdProvider>(resolver.Resolve<Tessaro::CAuthService>().DeviceId()); })
+            .AsSingle();
+        c.Bind<CServerConnectionStatusUtils>().AsTransient();
+        c.Bind<CInternetReachabilityThread>().AsTransient();
+        c.Bind<CServerEndpointInitThread>().AsTransient();
+        c.Bind<CServerConnectionThread>().AsTransient();
+        c.Bind<CServerUserHandler>().AsSingle();
+        c.Bind<CServerPingHandler>().AsSingle();
+        c.Bind<CFirstConnectionHandler>().AsSingle();
+        c.Bind<CAnalyticsTechnicalFunnel>().AsSingle();
+        c.Bind<CMigrationHandler>().AsSingle();
+    }
+};
+
+} // namespace MorvikTest

@@ -1,0 +1,199 @@
+#include "BootWorld.h"
+
+#include "data/records/user/ServerUserDto.h"
+
+using namespace Morvik;
+using namespace MorvikTest;
+using ServerData::EHit;
+
+namespace
+{
+
+/// A server that answers pings, and connects once it has refused the connect a given number of times.
+std::shared_ptr<ServerData::IHit> Answer(const ServerData::IHit& hit, std::atomic<int>& refusals)
+{
+    if (hit.HitId() != static_cast<int>(EHit::ConnectRequest))
+    {
+        return std::make_shared<ServerData::CPingResponse>();
+    }
+    if (refusals.fetch_sub(1) > 0)
+    {
+        return std::make_shared<ServerData::CErrorResponse>();
+    }
+    auto answer = std::make_shared<ServerData::CConnectResponse>();
+    answer->User = ServerData::CServerUserDto(ServerData::CIdentificationDto("public-7", "pub", ""), std::nullopt, std::nullopt,
+                                              ServerData::CUserAuthDto("session-token"), std::nullopt, "");
+    answer->AuthData = ServerData::CAuthDataResponseDto("uid-7", std::vector<ServerData::EAuthType>{ServerData::EAuthType::DeviceId});
+    answer->ServerTimeInMs = CPlayerWorld::StartUnixMs + 5000;
+    answer->DayRefreshTimeInMs = CPlayerWorld::StartUnixMs + 86'400'000;
+    return answer;
+}
+
+class CServerConnectionTest : public testing::Test
+{
+protected:
+    CServerConnectionTest()
+    {
+        Boot.World.Start();
+        Boot.Get<CConnectionStatus>().Initialize();
+        Boot.Get<CMigrationHandler>().Initialize();
+        Boot.Get<CFirstConnectionHandler>().Initialize();
+        Boot.Tcp.SetAnswer([this](const ServerData::IHit& hit) { return Answer(hit, Refusals); });
+        Boot.Database.Records["/ServerConfig/4_12_0"] = R"({"ServerType": 1, "ServerInstance": 0, "Ip": "127.0.0.1", "Port": 1820})";
+        Boot.World.Bus.Subscribe<CServerConnectResponseSignal>(Scope, [this](const CServerConnectResponseSignal&) { ++Connected; });
+    }
+
+    /// Runs the boot's connection step to its end or the time limit; answers whether it ended.
+    bool Connect(double seconds)
+    {
+        Thread = &Boot.Get<CServerConnectionThread>();
+        Run = Thread->StartAsync(Boot.Get<CInternetReachabilityThread>().GetInternetConnectionTask());
+        return Boot.RunUntil([this] { return Run.IsDone(); }, seconds);
+    }
+
+    CBootWorld Boot;
+    std::atomic<int> Refusals = 0;
+    int Connected = 0;
+    CTestScope Scope;
+    CServerConnectionThread* Thread = nullptr;
+    Platform::CTask<> Run;
+};
+
+TEST_F(CServerConnectionTest, TheConnectAnswerIsAppliedAndEveryServiceStepIsReportedOnce)
+{
+    ASSERT_TRUE(Connect(20));
+    EXPECT_FALSE(Run.IsFaulted());
+    EXPECT_EQ(Thread->ConnectionState(), CServerConnectionThread::EConnectionState::ConnectionHitResponseParsed);
+
+    // The endpoint came from this version's record.
+    const auto endpoint = Boot.Get<ServerData::CTcpEndPoint>().Snapshot();
+    EXPECT_EQ(endpoint.ServerType, ServerData::EServerType::Develop);
+    EXPECT_EQ(endpoint.Port, 1820);
+    EXPECT_EQ(Boot.Database.Paths, std::vector<std::string>{"/ServerConfig/4_12_0"});
+
+    auto& provider = Boot.Get<CConnectionStatusProvider>();
+    EXPECT_EQ(provider.Status(), EConnectionStatus::ServerConnected);
+    EXPECT_TRUE(provider.ServerConnectionEstablished()) << "session token and server clock are known";
+    EXPECT_EQ(Boot.Get<CServerTime>().GetDayRefreshTimeInMs(), CPlayerWorld::StartUnixMs + 86'400'000);
+    EXPECT_EQ(Boot.Get<Tessaro::CAuthService>().UserAuthUid(), "uid-7");
+    EXPECT_EQ(OrvaneEngine::CPlayerPrefs::GetString(Tessaro::CAuthService::UserAuthUidKey), "uid-7") << "kept for the next start";
+    EXPECT_EQ(Boot.Get<Tessaro::CLocalSingular>().UserId(), "public-7");
+    EXPECT_EQ(Connected, 1);
+    EXPECT_TRUE(Boot.Get<CServerConnectionHandler>().IsAutoConnecting()) << "the first connection hands over";
+
+    const std::vector<std::string> steps{"ServerEndPointFetched", "ServerPinged",         "ConnectedToServer",
+                                         "SingularSetup",         "ServerResponseParsed", "MigrationHandled"};
+    EXPECT_EQ(Boot.FunnelSteps("ServiceTechnicalFlow"), steps);
+}
+
+TEST_F(CServerConnectionTest, AnUnansweredConnectIsRetriedEveryThreeSecondsOfRealTime)
+{
+    Refusals = 3;
+    // Scaled time stands still: the retries must not.
+    Boot.World.Scheduler.SetTimeScale(0);
+    const double start = Boot.World.Scheduler.UnscaledTime();
+    ASSERT_TRUE(Connect(20));
+    const double took = Boot.World.Scheduler.UnscaledTime() - start;
+    // Three pauses of 3 s, plus the exchanges, which the test's fast frames stretch.
+    EXPECT_GE(took, 9.0);
+    EXPECT_LT(took, 13.0);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), 4);
+    EXPECT_EQ(Connected, 1);
+    // Each step once, however many tries.
+    EXPECT_EQ(std::ranges::count(Boot.FunnelSteps("ServiceTechnicalFlow"), "ConnectedToServer"), 1);
+}
+
+TEST_F(CServerConnectionTest, WithoutTheInternetTheConnectionWaitsAndWarnsEveryFiveSeconds)
+{
+    CBootLog log;
+    Platform::CDevice::ForceNetworkReachability(Platform::ENetworkReachability::NotReachable);
+    EXPECT_FALSE(Connect(12));
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), 0);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::PingRequest), 0);
+    // Checks at 0, 5 and 10 s.
+    EXPECT_EQ(log.Count(Platform::ELogSeverity::Warning, "[InternetReachability] Unable to communicate. No internet connection."), 3);
+    EXPECT_EQ(Boot.Get<CConnectionStatusProvider>().Status(), EConnectionStatus::Offline);
+
+    Platform::CDevice::ForceNetworkReachability(std::nullopt);
+    ASSERT_TRUE(Boot.RunUntil([this] { return Run.IsDone(); }, 10));
+    EXPECT_EQ(Connected, 1);
+}
+
+TEST_F(CServerConnectionTest, AServerThatIsDownIsPingedAboutOnceASecondUntilItAnswers)
+{
+    Boot.Tcp.Unreachable = true;
+    EXPECT_FALSE(Connect(5));
+    const int pings = Boot.Tcp.Count(EHit::PingRequest);
+    // About one a second, the first at once; never more.
+    EXPECT_GE(pings, 3);
+    EXPECT_LE(pings, 6);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), 0);
+
+    Boot.Tcp.Unreachable = false;
+    ASSERT_TRUE(Boot.RunUntil([this] { return Run.IsDone(); }, 5));
+    EXPECT_EQ(Connected, 1);
+}
+
+TEST_F(CServerConnectionTest, WithoutTryReconnectADownServerIsNotPingedAgain)
+{
+    Boot.World.ServerConfig.TryReconnect = false;
+    Boot.Tcp.Unreachable = true;
+    EXPECT_FALSE(Connect(5));
+    EXPECT_EQ(Boot.Tcp.Count(EHit::PingRequest), 1);
+}
+
+TEST(CServerPingHandlerTest, PingsAskedForWithinASecondFoldIntoOneTrailingPing)
+{
+    CBootWorld boot;
+    boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
+    auto& ping = boot.Get<CServerPingHandler>();
+
+    auto first = ping.TryPingServerAsync();
+    ASSERT_TRUE(boot.RunUntil([&] { return first.IsDone(); }, 1));
+    EXPECT_TRUE(first.Result());
+
+    boot.RunFor(0.3);
+    auto second = ping.TryPingServerAsync();
+    ASSERT_TRUE(second.IsDone()) << "answers the last outcome at once";
+    EXPECT_TRUE(second.Result());
+    EXPECT_TRUE(ping.IsTrailingPingScheduled());
+    auto third = ping.TryPingServerAsync();
+    EXPECT_TRUE(third.IsDone());
+    EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 1);
+
+    boot.RunFor(0.6);
+    EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 1);
+    EXPECT_TRUE(boot.RunUntil([&] { return boot.Tcp.Count(EHit::PingRequest) == 2; }, 0.3)) << "one ping about 0.7 s later";
+    boot.RunFor(2);
+    EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 2);
+}
+
+TEST(CServerPingHandlerTest, APingAskedForWhileOneIsInFlightAnswersThePreviousOutcome)
+{
+    CBootWorld boot;
+    boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
+    std::atomic<bool> release = false;
+    boot.Tcp.SetAnswer(
+        [&release](const ServerData::IHit&)
+        {
+            while (!release)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return std::make_shared<ServerData::CPingResponse>();
+        });
+    auto& ping = boot.Get<CServerPingHandler>();
+    auto first = ping.TryPingServerAsync();
+    boot.RunFor(0.1);
+    ASSERT_FALSE(first.IsDone());
+    auto second = ping.TryPingServerAsync();
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_FALSE(second.Result()) << "nothing answered yet";
+    EXPECT_FALSE(ping.IsTrailingPingScheduled());
+    release = true;
+    ASSERT_TRUE(boot.RunUntil([&] { return first.IsDone(); }, 1));
+    EXPECT_TRUE(first.Result());
+    EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 1);
+}
+
+} // namespace
