@@ -1,0 +1,176 @@
+#include "BootWorld.h"
+
+#include "data/net/hits/ShopHits.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
+#include "game/shell/lifecycle/DailyResetHandler.h"
+#include "game/shell/lifecycle/MidnightTimeHandler.h"
+#include "platform/scene/SceneManager.h"
+
+using namespace Morvik;
+using namespace MorvikTest;
+
+namespace
+{
+
+class CFakeGameModeManager final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
+};
+
+class CLifecycleTest : public testing::Test
+{
+protected:
+    CLifecycleTest()
+    {
+        Handler = &Scenes.Create("Base").CreateObject("Lifecycle").AddComponent<CApplicationLifecycleHandler>();
+        Handler->Inject(Boot.World.Bus, Logger, Modes);
+        Handler->Initialize();
+        Boot.World.Bus.Subscribe<CApplicationPauseSignal>(Scope, [this](const CApplicationPauseSignal&) { ++Paused; });
+        Boot.World.Bus.Subscribe<CApplicationResumeSignal>(Scope, [this](const CApplicationResumeSignal&) { ++Resumed; });
+        Boot.World.Bus.Subscribe<CApplicationQuitSignal>(Scope, [this](const CApplicationQuitSignal& signal)
+                                                         { Quit.push_back(signal.CurrentGameModeData); });
+    }
+
+    CBootWorld Boot;
+    Platform::CSceneManager Scenes;
+    OrvaneEngine::CLogger Logger;
+    CFakeGameModeManager Modes;
+    CApplicationLifecycleHandler* Handler = nullptr;
+    CTestScope Scope;
+    int Paused = 0;
+    int Resumed = 0;
+    std::vector<std::shared_ptr<IGameModeData>> Quit;
+};
+
+TEST_F(CLifecycleTest, PauseAndFocusAreDroppedWhileAModeLoadsButQuitAlwaysGoesWithTheCurrentMode)
+{
+    Scenes.BroadcastPause(true);
+    Scenes.BroadcastPause(false);
+    Scenes.BroadcastFocus(false);
+    Scenes.BroadcastFocus(true);
+    EXPECT_EQ(Paused, 1) << "unpausing sends nothing";
+    EXPECT_EQ(Resumed, 1) << "the resume follows focus, and losing it sends nothing";
+
+    Boot.World.Bus.Send(CGameModeLoadStartedSignal(std::make_shared<CNullGameMode>()));
+    Scenes.BroadcastPause(true);
+    Scenes.BroadcastFocus(true);
+    EXPECT_EQ(Paused, 1);
+    EXPECT_EQ(Resumed, 1);
+    Scenes.BroadcastQuit();
+    ASSERT_EQ(Quit.size(), 1u);
+    EXPECT_EQ(Quit[0], Modes.Current) << "the old mode until the new one has loaded";
+
+    Boot.World.Bus.Send(CGameModeActivatedSignal(Modes.Current));
+    Scenes.BroadcastPause(true);
+    EXPECT_EQ(Paused, 2);
+}
+
+class CMidnightTest : public testing::Test
+{
+protected:
+    CMidnightTest()
+    {
+        Boot.World.Start();
+        Boot.Get<CConnectionStatus>().Initialize();
+        // Three hours ahead of UTC.
+        static_cast<CLocalTime&>(Boot.Get<ILocalTime>()).SetTimeZoneOffsetInMs(3 * 3'600'000);
+        // A bus of its own: the player world answers the local-midnight request already.
+        _timer = std::make_unique<CMidnightTimeHandler>(Boot.Get<IServerTime>(), Boot.Get<ILocalTime>(), TimerBus,
+                                                        Boot.Get<CConnectionStatusProvider>());
+        TimerBus.Subscribe<CLocalTimeMidnightSignal>(Scope,
+                                                     [this](const CLocalTimeMidnightSignal& s) { Local.push_back(s.MidnightLocalTime); });
+        TimerBus.Subscribe<CServerTimeMidnightSignal>(Scope, [this](const CServerTimeMidnightSignal& s)
+                                                      { Server.push_back(s.MidnightServerTime); });
+    }
+
+    CMidnightTimeHandler& Timer() { return *_timer; }
+    void AdvanceTo(std::int64_t unixMs)
+    {
+        Platform::CDeviceClock::Advance(std::chrono::milliseconds(unixMs - OrvaneEngine::CUnixTime::TimestampInMs()));
+        Timer().Tick();
+    }
+    void ConnectServer(std::int64_t dayRefreshMs)
+    {
+        Boot.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs(), dayRefreshMs);
+        Boot.Get<CUserAuth>().UpdateToken("session");
+        Boot.World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
+        TimerBus.Send(CServerConnectResponseSignal());
+    }
+
+    CBootWorld Boot;
+    OrvaneEngine::CRootEventBus TimerBus;
+    CTestScope Scope;
+    std::vector<STime> Local;
+    std::vector<STime> Server;
+
+private:
+    std::unique_ptr<CMidnightTimeHandler> _timer;
+};
+
+TEST_F(CMidnightTest, LocalMidnightFollowsTheDevicesZoneAndTheServersOnlyAnEstablishedConnection)
+{
+    constexpr std::int64_t hour = 3'600'000;
+    // The world starts at 00:00 UTC, 03:00 local; the first local midnight is at 21:00 UTC.
+    Timer().Initialize();
+    AdvanceTo(CPlayerWorld::StartUnixMs + 21 * hour - 1000);
+    EXPECT_TRUE(Local.empty());
+    AdvanceTo(CPlayerWorld::StartUnixMs + 21 * hour);
+    ASSERT_EQ(Local.size(), 1u);
+    EXPECT_EQ(Local[0].InMilliseconds(), CPlayerWorld::StartUnixMs + 24 * hour) << "on the local scale";
+    EXPECT_TRUE(Server.empty()) << "no server connection, no server midnight";
+
+    // The server's day change passes while offline; the connection comes back 10 minutes later.
+    ConnectServer(CPlayerWorld::StartUnixMs + 22 * hour);
+    Boot.World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Offline));
+    AdvanceTo(CPlayerWorld::StartUnixMs + 22 * hour + 600'000);
+    EXPECT_TRUE(Server.empty());
+    Boot.World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
+    Timer().Tick();
+    ASSERT_EQ(Server.size(), 1u);
+    EXPECT_EQ(Server[0].InMilliseconds(), CPlayerWorld::StartUnixMs + 22 * hour);
+    // The next is a day later, and fires once.
+    EXPECT_EQ(Timer().TargetServerTimeMidnight().InMilliseconds(), CPlayerWorld::StartUnixMs + 46 * hour);
+    Timer().Tick();
+    EXPECT_EQ(Server.size(), 1u);
+    AdvanceTo(CPlayerWorld::StartUnixMs + 46 * hour);
+    EXPECT_EQ(Server.size(), 2u);
+
+    // A clock moved on by days fires the local midnight once, then aims at the next one from the new clock.
+    const std::size_t before = Local.size();
+    AdvanceTo(CPlayerWorld::StartUnixMs + 24 * 5 * hour);
+    EXPECT_EQ(Local.size(), before + 1);
+    Timer().Tick();
+    EXPECT_EQ(Local.size(), before + 1);
+}
+
+TEST_F(CMidnightTest, TheServerMidnightIsAskedForOnlyOnceTheServerTimeIsKnown)
+{
+    Timer().Initialize();
+    EXPECT_THROW((TimerBus.ProcessTask<CGetServerMidnightRequest, CGetServerMidnightResponse>(CGetServerMidnightRequest())),
+                 std::logic_error);
+    ConnectServer(CPlayerWorld::StartUnixMs + 3'600'000);
+    const auto answer = TimerBus.ProcessTask<CGetServerMidnightRequest, CGetServerMidnightResponse>(CGetServerMidnightRequest());
+    EXPECT_EQ(answer.value().MidnightServerTime.InMilliseconds(), CPlayerWorld::StartUnixMs + 3'600'000);
+}
+
+TEST_F(CMidnightTest, EachServerMidnightAsksTheServerForTheDaysOffers)
+{
+    CDailyResetHandler reset(Boot.Get<IHitDispatcher>(), Boot.Cts, Boot.Get<CHitBuilder>(), TimerBus, Boot.Get<CUser>());
+    reset.Initialize();
+    Boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
+    Boot.Tcp.SetAnswer([](const ServerData::IHit&) { return std::make_shared<ServerData::CDailyResetResponse>(); });
+    Timer().Initialize();
+    ConnectServer(CPlayerWorld::StartUnixMs + 3'600'000);
+    AdvanceTo(CPlayerWorld::StartUnixMs + 3'600'000);
+    AdvanceTo(CPlayerWorld::StartUnixMs + 3'600'000 + 86'400'000);
+    EXPECT_TRUE(Boot.RunUntil([&] { return Boot.Tcp.Count(ServerData::EHit::DailyResetRequest) == 2; }, 2));
+}
+
+} // namespace
