@@ -13,6 +13,7 @@ class CCharacterMaterialHitReactionVisual final
 {
 public:
     void Setup(CCharacterModel& characterModel);
+    void Setup(CCharacterRenderers& renderers) { _characterRenderers = &renderers; }
     void ReactToHit(const CHitInfo& hitInfo);
     void PlayHitReaction(const CMaterialHitReactionPreset& hitReaction);
 

@@ -2,7 +2,7 @@
 
 #include "game/actors/health/AgentHealth.h"
 #include "game/characters/CharacterArmoredPart.h"
-#include "platform/physics/PhysicsLayers.h"
+#include "game/shell/utils/RenderingLayer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Object.h"
 
@@ -20,8 +20,7 @@ namespace
 
 int OutlineLayer()
 {
-    static const int layer = Platform::CPhysicsLayers::Find(CCharacterOutlineVisual::OutlineLayerName);
-    return layer;
+    return CRenderingLayer::RedOutline();
 }
 } // namespace
 

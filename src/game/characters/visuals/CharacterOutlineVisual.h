@@ -20,9 +20,6 @@ class CAgentHealth;
 class CCharacterOutlineVisual final : public Platform::CLifetimeOwner
 {
 public:
-    /// The layer whose renderers the outline pass draws around.
-    static constexpr const char* OutlineLayerName = "RedOutline";
-
     explicit CCharacterOutlineVisual(std::vector<Platform::CRef<Platform::CMeshRenderer>> allRenderers);
     ~CCharacterOutlineVisual();
 
