@@ -1,0 +1,66 @@
+#include "ModesFixture.h"
+
+#include "data/campaign/CampaignConfigBase.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
+
+namespace ModesTests
+{
+
+using ServerData::CMissionId;
+using ServerData::EMissionId;
+using ServerData::EMissionVariant;
+
+TEST_F(CModesTest, ALaunchByIdFallsBackToTheDefaultThenTheFirstVariantAndFailsWithoutAny)
+{
+    std::vector<std::string> warnings;
+    Platform::CLog::SetListener(
+        [&warnings](Platform::ELogSeverity severity, std::string_view line)
+        {
+            if (severity == Platform::ELogSeverity::Warning)
+            {
+                warnings.emplace_back(line);
+            }
+        });
+    const CMissionId configured(EMissionId::AfghanistanBase01Mission1, EMissionVariant::Variant1);
+    EXPECT_EQ(Factory.ResolveLaunchableMissionId(configured), configured);
+    EXPECT_TRUE(warnings.empty());
+
+    const struct
+    {
+        CMissionId Requested;
+        EMissionVariant Launched;
+    } cases[] = {
+        {CMissionId(EMissionId::AfghanistanBase01Mission1, EMissionVariant::Variant10), EMissionVariant::Default},
+        {CMissionId(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Default), EMissionVariant::Variant4},
+    };
+    for (const auto& test : cases)
+    {
+        EXPECT_EQ(Factory.ResolveLaunchableMissionId(test.Requested).VariantId(), test.Launched);
+    }
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0],
+              "[GameModeFactory] Variant Variant10 is not configured for AfghanistanBase01Mission1, launching Default instead.");
+    EXPECT_THROW((void)Factory.ResolveLaunchableMissionId(CMissionId(EMissionId::EuropeDam01Mission1, EMissionVariant::Default)),
+                 std::runtime_error);
+    Platform::CLog::SetListener({});
+}
+
+TEST_F(CModesTest, AMissionFromTheMenusPlaysTheRemoteVariantAndItsLocationThenItsMissionScene)
+{
+    Resources.Missions.Insert(
+        EMissionId::AfghanistanBase01Mission1,
+        {EMissionId::AfghanistanBase01Mission1, ESceneId::AfghanistanBaseScene01, ESceneId::AfghanistanBase01Mission01});
+    const auto& campaign = *PlayModes.GetGameMode<ServerData::CCampaignConfigBase>(ServerData::EPlayModeId::Campaign);
+    const auto& tutorial = campaign.GetTutorialMission(0);
+    const auto* chapter = campaign.GetChapter(ServerData::EChapterId::Chapter1);
+    // An index past the mission's alternatives takes its first.
+    Remote.Overrides[ERemoteConfigKey::MissionCampaignVariant] = "2";
+    auto mode = Factory.CreateGamePlayMode(CLoadMissionTask(*chapter, tutorial, ServerData::EWeaponId::Kar98, 3, false));
+    EXPECT_EQ(mode->MissionId(), tutorial.GetMissionId(2));
+    EXPECT_EQ(mode->WeaponTier(), 3);
+    EXPECT_FALSE(mode->IsForceWeaponPreview());
+    EXPECT_EQ(mode->AdditionalScenes(), (std::vector<ESceneId>{ESceneId::AfghanistanBaseScene01, ESceneId::AfghanistanBase01Mission01}));
+}
+
+} // namespace ModesTests
