@@ -86,6 +86,17 @@ TEST_F(CServerConnectionTest, TheConnectAnswerIsAppliedAndEveryServiceStepIsRepo
     EXPECT_EQ(Boot.FunnelSteps("ServiceTechnicalFlow"), steps);
 }
 
+TEST_F(CServerConnectionTest, ASecondBootAfterARestartConnectsOverAConnectionThatIsStillUp)
+{
+    ASSERT_TRUE(Connect(20));
+    // A restart runs the boot again with new instances; the connection status lives on at ServerConnected.
+    ASSERT_EQ(Boot.Get<CConnectionStatusProvider>().Status(), EConnectionStatus::ServerConnected);
+    ASSERT_TRUE(Connect(20));
+    EXPECT_FALSE(Run.IsFaulted());
+    EXPECT_EQ(Connected, 2);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), 2);
+}
+
 TEST_F(CServerConnectionTest, AnUnansweredConnectIsRetriedEveryThreeSecondsOfRealTime)
 {
     Refusals = 3;

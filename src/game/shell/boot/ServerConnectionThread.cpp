@@ -99,7 +99,8 @@ Platform::CTask<> CServerConnectionThread::PingServerAsync()
     // Without a token: these waits end only when the server client or the server gets there.
     co_await Platform::Until([this] { return _serverClient->IsReady(); });
     co_await _serverPingHandler->TryPingServerAsync();
-    co_await Platform::Until([this] { return _statusProvider->Status() == EConnectionStatus::ServerReachable; });
+    // At least reachable: after a restart the status is still ServerConnected from the run before.
+    co_await Platform::Until([this] { return _statusProvider->Status() >= EConnectionStatus::ServerReachable; });
     if (_connectionState == EConnectionState::None || _connectionState == EConnectionState::ServerEndpointFetched)
     {
         _connectionState = EConnectionState::ServerPinged;
@@ -111,7 +112,7 @@ Platform::CTask<> CServerConnectionThread::SendConnectHitAsync()
 {
     while (true)
     {
-        if (_statusProvider->Status() != EConnectionStatus::ServerReachable)
+        if (_statusProvider->Status() < EConnectionStatus::ServerReachable)
         {
             co_await PingServerAsync();
         }
