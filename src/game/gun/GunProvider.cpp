@@ -84,17 +84,6 @@ void CGunProvider::Setup(Platform::CTransform& swayHolder, Platform::CTransform&
     _gunSway->Setup(swayHolder, *_gameplayConfig, *_weaponGameplayData);
     _gunAnimator->Setup(*_eventBus, *_weaponGameplayData, cameraAnimator);
 
-    const std::string& scopeMaterial = weaponConfig.GetScopeMaterial(_remoteConfig->GetValue(ERemoteConfigKey::NewScopesEnabled).BoolValue);
-    if (!scopeMaterial.empty() && _renderer)
-    {
-        for (const auto& scope : _scopes)
-        {
-            auto material = std::make_shared<Platform::CMaterial>(*scope->ScopeMaterial());
-            material->Name = scopeMaterial;
-            scope->Repaint(std::move(material));
-        }
-    }
-
     // Until the first mission is won the near-miss check is three times as forgiving.
     const bool tutorialDone = _user->Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission);
     const float radius = _gameplayConfig->RadiusMissShoot() * (tutorialDone ? 1.0f : TutorialMissShootRadiusFactor);

@@ -35,15 +35,6 @@ struct CWeaponResourceConfig
     float ZoomOutWeapon = 50.0f;
     /// (variant, rifle zoomed-in field of view) of the zoom's A/B test.
     std::vector<std::pair<int, float>> ZoomInWeaponAbTest;
-    /// The scope lens material, and the one of the new-scopes test; empty keeps the model's own.
-    std::string ScopeMaterial;
-    std::string AbScopeMaterial;
-
-    /// The new-scopes material when that test is on and it exists, else the usual one.
-    const std::string& GetScopeMaterial(bool newScopesEnabled) const
-    {
-        return newScopesEnabled && !AbScopeMaterial.empty() ? AbScopeMaterial : ScopeMaterial;
-    }
 };
 
 /// What shows one kind of character model: its template in the content bundles, the shots of its shooting

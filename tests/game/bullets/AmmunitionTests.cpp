@@ -25,6 +25,8 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/PlayerRotation.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
@@ -57,7 +59,23 @@ protected:
         Pool = &Scene.CreateObject("Pool").AddComponent<CVfxPool>();
         Vfx = std::make_unique<CVfxCollection>(Bus, *Pool);
         Perks = std::make_unique<CPerkImpactVfxHandler>(*Vfx);
-        Rotation = &Scene.CreateObject("Rotation").AddComponent<CPlayerRotation>();
+        // Where enemies see the shots come from.
+        Rotation = &Loader
+                        .Instantiate(ParseYaml(R"(
+name: Rig
+components:
+  - type: CPlayerRotation
+    fields: {weaponTransform: "Holder/Weapon", weaponIncrementalRotation: "Holder/Weapon/Incremental", rotateParent: "Look",
+             enemyAimPosition: "Look/Aim", oldSwayHolder: "Holder", newSwayHolder: "Holder"}
+children:
+  - name: Look
+    children: [{name: Aim}]
+  - name: Holder
+    children: [{name: Weapon, children: [{name: Incremental}]}]
+)",
+                                               "rig.yaml"),
+                                     Scene)
+                        .RequireComponent<CPlayerRotation>();
         Hits = std::make_unique<CHitHandler>(Targets, *Perks, *Rotation, Bus);
         Blasts = std::make_unique<CExplosionHandler>(Bus, Targets, *Vfx, Config);
         RaycastShoot = std::make_unique<CRaycastShoot>(Muzzle->Transform(), 1.0f, Raycaster, Bus);
@@ -102,6 +120,7 @@ protected:
     OrvaneEngine::CRootEventBus Bus;
     CFakeCts Cts;
     CScene Scene{"Shot"};
+    CTemplateLoader Loader;
     CGameplayConfig Config;
     CRaycaster Raycaster;
     CMissionTargetCollection Targets{Bus};
@@ -181,6 +200,84 @@ TEST_F(CAmmunitionTest, TheFactoryPicksExplosiveOverPiercingAndTheFirstEffectOfA
     EXPECT_EQ(factory.GetEffectFactories(bonuses).Size(), 1u);
     EXPECT_FLOAT_EQ(CBulletFactory::GetForceBonusValue(bonuses), 1.25f);
     EXPECT_NE(dynamic_cast<CNormalBulletModifier*>(factory.GetBulletModifier({}, 1).get()), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+class CCountingEffect final : public IEffect
+{
+public:
+    EEffectType Type() const override { return EEffectType::Bleeding; }
+    bool IsApplicableToDeadTarget() const override { return true; }
+    void Apply(SAgentEffectContext&) override {}
+    void Cancel() override {}
+};
+
+class CCountingFactory final : public IEffectFactory
+{
+public:
+    std::shared_ptr<IEffect> Create() override
+    {
+        ++Created;
+        return std::make_shared<CCountingEffect>();
+    }
+    int Created = 0;
+};
+
+class CEffectRecordingPart final : public CComponent, public ICharacterBodyPart
+{
+public:
+    EImpactId ImpactId() const override { return EImpactId::Flesh; }
+    CTransform& Transform() const override { return CComponent::Transform(); }
+    bool IsReduceDamage() const override { return true; }
+    bool TriggerShoot() const override { return true; }
+    bool IsShootThrough() const override { return true; }
+    float ImpactScale() const override { return 1; }
+    SUniqueId HitId() const override { return Id; }
+    void Hit(const CHitInfo& hitInfo) override
+    {
+        Effects = hitInfo.AppliedEffects;
+        Source = hitInfo.DamageSourceType;
+    }
+    ServerData::EBodyPart BodyPart() const override { return ServerData::EBodyPart::UpperBody; }
+    float ResistancePercent() const override { return 0; }
+    bool IsEnemyRequiredToMission() const override { return true; }
+    bool IsDeadlyDamage(float) const override { return false; }
+    void ForceModelLOD() override {}
+    CTransform& ModelTransform() const override { return CComponent::Transform(); }
+    CTransform& CameraFocusTransform() const override { return CComponent::Transform(); }
+
+    SUniqueId Id = SUniqueId::New();
+    std::vector<std::shared_ptr<IEffect>> Effects;
+    EDamageSourceType Source = EDamageSourceType::None;
+};
+
+TEST_F(CAmmunitionTest, EveryImpactShowsAnEffectAndEachDamageableGetsItsOwnAmmoEffects)
+{
+    auto factory = std::make_shared<CCountingFactory>();
+    SBulletContext context;
+    context.Damage = 100;
+    context.Modifier = std::make_shared<CPiercingBulletModifier>(Config, *Hits);
+    context.EffectFactories.Insert(EEffectType::Bleeding, factory);
+    CBaseBullet bullet(std::move(context), 300.0f, Bus, Cts, *RaycastShoot, Muzzle->Transform(), *Controller);
+
+    int impactSignals = 0;
+    Bus.Subscribe<CHitImpactSignal>([&](const CHitImpactSignal&) { ++impactSignals; });
+    auto& wall = Line.Add<CFakeSurface>(5, "Wall");
+    auto& first = Line.Add<CEffectRecordingPart>(10, "First");
+    auto& second = Line.Add<CEffectRecordingPart>(20, "Second");
+    bullet.ApplyDamage(bullet.CalculateDamage(Line.Hits(), {0, 0, 1}));
+
+    EXPECT_EQ(impactSignals, 3);
+    EXPECT_EQ(factory->Created, 2); // the wall takes no hit and no effects
+    ASSERT_EQ(first.Effects.size(), 1u);
+    ASSERT_EQ(second.Effects.size(), 1u);
+    EXPECT_NE(first.Effects[0], second.Effects[0]);
+    EXPECT_EQ(first.Source, EDamageSourceType::Player);
+    (void)wall;
 }
 
 } // namespace
