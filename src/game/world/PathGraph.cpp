@@ -1,6 +1,7 @@
 #include "game/world/PathGraph.h"
 
 #include "game/world/Layer.h"
+#include "game/world/MissionWorldCheck.h"
 #include "platform/content/Template.h"
 #include "platform/navigation/NavGeometry.h"
 #include "platform/scene/Scene.h"
@@ -49,6 +50,7 @@ void CPathGraph::Scan()
 
 void CPathGraph::Scan(const std::vector<Platform::CScene*>& scenes)
 {
+    CMissionWorldCheck::Report(CMissionWorldCheck::CheckColliders(scenes));
     Platform::CNavGeometry geometry;
     const Platform::LayerMask blocking =
         CLayerMask::Of(CLayer::Obstacle) | CLayerMask::Of(CLayer::PhysicalObjects) | CLayerMask::Of(CLayer::DestroyableObjects);

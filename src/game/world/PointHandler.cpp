@@ -6,9 +6,11 @@
 #include "engine/random/RandomItemProvider.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
+#include "game/world/MissionWorldCheck.h"
 #include "game/world/Mountable.h"
 #include "game/world/PathGraph.h"
 #include "game/world/PathGraphData.h"
+#include "game/world/PlayerPoint.h"
 #include "game/world/PointsCollection.h"
 #include "game/world/Waypoint.h"
 #include "platform/core/Format.h"
@@ -72,6 +74,14 @@ void CPointHandler::Setup(CPointsCollection& pointsCollection, const ServerData:
         {
             _spawnToDroneCombatPoints->emplace_back(&GetWaypoint(id));
         }
+    }
+
+    CMissionWorldCheck::Report(CMissionWorldCheck::CheckSpawnGroups(variantConfig, graphData, *this));
+    if (_playerPoint)
+    {
+        // The rig may not stand on the point yet; the player's eyes are there at head height.
+        const Platform::vec3 aim = _playerPoint->Transform().Position() + Platform::Up * CMissionWorldCheck::EyeHeight;
+        CMissionWorldCheck::Report(CMissionWorldCheck::CheckCombatPoints(variantConfig, *this, *_playerPoint, aim));
     }
 }
 

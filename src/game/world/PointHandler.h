@@ -27,6 +27,7 @@ namespace Morvik
 
 class CPathGraph;
 class CPathGraphData;
+class CPlayerPoint;
 class CPointsCollection;
 class CWaypoint;
 struct CGameModeDeactivatedSignal;
@@ -51,10 +52,15 @@ public:
                                                                                   ServerData::EWaypointId::DroneKeySpawnPoint3};
 
     explicit CPointHandler(OrvaneEngine::IEventBus& eventBus);
-    void Inject(CPathGraph* pathGraph) { _pathGraph = pathGraph; }
+    /// Both optional: the graph for linked spawn points, and the player's point for the content checks.
+    void Inject(CPathGraph* pathGraph, CPlayerPoint* playerPoint)
+    {
+        _pathGraph = pathGraph;
+        _playerPoint = playerPoint;
+    }
     void Initialize() override;
 
-    /// Fills the lookup and the combat groups for the starting mission.
+    /// Fills the lookup and the combat groups for the starting mission, and logs what the level's points lack.
     void Setup(CPointsCollection& pointsCollection, const ServerData::CMissionVariantConfig& variantConfig,
                const CPathGraphData& graphData);
 
@@ -82,6 +88,7 @@ private:
 
     OrvaneEngine::IEventBus& _eventBus;
     CPathGraph* _pathGraph = nullptr;
+    CPlayerPoint* _playerPoint = nullptr;
     std::map<ServerData::EWaypointId, Platform::CRef<CWaypoint>> _waypoints;
     std::set<const CWaypoint*> _usedPoints;
     std::vector<CCombatPoints> _combatGroups;
