@@ -214,3 +214,31 @@ TEST_F(CAgentBrainTest, ADeadAgentLetsItsModelGoOnceAndNeverTouchesItAgain)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(CAgentBrainTest, AnAlertedEnemyRunsToAFreeCoverPointOfItsGroupAndCrouchesThere)
+{
+    Platform::CRef<CWaypoint> spawn(World.Waypoint(EWaypointId::SpawnPoint1, Platform::vec3(0)));
+    World.Waypoint(EWaypointId::CoverPoint1, Platform::vec3(5, 0, 5));
+    World.UseCombatPoints({EWaypointId::SpawnPoint1, EWaypointId::CoverPoint1}, {EWaypointId::CoverPoint1});
+    CAgent& enemy = World.Spawn(EAgentState::AlertWaiting, {}, EAgentType::Combatant, true, true, spawn);
+    ASSERT_EQ(enemy.CharacterState().State(), EAgentState::AlertMoving);
+    EXPECT_EQ(*CAgentWorld::WalkTarget(enemy), Platform::vec3(5, 0, 5));
+    EXPECT_TRUE(World.Points.IsUsed(*enemy.AgentBrainState().CurrentWaypoint));
+
+    enemy.CharacterState().EndOfMove();
+    EXPECT_EQ(enemy.CharacterState().State(), EAgentState::AlertWaiting);
+    EXPECT_EQ(enemy.CharacterState().CurrentSubState(), EAgentSubState::Crouch);
+
+    // A second enemy of the group finds the point taken and waits where it stands.
+    CAgent& second = World.Spawn(EAgentState::AlertWaiting, {}, EAgentType::Combatant, true, true, spawn);
+    EXPECT_EQ(second.CharacterState().State(), EAgentState::AlertWaiting);
+
+    // The dead give their point back.
+    enemy.AgentHealth().Kill();
+    EXPECT_FALSE(World.Points.IsUsed(*World.Points.GetWaypoint(EWaypointId::CoverPoint1).Object().GetComponent<CWaypoint>()));
+}
+
+} // namespace

@@ -122,13 +122,21 @@ children:
         return waypoint;
     }
 
+    /// Spawn groups and the combat points the mission enables, before the first spawn.
+    void UseCombatPoints(std::vector<ServerData::EWaypointId> group, std::vector<ServerData::EWaypointId> combatPoints)
+    {
+        GraphData.SetSpawnGroupDatas({Morvik::CPathGraphSpawnGroupData(std::move(group))});
+        _combatPoints = std::move(combatPoints);
+    }
+
     Morvik::CAgent& Spawn(Morvik::EAgentState initial, std::vector<Platform::CRef<Morvik::CWaypoint>> route, Morvik::EAgentType type,
-                          bool isEnemy = true, bool required = true)
+                          bool isEnemy = true, bool required = true, Platform::CRef<Morvik::CWaypoint> spawnPoint = {})
     {
         if (!_pointsReady)
         {
             _pointsReady = true;
-            Points.Setup(PointsRoot, ServerData::CMissionVariantConfig(ServerData::EMissionVariant{}, {}, std::nullopt), GraphData);
+            Points.Setup(PointsRoot, ServerData::CMissionVariantConfig(ServerData::EMissionVariant{}, _combatPoints, std::nullopt),
+                         GraphData);
         }
         auto& model = Loader.Instantiate(Platform::ParseYaml(ModelYaml, "soldier.yaml"), Scene).RequireComponent<Morvik::CCharacterModel>();
         model.OnGetFromPool();
@@ -137,7 +145,7 @@ children:
                                   initial,     std::move(route),
                                   {},          Morvik::EAgentSubState::Normal,
                                   nullptr,     required,
-                                  {},          type,
+                                  spawnPoint,  type,
                                   isEnemy};
         auto agent = std::make_shared<Morvik::CAgent>(Services(), std::move(spawn));
         agent->Construct();
@@ -203,6 +211,7 @@ children:
 private:
     std::unique_ptr<Morvik::SAgentServices> _services;
     bool _pointsReady = false;
+    std::vector<ServerData::EWaypointId> _combatPoints;
 };
 
 } // namespace MorvikTest
