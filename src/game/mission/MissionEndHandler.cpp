@@ -49,7 +49,6 @@ void CMissionEndHandler::Initialize()
     _eventBus.Subscribe(this, &CMissionEndHandler::OnPlayerDeath);
     _eventBus.Subscribe(this, &CMissionEndHandler::OnLastAgentDeath);
     _eventBus.Subscribe(this, &CMissionEndHandler::OnDuelTimerTick);
-    _eventBus.Subscribe(this, &CMissionEndHandler::OnMissionStart);
     _eventBus.AddSingleSignalPreprocessor<CMissionEndSignal>(*this);
 }
 
@@ -139,11 +138,6 @@ void CMissionEndHandler::OnDuelTimerTick(const CDuelTimeTickSignal& signal)
         const bool won = _duelModeHandler && _duelModeHandler->GetMissionResult() == EMissionResult::Win;
         EndMission(won ? EMissionResultType::Success : EMissionResultType::Failed);
     }
-}
-
-void CMissionEndHandler::OnMissionStart(const CMissionStartSignal&)
-{
-    _isMissionEnded = false;
 }
 
 Platform::CTask<> CMissionEndHandler::WaitAndEnd(const Platform::CCancellationSource* source)

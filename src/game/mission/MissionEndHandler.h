@@ -28,7 +28,6 @@ struct CBulletTimeSignal;
 struct CDuelTimeTickSignal;
 struct CLastAgentDeathSignal;
 struct CMissionEndSignal;
-struct CMissionStartSignal;
 struct CPlayerDeathSignal;
 
 /// Ends the mission from the spine: success after the last death (after a short pause, or when the final kill's
@@ -48,6 +47,8 @@ public:
 
     void Initialize() override;
 
+    /// A new mission starts: its first end will be let through. Called before its first event can end it.
+    void BeginMission() { _isMissionEnded = false; }
     /// Books and announces an end; nothing once the mission has ended.
     void EndMission(EMissionResultType result);
     bool IsMissionEnded() const { return _isMissionEnded; }
@@ -61,7 +62,6 @@ private:
     void OnPlayerDeath(const CPlayerDeathSignal& signal);
     void OnLastAgentDeath(const CLastAgentDeathSignal& signal);
     void OnDuelTimerTick(const CDuelTimeTickSignal& signal);
-    void OnMissionStart(const CMissionStartSignal& signal);
     Platform::CTask<> WaitAndEnd(const Platform::CCancellationSource* source);
     void CancelPendingPause();
     bool IsDuelActive() const;

@@ -27,6 +27,7 @@
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mission/targets/TargetsHandler.h"
 #include "game/modes/GameModeManager.h"
+#include "game/mounts/ShootableStatsHolder.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
@@ -101,6 +102,10 @@ static void InstallPlayModeScene(Platform::CContainer& container, CGameTime& gam
     container.Bind<CGameTime>().FromInstance(gameTime);
     container.Bind<CMissionTargetCollection>().AsSingle();
     container.Bind<CMissionEventHandler>().AsSingle();
+    if (!container.HasBinding(typeid(CShootableStatsHolder)))
+    {
+        container.Bind<CShootableStatsHolder>().AsSingle();
+    }
     container.Bind<CMissionStartHandler>().AsSingle().NonLazy();
     container.Bind<CMissionCleaner>().AsSingle().NonLazy();
     // The end rules ask whether a weapon can be bought after a boss; nothing else binds that helper yet.

@@ -8,20 +8,24 @@
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameTime.h"
+#include "game/mission/MissionEndHandler.h"
 #include "game/mission/events/MissionEventHandler.h"
 #include "game/mission/scene/MissionAnimationCollection.h"
+#include "game/mounts/ShootableStatsHolder.h"
 
 namespace Morvik
 {
 
-CMissionStartHandler::CMissionStartHandler(CMissionEventHandler& eventHandler, CGameTime& gameTime, OrvaneEngine::IEventBus& eventBus)
-    : _eventHandler(eventHandler), _gameTime(gameTime), _eventBus(eventBus)
+CMissionStartHandler::CMissionStartHandler(CMissionEventHandler& eventHandler, CMissionEndHandler& endHandler, CGameTime& gameTime,
+                                           OrvaneEngine::IEventBus& eventBus)
+    : _eventHandler(eventHandler), _endHandler(endHandler), _gameTime(gameTime), _eventBus(eventBus)
 {
 }
 
-void CMissionStartHandler::Inject(CDuelModeHandler* duelModeHandler, CPlayerRotation* playerRotation, CPointHandler* pointHandler,
-                                  CEnemyHealth* enemyHealth)
+void CMissionStartHandler::Inject(CShootableStatsHolder* shootableStatsHolder, CDuelModeHandler* duelModeHandler,
+                                  CPlayerRotation* playerRotation, CPointHandler* pointHandler, CEnemyHealth* enemyHealth)
 {
+    _shootableStatsHolder = shootableStatsHolder;
     _duelModeHandler = duelModeHandler;
     _playerRotation = playerRotation;
     _pointHandler = pointHandler;
@@ -36,7 +40,12 @@ void CMissionStartHandler::Initialize()
 void CMissionStartHandler::OnMissionStart(const CMissionStartRequest& request)
 {
     const ServerData::CMissionVariantConfig& variant = *request.VariantConfig;
-    // PENDING: the mounted guns' stats holder comes with the mounted guns; their stats are the variant's.
+    // Before anything of the new mission can end it; the last mission's end is forgotten.
+    _endHandler.BeginMission();
+    if (_shootableStatsHolder)
+    {
+        _shootableStatsHolder->SetStats(variant.ShootableStats());
+    }
     SetupPoints(request);
     if (_enemyHealth)
     {

@@ -14,9 +14,11 @@ namespace Morvik
 class CDuelModeHandler;
 class CEnemyHealth;
 class CGameTime;
+class CMissionEndHandler;
 class CMissionEventHandler;
 class CPlayerRotation;
 class CPointHandler;
+class CShootableStatsHolder;
 struct CMissionStartRequest;
 
 /// Sets the running mission up when asked (points, enemy health, clock, player rotation, duel, the event list, the
@@ -24,9 +26,11 @@ struct CMissionStartRequest;
 class CMissionStartHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    CMissionStartHandler(CMissionEventHandler& eventHandler, CGameTime& gameTime, OrvaneEngine::IEventBus& eventBus);
+    CMissionStartHandler(CMissionEventHandler& eventHandler, CMissionEndHandler& endHandler, CGameTime& gameTime,
+                         OrvaneEngine::IEventBus& eventBus);
     /// The mission world's services; each may still be missing while the mission world is assembled.
-    void Inject(CDuelModeHandler* duelModeHandler, CPlayerRotation* playerRotation, CPointHandler* pointHandler, CEnemyHealth* enemyHealth);
+    void Inject(CShootableStatsHolder* shootableStatsHolder, CDuelModeHandler* duelModeHandler, CPlayerRotation* playerRotation,
+                CPointHandler* pointHandler, CEnemyHealth* enemyHealth);
 
     void Initialize() override;
 
@@ -38,8 +42,10 @@ private:
     void SetupPlayerRotation(const CMissionStartRequest& request);
 
     CMissionEventHandler& _eventHandler;
+    CMissionEndHandler& _endHandler;
     CGameTime& _gameTime;
     OrvaneEngine::IEventBus& _eventBus;
+    CShootableStatsHolder* _shootableStatsHolder = nullptr;
     CDuelModeHandler* _duelModeHandler = nullptr;
     CPlayerRotation* _playerRotation = nullptr;
     CPointHandler* _pointHandler = nullptr;

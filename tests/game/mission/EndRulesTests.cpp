@@ -31,7 +31,7 @@ protected:
 
     CUser& User() { return World.Player.Get<CUser>(); }
     int CompletedMissions() { return User().PlayModes().GetCampaign().GetCumulativeCompletedMissions(); }
-    void StartMission() { World.Player.Bus.Send(CMissionStartSignal()); }
+    void StartMission() { Handler.BeginMission(); }
     void Send(const auto& signal) { World.Player.Bus.Send(signal); }
 
     MorvikTest::CMissionWorld World;

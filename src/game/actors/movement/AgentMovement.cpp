@@ -47,7 +47,6 @@ void CAgentMovement::Setup(CCharacterModel& model, CAgentPathWalker& pathWalker,
     _model = &model;
     _pathWalker = &pathWalker;
     _rotateToTarget = rotateToTarget;
-    _walkerRotationSpeed = _pathWalker->RotationSpeed();
     if (rotateToTarget)
     {
         // The agent turns toward its target itself; the walker only moves it.
@@ -64,8 +63,6 @@ void CAgentMovement::Clear()
     if (_pathWalker)
     {
         StopWalker();
-        // The walker stays with the pooled model: the next wearer gets it as it was made.
-        _pathWalker->SetRotationSpeed(_walkerRotationSpeed);
     }
     _onArrived = nullptr;
     _model = nullptr;

@@ -70,7 +70,6 @@ private:
     float _walkSpeed;
     std::function<void()> _onArrived;
     bool _levelHasDeathZone = true;
-    float _walkerRotationSpeed = 0;
 };
 
 } // namespace Morvik
