@@ -38,6 +38,7 @@ namespace
 {
 constexpr int PrewarmRenders = 3;
 constexpr int PrewarmTextureSize = 64;
+constexpr int KillCameraChannel = 1;
 } // namespace
 
 CBulletTimeController::CBulletTimeController() = default;
@@ -64,6 +65,10 @@ void CBulletTimeController::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngi
 
 void CBulletTimeController::Initialize()
 {
+    // The rig's cameras are shown by its own brain only, never by the gameplay view's.
+    _brain->SetChannel(KillCameraChannel);
+    _bulletCamera->SetChannel(KillCameraChannel);
+    _hitCamera->SetChannel(KillCameraChannel);
     _chanceGenerator = std::make_unique<CBulletTimeChanceGenerator>(*_missionState, *_explosionHandler);
     _chanceGenerator->SetAlwaysBulletTime([this] { return _services->AlwaysBulletTime(); });
     _chanceGenerator->SetSceneObjectLookup([this](const Platform::CObject& object) { return _services->SceneObjectOf(object); });

@@ -89,7 +89,7 @@ CVirtualCamera* CCameraBrain::FindLive() const
     CVirtualCamera* best = nullptr;
     for (auto* camera : CVirtualCamera::EnabledCameras())
     {
-        if (!camera->IsActiveAndEnabled() || &camera->Scene() != &Scene())
+        if (!camera->IsActiveAndEnabled() || &camera->Scene() != &Scene() || camera->Channel() != _channel)
         {
             continue;
         }

@@ -28,6 +28,9 @@ public:
     float FarClipPlane() const { return _farClipPlane; }
     void SetFarClipPlane(float farClip) { _farClipPlane = farClip; }
     int Priority() const { return _priority; }
+    /// A brain shows only the cameras of its own channel: the kill camera's rig keeps its cameras apart from the view's.
+    int Channel() const { return _channel; }
+    void SetChannel(int channel) { _channel = channel; }
     std::uint64_t EnabledOrder() const { return _enabledOrder; }
 
     /// Where the camera stands and how it turns now.
@@ -50,8 +53,9 @@ private:
     float _fieldOfView = 60.0f;
     float _farClipPlane = 1000.0f;
     int _priority = 10;
+    int _channel = 0;
 
-    AUTHORED_FIELDS(CVirtualCamera, _followOffset, _fieldOfView, _farClipPlane, _priority)
+    AUTHORED_FIELDS(CVirtualCamera, _followOffset, _fieldOfView, _farClipPlane, _priority, _channel)
 };
 
 /// How the brain moves from one live camera to the next.
@@ -76,6 +80,8 @@ public:
     }
     ECameraBlendStyle BlendStyle() const { return _blendStyle; }
     CVirtualCamera* LiveCamera() const { return _live; }
+    int Channel() const { return _channel; }
+    void SetChannel(int channel) { _channel = channel; }
     bool IsBlending() const { return _blendElapsed < _blendDuration; }
     /// Applies the live camera now; the brain also does so every late update.
     void UpdateCamera(float deltaTime);
@@ -97,8 +103,9 @@ private:
     ECameraBlendStyle _blendStyle = ECameraBlendStyle::EaseInOut;
     float _blendTime = 0.5f;
     bool _unscaled = true;
+    int _channel = 0;
 
-    AUTHORED_FIELDS(CCameraBrain, _camera, _blendStyle, _blendTime, _unscaled)
+    AUTHORED_FIELDS(CCameraBrain, _camera, _blendStyle, _blendTime, _unscaled, _channel)
 };
 
 } // namespace Morvik

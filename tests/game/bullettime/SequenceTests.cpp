@@ -243,3 +243,18 @@ TEST_F(CKillCameraSequenceTest, DuelsHaveNoKillCamera)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(CKillCameraSequenceTest, TheGameplayViewNeverShowsTheKillCamerasCameras)
+{
+    CCameraBrain& viewBrain = Scene.Find("KillCamera/Gameplay/Base")->RequireComponent<CCameraBrain>();
+    Run(0.1f);
+    EXPECT_EQ(viewBrain.LiveCamera(), &Scene.Find("KillCamera/Gameplay/View")->RequireComponent<CVirtualCamera>());
+    Start();
+    Run(3);
+    EXPECT_EQ(viewBrain.LiveCamera(), &Scene.Find("KillCamera/Gameplay/View")->RequireComponent<CVirtualCamera>());
+}
+
+} // namespace
