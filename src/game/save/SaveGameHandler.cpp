@@ -208,15 +208,21 @@ Platform::CTask<CSaveLoadResult> CSaveGameHandler::GetSavedDataOrDefault(Platfor
         if (!cancelled)
         {
             // The new player's first write would replace the only copy of a file that may yet be recovered.
+            // A copy kept from an earlier start is not replaced either: the next free numbered name is taken.
+            std::filesystem::path kept = UnreadableFilePath();
+            for (int number = 1; std::filesystem::exists(kept); ++number)
+            {
+                kept = _dataFolder / ("save.unreadable." + std::to_string(number) + ".json");
+            }
             std::error_code error;
-            std::filesystem::rename(_saveFilePath, UnreadableFilePath(), error);
+            std::filesystem::rename(_saveFilePath, kept, error);
             if (error)
             {
-                Platform::LogError("The unreadable save could not be kept aside as {}: {}", UnreadableFilePath().string(), error.message());
+                Platform::LogError("The unreadable save could not be kept aside as {}: {}", kept.string(), error.message());
             }
             else
             {
-                Platform::LogWarning("The unreadable save is kept as {}", UnreadableFilePath().string());
+                Platform::LogWarning("The unreadable save is kept as {}", kept.string());
             }
         }
         co_return CSaveLoadResult::WithException(exception);

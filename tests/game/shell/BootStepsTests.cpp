@@ -179,6 +179,15 @@ TEST(CSavedDataFetchTest, AnUnreadableSaveIsKeptAsideAndANewPlayerStartsWithoutL
     boot.Get<CSaveGameHandler>().WaitForWrite();
     EXPECT_TRUE(std::filesystem::exists(save));
     EXPECT_TRUE(std::filesystem::exists(boot.Folder / "save.unreadable.json"));
+
+    // Should that save be damaged too, the next start keeps it beside the first kept copy, not over it.
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << "damaged again";
+    auto again = boot.Get<CSaveLoaderThread>().Start();
+    ASSERT_TRUE(boot.RunUntil([&] { return again.IsDone(); }, 1));
+    std::ifstream first(boot.Folder / "save.unreadable.json", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), garbage);
+    std::ifstream second(boot.Folder / "save.unreadable.1.json", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "damaged again");
 }
 
 TEST(CSavedDataFetchTest, ACancelledBootLeavesTheSaveWhereItIs)
