@@ -5,6 +5,7 @@
 #include "game/impacts/ImpactCollection.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
+#include "game/mission/targets/MissionTargetCollection.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/vfx/VfxPool.h"
 
@@ -21,6 +22,11 @@ void CMissionCleaner::OnGameModeDeactivated(const CGameModeDeactivatedSignal& si
     if (!GameModeQueries::IsGamePlay(signal.GameMode.get()) || GameModeQueries::IsGamePlay(signal.NextGameMode))
     {
         return;
+    }
+    // The targets hand their models back first, whichever of the two hears the signal first.
+    if (_targetCollection)
+    {
+        _targetCollection->Clear();
     }
     // In the order parachutes, character models, ragdolls, vehicles, impacts, effects, item templates.
     // PENDING: parachutes, vehicles and item templates have no pools in the game yet.

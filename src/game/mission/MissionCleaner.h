@@ -13,6 +13,7 @@ namespace Morvik
 
 class CCharacterModelPool;
 class CImpactPool;
+class CMissionTargetCollection;
 class CRagdollPool;
 class CVfxPool;
 struct CGameModeDeactivatedSignal;
@@ -24,8 +25,10 @@ class CMissionCleaner final : public Platform::CLifetimeOwner, public OrvaneEngi
 public:
     explicit CMissionCleaner(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
     /// The pools of the gameplay scene; a scene without one has nothing of it to empty.
-    void Inject(CCharacterModelPool* characterModelPool, CRagdollPool* ragdollPool, CImpactPool* impactPool, CVfxPool* vfxPool)
+    void Inject(CMissionTargetCollection* targetCollection, CCharacterModelPool* characterModelPool, CRagdollPool* ragdollPool,
+                CImpactPool* impactPool, CVfxPool* vfxPool)
     {
+        _targetCollection = targetCollection;
         _characterModelPool = characterModelPool;
         _ragdollPool = ragdollPool;
         _impactPool = impactPool;
@@ -38,6 +41,7 @@ private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;
+    CMissionTargetCollection* _targetCollection = nullptr;
     CCharacterModelPool* _characterModelPool = nullptr;
     CRagdollPool* _ragdollPool = nullptr;
     CImpactPool* _impactPool = nullptr;
