@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/OrvaneInstantiator.h"
-#include "engine/pools/BundledPoolsCollection.h"
+#include "game/pools/PoolsCollectionWithOverrides.h"
 #include "game/vfx/VfxId.h"
 #include "game/vfx/Visual.h"
 
@@ -10,9 +10,9 @@
 namespace Morvik
 {
 
-/// The visual effects by id, each pool made from its bundled template when first asked.
-// PENDING: live-event template overrides are to come with the live events' resource configs.
-class CVfxPool final : public OrvaneEngine::CBundledPoolsCollection<EVfxId, CVisual>
+/// The visual effects by id, each pool made from its bundled template when first asked; a live event may replace
+/// the template of an id.
+class CVfxPool final : public CPoolsColletionWithOverrides<EVfxId, CVisual>
 {
 public:
     /// The configured ids, in list order.

@@ -4,6 +4,7 @@
 #include "game/duel/DuelModeHandler.h"
 #include "game/impacts/ImpactCollection.h"
 #include "game/mission/MissionBundleConverter.h"
+#include "game/pools/ItemTemplatePool.h"
 #include "game/pools/SnipePooledCollectionsLoader.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/ragdolls/RagdollCollection.h"
@@ -71,6 +72,7 @@ void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scen
     Detail::BindWorldInstance<CImpactPool>(container, scene);
     Detail::BindWorldInstance<CRagdollPool>(container, scene);
     Detail::BindWorldInstance<CPopUpDamagePool>(container, scene);
+    Detail::BindWorldInstance<CItemTemplatePool>(container, scene);
     Detail::BindWorldInstance<CPathGraph>(container, scene);
     Detail::BindWorldInstance<CLevelShootBounds>(container, scene);
     Detail::BindWorldInstance<CPointsCollection>(container, scene);
