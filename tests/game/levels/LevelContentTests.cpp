@@ -1,6 +1,12 @@
+#include "data/missions/MissionVariants.h"
+#include "engine/events/RootEventBus.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModel.h"
+#include "game/world/MissionWorldCheck.h"
+#include "game/world/PathGraphData.h"
 #include "game/world/PlayerPoint.h"
+#include "game/world/PointHandler.h"
+#include "game/world/PointsCollection.h"
 #include "game/world/Waypoint.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -89,6 +95,24 @@ TEST_F(CLevelContentTest, TheFirstMissionHasItsPointsAndNoneIsBehindThePlayer)
           EWaypointId::CoverPoint7, EWaypointId::VehicleSpawnPoint4, EWaypointId::ParachuteSpawnPoint1, EWaypointId::DroneSpawnPoint1})
     {
         EXPECT_TRUE(ids.contains(id)) << EnumName(id);
+    }
+}
+
+TEST_F(CLevelContentTest, EveryWaveOfTheFirstMissionFindsMoreCombatPointsThanAgentsInItsSpawnGroups)
+{
+    CObject& mission = Load("scenes/afghanistan/AfghanistanBase01Mission01.yaml");
+    auto& points = mission.FindPath("Points")->RequireComponent<CPointsCollection>();
+    auto& graph = mission.RequireComponent<CPathGraphData>();
+    ServerData::CMissionVariants variants;
+    const auto mission1 = ServerData::EMissionId::AfghanistanBase01Mission1;
+    ASSERT_FALSE(variants.GetVariantIdsForMissionOrEmpty(mission1).empty());
+    for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(mission1))
+    {
+        const auto& variant = variants.GetVariantConfig(mission1, variantId);
+        OrvaneEngine::CRootEventBus bus;
+        CPointHandler handler(bus);
+        handler.Setup(points, variant, graph);
+        EXPECT_EQ(CMissionWorldCheck::CheckSpawnGroups(variant, graph, handler), std::vector<std::string>{}) << EnumName(variantId);
     }
 }
 
