@@ -1,4 +1,5 @@
 #include "MissionWorld.h"
+#include "data/campaign/ChapterMissionsConfig.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace Morvik;
+using namespace ServerData;
 
 namespace
 {
@@ -118,6 +120,27 @@ TEST_F(CEndRulesTest, ATutorialMissionEndsWithoutCampaignProgress)
     const int before = CompletedMissions();
     Handler.EndMission(EMissionResultType::Success);
     EXPECT_EQ(Ends, std::vector<EEnd>{Won});
+    EXPECT_EQ(CompletedMissions(), before);
+}
+
+TEST_F(CEndRulesTest, ATargetMissionLostTwiceReportsTheTargetEscapingThenTheWrongKill)
+{
+    const CMissionConfig& campaign = World.FirstMission();
+    const CCampaignChapterConfig& chapter = *World.Campaign().Chapters().front();
+    const CMissionConfig target(chapter, chapter.GetChapterMissionsConfig(0), 0, 0, campaign.GetMissionId(0).Id(), EMissionType::Target,
+                                EMissionVariant::Default, EMissionIcon::None, EMissionPoster::None);
+    World.Play(target);
+    const int before = CompletedMissions();
+    for (int mission = 0; mission < 2; ++mission)
+    {
+        StartMission();
+        Send(CPlayerDeathSignal());
+    }
+    EXPECT_EQ(Ends, (std::vector<EEnd>{{EMissionResultType::Failed, EMissionFailedType::TargetEscaped},
+                                       {EMissionResultType::Failed, EMissionFailedType::WrongTargetKilled}}));
+    // A side job is no campaign mission: its success books nothing there.
+    StartMission();
+    Handler.EndMission(EMissionResultType::Success);
     EXPECT_EQ(CompletedMissions(), before);
 }
 
