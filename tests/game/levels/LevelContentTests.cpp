@@ -10,12 +10,15 @@
 #include "game/world/Waypoint.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
+#include "platform/render/resources/Mesh.h"
+#include "platform/render/resources/Model.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace
@@ -113,6 +116,68 @@ TEST_F(CLevelContentTest, EveryWaveOfTheFirstMissionFindsMoreCombatPointsThanAge
         CPointHandler handler(bus);
         handler.Setup(points, variant, graph);
         EXPECT_EQ(CMissionWorldCheck::CheckSpawnGroups(variant, graph, handler), std::vector<std::string>{}) << EnumName(variantId);
+    }
+}
+
+/// The distance along a ray to the nearest triangle of a mesh, past a margin at both ends, or none.
+std::optional<float> LevelRayHit(const SMeshData& mesh, vec3 origin, vec3 direction, float length, float margin)
+{
+    std::optional<float> nearest;
+    for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3)
+    {
+        vec3 a = mesh.Positions[mesh.Indices[i]], b = mesh.Positions[mesh.Indices[i + 1]], c = mesh.Positions[mesh.Indices[i + 2]];
+        vec3 e1 = b - a, e2 = c - a, p = glm::cross(direction, e2);
+        float det = glm::dot(e1, p);
+        if (std::abs(det) < 1e-9f)
+        {
+            continue;
+        }
+        vec3 t0 = origin - a;
+        float u = glm::dot(t0, p) / det;
+        vec3 q = glm::cross(t0, e1);
+        float v = glm::dot(direction, q) / det;
+        float t = glm::dot(e2, q) / det;
+        if (u >= 0 && u <= 1 && v >= 0 && u + v <= 1 && t > margin && t < length - margin && (!nearest || t < *nearest))
+        {
+            nearest = t;
+        }
+    }
+    return nearest;
+}
+
+TEST_F(CLevelContentTest, ThePointsStandOnTheValleyAndItsCombatPointsSeeTheRidge)
+{
+    auto baked = Content().parent_path() / "build" / "content" / "models" / "afghanistan" / "valley.gltf";
+    if (!std::filesystem::exists(baked))
+    {
+        GTEST_SKIP() << "the level is not baked";
+    }
+    auto model = CModel::Load(baked, "models/afghanistan/valley.gltf");
+    ASSERT_EQ(model->Meshes().size(), 1u);
+    const SMeshData& valley = model->Meshes()[0]->Data();
+    CObject& mission = Load("scenes/afghanistan/AfghanistanBase01Mission01.yaml");
+    vec3 eye = mission.FindPath("PlayerPoint")->Transform().Position() + vec3(0, CMissionWorldCheck::EyeHeight, 0);
+    std::vector<CWaypoint*> points;
+    Collect(mission, points);
+    for (CWaypoint* point : points)
+    {
+        vec3 at = point->Transform().Position();
+        // Parachutists start in the air; every other point an agent or a vehicle starts from is on the ground.
+        if (point->IsParachuteSpawnPoint() ||
+            (!point->IsStandPoint() && !point->IsCoverPoint() && !point->IsSpawnPoint() && !point->IsVehicleSpawnPoint()))
+        {
+            continue;
+        }
+        auto down = LevelRayHit(valley, vec3(at.x, 60, at.z), vec3(0, -1, 0), 200, 0);
+        ASSERT_TRUE(down.has_value()) << EnumName(point->WaypointId());
+        EXPECT_NEAR(60 - *down, at.y, 0.25f) << EnumName(point->WaypointId()) << " stands on the ground, not in or over it";
+        if (point->IsStandPoint() || point->IsCoverPoint())
+        {
+            vec3 from = at + vec3(0, CMissionWorldCheck::EyeHeight, 0);
+            float length = glm::length(eye - from);
+            EXPECT_FALSE(LevelRayHit(valley, from, (eye - from) / length, length, 0.3f).has_value())
+                << EnumName(point->WaypointId()) << " sees the player on the ridge";
+        }
     }
 }
 
