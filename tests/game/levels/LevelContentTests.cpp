@@ -147,7 +147,9 @@ std::optional<float> LevelRayHit(const SMeshData& mesh, vec3 origin, vec3 direct
 
 TEST_F(CLevelContentTest, ThePointsStandOnTheValleyAndItsCombatPointsSeeTheRidge)
 {
-    auto baked = Content().parent_path() / "build" / "content" / "models" / "afghanistan" / "valley.gltf";
+    // The bake of the build this test belongs to, beside its bin folder.
+    auto baked =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "models" / "afghanistan" / "valley.gltf";
     if (!std::filesystem::exists(baked))
     {
         GTEST_SKIP() << "the level is not baked";
