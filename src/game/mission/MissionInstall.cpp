@@ -37,6 +37,7 @@
 #include "game/results/PlayerResultsDispatcher.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/tutorial/ITutorialManager.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehicleFactory.h"
 #include "game/vfx/VfxPool.h"

@@ -110,6 +110,18 @@ TEST_F(CDirectorTest, BeforeTheTutorialMissionEachStepWaitsForTheCommentator)
     EXPECT_EQ(Waves, std::vector<int>{0});
 }
 
+TEST(CDirectorWithoutTutorialsTest, AGameWithoutItsTutorialsDoesNotWaitForACommentator)
+{
+    MorvikTest::CSpineScene spine(false);
+    int waves = 0;
+    spine.World.Player.Bus.Subscribe<CAgentsWaveStartedSignal>([&](const CAgentsWaveStartedSignal&) { ++waves; });
+    spine.World.Play(spine.World.FirstMission());
+    spine.AddEnemies(1);
+    const auto script = Script({{false, 1.0f}});
+    spine.Start(*script);
+    EXPECT_EQ(waves, 1);
+}
+
 TEST_F(CDirectorTest, AnEventWithoutAControllerIsRefusedByName)
 {
     CompleteTutorialMission();

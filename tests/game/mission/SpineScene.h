@@ -9,6 +9,7 @@
 #include "game/mission/GameTime.h"
 #include "game/mission/events/MissionEventHandler.h"
 #include "game/mission/targets/MissionTargetCollection.h"
+#include "game/tutorial/ITutorialManager.h"
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -16,11 +17,23 @@
 namespace MorvikTest
 {
 
+/// The tutorials as far as the mission asks: whether they exist at all.
+class CFakeTutorialManager final : public Morvik::ITutorialManager
+{
+public:
+    bool IsRunning() const override { return false; }
+    bool IsFollowUpEvaluationPending() const override { return false; }
+};
+
 class CSpineScene
 {
 public:
-    CSpineScene()
+    explicit CSpineScene(bool withTutorials = true)
     {
+        if (withTutorials)
+        {
+            Container.Bind<Morvik::ITutorialManager>().FromInstance(Tutorials);
+        }
         Container.AddInjectionHook(
             [this](const Platform::SInjected& injected, Platform::CContainer&)
             {
@@ -77,6 +90,7 @@ public:
     }
 
     CMissionWorld World;
+    CFakeTutorialManager Tutorials;
     Platform::CContainer Container{&World.Player.Container, "Gameplay"};
     Platform::CScene Scene{"Gameplay"};
     Morvik::CGameTime& Clock = Scene.CreateObject("Clock").AddComponent<Morvik::CGameTime>();

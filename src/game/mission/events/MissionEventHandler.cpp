@@ -22,6 +22,7 @@
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/tutorial/ITutorialManager.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehicleFactory.h"
 #include "game/world/PointHandler.h"
@@ -46,9 +47,10 @@ CMissionEventHandler::CMissionEventHandler(Platform::CContainer& container, CGam
 
 CMissionEventHandler::~CMissionEventHandler() = default;
 
-void CMissionEventHandler::Inject(IGameModeManager* gameModeManager)
+void CMissionEventHandler::Inject(IGameModeManager* gameModeManager, ITutorialManager* tutorialManager)
 {
     _gameModeManager = gameModeManager;
+    _tutorialManager = tutorialManager;
 }
 
 void CMissionEventHandler::Initialize()
@@ -157,13 +159,13 @@ void CMissionEventHandler::TrySpawnNextEvent()
 {
     if (_currentEventIndex + 1 < static_cast<int>(_missionEvents.size()))
     {
-        if (IsTutorialMissionCompleted())
+        if (WaitsForCommentator())
         {
-            StartNextEvent();
+            WaitForCommentator().CancelledBy(_ctsProvider.Token()).Forget();
         }
         else
         {
-            WaitForCommentator().CancelledBy(_ctsProvider.Token()).Forget();
+            StartNextEvent();
         }
         return;
     }
@@ -195,9 +197,10 @@ void CMissionEventHandler::OnControllerCompleted(IMissionEventController& contro
     }
 }
 
-bool CMissionEventHandler::IsTutorialMissionCompleted() const
+bool CMissionEventHandler::WaitsForCommentator() const
 {
-    return _user.Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission);
+    // A game without its tutorials has no commentator to hide, and waiting for one would hold the mission forever.
+    return _tutorialManager && !_user.Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission);
 }
 
 bool CMissionEventHandler::IsDuel() const

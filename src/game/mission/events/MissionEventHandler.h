@@ -39,6 +39,7 @@ class CMissionAnimationController;
 class CMissionWaveController;
 class CUser;
 class IGameModeManager;
+class ITutorialManager;
 class IMissionEventController;
 
 /// The mission director: plays a level script's events one at a time, each through the controller of its kind,
@@ -53,8 +54,8 @@ public:
     CMissionEventHandler(Platform::CContainer& container, CGameTime& gameTime, OrvaneEngine::ICtsProvider& ctsProvider,
                          OrvaneEngine::IEventBus& eventBus, CUser& user);
     ~CMissionEventHandler() override;
-    /// The game modes tell a duel, which plays its list again and again.
-    void Inject(IGameModeManager* gameModeManager);
+    /// The game modes tell a duel, which plays its list again and again; the tutorials pace the tutorial mission.
+    void Inject(IGameModeManager* gameModeManager, ITutorialManager* tutorialManager);
 
     void Initialize() override;
 
@@ -81,7 +82,8 @@ private:
     void TrySpawnNextEvent();
     void StartNextEvent();
     void OnControllerCompleted(IMissionEventController& controller);
-    bool IsTutorialMissionCompleted() const;
+    /// Whether each step waits for the tutorial commentator to be hidden.
+    bool WaitsForCommentator() const;
     bool IsDuel() const;
     Platform::CTask<> WaitForTime(int eventIndex, float endTime);
     Platform::CTask<> WaitForCommentator();
@@ -91,6 +93,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
     IGameModeManager* _gameModeManager = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
     CMissionWaveController& _waveController;
     CMissionAnimationController& _animationController;
     CHostageRescueEventController& _hostageController;
