@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/impacts/ImpactableObject.h"
+#include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxId.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Object.h"
@@ -9,8 +10,6 @@
 
 namespace Morvik
 {
-
-class CVfxCollection;
 
 /// A visual played where an object breaks, and how much larger its particles are.
 struct SDestroyVfxInfo

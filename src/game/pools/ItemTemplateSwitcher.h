@@ -1,22 +1,18 @@
 #pragma once
 
+#include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/PooledObject.h"
+#include "game/modes/GameModeManager.h"
 #include "game/pools/ItemTemplatePool.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 
 #include <optional>
 
-namespace OrvaneEngine
-{
-class IEventBus;
-}
-
 namespace Morvik
 {
 
-class IGameModeManager;
 enum class EGameMode : int;
 struct CGameModeActivatedSignal;
 struct CGameModeLoadStartedSignal;

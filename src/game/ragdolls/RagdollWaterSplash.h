@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/vfx/VfxCollection.h"
 #include "platform/content/Fields.h"
 #include "platform/core/UniqueId.h"
 #include "platform/physics/PhysicsListeners.h"
@@ -9,8 +10,6 @@
 
 namespace Morvik
 {
-
-class CVfxCollection;
 
 /// A body of water: what falls in makes a splash, once for each character however many of its bones go in.
 class CRagdollWaterSplash final : public Platform::CComponent, public Platform::ITriggerListener

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/services/HapticsService.h"
+#include "game/player/settings/UserGameSettings.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 
@@ -13,7 +16,6 @@ class IHapticsService;
 namespace Morvik
 {
 
-class CUserGameSettings;
 struct CShootSignal;
 
 /// Buzzes the phone once per shot, when the player allows vibration.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/bundles/BundleLink.h"
+#include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "engine/pools/BundledPool.h"
 #include "engine/pools/PooledObject.h"
@@ -13,11 +14,6 @@
 
 #include <memory>
 #include <string>
-
-namespace OrvaneEngine
-{
-class ICtsProvider;
-}
 
 namespace Morvik
 {

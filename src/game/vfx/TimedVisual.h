@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/EventBus.h"
 #include "engine/pools/PooledObject.h"
 #include "game/vfx/Visual.h"
 #include "platform/content/Fields.h"
@@ -8,11 +9,6 @@
 
 #include <optional>
 #include <vector>
-
-namespace OrvaneEngine
-{
-class IEventBus;
-}
 
 namespace Platform
 {

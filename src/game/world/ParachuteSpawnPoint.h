@@ -1,13 +1,12 @@
 #pragma once
 
+#include "game/world/PathGraph.h"
 #include "game/world/Waypoint.h"
 
 #include <optional>
 
 namespace Morvik
 {
-
-class CPathGraph;
 
 /// A spawn point (id 1300 and above) that agents reach by parachute from a source point, along a curve shaped by two
 /// offsets; they land on the walkable ground nearest the point.

@@ -1,22 +1,18 @@
 #pragma once
 
+#include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/player/User.h"
+#include "game/shell/RemoteConfig.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
-namespace OrvaneEngine
-{
-class IEventBus;
-}
-
 namespace Morvik
 {
 
-class CGameplayConfig;
 class CPlayerPoint;
-class CUser;
-class IRemoteConfig;
 struct CAimSensitivityChangedSignal;
 struct CDragUpdateSignal;
 struct CEdgeScrollSignal;

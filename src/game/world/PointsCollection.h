@@ -1,16 +1,12 @@
 #pragma once
 
+#include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 
 #include <optional>
 #include <vector>
-
-namespace OrvaneEngine
-{
-class IEventBus;
-}
 
 namespace Morvik
 {
