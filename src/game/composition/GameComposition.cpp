@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/bundles/BakedBundleIndex.h"
+#include "engine/cancellation/CtsProvider.h"
 #include "engine/cancellation/GameCtsProvider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/BuiltInResources.h"
@@ -20,6 +21,13 @@
 #include "game/modes/MorvikBundleManager.h"
 #include "game/modes/SceneBuilders.h"
 #include "game/modes/SceneManager.h"
+#include "game/privacy/PrivacyPolicyHandler.h"
+#include "game/shell/boot/BootFunnels.h"
+#include "game/shell/boot/ConnectingScreen.h"
+#include "game/shell/boot/FetchSavedDataHandler.h"
+#include "game/shell/boot/InternetReachabilityThread.h"
+#include "game/shell/boot/ServerConnectionThread.h"
+#include "game/shell/boot/ServiceConnectionThread.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/audio/AudioListener.h"
@@ -33,6 +41,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "services/platform/InAppUpdate.h"
 
 namespace Morvik
 {
@@ -135,6 +144,8 @@ void CGameComposition::Start()
                                          }
                                          _started = true;
                                          RegisterScenes(project.Container());
+                                         // PENDING: the boot's connecting scene (registered below) takes this over once the base
+                                         // bundles it opens are in the baked content; until then the base scene is loaded here.
                                          project.Container().Resolve<CSceneManager>().LoadBaseSceneAsync().Forget();
                                      });
 }
@@ -142,6 +153,8 @@ void CGameComposition::Start()
 void CGameComposition::RegisterScenes(Platform::CContainer& project)
 {
     auto& builders = project.Resolve<CSceneBuilders>();
+    builders.Register("Connecting",
+                      [](Platform::CScene& scene) { scene.CreateObject("ConnectingScreen").AddComponent<CConnectingScreen>(); });
     builders.Register("Base", BuildBaseScene);
     builders.Register("_Blank", {});
     builders.Register("MainMenu", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });

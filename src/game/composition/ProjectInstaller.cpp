@@ -7,7 +7,14 @@
 #include "data/features/perks/ShopPerksConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "data/net/CipherSetting.h"
+#include "data/net/ClientEndPoints.h"
+#include "data/net/EncryptedTcpDataPacker.h"
+#include "data/net/JsonSerializer.h"
+#include "data/net/PacketHeader.h"
+#include "data/net/TcpClient.h"
 #include "data/net/TcpCrypter.h"
+#include "data/net/TcpEndPoint.h"
+#include "data/net/ZipProvider.h"
 #include "data/values/entities/CurrencyEntities.h"
 #include "data/values/entities/EntityConfigs.h"
 #include "data/values/entities/ExpirableEntities.h"
@@ -24,6 +31,9 @@
 #include "engine/input/EventSystem.h"
 #include "engine/logging/Logger.h"
 #include "engine/network/InternetReachabilityChecker.h"
+#include "engine/services/Crashlytics.h"
+#include "engine/services/TextResourceReader.h"
+#include "engine/threading/TickableMainThreadActionsQueue.h"
 #include "engine/translation/Translation.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/mission/MissionInstall.h"
@@ -46,15 +56,28 @@
 #include "game/shell/ServerConfig.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
+#include "game/shell/boot/FirstConnectionHandler.h"
+#include "game/shell/boot/ServerPingHandler.h"
+#include "game/sync/AssignedServerInstanceProvider.h"
+#include "game/sync/CommunicationTokenProvider.h"
 #include "game/sync/ConnectionStatus.h"
+#include "game/sync/DebugUserDeletionHandler.h"
+#include "game/sync/DeviceDataDtoProvider.h"
+#include "game/sync/HitBuilder.h"
+#include "game/sync/LocalTime.h"
+#include "game/sync/ServerClient.h"
+#include "game/sync/ServerConnectionHandler.h"
 #include "game/sync/ServerTime.h"
+#include "game/sync/ServerUserHandler.h"
 #include "game/sync/UserAuth.h"
 #include "platform/app/Application.h"
 #include "platform/content/Template.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Object.h"
+#include "services/auth/AuthService.h"
 #include "services/haptics/DesktopHaptics.h"
 #include "services/local/LocalServicesInstaller.h"
+#include "services/platform/AdvertisingIdProvider.h"
 
 namespace Morvik
 {
@@ -142,6 +165,31 @@ void CProjectInstaller::InstallBindings()
     container.Bind<OrvaneEngine::IImageDecoder>().FromInstance(services.ImageDecoder);
     InstallSceneManagement(container, services.SceneBuilders, Object().RequireComponent<CMorvikBundleManager>());
 
+    // Server transport: one connection at a time, 15 s to answer.
+    container.Bind<ServerData::ITcpConnectionRules>().FromFactory([](Platform::CContainer&)
+                                                                  { return std::make_unique<ServerData::CTcpConnectionRules>(15); });
+    container.Bind<ServerData::IMaxConcurrentConnectionProvider>().FromFactory(
+        [](Platform::CContainer&) { return std::make_unique<ServerData::CMaxConcurrentConnectionProvider>(1); });
+    container.Bind<ServerData::CTcpEndPoint>().AsSingle();
+    container.Bind<ServerData::ITcpClient>().FromFactory(
+        [](Platform::CContainer& c)
+        {
+            return std::make_unique<ServerData::CTcpClientMorvikGame>(
+                c.Resolve<ServerData::IMaxConcurrentConnectionProvider>(), c.Resolve<ServerData::ITcpConnectionRules>(),
+                c.Resolve<ServerData::ITcpDataConvertor>(), c.Resolve<ServerData::CTcpEndPoint>(), c.Resolve<OrvaneEngine::ICrashlytics>());
+        });
+    container.Bind<ServerData::ITcpDataPacker>().To<ServerData::CEncryptedTcpDataPacker>().AsSingle();
+    container.Bind<ServerData::ITcpDataConvertor>().To<ServerData::CJsonSerializer>().AsSingle();
+    container.Bind<ServerData::IZipProvider>().To<ServerData::CZipProvider>().AsSingle();
+    container.Bind<CHitBuilder>().AsSingle();
+    container.Bind<CDebugUserDeletionHandler>().AsSingle();
+    container.Bind<OrvaneEngine::IMainThreadActionsQueue>().To<OrvaneEngine::CTickableMainThreadActionsQueue>().AsSingle();
+    container.Bind<OrvaneEngine::ITextFileReader>().FromFactory([folder = _settings.ContentFolder](Platform::CContainer&)
+                                                                { return std::make_unique<OrvaneEngine::CTextResourceReader>(folder); });
+    container.Bind<IAssignedServerInstanceProvider>().To<CAssignedServerInstanceProvider>().AsSingle();
+    container.Bind<ServerData::CClientEndPoints>().FromFactory([](Platform::CContainer&)
+                                                               { return std::make_unique<ServerData::CClientEndPoints>(); });
+
     // Save.
     container.Bind<CSaveFolder>().FromInstance(services.SaveFolder);
     container.Bind<ServerData::ITcpCrypter>().FromInstance(services.Crypter);
@@ -162,7 +210,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<OrvaneEngine::IHapticsService>().FromInstance(services.Haptics);
     container.Bind<CRemoteConfigAnalytics>().To<CRemoteConfigAnalytics>().AsSingle();
     container.Bind<IRemoteConfig>().To<CFirebaseRemoteConfig>().AsSingle();
-    container.Bind<CUserAuth>().To<CUserAuth>().AsSingle();
+    container.Bind<CUserAuth, ICommunicationTokenProvider>().To<CUserAuth>().AsSingle();
 
     // Configs.
     container.Bind<CResourceConfigs>().FromInstance(services.Resources);
@@ -193,13 +241,20 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();
     container.Bind<CSaveCenter>().To<CSaveCenter>().AsSingle().NonLazy();
     InstallGameplayConfig(container, _settings.ContentFolder);
+    CConnectingScreenInstallerExtension::InstallLoadingScreen(container);
 }
 
 void CProjectInfrastructureInstaller::InstallBindings()
 {
     auto& container = Container();
     OrvaneEngine::InstallVersionProvider(container);
+    container.Bind<CServerClient, IHitDispatcher>().To<CServerClient>().AsSingle();
     container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
+    container.Bind<ILocalTime>().To<CLocalTime>().AsSingle();
+    container.Bind<CDeviceDataDtoProvider>().AsSingle();
+    container.Bind<CServerConnectionHandler>().AsSingle();
+    container.Bind<CServerPingHandler>().AsSingle();
+    container.Bind<CFirstConnectionHandler>().AsSingle().NonLazy();
 }
 
 } // namespace Morvik
