@@ -1,10 +1,17 @@
 #include "Driver.h"
 
+#include "data/missions/MissionVariants.h"
+#include "data/net/CipherSetting.h"
+#include "engine/events/RootEventBus.h"
+#include "game/composition/GameComposition.h"
+#include "game/messages/LoadingRequests.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 #include "platform/device/DataFolder.h"
+#include "platform/render/resources/RenderAssets.h"
+#include "server/LocalServer.h"
 
 #include <chrono>
 #include <cmath>
@@ -82,7 +89,43 @@ bool Matches(const CJson& field, const std::string& wanted)
     return field.Dump() == wanted;
 }
 
+/// A field of `state` by its name, or by a dotted path into it ("mission.id").
+const CJson* FindField(const CJson& state, const std::string& path)
+{
+    const CJson* field = &state;
+    std::size_t start = 0;
+    while (field && start <= path.size())
+    {
+        std::size_t dot = path.find('.', start);
+        std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        field = field->IsObject() ? field->Find(key) : nullptr;
+        if (dot == std::string::npos)
+        {
+            break;
+        }
+        start = dot + 1;
+    }
+    return field;
+}
+
 } // namespace
+
+std::filesystem::path CDriver::RemoteConfigFile(const std::filesystem::path& dataFolder, const std::filesystem::path& content) const
+{
+    if (_options.Config.empty())
+    {
+        return content / "settings" / "remote_config.yaml";
+    }
+    // The overrides are what the server hands out as its remote configuration.
+    CJson values = CJson::MakeObject();
+    for (const auto& [key, value] : _options.Config)
+    {
+        values.Set(key, value);
+    }
+    auto file = dataFolder / "remote_config.json";
+    Platform::CDataFolder::WriteFileAtomically(file, values.Dump());
+    return file;
+}
 
 CDriver::CDriver(const SDriverOptions& options) : _options(options)
 {
@@ -97,10 +140,37 @@ CDriver::CDriver(const SDriverOptions& options) : _options(options)
     settings.Audio.UseDevice = false;
     _app = std::make_unique<Platform::CApplication>(settings);
     _app->Loop().SetDrawing(false);
+    _probe = std::make_unique<CGameProbe>(options.Width, options.Height);
+    StartGame();
     AddCommands();
 }
 
-CDriver::~CDriver() = default;
+CDriver::~CDriver()
+{
+    // The game goes before the application whose loop and scenes it uses, and the server after both.
+    _probe.reset();
+    _game.reset();
+    _app.reset();
+    _server.reset();
+}
+
+void CDriver::StartGame()
+{
+    // Composed as the game composes itself, with its own server in this process.
+    const std::filesystem::path folder = _options.DataDir;
+    const auto content = Platform::CRenderAssets::DefaultContentFolder();
+    LocalServer::SLocalServerOptions server;
+    server.DataDir = folder / "server";
+    std::filesystem::create_directories(server.DataDir);
+    server.Key = ServerData::CCipherSetting::LoadOrCreate(folder, std::filesystem::exists(folder / "save.json"));
+    server.RemoteConfigFile = RemoteConfigFile(folder, content);
+    _server = std::make_unique<LocalServer::CLocalServer>(server);
+    _server->Start();
+    Morvik::SProjectSettings project{folder, content, "127.0.0.1:" + std::to_string(_server->Port()),
+                                     "http://127.0.0.1:" + std::to_string(_server->HttpPort())};
+    _game = std::make_unique<Morvik::CGameComposition>(*_app, project);
+    _game->Start();
+}
 
 void CDriver::RunFrames(int count)
 {
@@ -110,6 +180,7 @@ void CDriver::RunFrames(int count)
         auto start = Clock::now();
         Platform::CDeviceClock::Advance(std::chrono::microseconds(16'667));
         _app->Step(FrameSeconds);
+        _probe->Listen();
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         (_app->Loop().IsDrawing() ? _frameMs : _cpuMs).push_back(ms);
         if (_app->Loop().IsDrawing())
@@ -122,13 +193,11 @@ void CDriver::RunFrames(int count)
     }
 }
 
-CJson CDriver::State() const
+CJson CDriver::State()
 {
     CJson state = CJson::MakeObject();
     state.Set("ok", true);
-    // The game's own fields (menus, connection, currencies, mission) join this as its features arrive.
-    state.Set("mode", "Boot");
-    state.Set("menus", CJson::MakeArray());
+    _probe->FillState(state);
     state.Set("errors", Platform::CLog::ErrorCount());
     return state;
 }
@@ -188,6 +257,64 @@ CJson CDriver::Ui() const
     return answer;
 }
 
+CJson CDriver::Missions()
+{
+    auto* variants = _probe->Find<ServerData::CMissionVariants>();
+    if (!variants)
+    {
+        return Fail("the mission scripts are not loaded yet");
+    }
+    CJson missions = CJson::MakeArray();
+    for (auto id : variants->GetMissionIds())
+    {
+        for (auto variant : variants->GetVariantIdsForMissionOrEmpty(id))
+        {
+            CJson item = CJson::MakeObject();
+            item.Set("id", Platform::EnumName(id));
+            item.Set("variant", Platform::EnumName(variant));
+            missions.PushBack(item);
+        }
+    }
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("missions", missions);
+    return answer;
+}
+
+CJson CDriver::LoadMission(const std::string& idName, const std::string& variantName)
+{
+    auto id = Platform::EnumParse<ServerData::EMissionId>(idName);
+    auto variant = Platform::EnumParse<ServerData::EMissionVariant>(variantName);
+    auto* variants = _probe->Find<ServerData::CMissionVariants>();
+    auto* bus = _probe->Find<OrvaneEngine::CRootEventBus>();
+    if (!variants || !bus)
+    {
+        return Fail("the game has not booted far enough to load a mission");
+    }
+    if (!id || !variant ||
+        std::ranges::find(variants->GetVariantIdsForMissionOrEmpty(*id), *variant) == variants->GetVariantIdsForMissionOrEmpty(*id).end())
+    {
+        return Fail("no mission script " + idName + " " + variantName);
+    }
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    int started = _probe->MissionsStarted();
+    bus->ProcessTask(Morvik::CLoadMissionByIdTask(ServerData::CMissionId(*id, *variant)));
+    // Two minutes of the game's time is far more than any load takes; a load that never ends is a failure.
+    for (int frame = 0; frame < static_cast<int>(120 / FrameSeconds); ++frame)
+    {
+        if (_probe->MissionsStarted() > started && _probe->TakesInput())
+        {
+            CJson answer = CJson::MakeObject();
+            answer.Set("ok", true);
+            answer.Set("loadMs", std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            return answer;
+        }
+        RunFrames(1);
+    }
+    return Fail("the mission " + idName + " " + variantName + " did not start within 120 s");
+}
+
 CJson CDriver::Perf()
 {
     CJson perf = CJson::MakeObject();
@@ -237,7 +364,7 @@ void CDriver::AddCommands()
         for (int i = 0; i <= frames; ++i)
         {
             CJson state = State();
-            if (const CJson* field = state.Find(args[0]); field && Matches(*field, args[1]))
+            if (const CJson* field = FindField(state, args[0]); field && Matches(*field, args[1]))
             {
                 return state;
             }
@@ -265,6 +392,15 @@ void CDriver::AddCommands()
         _app->Renderer().DrawFrame();
         _app->Renderer().SaveScreenshot(args[0]);
         return ok();
+    };
+    _commands["missions"] = [this](const std::vector<std::string>&) { return Missions(); };
+    _commands["mission"] = [this](const std::vector<std::string>& args)
+    {
+        if (args.size() != 2)
+        {
+            return Fail("mission ID VARIANT");
+        }
+        return LoadMission(args[0], args[1]);
     };
     _commands["ui"] = [this](const std::vector<std::string>&) { return Ui(); };
     _commands["tap"] = [this, ok](const std::vector<std::string>& args)

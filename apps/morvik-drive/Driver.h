@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameProbe.h"
 #include "platform/app/Application.h"
 #include "platform/json/Json.h"
 
@@ -7,6 +8,16 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace LocalServer
+{
+class CLocalServer;
+}
+
+namespace Morvik
+{
+class CGameComposition;
+}
 
 namespace MorvikDrive
 {
@@ -40,14 +51,21 @@ private:
 
     void AddCommands();
     void RunFrames(int count);
-    Platform::CJson State() const;
+    void StartGame();
+    std::filesystem::path RemoteConfigFile(const std::filesystem::path& dataFolder, const std::filesystem::path& content) const;
+    Platform::CJson State();
     Platform::CJson Perf();
+    Platform::CJson Missions();
+    Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
     Platform::CJson Ui() const;
     void Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at);
     std::optional<Platform::vec2> FindButton(const std::string& name) const;
 
     SDriverOptions _options;
     std::unique_ptr<Platform::CApplication> _app;
+    std::unique_ptr<LocalServer::CLocalServer> _server;
+    std::unique_ptr<Morvik::CGameComposition> _game;
+    std::unique_ptr<CGameProbe> _probe;
     std::map<std::string, CCommand> _commands;
     std::vector<double> _cpuMs;
     std::vector<double> _frameMs;

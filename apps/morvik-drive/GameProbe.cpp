@@ -1,0 +1,231 @@
+#include "GameProbe.h"
+
+#include "data/values/EValueEntity.h"
+#include "engine/events/EventBus.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "engine/menus/IMenu.h"
+#include "engine/menus/IMenuManager.h"
+#include "game/camera/GameCameraController.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/UserProvider.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/holdings/OwnedValueEntity.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/world/PlayerHealth.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace MorvikDrive
+{
+
+using Platform::CJson;
+
+namespace
+{
+
+int ConsumableCount(Morvik::CUser& user, ServerData::EValueEntity id)
+{
+    try
+    {
+        if (auto consumable = user.OwnedValueEntities().GetConsumable(id))
+        {
+            return consumable->Count();
+        }
+    }
+    catch (const std::exception&)
+    {
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<Platform::CContainer*> CGameProbe::Containers()
+{
+    std::vector<Platform::CContainer*> containers;
+    if (!OrvaneEngine::CEngineHost::HasCurrent())
+    {
+        return containers;
+    }
+    auto& host = OrvaneEngine::CEngineHost::Current();
+    auto scenes = host.Scenes().Scenes();
+    // The newest scene's container shadows the older ones', as a child shadows its parent.
+    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene)
+    {
+        if ((*scene)->IsUnloading())
+        {
+            continue;
+        }
+        for (Platform::CObject* root : (*scene)->Roots())
+        {
+            auto* context = root->GetComponent<OrvaneEngine::CSceneContext>();
+            if (context && context->HasContainer())
+            {
+                containers.push_back(&context->Container());
+            }
+        }
+    }
+    auto& project = OrvaneEngine::CProjectContext::Ensure(host);
+    if (project.HasContainer())
+    {
+        containers.push_back(&project.Container());
+    }
+    return containers;
+}
+
+void CGameProbe::Listen()
+{
+    if (_listening)
+    {
+        return;
+    }
+    auto* bus = Find<OrvaneEngine::CRootEventBus>();
+    if (!bus)
+    {
+        return;
+    }
+    _listening = true;
+    // Every scene's bus sends through the root, so the root hears each gun's count.
+    bus->Subscribe<Morvik::CUpdateAmmoSignal>(*this, [this](const Morvik::CUpdateAmmoSignal& signal) { _ammo = signal.CurrentAmmo; });
+    bus->Subscribe<Morvik::CGameModeLoadedSignal>(*this, [this](const Morvik::CGameModeLoadedSignal&) { _ammo.reset(); });
+    bus->Subscribe<Morvik::CMissionStartSignal>(*this, [this](const Morvik::CMissionStartSignal&) { ++_missionsStarted; });
+}
+
+bool CGameProbe::TakesInput()
+{
+    auto* events = Find<OrvaneEngine::CEventSystem>();
+    return events && !events->IsInputLocked();
+}
+
+std::string CGameProbe::Mode()
+{
+    auto* manager = Find<Morvik::IGameModeManager>();
+    if (!manager)
+    {
+        return "Boot";
+    }
+    switch (manager->CurrentGameModeData()->Id())
+    {
+    case Morvik::EGameMode::MainMenu:
+        return "MainMenu";
+    case Morvik::EGameMode::GamePlay:
+        return "Gameplay";
+    default:
+        return "Boot";
+    }
+}
+
+bool CGameProbe::InMission()
+{
+    auto* manager = Find<Morvik::IGameModeManager>();
+    return manager && manager->CurrentGameModeData()->Id() == Morvik::EGameMode::GamePlay;
+}
+
+std::vector<STargetOnScreen> CGameProbe::Targets()
+{
+    std::vector<STargetOnScreen> targets;
+    auto* collection = Find<Morvik::CMissionTargetCollection>();
+    auto* camera = Find<Morvik::CGameCameraController>();
+    if (!collection || !camera)
+    {
+        return targets;
+    }
+    const Platform::CCamera& view = camera->BaseCamera();
+    for (Morvik::ITargetable* target : collection->GetMissionTargetsAlive<Morvik::ITargetable>())
+    {
+        if (!target->IsEnemy() || !target->IsValid())
+        {
+            continue;
+        }
+        Platform::vec3 point = view.WorldToViewportPoint(target->Transform().Position() + Platform::vec3(0, 1.2f, 0));
+        if (point.z <= 0)
+        {
+            continue;
+        }
+        targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight)});
+    }
+    return targets;
+}
+
+void CGameProbe::FillState(CJson& state)
+{
+    Listen();
+    state.Set("mode", Mode());
+
+    CJson menus = CJson::MakeArray();
+    if (auto* menuManager = Find<OrvaneEngine::IMenuManager>())
+    {
+        for (const auto& menu : menuManager->ActiveMenus())
+        {
+            if (menu)
+            {
+                menus.PushBack(Platform::EnumName(static_cast<Morvik::EMenuId>(menu->Id())));
+            }
+        }
+    }
+    state.Set("menus", menus);
+
+    auto* connection = Find<Morvik::CConnectionStatusProvider>();
+    state.Set("connection", Platform::EnumName(connection ? connection->Status() : Morvik::EConnectionStatus::None));
+
+    auto* userProvider = Find<Morvik::CUserProvider>();
+    Morvik::CUser* user = userProvider ? userProvider->UserRaw() : nullptr;
+    state.Set("soft", user ? ConsumableCount(*user, ServerData::EValueEntity::SoftCurrency) : 0);
+    state.Set("hard", user ? ConsumableCount(*user, ServerData::EValueEntity::HardCurrency) : 0);
+    state.Set("energy", user ? ConsumableCount(*user, ServerData::EValueEntity::Energy) : 0);
+    int won = 0;
+    if (user)
+    {
+        try
+        {
+            won = user->PlayModes().GetCampaign().GetCumulativeCompletedMissions();
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+    state.Set("missionsWon", won);
+
+    auto* manager = Find<Morvik::IGameModeManager>();
+    auto play = manager ? std::dynamic_pointer_cast<Morvik::CGamePlayMode>(manager->CurrentGameModeData()) : nullptr;
+    if (!play)
+    {
+        return;
+    }
+    CJson mission = CJson::MakeObject();
+    mission.Set("id", Platform::EnumName(play->MissionId().Id()));
+    mission.Set("variant", Platform::EnumName(play->MissionId().VariantId()));
+    mission.Set("ammo", _ammo ? CJson(*_ammo) : CJson());
+    auto* health = Find<Morvik::CPlayerHealth>();
+    mission.Set("health", health ? CJson(health->Health()) : CJson());
+    CJson targets = CJson::MakeArray();
+    for (const auto& target : Targets())
+    {
+        CJson item = CJson::MakeObject();
+        item.Set("x", std::round(target.X));
+        item.Set("y", std::round(target.Y));
+        targets.PushBack(item);
+    }
+    mission.Set("targets", targets);
+    state.Set("mission", mission);
+}
+
+} // namespace MorvikDrive

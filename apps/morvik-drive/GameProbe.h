@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/core/Lifetime.h"
+#include "platform/di/Container.h"
+#include "platform/json/Json.h"
+#include "platform/math/Math.h"
+
+#include <optional>
+#include <vector>
+
+namespace MorvikDrive
+{
+
+/// Where a living enemy stands on the screenshot, in pixels from the top left.
+struct STargetOnScreen
+{
+    float X = 0;
+    float Y = 0;
+};
+
+/// Reads the running game for the driver: the services of the project container and of every loaded scene's
+/// container, resolved optionally so that it answers at every stage of the boot. It never changes the game.
+class CGameProbe final : public Platform::CLifetimeOwner
+{
+public:
+    CGameProbe(int screenWidth, int screenHeight) : _screenWidth(screenWidth), _screenHeight(screenHeight) {}
+
+    /// The game's fields of `state`: mode, menus, connection, currencies, missions won and, in a mission, the mission.
+    void FillState(Platform::CJson& state);
+    /// The game mode's name: "Boot" until the first mode is active.
+    std::string Mode();
+    bool InMission();
+    /// How many missions have started since the game began.
+    int MissionsStarted() const { return _missionsStarted; }
+    /// Whether a touch reaches the game now: no input lock is held.
+    bool TakesInput();
+    /// Subscribes to what the probe follows once the game's bus exists; safe to call every frame.
+    void Listen();
+
+    /// The living enemies on screen, in front of the gameplay camera.
+    std::vector<STargetOnScreen> Targets();
+
+    /// The first service of that contract, looked for in the newest scene's container first, then the older ones',
+    /// then the project's; null while none of them binds it or it cannot be built yet.
+    template <class T>
+    T* Find()
+    {
+        for (Platform::CContainer* container : Containers())
+        {
+            if (T* found = TryResolveQuietly<T>(*container))
+            {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<Platform::CContainer*> Containers();
+    template <class T>
+    static T* TryResolveQuietly(Platform::CContainer& container)
+    {
+        // Early in the boot a service may be bound before what it needs is: it is simply not there yet.
+        try
+        {
+            return container.TryResolve<T>();
+        }
+        catch (const std::exception&)
+        {
+            return nullptr;
+        }
+    }
+
+    int _screenWidth;
+    int _screenHeight;
+    bool _listening = false;
+    std::optional<int> _ammo;
+    int _missionsStarted = 0;
+};
+
+} // namespace MorvikDrive
