@@ -46,6 +46,7 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
+#include "game/ui/loading/LoadingInstaller.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"
@@ -98,6 +99,7 @@ void CBaseSceneInstaller::InstallBindings()
     container.Bind<CGraphicsQuality>().To<CGraphicsQuality>().AsSingle().NonLazy();
     CGameModesInstallerExtension::InstallGameModes(container);
     CInstallerScene::InstallBindings();
+    InstallLoading(container, Scene());
     // The player's settings ask for the notifications' switch as the player sets up, so its handler comes first.
     container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
     InstallUser(container);

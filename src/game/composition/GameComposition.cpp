@@ -31,7 +31,10 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
+#include "platform/json/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -39,9 +42,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+
 #include "services/platform/InAppUpdate.h"
+#include <map>
 
 namespace Morvik
 {
@@ -82,8 +89,31 @@ void AddTouchSurface(Platform::CScene& scene)
     counter.AddComponent<CFpsCounter>();
 }
 
-void BuildBaseScene(Platform::CScene& scene)
+/// A layout below content/layouts, with its includes, as a root of the scene.
+void AddLayout(Platform::CScene& scene, const std::filesystem::path& content, const std::string& layout)
 {
+    const auto layouts = content / "layouts";
+    std::map<std::string, Platform::CJson, std::less<>> includes;
+    Platform::CTemplateLoader loader(
+        [&](std::string_view name) -> const Platform::CJson&
+        {
+            auto found = includes.find(name);
+            if (found == includes.end())
+            {
+                found =
+                    includes.emplace(std::string(name), Platform::LoadYamlFile((layouts / (std::string(name) + ".yaml")).string())).first;
+            }
+            return found->second;
+        });
+    const auto file = (layouts / (layout + ".yaml")).string();
+    loader.Instantiate(Platform::LoadYamlFile(file), scene, nullptr, file);
+}
+
+void BuildBaseScene(Platform::CScene& scene, const std::filesystem::path& content)
+{
+    // The curtain over mode loads and the processing screen, drawn over everything else.
+    AddLayout(scene, content, "loading/loading_screen");
+    AddLayout(scene, content, "loading/processing_screen");
     auto& context = SceneContextObject(scene, {});
     context.AddComponent<CBaseSceneInstaller>();
     context.AddComponent<CKeyInputs>();
@@ -120,6 +150,17 @@ CGameComposition::~CGameComposition() = default;
 void CGameComposition::Start()
 {
     OrvaneEngine::CPlayerPrefs::Open(_settings.DataFolder);
+    // Every sprite atlas the baker packed, for the layouts.
+    if (const auto atlases = _settings.ContentFolder / "atlases"; std::filesystem::is_directory(atlases))
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(atlases))
+        {
+            if (entry.path().extension() == ".json")
+            {
+                _application.Ui().Sprites().LoadBaked(entry.path().string());
+            }
+        }
+    }
     _resources = std::make_unique<OrvaneEngine::CBuiltInResources>();
     _host = std::make_unique<OrvaneEngine::CEngineHost>(_application.Loop(), *_resources);
 
@@ -155,7 +196,7 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     auto& builders = project.Resolve<CSceneBuilders>();
     builders.Register("Connecting",
                       [](Platform::CScene& scene) { scene.CreateObject("ConnectingScreen").AddComponent<CConnectingScreen>(); });
-    builders.Register("Base", BuildBaseScene);
+    builders.Register("Base", [content = _settings.ContentFolder](Platform::CScene& scene) { BuildBaseScene(scene, content); });
     builders.Register("_Blank", {});
     builders.Register("MainMenu", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });
     builders.Register("PlayMode",
