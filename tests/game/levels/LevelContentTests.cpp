@@ -8,12 +8,16 @@
 #include "game/world/PointHandler.h"
 #include "game/world/PointsCollection.h"
 #include "game/world/Waypoint.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
+#include "platform/core/Scheduler.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -181,6 +185,31 @@ TEST_F(CLevelContentTest, ThePointsStandOnTheValleyAndItsCombatPointsSeeTheRidge
                 << EnumName(point->WaypointId()) << " sees the player on the ridge";
         }
     }
+}
+
+TEST_F(CLevelContentTest, TheValleysGroundStopsRaysWhereItIsDrawn)
+{
+    auto baked =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "models" / "afghanistan" / "valley.gltf";
+    if (!std::filesystem::exists(baked))
+    {
+        GTEST_SKIP() << "the level is not baked";
+    }
+    CScheduler scheduler;
+    CSceneManager scenes;
+    CFrameLoop loop(scheduler, scenes);
+    CPhysicsWorld world(loop);
+    CScene& level = scenes.Create("Level");
+    CTemplateLoader().Instantiate(LoadYamlFile((Content() / "scenes/afghanistan/AfghanistanBaseScene01.yaml").string()), level);
+    loop.RunFrame(1.0f / 60.0f);
+    // The yard in front of the gate, the road by the wreck, the top of the player's ridge.
+    for (vec3 at : {vec3(2, 0, -9), vec3(-6, 0, -40), vec3(0, 24, -95)})
+    {
+        auto hit = world.Raycast(vec3(at.x, 80, at.z), vec3(0, -1, 0), 200);
+        ASSERT_TRUE(hit.has_value()) << at.x << " " << at.z;
+        EXPECT_NEAR(hit->Point.y, at.y, 1.5f) << at.x << " " << at.z;
+    }
+    scenes.Unload(level);
 }
 
 TEST_F(CLevelContentTest, EveryCharacterHasOneZoneForEachBodyPartAndItsAnchors)
