@@ -47,6 +47,7 @@
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/ui/loading/LoadingInstaller.h"
+#include "game/world/WorldInstall.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"
@@ -112,6 +113,7 @@ void CGameplaySceneInstaller::InstallBindings()
 {
     CInstallerScene::InstallBindings();
     InstallMission(Container(), Scene());
+    InstallMissionWorld(Container(), Scene());
 }
 
 void CMainMenuInstaller::InstallBindings()

@@ -70,6 +70,7 @@
 #include "game/sync/ServerTime.h"
 #include "game/sync/ServerUserHandler.h"
 #include "game/sync/UserAuth.h"
+#include "game/world/WorldInstall.h"
 #include "platform/app/Application.h"
 #include "platform/content/Template.h"
 #include "platform/net/HttpClient.h"
@@ -241,6 +242,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();
     container.Bind<CSaveCenter>().To<CSaveCenter>().AsSingle().NonLazy();
     InstallGameplayConfig(container, _settings.ContentFolder);
+    InstallPhysicsLayers();
     CConnectingScreenInstallerExtension::InstallLoadingScreen(container);
 }
 

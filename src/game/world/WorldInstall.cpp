@@ -3,6 +3,7 @@
 #include "game/characters/CharacterModelPool.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/impacts/ImpactCollection.h"
+#include "game/mission/GameTime.h"
 #include "game/mission/MissionBundleConverter.h"
 #include "game/pools/ItemTemplatePool.h"
 #include "game/pools/SnipePooledCollectionsLoader.h"
@@ -77,6 +78,11 @@ void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scen
     Detail::BindWorldInstance<CLevelShootBounds>(container, scene);
     Detail::BindWorldInstance<CPointsCollection>(container, scene);
 
+    // The services live once, in the play-mode scene, which holds the mission clock.
+    if (!Detail::FindWorldComponent<CGameTime>(scene))
+    {
+        return;
+    }
     if (!container.HasBinding(typeid(CDuelModeHandler)))
     {
         container.Bind<CDuelModeHandler>().AsSingle();
