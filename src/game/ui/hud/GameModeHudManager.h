@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/hud/GameModeHudFactory.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 
@@ -14,47 +15,58 @@ class IEventBus;
 namespace Platform
 {
 class CCanvasGroup;
-class CComponent;
+class CRectTransform;
 } // namespace Platform
 
 namespace Morvik
 {
 
-enum class EGameMode : int;
+class CGameModeHudBase;
 struct CCloseFullscreenMenuRequest;
+struct CGameModeDeactivatedSignal;
+struct CGameModeLoadedSignal;
 struct COpenFullscreenMenuRequest;
 
-/// Keeps one HUD per game mode and hides the HUD layer while full-screen menus cover it.
-// PENDING: making each mode's HUD from its template on the mode's load, and switching HUDs with the modes, come
-// with the HUDs; until then a HUD registers itself.
+/// Shows one HUD per game mode: makes a mode's HUD the first time it is needed, keeps it as long as the base scene,
+/// shows it while its mode is loaded, and makes the whole HUD layer transparent while full-screen menus cover it.
 class CGameModeHudManager final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    void Inject(OrvaneEngine::IEventBus& eventBus);
+    /// Without a factory (a scene with no HUD layer) only HUDs added by hand are known.
+    void Inject(OrvaneEngine::IEventBus& eventBus, IGameModeHudFactory* gameModeHudFactory);
     void Initialize() override;
 
-    /// The layer whose alpha goes to zero while a full-screen menu is open.
+    /// Where HUDs are made, and the layer whose alpha goes to zero under full-screen menus.
+    void SetHolder(Platform::CRectTransform* holder);
     void SetHudLayer(Platform::CCanvasGroup* hudLayer);
-    void RegisterHud(EGameMode mode, Platform::CComponent& hud);
+    /// Caches a HUD that was made elsewhere, as if the factory had made it; it is not initialised again.
+    void RegisterHud(EGameMode mode, CGameModeHudBase& hud);
 
-    /// The cached HUD of that mode as a T, or null.
+    /// The mode's HUD as a T, made on first use; null when it is not a T or cannot be made.
     template <class T>
-    T* GetHud(EGameMode mode) const
+    T* GetHud(EGameMode mode)
     {
-        return dynamic_cast<T*>(TryGetCachedHud(mode));
+        return dynamic_cast<T*>(GetOrCreateNewHud(mode));
     }
-    Platform::CComponent* TryGetCachedHud(EGameMode mode) const;
-    int OpenFullscreenMenus() const { return _openFullscreenMenus; }
+    void SetActiveHud(EGameMode mode, bool isActive);
+    CGameModeHudBase* TryGetCachedHud(EGameMode mode) const;
+    int OpenFullscreenMenus() const { return _countOpenedFullscreenMenus; }
 
 private:
+    CGameModeHudBase* GetOrCreateNewHud(EGameMode mode);
+    CGameModeHudBase* CreateNewHud(EGameMode mode);
     void OnOpenFullscreenMenu(const COpenFullscreenMenuRequest& request);
     void OnCloseFullscreenMenu(const CCloseFullscreenMenuRequest& request);
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void ApplyHudLayerAlpha();
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;
-    Platform::CRef<Platform::CCanvasGroup> _hudLayer;
-    std::map<EGameMode, Platform::CRef<Platform::CComponent>> _huds;
-    int _openFullscreenMenus = 0;
+    IGameModeHudFactory* _gameModeHudFactory = nullptr;
+    Platform::CRef<Platform::CRectTransform> _holder;
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+    std::map<EGameMode, Platform::CRef<CGameModeHudBase>> _cachedHuds;
+    int _countOpenedFullscreenMenus = 0;
 };
 
 } // namespace Morvik

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/hud/GameModeHudBase.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
@@ -28,10 +28,14 @@ enum class EMainMenuHudTabId : int
 /// The main menu's HUD: its bottom tab bar and the tab on screen.
 // PENDING: the tab manager, tab buttons, contents and their animations come with the tab bar; this keeps the
 // active tab, announces switches and hands out the contents that tabs registered.
-class CMainMenuHud final : public Platform::CComponent, public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
+class CMainMenuHud final : public CGameModeHudBase
 {
 public:
-    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Inject(IMarkersManager* markersManager, OrvaneEngine::IEventBus& eventBus)
+    {
+        CGameModeHudBase::Inject(markersManager, eventBus);
+        _eventBus = &eventBus;
+    }
 
     EMainMenuHudTabId ActiveTab() const { return _activeTab; }
     void SwitchTab(EMainMenuHudTabId tab);

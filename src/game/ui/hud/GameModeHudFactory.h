@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/bundles/BundleLink.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/modes/GameModeData.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace OrvaneEngine::OrvaneFramework
+{
+class COrvaneInstantiator;
+}
+
+namespace Platform
+{
+class CContainer;
+class CRectTransform;
+} // namespace Platform
+
+namespace Morvik
+{
+
+class CGameModeHudBase;
+
+/// Which HUD template a game mode shows.
+class CGameModeHudConfig
+{
+public:
+    CGameModeHudConfig() = default;
+    CGameModeHudConfig(EGameMode id, OrvaneEngine::CBundleLink hudTemplate) : _id(id), _template(std::move(hudTemplate)) {}
+
+    EGameMode Id() const { return _id; }
+    const OrvaneEngine::CBundleLink& Template() const { return _template; }
+
+private:
+    EGameMode _id = EGameMode::None;
+    OrvaneEngine::CBundleLink _template;
+
+    AUTHORED_FIELDS(CGameModeHudConfig, _id, _template)
+};
+
+/// Makes a game mode's HUD under a parent.
+class IGameModeHudFactory
+{
+public:
+    virtual ~IGameModeHudFactory() = default;
+    virtual CGameModeHudBase& CreateHud(EGameMode gameMode, Platform::CRectTransform& parent) = 0;
+};
+
+/// The HUD templates of the game modes, each copied from its bundle, injected and set up by the framework.
+class CGameModeHudFactory final : public Platform::CComponent,
+                                  public IGameModeHudFactory,
+                                  public OrvaneEngine::IIHaveBundleLinks,
+                                  public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
+{
+public:
+    void Inject(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, Platform::CContainer& container);
+
+    /// Throws when the mode has no template, or more than one.
+    CGameModeHudBase& CreateHud(EGameMode gameMode, Platform::CRectTransform& parent) override;
+    std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const override;
+
+    void SetConfigs(std::vector<CGameModeHudConfig> configs) { _gameModeHudConfigs = std::move(configs); }
+
+private:
+    const CGameModeHudConfig& GetConfig(EGameMode gameMode) const;
+
+    std::vector<CGameModeHudConfig> _gameModeHudConfigs;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    Platform::CContainer* _container = nullptr;
+
+    AUTHORED_FIELDS(CGameModeHudFactory, _gameModeHudConfigs)
+};
+
+} // namespace Morvik

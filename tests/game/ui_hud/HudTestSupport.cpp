@@ -1,0 +1,333 @@
+#include "HudTestSupport.h"
+
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/values/ETutorialType.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "engine/translation/DeviceLanguage.h"
+#include "engine/translation/LanguageFiles.h"
+#include "engine/translation/Translation.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/player/User.h"
+#include "game/player/info/UserInfo.h"
+#include "game/player/progress/UserProgress.h"
+#include "game/ui/hud/HudInstaller.h"
+#include "game/ui/menus/MenusInstaller.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/text/UiText.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace HudTests
+{
+
+REGISTER_COMPONENT(CHudTestProjectInstaller);
+REGISTER_COMPONENT(CHudTestSceneInstaller);
+
+namespace
+{
+
+CHudTest* g_test = nullptr;
+
+std::string ContentFolder()
+{
+    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
+    {
+        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
+        {
+            return (folder / "content").string();
+        }
+        if (folder == folder.parent_path())
+        {
+            break;
+        }
+    }
+    throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
+}
+
+const ServerData::CCampaignConfig& Campaign()
+{
+    static const ServerData::CCampaignConfig campaign;
+    return campaign;
+}
+
+/// The sprites the HUD and its menus draw with, as the baker's atlas names them.
+void AddSprites(CSpriteAtlas& atlas)
+{
+    const std::string content = ContentFolder();
+    for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate", "button_red", "button_blue", "button_green"})
+    {
+        atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/hud"))
+    {
+        if (entry.path().extension() == ".svg")
+        {
+            atlas.AddFile("ui/hud/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/icons"))
+    {
+        atlas.AddFile("icons/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+    }
+}
+
+} // namespace
+
+CBundleObject CTemplateBundles::LoadObject(const IBundleLink& link, EBundleCacheType, const SBundleItemType& type)
+{
+    auto found = _templates.find(link.AssetPath());
+    if (found == _templates.end())
+    {
+        throw std::runtime_error("Can't find asset " + link.AssetPath());
+    }
+    return type.ResultFor(CBundleObject(*found->second));
+}
+
+void CHudTestProjectInstaller::InstallBindings()
+{
+    auto& test = *g_test;
+    Container().Bind<IEventBus>().FromInstance(test.Player.Bus);
+    Container().Bind<ICtsProvider>().FromInstance(test.Cts);
+    Container().Bind<IBundleManager>().FromInstance(test.Bundles);
+    Container().Bind<IAudioManager>().FromInstance(test.Audio);
+    Container().Bind<ITranslation>().FromInstance(*CTranslation::Instance());
+    Container().Bind<IRemoteConfig>().FromInstance(test.Player.Remote);
+    Container().Bind<IGameModeManager>().FromInstance(test.Modes);
+    Container().Bind<CUser>().FromInstance(*test.User);
+    Container().Bind<CUserInfo>().FromInstance(test.User->Info());
+    Container().Bind<IUnlockConditionManager>().FromInstance(test.Player.Get<IUnlockConditionManager>());
+}
+
+void CHudTestSceneInstaller::InstallBindings()
+{
+    CScene& scene = Object().Scene();
+    for (auto* root : scene.Roots())
+    {
+        if (auto* eventSystem = root->GetComponentInChildren<CEventSystem>(true))
+        {
+            Container().Bind<CEventSystem>().FromInstance(*eventSystem);
+            break;
+        }
+    }
+    Container().Bind<OrvaneFramework::COrvaneInstantiator>().FromFactory(
+        [](CContainer& container)
+        {
+            return std::make_unique<OrvaneFramework::COrvaneInstantiator>(container.Resolve<OrvaneFramework::COrvaneFramework>(),
+                                                                          container.Resolve<IBundleManager>(), container);
+        });
+    InstallMenus(Container(), scene);
+    InstallHud(Container(), scene);
+}
+
+CHudTest::CHudTest()
+    : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+{
+    g_test = this;
+    CTranslation::SetDestroyed(false);
+    CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+    CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
+    AddSprites(Ui.Sprites());
+    User = &Player.Start();
+    CLog::SetListener(
+        [this](ELogSeverity severity, std::string_view line)
+        {
+            if (severity == ELogSeverity::Error)
+            {
+                Errors.emplace_back(line);
+            }
+        });
+    auto& project = Scenes.Persistent().CreateObject("ProjectContext");
+    project.AddComponent<CProjectContext>();
+    project.AddComponent<CHudTestProjectInstaller>();
+    OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+    Frame();
+}
+
+CHudTest::~CHudTest()
+{
+    for (auto* scene : Scenes.Scenes())
+    {
+        if (scene != &Scenes.Persistent())
+        {
+            Scenes.Unload(*scene);
+        }
+    }
+    Scenes.Persistent().DestroyAll();
+    Scenes.Persistent().FlushDestroyed();
+    CDeviceLanguage::OverrideLocale(std::nullopt);
+    CLog::SetListener({});
+    g_test = nullptr;
+}
+
+const CJson& CHudTest::Include(std::string_view name)
+{
+    auto found = _includes.find(name);
+    if (found == _includes.end())
+    {
+        found = _includes.emplace(std::string(name), LoadYamlFile(ContentFolder() + "/layouts/" + std::string(name) + ".yaml")).first;
+    }
+    return found->second;
+}
+
+CObject& CHudTest::AddTemplate(const std::string& path, const std::string& yaml)
+{
+    CObject& original = _loader.Instantiate(ParseYaml(yaml, path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
+    Bundles.Add(path, original);
+    return original;
+}
+
+CObject& CHudTest::AddLayout(const std::string& path)
+{
+    CObject& original = _loader.Instantiate(Include(path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
+    Bundles.Add(path, original);
+    return original;
+}
+
+void CHudTest::AddMenuLayout(EMenuId id, const std::string& path)
+{
+    AddLayout(path);
+    _menus.emplace_back(id, path);
+}
+
+CScene& CHudTest::LoadScene(const std::string& hudConfigs, const std::string& extraChildren)
+{
+    std::string references = "[";
+    for (const auto& [id, path] : _menus)
+    {
+        references += "{id: " + std::to_string(static_cast<int>(id)) + ", bundleLink: {assetPath: " + path + "}}, ";
+    }
+    references += "]";
+    std::string yaml = R"(
+name: Root
+children:
+  - name: EventSystem
+    components: [{type: CEventSystem}]
+  - name: Canvas
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - name: Hud
+        components:
+          - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+          - {type: CCanvasGroup}
+          - {type: CGameModeHudLayer, fields: {holder: "Canvas/Hud#CRectTransform", canvasGroup: "Canvas/Hud#CCanvasGroup"}}
+          - {type: CGameModeHudFactory, fields: {gameModeHudConfigs: )" +
+                       hudConfigs + R"(}}
+      - name: Menus
+        components: [{type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}]
+  - name: MenuManager
+    components:
+      - type: Morvik::CMenuManager
+        fields:
+          defaultMenusParent: Canvas/Menus
+          menuReferences: )" +
+                       references + "\n" + extraChildren;
+    CScene& scene = Scenes.Create("Base");
+    auto& context = scene.CreateObject("SceneContext");
+    context.AddComponent<CSceneContext>();
+    context.AddComponent<CHudTestSceneInstaller>();
+    _loader.Instantiate(ParseYaml(yaml, "Base"), scene, nullptr, "Base");
+    Scenes.SetActiveScene(scene);
+    Scenes.MarkLoaded(scene);
+    Scene = &scene;
+    Frames(2);
+    return scene;
+}
+
+std::shared_ptr<CGamePlayMode> CHudTest::EnterMission(bool duel)
+{
+    const auto* chapter = Campaign().Chapters().front();
+    const auto& set = chapter->GetChapterMissionsConfig(0);
+    const ServerData::CMissionConfig* first = chapter->GetCampaignMissions(0).front();
+    std::shared_ptr<const ServerData::CMissionConfig> mission;
+    if (duel)
+    {
+        const auto& id = first->GetMissionId(0);
+        mission = std::make_shared<ServerData::CDuelMissionConfig>(*chapter, set, 0, 0, id.Id(), id.VariantId(), ServerData::EMissionIcon{},
+                                                                   ServerData::EMissionPoster{});
+    }
+    else
+    {
+        // The table owns it and outlives the test.
+        mission = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), first);
+    }
+    _missions.push_back(mission);
+    CGamePlayMode::SData data;
+    data.MissionConfig = mission;
+    data.ChapterConfig = chapter;
+    data.MissionId = first->GetMissionId(0);
+    auto mode = std::make_shared<CGamePlayMode>(std::move(data));
+    return mode;
+}
+
+void CHudTest::LoadMode(std::shared_ptr<IGameModeData> mode)
+{
+    Modes.Current = mode;
+    Player.Bus.Send(CGameModeLoadedSignal(mode));
+    Player.Bus.Send(CGameModeActivatedSignal(mode));
+    Frame();
+}
+
+void CHudTest::DeactivateMode()
+{
+    auto mode = Modes.Current;
+    Player.Bus.Send(CGameModeDeactivatedSignal(mode, EGameMode::MainMenu));
+    Frame();
+}
+
+void CHudTest::CompleteTutorialMission()
+{
+    User->Progress().Tutorial().SetCompleted(ServerData::ETutorialType::TutorialMission);
+}
+
+std::string CHudTest::Shot(const std::string& name)
+{
+    const char* folder = std::getenv("MORVIK_SHOTS");
+    std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
+    std::filesystem::create_directories(path);
+    std::string file = (path / (name + ".png")).string();
+    Renderer.DrawFrame();
+    Renderer.SaveScreenshot(file);
+    std::printf("shot: %s\n", file.c_str());
+    return file;
+}
+
+vec2 CHudTest::WindowCentre(CObject& object)
+{
+    auto& rect = object.RequireComponent<CRectTransform>();
+    return rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
+}
+
+void CHudTest::Tap(vec2 at)
+{
+    Input.Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
+    Input.Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+    Frame();
+}
+
+void CHudTest::ExpectTextsFit(CObject& root)
+{
+    for (auto* text : root.GetComponentsInChildren<CUiText>(false))
+    {
+        EXPECT_FALSE(text->IsClipped()) << text->Object().Name() << ": " << text->Text();
+        // A raw key is a dotted name with no blank.
+        const auto& shown = text->Text();
+        bool looksLikeKey = shown.find('.') != std::string::npos && shown.find(' ') == std::string::npos && shown.size() > 3 &&
+                            std::isupper(static_cast<unsigned char>(shown[0]));
+        EXPECT_FALSE(looksLikeKey) << text->Object().Name() << ": " << shown;
+    }
+}
+
+} // namespace HudTests

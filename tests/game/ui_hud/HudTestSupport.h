@@ -1,0 +1,223 @@
+#pragma once
+
+// The base scene's HUD layer and menus in an offscreen window, with a player model, the game's texts and sprites,
+// and fakes of the game modes and the sound.
+
+#include "engine/audio/IAudioManager.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "game/messages/MenuSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Window.h"
+#include "platform/content/Template.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/UiSystem.h"
+#include "support/game/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace HudTests
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+using namespace Morvik;
+
+/// Serves templates registered by path.
+class CTemplateBundles final : public IBundleManager
+{
+public:
+    void Add(const std::string& path, CObject& original) { _templates[path] = &original; }
+
+    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType cacheType, const SBundleItemType& type) override;
+    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
+    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
+                         std::function<void(const CBundleObject&)>) override
+    {
+        Unused();
+    }
+    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    void UnloadBundle(std::int32_t, bool) override { Unused(); }
+    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    void ClearCache(EBundleCacheType) override { Unused(); }
+    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
+    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
+
+private:
+    [[noreturn]] static void Unused() { throw std::logic_error("the HUD only loads items"); }
+    std::map<std::string, CObject*> _templates;
+};
+
+/// The game's token, cancelled by hand as a reset does.
+class CTestCtsProvider final : public ICtsProvider
+{
+public:
+    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
+    CCancellationToken Token() const override { return _source->Token(); }
+    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
+    void Cancel()
+    {
+        _source->Cancel();
+        _source = std::make_unique<CCancellationSource>();
+    }
+
+private:
+    std::unique_ptr<CCancellationSource> _source;
+};
+
+/// The current game mode, set by hand.
+class CTestGameModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
+};
+
+/// Counts the flat sounds played.
+class CCountingAudio final : public IAudioManager
+{
+public:
+    void SetVolume(std::string_view, std::string_view, float) override {}
+    void DisableAudioHandle(CAudioHandle&) override {}
+    void EnableAudioHandle(CAudioHandle&) override {}
+    SRunningSound PlaySound2D(IAudioClip&, bool loop) override
+    {
+        ++Played;
+        Looped = Looped || loop;
+        return {};
+    }
+    void Stop(SSoundGuid) override {}
+    void FadeIn2D(SSoundGuid, float, bool) override {}
+    void FadeOut(SSoundGuid, float, bool) override {}
+    void PauseSound(SSoundGuid, bool) override {}
+    void SetParameter(std::string_view, std::string_view, float) override {}
+    void MuteAudio(bool) override {}
+
+    int Played = 0;
+    bool Looped = false;
+};
+
+class CHudTestProjectInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// The scene's event system and instantiator, then the menus, the HUD layer and the mission's HUD services.
+class CHudTestSceneInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// The base scene with its HUD layer, in a window without a display.
+class CHudTest : public testing::Test
+{
+    friend class CHudTestProjectInstaller;
+
+protected:
+    CHudTest();
+    ~CHudTest() override;
+    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
+
+    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Frame();
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    /// A template served under the path, from YAML or from a layout file under content/layouts.
+    CObject& AddTemplate(const std::string& path, const std::string& yaml);
+    CObject& AddLayout(const std::string& path);
+    /// A menu template, from a layout file, that the scene's menu manager makes under its id.
+    void AddMenuLayout(EMenuId id, const std::string& path);
+    /// The base scene: event system, menu manager, the HUD layer whose factory knows the configs (a YAML list),
+    /// and extra roots.
+    CScene& LoadScene(const std::string& hudConfigs, const std::string& extraChildren = "");
+    const CJson& Include(std::string_view name);
+
+    template <class T>
+    T& Find() const
+    {
+        for (auto* root : Scene->Roots())
+        {
+            if (auto* found = root->GetComponentInChildren<T>(true))
+            {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+    }
+    template <class T>
+    T& Resolve() const
+    {
+        return Find<CSceneContext>().Container().template Resolve<T>();
+    }
+
+    /// A gameplay mode of the first campaign mission, or of a duel or a mission of the given type.
+    std::shared_ptr<CGamePlayMode> EnterMission(bool duel = false);
+    void LoadMode(std::shared_ptr<IGameModeData> mode);
+    void DeactivateMode();
+    /// Marks the first tutorial mission as played.
+    void CompleteTutorialMission();
+
+    /// Draws the frame to a PNG under the shots folder and gives its path.
+    std::string Shot(const std::string& name);
+    vec2 WindowCentre(CObject& object);
+    void Tap(vec2 at);
+    /// Every visible text fits its box and came from the language file.
+    void ExpectTextsFit(CObject& root);
+
+    MorvikTest::CPlayerWorld Player;
+    CWindow Window{{.Title = "hud", .Headless = true, .Width = 540, .Height = 960, .VSync = false}};
+    CSceneManager Scenes;
+    CFrameLoop Loop{Player.Scheduler, Scenes};
+    CTweenRunner Tweens{Loop};
+    CGraphicsQuality Quality{Platform::EGraphicsQuality::Low};
+    CRenderer Renderer{Window, Loop, Quality};
+    CInputSystem Input{Loop, &Window};
+    CUiSystem Ui{Loop, Input, Window, Renderer};
+    CBuiltInResources Resources;
+    CEngineHost Host{Loop, Resources};
+    CTemplateBundles Bundles;
+    CTestCtsProvider Cts;
+    CTestGameModes Modes;
+    CCountingAudio Audio;
+    CUser* User = nullptr;
+    CScene* Scene = nullptr;
+    std::vector<std::string> Errors;
+
+private:
+    std::vector<std::pair<EMenuId, std::string>> _menus;
+    std::vector<std::shared_ptr<const ServerData::CMissionConfig>> _missions;
+    std::map<std::string, CJson, std::less<>> _includes;
+    CTemplateLoader _loader;
+};
+
+} // namespace HudTests
