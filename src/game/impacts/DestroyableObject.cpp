@@ -48,7 +48,7 @@ bool CDestroyableObject::ApplyHit(const CHitInfo& hitInfo)
 
 void CDestroyableObject::Destroy()
 {
-    // With nothing to show the object is left standing: breaking without a visual would look like a bug.
+    // An object without destroy visuals only counts its hits down; it is never switched off.
     if (_destroyVfxInfos.empty())
     {
         return;

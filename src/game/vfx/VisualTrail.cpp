@@ -2,6 +2,8 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 
 namespace Morvik
@@ -12,7 +14,27 @@ REGISTER_COMPONENT(CVisualTrail);
 void CVisualTrail::Setup()
 {
     _points.clear();
-    _emitting = true;
+    for (Platform::CParticleSystem* particles : Object().GetComponentsInChildren<Platform::CParticleSystem>(true))
+    {
+        particles->Stop(true);
+    }
+    SetEmitting(true);
+}
+
+void CVisualTrail::SetEmitting(bool emitting)
+{
+    _emitting = emitting;
+    for (Platform::CParticleSystem* particles : Object().GetComponentsInChildren<Platform::CParticleSystem>(true))
+    {
+        if (emitting)
+        {
+            particles->Play();
+        }
+        else
+        {
+            particles->Stop();
+        }
+    }
 }
 
 void CVisualTrail::LateUpdate()

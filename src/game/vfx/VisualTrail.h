@@ -8,8 +8,9 @@
 namespace Morvik
 {
 
-/// A trail that follows a moving object, such as an enemy's tracer: it keeps the points it passed for `time` seconds.
-// PENDING: the points are kept, not drawn; a trail renderer is to come with the effects' look.
+/// A trail that follows a moving object, such as an enemy's tracer: its particle systems emit while it moves, and
+/// since particles stay where they were let out, they draw the wake; it also keeps the points it passed for `time`
+/// seconds.
 class CVisualTrail final : public CVisual
 {
 public:
@@ -21,7 +22,7 @@ public:
 
     /// Clears the trail and starts emitting.
     void Setup();
-    void SetEmitting(bool emitting) { _emitting = emitting; }
+    void SetEmitting(bool emitting);
     bool IsEmitting() const { return _emitting; }
     /// How long a point stays.
     float EmitTime() const { return _time; }
