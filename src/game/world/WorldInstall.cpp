@@ -92,11 +92,28 @@ void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scen
     container.Bind<CPointHandler>().AsSingle().NonLazy();
     container.Bind<CPlayerHealth>().AsSingle().NonLazy();
     container.Bind<CPlayerTarget>().AsSingle();
-    container.Bind<CVfxCollection>().AsSingle().NonLazy();
-    container.Bind<CImpactCollection>().AsSingle().NonLazy();
-    container.Bind<CRagdollCollection>().AsSingle().NonLazy();
-    container.Bind<CPopUpDamageCollection>().AsSingle();
-    container.Bind<CSnipePooledCollectionsLoader>().AsSingle();
+    // A collection stands on its pool: without the pool in the scene the mission plays without those effects.
+    const auto has = [&container](const std::type_info& type) { return container.HasBinding(type); };
+    if (has(typeid(CVfxPool)))
+    {
+        container.Bind<CVfxCollection>().AsSingle().NonLazy();
+    }
+    if (has(typeid(CImpactPool)) && has(typeid(CVfxPool)))
+    {
+        container.Bind<CImpactCollection>().AsSingle().NonLazy();
+    }
+    if (has(typeid(CRagdollPool)))
+    {
+        container.Bind<CRagdollCollection>().AsSingle().NonLazy();
+    }
+    if (has(typeid(CPopUpDamagePool)))
+    {
+        container.Bind<CPopUpDamageCollection>().AsSingle();
+    }
+    if (has(typeid(CVfxPool)) && has(typeid(CImpactPool)) && has(typeid(CRagdollPool)))
+    {
+        container.Bind<CSnipePooledCollectionsLoader>().AsSingle();
+    }
 }
 
 } // namespace Morvik
