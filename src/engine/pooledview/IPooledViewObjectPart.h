@@ -5,8 +5,6 @@
 namespace OrvaneEngine
 {
 
-// PENDING: the pooled scroll view that calls these as it creates, binds and parks its item views.
-
 /// A component of a pooled list item: told once when the item is made, each time it is bound to a data item,
 /// and each time it starts being parked.
 class IPooledViewObjectPart

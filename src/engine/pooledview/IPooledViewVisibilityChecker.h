@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/pooledview/IPooledViewDataItem.h"
+#include "platform/math/Math.h"
+
+namespace OrvaneEngine
+{
+
+/// Says which entries of a pooled list overlap its viewport.
+class IPooledViewVisibilityChecker
+{
+public:
+    virtual ~IPooledViewVisibilityChecker() = default;
+    virtual bool ShouldBeVisible(int index, const TPooledViewItems& items, Platform::vec3 offset) = 0;
+    virtual bool ShouldBeFullyVisible(int index, const TPooledViewItems& items, Platform::vec3 offset) = 0;
+};
+
+} // namespace OrvaneEngine

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "engine/bundles/IBundleManager.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "engine/pooledview/IPooledViewObject.h"
+#include "engine/pooledview/IPooledViewObjectPart.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace PooledViewTests
+{
+
+using namespace OrvaneEngine;
+using namespace OrvaneEngine::OrvaneFramework;
+using namespace Platform;
+
+inline std::vector<std::string>* Journal = nullptr;
+inline void Write(const std::string& line)
+{
+    if (Journal)
+    {
+        Journal->push_back(line);
+    }
+}
+
+/// A numbered entry.
+class CNumbered final : public IPooledViewDataItem
+{
+public:
+    explicit CNumbered(int number) : Number(number) {}
+    int Number;
+};
+
+/// An entry with a height of its own.
+class CTall final : public IPooledViewVariableHeightDataItem
+{
+public:
+    explicit CTall(float height) : _height(height) {}
+    float Height() const override { return _height; }
+
+private:
+    float _height;
+};
+
+inline TPooledViewItems Numbered(int count)
+{
+    TPooledViewItems items;
+    for (int i = 0; i < count; ++i)
+    {
+        items.push_back(std::make_shared<CNumbered>(i));
+    }
+    return items;
+}
+
+/// An item view that writes what it is told; with Animate set, it keeps the completion of a recycle for later.
+class CProbeView final : public CComponent, public IPooledViewObject
+{
+public:
+    void Use(const TPooledViewDataItem& data) override
+    {
+        Number = Cast<CNumbered>(*data).Number;
+        Write(Format("use {0}", Number));
+    }
+    void Recycle(std::function<void()> onComplete) override
+    {
+        Write(Format("recycle {0}", Number));
+        if (Animate)
+        {
+            Pending = std::move(onComplete);
+            return;
+        }
+        onComplete();
+    }
+    void ForceInstantRecycle() override { Write(Format("force {0}", Number)); }
+    void CancelRecycle() override { Write(Format("cancel {0}", Number)); }
+    void SetPosition(vec3 position) override { Object().Transform().SetLocalPosition(position); }
+    void SetParent(CObject& parent) override { Object().SetParent(&parent); }
+
+    int Number = -1;
+    std::function<void()> Pending;
+    static inline bool Animate = false;
+};
+
+/// A part of an item view that writes what it hears.
+class CProbePart final : public CComponent, public IPooledViewObjectPart
+{
+public:
+    void InitPooling() override { Write("part init"); }
+    void OnPoolUse() override { Write("part use"); }
+    void OnPoolRecycle(std::function<void()> onComplete) override { Write(onComplete ? "part recycle with callback" : "part recycle"); }
+};
+
+/// Serves nothing: the lists' views are copies of templates inside their own trees.
+class CNoBundles final : public IBundleManager
+{
+public:
+    CBundleObject LoadObject(const IBundleLink&, EBundleCacheType, const SBundleItemType&) override { Unused(); }
+    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
+    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
+                         std::function<void(const CBundleObject&)>) override
+    {
+        Unused();
+    }
+    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    void UnloadBundle(std::int32_t, bool) override { Unused(); }
+    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    void ClearCache(EBundleCacheType) override { Unused(); }
+    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
+    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
+
+private:
+    [[noreturn]] static void Unused() { throw std::logic_error("the lists load no bundles"); }
+};
+
+/// A started framework with a level whose container binds an instantiator; lists are built from YAML in the level
+/// and go through the framework as the game's copies do. Errors logged are kept for the tests to read.
+class CPooledViewTest : public testing::Test
+{
+protected:
+    CPooledViewTest()
+    {
+        Journal = &Lines;
+        CProbeView::Animate = false;
+        CLog::SetListener(
+            [this](ELogSeverity severity, std::string_view line)
+            {
+                if (severity == ELogSeverity::Error)
+                {
+                    Errors.emplace_back(line);
+                }
+            });
+        Scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
+        Level = &Scenes.Create("Level");
+        Level->CreateObject("SceneContext").AddComponent<CSceneContext>();
+        Framework = &COrvaneFrameworkInvoker::EnsureExistence();
+        Frame();
+        auto& container = Level->FindRoot("SceneContext")->RequireComponent<CSceneContext>().Container();
+        Instantiator = std::make_unique<COrvaneInstantiator>(*Framework, Bundles, container);
+        container.Bind<COrvaneInstantiator>().FromInstance(*Instantiator);
+    }
+    ~CPooledViewTest() override
+    {
+        CLog::SetListener({});
+        Journal = nullptr;
+    }
+
+    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
+
+    /// Builds a tree from YAML in the level and hands it to the framework.
+    CObject& Build(const std::string& yaml)
+    {
+        CObject& object = Loader.Instantiate(ParseYaml(yaml, "list.yaml"), *Level, nullptr);
+        Instantiator->PostprocessNewInstance(object, nullptr);
+        return object;
+    }
+
+    std::vector<std::string> Lines;
+    std::vector<std::string> Errors;
+    CScheduler Scheduler;
+    CSceneManager Scenes;
+    CFrameLoop Loop{Scheduler, Scenes};
+    CBuiltInResources Resources;
+    CEngineHost Host{Loop, Resources};
+    CNoBundles Bundles;
+    CTemplateLoader Loader;
+    CScene* Level = nullptr;
+    COrvaneFramework* Framework = nullptr;
+    std::unique_ptr<COrvaneInstantiator> Instantiator;
+};
+
+} // namespace PooledViewTests
