@@ -26,7 +26,8 @@ void CTestUiPooledItem::Use(const TPooledViewDataItem& data)
     Object().SetActive(true);
     if (auto* label = _label.Get(); label && data)
     {
-        label->SetText(Format(_format, Cast<CTestUiPoolEntry>(*data).Number));
+        // Players count rows from one.
+        label->SetText(Format(_format, Cast<CTestUiPoolEntry>(*data).Number + 1));
     }
 }
 

@@ -33,7 +33,7 @@ private:
     AUTHORED_FIELDS(CTestUiPool, _count)
 };
 
-/// A row of the sample list: shown while bound, hidden at once when recycled, its label the entry's number.
+/// A row of the sample list: shown while bound, hidden at once when recycled, its label the entry's place from one.
 class CTestUiPooledItem final : public Platform::CComponent, public IPooledViewObject
 {
 public:

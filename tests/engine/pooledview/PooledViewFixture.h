@@ -138,13 +138,12 @@ private:
 
 /// A started framework with a level whose container binds an instantiator; lists are built from YAML in the level
 /// and go through the framework as the game's copies do. Errors logged are kept for the tests to read.
-class CPooledViewTest : public testing::Test
+class CPooledViewWorld
 {
-protected:
-    CPooledViewTest()
+public:
+    CPooledViewWorld(CFrameLoop& loop, CSceneManager& scenes, CTemplateLoader::CIncludeSource includes = {})
+        : Host(loop, Resources), Loader(std::move(includes))
     {
-        Journal = &Lines;
-        CProbeView::Animate = false;
         CLog::SetListener(
             [this](ELogSeverity severity, std::string_view line)
             {
@@ -153,43 +152,54 @@ protected:
                     Errors.emplace_back(line);
                 }
             });
-        Scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
-        Level = &Scenes.Create("Level");
+        scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
+        Level = &scenes.Create("Level");
         Level->CreateObject("SceneContext").AddComponent<CSceneContext>();
         Framework = &COrvaneFrameworkInvoker::EnsureExistence();
-        Frame();
+        loop.RunFrame(1.0f / 60.0f);
         auto& container = Level->FindRoot("SceneContext")->RequireComponent<CSceneContext>().Container();
         Instantiator = std::make_unique<COrvaneInstantiator>(*Framework, Bundles, container);
         container.Bind<COrvaneInstantiator>().FromInstance(*Instantiator);
     }
-    ~CPooledViewTest() override
-    {
-        CLog::SetListener({});
-        Journal = nullptr;
-    }
+    ~CPooledViewWorld() { CLog::SetListener({}); }
 
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
-
-    /// Builds a tree from YAML in the level and hands it to the framework.
-    CObject& Build(const std::string& yaml)
+    /// Builds a tree in the level and hands it to the framework.
+    CObject& Build(const CJson& tree, const std::string& file = "list.yaml")
     {
-        CObject& object = Loader.Instantiate(ParseYaml(yaml, "list.yaml"), *Level, nullptr);
+        CObject& object = Loader.Instantiate(tree, *Level, nullptr, file);
         Instantiator->PostprocessNewInstance(object, nullptr);
         return object;
     }
 
-    std::vector<std::string> Lines;
     std::vector<std::string> Errors;
-    CScheduler Scheduler;
-    CSceneManager Scenes;
-    CFrameLoop Loop{Scheduler, Scenes};
     CBuiltInResources Resources;
-    CEngineHost Host{Loop, Resources};
+    CEngineHost Host;
     CNoBundles Bundles;
     CTemplateLoader Loader;
     CScene* Level = nullptr;
     COrvaneFramework* Framework = nullptr;
     std::unique_ptr<COrvaneInstantiator> Instantiator;
+};
+
+class CPooledViewTest : public testing::Test
+{
+protected:
+    CPooledViewTest()
+    {
+        Journal = &Lines;
+        CProbeView::Animate = false;
+    }
+    ~CPooledViewTest() override { Journal = nullptr; }
+
+    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
+    CObject& Build(const std::string& yaml) { return World.Build(ParseYaml(yaml, "list.yaml")); }
+
+    std::vector<std::string> Lines;
+    CScheduler Scheduler;
+    CSceneManager Scenes;
+    CFrameLoop Loop{Scheduler, Scenes};
+    CPooledViewWorld World{Loop, Scenes};
+    std::vector<std::string>& Errors = World.Errors;
 };
 
 } // namespace PooledViewTests
