@@ -45,6 +45,7 @@
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
+#include "game/shell/ShellInstaller.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/world/WorldInstall.h"
@@ -103,6 +104,9 @@ void CBaseSceneInstaller::InstallBindings()
     InstallLoading(container, Scene());
     // The player's settings ask for the notifications' switch as the player sets up, so its handler comes first.
     container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
+    // The midnight timer answers the next local midnight, which the player asks for as it sets up.
+    // PENDING: the lazy start-up queue joins once the menus and the loading screen are installed in this scene.
+    InstallShellBaseScene(container, nullptr);
     InstallUser(container);
     container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();
     CConnectingScreenInstallerExtension::InstallGameLoader(container);

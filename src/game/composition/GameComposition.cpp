@@ -20,10 +20,12 @@
 #include "game/modes/BlankCamera.h"
 #include "game/modes/MorvikBundleManager.h"
 #include "game/modes/SceneBuilders.h"
+#include "game/modes/SceneConfig.h"
 #include "game/modes/SceneManager.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/boot/ConnectingScreen.h"
+#include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
 #include "game/shell/boot/FetchSavedDataHandler.h"
 #include "game/shell/boot/InternetReachabilityThread.h"
 #include "game/shell/boot/ServerConnectionThread.h"
@@ -109,6 +111,14 @@ void AddLayout(Platform::CScene& scene, const std::filesystem::path& content, co
     loader.Instantiate(Platform::LoadYamlFile(file), scene, nullptr, file);
 }
 
+/// The first scene: its screen runs the boot. Its context installs nothing, so the screen takes the root bus, which a
+/// restart's clearing of the scenes' buses leaves in place.
+void BuildConnectingScene(Platform::CScene& scene)
+{
+    SceneContextObject(scene, {});
+    CConnectingScreen::AddTo(scene.CreateObject("ConnectingScreen"));
+}
+
 void BuildBaseScene(Platform::CScene& scene, const std::filesystem::path& content)
 {
     // The curtain over mode loads and the processing screen, drawn over everything else.
@@ -117,6 +127,7 @@ void BuildBaseScene(Platform::CScene& scene, const std::filesystem::path& conten
     auto& context = SceneContextObject(scene, {});
     context.AddComponent<CBaseSceneInstaller>();
     context.AddComponent<CKeyInputs>();
+    context.AddComponent<CApplicationLifecycleHandler>();
     auto& blank = scene.CreateObject("BlankCamera");
     auto& camera = blank.AddComponent<Platform::CCamera>();
     camera.SetClear(Platform::ECameraClear::Color);
@@ -185,17 +196,18 @@ void CGameComposition::Start()
                                          }
                                          _started = true;
                                          RegisterScenes(project.Container());
-                                         // PENDING: the boot's connecting scene (registered below) takes this over once the base
-                                         // bundles it opens are in the baked content; until then the base scene is loaded here.
-                                         project.Container().Resolve<CSceneManager>().LoadBaseSceneAsync().Forget();
+                                         // The boot runs from the connecting scene and loads the base scene itself.
+                                         project.Container()
+                                             .Resolve<CSceneManager>()
+                                             .LoadSceneAsync(ESceneId::Connecting, ESceneLoadMode::Additive)
+                                             .Forget();
                                      });
 }
 
 void CGameComposition::RegisterScenes(Platform::CContainer& project)
 {
     auto& builders = project.Resolve<CSceneBuilders>();
-    builders.Register("Connecting",
-                      [](Platform::CScene& scene) { scene.CreateObject("ConnectingScreen").AddComponent<CConnectingScreen>(); });
+    builders.Register("Connecting", BuildConnectingScene);
     builders.Register("Base", [content = _settings.ContentFolder](Platform::CScene& scene) { BuildBaseScene(scene, content); });
     builders.Register("_Blank", {});
     builders.Register("MainMenu", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });

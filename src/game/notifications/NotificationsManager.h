@@ -10,12 +10,11 @@ class IEventBus;
 namespace Morvik
 {
 
-struct CGetLocalMidnightRequest;
-struct CGetLocalMidnightResponse;
 struct CSetNotificationsActiveTask;
 
-/// Local notifications: whether they are on, and the local midnight they are scheduled against.
-// PENDING: scheduling the notifications themselves, and the device's time zone (midnight is taken in UTC).
+/// Local notifications: whether they are on. The local midnight they are scheduled against comes from the midnight
+/// timer.
+// PENDING: scheduling the notifications themselves.
 class CNotificationsManager final : public Platform::CLifetimeOwner
 {
 public:
@@ -25,7 +24,6 @@ public:
 
 private:
     void OnSetNotificationsActive(const CSetNotificationsActiveTask& task);
-    CGetLocalMidnightResponse OnGetLocalMidnight(const CGetLocalMidnightRequest& request);
 
     bool _active = true;
 };

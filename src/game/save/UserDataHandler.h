@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/EventBusSignal.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/save/SavedGameData.h"
 #include "platform/core/Lifetime.h"
 
@@ -23,13 +24,13 @@ struct CSetServerDataRequest;
 
 /// Turns the player into the save's record and sets it up from one; keeps the record that the boot read from the
 /// save file until the player model is set up from it.
-class CUserDataHandler final : public Platform::CLifetimeOwner
+class CUserDataHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     explicit CUserDataHandler(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
 
     /// Registers the request handlers.
-    void Initialize();
+    void Initialize() override;
 
     void PreloadUserData(std::shared_ptr<const SUserData> savedUserData) { _userData = std::move(savedUserData); }
     /// Sets the player up from the preloaded data, or as a new player when there was none, and drops the data.

@@ -39,11 +39,14 @@ void InstallShell(Platform::CContainer& container)
     container.Bind<CAppAttHandler>().AsSingle();
 }
 
-void InstallShellBaseScene(Platform::CContainer& container, CLazyStartupQueue& lazyStartupQueue)
+void InstallShellBaseScene(Platform::CContainer& container, CLazyStartupQueue* lazyStartupQueue)
 {
     container.Bind<CMidnightTimeHandler>().AsSingle().NonLazy();
     container.Bind<CDailyResetHandler>().AsSingle().NonLazy();
-    container.Bind<ILazyStartupQueue>().FromInstance(lazyStartupQueue);
+    if (lazyStartupQueue)
+    {
+        container.Bind<ILazyStartupQueue>().FromInstance(*lazyStartupQueue);
+    }
 }
 
 } // namespace Morvik

@@ -7,9 +7,12 @@
 namespace Morvik
 {
 
-CAssignedServerInstanceProvider::CAssignedServerInstanceProvider(OrvaneEngine::ITextFileReader& resources)
+CAssignedServerInstanceProvider::CAssignedServerInstanceProvider(OrvaneEngine::ITextFileReader* resources)
 {
-    Read(resources.GetFileContent("serversettings"));
+    if (resources)
+    {
+        Read(resources->GetFileContent("serversettings"));
+    }
 }
 
 void CAssignedServerInstanceProvider::Read(std::string_view text)

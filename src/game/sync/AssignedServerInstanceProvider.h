@@ -23,12 +23,13 @@ public:
 };
 
 /// Starts from the build's server settings text, JSON with ServerVersion.Version and ServerVersion.Instance; a missing
-/// or unreadable text logs an error and gives A.
+/// or unreadable text logs an error and gives A. A build without text resources at all has no such text to miss, and
+/// takes A.
 class CAssignedServerInstanceProvider final : public IAssignedServerInstanceProvider
 {
 public:
-    /// Reads the text resource "serversettings".
-    explicit CAssignedServerInstanceProvider(OrvaneEngine::ITextFileReader& resources);
+    /// Reads the text resource "serversettings" when there are resources.
+    explicit CAssignedServerInstanceProvider(OrvaneEngine::ITextFileReader* resources);
 
     ServerData::EServerInstance Instance() const override { return _instance; }
     void SetInstance(ServerData::EServerInstance instance) override { _instance = instance; }

@@ -7,8 +7,10 @@
 #include "data/net/TcpCrypter.h"
 #include "data/net/ZipProvider.h"
 #include "engine/events/EventBus.h"
+#include "engine/logging/Logger.h"
 #include "engine/services/Crashlytics.h"
 #include "engine/services/TextResourceReader.h"
+#include "engine/threading/TickableMainThreadActionsQueue.h"
 #include "game/player/UserProvider.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/shell/ServerConfig.h"
@@ -36,7 +38,14 @@ void InstallServerClient(Platform::CContainer& container, const SServerClientSet
     container.Bind<ServerData::CClientEndPoints>()
         .FromFactory([hosts = settings.Hosts](Platform::CContainer&) { return std::make_unique<ServerData::CClientEndPoints>(hosts); })
         .AsSingle();
-    container.Bind<IAssignedServerInstanceProvider>().To<CAssignedServerInstanceProvider>().AsSingle();
+    container.Bind<IAssignedServerInstanceProvider>()
+        .FromFactory([](Platform::CContainer& resolver)
+                     { return std::make_unique<CAssignedServerInstanceProvider>(resolver.TryResolve<OrvaneEngine::ITextFileReader>()); })
+        .AsSingle();
+    container.Bind<OrvaneEngine::IMainThreadActionsQueue, OrvaneEngine::CTickableMainThreadActionsQueue>()
+        .To<OrvaneEngine::CTickableMainThreadActionsQueue>()
+        .AsSingle()
+        .NonLazy();
     container.Bind<ServerData::ITcpConnectionRules>()
         .FromFactory(
             [](Platform::CContainer& resolver)
@@ -52,7 +61,16 @@ void InstallServerClient(Platform::CContainer& container, const SServerClientSet
     container.Bind<ServerData::IZipProvider>().To<ServerData::CZipProvider>().AsSingle();
     container.Bind<ServerData::ITcpDataPacker>().To<ServerData::CEncryptedTcpDataPacker>().AsSingle();
     container.Bind<ServerData::ITcpDataConvertor>().To<ServerData::CJsonSerializer>().AsSingle();
-    container.Bind<ServerData::ITcpClient>().To<ServerData::CTcpClientMorvikGame>().AsSingle();
+    container.Bind<ServerData::ITcpClient>()
+        .FromFactory(
+            [](Platform::CContainer& resolver)
+            {
+                return std::make_unique<ServerData::CTcpClientMorvikGame>(
+                    resolver.Resolve<ServerData::IMaxConcurrentConnectionProvider>(), resolver.Resolve<ServerData::ITcpConnectionRules>(),
+                    resolver.Resolve<ServerData::ITcpDataConvertor>(), resolver.Resolve<ServerData::CTcpEndPoint>(),
+                    resolver.Resolve<OrvaneEngine::ICrashlytics>());
+            })
+        .AsSingle();
     container.Bind<OrvaneEngine::CInternetReachabilityChecker>()
         .FromFactory(
             [probe = settings.Probe](Platform::CContainer& resolver)

@@ -284,7 +284,9 @@ private:
         c.Bind<ServerData::CClientEndPoints>()
             .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CClientEndPoints>(); })
             .AsSingle();
-        c.Bind<IAssignedServerInstanceProvider>().To<CAssignedServerInstanceProvider>().AsSingle();
+        c.Bind<IAssignedServerInstanceProvider>()
+            .FromFactory([this](Platform::CContainer&) { return std::make_unique<CAssignedServerInstanceProvider>(&ServerSettings); })
+            .AsSingle();
         const auto probe = ProbeSettings;
         c.Bind<OrvaneEngine::CInternetReachabilityChecker>()
             .FromFactory(

@@ -1,5 +1,6 @@
 #include "game/shell/boot/ConnectingScreen.h"
 
+#include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
@@ -20,6 +21,11 @@
 
 namespace Morvik
 {
+
+CConnectingScreen& CConnectingScreen::AddTo(Platform::CObject& object)
+{
+    return object.AddComponent<CConnectingScreen>();
+}
 
 std::vector<std::int32_t> CConnectingScreen::BaseBundleIds()
 {
@@ -125,7 +131,25 @@ void CConnectingScreen::SetConnectingScreenActive(bool active)
 
 Platform::CTask<> CConnectingScreen::LoadBaseBundlesAsync()
 {
-    std::shared_ptr<OrvaneEngine::CBundleLoadResult> load = _bundleManager->LoadBundles(BaseBundleIds(), _ctsProvider->Token());
+    // A build whose content packs the base into fewer bundles configures only some of the eight; the others are
+    // not asked for, since loading an id that is not configured fails the whole call.
+    std::vector<std::int32_t> configured;
+    for (std::int32_t id : BaseBundleIds())
+    {
+        try
+        {
+            _bundleManager->GetBundleInfo(id);
+            configured.push_back(id);
+        }
+        catch (const std::out_of_range&)
+        {
+        }
+    }
+    if (configured.empty())
+    {
+        co_return;
+    }
+    std::shared_ptr<OrvaneEngine::CBundleLoadResult> load = _bundleManager->LoadBundles(std::move(configured), _ctsProvider->Token());
     // Its error is not examined: the base scene is loaded whatever the bundles did.
     co_await Platform::Until([load] { return !load || load->IsDone(); });
 }

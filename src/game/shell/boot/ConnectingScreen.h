@@ -42,6 +42,9 @@ struct CLoadingScreenHiddenSignal;
 class CConnectingScreen final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
+    /// Puts the screen on the object; here, where every class its injection names is known.
+    static CConnectingScreen& AddTo(Platform::CObject& object);
+
     /// The eight base bundles, loaded in one call in this order.
     static std::vector<std::int32_t> BaseBundleIds();
 
