@@ -25,11 +25,11 @@
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/boot/ConnectingScreen.h"
-#include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
 #include "game/shell/boot/FetchSavedDataHandler.h"
 #include "game/shell/boot/InternetReachabilityThread.h"
 #include "game/shell/boot/ServerConnectionThread.h"
 #include "game/shell/boot/ServiceConnectionThread.h"
+#include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/audio/AudioListener.h"
@@ -187,21 +187,19 @@ void CGameComposition::Start()
     OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
     // Once the framework has built the project container (its Start, in the first frame), the scenes can be made
     // and the base scene loaded. The boot's connecting scene takes this over once it exists.
-    _application.Loop().AddPhaseWork(Platform::EFramePhase::EndOfFrame, object,
-                                     [this, &project]
-                                     {
-                                         if (_started || !project.HasContainer())
-                                         {
-                                             return;
-                                         }
-                                         _started = true;
-                                         RegisterScenes(project.Container());
-                                         // The boot runs from the connecting scene and loads the base scene itself.
-                                         project.Container()
-                                             .Resolve<CSceneManager>()
-                                             .LoadSceneAsync(ESceneId::Connecting, ESceneLoadMode::Additive)
-                                             .Forget();
-                                     });
+    _application.Loop().AddPhaseWork(
+        Platform::EFramePhase::EndOfFrame, object,
+        [this, &project]
+        {
+            if (_started || !project.HasContainer())
+            {
+                return;
+            }
+            _started = true;
+            RegisterScenes(project.Container());
+            // The boot runs from the connecting scene and loads the base scene itself.
+            project.Container().Resolve<CSceneManager>().LoadSceneAsync(ESceneId::Connecting, ESceneLoadMode::Additive).Forget();
+        });
 }
 
 void CGameComposition::RegisterScenes(Platform::CContainer& project)

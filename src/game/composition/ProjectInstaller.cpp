@@ -187,7 +187,10 @@ void CProjectInstaller::InstallBindings()
     container.Bind<OrvaneEngine::IMainThreadActionsQueue>().To<OrvaneEngine::CTickableMainThreadActionsQueue>().AsSingle();
     container.Bind<OrvaneEngine::ITextFileReader>().FromFactory([folder = _settings.ContentFolder](Platform::CContainer&)
                                                                 { return std::make_unique<OrvaneEngine::CTextResourceReader>(folder); });
-    container.Bind<IAssignedServerInstanceProvider>().To<CAssignedServerInstanceProvider>().AsSingle();
+    container.Bind<IAssignedServerInstanceProvider>()
+        .FromFactory([](Platform::CContainer& c)
+                     { return std::make_unique<CAssignedServerInstanceProvider>(c.TryResolve<OrvaneEngine::ITextFileReader>()); })
+        .AsSingle();
     container.Bind<ServerData::CClientEndPoints>().FromFactory([](Platform::CContainer&)
                                                                { return std::make_unique<ServerData::CClientEndPoints>(); });
 
