@@ -247,6 +247,7 @@ void CProjectInstaller::InstallBindings()
     InstallGameplayConfig(container, _settings.ContentFolder);
     InstallPhysicsLayers();
     CConnectingScreenInstallerExtension::InstallLoadingScreen(container);
+    CConnectingScreenInstallerExtension::InstallDataToServerHandlers(container);
 }
 
 void CProjectInfrastructureInstaller::InstallBindings()

@@ -10,11 +10,6 @@ namespace Morvik
 
 class CLazyStartupQueue;
 
-/// Project container: the boot's services (CConnectingScreenInstallerExtension::InstallLoadingScreen and
-/// InstallDataToServerHandlers), the ping handler, the first-connection hand-over (built at once), the three boot
-/// funnels, the privacy step and the tracking-consent policy.
-void InstallShell(Platform::CContainer& container);
-
 /// Base scene's container: the midnight timer and the daily reset, both built at once, and the scene's lazy start-up
 /// queue under ILazyStartupQueue when the scene has one (it needs the main menu's gate, the loading screen and the menu
 /// manager).
