@@ -3,7 +3,10 @@
 #include "game/shell/LoggerDecorator.h"
 #include "game/shell/utils/BezierCurve.h"
 #include "game/shell/utils/NonAllocList.h"
+#include "game/shell/utils/SpriteBillboard.h"
 #include "game/shell/utils/TimerAsync.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
 
 using namespace Morvik;
 using namespace MorvikTest;
@@ -66,6 +69,30 @@ TEST(CTimerAsyncTest, CompletesOnScaledTimeOrCallsOnlyTheCancelAction)
     EXPECT_FALSE(second.IsCancelled()) << "a cancelled timer completes normally";
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(cancelled, 1);
+}
+
+TEST(CSpriteBillboardTest, FacesEachCameraThatDrawsItOnlyWhileEnabled)
+{
+    Platform::CScheduler scheduler;
+    Platform::CSceneManager scenes;
+    Platform::CScene& scene = scenes.Create("World");
+    auto& first = scene.CreateObject("First").AddComponent<Platform::CCamera>();
+    first.Transform().SetEulerAngles(Platform::vec3(0, 90, 0));
+    auto& second = scene.CreateObject("Second").AddComponent<Platform::CCamera>();
+    second.Transform().SetEulerAngles(Platform::vec3(30, 0, 0));
+    auto& sprite = scene.CreateObject("Sprite").AddComponent<CSpriteBillboard>();
+    auto facing = [&](const Platform::CCamera& camera)
+    { return std::abs(glm::dot(sprite.Transform().Rotation(), camera.Transform().Rotation())) > 0.9999f; };
+
+    Platform::CCamera::BeforeRender()(first);
+    EXPECT_TRUE(facing(first));
+    Platform::CCamera::BeforeRender()(second);
+    EXPECT_TRUE(facing(second));
+
+    sprite.SetEnabled(false);
+    Platform::CCamera::BeforeRender()(first);
+    EXPECT_TRUE(facing(second)) << "a disabled billboard keeps its turn";
+    scenes.Unload(scene);
 }
 
 TEST(CConnectionStatusProviderTest, EstablishedNeedsTheConnectionAPlayerWithASessionAndTheServerClock)
