@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/IUiTextChangeListener.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
@@ -10,21 +12,39 @@
 namespace OrvaneEngine
 {
 
-/// Sizes a background to its text: the text's preferred size plus padding, no wider than a maximum when one is set.
-class CUiTextBgResizer final : public Platform::CComponent
+/// Sizes a background to the text on its own object: the text's size within optional bounds, plus padding,
+/// each time the text's wrapper writes a new text. Changes smaller than a set amount are ignored, so the
+/// background does not twitch as digits change.
+class CUiTextBgResizer final : public Platform::CComponent, public IUiTextChangeListener, public OrvaneFramework::IConstructable
 {
 public:
+    void Construct() override;
+    void OnTextChanged(const std::string& text) override;
+
+    /// Sizes the background to the text's preferred size.
     void Resize();
+    void SetPadding(Platform::vec2 padding);
+    Platform::vec2 Padding() const { return _padding; }
+    Platform::vec2 CurrentSize() const { return _currentSize; }
+
+protected:
+    void OnEnable() override;
 
 private:
-    Platform::CRef<Platform::CUiText> _text;
-    Platform::CRef<Platform::CRectTransform> _background;
-    Platform::vec2 _padding{40, 20};
-    bool _resizeHeight = false;
-    bool _useMaxWidth = false;
-    float _maxWidth = 0;
+    void ApplyResize();
+    void ResizeWithValues(Platform::vec2 size);
 
-    AUTHORED_FIELDS(CUiTextBgResizer, _text, _background, _padding, _resizeHeight, _useMaxWidth, _maxWidth)
+    Platform::CRef<Platform::CRectTransform> _targetTransform;
+    Platform::vec2 _padding{0};
+    bool _useMinSize = false;
+    Platform::vec2 _minSize{0};
+    bool _useMaxSize = false;
+    Platform::vec2 _maxSize{0};
+    Platform::vec2 _sizeChangeToIgnore{0};
+    Platform::CRef<Platform::CUiText> _targetText;
+    Platform::vec2 _currentSize{0};
+
+    AUTHORED_FIELDS(CUiTextBgResizer, _targetTransform, _padding, _useMinSize, _minSize, _useMaxSize, _maxSize, _sizeChangeToIgnore)
 };
 
 } // namespace OrvaneEngine

@@ -146,6 +146,13 @@ void CSelectable::OnDeselect()
     RefreshState();
 }
 
+void CSelectable::SetSpriteStates(SSpriteStates states)
+{
+    _spriteStates = std::move(states);
+    _shown.reset();
+    RefreshState(true);
+}
+
 void CSelectable::RefreshState(bool instant)
 {
     if (!IsActiveAndEnabled())

@@ -89,6 +89,8 @@ public:
     ESelectableTransition Transition() const { return _transition; }
     const SColorBlock& Colors() const { return _colors; }
     const SSpriteStates& SpriteStates() const { return _spriteStates; }
+    /// Swaps in another set of state sprites and shows the current state with it.
+    void SetSpriteStates(SSpriteStates states);
     bool IsPointerInside() const { return _pointerInside; }
     bool IsPointerDown() const { return _pointerDown; }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+
+/// Shows one of a list of sprites (atlas names) on the image of its own object, picked by index.
+class CUiSpriteSwapper final : public Platform::CComponent, public OrvaneFramework::IConstructable
+{
+public:
+    void Construct() override;
+    /// Throws std::out_of_range for an index outside the list.
+    void SetSprite(int index);
+
+private:
+    std::vector<std::string> _sprites;
+    bool _setNativeSize = false;
+    Platform::CRef<CUiComponentImage> _image;
+
+    AUTHORED_FIELDS(CUiSpriteSwapper, _sprites, _setNativeSize)
+};
+
+} // namespace OrvaneEngine
