@@ -1,9 +1,15 @@
 #include "MenuTestSupport.h"
 
 #include "engine/menus/dialogs/DialogPlainTextContent.h"
+#include "engine/menus/dialogs/DialogSingleButtonLayout.h"
+#include "engine/menus/dialogs/DialogTwoButtonLayout.h"
 #include "engine/menus/dialogs/DialogYesNoButtonLayout.h"
 #include "engine/menus/samples/SampleDialogMenu.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/Sprite.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 
 namespace MenuTests
@@ -45,6 +51,7 @@ std::string ButtonYaml(const std::string& name, int x)
 {
     return "  - name: " + name + "\n    components:\n      - {type: CRectTransform, fields: {anchoredPosition: [" + std::to_string(x) +
            ", 0], sizeDelta: [300, 140]}}\n      - {type: CUiImage}\n      - {type: CUiComponentImage}\n      - {type: CUiButton}\n"
+           "      - {type: CUiButtonSpriteSwapper, fields: {sprites: [{default: red}, {default: green}, {default: blue}]}}\n"
            "    children:\n      - {name: Label, components: [{type: CRectTransform}, {type: CUiText}, {type: CUiComponentText}]}\n";
 }
 
@@ -82,6 +89,17 @@ children:
         World.AddTemplate(
             "dialogs/note",
             "name: Note\nactive: false\ncomponents: [{type: CRectTransform, fields: {sizeDelta: [400, 300]}}, {type: CNoteContent}]\n");
+        World.AddTemplate(
+            "dialogs/one",
+            "name: One\nactive: false\ncomponents:\n  - {type: CRectTransform}\n"
+            "  - {type: CDialogSingleButtonLayout, fields: {button: \"OK#CUiButton\", buttonText: \"OK/Label#CUiComponentText\","
+            " buttonSpriteSwapper: \"OK#CUiButtonSpriteSwapper\"}}\nchildren:\n" +
+                ButtonYaml("OK", 0));
+        World.AddTemplate("dialogs/two",
+                          "name: Two\nactive: false\ncomponents:\n  - {type: CRectTransform}\n"
+                          "  - {type: CDialogTwoButtonLayout, fields: {leftButton: \"Left#CUiButton\", rightButton: \"Right#CUiButton\"}}\n"
+                          "children:\n" +
+                              ButtonYaml("Left", -160) + ButtonYaml("Right", 160));
         World.AddTemplate("dialogs/yesno",
                           "name: YesNo\nactive: false\ncomponents:\n  - {type: CRectTransform}\n"
                           "  - {type: CDialogYesNoButtonLayout, fields: {yesButton: \"Yes#CUiButton\", noButton: \"No#CUiButton\"}}\n"
@@ -90,7 +108,7 @@ children:
         std::string factories = R"(  - name: Dialogs
     components:
       - {type: CDialogContentFactory, fields: {templates: [{assetPath: dialogs/text}, {assetPath: dialogs/note}]}}
-      - {type: CDialogButtonsFactory, fields: {templates: [{assetPath: dialogs/yesno}]}}
+      - {type: CDialogButtonsFactory, fields: {templates: [{assetPath: dialogs/one}, {assetPath: dialogs/two}, {assetPath: dialogs/yesno}]}}
 )";
         LoadMenuScene("[{id: 7, bundleLink: {assetPath: menus/dialog}}]", factories);
         World.Bus->Subscribe<CSignalCloseDialog>([this](const CSignalCloseDialog&) { World.Journal.Write("close requested"); });
@@ -98,6 +116,13 @@ children:
 
     CSampleDialogMenu& Dialog() { return Manager().GetMenu<CSampleDialogMenu>(7); }
     CObject& Holder(const char* name) { return *Dialog().Object().FindChild(name); }
+    static std::string SpriteOf(CObject& button) { return button.RequireComponent<CUiImage>().Sprite()->Name(); }
+
+    /// The buttons' colours, by sprite name.
+    Platform::CUiSystem Ui;
+    std::vector<std::uint8_t> Pixels = std::vector<std::uint8_t>(4 * 4 * 4, 255);
+    std::shared_ptr<const Platform::CSprite> Sprites[3] = {Ui.Sprites().Add("red", 4, 4, Pixels), Ui.Sprites().Add("green", 4, 4, Pixels),
+                                                           Ui.Sprites().Add("blue", 4, 4, Pixels)};
     std::vector<std::string> Names(const char* holder, bool activeOnly)
     {
         std::vector<std::string> names;
@@ -180,6 +205,44 @@ TEST_F(CDialogTest, YesAndNoAskToCloseBeforeTheyActAndTheActionRunsThoughTheDial
     EXPECT_EQ(World.Journal.Starting("close"), std::vector<std::string>{"close requested"});
     EXPECT_EQ(Dialog().State(), EMenuState::Closed);
     EXPECT_EQ(order.size(), 1u);
+}
+
+TEST_F(CDialogTest, ButtonsAskToCloseBeforeTheyActAndTheActionRunsThoughTheDialogClosedAtOnce)
+{
+    std::vector<std::string> order;
+    auto two = std::make_shared<CDialogTwoButtonLayoutData>([&] { order.push_back("left:" + EnumName(Dialog().State())); }, "Stay",
+                                                            CDialogTwoButtonLayoutData::EButtonColor::Blue, nullptr, "Leave",
+                                                            CDialogTwoButtonLayoutData::EButtonColor::Red);
+    Dialog().Set(Text("Leave?"), two);
+    auto& left = *Holder("Buttons").FindChild("Two")->FindChild("Left");
+    EXPECT_EQ(left.FindChild("Label")->RequireComponent<CUiText>().Text(), "Stay");
+    EXPECT_EQ(SpriteOf(left), "blue");
+    EXPECT_EQ(SpriteOf(*Holder("Buttons").FindChild("Two")->FindChild("Right")), "red");
+    Click("Two", "Left");
+    EXPECT_EQ(World.Journal.Starting("close"), std::vector<std::string>{"close requested"});
+    EXPECT_EQ(order, std::vector<std::string>{"left:Closed"});
+
+    World.Journal.Lines.clear();
+    Dialog().Set(Text("Leave?"), two);
+    Click("Two", "Right");
+    EXPECT_EQ(World.Journal.Starting("close"), std::vector<std::string>{"close requested"});
+    EXPECT_EQ(Dialog().State(), EMenuState::Closed);
+}
+
+TEST_F(CDialogTest, ASingleButtonThatDoesNotCloseOnlyActsAndAnInactiveOneDoesNothing)
+{
+    int clicks = 0;
+    auto one = std::make_shared<CDialogSingleButtonLayoutData>([&] { ++clicks; }, "Retry", EButtonColor::Green, false);
+    Dialog().Set(Text("Offline"), one);
+    auto& layout = Holder("Buttons").FindChild("One")->RequireComponent<CDialogSingleButtonLayout>();
+    EXPECT_EQ(SpriteOf(*Holder("Buttons").FindChild("One")->FindChild("OK")), "green");
+    Click("One", "OK");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(World.Journal.Starting("close").empty());
+    EXPECT_EQ(Dialog().State(), EMenuState::Opened);
+    layout.SetButtonInteractable(false);
+    Click("One", "OK");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(CDialogTest, DataWithoutATemplateOrOfTheWrongClassIsLoggedAndTheDialogStillOpens)

@@ -1,5 +1,6 @@
 #include "engine/menus/dialogs/DialogSingleButtonLayout.h"
 
+#include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
 
 namespace OrvaneEngine

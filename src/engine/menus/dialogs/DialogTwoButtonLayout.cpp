@@ -1,5 +1,6 @@
 #include "engine/menus/dialogs/DialogTwoButtonLayout.h"
 
+#include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 

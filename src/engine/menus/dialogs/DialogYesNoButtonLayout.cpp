@@ -1,5 +1,6 @@
 #include "engine/menus/dialogs/DialogYesNoButtonLayout.h"
 
+#include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
 
 namespace OrvaneEngine
