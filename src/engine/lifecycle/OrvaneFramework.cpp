@@ -196,9 +196,14 @@ void COrvaneFramework::InjectNewSceneObjectInstance(Platform::CObject& object, P
     _initializableManager.StartTemplateInitializationScope(&key);
     try
     {
-        for (auto* component : CSceneObjectsCrawler::GetAllObjectsInTree(object))
+        // Every component of the copy, as a scene's context injects its scene: plain components (an animator, a
+        // rifle's sway) take their services too, not only the framework's.
+        for (auto* component : object.GetComponentsInChildren<Platform::CComponent>(true))
         {
-            container.Inject(*component);
+            if (component->IsAlive())
+            {
+                container.Inject(*component);
+            }
         }
     }
     catch (...)
