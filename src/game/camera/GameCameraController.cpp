@@ -74,7 +74,11 @@ void CGameCameraController::RenderImage(Platform::CRenderTarget& texture)
 
 void CGameCameraController::SetFieldOfView(float playerFieldOfView, float weaponFieldOfView)
 {
-    _virtualCamera->SetFieldOfView(playerFieldOfView);
+    // When the gameplay scene goes, the rifle's zoom resets the views after the view itself may be gone.
+    if (_virtualCamera)
+    {
+        _virtualCamera->SetFieldOfView(playerFieldOfView);
+    }
     SetWeaponFieldOfView(weaponFieldOfView);
 }
 
