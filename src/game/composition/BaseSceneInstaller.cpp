@@ -1,9 +1,13 @@
 #include "game/composition/BaseSceneInstaller.h"
 
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "game/actors/ActorsInstaller.h"
 #include "game/ads/InterstitialAdsHandler.h"
 #include "game/analytics/UserAnalytics.h"
 #include "game/composition/GameModesInstallerExtension.h"
 #include "game/graphics/GraphicsQuality.h"
+#include "game/gun/GunInstall.h"
+#include "game/mission/GameTime.h"
 #include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/notifications/NotificationsManager.h"
@@ -52,6 +56,8 @@
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 
 namespace Morvik
 {
@@ -85,6 +91,19 @@ void InstallUser(Platform::CContainer& container)
     container.Bind<CUser>().To<CUser>().AsSingle().NonLazy();
 }
 
+/// The scene every mission shares carries the mission clock; the location's and the mission's scenes do not.
+bool IsSharedGameplayScene(Platform::CScene& scene)
+{
+    for (Platform::CObject* root : scene.Roots())
+    {
+        if (root->GetComponentInChildren<CGameTime>(true))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void CBaseSceneInstaller::Start()
@@ -116,8 +135,22 @@ void CBaseSceneInstaller::InstallBindings()
 void CGameplaySceneInstaller::InstallBindings()
 {
     CInstallerScene::InstallBindings();
-    InstallMission(Container(), Scene());
-    InstallMissionWorld(Container(), Scene());
+    auto& container = Container();
+    auto& scene = Scene();
+    // In the order of the mission composition: the world (every gameplay scene brings its own pools and points; the
+    // shared one, with the mission clock, the world's services), then in the shared scene the objects made while
+    // playing, the gun with the cameras and the agents, then the mission spine.
+    InstallMissionWorld(container, scene);
+    if (IsSharedGameplayScene(scene))
+    {
+        if (!container.HasBinding(typeid(OrvaneEngine::OrvaneFramework::COrvaneInstantiator), false))
+        {
+            container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
+        }
+        InstallGun(container, scene);
+        InstallActors(container, scene);
+    }
+    InstallMission(container, scene);
 }
 
 void CMainMenuInstaller::InstallBindings()

@@ -1,6 +1,7 @@
 #include "game/composition/ProjectInstaller.h"
 
 #include "data/campaign/PlayModesConfig.h"
+#include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "data/features/characters/CharactersConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
 #include "data/features/perks/PerksConfig.h"
@@ -35,6 +36,7 @@
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/TickableMainThreadActionsQueue.h"
 #include "engine/translation/Translation.h"
+#include "game/characters/CharacterModelConfigs.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
@@ -71,9 +73,11 @@
 #include "game/sync/ServerUserHandler.h"
 #include "game/sync/UserAuth.h"
 #include "game/world/WorldInstall.h"
+#include "platform/animation/AnimationLibrary.h"
 #include "platform/app/Application.h"
 #include "platform/content/Template.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 #include "services/auth/AuthService.h"
 #include "services/haptics/DesktopHaptics.h"
@@ -94,6 +98,7 @@ struct SProjectServices
 {
     explicit SProjectServices(Platform::CApplication& application, const SProjectSettings& settings)
         : SceneBuilders(application.Scenes(), settings.ContentFolder),
+          AnimationLibrary((settings.ContentFolder / "animation").string()),
           SaveFolder{settings.DataFolder},
           BundlePaths(OrvaneEngine::CBakedBundleIndex::BundleFolder(settings.ContentFolder), settings.DataFolder / "bundles"),
           HttpClient(settings.DataFolder / "http"),
@@ -104,6 +109,7 @@ struct SProjectServices
         ServerData::CTagEntities tags(EntityConfigs);
         ServerData::CExpirableEntities expirables(EntityConfigs);
         FillSceneResourceConfigs(Resources);
+        FillCharacterModelResourceConfigs(Resources);
         // The probe asks the game server's HTTP side, so nothing leaves the machine.
         ProbeSettings.ConnectivityCheckUrl = settings.HttpBaseUrl + "/status";
         ProbeSettings.FallbackPageUrl = settings.HttpBaseUrl + "/status";
@@ -111,6 +117,8 @@ struct SProjectServices
 
     OrvaneEngine::CRootEventBus RootEventBus;
     CSceneBuilders SceneBuilders;
+    /// Clips and animator graphs, read once each, for every animator of the game.
+    Platform::CAnimationLibrary AnimationLibrary;
     CResourceConfigs Resources;
     CWeaponReplacementsConfig Replacements;
     CServerConfig ServerConfig;
@@ -153,6 +161,8 @@ void CProjectInstaller::InstallBindings()
     container.Bind<Platform::CApplication>().FromInstance(*_application);
     container.Bind<Platform::CInputSystem>().FromInstance(_application->Input());
     container.Bind<Platform::CGraphicsQuality>().FromInstance(_application->Quality());
+    container.Bind<Platform::CAnimationLibrary>().FromInstance(services.AnimationLibrary);
+    container.Bind<Platform::CRenderer>().FromInstance(_application->Renderer());
 
     // Engine-library objects on the project's own object.
     container.Bind<OrvaneEngine::CEventSystem>().FromInstance(Object().RequireComponent<OrvaneEngine::CEventSystem>());
@@ -231,6 +241,9 @@ void CProjectInstaller::InstallBindings()
     container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(services.ShopPerks);
     container.Bind<ServerData::CBaseInAppPrices>().FromInstance(services.InAppPrices);
     container.Bind<ServerData::CMissionVariants>().FromInstance(services.MissionVariants);
+    container.Bind<ServerData::CScopeZoomConfig>()
+        .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CScopeZoomConfig>(); })
+        .AsSingle();
     container.Bind<ServerData::CCharactersConfigBase>().FromInstance(services.Characters);
     container.Bind<ServerData::CCharactersConfig>().FromInstance(services.Characters);
 
