@@ -17,9 +17,9 @@ struct CEventCore::SListener
     SCallbackIdentity Identity;
     std::shared_ptr<Platform::SLifeToken> OwnerToken;
     Platform::CLifetimeLink OwnerLink;
-    bool Active = true;
 
-    bool IsCallable() const { return Active && (!OwnerToken || OwnerToken->Alive); }
+    // An unsubscribed listener still runs in an invocation that had it in its snapshot; one whose owner ended never does.
+    bool IsCallable() const { return !OwnerToken || OwnerToken->Alive; }
 };
 
 struct CEventCore::SState
@@ -27,6 +27,7 @@ struct CEventCore::SState
     std::string EventName;
     std::vector<std::shared_ptr<SListener>> Listeners;
     std::vector<Platform::CLifetimeLink> DestroyLinks;
+    bool EventAlive = true;
 
     void Remove(const SListener* listener)
     {
@@ -36,7 +37,6 @@ struct CEventCore::SState
             {
                 auto removed = std::move(*it);
                 Listeners.erase(it);
-                removed->Active = false;
                 removed->OwnerLink.Reset();
                 return;
             }
@@ -66,6 +66,7 @@ CEventCore::~CEventCore()
 {
     // The reset subscription goes first (the scope ends before the state), then every listener is let go.
     _resetScope.Lifetime().End();
+    _state->EventAlive = false;
     Clear();
     _state->DestroyLinks.clear();
 }
@@ -86,7 +87,6 @@ void CEventCore::Clear()
     _state->Listeners.clear();
     for (auto& listener : listeners)
     {
-        listener->Active = false;
         listener->OwnerLink.Reset();
     }
 }
@@ -137,7 +137,8 @@ void CEventCore::InvokeListeners(const void* argument)
     auto state = _state;
     CListPool<std::shared_ptr<SListener>>::CLease snapshot;
     snapshot->assign(state->Listeners.begin(), state->Listeners.end());
-    for (std::size_t i = 0; i < snapshot->size(); ++i)
+    // The snapshot decides who is called; only the end of the event itself stops the walk.
+    for (std::size_t i = 0; i < snapshot->size() && state->EventAlive; ++i)
     {
         const auto& listener = (*snapshot)[i];
         if (!listener->IsCallable())

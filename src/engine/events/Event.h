@@ -62,7 +62,8 @@ private:
 
 /// A named event owned by the object that announces it: a click, a menu's open-start, a language change.
 /// Listeners run in subscription order on a snapshot of the list; one that throws is logged and the next runs.
-/// A listener that is removed, or whose owner ends, is not called again, not even by an invocation under way.
+/// Listeners added or removed during an invocation do not change who it calls, but a listener whose owner ends is
+/// not called again, not even by an invocation under way, and nothing more is called once the event itself ends.
 /// CEvent<> has no argument; CEvent<T> passes one T to each listener.
 template <class T = void>
 class CEvent final : public Detail::CEventCore

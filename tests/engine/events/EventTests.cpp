@@ -113,6 +113,28 @@ TEST(CEventTest, AListenerThatUnsubscribesItselfRunsThisTimeOnly)
     EXPECT_EQ(later, 1 + 2);
 }
 
+TEST(CEventTest, ListenersRemovedDuringAnInvocationStillRunInItButNotInTheNext)
+{
+    std::vector<std::string> log;
+    CWidget later(log, "later");
+    CEvent<> clicked("click");
+    clicked.Subscribe([&] { clicked.Unsubscribe(&later, &CWidget::OnClick); });
+    clicked.Subscribe(&later, &CWidget::OnClick);
+    clicked.Invoke();
+    clicked.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"later"}));
+
+    // Clearing the event in a listener leaves the rest of this invocation as it was.
+    log.clear();
+    CEvent<> closed("close");
+    closed.Subscribe([&] { closed.Clear(); });
+    closed.Subscribe(&later, &CWidget::OnClick);
+    closed.Invoke();
+    closed.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"later"}));
+    EXPECT_EQ(closed.ListenerCount(), 0u);
+}
+
 TEST(CEventTest, AFailingListenerIsLoggedAndTheOthersStillRun)
 {
     CErrorCatcher catcher;
