@@ -8,6 +8,9 @@
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/ui/text/GlyphAtlas.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Platform
 {
 
@@ -305,6 +308,45 @@ void CUiText::OnRectChanged()
     SetVerticesDirty();
 }
 
+float CUiText::ObjectScale() const
+{
+    auto* canvas = Canvas();
+    if (!canvas)
+    {
+        return 1;
+    }
+    // Against the root canvas: a menu's own canvas scales with the menu's pop.
+    const CObject* top = &canvas->Object();
+    for (const CObject* above = top->Parent(); above; above = above->Parent())
+    {
+        if (above->GetComponent<CCanvas>())
+        {
+            top = above;
+        }
+    }
+    float own = Object().Transform().LossyScale().y;
+    float root = top->Transform().LossyScale().y;
+    if (root == 0 || own <= 0)
+    {
+        return 1;
+    }
+    return std::max(std::round(own / root * 8) / 8, 0.125f);
+}
+
+void CUiText::LateUpdate()
+{
+    CUiGraphic::LateUpdate();
+    if (_isTextObjectScaleStatic)
+    {
+        return;
+    }
+    if (float scale = ObjectScale(); scale != _objectScale)
+    {
+        _objectScale = scale;
+        SetVerticesDirty();
+    }
+}
+
 void CUiText::PopulateMesh(CUiMesh& mesh)
 {
     auto* system = CUiSystem::TryCurrent();
@@ -316,7 +358,7 @@ void CUiText::PopulateMesh(CUiMesh& mesh)
     float scale = 1;
     if (auto* canvas = Canvas())
     {
-        scale = canvas->ScaleFactor();
+        scale = canvas->ScaleFactor() * _objectScale;
     }
     SColor base = Color();
     auto& glyphs = _layout.Glyphs;

@@ -31,6 +31,10 @@ public:
     void SetRichText(bool rich);
     /// Left, top, right and bottom insets from the rectangle.
     void SetMargins(vec4 margins);
+    /// A text whose scale is static skips the per-frame check of its object's scale against its canvas, which a
+    /// text otherwise makes to draw its glyphs sharp at whatever size an animation scales it to.
+    bool IsTextObjectScaleStatic() const { return _isTextObjectScaleStatic; }
+    void SetTextObjectScaleStatic(bool isStatic) { _isTextObjectScaleStatic = isStatic; }
     vec4 Margins() const { return _margins; }
 
     /// Lays the text out now when anything changed, and gives the result.
@@ -68,12 +72,15 @@ protected:
     void Awake() override;
     void PopulateMesh(CUiMesh& mesh) override;
     void OnRectChanged() override;
+    void LateUpdate() override;
     void OnColorChanged() override { SetVerticesDirty(); }
 
 private:
     void Changed(bool reshape);
     void EnsureShaped() const;
     STextSettings Settings() const;
+    /// The object's scale relative to its canvas, in steps of an eighth so that animations make few glyph sizes.
+    float ObjectScale() const;
     SRect Box() const;
 
     std::string _text;
@@ -88,6 +95,8 @@ private:
     float _lineSpacing = 1;
     bool _richText = true;
     vec4 _margins{0};
+    bool _isTextObjectScaleStatic = false;
+    float _objectScale = 1;
 
     mutable CTextLayout _shaper;
     mutable bool _shapeDirty = true;
@@ -97,7 +106,7 @@ private:
     std::vector<bool> _hidden;
 
     AUTHORED_FIELDS_EXTEND(CUiText, CUiGraphic, _text, _font, _fontSize, _autoSize, _fontSizeMin, _fontSizeMax, _alignment, _wrap,
-                           _overflow, _lineSpacing, _richText, _margins)
+                           _overflow, _lineSpacing, _richText, _margins, _isTextObjectScaleStatic)
 };
 
 } // namespace Platform
