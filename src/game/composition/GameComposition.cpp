@@ -16,6 +16,7 @@
 #include "game/graphics/FpsCounter.h"
 #include "game/input/KeyInputs.h"
 #include "game/input/TouchInput.h"
+#include "game/mission/GameTime.h"
 #include "game/modes/BlankCamera.h"
 #include "game/modes/MorvikBundleManager.h"
 #include "game/modes/SceneBuilders.h"
@@ -208,10 +209,14 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     builders.Register("Base", [content = _settings.ContentFolder](Platform::CScene& scene) { BuildBaseScene(scene, content); });
     builders.Register("_Blank", {});
     builders.Register("MainMenu", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });
-    // PENDING: the mission clock (CGameTime) joins the play-mode scene with the scene's authored rig: the mission
-    // services it brings in need the player's rotation, whose camera references only that rig can set; without them
-    // the scene cannot be injected and its clock ticks uninjected.
-    builders.Register("PlayMode", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"Base"}); });
+    // The play-mode scene is authored (the player's rig, cameras, rifle, pools); its context and mission clock are
+    // added here.
+    builders.Register("PlayMode",
+                      [](Platform::CScene& scene)
+                      {
+                          BuildGameplayScene(scene, {"Base"});
+                          scene.CreateObject("GameTime").AddComponent<CGameTime>();
+                      });
     // The mission's container is a child of the play-mode scene's.
     builders.Register("AfghanistanBaseScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("AfghanistanBase01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
