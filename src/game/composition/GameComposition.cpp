@@ -4,6 +4,7 @@
 #include "engine/bundles/BakedBundleIndex.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/cancellation/GameCtsProvider.h"
+#include "engine/infoviews/FpsCounter.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/BuiltInResources.h"
 #include "engine/lifecycle/EngineHost.h"
@@ -13,7 +14,6 @@
 #include "engine/lifecycle/SceneContext.h"
 #include "engine/services/PlayerPrefs.h"
 #include "game/composition/BaseSceneInstaller.h"
-#include "game/graphics/FpsCounter.h"
 #include "game/input/KeyInputs.h"
 #include "game/input/TouchInput.h"
 #include "game/mission/GameTime.h"
@@ -88,7 +88,8 @@ void AddTouchSurface(Platform::CScene& scene)
     counterRect.SetSizeDelta({400, 60});
     auto& text = counter.AddComponent<Platform::CUiText>();
     text.SetFontSize(36);
-    counter.AddComponent<CFpsCounter>();
+    counter.AddComponent<OrvaneEngine::CUiComponentText>();
+    counter.AddComponent<OrvaneEngine::CFpsCounter>();
 }
 
 /// A layout below content/layouts, with its includes, as a root of the scene.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/infoviews/FpsCounter.h"
 #include "game/shell/Time.h"
 
 #include <memory>
@@ -52,12 +53,7 @@ struct CSetGraphicsCapabilitiesTask
 };
 
 /// Show or hide the engine's frame counter.
-struct CSetActiveFpsCounterTask
-{
-    explicit CSetActiveFpsCounterTask(bool state) : State(state) {}
-
-    bool State;
-};
+using CSetActiveFpsCounterTask = OrvaneEngine::CSetActiveFpsCounterTask;
 
 /// Switch local notifications on or off.
 struct CSetNotificationsActiveTask
