@@ -19,6 +19,15 @@ class CTagOwnedValueEntity;
 class IOffer;
 enum class EAdUnit : int;
 
+/// Show an ad of that kind at that placement; answered with CPlayAdResponse once it has ended.
+struct CPlayAdRequest
+{
+    CPlayAdRequest(ServerData::EAdPlacement placement, EAdUnit unit) : Placement(placement), Unit(unit) {}
+
+    ServerData::EAdPlacement Placement;
+    EAdUnit Unit;
+};
+
 /// The answer of the ad request.
 struct CPlayAdResponse
 {

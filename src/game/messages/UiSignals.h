@@ -2,6 +2,8 @@
 
 #include "engine/events/EventBusSignal.h"
 
+#include <string>
+
 namespace Morvik
 {
 
@@ -39,6 +41,15 @@ struct CArmoryContentVisibleChangedSignal final : OrvaneEngine::IEventBusSignal
     explicit CArmoryContentVisibleChangedSignal(bool isVisible) : IsVisible(isVisible) {}
 
     bool IsVisible;
+};
+
+/// Show a short tooltip: a text key, translated when Localize is set.
+struct CSignalTooltip final : OrvaneEngine::IEventBusSignal
+{
+    explicit CSignalTooltip(std::string content, bool localize = true) : Content(std::move(content)), Localize(localize) {}
+
+    std::string Content;
+    bool Localize;
 };
 
 } // namespace Morvik

@@ -11,12 +11,16 @@
 #include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
+#include "game/ui/pause/PauseInstaller.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
@@ -75,9 +79,13 @@ void AddSprites(CSpriteAtlas& atlas)
     {
         if (entry.path().extension() == ".svg")
         {
-            atlas.AddFile("ui/hud/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+            // As the HUD's atlas slices them.
+            std::string name = entry.path().stem().string();
+            vec4 border = name.starts_with("bar_") ? vec4(16, 0, 16, 0) : name.starts_with("banner") ? vec4(32) : vec4(0);
+            atlas.AddFile("ui/hud/" + name, entry.path().string(), border);
         }
     }
+    atlas.AddFile("loading/title_art", content + "/layouts/loading/sprites/title_art.svg", vec4(0), 0.5f);
     for (const auto& entry : std::filesystem::directory_iterator(content + "/icons"))
     {
         atlas.AddFile("icons/" + entry.path().stem().string(), entry.path().string(), vec4(0));
@@ -109,6 +117,8 @@ void CHudTestProjectInstaller::InstallBindings()
     Container().Bind<CUser>().FromInstance(*test.User);
     Container().Bind<CUserInfo>().FromInstance(test.User->Info());
     Container().Bind<IUnlockConditionManager>().FromInstance(test.Player.Get<IUnlockConditionManager>());
+    Container().Bind<IGameLoader>().FromInstance(test.Loader);
+    Container().Bind<CGameModeFactory>().FromInstance(*test.ModeFactory);
 }
 
 void CHudTestSceneInstaller::InstallBindings()
@@ -130,6 +140,7 @@ void CHudTestSceneInstaller::InstallBindings()
         });
     InstallMenus(Container(), scene);
     InstallHud(Container(), scene);
+    InstallPauseMenu(Container());
 }
 
 CHudTest::CHudTest()
@@ -141,6 +152,8 @@ CHudTest::CHudTest()
     CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
     AddSprites(Ui.Sprites());
     User = &Player.Start();
+    ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), Player.Tables.PlayModes, MissionVariants,
+                                                     Player.Resources, Player.Remote, *User);
     CLog::SetListener(
         [this](ELogSeverity severity, std::string_view line)
         {
@@ -148,6 +161,14 @@ CHudTest::CHudTest()
             {
                 Errors.emplace_back(line);
             }
+        });
+    Player.Bus.AddTaskHandler<CBlockDragInputRequest>([this](const CBlockDragInputRequest& request)
+                                                      { DragBlocked = request.IsBlockInput; });
+    Player.Bus.Subscribe<CSetFreezeStateSignal>(
+        [this](const CSetFreezeStateSignal& signal)
+        {
+            ++FreezeSignals;
+            Frozen = signal.Freeze;
         });
     auto& project = Scenes.Persistent().CreateObject("ProjectContext");
     project.AddComponent<CProjectContext>();
@@ -182,6 +203,11 @@ const CJson& CHudTest::Include(std::string_view name)
     return found->second;
 }
 
+std::string CHudTest::ContentPath(const std::string& path)
+{
+    return ContentFolder() + "/" + path;
+}
+
 CObject& CHudTest::AddTemplate(const std::string& path, const std::string& yaml)
 {
     CObject& original = _loader.Instantiate(ParseYaml(yaml, path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
@@ -194,6 +220,12 @@ CObject& CHudTest::AddLayout(const std::string& path)
     CObject& original = _loader.Instantiate(Include(path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
     Bundles.Add(path, original);
     return original;
+}
+
+void CHudTest::AddMenuTemplate(EMenuId id, const std::string& path, const std::string& yaml)
+{
+    AddTemplate(path, yaml);
+    _menus.emplace_back(id, path);
 }
 
 void CHudTest::AddMenuLayout(EMenuId id, const std::string& path)

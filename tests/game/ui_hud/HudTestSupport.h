@@ -3,6 +3,7 @@
 // The base scene's HUD layer and menus in an offscreen window, with a player model, the game's texts and sprites,
 // and fakes of the game modes and the sound.
 
+#include "data/missions/MissionVariants.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -12,7 +13,9 @@
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/SceneContext.h"
 #include "game/messages/MenuSignals.h"
+#include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
+#include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
@@ -119,6 +122,19 @@ public:
     bool Looped = false;
 };
 
+/// Records the game modes it is asked to load.
+class CRecordingGameLoader final : public IGameLoader
+{
+public:
+    CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) override
+    {
+        Loads.emplace_back(gameModeData ? gameModeData->Id() : EGameMode::None, showLoadingScreen);
+        return CompletedTask();
+    }
+
+    std::vector<std::pair<EGameMode, bool>> Loads;
+};
+
 class CHudTestProjectInstaller final : public CBaseDiInstaller
 {
 public:
@@ -157,10 +173,13 @@ protected:
     CObject& AddLayout(const std::string& path);
     /// A menu template, from a layout file, that the scene's menu manager makes under its id.
     void AddMenuLayout(EMenuId id, const std::string& path);
+    void AddMenuTemplate(EMenuId id, const std::string& path, const std::string& yaml);
     /// The base scene: event system, menu manager, the HUD layer whose factory knows the configs (a YAML list),
     /// and extra roots.
     CScene& LoadScene(const std::string& hudConfigs, const std::string& extraChildren = "");
     const CJson& Include(std::string_view name);
+    /// A file below the content folder.
+    static std::string ContentPath(const std::string& path);
 
     template <class T>
     T& Find() const
@@ -196,7 +215,7 @@ protected:
 
     MorvikTest::CPlayerWorld Player;
     CWindow Window{{.Title = "hud", .Headless = true, .Width = 540, .Height = 960, .VSync = false}};
-    CSceneManager Scenes;
+    Platform::CSceneManager Scenes;
     CFrameLoop Loop{Player.Scheduler, Scenes};
     CTweenRunner Tweens{Loop};
     CGraphicsQuality Quality{Platform::EGraphicsQuality::Low};
@@ -209,6 +228,13 @@ protected:
     CTestCtsProvider Cts;
     CTestGameModes Modes;
     CCountingAudio Audio;
+    /// Whether touches on the game view are blocked, as the touch input was last told.
+    bool DragBlocked = false;
+    int FreezeSignals = 0;
+    bool Frozen = false;
+    CRecordingGameLoader Loader;
+    ServerData::CMissionVariants MissionVariants;
+    std::unique_ptr<CGameModeFactory> ModeFactory;
     CUser* User = nullptr;
     CScene* Scene = nullptr;
     std::vector<std::string> Errors;

@@ -15,12 +15,14 @@ enum class EUnlockConditionId : int
     None = 0,
     LeagueUnlock = 2,
     PerkUnlock = 4,
+    SkipBulletTimeUnlock = 5,
     MethodsUnlock = 6,
     SideJobUnlock = 7,
     DioramaUnlock = 8,
     ShopPerkUnlock = 9,
 };
-ENUM_NAMES(EUnlockConditionId, None, LeagueUnlock, PerkUnlock, MethodsUnlock, SideJobUnlock, DioramaUnlock, ShopPerkUnlock)
+ENUM_NAMES(EUnlockConditionId, None, LeagueUnlock, PerkUnlock, SkipBulletTimeUnlock, MethodsUnlock, SideJobUnlock, DioramaUnlock,
+           ShopPerkUnlock)
 
 /// Whether a feature is unlocked for the player.
 class IUnlockConditionManager

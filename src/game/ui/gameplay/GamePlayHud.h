@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/widgets/UiButton.h"
+#include "game/ui/gameplay/DamageIndicator.h"
+#include "game/ui/gameplay/GameplayDuelDiedPanel.h"
+#include "game/ui/gameplay/PlayerHealthBar.h"
+#include "game/ui/gameplay/ReloadWeaponButton.h"
+#include "game/ui/hud/GameModeHudBase.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiGraphic.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class CUiButton;
+class IAudioManager;
+class IMenuManager;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CCanvasGroup;
+}
+
+namespace Tessaro
+{
+class IAdsManager;
+}
+
+namespace Morvik
+{
+
+class CDamageIndicatorHandler;
+class CDamageIndicatorPool;
+class CGameplayDuelDiedPanel;
+class CMissionObjective;
+class CPlayerHealthBar;
+class CReloadWeaponButton;
+class CUser;
+class IGameModeManager;
+struct CApplicationPauseSignal;
+struct CLoadingScreenHiddenSignal;
+struct CMissionEndSignal;
+struct CUpdateHealthRequest;
+
+/// The HUD over the scope while a mission is played: pause and reload buttons, the player's health with its hit
+/// sound, and the damage-direction indicators. The HUD manager makes it once, shows it while the gameplay mode is
+/// loaded and hides it after.
+class CGamePlayHud final : public CGameModeHudBase
+{
+public:
+    /// The player's health at the start of every mission.
+    static constexpr float MaxPlayerHealth = 150;
+
+    CGamePlayHud();
+    ~CGamePlayHud() override;
+
+    /// The ads manager is optional: without one no ad ever covers the game.
+    void Inject(IMarkersManager* markersManager, OrvaneEngine::IEventBus& eventBus, IGameModeManager& gameModeManager,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::IMenuManager& menuManager, CUser& user,
+                Tessaro::IAdsManager* adsManager);
+    void Initialize() override;
+
+    void OpenPauseMenu();
+    void SetVisibleButtons(bool visible);
+    bool IsDuelModeActive() const;
+
+    CDamageIndicatorHandler& DamageIndicators() const { return *_damageIndicatorHandler; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnGamePause(const CApplicationPauseSignal& signal);
+    void OnLoadingScreenHidden(const CLoadingScreenHiddenSignal& signal);
+    void OnMissionEnd(const CMissionEndSignal& signal);
+    void OnUpdateHealth(const CUpdateHealthRequest& request);
+
+    Platform::CRef<CPlayerHealthBar> _healthBar;
+    Platform::COptionalRef<CGameplayDuelDiedPanel> _duelDiedPanel;
+    Platform::CRef<Platform::CCanvasGroup> _buttonsCanvasGroup;
+    Platform::CRef<CReloadWeaponButton> _reloadButton;
+    Platform::CRef<OrvaneEngine::CUiButton> _pauseButton;
+    Platform::CRef<CDamageIndicatorPool> _damageIndicatorPool;
+    std::shared_ptr<OrvaneEngine::CAudioClip> _damageAudio;
+
+    IGameModeManager* _gameModeManager = nullptr;
+    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    CUser* _user = nullptr;
+    Tessaro::IAdsManager* _adsManager = nullptr;
+    std::unique_ptr<CDamageIndicatorHandler> _damageIndicatorHandler;
+
+    AUTHORED_FIELDS(CGamePlayHud, _healthBar, _duelDiedPanel, _buttonsCanvasGroup, _reloadButton, _pauseButton, _damageIndicatorPool,
+                    _damageAudio)
+};
+
+} // namespace Morvik

@@ -1,0 +1,17 @@
+#include "game/ui/gameplay/GameplayDuelDiedPanel.h"
+
+#include "game/ui/gameplay/HudPanel.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CGameplayDuelDiedPanel);
+
+void CGameplayDuelDiedPanel::SetVisible(bool visible)
+{
+    _visible = visible;
+    SetEnableCanvasGroup(*_canvasGroup, visible);
+}
+
+} // namespace Morvik

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/UiButton.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiGraphic.h"
+
+namespace OrvaneEngine
+{
+class CUiButton;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CCanvasGroup;
+}
+
+namespace Morvik
+{
+
+class IUnlockConditionManager;
+struct CBulletTimeSignal;
+struct CGameModeActivatedSignal;
+
+/// The button that cuts the kill camera short, for players who have unlocked it; seen only while it runs.
+class CSkipBulletTimePanel final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, IUnlockConditionManager& unlockConditionManager);
+    void Initialize() override;
+    bool IsVisible() const;
+
+private:
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
+    void OnBulletTimeChangeState(const CBulletTimeSignal& signal);
+    void SkipBulletTime();
+
+    Platform::CRef<OrvaneEngine::CUiButton> _skipButton;
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    IUnlockConditionManager* _unlockConditionManager = nullptr;
+    bool _isEnable = false;
+
+    AUTHORED_FIELDS(CSkipBulletTimePanel, _skipButton, _canvasGroup)
+};
+
+} // namespace Morvik

@@ -1,0 +1,282 @@
+#include "HudTestSupport.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/menus/IMenuManager.h"
+#include "game/gun/EGunAnimatorState.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/ui/gameplay/DamageIndicator.h"
+#include "game/ui/gameplay/DamageIndicatorHandler.h"
+#include "game/ui/gameplay/GamePlayHud.h"
+#include "game/ui/gameplay/SkipBulletTimePanel.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/missionresult/MissionResultMenu.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/text/UiText.h"
+
+#include <cmath>
+
+namespace HudTests
+{
+
+namespace
+{
+
+class CGameplayHudTest : public CHudTest
+{
+protected:
+    CGameplayHudTest()
+    {
+        AddLayout("gameplay/gameplay_hud");
+        AddLayout("gameplay/damage_indicator");
+        AddMenuLayout(EMenuId::PauseMenu, "gameplay/pause_menu");
+        AddMenuTemplate(EMenuId::MissionResultMenu, "menus/result", R"(
+name: Result
+components:
+  - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+  - {type: CCanvas}
+  - {type: CGraphicRaycaster}
+  - {type: CCanvasGroup}
+  - {type: CCanvasMenuActivator}
+  - {type: CMissionResultMenu}
+)");
+        AddTemplate("hud/main", "name: MainHud\ncomponents: [{type: CRectTransform}, {type: CMainMenuHud}]\n");
+        LoadScene("[{id: GamePlay, template: {assetPath: gameplay/gameplay_hud}}, {id: MainMenu, template: {assetPath: hud/main}}]", R"(
+  - name: Backdrop
+    components:
+      - {type: CRectTransform}
+      - {type: CCanvas, fields: {overrideSorting: true, sortOrder: -10}}
+      - {type: CCanvasScaler}
+    children:
+      - name: Art
+        components:
+          - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+          - {type: CUiImage, fields: {sprite: loading/title_art, raycastTarget: false}}
+)");
+    }
+
+    CGamePlayHud& Hud() { return *Resolve<CGameModeHudManager>().GetHud<CGamePlayHud>(EGameMode::GamePlay); }
+    CObject& Part(const std::string& path) { return *Hud().Object().FindPath(path); }
+    float Alpha(const std::string& path) { return Part(path).RequireComponent<CCanvasGroup>().Alpha(); }
+    float Width(const std::string& path) { return Part(path).RequireComponent<CRectTransform>().Rect().Size.x; }
+    void StartMission(bool duel = false)
+    {
+        LoadMode(EnterMission(duel));
+        Player.Bus.Send(CLoadingScreenHiddenSignal{});
+        Frame();
+    }
+    void Health(float health, bool isHit) { Player.Bus.ProcessTask(CUpdateHealthRequest(health, isHit)); }
+};
+
+} // namespace
+
+TEST_F(CGameplayHudTest, TheButtonsWaitForTheMissionAndTheReloadButtonShowsTheRoundsLeft)
+{
+    LoadMode(EnterMission());
+    EXPECT_TRUE(Hud().IsActive());
+    EXPECT_EQ(Alpha("Buttons"), 0);
+    Player.Bus.Send(CLoadingScreenHiddenSignal{});
+    EXPECT_EQ(Alpha("Buttons"), 1);
+    EXPECT_TRUE(Part("Buttons").RequireComponent<CCanvasGroup>().BlocksRaycasts());
+
+    int reloads = 0;
+    Player.Bus.Subscribe<CReloadSignal>([&](const CReloadSignal&) { ++reloads; });
+    Player.Bus.Send(CUpdateAmmoSignal(5, 5));
+    EXPECT_FALSE(Part("Buttons/Reload").ActiveSelf());
+    Player.Bus.Send(CUpdateAmmoSignal(4, 5));
+    ASSERT_TRUE(Part("Buttons/Reload").ActiveSelf());
+    EXPECT_EQ(Part("Buttons/Reload/Amount").RequireComponent<CUiText>().Text(), "4/5");
+    Frames(2);
+    Tap(WindowCentre(Part("Buttons/Reload")));
+    EXPECT_EQ(reloads, 1);
+
+    Player.Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType{}));
+    EXPECT_EQ(Alpha("Buttons"), 0);
+    EXPECT_FALSE(Part("Buttons").RequireComponent<CCanvasGroup>().Interactable());
+}
+
+TEST_F(CGameplayHudTest, HealthShowsOnlyWhileHurtAndEveryHitSoundsOutsideADuelAtOnce)
+{
+    StartMission();
+    Health(150, false);
+    EXPECT_EQ(Alpha("Top/HealthBar"), 0);
+    EXPECT_EQ(Audio.Played, 0);
+
+    Health(75, true);
+    EXPECT_EQ(Alpha("Top/HealthBar"), 1);
+    EXPECT_NEAR(Width("Top/HealthBar/Main"), 220, 0.01f);
+    EXPECT_NEAR(Width("Top/HealthBar/Pain"), 220, 0.01f);
+    EXPECT_EQ(Audio.Played, 1);
+    EXPECT_FALSE(Audio.Looped);
+
+    Health(0, true);
+    EXPECT_EQ(Alpha("Top/HealthBar"), 1);
+    EXPECT_NEAR(Width("Top/HealthBar/Main"), 0, 0.01f);
+    EXPECT_EQ(Alpha("DuelDied"), 0);
+    EXPECT_EQ(Audio.Played, 2);
+}
+
+TEST_F(CGameplayHudTest, ADuelDeathShowsTheNoticeAndTheBarFadesBackWithThePainBarFollowing)
+{
+    StartMission(true);
+    Health(100, true);
+    Health(0, true);
+    EXPECT_EQ(Alpha("DuelDied"), 1);
+    EXPECT_EQ(Alpha("Top/HealthBar"), 0);
+    // The pain bar still shows the last health while the main bar is empty.
+    EXPECT_NEAR(Width("Top/HealthBar/Pain"), 440 * 100.0f / 150.0f, 0.01f);
+    Seconds(0.25f);
+    float midFade = Alpha("Top/HealthBar");
+    EXPECT_GT(midFade, 0.2f);
+    EXPECT_LT(midFade, 0.9f);
+    Seconds(0.35f);
+    EXPECT_EQ(Alpha("Top/HealthBar"), 1);
+    Seconds(0.3f);
+    EXPECT_NEAR(Width("Top/HealthBar/Pain"), 0, 0.5f);
+
+    // Coming back to full fades the bar out, animated because the notice is up.
+    Health(150, false);
+    EXPECT_EQ(Alpha("Top/HealthBar"), 1);
+    Seconds(0.6f);
+    EXPECT_EQ(Alpha("Top/HealthBar"), 0);
+}
+
+TEST_F(CGameplayHudTest, TheCrosshairFollowsTheRifleOnlyWhileTheMissionRuns)
+{
+    LoadMode(EnterMission());
+    CObject& icon = Part("Crosshair/Icon");
+    Player.Bus.Send(CGunAnimateChanged(EGunAnimatorState::Idle));
+    EXPECT_FALSE(icon.ActiveSelf());
+    Player.Bus.Send(CLoadingScreenHiddenSignal{});
+    EXPECT_TRUE(icon.ActiveSelf());
+    const std::pair<EGunAnimatorState, bool> cases[] = {
+        {EGunAnimatorState::Aim, false},   {EGunAnimatorState::Idle, true},  {EGunAnimatorState::Shoot, false},
+        {EGunAnimatorState::Reload, true}, {EGunAnimatorState::Zoom, false},
+    };
+    for (auto [state, shown] : cases)
+    {
+        Player.Bus.Send(CGunAnimateChanged(state));
+        EXPECT_EQ(icon.ActiveSelf(), shown) << EnumName(state);
+    }
+    Player.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType{}));
+    EXPECT_FALSE(icon.ActiveSelf());
+    Player.Bus.Send(CGunAnimateChanged(EGunAnimatorState::Idle));
+    EXPECT_FALSE(icon.ActiveSelf());
+}
+
+TEST_F(CGameplayHudTest, PausingOpensThePauseMenuExceptInTheFirstTutorialOverTheResultOrTwice)
+{
+    StartMission();
+    auto& menus = Resolve<IMenuManager>();
+    const auto pause = static_cast<std::int32_t>(EMenuId::PauseMenu);
+    Player.Bus.Send(CApplicationPauseSignal{});
+    Tap(WindowCentre(Part("Buttons/Pause")));
+    Seconds(0.5f);
+    EXPECT_FALSE(menus.IsMenuActive(pause));
+
+    CompleteTutorialMission();
+    Player.Bus.Send(CApplicationPauseSignal{});
+    Seconds(1.0f);
+    EXPECT_TRUE(menus.IsMenuActive(pause));
+    // A second pause does not toggle it shut.
+    Player.Bus.Send(CApplicationPauseSignal{});
+    Seconds(1.0f);
+    EXPECT_TRUE(menus.IsMenuActive(pause));
+    menus.CloseMenu(pause);
+    Seconds(1.0f);
+    EXPECT_FALSE(menus.IsMenuActive(pause));
+
+    Tap(WindowCentre(Part("Buttons/Pause")));
+    Seconds(1.0f);
+    EXPECT_TRUE(menus.IsMenuActive(pause));
+    menus.CloseMenu(pause);
+    Seconds(1.0f);
+
+    // Outside a mission the pause signal is the main menu's business.
+    LoadMode(std::make_shared<CMainMenuGameMode>());
+    Player.Bus.Send(CApplicationPauseSignal{});
+    Seconds(1.0f);
+    EXPECT_FALSE(menus.IsMenuActive(pause));
+}
+
+TEST_F(CGameplayHudTest, BulletTimeClearsTheHudAndPutsItBackWhereItWas)
+{
+    StartMission();
+    CObject& top = Part("Top");
+    CObject& buttons = Part("Buttons");
+    CObject& hidden = Part("BulletTimeHidden");
+    CObject* parent = top.Parent();
+    // An end with no start moves nothing.
+    Player.Bus.Send(CBulletTimeSignal(false));
+    EXPECT_EQ(top.Parent(), parent);
+    Player.Bus.Send(CBulletTimeSignal(true));
+    EXPECT_EQ(top.Parent(), &hidden);
+    EXPECT_EQ(buttons.Parent(), &hidden);
+    // The skip button is locked for this player: never seen, even now.
+    EXPECT_FALSE(Find<CSkipBulletTimePanel>().IsVisible());
+    Player.Bus.Send(CBulletTimeSignal(false));
+    EXPECT_EQ(top.Parent(), parent);
+    EXPECT_EQ(buttons.Parent(), parent);
+}
+
+TEST_F(CGameplayHudTest, DamageArrowsTurnTowardTheShooterAndFadeOnGameTime)
+{
+    // Offsets from the screen centre in canvas units, and the arrow's turn about the view axis.
+    const std::tuple<float, float, bool, float> cases[] = {
+        {399, 0, false, 0}, {400, 0, true, -90}, {0, 500, true, 0}, {0, -500, true, -180}, {-300, 300, true, 45},
+    };
+    for (auto [x, y, shown, degrees] : cases)
+    {
+        EXPECT_EQ(CDamageIndicatorHandler::PointOutsideScope(x, y), shown) << x << "," << y;
+        if (shown)
+        {
+            quat rotation = CDamageIndicatorHandler::AnchorPositionToRotation(x, y);
+            quat expected = angleAxis(glm::radians(degrees), vec3(0, 0, 1));
+            EXPECT_NEAR(std::abs(dot(rotation, expected)), 1.0f, 1e-5f) << x << "," << y;
+        }
+    }
+
+    StartMission();
+    auto& pool = Find<CDamageIndicatorPool>();
+    auto& handler = Hud().DamageIndicators();
+    for (int i = 0; i < 3; ++i)
+    {
+        handler.TryShowIndicationAt(vec2(500, 100.0f * i));
+        Player.Bus.Send(CGameTimeTickSignal(0.5f, 0.5f));
+    }
+    auto used = pool.GetUsed();
+    ASSERT_EQ(used.size(), 3u);
+    // Staggered: the first has had three ticks of half a second, the last one.
+    EXPECT_NEAR(used[0]->Alpha(), 0.25f, 1e-5f);
+    EXPECT_NEAR(used[2]->Alpha(), 0.75f, 1e-5f);
+    Shot("hud_damage_arrows");
+    // Frames without game ticks (a frozen game) keep them where they are.
+    Seconds(1.0f);
+    EXPECT_NEAR(used[0]->Alpha(), 0.25f, 1e-5f);
+    Player.Bus.Send(CGameTimeTickSignal(0.5f, 2.0f));
+    EXPECT_EQ(pool.GetUsed().size(), 2u);
+    EXPECT_EQ(handler.ActiveIndicators().size(), 2u);
+    // A source inside the scope's circle shows nothing; leaving the mission takes the rest back.
+    handler.TryShowIndicationAt(vec2(399, 0));
+    EXPECT_EQ(handler.ActiveIndicators().size(), 2u);
+    DeactivateMode();
+    EXPECT_TRUE(pool.GetUsed().empty());
+    EXPECT_TRUE(handler.ActiveIndicators().empty());
+}
+
+TEST_F(CGameplayHudTest, TheHudOverTheMissionLooksFinished)
+{
+    StartMission();
+    Player.Bus.Send(CUpdateAmmoSignal(3, 5));
+    Health(96, true);
+    Seconds(1.0f);
+    ExpectTextsFit(Hud().Object());
+    Shot("hud_gameplay");
+}
+
+} // namespace HudTests
