@@ -149,8 +149,9 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         return targets;
     }
     const Platform::CCamera& view = camera->BaseCamera();
-    for (Morvik::ITargetable* target : collection->GetMissionTargetsAlive<Morvik::ITargetable>())
+    for (auto* missionTarget : collection->GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>())
     {
+        Morvik::ITargetable* target = &missionTarget->Target();
         if (!target->IsEnemy() || !target->IsValid())
         {
             continue;
