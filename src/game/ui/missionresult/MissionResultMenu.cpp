@@ -1,13 +1,168 @@
 #include "game/ui/missionresult/MissionResultMenu.h"
+
+#include "data/campaign/CampaignIds.h"
+#include "engine/menus/MenuSignals.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/mission/GameModeQueries.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/chestroom/UserChestRoom.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/ui/missionresult/MissionResultsSource.h"
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
 
 namespace Morvik
 {
 
+using namespace Platform;
+using namespace OrvaneEngine;
+
+void CMissionResultMenu::Inject(CEventSystem& eventSystem, IMenuManager& menuManager, IEventBus& eventBus, IAudioManager& audioManager,
+                                ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
+                                CMissionResultsSource& resultsDispatcher, IRemoteConfig& remoteConfig, CUser* user,
+                                IGameModeManager& gameModeManager)
+{
+    CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
+    _resultsDispatcher = &resultsDispatcher;
+    _remoteConfig = &remoteConfig;
+    _user = user;
+    _gameModeManager = &gameModeManager;
+}
+
+void CMissionResultMenu::Initialize()
+{
+    // Nothing behind the result may be tapped to leave it: only its own buttons lead on.
+    SetCloseMenuOnBackgroundClick(false);
+    CMorvikMenu::Initialize();
+    for (auto* state : Object().GetComponentsInChildren<CBaseMissionResultMenuState>(true))
+    {
+        _statesMap[state->Type()] = state;
+    }
+    for (auto& [key, state] : _statesMap)
+    {
+        state->Initialize(*_resultsDispatcher, *this);
+    }
+    EventBus->Subscribe(this, &CMissionResultMenu::OnOtherMenuCloseEnd);
+}
+
+CBaseMissionResultMenuState* CMissionResultMenu::FindState(EMissionResultMenuState key) const
+{
+    auto* const* found = _statesMap.Find(key);
+    return found ? *found : nullptr;
+}
+
+bool CMissionResultMenu::IsSideJobMission() const
+{
+    return GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Target) ||
+           GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Survive);
+}
+
+EMissionResultMenuState CMissionResultMenu::ResolveStateKey(EMissionResultType resultType) const
+{
+    if (resultType != EMissionResultType::Success)
+    {
+        return EMissionResultMenuState::Failed;
+    }
+    // A side job's career experience is shown by the first success state alone: the reveal of the other variant
+    // reads campaign results only, and would leave the screen empty with no way on.
+    if (IsSideJobMission())
+    {
+        return EMissionResultMenuState::SuccessVariant0;
+    }
+    const int variant = _remoteConfig->GetValue(ERemoteConfigKey::MissionResultMenuVariant).IntValue;
+    return variant == 0 ? EMissionResultMenuState::SuccessVariant0 : EMissionResultMenuState::SuccessVariant1;
+}
+
 void CMissionResultMenu::SetMissionResult(EMissionResultType resultType, EMissionFailedType failedType)
 {
-    _resultType = resultType;
+    EMissionResultMenuState key = ResolveStateKey(resultType);
+    CBaseMissionResultMenuState* state = FindState(key);
+    if (!state && key == EMissionResultMenuState::SuccessVariant1 && FindState(EMissionResultMenuState::SuccessVariant0))
+    {
+        // A screen without the reveal variant still shows the won mission, its rewards and its way on.
+        LogWarning("Mission state: {} not found in states map; showing {}", EnumName(key),
+                   EnumName(EMissionResultMenuState::SuccessVariant0));
+        key = EMissionResultMenuState::SuccessVariant0;
+        state = FindState(key);
+    }
+    if (!state)
+    {
+        LogError("Mission state: {} not found in states map", EnumName(key));
+        return;
+    }
     _failedType = failedType;
+    _isSuccessResult = resultType == EMissionResultType::Success;
+    _processState = state;
+}
+
+void CMissionResultMenu::OnMenuOpenStart()
+{
+    CMorvikMenu::OnMenuOpenStart();
+    if (_processState)
+    {
+        _processState->OnMenuOpenStart();
+    }
+}
+
+void CMissionResultMenu::OnMenuOpenEnd()
+{
+    CMorvikMenu::OnMenuOpenEnd();
+    EventBus->Send(CSetFreezeStateSignal(true));
+    if (_isSuccessResult && _user && _user->ChestRoom().HasAllRequiredKeys())
+    {
+        OpenChestRoom().OwnedBy(*this).Forget();
+    }
+    else
+    {
+        ShowState();
+    }
+}
+
+CTask<> CMissionResultMenu::OpenChestRoom()
+{
+    _isWaitingForChestRoomClose = true;
+    co_await NextFrame();
+    EventBus->Send(COpenMenuSignal(EMenuId::ChestRoomMenu, false));
+}
+
+void CMissionResultMenu::OnOtherMenuCloseEnd(const CMenuCloseEndSignal& signal)
+{
+    if (signal.MenuId == static_cast<std::int32_t>(EMenuId::ChestRoomMenu) && _isWaitingForChestRoomClose)
+    {
+        _isWaitingForChestRoomClose = false;
+        ShowState();
+    }
+}
+
+void CMissionResultMenu::ShowState()
+{
+    if (_processState)
+    {
+        _processState->Show();
+    }
+    if (PlayerTopBar())
+    {
+        PlayerTopBar()->SetVisibleAnimated(true, 0.1f, 0.26f);
+    }
+}
+
+void CMissionResultMenu::OnMenuCloseEnd()
+{
+    _isWaitingForChestRoomClose = false;
+    EventBus->Send(CSetFreezeStateSignal(false));
+    EventBus->Send(CMissionLeaveSignal());
+    if (_processState)
+    {
+        _processState->Hide();
+    }
+    if (PlayerTopBar())
+    {
+        PlayerTopBar()->SetVisibleAnimated(false, 0.1f, 0.26f);
+    }
+    CMorvikMenu::OnMenuCloseEnd();
 }
 
 REGISTER_COMPONENT(CMissionResultMenu);

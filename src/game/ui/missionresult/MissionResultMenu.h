@@ -1,29 +1,66 @@
 #pragma once
 
 #include "game/ui/menus/MorvikMenu.h"
+#include "game/ui/missionresult/BaseMissionResultMenuState.h"
+#include "platform/core/OrderedMap.h"
+
+namespace OrvaneEngine
+{
+struct CMenuCloseEndSignal;
+}
 
 namespace Morvik
 {
 
+class CMissionResultsSource;
+class CUser;
+class IGameModeManager;
+class IRemoteConfig;
 enum class EMissionFailedType : int;
 enum class EMissionResultType : int;
 
-/// The screen that closes every mission that is not a duel.
-// PENDING: its result states, footers, rewards and reveal come with the result screen itself; until then it keeps
-// the result it was opened with.
+/// The screen that closes every mission that is not a duel. Each opening shows one of its states, a success or the
+/// failure, while the mission stays frozen behind it; a success waits for the chest room first when the player
+/// holds all its keys. Its close unfreezes the mission and announces that it was left.
 class CMissionResultMenu final : public CMorvikMenu<CMissionResultMenu>
 {
 public:
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
+                CPlayerTopBar* playerTopBar, CMissionResultsSource& resultsDispatcher, IRemoteConfig& remoteConfig, CUser* user,
+                IGameModeManager& gameModeManager);
+
     EMenuId MenuId() const override { return EMenuId::MissionResultMenu; }
     bool CanBeClosedByEscape() override { return false; }
-    /// Called right before the menu starts to open.
-    void SetMissionResult(EMissionResultType resultType, EMissionFailedType failedType);
+    void Initialize() override;
+    void OnMenuOpenStart() override;
+    void OnMenuOpenEnd() override;
+    void OnMenuCloseEnd() override;
 
-    EMissionResultType ResultType() const { return _resultType; }
+    /// Chooses the state of the next opening; called right before the menu starts to open.
+    void SetMissionResult(EMissionResultType resultType, EMissionFailedType failedType);
+    /// The state that SetMissionResult would choose for that result.
+    EMissionResultMenuState ResolveStateKey(EMissionResultType resultType) const;
+
+    CBaseMissionResultMenuState* CurrentState() const { return _processState; }
     EMissionFailedType FailedType() const { return _failedType; }
+    bool IsWaitingForChestRoomClose() const { return _isWaitingForChestRoomClose; }
+    CBaseMissionResultMenuState* FindState(EMissionResultMenuState key) const;
 
 private:
-    EMissionResultType _resultType{};
+    Platform::CTask<> OpenChestRoom();
+    void OnOtherMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal);
+    void ShowState();
+    bool IsSideJobMission() const;
+
+    Platform::COrderedMap<EMissionResultMenuState, CBaseMissionResultMenuState*> _statesMap;
+    CBaseMissionResultMenuState* _processState = nullptr;
+    CMissionResultsSource* _resultsDispatcher = nullptr;
+    bool _isWaitingForChestRoomClose = false;
+    IRemoteConfig* _remoteConfig = nullptr;
+    bool _isSuccessResult = false;
+    CUser* _user = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
     EMissionFailedType _failedType{};
 };
 

@@ -1,0 +1,20 @@
+#include "game/ui/missionresult/MissionResultInstall.h"
+
+#include "game/results/PlayerResultsDispatcher.h"
+#include "game/ui/missionresult/MissionResultsSource.h"
+#include "platform/di/Container.h"
+
+namespace Morvik
+{
+
+void InstallMissionResult(Platform::CContainer& container)
+{
+    container.Bind<CMissionResultsSource>().AsSingle();
+}
+
+void InstallMissionResultLink(Platform::CContainer& container)
+{
+    container.Bind<CMissionResultsSourceLink>().AsSingle().NonLazy();
+}
+
+} // namespace Morvik

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/missionresult/BaseMissionResultMenuState.h"
+#include "game/ui/widgets/ViewContent.h"
+#include "platform/core/Cancellation.h"
+
+namespace OrvaneEngine
+{
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CUser;
+class IGameModeManager;
+
+/// The end of a mission that was lost: a broken scope with the reason in its title, and the ways on: back to the
+/// main menu, or the same mission again for its energy price (for an ad on side jobs).
+class CMissionResultMenuFailedState final : public CBaseMissionResultMenuState
+{
+public:
+    /// Without a player model (a preview of the screen) the replay is not charged.
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IAudioManager& audioManager,
+                OrvaneEngine::IEventBus& eventBus, IGameLoader& gameLoader, IGameModeManager& gameModeManager,
+                OrvaneEngine::ITranslation& translation, CUser* user);
+
+    EMissionResultMenuState Type() const override { return EMissionResultMenuState::Failed; }
+    void Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu) override;
+    void Show() override;
+    void Hide() override;
+
+    void RefreshReplayButtons();
+    bool IsJobMission() const;
+    /// Charges the mission's energy and plays it again; without the energy, offers more.
+    void OnReplayClick();
+    void RetryMission();
+    void OnReplayForAdClick();
+
+protected:
+    Platform::CTask<> ProcessShowAnimation() override;
+
+private:
+    Platform::CTask<> BindButtons();
+    Platform::CTask<> ReplayForAd();
+    Platform::CTask<> PlayEntrance();
+
+    Platform::CRef<OrvaneEngine::CUiComponentText> _failedText;
+    Platform::CRef<OrvaneEngine::CUiButton> _returnBtn;
+    Platform::CRef<OrvaneEngine::CUiButton> _replayBtn;
+    Platform::CRef<OrvaneEngine::CUiButton> _replayForAdBtn;
+    SViewContent _topBloodPart;
+    SViewContent _bottomBloodPart;
+    SViewContent _brokenGlassPart;
+    SViewContent _headerTitlePart;
+    SViewContent _footerButtonsPart;
+    IGameModeManager* _gameModeManager = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    CUser* _user = nullptr;
+    float _startButtonsPosition = 0;
+    /// Ends a running entrance when the state hides; a tap on the background does not.
+    std::unique_ptr<Platform::CCancellationSource> _entranceCts;
+
+    AUTHORED_FIELDS_EXTEND(CMissionResultMenuFailedState, CBaseMissionResultMenuState, _failedText, _returnBtn, _replayBtn, _replayForAdBtn,
+                           _topBloodPart, _bottomBloodPart, _brokenGlassPart, _headerTitlePart, _footerButtonsPart)
+};
+
+} // namespace Morvik

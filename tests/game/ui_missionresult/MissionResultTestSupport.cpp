@@ -1,0 +1,218 @@
+#include "MissionResultTestSupport.h"
+
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "engine/translation/ITranslation.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/player/User.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/missionresult/MissionResultInstall.h"
+#include "game/ui/missionresult/MissionResultMenu.h"
+#include "game/ui/missionresult/MissionResultsSource.h"
+#include "platform/content/Yaml.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+#include <filesystem>
+
+namespace ResultTests
+{
+
+SResultServices* SResultServices::Current = nullptr;
+
+REGISTER_COMPONENT(CResultProjectInstaller);
+REGISTER_COMPONENT(CResultSceneInstaller);
+
+std::string ContentFolder()
+{
+    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
+    {
+        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
+        {
+            return (folder / "content").string();
+        }
+        if (folder == folder.parent_path())
+        {
+            break;
+        }
+    }
+    throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
+}
+
+CBundleObject CTemplateBundles::LoadObject(const IBundleLink& link, EBundleCacheType, const SBundleItemType& type)
+{
+    auto found = _templates.find(link.AssetPath());
+    if (found == _templates.end())
+    {
+        throw std::runtime_error("Can't find asset " + link.AssetPath());
+    }
+    return type.ResultFor(CBundleObject(*found->second));
+}
+
+CTask<> CTestGameLoader::LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen)
+{
+    Loaded.push_back(gameModeData->Id());
+    WithLoadingScreen.push_back(showLoadingScreen);
+    auto old = Modes->Current;
+    Bus->Send(CGameModeDeactivatedSignal(old, gameModeData->Id()));
+    Modes->Current = gameModeData;
+    co_return;
+}
+
+void CResultProjectInstaller::InstallBindings()
+{
+    auto& services = *SResultServices::Current;
+    Container().Bind<IEventBus>().FromInstance(*services.Bus);
+    Container().Bind<ICtsProvider>().FromInstance(*services.Cts);
+    Container().Bind<IBundleManager>().FromInstance(*services.Bundles);
+    Container().Bind<IAudioManager>().FromInstance(*services.Audio);
+    Container().Bind<ITranslation>().FromInstance(*services.Translation);
+    Container().Bind<IRemoteConfig>().FromInstance(*services.Remote);
+    Container().Bind<IGameModeManager>().FromInstance(*services.Modes);
+    Container().Bind<IGameLoader>().FromInstance(*services.Loader);
+    if (services.User)
+    {
+        Container().Bind<CUser>().FromInstance(*services.User);
+    }
+    if (services.BindPlayer)
+    {
+        services.BindPlayer(Container());
+    }
+}
+
+void CResultSceneInstaller::InstallBindings()
+{
+    CScene& scene = Object().Scene();
+    for (auto* root : scene.Roots())
+    {
+        if (auto* eventSystem = root->GetComponentInChildren<CEventSystem>(true))
+        {
+            Container().Bind<CEventSystem>().FromInstance(*eventSystem);
+        }
+        if (auto* manager = root->GetComponentInChildren<Morvik::CMenuManager>(true))
+        {
+            Container().Bind<Morvik::CMenuManager, IMenuManager, IDialogMenuManager>().FromInstance(*manager);
+        }
+    }
+    Container().Bind<OrvaneFramework::COrvaneInstantiator>().FromFactory(
+        [](CContainer& container)
+        {
+            return std::make_unique<OrvaneFramework::COrvaneInstantiator>(container.Resolve<OrvaneFramework::COrvaneFramework>(),
+                                                                          container.Resolve<IBundleManager>(), container);
+        });
+    InstallMissionResult(Container());
+}
+
+CResultScene::CResultScene()
+    : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+{
+}
+
+const CJson& CResultScene::Include(std::string_view name)
+{
+    auto found = _includes.find(name);
+    if (found == _includes.end())
+    {
+        found = _includes.emplace(std::string(name), LoadYamlFile(ContentFolder() + "/layouts/" + std::string(name) + ".yaml")).first;
+    }
+    return found->second;
+}
+
+CObject& CResultScene::Instantiate(std::string_view layout, CScene& scene)
+{
+    return _loader.Instantiate(Include(layout), scene, nullptr, layout);
+}
+
+void CResultScene::Attach(SResultServices& services)
+{
+    services.Cts = &Cts;
+    services.Bundles = &Bundles;
+    services.Modes = &Modes;
+    services.Loader = &Loader;
+    Loader.Bus = services.Bus;
+    Loader.Modes = &Modes;
+}
+
+CScene& CResultScene::Load(Platform::CSceneManager& scenes)
+{
+    CObject& menu = _loader.Instantiate(Include("missionresult/mission_result_menu"), Resources.TemplateScene(),
+                                        &Resources.TemplateHolder(), "missionresult/mission_result_menu");
+    Bundles.Add("missionresult/mission_result_menu", menu);
+    CScene& scene = scenes.Create("Base");
+    auto& context = scene.CreateObject("SceneContext");
+    context.AddComponent<CSceneContext>();
+    context.AddComponent<CResultSceneInstaller>();
+    _loader.Instantiate(ParseYaml(R"(
+name: Base
+children:
+  - name: EventSystem
+    components: [{type: CEventSystem}]
+  - name: Canvas
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - name: Menus
+        components: [{type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}]
+  - name: MenuManager
+    components:
+      - type: Morvik::CMenuManager
+        fields:
+          defaultMenusParent: Canvas/Menus
+          menuReferences: [{id: 1, bundleLink: {assetPath: missionresult/mission_result_menu}}]
+)",
+                                  "Base"),
+                        scene, nullptr, "Base");
+    scenes.SetActiveScene(scene);
+    scenes.MarkLoaded(scene);
+    Scene = &scene;
+    return scene;
+}
+
+Morvik::CMenuManager& CResultScene::Manager() const
+{
+    return Find<Morvik::CMenuManager>();
+}
+
+CMissionResultMenu& CResultScene::Menu() const
+{
+    return Manager().GetMenu<CMissionResultMenu>(static_cast<std::int32_t>(EMenuId::MissionResultMenu));
+}
+
+template <class T>
+T& CResultScene::Resolve() const
+{
+    return Find<CSceneContext>().Container().template Resolve<T>();
+}
+template CMissionResultsSource& CResultScene::Resolve<CMissionResultsSource>() const;
+
+std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type)
+{
+    static const ServerData::CCampaignConfig campaign;
+    const auto* chapter = campaign.Chapters().front();
+    const ServerData::CMissionConfig* first = chapter->GetCampaignMissions(0).front();
+    std::shared_ptr<const ServerData::CMissionConfig> mission;
+    if (type == first->Type())
+    {
+        // The table owns it and outlives the test.
+        mission = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), first);
+    }
+    else
+    {
+        const auto& set = chapter->GetChapterMissionsConfig(0);
+        const auto& id = first->GetMissionId(0);
+        mission = std::make_shared<ServerData::CMissionConfig>(*chapter, set, 0, 0, id.Id(), type, id.VariantId(),
+                                                               ServerData::EMissionIcon{}, ServerData::EMissionPoster{});
+    }
+    CGamePlayMode::SData data;
+    data.MissionConfig = mission;
+    data.ChapterConfig = chapter;
+    return std::make_shared<CGamePlayMode>(std::move(data));
+}
+
+} // namespace ResultTests

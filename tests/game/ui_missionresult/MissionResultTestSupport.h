@@ -1,0 +1,199 @@
+#pragma once
+
+// The mission result menu from its shipped layout, in a scene of the game's menu manager, with fakes of the game
+// modes, the loader and the mission's results around it.
+
+#include "data/campaign/CampaignIds.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "game/modes/GameLoader.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/results/PlayerResultsData.h"
+#include "game/results/PlayerResultsSnipe.h"
+#include "game/ui/menus/MenuManager.h"
+#include "platform/content/Template.h"
+#include "platform/scene/SceneManager.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IAudioManager;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+class CUser;
+class CMissionResultMenu;
+class IRemoteConfig;
+} // namespace Morvik
+
+namespace ResultTests
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+using namespace Morvik;
+
+/// The content folder of the checkout.
+std::string ContentFolder();
+
+/// Serves templates registered by path.
+class CTemplateBundles final : public IBundleManager
+{
+public:
+    void Add(const std::string& path, CObject& original) { _templates[path] = &original; }
+
+    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType cacheType, const SBundleItemType& type) override;
+    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
+    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
+                         std::function<void(const CBundleObject&)>) override
+    {
+        Unused();
+    }
+    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
+    void UnloadBundle(std::int32_t, bool) override { Unused(); }
+    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
+    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
+    void ClearCache(EBundleCacheType) override { Unused(); }
+    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
+    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
+
+private:
+    [[noreturn]] static void Unused() { throw std::logic_error("the result screens only load items"); }
+    std::map<std::string, CObject*> _templates;
+};
+
+class CTestCtsProvider final : public ICtsProvider
+{
+public:
+    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
+    CCancellationToken Token() const override { return _source->Token(); }
+    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
+
+private:
+    std::unique_ptr<CCancellationSource> _source;
+};
+
+class CTestGameModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
+};
+
+/// Records the modes asked for and, as the real loader does, leaves the old mode first, which closes the menus.
+class CTestGameLoader final : public IGameLoader
+{
+public:
+    CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) override;
+
+    IEventBus* Bus = nullptr;
+    CTestGameModes* Modes = nullptr;
+    std::vector<EGameMode> Loaded;
+    std::vector<bool> WithLoadingScreen;
+};
+
+/// The results a mission hands the screen.
+class CTestResultsProvider final : public IPlayerResultsProvider
+{
+public:
+    std::shared_ptr<IPlayerResultsData> GetResults() override { return Results; }
+    ServerData::EPlayStyleId GetPlayStyle() override
+    {
+        ++PlayStyleRequests;
+        return {};
+    }
+
+    std::shared_ptr<IPlayerResultsData> Results;
+    int PlayStyleRequests = 0;
+};
+
+/// What the installers take from the fixture.
+struct SResultServices
+{
+    IEventBus* Bus = nullptr;
+    ICtsProvider* Cts = nullptr;
+    IBundleManager* Bundles = nullptr;
+    IAudioManager* Audio = nullptr;
+    ITranslation* Translation = nullptr;
+    IRemoteConfig* Remote = nullptr;
+    IGameModeManager* Modes = nullptr;
+    IGameLoader* Loader = nullptr;
+    CUser* User = nullptr;
+    /// Binds what the user's container holds for the reward handlers.
+    std::function<void(CContainer&)> BindPlayer;
+    static SResultServices* Current;
+};
+
+class CResultProjectInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+class CResultSceneInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// The base scene of the result screens: loads the shipped menu template and a game menu manager that serves it.
+class CResultScene
+{
+public:
+    CResultScene();
+
+    /// Hands the fixture's fakes to the installers; before the project is made.
+    void Attach(SResultServices& services);
+    CScene& Load(Platform::CSceneManager& scenes);
+    const CJson& Include(std::string_view name);
+    CObject& Instantiate(std::string_view layout, CScene& scene);
+
+    Morvik::CMenuManager& Manager() const;
+    CMissionResultMenu& Menu() const;
+    template <class T>
+    T& Find() const
+    {
+        for (auto* root : Scene->Roots())
+        {
+            if (auto* found = root->GetComponentInChildren<T>(true))
+            {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+    }
+    template <class T>
+    T& Resolve() const;
+
+    CBuiltInResources Resources;
+    CTemplateBundles Bundles;
+    CTestCtsProvider Cts;
+    CTestGameModes Modes;
+    CTestGameLoader Loader;
+    CTestResultsProvider Results;
+    CScene* Scene = nullptr;
+
+private:
+    std::map<std::string, CJson, std::less<>> _includes;
+    CTemplateLoader _loader;
+};
+
+/// A gameplay mode of the first campaign mission, or of a mission of that type.
+std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type);
+
+} // namespace ResultTests
