@@ -12,6 +12,7 @@
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/loading/UiLoadingScreen.h"
 #include "game/ui/menus/MenusInstaller.h"
+#include "game/ui/missionresult/MissionResultInstall.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -104,6 +105,7 @@ void CTestSceneInstaller::InstallBindings()
     if (SWorldServices::Current->WholeMenuFrame)
     {
         InstallMenus(Container(), scene);
+        InstallMissionResult(Container());
     }
     else
     {
