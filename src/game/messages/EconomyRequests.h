@@ -36,15 +36,6 @@ struct CPlayAdResponse
     bool IsSuccess;
 };
 
-/// Play an ad of that unit for that placement; answered with a CPlayAdResponse.
-struct CPlayAdRequest
-{
-    CPlayAdRequest(ServerData::EAdPlacement placement, EAdUnit adUnit) : Placement(placement), AdUnit(adUnit) {}
-
-    ServerData::EAdPlacement Placement;
-    EAdUnit AdUnit;
-};
-
 /// Reload the interstitial ad.
 struct CRefreshInterstitialRequest
 {
