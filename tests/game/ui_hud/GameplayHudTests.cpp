@@ -1,14 +1,19 @@
 #include "HudTestSupport.h"
 
+#include "data/missions/EBodyPart.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
+#include "game/actors/EAgentState.h"
+#include "game/actors/EAgentType.h"
 #include "game/gun/EGunAnimatorState.h"
+#include "game/hits/HitInfo.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/ui/gameplay/DamageIndicator.h"
 #include "game/ui/gameplay/DamageIndicatorHandler.h"
 #include "game/ui/gameplay/GamePlayHud.h"
+#include "game/ui/gameplay/PlayerHitInfo.h"
 #include "game/ui/gameplay/SkipBulletTimePanel.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
@@ -277,6 +282,108 @@ TEST_F(CGameplayHudTest, TheHudOverTheMissionLooksFinished)
     Seconds(1.0f);
     ExpectTextsFit(Hud().Object());
     Shot("hud_gameplay");
+}
+
+namespace
+{
+
+CTargetHitSignal AgentHit(ServerData::EBodyPart part, EAgentState state, float distance, bool blocked = false)
+{
+    return CTargetHitSignal::OnAgentHit({}, part, EDamageSourceType::Player, EAgentState::AlertWaiting, {}, state, {},
+                                        EAgentType::Combatant, {}, distance, blocked, false);
+}
+
+} // namespace
+
+TEST_F(CGameplayHudTest, TheHitPanelDescribesTheFirstAgentOfEachShot)
+{
+    StartMission();
+    auto& info = Find<CPlayerHitInfo>();
+    struct SCase
+    {
+        const char* Name;
+        CTargetHitSignal Hit;
+        const char* Meters;
+        const char* Body;
+        const char* Message;
+    };
+    const SCase cases[] = {
+        {"head kill far off", AgentHit(ServerData::EBodyPart::Head, EAgentState::Dead, 150), "150.0m", "Head",
+         "Kill - Long shot - Headshot"},
+        {"exactly 110 m is not long", AgentHit(ServerData::EBodyPart::LeftLowerLeg, EAgentState::RecoveringHurt, 110), "110.0m", "Leg",
+         "Injured"},
+        {"armour", AgentHit(ServerData::EBodyPart::UpperBody, EAgentState::AlertWaiting, 80, true), "80.0m", "Body", "Blocked"},
+        {"a barrel going up", CTargetHitSignal::OnExplosionHit(130, false), "130.0m", "Explosive barrel", " - Long shot"},
+        // A drone that survives the hit is still called a drone.
+        {"a drone hit", CTargetHitSignal::OnDroneHit(EDamageSourceType::Player, EAgentState::None, EAgentState::None, 60), "60.0m", "Drone",
+         ""},
+        {"a drone downed", CTargetHitSignal::OnDroneHit(EDamageSourceType::Player, EAgentState::None, EAgentState::Dead, 60), "60.0m",
+         "Drone", "Kill"},
+    };
+    for (const auto& c : cases)
+    {
+        Player.Bus.Send(CShootSignal(false));
+        Player.Bus.Send(c.Hit);
+        EXPECT_EQ(info.MetersText(), c.Meters) << c.Name;
+        EXPECT_EQ(info.BodyText(), c.Body) << c.Name;
+        EXPECT_EQ(info.InjuryText(), c.Message) << c.Name;
+    }
+
+    // A shot through two enemies: the second only moves the distance.
+    Player.Bus.Send(CShootSignal(false));
+    Player.Bus.Send(AgentHit(ServerData::EBodyPart::Head, EAgentState::Dead, 90));
+    Player.Bus.Send(AgentHit(ServerData::EBodyPart::RightHand, EAgentState::RecoveringHurt, 95));
+    EXPECT_EQ(info.BodyText(), "Head");
+    EXPECT_EQ(info.MetersText(), "95.0m");
+    // An enemy's bullet changes nothing, not even the distance.
+    auto enemyShot = AgentHit(ServerData::EBodyPart::Head, EAgentState::Dead, 40);
+    enemyShot.DamageSourceType = EDamageSourceType::Agent;
+    Player.Bus.Send(CShootSignal(false));
+    Player.Bus.Send(enemyShot);
+    EXPECT_EQ(info.MetersText(), "95.0m");
+    EXPECT_EQ(info.BodyText(), "Head");
+}
+
+TEST_F(CGameplayHudTest, TheHitPanelFadesInStaysThreeSecondsOnRealTimeAndHidesWithTheHud)
+{
+    StartMission();
+    auto& info = Find<CPlayerHitInfo>();
+    Player.Bus.Send(CShootSignal(false));
+    Player.Bus.Send(AgentHit(ServerData::EBodyPart::Head, EAgentState::Dead, 152.4f));
+    // The panel runs on real time, so a frozen game does not keep it up.
+    Player.Scheduler.SetTimeScale(0);
+    Seconds(0.6f);
+    EXPECT_EQ(info.Alpha(), 1);
+    for (const char* text : {"Meters", "Body", "Message"})
+    {
+        EXPECT_NEAR(info.Object().FindPath(text)->Transform().LocalScale().x, 1, 1e-4f) << text;
+    }
+    ExpectTextsFit(info.Object());
+    Shot("hud_hit_info");
+    Seconds(1.7f);
+    // A newer hit restarts the show from its fade-in, and the cut-short one does not hide it.
+    Player.Bus.Send(CShootSignal(false));
+    Player.Bus.Send(AgentHit(ServerData::EBodyPart::UpperBody, EAgentState::RecoveringHurt, 70));
+    Seconds(0.3f);
+    EXPECT_EQ(info.Alpha(), 1);
+    EXPECT_EQ(info.BodyText(), "Body");
+    Seconds(3.2f);
+    EXPECT_EQ(info.Alpha(), 0);
+    Player.Scheduler.SetTimeScale(1);
+
+    Player.Bus.Send(CShootSignal(false));
+    Player.Bus.Send(AgentHit(ServerData::EBodyPart::Head, EAgentState::Dead, 50));
+    Seconds(0.3f);
+    DeactivateMode();
+    EXPECT_EQ(info.Alpha(), 0);
+    // The game's reset ends a show and hides it too.
+    LoadMode(EnterMission());
+    Player.Bus.Send(CShootSignal(false));
+    Player.Bus.Send(AgentHit(ServerData::EBodyPart::Head, EAgentState::Dead, 50));
+    Seconds(0.3f);
+    Cts.Cancel();
+    Frame();
+    EXPECT_EQ(info.Alpha(), 0);
 }
 
 } // namespace HudTests

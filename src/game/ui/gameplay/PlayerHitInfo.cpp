@@ -1,0 +1,277 @@
+#include "game/ui/gameplay/PlayerHitInfo.h"
+
+#include "data/campaign/MissionConfig.h"
+#include "data/missions/EBodyPart.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "game/actors/EAgentState.h"
+#include "game/actors/EAgentType.h"
+#include "game/hits/HitInfo.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/tween/Tweens.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+using ServerData::EBodyPart;
+
+REGISTER_COMPONENT(CPlayerHitInfo);
+
+namespace
+{
+
+/// Further than this, in metres, a shot is a long one.
+constexpr float LongShotDistance = 110;
+/// The headshot event's state while it runs.
+constexpr int HeadshotManiaActive = 1;
+
+bool IsExplosive(EDamageSourceType type)
+{
+    return type == EDamageSourceType::Explosion || type == EDamageSourceType::ExplosionAmmo;
+}
+
+const char* SimplifiedBodyPartKey(EBodyPart part)
+{
+    switch (part)
+    {
+    case EBodyPart::Head:
+        return "BodyPart.Short.Head";
+    case EBodyPart::UpperBody:
+    case EBodyPart::LowerBody:
+        return "BodyPart.Short.Body";
+    case EBodyPart::LeftUpperArm:
+    case EBodyPart::LeftLowerArm:
+    case EBodyPart::RightUpperArm:
+    case EBodyPart::RightLowerArm:
+    case EBodyPart::LeftHand:
+    case EBodyPart::RightHand:
+        return "BodyPart.Short.Arm";
+    case EBodyPart::LeftUpperLeg:
+    case EBodyPart::LeftLowerLeg:
+    case EBodyPart::RightUpperLeg:
+    case EBodyPart::RightLowerLeg:
+    case EBodyPart::LeftFoot:
+    case EBodyPart::RightFoot:
+    case EBodyPart::LeftToe:
+    case EBodyPart::RightToe:
+        return "BodyPart.Short.Leg";
+    case EBodyPart::None:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CPlayerHitInfo::Inject(OrvaneEngine::ITranslation& translation, IGameModeManager& gameModeManager,
+                            OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus)
+{
+    _translation = &translation;
+    _gameModeManager = &gameModeManager;
+    _ctsProvider = &ctsProvider;
+    _eventBus = &eventBus;
+}
+
+void CPlayerHitInfo::Initialize()
+{
+    _eventBus->Subscribe(this, &CPlayerHitInfo::ShowHitInfo);
+    _eventBus->Subscribe(this, &CPlayerHitInfo::OnMorvikShoot);
+    HideImmediate();
+}
+
+void CPlayerHitInfo::OnHudActive(bool)
+{
+    CancelRunningAnimation();
+    HideImmediate();
+}
+
+void CPlayerHitInfo::OnMorvikShoot(const CShootSignal&)
+{
+    _isProcessShoot = true;
+}
+
+std::string CPlayerHitInfo::Translate(std::string_view key) const
+{
+    return _translation->GetText(key).value_or(std::string(key));
+}
+
+std::string CPlayerHitInfo::BodyPartName(EBodyPart part) const
+{
+    const char* key = SimplifiedBodyPartKey(part);
+    return key ? Translate(key) : std::string();
+}
+
+void CPlayerHitInfo::ShowHitInfo(const CTargetHitSignal& signal)
+{
+    // An enemy's bullet is not the player's shot.
+    if (signal.DamageSourceType == EDamageSourceType::Agent)
+    {
+        return;
+    }
+    if (signal.Distance > 0)
+    {
+        _metersTextInfo->SetValue(FormatNumber(signal.Distance, "F1") + "m");
+    }
+    if (!_isProcessShoot)
+    {
+        return;
+    }
+    // Only the first agent a shot strikes is described.
+    if (signal.IsAgentHit)
+    {
+        _isProcessShoot = false;
+    }
+    _metersTextInfo->SetActive(true);
+    _bodyTextInfo->SetActive(true);
+    HideImmediate();
+
+    std::string body;
+    if (signal.IsAgentHit && signal.DamageSourceType == EDamageSourceType::Player)
+    {
+        body = signal.IsParachuteHit ? std::string(NoBodyPartText) : BodyPartName(signal.HitPart);
+    }
+    else if (signal.IsDroneHit)
+    {
+        body = Translate("Mission.Drone");
+    }
+    else if (IsExplosive(signal.DamageSourceType))
+    {
+        body = Translate("General.ExplosiveBarrel");
+    }
+
+    _hitMessage.clear();
+    if (signal.CurrentState == EAgentState::Dead)
+    {
+        _hitMessage = Translate(signal.AgentType == EAgentType::Driver ? "Mission.Bonus.Driver" : "General.Kill");
+    }
+    else if (signal.IsAgentHit)
+    {
+        _hitMessage = Translate(signal.IsBlockedHit ? "HitInfo.Blocked" : "HitInfo.Injury");
+    }
+    else if (!signal.IsDroneHit)
+    {
+        // A blast with no kill (a barrel going up): the barrel is what was hit. A drone that survives a hit stays
+        // the drone.
+        body = Translate("General.ExplosiveBarrel");
+    }
+    _bodyTextInfo->SetValue(body);
+
+    auto tag = [this](std::string_view key)
+    {
+        _hitMessage += " - ";
+        _hitMessage += Translate(key);
+    };
+    if (signal.Distance > LongShotDistance)
+    {
+        tag("HitInfo.LongShot");
+    }
+    if (signal.IsMovingTargetHit())
+    {
+        tag("HitInfo.Moving");
+    }
+    if (signal.HitPart == EBodyPart::Head)
+    {
+        tag("HitInfo.Headshot");
+    }
+    if (IsExplosive(signal.DamageSourceType))
+    {
+        tag("HitInfo.ExplosiveKill");
+    }
+    _injuryTextInfo->SetValue(Format("{0}", _hitMessage));
+
+    // A newer hit restarts the show without hiding it.
+    auto previous = std::move(_show);
+    _show = ShowPanel(signal);
+    if (_ctsProvider)
+    {
+        _show.CancelledBy(_ctsProvider->Token());
+    }
+    previous.Cancel();
+    _show.Forget();
+}
+
+CTask<> CPlayerHitInfo::ShowPanel(CTargetHitSignal signal)
+{
+    CObject* texts[] = {&_bodyTextInfo->Object(), &_metersTextInfo->Object(), &_injuryTextInfo->Object()};
+    for (auto* text : texts)
+    {
+        text->Transform().SetLocalScale(vec3(0));
+    }
+    CCanvasGroup& group = *_canvasGroup;
+    const int run = ++_showRun;
+    bool finished = false;
+    CScopeGuard hideWhenStopped(
+        [this, &finished, run]
+        {
+            // Ended by the game's reset rather than by a newer hit: nothing stays on screen.
+            if (!finished && run == _showRun)
+            {
+                HideImmediate();
+            }
+        });
+    co_await TweenFloat(*this, group.Alpha(), 1, _fadeAnimateDuration, [&group](float alpha) { group.SetAlpha(alpha); })
+        .SetEase(EEase::InOutSine)
+        .SetUnscaled()
+        .SetTarget(&group);
+    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    if (!mission)
+    {
+        HideImmediate();
+        finished = true;
+        co_return;
+    }
+    bool headshotEvent = static_cast<int>(mission->HeadshotManiaEventState().first) == HeadshotManiaActive &&
+                         signal.HitPart == EBodyPart::Head && !signal.IsBlockedHit &&
+                         mission->MissionConfig().Type() != ServerData::EMissionType::Duel;
+    if (headshotEvent && _eventIcon)
+    {
+        _metersTextInfo->SetActive(false);
+        _bodyTextInfo->SetActive(false);
+        _eventIcon->SetActive(true);
+    }
+    float delay = 0;
+    for (auto* text : texts)
+    {
+        TweenScale(text->Transform(), vec3(1), 0.2f).SetDelay(delay).SetEase(EEase::OutBack).SetUnscaled();
+        delay += 0.1f;
+    }
+    co_await DelayUnscaled(_visibleTimeDuration);
+    co_await TweenFloat(*this, group.Alpha(), 0, _fadeAnimateDuration, [&group](float alpha) { group.SetAlpha(alpha); })
+        .SetEase(EEase::InOutSine)
+        .SetUnscaled()
+        .SetTarget(&group);
+    finished = true;
+}
+
+void CPlayerHitInfo::CancelRunningAnimation()
+{
+    auto running = std::move(_show);
+    _show = {};
+    running.Cancel();
+    _isProcessShoot = false;
+}
+
+void CPlayerHitInfo::HideImmediate()
+{
+    // Also runs as a show is cut short while the HUD is torn down, when its parts may be gone already.
+    auto* group = _canvasGroup.Get();
+    if (!group)
+    {
+        return;
+    }
+    CTweenRunner::Current().KillTweensOf(group);
+    if (auto* icon = _eventIcon.Get())
+    {
+        icon->SetActive(false);
+    }
+    group->SetAlpha(0);
+}
+
+} // namespace Morvik

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/hud/GameModeHudBase.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <string>
+
+namespace OrvaneEngine
+{
+class ICtsProvider;
+class IEventBus;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class IGameModeManager;
+struct CShootSignal;
+struct CTargetHitSignal;
+
+/// The panel that describes the player's last hit for a few seconds: how far, what was struck, and what came of it
+/// (a kill, an injury, a blocked shot) with tags for a long shot, a moving target, a headshot or an explosive kill.
+class CPlayerHitInfo final : public Platform::CComponent, public IHudActiveListener, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    /// The body text of a hit on a parachute.
+    static constexpr std::string_view NoBodyPartText = "\xE2\x80\x94";
+
+    void Inject(OrvaneEngine::ITranslation& translation, IGameModeManager& gameModeManager, OrvaneEngine::ICtsProvider& ctsProvider,
+                OrvaneEngine::IEventBus& eventBus);
+    void Initialize() override;
+    void OnHudActive(bool isActive) override;
+
+    const std::string& MetersText() const { return _metersTextInfo->Text(); }
+    const std::string& BodyText() const { return _bodyTextInfo->Text(); }
+    const std::string& InjuryText() const { return _injuryTextInfo->Text(); }
+    float Alpha() const { return _canvasGroup->Alpha(); }
+    bool IsEventIconShown() const { return _eventIcon && _eventIcon->ActiveSelf(); }
+
+private:
+    void OnMorvikShoot(const CShootSignal& signal);
+    void ShowHitInfo(const CTargetHitSignal& signal);
+    Platform::CTask<> ShowPanel(CTargetHitSignal signal);
+    void CancelRunningAnimation();
+    void HideImmediate();
+    std::string Translate(std::string_view key) const;
+    std::string BodyPartName(ServerData::EBodyPart part) const;
+
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _metersTextInfo;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _injuryTextInfo;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _bodyTextInfo;
+    float _fadeAnimateDuration = 0.2f;
+    float _visibleTimeDuration = 3;
+    Platform::COptionalRef<Platform::CObject> _eventIcon;
+
+    Platform::CTask<> _show;
+    /// Counts the shows started, so that a cancelled one knows whether a newer one replaced it.
+    int _showRun = 0;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    bool _isProcessShoot = false;
+    std::string _hitMessage;
+
+    AUTHORED_FIELDS(CPlayerHitInfo, _canvasGroup, _metersTextInfo, _injuryTextInfo, _bodyTextInfo, _fadeAnimateDuration,
+                    _visibleTimeDuration, _eventIcon)
+};
+
+} // namespace Morvik
