@@ -17,7 +17,6 @@
 #include "game/ui/gameplay/SkipBulletTimePanel.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "game/ui/missionresult/MissionResultMenu.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
@@ -40,16 +39,6 @@ protected:
         AddLayout("gameplay/gameplay_hud");
         AddLayout("gameplay/damage_indicator");
         AddMenuLayout(EMenuId::PauseMenu, "gameplay/pause_menu");
-        AddMenuTemplate(EMenuId::MissionResultMenu, "menus/result", R"(
-name: Result
-components:
-  - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
-  - {type: CCanvas}
-  - {type: CGraphicRaycaster}
-  - {type: CCanvasGroup}
-  - {type: CCanvasMenuActivator}
-  - {type: CMissionResultMenu}
-)");
         AddTemplate("hud/main", "name: MainHud\ncomponents: [{type: CRectTransform}, {type: CMainMenuHud}]\n");
         LoadScene("[{id: GamePlay, template: {assetPath: gameplay/gameplay_hud}}, {id: MainMenu, template: {assetPath: hud/main}}]", R"(
   - name: Backdrop

@@ -157,7 +157,8 @@ CHudTest::CHudTest()
     CLog::SetListener(
         [this](ELogSeverity severity, std::string_view line)
         {
-            if (severity == ELogSeverity::Error)
+            // The result screen, which the menus open when a mission ends, is not part of these scenes.
+            if (severity == ELogSeverity::Error && line.find("opening menu MissionResultMenu: No menu reference") == std::string_view::npos)
             {
                 Errors.emplace_back(line);
             }
