@@ -1,62 +1,103 @@
 #include "engine/widgets/TextWaveAnim.h"
 
+#include "engine/cancellation/CtsProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/graphics/UiMesh.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace OrvaneEngine
 {
 
 using namespace Platform;
 
-CTask<> CTextWaveAnim::PlayAnim(CCancellationToken token)
+namespace TextWaveDetail
 {
-    _elapsed = 0;
-    _playing = true;
-    CScopeGuard rest(
-        [this]
-        {
-            _playing = false;
-            _text->SetVerticesDirty();
-        });
-    const float total = _characterDuration + _characterDelay * static_cast<float>(_text->Glyphs().size());
-    while (_elapsed < total && !token.IsCancellationRequested())
+
+/// Characters, not bytes: the UTF-8 continuation bytes are left out.
+std::size_t CodePoints(const std::string& text)
+{
+    std::size_t count = 0;
+    for (unsigned char byte : text)
     {
-        _text->SetVerticesDirty();
-        co_await NextFrame();
-        // Real time: the wave also runs over a paused game.
-        _elapsed += CScheduler::Current().UnscaledDeltaTime();
+        count += (byte & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace TextWaveDetail
+
+void CTextWaveAnim::Construct()
+{
+    TriggerOnEnable();
+}
+
+void CTextWaveAnim::OnEnable()
+{
+    TriggerOnEnable();
+}
+
+void CTextWaveAnim::TriggerOnEnable()
+{
+    if (_triggerOnObjectEnable && _ctsProvider)
+    {
+        PlayAnim(_ctsProvider->Token()).Forget();
     }
 }
 
-float CTextWaveAnim::ScaleAt(int character) const
+CTask<> CTextWaveAnim::PlayAnim(CCancellationToken ct)
 {
-    float local = (_elapsed - _characterDelay * static_cast<float>(character)) / _characterDuration;
-    if (local <= 0 || local >= 1)
+    if (_cts)
     {
-        return 1;
+        _cts->Cancel();
     }
-    // Up and back down in one half sine.
-    float bump = std::sin(local * std::numbers::pi_v<float>);
-    return 1 + (_peakScale - 1) * bump;
+    _cts = CCancellationSource::CreateLinked({ct});
+    co_await Wave().CancelledBy(_cts->Token());
+}
+
+CTask<> CTextWaveAnim::Wave()
+{
+    _playing = true;
+    CScopeGuard stopped([this] { _playing = false; });
+    co_await EndOfFrame();
+    const std::size_t count = TextWaveDetail::CodePoints(_richText->Text());
+    _scales.assign(count, 0.0f);
+    ApplyScales();
+    const float each = count > 0 ? _animationDuration / static_cast<float>(count) : _animationDuration;
+    float elapsed = 0;
+    while (elapsed < _animationDuration)
+    {
+        auto& scheduler = CScheduler::Current();
+        elapsed += _ignoreTimeScale ? scheduler.UnscaledDeltaTime() : scheduler.DeltaTime();
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            float start = each * static_cast<float>(i) * _charAnimOverlapFactor;
+            if (start <= elapsed && elapsed <= start + each)
+            {
+                _scales[i] = _scaleCurve.Evaluate((elapsed - start) / each);
+            }
+            else if (elapsed > start + each)
+            {
+                _scales[i] = 1;
+            }
+        }
+        ApplyScales();
+        co_await NextFrame();
+    }
 }
 
 void CTextWaveAnim::ModifyMesh(CUiMesh& mesh)
 {
-    if (!_playing)
+    if (_scales.empty())
     {
         return;
     }
-    for (const auto& glyph : _text->Glyphs())
+    for (const auto& glyph : _richText->Glyphs())
     {
         if (glyph.Vertex < 0 || static_cast<std::size_t>(glyph.Vertex) + 4 > mesh.Vertices.size())
         {
             continue;
         }
-        float scale = ScaleAt(glyph.Character);
+        float scale = ScaleOf(static_cast<std::size_t>(glyph.Character));
         auto first = mesh.Vertices.begin() + glyph.Vertex;
         vec2 centre = (first[0].Position + first[2].Position) * 0.5f;
         for (int corner = 0; corner < 4; ++corner)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/menus/strategies/MenuCurve.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
@@ -8,33 +10,52 @@
 #include "platform/ui/graphics/UiGraphic.h"
 #include "platform/ui/text/UiText.h"
 
+#include <memory>
 #include <vector>
 
 namespace OrvaneEngine
 {
 
-/// A wave that runs once along a text: each character in turn swells and settles back, on real time. It sits on
-/// the text's object and scales the characters' quads as the text's mesh is built.
-class CTextWaveAnim final : public Platform::CComponent, public Platform::IUiMeshModifier
+class ICtsProvider;
+
+/// Makes the characters of a text pop in one after another, each growing from nothing to full size along a
+/// curve. It sits on the text's object and scales each character's quad as the text's mesh is built.
+class CTextWaveAnim final : public Platform::CComponent, public Platform::IUiMeshModifier, public OrvaneFramework::IConstructable
 {
 public:
-    /// Ends when the last character has settled, or at once when the token is cancelled (the text then rests).
-    Platform::CTask<> PlayAnim(Platform::CCancellationToken token = {});
+    void Inject(ICtsProvider& ctsProvider) { _ctsProvider = &ctsProvider; }
+    void Construct() override;
+    /// Plays the wave once; a new one cancels the one running. Cancelled, it ends with the cancellation and the
+    /// characters keep the sizes they had.
+    Platform::CTask<> PlayAnim(Platform::CCancellationToken ct = {});
     bool IsPlaying() const { return _playing; }
+    /// A character's current scale; 1 for characters the wave has not touched.
+    float ScaleOf(std::size_t character) const { return character < _scales.size() ? _scales[character] : 1.0f; }
 
     void ModifyMesh(Platform::CUiMesh& mesh) override;
 
-private:
-    float ScaleAt(int character) const;
+protected:
+    void OnEnable() override;
 
-    Platform::CRef<Platform::CUiText> _text;
-    float _peakScale = 1.35f;
-    float _characterDuration = 0.24f;
-    float _characterDelay = 0.045f;
-    float _elapsed = 0;
+private:
+    Platform::CTask<> Wave();
+    void TriggerOnEnable();
+    void ApplyScales() { _richText->SetVerticesDirty(); }
+
+    // Eased in and out, as flat tangents at both ends give.
+    SMenuCurve _scaleCurve{Platform::EEase::InOutSine, 0, 1};
+    Platform::CRef<Platform::CUiText> _richText;
+    float _animationDuration = 2;
+    float _charAnimOverlapFactor = 0.8f;
+    bool _triggerOnObjectEnable = false;
+    bool _ignoreTimeScale = false;
+    std::unique_ptr<Platform::CCancellationSource> _cts;
+    ICtsProvider* _ctsProvider = nullptr;
+    std::vector<float> _scales;
     bool _playing = false;
 
-    AUTHORED_FIELDS(CTextWaveAnim, _text, _peakScale, _characterDuration, _characterDelay)
+    AUTHORED_FIELDS(CTextWaveAnim, _scaleCurve, _richText, _animationDuration, _charAnimOverlapFactor, _triggerOnObjectEnable,
+                    _ignoreTimeScale)
 };
 
 } // namespace OrvaneEngine

@@ -37,7 +37,7 @@ protected:
       - {type: CRectTransform}
       - {type: CUiText, fields: {text: Paused}}
       - {type: CUiComponentText}
-      - {type: CTextWaveAnim, fields: {text: "Wave#CUiText"}}
+      - {type: CTextWaveAnim, fields: {richText: "Wave#CUiText", ignoreTimeScale: true}}
       - {type: CWaveMenuHeaderTitleText, fields: {text: "Wave#CUiComponentText", textWaveAnim: "Wave#CTextWaveAnim"}}
   - name: Table
     components: [{type: CRectTransform}, {type: CCanvasGroup}]

@@ -72,6 +72,8 @@ public:
     void SetGreyscale(bool greyscale);
     /// Sizes the rectangle to the sprite's natural size.
     void SetNativeSize();
+    /// Scales the sprite's pixels per unit, so that sliced borders can be drawn thinner or thicker.
+    float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
 
     float MinWidth() const override { return 0; }
     float PreferredWidth() const override;

@@ -21,6 +21,8 @@ struct SUiVertex
     vec2 Uv1{0};
     /// 1 draws the texture in greys.
     float Grey = 0;
+    /// A direction some effects give every vertex; the batch's own shading does not read it.
+    vec4 Tangent{0};
 };
 
 /// A run of a mesh's triangles that use one texture (null: plain white).
