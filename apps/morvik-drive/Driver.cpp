@@ -315,6 +315,115 @@ CJson CDriver::LoadMission(const std::string& idName, const std::string& variant
     return Fail("the mission " + idName + " " + variantName + " did not start within 120 s");
 }
 
+bool CDriver::AimAndShoot()
+{
+    const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
+    auto nearest = [this, centre]() -> std::optional<Platform::vec2>
+    {
+        std::optional<Platform::vec2> best;
+        for (const auto& target : _probe->Targets())
+        {
+            Platform::vec2 at(target.X, target.Y);
+            if (!best || glm::distance(at, centre) < glm::distance(*best, centre))
+            {
+                best = at;
+            }
+        }
+        return best;
+    };
+    if (!nearest())
+    {
+        return false;
+    }
+    // The finger goes down in the middle, so that it can drag every way; holding it raises the scope.
+    Platform::vec2 finger = centre;
+    Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
+    RunFrames(40);
+    // How far the view turns for a pixel of drag is the game's own, so the gain and direction are learnt as it goes.
+    Platform::vec2 gain(0.3f);
+    for (int step = 0; step < 120; ++step)
+    {
+        auto target = nearest();
+        if (!target)
+        {
+            break;
+        }
+        Platform::vec2 offset = *target - centre;
+        if (glm::length(offset) < 3.0f)
+        {
+            break;
+        }
+        Platform::vec2 next = glm::clamp(finger + offset * gain, Platform::vec2(1), centre * 2.0f - 1.0f);
+        Pointer(Platform::SWindowEvent::EKind::PointerMove, next);
+        finger = next;
+        RunFrames(3);
+        if (auto after = nearest())
+        {
+            Platform::vec2 moved = *after - centre;
+            for (int axis = 0; axis < 2; ++axis)
+            {
+                if (std::abs(moved[axis]) > std::abs(offset[axis]) + 0.5f)
+                {
+                    gain[axis] = -gain[axis];
+                }
+                else if (moved[axis] * offset[axis] < 0)
+                {
+                    gain[axis] *= 0.5f;
+                }
+            }
+        }
+    }
+    Pointer(Platform::SWindowEvent::EKind::PointerUp, finger);
+    RunFrames(1);
+    return true;
+}
+
+CJson CDriver::Autoplay()
+{
+    if (!_probe->InMission())
+    {
+        return Fail("autoplay: no mission is being played");
+    }
+    const int ended = _probe->MissionsEnded();
+    int shots = 0;
+    int idleFrames = 0;
+    auto count = _probe->TargetCount();
+    // Two minutes of the game's time without a kill, a new wave or the end is no progress.
+    const int patience = static_cast<int>(120 / FrameSeconds);
+    while (_probe->MissionsEnded() == ended)
+    {
+        const int before = _perfFrames;
+        if (AimAndShoot())
+        {
+            ++shots;
+            // The bolt is worked and a kill camera may fly.
+            RunFrames(60);
+        }
+        else
+        {
+            RunFrames(30);
+        }
+        idleFrames += _perfFrames - before;
+        if (auto now = _probe->TargetCount(); now != count)
+        {
+            count = now;
+            idleFrames = 0;
+        }
+        if (idleFrames > patience)
+        {
+            CJson answer = Fail(Platform::Format("autoplay: no progress for two minutes after {0} shots", shots));
+            answer.Set("ui", Ui());
+            answer.Set("state", State());
+            return answer;
+        }
+    }
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("result", _probe->LastResult());
+    answer.Set("shots", shots);
+    return answer;
+}
+
 CJson CDriver::Perf()
 {
     CJson perf = CJson::MakeObject();
@@ -393,6 +502,7 @@ void CDriver::AddCommands()
         _app->Renderer().SaveScreenshot(args[0]);
         return ok();
     };
+    _commands["autoplay"] = [this](const std::vector<std::string>&) { return Autoplay(); };
     _commands["missions"] = [this](const std::vector<std::string>&) { return Missions(); };
     _commands["mission"] = [this](const std::vector<std::string>& args)
     {

@@ -56,6 +56,9 @@ private:
     Platform::CJson State();
     Platform::CJson Perf();
     Platform::CJson Missions();
+    Platform::CJson Autoplay();
+    /// Holds the finger down, drags the nearest living enemy under the cross-hair and lets go: one shot.
+    bool AimAndShoot();
     Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
     Platform::CJson Ui() const;
     void Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at);

@@ -107,6 +107,13 @@ void CGameProbe::Listen()
     bus->Subscribe<Morvik::CUpdateAmmoSignal>(*this, [this](const Morvik::CUpdateAmmoSignal& signal) { _ammo = signal.CurrentAmmo; });
     bus->Subscribe<Morvik::CGameModeLoadedSignal>(*this, [this](const Morvik::CGameModeLoadedSignal&) { _ammo.reset(); });
     bus->Subscribe<Morvik::CMissionStartSignal>(*this, [this](const Morvik::CMissionStartSignal&) { ++_missionsStarted; });
+    bus->Subscribe<Morvik::CMissionEndSignal>(*this,
+                                              [this](const Morvik::CMissionEndSignal& signal)
+                                              {
+                                                  ++_missionsEnded;
+                                                  _lastResult =
+                                                      signal.ResultType == Morvik::EMissionResultType::Success ? "Success" : "Failed";
+                                              });
 }
 
 bool CGameProbe::TakesInput()
@@ -137,6 +144,12 @@ bool CGameProbe::InMission()
 {
     auto* manager = Find<Morvik::IGameModeManager>();
     return manager && manager->CurrentGameModeData()->Id() == Morvik::EGameMode::GamePlay;
+}
+
+std::pair<int, int> CGameProbe::TargetCount()
+{
+    auto* collection = Find<Morvik::CMissionTargetCollection>();
+    return collection ? collection->GetTargetCount() : std::pair<int, int>(0, 0);
 }
 
 std::vector<STargetOnScreen> CGameProbe::Targets()

@@ -32,11 +32,16 @@ public:
     bool InMission();
     /// How many missions have started since the game began.
     int MissionsStarted() const { return _missionsStarted; }
+    /// How many missions have ended, and how the last one ended ("Success" or "Failed").
+    int MissionsEnded() const { return _missionsEnded; }
+    const std::string& LastResult() const { return _lastResult; }
     /// Whether a touch reaches the game now: no input lock is held.
     bool TakesInput();
     /// Subscribes to what the probe follows once the game's bus exists; safe to call every frame.
     void Listen();
 
+    /// (dead, total) of the enemies the mission needs killed; (0, 0) outside a mission.
+    std::pair<int, int> TargetCount();
     /// The living enemies on screen, in front of the gameplay camera.
     std::vector<STargetOnScreen> Targets();
 
@@ -76,6 +81,8 @@ private:
     bool _listening = false;
     std::optional<int> _ammo;
     int _missionsStarted = 0;
+    int _missionsEnded = 0;
+    std::string _lastResult;
 };
 
 } // namespace MorvikDrive
