@@ -1,0 +1,97 @@
+#include "game/composition/AppTeardown.h"
+
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "game/modes/MorvikBundleManager.h"
+#include "game/modes/SceneBuilders.h"
+#include "game/modes/SceneManager.h"
+#include "platform/app/Application.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+
+namespace Morvik
+{
+
+Platform::CContainer& CAppTeardown::Project() const
+{
+    return OrvaneEngine::CProjectContext::Ensure(_host).Container();
+}
+
+void CAppTeardown::KeepAcrossSceneLoads(Platform::CObject& root)
+{
+    _host.Scenes().KeepAcrossLoads(root);
+}
+
+void CAppTeardown::KillAllTweens()
+{
+    _application.Tweens().KillAll(false);
+}
+
+Platform::CTask<> CAppTeardown::LoadBlankScene()
+{
+    // Scenes are built in the frame they are asked for, so there is nothing to wait for.
+    Project().Resolve<CSceneBuilders>().Load(CSceneManager::BlankSceneName, ESceneLoadMode::Single);
+    return Platform::CompletedTask();
+}
+
+void CAppTeardown::DestroyAllSceneObjects(const Platform::CObject& kept)
+{
+    for (Platform::CScene* scene : _host.Scenes().Scenes())
+    {
+        for (Platform::CObject* root : scene->Roots())
+        {
+            if (root != &kept && !root->IsDestroyed())
+            {
+                root->Destroy();
+            }
+        }
+    }
+}
+
+void CAppTeardown::DestroyPersistentScene(const Platform::CObject& kept)
+{
+    for (Platform::CObject* root : kept.Scene().Roots())
+    {
+        if (root != &kept && !root->IsDestroyed())
+        {
+            root->Destroy();
+        }
+    }
+}
+
+void CAppTeardown::UnloadAllBundles()
+{
+    auto& bundles = Project().Resolve<OrvaneEngine::IBundleManager>();
+    for (std::int32_t bundleId : Project().Resolve<IMorvikBundleManager>().GetAllBundles())
+    {
+        if (bundles.IsBundleLoaded(bundleId))
+        {
+            bundles.UnloadBundle(bundleId, true);
+        }
+    }
+}
+
+void CAppTeardown::DestroyProjectContext()
+{
+    auto& context = OrvaneEngine::CProjectContext::Ensure(_host);
+    if (!context.Object().IsDestroyed())
+    {
+        context.Object().Destroy();
+    }
+}
+
+Platform::CTask<> CAppTeardown::UnloadUnusedAssets()
+{
+    // Assets are shared by those who use them and go with their last user.
+    return Platform::CompletedTask();
+}
+
+void CAppTeardown::Quit()
+{
+    _application.RequestQuit();
+}
+
+} // namespace Morvik
