@@ -39,8 +39,13 @@ Platform::CTask<> CAppTeardown::LoadBlankScene()
 
 void CAppTeardown::DestroyAllSceneObjects(const Platform::CObject& kept)
 {
+    // The loaded scenes; the persistent one, which survives loads, goes in a step of its own.
     for (Platform::CScene* scene : _host.Scenes().Scenes())
     {
+        if (scene == &_host.Scenes().Persistent())
+        {
+            continue;
+        }
         for (Platform::CObject* root : scene->Roots())
         {
             if (root != &kept && !root->IsDestroyed())
@@ -53,9 +58,11 @@ void CAppTeardown::DestroyAllSceneObjects(const Platform::CObject& kept)
 
 void CAppTeardown::DestroyPersistentScene(const Platform::CObject& kept)
 {
+    // The project context stays for the two steps after this one: its bundle manager unloads the bundles, and then
+    // it goes itself.
     for (Platform::CObject* root : kept.Scene().Roots())
     {
-        if (root != &kept && !root->IsDestroyed())
+        if (root != &kept && !root->IsDestroyed() && !root->GetComponent<OrvaneEngine::CProjectContext>())
         {
             root->Destroy();
         }
@@ -76,10 +83,16 @@ void CAppTeardown::UnloadAllBundles()
 
 void CAppTeardown::DestroyProjectContext()
 {
-    auto& context = OrvaneEngine::CProjectContext::Ensure(_host);
-    if (!context.Object().IsDestroyed())
+    // Found among the loaded scenes: asking the host for it would make a new one once it is gone.
+    for (Platform::CScene* scene : _host.Scenes().Scenes())
     {
-        context.Object().Destroy();
+        for (Platform::CObject* root : scene->Roots())
+        {
+            if (!root->IsDestroyed() && root->GetComponentInChildren<OrvaneEngine::CProjectContext>(true))
+            {
+                root->Destroy();
+            }
+        }
     }
 }
 

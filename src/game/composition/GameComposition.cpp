@@ -12,7 +12,9 @@
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/ProjectContext.h"
 #include "engine/lifecycle/SceneContext.h"
+#include "engine/reset/ExitAppHandler.h"
 #include "engine/services/PlayerPrefs.h"
+#include "game/composition/AppTeardown.h"
 #include "game/composition/BaseSceneInstaller.h"
 #include "game/input/KeyInputs.h"
 #include "game/input/TouchInput.h"
@@ -176,8 +178,13 @@ void CGameComposition::Start()
     _resources = std::make_unique<OrvaneEngine::CBuiltInResources>();
     _host = std::make_unique<OrvaneEngine::CEngineHost>(_application.Loop(), *_resources);
 
+    _teardown = std::make_unique<CAppTeardown>(_application, *_host);
+    _settings.Teardown = _teardown.get();
+
     auto& project = OrvaneEngine::CProjectContext::Ensure(*_host);
     auto& object = project.Object();
+    // The exit handler's own object survives the shutdown it runs, so it is not the project context's.
+    object.CreateChild("ExitAppHandler").AddComponent<OrvaneEngine::CExitAppHandler>();
     object.AddComponent<OrvaneEngine::CEventSystem>();
     object.AddComponent<OrvaneEngine::CGameCtsProvider>();
     object.AddComponent<OrvaneEngine::CAudioManager>();

@@ -19,6 +19,8 @@ class CEngineHost;
 namespace Morvik
 {
 
+class CAppTeardown;
+
 /// Puts the whole game together in a running application: the engine host, the project context with its installers,
 /// the framework, and the scenes the game loads by name; then boots it. The program keeps it for as long as it runs.
 class CGameComposition final
@@ -39,6 +41,7 @@ private:
     SProjectSettings _settings;
     std::unique_ptr<OrvaneEngine::CBuiltInResources> _resources;
     std::unique_ptr<OrvaneEngine::CEngineHost> _host;
+    std::unique_ptr<CAppTeardown> _teardown;
     bool _started = false;
 };
 

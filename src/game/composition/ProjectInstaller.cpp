@@ -32,6 +32,8 @@
 #include "engine/input/EventSystem.h"
 #include "engine/logging/Logger.h"
 #include "engine/network/InternetReachabilityChecker.h"
+#include "engine/reset/AppTeardown.h"
+#include "engine/reset/ExitAppHandler.h"
 #include "engine/services/Crashlytics.h"
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/TickableMainThreadActionsQueue.h"
@@ -166,6 +168,15 @@ void CProjectInstaller::InstallBindings()
 
     // Engine-library objects on the project's own object.
     container.Bind<OrvaneEngine::CEventSystem>().FromInstance(Object().RequireComponent<OrvaneEngine::CEventSystem>());
+    if (_settings.Teardown)
+    {
+        container.Bind<OrvaneEngine::IAppTeardown>().FromInstance(*_settings.Teardown);
+        if (auto* exitHandler = Object().GetComponentInChildren<OrvaneEngine::CExitAppHandler>(true))
+        {
+            container.Bind<OrvaneEngine::IExitAppHandler, OrvaneEngine::CExitAppHandler>().FromInstance(*exitHandler);
+            Context().QueueForInject(*exitHandler);
+        }
+    }
     container.Bind<OrvaneEngine::ICtsProvider>().FromInstance(Object().RequireComponent<OrvaneEngine::CGameCtsProvider>());
     container.Bind<OrvaneEngine::IAudioManager>().FromInstance(Object().RequireComponent<OrvaneEngine::CAudioManager>());
 

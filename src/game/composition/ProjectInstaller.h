@@ -11,6 +11,11 @@ namespace Platform
 class CApplication;
 }
 
+namespace OrvaneEngine
+{
+class IAppTeardown;
+}
+
 namespace Morvik
 {
 
@@ -29,6 +34,8 @@ struct SProjectSettings
     /// The server's HTTP side ("http://127.0.0.1:PORT"): the reachability probe, the endpoint record and the remote
     /// configuration come from there.
     std::string HttpBaseUrl;
+    /// What an exit uses to take the game apart; the composition owns it, as it outlives the project container.
+    OrvaneEngine::IAppTeardown* Teardown = nullptr;
 };
 
 /// Fills the project container: the services that survive every scene change (transport, save, platform services,

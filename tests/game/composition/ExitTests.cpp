@@ -1,0 +1,72 @@
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "engine/reset/ExitAppHandler.h"
+#include "game/composition/GameComposition.h"
+#include "platform/app/Application.h"
+#include "platform/di/Container.h"
+#include "platform/render/resources/RenderAssets.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+
+Platform::SApplicationSettings HeadlessSettings()
+{
+    Platform::SApplicationSettings settings;
+    settings.Window.Headless = true;
+    settings.Window.Width = 270;
+    settings.Window.Height = 480;
+    settings.Window.VSync = false;
+    settings.Audio.UseDevice = false;
+    return settings;
+}
+
+} // namespace
+
+// The whole game is composed, then asked to exit: it takes itself apart step by step and ends the application,
+// with the exit handler's own object the last one standing.
+TEST(ExitTests, AnExitTakesTheComposedGameApartAndEndsTheApplication)
+{
+    auto folder = std::filesystem::temp_directory_path() / "morvik-exit-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Platform::CApplication app(HeadlessSettings());
+    app.Loop().SetDrawing(false);
+    {
+        Morvik::CGameComposition game(app, {folder, Platform::CRenderAssets::DefaultContentFolder(), "127.0.0.1:1", "http://127.0.0.1:1"});
+        game.Start();
+        auto& project = OrvaneEngine::CProjectContext::Ensure(OrvaneEngine::CEngineHost::Current());
+        for (int frame = 0; frame < 5 && !project.HasContainer(); ++frame)
+        {
+            app.Step(1.0f / 60.0f);
+        }
+        ASSERT_TRUE(project.HasContainer());
+        auto& exit = project.Container().Resolve<OrvaneEngine::IExitAppHandler>();
+        exit.ExitApp();
+        EXPECT_TRUE(exit.IsExiting());
+        for (int frame = 0; frame < 30 && !app.IsQuitRequested(); ++frame)
+        {
+            app.Step(1.0f / 60.0f);
+        }
+        EXPECT_TRUE(app.IsQuitRequested());
+        std::vector<std::string> standing;
+        for (Platform::CScene* scene : OrvaneEngine::CEngineHost::Current().Scenes().Scenes())
+        {
+            for (Platform::CObject* root : scene->Roots())
+            {
+                if (!root->IsDestroyed())
+                {
+                    standing.push_back(root->Name());
+                }
+            }
+        }
+        EXPECT_EQ(standing, std::vector<std::string>{"ExitAppHandler"});
+    }
+    std::filesystem::remove_all(folder);
+}
