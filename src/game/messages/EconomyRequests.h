@@ -36,6 +36,14 @@ struct CPlayAdResponse
     bool IsSuccess;
 };
 
+/// Add headshots of a finished mission to the headshot event.
+struct CAddHeadshotManiaHeadshotCountRequest
+{
+    explicit CAddHeadshotManiaHeadshotCountRequest(int count) : Count(count) {}
+
+    int Count;
+};
+
 /// Reload the interstitial ad.
 struct CRefreshInterstitialRequest
 {

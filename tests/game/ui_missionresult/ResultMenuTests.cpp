@@ -1,6 +1,7 @@
 #include "MissionResultTestSupport.h"
 
 #include "data/campaign/CampaignIds.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
@@ -11,10 +12,16 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MenuSignals.h"
+#include "game/messages/ProgressionSignals.h"
 #include "game/mission/EMissionFailedType.h"
+#include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
+#include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
+#include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
+#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/MissionTotalRewardPanel.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
@@ -42,6 +49,11 @@ protected:
         _services.Translation = &Player.Translation;
         _services.Remote = &Player.Remote;
         _services.User = User;
+        _services.BindPlayer = [this](CContainer& container)
+        {
+            container.Bind<CUnclaimedMissionRewards>().FromInstance(Player.Get<CUnclaimedMissionRewards>());
+            container.Bind<CMissionRewardHandlerDispatcher>().AsSingle();
+        };
         World.Attach(_services);
         SResultServices::Current = &_services;
         CLog::SetListener(
@@ -223,6 +235,96 @@ TEST_F(CResultMenuTest, ReplayingChargesTheEnergyAndLoadsTheSameMission)
     ASSERT_EQ(Player.LoadedMissions.size(), 1u);
     EXPECT_EQ(Player.LoadedMissions[0].MissionConfig, &World.Modes.GetGameModeData<CGamePlayMode>()->MissionConfig());
     EXPECT_LT(energy->Count(), before);
+}
+
+class CSuccessTest : public CResultMenuTest
+{
+protected:
+    CSuccessTest()
+    {
+        auto results = std::make_shared<CMissionResultsData>();
+        results->BaseMissionRewards = {ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::SoftCurrency, 120),
+                                       ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::HardCurrency, 5)};
+        World.Results.Results = results;
+    }
+    CMissionResultMenuSuccessStateVariant0& Success() { return World.Find<CMissionResultMenuSuccessStateVariant0>(); }
+    std::string Amount(const char* panel)
+    {
+        return Success().Object().FindPath(std::string("Table/Totals/") + panel + "/Amount")->GetComponent<CUiComponentText>()->Text();
+    }
+    CUiButton& Continue() { return *Success().Object().FindPath("Footer/Variant0/Normal/Continue")->GetComponent<CUiButton>(); }
+    int Soft() { return User->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::SoftCurrency)->Count(); }
+};
+
+TEST_F(CSuccessTest, AWonMissionCountsItsTotalsUpAndBooksThemOnceOnContinue)
+{
+    // The remote default asks for the reveal variant, which this screen lacks: the won mission still shows here.
+    EndMission(EMissionResultType::Success, EMissionFailedType::None);
+    ASSERT_EQ(World.Menu().CurrentState(), &Success());
+    EXPECT_TRUE(World.Resolve<CMissionResultsSource>().HasProvider());
+    Seconds(0.5f);
+    EXPECT_NE(Amount("Normal"), "<sprite name=\"icons/soft_cash\"> 120");
+    Seconds(2.5f);
+    EXPECT_EQ(Amount("Normal"), "<sprite name=\"icons/soft_cash\"> 120");
+    EXPECT_EQ(Amount("Boss"), "<sprite name=\"icons/hard_gold\"> 5");
+    EXPECT_FALSE(Success().Object().FindPath("Table/Totals/League")->ActiveSelf());
+    EXPECT_EQ(World.Results.PlayStyleRequests, 1);
+    EXPECT_TRUE(Success().MissionRewardHandler().HasUnclaimedReward());
+
+    const int before = Soft();
+    Click(Continue());
+    Click(Continue());
+    EXPECT_EQ(Soft(), before + 120);
+    EXPECT_FALSE(Success().MissionRewardHandler().HasUnclaimedReward());
+    EXPECT_EQ(HeldLocks(), std::vector<std::string>{"CMissionSuccessResultFooterContent"});
+    Seconds(1.9f);
+    EXPECT_TRUE(World.Loader.Loaded.empty());
+    Seconds(0.2f);
+    EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
+    EXPECT_EQ(World.Menu().State(), EMenuState::Closed);
+    EXPECT_EQ(Soft(), before + 120);
+}
+
+TEST_F(CSuccessTest, ATapOnTheBackgroundEndsTheRevealInItsFinalForm)
+{
+    EndMission(EMissionResultType::Success, EMissionFailedType::None);
+    Seconds(0.1f);
+    Click(*Success().Object().FindChild("Backdrop")->GetComponent<CUiButton>());
+    EXPECT_FALSE(Success().IsAnimationPlaying());
+    // The first short wait is not the skip's, so the final form comes at its end.
+    Seconds(0.15f);
+    EXPECT_EQ(Amount("Normal"), "<sprite name=\"icons/soft_cash\"> 120");
+    EXPECT_FLOAT_EQ(Success().CanvasGroup().Alpha(), 1.0f);
+    EXPECT_TRUE(Success().FooterContent().CurrentVariant());
+    EXPECT_FALSE(Success().Object().FindChild("Backdrop")->GetComponent<CUiComponentImage>()->RaycastTarget());
+}
+
+TEST_F(CSuccessTest, AClaimThatThrowsLetsGoOfTheLockAndLeavesForTheMainMenu)
+{
+    EndMission(EMissionResultType::Success, EMissionFailedType::None);
+    Seconds(3.5f);
+    Player.Bus.Subscribe<CMissionRewardClaimedSignal>([](const CMissionRewardClaimedSignal&) { throw std::runtime_error("ledger down"); });
+    Click(Continue());
+    EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
+    EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("ledger down"), std::string::npos);
+    Errors.clear();
+}
+
+TEST_F(CSuccessTest, AWonSideJobShowsItsCareerExperienceWhateverTheRemoteVariant)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = "3";
+    auto job = std::make_shared<CJobResultsData>();
+    job->CareerXpReward = ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::CareerXp, 40);
+    World.Results.Results = job;
+    EndMission(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Target);
+    ASSERT_EQ(World.Menu().CurrentState(), &Success());
+    Seconds(3.5f);
+    EXPECT_EQ(Amount("Normal"), "<sprite name=\"missionresult/career_xp\"> 40");
+    EXPECT_FALSE(Success().Object().FindPath("Table/Totals/Boss")->ActiveSelf());
+    EXPECT_TRUE(Success().MissionRewardHandler().IsJobHandlerActive());
+    EXPECT_TRUE(Success().FooterContent().CurrentVariant());
 }
 
 } // namespace

@@ -1,0 +1,344 @@
+#include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"
+
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EValueEntity.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
+#include "game/modes/GameLoader.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/ui/missionresult/MissionResultsSource.h"
+#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
+#include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+
+#include <cmath>
+
+namespace Morvik
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+using ServerData::EValueEntity;
+
+namespace SuccessStateDetail
+{
+
+CRewardEntity FirstOf(const std::vector<CRewardEntity>& rewards, EValueEntity id)
+{
+    for (const auto& reward : rewards)
+    {
+        if (reward && reward->Id() == id)
+        {
+            return reward;
+        }
+    }
+    return nullptr;
+}
+
+int Floored(int count, float multiplier)
+{
+    return static_cast<int>(std::floor(static_cast<float>(count) * multiplier));
+}
+
+CTask<> Await(CTween tween)
+{
+    co_await tween;
+}
+
+SParticleSource SourceOf(const CMissionTotalRewardPanel& panel)
+{
+    CObject* source = panel.TotalParticlesSource();
+    return source ? SParticleSource(*source) : SParticleSource();
+}
+
+} // namespace SuccessStateDetail
+
+void CMissionResultMenuSuccessStateVariant0::Inject(CEventSystem& eventSystem, ICtsProvider& ctsProvider, IAudioManager& audioManager,
+                                                    IEventBus& eventBus, IGameLoader& gameLoader,
+                                                    CMissionRewardHandlerDispatcher& missionRewardHandler,
+                                                    IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig)
+{
+    CBaseMissionResultMenuState::Inject(eventSystem, ctsProvider, audioManager, eventBus, gameLoader);
+    _missionRewardHandler = &missionRewardHandler;
+    _gameModeManager = &gameModeManager;
+    _remoteConfig = &remoteConfig;
+}
+
+void CMissionResultMenuSuccessStateVariant0::Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu)
+{
+    CBaseMissionResultMenuState::Initialize(resultsProvider, rootMenu);
+    _footerContent->Initialize(*_mainController);
+    _mainController->Initialize(*this);
+}
+
+std::vector<CMissionTotalRewardPanel*> CMissionResultMenuSuccessStateVariant0::Panels() const
+{
+    return {&*_leagueStarsRewardPanel, &*_headshotsRewardPanel, &*_normalRewardPanel, &*_bossRewardPanel, &*_buildRewardPanel};
+}
+
+void CMissionResultMenuSuccessStateVariant0::Show()
+{
+    SetActive(true);
+    auto results = ResultsProvider().GetResults();
+    auto mode = _gameModeManager->GetGameModeData<CGamePlayMode>();
+    if (auto* job = dynamic_cast<const CJobResultsData*>(results.get()))
+    {
+        InitializeJobData(*job);
+        if (mode)
+        {
+            _footerContent->RefreshJobData(mode);
+        }
+    }
+    else if (auto mission = std::dynamic_pointer_cast<const CMissionResultsData>(results))
+    {
+        InitializeData(mission);
+        ResultsProvider().RequestPlayStyle();
+        if (mode)
+        {
+            _footerContent->RefreshData(mode, mission);
+        }
+    }
+    else
+    {
+        LogError("Result is not of type CMissionResultsData.");
+        return;
+    }
+    CBaseMissionResultMenuState::Show();
+}
+
+void CMissionResultMenuSuccessStateVariant0::InitializeData(const std::shared_ptr<const CMissionResultsData>& data)
+{
+    _isJobResults = false;
+    _resultsData = data;
+    _normalReward = data->GetTotalRewardAmount();
+    _leagueStars.reset();
+    _bossReward.reset();
+    _normalRewardPanel->SetupRewardData(_normalReward.BaseReward);
+    _normalRewardPanel->SetActive(true);
+
+    auto mode = _gameModeManager->GetGameModeData<CGamePlayMode>();
+    // The headshot event's state 1 is "active"; the event itself has no owner in this build yet.
+    const bool eventActive = mode && static_cast<int>(mode->HeadshotManiaEventState().first) == 1;
+    const bool bonus = _remoteConfig->GetValue(ERemoteConfigKey::MissionRewardHeadshotBonusEnabled).BoolValue;
+    const int points = data->HeadshotProgress.second;
+    _headshotsRewardPanel->SetActive(eventActive && bonus && points > 0);
+    if (eventActive && bonus)
+    {
+        _headshotsRewardPanel->SetHeadshotPoints(points);
+    }
+
+    _leagueStars = SuccessStateDetail::FirstOf(data->BaseMissionRewards, EValueEntity::Star);
+    _leagueStarsRewardPanel->SetActive(_leagueStars != nullptr);
+    if (_leagueStars)
+    {
+        _leagueStarsRewardPanel->SetupRewardData(_leagueStars);
+    }
+    _bossReward = SuccessStateDetail::FirstOf(data->BaseMissionRewards, EValueEntity::HardCurrency);
+    _bossRewardPanel->SetActive(_bossReward != nullptr);
+    if (_bossReward)
+    {
+        _bossRewardPanel->SetupRewardData(_bossReward);
+    }
+    _buildReward = SuccessStateDetail::FirstOf(data->BaseMissionRewards, EValueEntity::BuildCurrency);
+    _buildRewardPanel->SetActive(_buildReward != nullptr);
+    if (_buildReward)
+    {
+        _buildRewardPanel->SetupRewardData(_buildReward);
+    }
+    _missionRewardHandler->SetReward(_normalReward, _bossReward, _leagueStars, _buildReward);
+}
+
+void CMissionResultMenuSuccessStateVariant0::InitializeJobData(const CJobResultsData& job)
+{
+    _isJobResults = true;
+    _resultsData.reset();
+    _normalReward = SSoftCurrencyBaseMissionReward{job.CareerXpReward, nullptr, nullptr, nullptr};
+    _bossReward.reset();
+    _leagueStars.reset();
+    _buildReward.reset();
+    _normalRewardPanel->SetupRewardData(job.CareerXpReward);
+    _normalRewardPanel->SetActive(true);
+    for (auto* panel : {&*_headshotsRewardPanel, &*_leagueStarsRewardPanel, &*_bossRewardPanel, &*_buildRewardPanel})
+    {
+        panel->SetActive(false);
+    }
+    _missionRewardHandler->SetReward(job.CareerXpReward);
+}
+
+CTask<> CMissionResultMenuSuccessStateVariant0::ProcessShowAnimation()
+{
+    using namespace SuccessStateDetail;
+    // The first wait is not the skip's: a tap then still ends in the final form, through the check afterwards.
+    co_await DelayUnscaled(0.2);
+    const CCancellationToken token = CtsAnimation() ? CtsAnimation()->Token() : CCancellationToken();
+    token.ThrowIfCancellationRequested();
+
+    auto& group = CanvasGroup();
+    TweenFloat(group, group.Alpha(), 1.0f, 0.12f, [&group](float alpha) { group.SetAlpha(alpha); }).SetUnscaled();
+    [](CTextWaveAnim& wave, CCancellationToken waveToken) -> CTask<>
+    {
+        co_await DelayUnscaled(0.12);
+        waveToken.ThrowIfCancellationRequested();
+        wave.Object().Transform().SetLocalScale(vec3(1));
+        co_await wave.PlayAnim();
+    }(*_textWaveAnim, token)
+                                                                 .OwnedBy(*this)
+                                                                 .Forget();
+
+    auto& table = _viewTableContent.CanvasGroup();
+    auto fade = TweenFloat(table, table.Alpha(), 1.0f, 0.2f, [&table](float alpha) { table.SetAlpha(alpha); })
+                    .SetEase(EEase::InOutSine)
+                    .SetUnscaled();
+    auto scale = TweenScale(_viewTableContent.RectTransform().Object().Transform(), 1.0f, 0.3f).SetEase(EEase::OutBack).SetUnscaled();
+    co_await WhenAll({Await(fade), Await(scale)}).CancelledBy(token);
+
+    for (auto* panel : Panels())
+    {
+        panel->SetVisibleTotalRewardText();
+    }
+    std::vector<CTask<>> counts;
+    counts.push_back(
+        _normalRewardPanel->TweenTotalRewardText(0, _normalReward.BaseReward ? _normalReward.BaseReward->Count() : 0, token, true, 0));
+    if (_bossRewardPanel->IsActive())
+    {
+        counts.push_back(_bossRewardPanel->TweenTotalRewardText(0, _bossReward->Count(), token, true, 0));
+    }
+    if (_headshotsRewardPanel->IsActive() && _resultsData)
+    {
+        counts.push_back(_headshotsRewardPanel->TweenTotalRewardText(0, _resultsData->HeadshotProgress.second, token, true, 0));
+    }
+    if (_leagueStarsRewardPanel->IsActive())
+    {
+        counts.push_back(_leagueStarsRewardPanel->TweenTotalRewardText(0, _leagueStars->Count(), token, true, 0));
+    }
+    if (_buildRewardPanel->IsActive())
+    {
+        counts.push_back(_buildRewardPanel->TweenTotalRewardText(0, _buildReward->Count(), token, true, 0));
+    }
+    co_await WhenAll(std::move(counts)).CancelledBy(token);
+
+    std::vector<CTask<>> underlines;
+    for (auto* panel : Panels())
+    {
+        if (panel->IsActive())
+        {
+            underlines.push_back(panel->TweenUnderlayTotalRewardText(token, 0.1f));
+        }
+    }
+    co_await WhenAll(std::move(underlines)).CancelledBy(token);
+    co_await _footerContent->ShowContentAsync(token).CancelledBy(token);
+}
+
+void CMissionResultMenuSuccessStateVariant0::OnShowAnimationInterrupted()
+{
+    CanvasGroup().SetAlpha(1);
+    _viewTableContent.KillTweens(false);
+    _viewTableContent.CanvasGroup().SetAlpha(1);
+    _viewTableContent.RectTransform().Object().Transform().SetLocalScale(vec3(1));
+    _textWaveAnim->Object().Transform().SetLocalScale(vec3(1));
+    for (auto* panel : Panels())
+    {
+        panel->OnShowAnimationInterrupted();
+    }
+    _footerContent->ShowImmediately();
+}
+
+void CMissionResultMenuSuccessStateVariant0::Hide()
+{
+    SetActive(false);
+    CanvasGroup().SetAlpha(0);
+    for (auto* panel : Panels())
+    {
+        panel->Hide();
+        panel->SetFillUnderline(0);
+    }
+    _textWaveAnim->Object().Transform().SetLocalScale(vec3(0));
+    _viewTableContent.CanvasGroup().SetAlpha(0);
+    _viewTableContent.RectTransform().Object().Transform().SetLocalScale(vec3(0.2f));
+    _footerContent->HideContent();
+    CBaseMissionResultMenuState::Hide();
+}
+
+void CNormalMissionMenuController::ReturnToMainMenu()
+{
+    _parentContent->ReturnToMainMenu();
+}
+
+void CNormalMissionMenuController::AddTotalRewards()
+{
+    using namespace SuccessStateDetail;
+    auto& state = *_parentContent;
+    state.MissionRewardHandler().ClaimReward({SourceOf(state.NormalRewardPanel()), SourceOf(state.BossRewardPanel()),
+                                              SourceOf(state.LeagueRewardPanel()), SourceOf(state.BuildRewardPanel())});
+}
+
+void CNormalMissionMenuController::TweenPanelRewardTexts(float multiplier)
+{
+    using namespace SuccessStateDetail;
+    auto& state = *_parentContent;
+    const int main = state.NormalReward().BaseReward ? state.NormalReward().BaseReward->Count() : 0;
+    if (state.IsJobResults())
+    {
+        state.NormalRewardPanel().TweenTotalRewardTextOnly(main, Floored(main, multiplier), {}).Forget();
+    }
+    else
+    {
+        state.NormalRewardPanel().TweenTotalRewardText(main, Floored(main, multiplier), {}, false, 0).Forget();
+    }
+    if (state.BossRewardPanel().IsActive())
+    {
+        const int boss = state.BossReward()->Count();
+        state.BossRewardPanel().TweenTotalRewardText(boss, Floored(boss, multiplier), {}, false, 0).Forget();
+    }
+    if (_remoteConfig->GetValue(ERemoteConfigKey::MissionRewardHeadshotBonusEnabled).BoolValue && state.HeadshotsRewardPanel().IsActive() &&
+        state.ResultsData())
+    {
+        const int heads = state.ResultsData()->HeadshotProgress.second;
+        state.HeadshotsRewardPanel().TweenTotalRewardText(heads, Floored(heads, multiplier), {}, false, 0).Forget();
+    }
+    if (state.LeagueRewardPanel().IsActive())
+    {
+        const int stars = state.LeagueStars()->Count();
+        state.LeagueRewardPanel().TweenTotalRewardText(stars, Floored(stars, multiplier), {}, false, 0).Forget();
+    }
+    if (state.BuildRewardPanel().IsActive())
+    {
+        const int build = state.BuildReward()->Count();
+        state.BuildRewardPanel().TweenTotalRewardText(build, Floored(build, multiplier), {}, false, 0).Forget();
+    }
+}
+
+void CNormalMissionMenuController::AddTotalRewardsWithMultiplier(float multiplier)
+{
+    using namespace SuccessStateDetail;
+    TweenPanelRewardTexts(multiplier);
+    auto& state = *_parentContent;
+    auto* variant = state.FooterContent().CurrentVariant();
+    if (!variant || variant->AbTestVariant() == 0)
+    {
+        state.MissionRewardHandler().ClaimRewardWithMultiplier({SourceOf(state.NormalRewardPanel()), SourceOf(state.BossRewardPanel()),
+                                                                SourceOf(state.LeagueRewardPanel()), SourceOf(state.BuildRewardPanel())},
+                                                               multiplier);
+        return;
+    }
+    auto holderOr = [](CObject* holder, const CMissionTotalRewardPanel& panel)
+    { return holder ? SParticleSource(*holder) : SourceOf(panel); };
+    state.MissionRewardHandler().ClaimRewardWithMultiplier({holderOr(variant->NormalRewardParticleHolder(), state.NormalRewardPanel()),
+                                                            holderOr(variant->BossRewardParticleHolder(), state.BossRewardPanel()),
+                                                            holderOr(variant->LeagueRewardParticleHolder(), state.LeagueRewardPanel()),
+                                                            SourceOf(state.BuildRewardPanel())},
+                                                           multiplier);
+}
+
+REGISTER_COMPONENT(CMissionResultMenuSuccessStateVariant0);
+REGISTER_COMPONENT(CNormalMissionMenuController);
+
+} // namespace Morvik

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/widgets/TextWaveAnim.h"
+#include "game/results/PlayerResultsData.h"
+#include "game/ui/missionresult/BaseMissionMenuController.h"
+#include "game/ui/missionresult/BaseMissionResultMenuState.h"
+#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/widgets/ViewContent.h"
+
+namespace Morvik
+{
+
+class CMissionResultMenuSuccessStateVariant0;
+class CMissionRewardHandlerDispatcher;
+class CMissionSuccessResultFooterContent;
+class IGameModeManager;
+class IRemoteConfig;
+
+/// The footer's controller on the success screen: books the claimed rewards with their particles starting at the
+/// screen's totals, and counts the totals up on a multiplied claim.
+class CNormalMissionMenuController final : public CBaseMissionMenuController
+{
+public:
+    void Inject(IRemoteConfig& remoteConfig) { _remoteConfig = &remoteConfig; }
+    void Initialize(CMissionResultMenuSuccessStateVariant0& state) { _parentContent = &state; }
+
+    bool IsDynamicMultiplierSupported() const override { return true; }
+    void ReturnToMainMenu() override;
+    void AddTotalRewardsWithMultiplier(float multiplier) override;
+    void AddTotalRewards() override;
+
+private:
+    void TweenPanelRewardTexts(float multiplier);
+
+    CMissionResultMenuSuccessStateVariant0* _parentContent = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+};
+
+/// A won mission in one reveal: the mission-complete wave, the reward totals counting up from 0 and the footer
+/// with its ways to take them. Showing it records the rewards as the player's unclaimed ones; the footer claims them.
+class CMissionResultMenuSuccessStateVariant0 final : public CBaseMissionResultMenuState
+{
+public:
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IAudioManager& audioManager,
+                OrvaneEngine::IEventBus& eventBus, IGameLoader& gameLoader, CMissionRewardHandlerDispatcher& missionRewardHandler,
+                IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig);
+
+    EMissionResultMenuState Type() const override { return EMissionResultMenuState::SuccessVariant0; }
+    void Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu) override;
+    void Show() override;
+    void Hide() override;
+
+    CMissionTotalRewardPanel& NormalRewardPanel() const { return *_normalRewardPanel; }
+    CMissionTotalRewardPanel& BossRewardPanel() const { return *_bossRewardPanel; }
+    CMissionTotalRewardPanel& HeadshotsRewardPanel() const { return *_headshotsRewardPanel; }
+    CMissionTotalRewardPanel& LeagueRewardPanel() const { return *_leagueStarsRewardPanel; }
+    CMissionTotalRewardPanel& BuildRewardPanel() const { return *_buildRewardPanel; }
+    const std::shared_ptr<const CMissionResultsData>& ResultsData() const { return _resultsData; }
+    const SSoftCurrencyBaseMissionReward& NormalReward() const { return _normalReward; }
+    const CRewardEntity& BossReward() const { return _bossReward; }
+    const CRewardEntity& LeagueStars() const { return _leagueStars; }
+    const CRewardEntity& BuildReward() const { return _buildReward; }
+    CMissionRewardHandlerDispatcher& MissionRewardHandler() const { return *_missionRewardHandler; }
+    CMissionSuccessResultFooterContent& FooterContent() const { return *_footerContent; }
+    bool IsJobResults() const { return _isJobResults; }
+
+protected:
+    Platform::CTask<> ProcessShowAnimation() override;
+    void OnShowAnimationInterrupted() override;
+
+private:
+    void InitializeData(const std::shared_ptr<const CMissionResultsData>& data);
+    void InitializeJobData(const CJobResultsData& job);
+    std::vector<CMissionTotalRewardPanel*> Panels() const;
+
+    Platform::CRef<OrvaneEngine::CTextWaveAnim> _textWaveAnim;
+    SViewContent _viewTableContent;
+    Platform::CRef<CMissionTotalRewardPanel> _normalRewardPanel;
+    Platform::CRef<CMissionTotalRewardPanel> _bossRewardPanel;
+    Platform::CRef<CMissionTotalRewardPanel> _headshotsRewardPanel;
+    Platform::CRef<CMissionTotalRewardPanel> _leagueStarsRewardPanel;
+    Platform::CRef<CMissionTotalRewardPanel> _buildRewardPanel;
+    Platform::CRef<CMissionSuccessResultFooterContent> _footerContent;
+    Platform::CRef<CNormalMissionMenuController> _mainController;
+    CMissionRewardHandlerDispatcher* _missionRewardHandler = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    std::shared_ptr<const CMissionResultsData> _resultsData;
+    SSoftCurrencyBaseMissionReward _normalReward;
+    CRewardEntity _bossReward;
+    CRewardEntity _leagueStars;
+    CRewardEntity _buildReward;
+    bool _isJobResults = false;
+
+    AUTHORED_FIELDS_EXTEND(CMissionResultMenuSuccessStateVariant0, CBaseMissionResultMenuState, _textWaveAnim, _viewTableContent,
+                           _normalRewardPanel, _bossRewardPanel, _headshotsRewardPanel, _leagueStarsRewardPanel, _buildRewardPanel,
+                           _footerContent, _mainController)
+};
+
+} // namespace Morvik
