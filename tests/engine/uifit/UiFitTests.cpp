@@ -155,4 +155,26 @@ TEST_F(CUiFitTest, TextsInAMenuDropTheStaticFlagWhileItAnimatesAndGetTheirOwnVal
     EXPECT_FALSE(flag("Static")); // the disabled one too: the extension sets every text below
 }
 
+TEST_F(CUiFitTest, OnlyATextWhoseScaleIsNotStaticRebuildsWhenAnAnimationScalesIt)
+{
+    CObject& root = Make("name: Screen\ncomponents: [{type: CRectTransform}, {type: CCanvas}]\nchildren:\n"
+                         "  - {name: Live, components: [{type: CRectTransform}, {type: CUiText, fields: {text: GO}}]}\n"
+                         "  - {name: Fixed, components: [{type: CRectTransform}, {type: CUiText, fields: {text: GO, "
+                         "isTextObjectScaleStatic: true}}]}\n");
+    Frame();
+    auto& live = root.FindChild("Live")->RequireComponent<CUiText>();
+    auto& fixed = root.FindChild("Fixed")->RequireComponent<CUiText>();
+    auto liveVersion = live.Version();
+    auto fixedVersion = fixed.Version();
+    Frame(); // nothing changed: nothing rebuilds
+    EXPECT_EQ(live.Version(), liveVersion);
+    for (CUiText* text : {&live, &fixed})
+    {
+        text->Object().Transform().SetLocalScale(vec3(1.5f));
+    }
+    Frame();
+    EXPECT_NE(live.Version(), liveVersion);
+    EXPECT_EQ(fixed.Version(), fixedVersion);
+}
+
 } // namespace UiFitTests
