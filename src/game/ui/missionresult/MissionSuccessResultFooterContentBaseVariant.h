@@ -61,9 +61,9 @@ protected:
 
 private:
     int _abTestVariant = 0;
-    Platform::CRef<Platform::CRectTransform> _bossRewardParticleHolder;
-    Platform::CRef<Platform::CRectTransform> _normalRewardParticleHolder;
-    Platform::CRef<Platform::CRectTransform> _leagueRewardParticleHolder;
+    Platform::COptionalRef<Platform::CRectTransform> _bossRewardParticleHolder;
+    Platform::COptionalRef<Platform::CRectTransform> _normalRewardParticleHolder;
+    Platform::COptionalRef<Platform::CRectTransform> _leagueRewardParticleHolder;
     bool _isClickedBefore = false;
     CMissionSuccessResultFooterContent* _parentContent = nullptr;
 
