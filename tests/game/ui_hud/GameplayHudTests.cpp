@@ -9,14 +9,21 @@
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/player/User.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/gameplay/DamageIndicator.h"
 #include "game/ui/gameplay/DamageIndicatorHandler.h"
 #include "game/ui/gameplay/GamePlayHud.h"
 #include "game/ui/gameplay/PlayerHitInfo.h"
+#include "game/ui/gameplay/ScopeZoomButtonPanel.h"
 #include "game/ui/gameplay/SkipBulletTimePanel.h"
+#include "game/ui/gameplay/UnzoomButtonPanel.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/pause/PauseMenu.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
@@ -373,6 +380,153 @@ TEST_F(CGameplayHudTest, TheHitPanelFadesInStaysThreeSecondsOnRealTimeAndHidesWi
     Cts.Cancel();
     Frame();
     EXPECT_EQ(info.Alpha(), 0);
+}
+
+TEST_F(CGameplayHudTest, TheZoomButtonStepsThroughTheLevelsAndKeepsTheChoice)
+{
+    const std::pair<float, const char*> formats[] = {{2, "2"}, {2.5f, "2.50"}, {2.0000001f, "2"}, {1.5f, "1.50"}};
+    for (auto [multiplier, text] : formats)
+    {
+        EXPECT_EQ(CScopeZoomButtonPanel::FormatDisplayMultiplier(multiplier), text) << multiplier;
+    }
+    StartMission();
+    auto& zoom = Find<CScopeZoomButtonPanel>();
+    auto& label = Part("Buttons/ScopeZoom/Level").RequireComponent<CUiText>();
+    ASSERT_TRUE(zoom.IsEnabled());
+    EXPECT_EQ(label.Text(), "1x");
+    std::vector<int> selected;
+    Player.Bus.Subscribe<CScopeZoomLevelSelectedSignal>([&](const CScopeZoomLevelSelectedSignal& s) { selected.push_back(s.Level); });
+    std::vector<std::string> labels;
+    for (int i = 0; i < 4; ++i)
+    {
+        Tap(WindowCentre(Part("Buttons/ScopeZoom")));
+        labels.push_back(label.Text());
+    }
+    EXPECT_EQ(selected, (std::vector<int>{2, 3, 1, 2}));
+    EXPECT_EQ(labels[0].back(), 'x');
+    EXPECT_EQ(labels[2], "1x");
+    EXPECT_EQ(User->GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::ScopeZoomLevel).IntValue(), 2);
+
+    // Switched off remotely: unseen and untouchable.
+    Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "0";
+    zoom.RefreshEnabledState();
+    EXPECT_EQ(Part("Buttons/ScopeZoom").RequireComponent<CCanvasGroup>().Alpha(), 0);
+    EXPECT_FALSE(Part("Buttons/ScopeZoom").RequireComponent<CCanvasGroup>().BlocksRaycasts());
+}
+
+TEST_F(CGameplayHudTest, TheUnzoomButtonShowsOnceZoomedInAndTellsTheTouchInputWhenHovered)
+{
+    CompleteTutorialMission();
+    StartMission();
+    auto& unzoom = Find<CUnzoomButtonPanel>();
+    std::vector<bool> hovered;
+    Player.Bus.Subscribe<CUnzoomButtonHoverSignal>([&](const CUnzoomButtonHoverSignal& s) { hovered.push_back(s.IsHovered); });
+    int requests = 0;
+    Player.Bus.Subscribe<CUnzoomRequestSignal>([&](const CUnzoomRequestSignal&) { ++requests; });
+
+    // Zooming out within the fallback time, before the scope is up, leaves it hidden.
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Seconds(0.4f);
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    Seconds(0.6f);
+    EXPECT_FALSE(unzoom.IsShown());
+
+    // Without a zoom end, the fallback shows it after 0.7 s.
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Seconds(0.75f);
+    EXPECT_TRUE(unzoom.IsShown());
+    Seconds(0.2f);
+    EXPECT_EQ(unzoom.Alpha(), 1);
+    Shot("hud_zoomed");
+    // A finger pressed on it: hovered, and released over it asks to zoom out.
+    vec2 at = WindowCentre(Part("Buttons/Unzoom"));
+    Input.Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
+    Frame();
+    Input.Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+    Frame();
+    EXPECT_EQ(requests, 1);
+    ASSERT_FALSE(hovered.empty());
+    EXPECT_TRUE(hovered.front());
+
+    // Bullet time hides it at once and brings it back after, while zoomed.
+    Player.Bus.Send(CBulletTimeSignal(true));
+    EXPECT_FALSE(unzoom.IsShown());
+    EXPECT_EQ(unzoom.Alpha(), 0);
+    Player.Bus.Send(CBulletTimeSignal(false));
+    EXPECT_TRUE(unzoom.IsShown());
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    Seconds(0.3f);
+    EXPECT_EQ(unzoom.Alpha(), 0);
+    EXPECT_FALSE(hovered.back());
+}
+
+TEST_F(CGameplayHudTest, TheUnzoomButtonNeverShowsInTheTutorialMission)
+{
+    StartMission();
+    auto& unzoom = Find<CUnzoomButtonPanel>();
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Player.Bus.Send(CZoomEndSignal(true));
+    Player.Bus.Send(CGunAnimateChanged(EGunAnimatorState::Aim));
+    Seconds(1.0f);
+    EXPECT_FALSE(unzoom.IsShown());
+}
+
+TEST_F(CGameplayHudTest, ThePauseMenuFreezesTheMissionRunsOnRealTimeAndResumesFromItsButton)
+{
+    CompleteTutorialMission();
+    StartMission();
+    auto& menus = Resolve<IMenuManager>();
+    const auto pause = static_cast<std::int32_t>(EMenuId::PauseMenu);
+    Tap(WindowCentre(Part("Buttons/Pause")));
+    Frames(2);
+    ASSERT_TRUE(menus.IsMenuActive(pause));
+    EXPECT_TRUE(Frozen);
+    EXPECT_TRUE(DragBlocked);
+    // The mission stands at time scale 0; the menu's animation does not.
+    Player.Scheduler.SetTimeScale(0);
+    auto& menu = dynamic_cast<CPauseMenu&>(menus.GetMenu(pause));
+    EXPECT_FALSE(menu.AreButtonsInteractable());
+    Seconds(1.0f);
+    EXPECT_TRUE(menu.AreButtonsInteractable());
+    // A campaign mission restarts for energy; the ad button is for side jobs.
+    EXPECT_TRUE(menu.Object().FindPath("Footer/Replay")->ActiveSelf());
+    EXPECT_FALSE(menu.Object().FindPath("Footer/ReplayForAd")->ActiveSelf());
+    ExpectTextsFit(menu.Object());
+    Shot("pause_menu");
+
+    Tap(WindowCentre(*menu.Object().FindPath("Footer/Resume")));
+    Seconds(0.5f);
+    EXPECT_FALSE(menus.IsMenuActive(pause));
+    EXPECT_FALSE(Frozen);
+    EXPECT_FALSE(DragBlocked);
+    Player.Scheduler.SetTimeScale(1);
+
+    // Leaving tells the mission before the main menu starts loading.
+    Tap(WindowCentre(Part("Buttons/Pause")));
+    Seconds(1.0f);
+    std::vector<std::string> order;
+    Player.Bus.Subscribe<CMissionLeftSignal>([&](const CMissionLeftSignal&) { order.push_back("left"); });
+    Tap(WindowCentre(*menu.Object().FindPath("Footer/Leave")));
+    ASSERT_EQ(Loader.Loads.size(), 1u);
+    EXPECT_EQ(Loader.Loads.front().first, EGameMode::MainMenu);
+    EXPECT_EQ(order, std::vector<std::string>{"left"});
+}
+
+TEST_F(CGameplayHudTest, ThePauseMenuNeverFreezesADuelAndClosesWhenItEnds)
+{
+    CompleteTutorialMission();
+    StartMission(true);
+    auto& menus = Resolve<IMenuManager>();
+    const auto pause = static_cast<std::int32_t>(EMenuId::PauseMenu);
+    Tap(WindowCentre(Part("Buttons/Pause")));
+    Seconds(1.0f);
+    ASSERT_TRUE(menus.IsMenuActive(pause));
+    EXPECT_EQ(FreezeSignals, 0);
+    EXPECT_TRUE(DragBlocked);
+    Player.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType{}));
+    Seconds(1.0f);
+    EXPECT_FALSE(menus.IsMenuActive(pause));
+    EXPECT_EQ(FreezeSignals, 0);
 }
 
 } // namespace HudTests

@@ -118,6 +118,7 @@ void CHudTestProjectInstaller::InstallBindings()
     Container().Bind<CUserInfo>().FromInstance(test.User->Info());
     Container().Bind<IUnlockConditionManager>().FromInstance(test.Player.Get<IUnlockConditionManager>());
     Container().Bind<IGameLoader>().FromInstance(test.Loader);
+    Container().Bind<ServerData::CScopeZoomConfig>().FromInstance(test.ScopeZoom);
     Container().Bind<CGameModeFactory>().FromInstance(*test.ModeFactory);
 }
 
@@ -151,6 +152,9 @@ CHudTest::CHudTest()
     CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
     CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
     AddSprites(Ui.Sprites());
+    // As the shipped remote configuration has them.
+    Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "1";
+    Player.Remote.Overrides[ERemoteConfigKey::UnzoomButtonEnabled] = "true";
     User = &Player.Start();
     ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), Player.Tables.PlayModes, MissionVariants,
                                                      Player.Resources, Player.Remote, *User);
@@ -158,7 +162,7 @@ CHudTest::CHudTest()
         [this](ELogSeverity severity, std::string_view line)
         {
             // The result screen, which the menus open when a mission ends, is not part of these scenes.
-            if (severity == ELogSeverity::Error && line.find("opening menu MissionResultMenu: No menu reference") == std::string_view::npos)
+            if (severity == ELogSeverity::Error && line.find("MissionResultMenu: No menu reference") == std::string_view::npos)
             {
                 Errors.emplace_back(line);
             }

@@ -3,6 +3,7 @@
 // The base scene's HUD layer and menus in an offscreen window, with a player model, the game's texts and sprites,
 // and fakes of the game modes and the sound.
 
+#include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/bundles/IBundleManager.h"
@@ -234,6 +235,7 @@ protected:
     bool Frozen = false;
     CRecordingGameLoader Loader;
     ServerData::CMissionVariants MissionVariants;
+    ServerData::CScopeZoomConfig ScopeZoom;
     std::unique_ptr<CGameModeFactory> ModeFactory;
     CUser* User = nullptr;
     CScene* Scene = nullptr;

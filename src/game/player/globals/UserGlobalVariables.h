@@ -5,6 +5,7 @@
 #include "platform/core/OrderedMap.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Morvik
 {
@@ -22,10 +23,14 @@ public:
 
     void SetValue(std::int64_t value) { _value = value; }
     void AddValue(std::int64_t n) { _value += n; }
+    /// A variable kept as text (lists of tokens).
+    const std::string& StringValue() const { return _text; }
+    void SetStringValue(std::string text) { _text = std::move(text); }
 
 private:
     ServerData::EGlobalVariable _id;
     std::int64_t _value = 0;
+    std::string _text;
 };
 
 /// A global variable was changed.
@@ -47,6 +52,7 @@ public:
     void SetVariable(ServerData::EGlobalVariable id, bool value) { SetVariable(id, static_cast<std::int64_t>(value ? 1 : 0)); }
     void SetVariable(ServerData::EGlobalVariable id, std::int64_t value) { GetOrCreate(id).SetValue(value); }
     void IncrementValue(ServerData::EGlobalVariable id) { GetOrCreate(id).AddValue(1); }
+    void SetStringVariable(ServerData::EGlobalVariable id, std::string text) { GetOrCreate(id).SetStringValue(std::move(text)); }
 
 private:
     Platform::COrderedMap<ServerData::EGlobalVariable, CGlobalVariable> _variables;

@@ -1,0 +1,205 @@
+#include "game/ui/gameplay/ScopeZoomButtonPanel.h"
+
+#include "data/campaign/gameplay/ScopeZoomConfig.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/InputSignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/messages/TutorialTargets.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/ui/gameplay/HudPanel.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+
+#include <cmath>
+
+namespace Morvik
+{
+
+using namespace Platform;
+using ServerData::EGlobalVariable;
+
+REGISTER_COMPONENT(CScopeZoomButtonPanel);
+
+void CScopeZoomButtonPanel::Inject(ServerData::CScopeZoomConfig& scopeZoomConfig, IGameModeManager& gameModeManager,
+                                   IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus, CUser& user)
+{
+    _scopeZoomConfig = &scopeZoomConfig;
+    _gameModeManager = &gameModeManager;
+    _remoteConfig = &remoteConfig;
+    _eventBus = &eventBus;
+    _user = &user;
+}
+
+void CScopeZoomButtonPanel::Initialize()
+{
+    _zoomButton->SetAction([this] { OnZoomButtonClick(); });
+    _eventBus->Subscribe(this, &CScopeZoomButtonPanel::OnGameModeActivated);
+    _eventBus->Subscribe(this, &CScopeZoomButtonPanel::OnLoadingScreenHidden);
+    _eventBus->Subscribe(this, &CScopeZoomButtonPanel::OnGlobalVariableChanged);
+    _eventBus->Subscribe(this, &CScopeZoomButtonPanel::OnMissionEnd);
+    _eventBus->Subscribe(this, &CScopeZoomButtonPanel::OnZoomSwitch);
+    RefreshEnabledState();
+}
+
+void CScopeZoomButtonPanel::RefreshEnabledState()
+{
+    _isEnabled = _remoteConfig->GetValue(ERemoteConfigKey::ScopeZoomVariant).IntValue != 0;
+    SetEnableCanvasGroup(*_canvasGroup, _isEnabled);
+    RefreshLevelText();
+}
+
+void CScopeZoomButtonPanel::OnPointerEnter(SPointerEventData&)
+{
+    SetHovered(true);
+}
+
+void CScopeZoomButtonPanel::OnPointerExit(SPointerEventData&)
+{
+    SetHovered(false);
+}
+
+void CScopeZoomButtonPanel::SetHovered(bool hovered)
+{
+    if (hovered == _isHovered)
+    {
+        return;
+    }
+    _isHovered = hovered;
+    _eventBus->Send(CScopeZoomButtonHoverSignal(hovered));
+}
+
+void CScopeZoomButtonPanel::OnGameModeActivated(const CGameModeActivatedSignal& signal)
+{
+    TryHideHand();
+    if (signal.GameMode && signal.GameMode->Id() == EGameMode::GamePlay)
+    {
+        RefreshEnabledState();
+    }
+}
+
+void CScopeZoomButtonPanel::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
+{
+    TryActivateHand();
+}
+
+void CScopeZoomButtonPanel::OnMissionEnd(const CMissionEndSignal&)
+{
+    TryHideHand();
+}
+
+void CScopeZoomButtonPanel::OnZoomSwitch(const CZoomSwitchSignal& signal)
+{
+    if (signal.IsZoomIn)
+    {
+        TryHideHand();
+    }
+}
+
+void CScopeZoomButtonPanel::OnGlobalVariableChanged(const CGlobalVariableChangedSignal& signal)
+{
+    if (signal.Id == EGlobalVariable::ScopeZoomLevel)
+    {
+        RefreshLevelText();
+    }
+}
+
+int CScopeZoomButtonPanel::GetCurrentLevel() const
+{
+    return _scopeZoomConfig->ClampLevel(_user->GlobalVariables().GetOrCreate(EGlobalVariable::ScopeZoomLevel).IntValue());
+}
+
+void CScopeZoomButtonPanel::RefreshLevelText()
+{
+    float multiplier = _scopeZoomConfig->GetZoomOption(GetCurrentLevel()).DisplayMultiplier;
+    _levelText->SetValue(FormatDisplayMultiplier(multiplier) + "x");
+}
+
+std::string CScopeZoomButtonPanel::FormatDisplayMultiplier(float multiplier)
+{
+    float whole = std::round(multiplier);
+    float tolerance = 1e-6f * std::max(std::abs(multiplier), std::abs(whole));
+    if (std::abs(multiplier - whole) <= tolerance)
+    {
+        return std::to_string(static_cast<int>(whole));
+    }
+    return FormatNumber(multiplier, "F2");
+}
+
+void CScopeZoomButtonPanel::OnZoomButtonClick()
+{
+    int next = _scopeZoomConfig->GetNextLevel(GetCurrentLevel());
+    _user->GlobalVariables().SetVariable(EGlobalVariable::ScopeZoomLevel, static_cast<std::int64_t>(next));
+    // The player's variables do not announce their changes yet, so the label is brought up to date here too.
+    RefreshLevelText();
+    _eventBus->Send(CScopeZoomLevelSelectedSignal(next));
+    TryHideHand();
+}
+
+std::string CScopeZoomButtonPanel::GetMissionToken(const ServerData::CMissionId& missionId)
+{
+    return Format("{0}_{1}", static_cast<int>(missionId.Id()), static_cast<int>(missionId.VariantId()));
+}
+
+bool CScopeZoomButtonPanel::WasHandShown(const ServerData::CMissionId& missionId) const
+{
+    const std::string& shown = _user->GlobalVariables().GetOrCreate(EGlobalVariable::ScopeZoomHandShownMissions).StringValue();
+    const std::string token = GetMissionToken(missionId);
+    for (std::string_view rest = shown; !rest.empty();)
+    {
+        auto end = rest.find(';');
+        if (rest.substr(0, end) == token)
+        {
+            return true;
+        }
+        if (end == std::string_view::npos)
+        {
+            break;
+        }
+        rest.remove_prefix(end + 1);
+    }
+    return false;
+}
+
+void CScopeZoomButtonPanel::MarkHandShown(const ServerData::CMissionId& missionId)
+{
+    auto& variables = _user->GlobalVariables();
+    const std::string& shown = variables.GetOrCreate(EGlobalVariable::ScopeZoomHandShownMissions).StringValue();
+    std::string token = GetMissionToken(missionId);
+    variables.SetStringVariable(EGlobalVariable::ScopeZoomHandShownMissions, shown.empty() ? token : shown + ";" + token);
+}
+
+void CScopeZoomButtonPanel::TryActivateHand()
+{
+    if (_isHandActive || !_isEnabled)
+    {
+        return;
+    }
+    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    if (!mission || !_scopeZoomConfig->IsTutorialHandMission(mission->MissionId()) || WasHandShown(mission->MissionId()))
+    {
+        return;
+    }
+    // Marked when shown, not when used: the hand comes once per mission for the player's lifetime.
+    MarkHandShown(mission->MissionId());
+    _isHandActive = true;
+    auto target = std::make_shared<CTutorialRectTarget>(Object().RequireComponent<CRectTransform>());
+    _eventBus->Send(CShowTutorialHandSignal(target).SetAnchoredOffset(_tutorialHandOffset.x, _tutorialHandOffset.y).SetFlipX());
+}
+
+void CScopeZoomButtonPanel::TryHideHand()
+{
+    if (!_isHandActive)
+    {
+        return;
+    }
+    _isHandActive = false;
+    _eventBus->Send(CHideTutorialHandSignal{});
+}
+
+} // namespace Morvik

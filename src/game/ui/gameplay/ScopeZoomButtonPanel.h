@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/graphics/UiGraphic.h"
+
+#include <string>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace ServerData
+{
+class CMissionId;
+class CScopeZoomConfig;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CUser;
+class IGameModeManager;
+class IRemoteConfig;
+struct CGameModeActivatedSignal;
+struct CGlobalVariableChangedSignal;
+struct CLoadingScreenHiddenSignal;
+struct CMissionEndSignal;
+struct CZoomSwitchSignal;
+
+/// The scope's magnification button: each tap steps to the next level (1x, 2x, 3x, then 1x), which the player keeps
+/// across missions. A touch released over it fires no shot. In the missions that teach it, a hand points at it once.
+class CScopeZoomButtonPanel final : public Platform::CComponent,
+                                    public Platform::IPointerEnterHandler,
+                                    public Platform::IPointerExitHandler,
+                                    public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(ServerData::CScopeZoomConfig& scopeZoomConfig, IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig,
+                OrvaneEngine::IEventBus& eventBus, CUser& user);
+    void Initialize() override;
+    void OnPointerEnter(Platform::SPointerEventData& data) override;
+    void OnPointerExit(Platform::SPointerEventData& data) override;
+
+    void RefreshEnabledState();
+    int GetCurrentLevel() const;
+    bool IsEnabled() const { return _isEnabled; }
+    bool IsHandActive() const { return _isHandActive; }
+    static std::string FormatDisplayMultiplier(float multiplier);
+    static std::string GetMissionToken(const ServerData::CMissionId& missionId);
+
+private:
+    void SetHovered(bool hovered);
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
+    void OnLoadingScreenHidden(const CLoadingScreenHiddenSignal& signal);
+    void OnGlobalVariableChanged(const CGlobalVariableChangedSignal& signal);
+    void OnMissionEnd(const CMissionEndSignal& signal);
+    void OnZoomSwitch(const CZoomSwitchSignal& signal);
+    void RefreshLevelText();
+    void OnZoomButtonClick();
+    void TryActivateHand();
+    void TryHideHand();
+    bool WasHandShown(const ServerData::CMissionId& missionId) const;
+    void MarkHandShown(const ServerData::CMissionId& missionId);
+
+    Platform::CRef<OrvaneEngine::CUiButton> _zoomButton;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _levelText;
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+    Platform::vec2 _tutorialHandOffset{0};
+
+    ServerData::CScopeZoomConfig* _scopeZoomConfig = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    bool _isHandActive = false;
+    bool _isHovered = false;
+    bool _isEnabled = false;
+
+    AUTHORED_FIELDS(CScopeZoomButtonPanel, _zoomButton, _levelText, _canvasGroup, _tutorialHandOffset)
+};
+
+} // namespace Morvik
