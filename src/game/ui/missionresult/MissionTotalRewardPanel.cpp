@@ -156,18 +156,7 @@ CTask<> CMissionTotalRewardPanel::TweenTotalRewardTextOnly(int from, int to, CCa
 
 CTask<> CMissionTotalRewardPanel::CountUp(int from, int to, float delay)
 {
-    auto& text = _totalRewardText->Object().Transform();
-    co_await TweenInt(*this, from, to, TextAnimDuration,
-                      [this, &text](int value)
-                      {
-                          SetTotalReward(value);
-                          if (!text.Object().IsDestroyed())
-                          {
-                              TweenPunchScale(text, vec3(0.08f), 0.1f, {.Vibrato = 0, .Elasticity = 0}).SetUnscaled();
-                          }
-                      })
-        .SetDelay(delay)
-        .SetUnscaled();
+    co_await TweenInt(*this, from, to, TextAnimDuration, [this](int value) { SetTotalReward(value); }).SetDelay(delay).SetUnscaled();
 }
 
 CTask<> CMissionTotalRewardPanel::TweenUnderlayTotalRewardText(CCancellationToken token, float delay)

@@ -1,0 +1,200 @@
+#include "MissionResultTestSupport.h"
+
+#include "data/values/ConsumableValueEntity.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "engine/translation/DeviceLanguage.h"
+#include "engine/translation/LanguageFiles.h"
+#include "engine/translation/Translation.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/mission/EMissionFailedType.h"
+#include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
+#include "game/player/User.h"
+#include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/ui/missionresult/MissionResultMenu.h"
+#include "game/ui/missionresult/MissionResultsSource.h"
+#include "platform/app/Application.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/text/UiText.h"
+#include "support/game/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace ResultTests
+{
+namespace
+{
+
+SApplicationSettings ShotWindow()
+{
+    SApplicationSettings settings;
+    settings.Window.Headless = true;
+    settings.Window.Width = 540;
+    settings.Window.Height = 960;
+    return settings;
+}
+
+/// The result screens drawn in an offscreen window with the game's texts and sprites.
+class CResultShotsTest : public testing::Test
+{
+protected:
+    CResultShotsTest()
+    {
+        CTranslation::SetDestroyed(false);
+        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        CLanguageFiles::AddFolder(World.Resources, std::filesystem::path(ContentFolder()) / "texts");
+        auto& atlas = App.Ui().Sprites();
+        const std::string content = ContentFolder();
+        for (const char* sprite : {"panel", "button_amber", "button_green", "button_slate"})
+        {
+            atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
+        }
+        for (const char* icon : {"soft_cash", "hard_gold", "energy"})
+        {
+            atlas.AddFile(std::string("icons/") + icon, content + "/icons/" + icon + ".svg");
+        }
+        for (const char* sprite : {"blood_edge", "broken_glass", "skull", "underline", "star", "build", "career_xp", "headshot"})
+        {
+            atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg");
+        }
+        // The reward handlers' own small world: no player model is drawn here.
+        _player.Bind<IEventBus>().FromInstance(Bus);
+        _player.Bind<CUnclaimedMissionRewards>().FromInstance(_unclaimed);
+        _player.Bind<CUser>().FromInstance(_user);
+        _rewards.Initialize();
+        _services.Bus = &Bus;
+        _services.Audio = &Audio;
+        _services.Translation = &*CTranslation::Instance();
+        _services.Remote = &Remote;
+        _services.BindPlayer = [this](CContainer& container) { container.Bind<CMissionRewardHandlerDispatcher>().FromInstance(_rewards); };
+        World.Attach(_services);
+        SResultServices::Current = &_services;
+        CLog::SetListener(
+            [this](ELogSeverity severity, std::string_view line)
+            {
+                if (severity == ELogSeverity::Error)
+                {
+                    Errors.emplace_back(line);
+                }
+            });
+        Bus.AddTaskHandler<COpenFullscreenMenuRequest>([](const COpenFullscreenMenuRequest&) {});
+        Bus.AddTaskHandler<CCloseFullscreenMenuRequest>([](const CCloseFullscreenMenuRequest&) {});
+        auto& project = App.Scenes().Persistent().CreateObject("ProjectContext");
+        project.AddComponent<CProjectContext>();
+        project.AddComponent<CResultProjectInstaller>();
+        OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+        Frames(1);
+        World.Load(App.Scenes());
+        Frames(2);
+        World.Resolve<CMissionResultsSource>().SetProvider([this]() -> IPlayerResultsProvider* { return &World.Results; });
+    }
+    ~CResultShotsTest() override
+    {
+        for (auto* scene : App.Scenes().Scenes())
+        {
+            if (scene != &App.Scenes().Persistent())
+            {
+                App.Scenes().Unload(*scene);
+            }
+        }
+        App.Scenes().Persistent().DestroyAll();
+        App.Scenes().Persistent().FlushDestroyed();
+        CDeviceLanguage::OverrideLocale(std::nullopt);
+        CLog::SetListener({});
+        SResultServices::Current = nullptr;
+        EXPECT_EQ(Errors, std::vector<std::string>{});
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            App.Step(1.0f / 60.0f);
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Shot(const std::string& name)
+    {
+        const char* folder = std::getenv("MORVIK_SHOTS");
+        std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
+        std::filesystem::create_directories(path);
+        std::string file = (path / (name + ".png")).string();
+        App.Renderer().DrawFrame();
+        App.Renderer().SaveScreenshot(file);
+        std::printf("shot: %s\n", file.c_str());
+    }
+    /// Every visible text fits its box and came from the language file.
+    void ExpectTextsFit()
+    {
+        for (auto* text : World.Menu().Object().GetComponentsInChildren<CUiText>(false))
+        {
+            EXPECT_FALSE(text->IsClipped()) << text->Object().Name() << ": " << text->Text();
+            EXPECT_EQ(text->Text().find("MissionResult."), std::string::npos) << text->Text();
+            EXPECT_EQ(text->Text().find("MissionFailed."), std::string::npos) << text->Text();
+        }
+    }
+    void End(EMissionResultType result, EMissionFailedType failed, ServerData::EMissionType type)
+    {
+        World.Modes.Current = MakeGamePlayMode(type);
+        Bus.Send(CMissionEndSignal(result, failed));
+        Frames(1);
+    }
+
+    CApplication App{ShotWindow()};
+    CRootEventBus Bus;
+    MorvikTest::CFakeAudio Audio;
+    MorvikTest::CFakeRemoteConfig Remote;
+    CResultScene World;
+    CEngineHost Host{App.Loop(), World.Resources};
+    std::vector<std::string> Errors;
+
+private:
+    CContainer _player;
+    CUnclaimedMissionRewards _unclaimed{Bus};
+    CUser _user;
+    CMissionRewardHandlerDispatcher _rewards{_player};
+    SResultServices _services;
+};
+
+TEST_F(CResultShotsTest, EachStateDrawsWhole)
+{
+    End(EMissionResultType::Failed, EMissionFailedType::Died, ServerData::EMissionType::Normal);
+    Seconds(1.6f);
+    ExpectTextsFit();
+    Shot("mission_failed");
+    World.Manager().KillAllMenus();
+    Frames(1);
+
+    auto results = std::make_shared<CMissionResultsData>();
+    results->BaseMissionRewards = {ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::SoftCurrency, 1250),
+                                   ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::HardCurrency, 5),
+                                   ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::Star, 12)};
+    World.Results.Results = results;
+    End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Normal);
+    Seconds(3.5f);
+    ExpectTextsFit();
+    Shot("mission_success");
+    World.Manager().KillAllMenus();
+    Frames(1);
+
+    // A later mission offers the ad multiplier.
+    Remote.Overrides[ERemoteConfigKey::RewardedAdMultiplierRequiredMission] = "0";
+    End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Bosses);
+    Seconds(3.5f);
+    ExpectTextsFit();
+    Shot("mission_success_ad");
+}
+
+} // namespace
+} // namespace ResultTests
