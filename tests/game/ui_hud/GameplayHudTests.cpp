@@ -275,7 +275,11 @@ TEST_F(CGameplayHudTest, TheHudOverTheMissionLooksFinished)
     StartMission();
     Player.Bus.Send(CUpdateAmmoSignal(3, 5));
     Health(96, true);
+    Player.Bus.Send(CShootSignal(false));
+    Player.Bus.Send(CTargetHitSignal::OnAgentHit({}, ServerData::EBodyPart::Head, EDamageSourceType::Player, EAgentState::AlertMoving, {},
+                                                 EAgentState::Dead, {}, EAgentType::Combatant, {}, 143.6f, false, false));
     Seconds(1.0f);
+    EXPECT_EQ(Part("Buttons/ScopeZoom").RequireComponent<CCanvasGroup>().Alpha(), 1);
     ExpectTextsFit(Hud().Object());
     Shot("hud_gameplay");
 }
