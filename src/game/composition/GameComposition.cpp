@@ -14,6 +14,7 @@
 #include "engine/lifecycle/SceneContext.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/translation/LanguageFiles.h"
 #include "game/composition/AppTeardown.h"
 #include "game/composition/BaseSceneInstaller.h"
 #include "game/input/KeyInputs.h"
@@ -176,6 +177,8 @@ void CGameComposition::Start()
         }
     }
     _resources = std::make_unique<OrvaneEngine::CBuiltInResources>();
+    // The language files, which every text on screen reads, the loading screen's first.
+    OrvaneEngine::CLanguageFiles::AddFolder(*_resources, _settings.ContentFolder / "texts");
     _host = std::make_unique<OrvaneEngine::CEngineHost>(_application.Loop(), *_resources);
 
     _teardown = std::make_unique<CAppTeardown>(_application, *_host);
