@@ -1,4 +1,5 @@
 #include "game/composition/BaseSceneInstaller.h"
+#include "game/ui/missionresult/MissionResultInstall.h"
 
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "game/actors/ActorsInstaller.h"
@@ -130,6 +131,7 @@ void CBaseSceneInstaller::InstallBindings()
     container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();
     CConnectingScreenInstallerExtension::InstallGameLoader(container);
     InstallMissionBase(container);
+    InstallMissionResult(container);
 }
 
 void CGameplaySceneInstaller::InstallBindings()
@@ -148,6 +150,7 @@ void CGameplaySceneInstaller::InstallBindings()
             container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
         }
         InstallGun(container, scene);
+        InstallMissionResultLink(container);
         InstallActors(container, scene);
     }
     InstallMission(container, scene);

@@ -14,7 +14,11 @@ void InstallMissionResult(Platform::CContainer& container)
 
 void InstallMissionResultLink(Platform::CContainer& container)
 {
-    container.Bind<CMissionResultsSourceLink>().AsSingle().NonLazy();
+    // A gameplay scene without the gun has no results of its own to lend.
+    if (container.HasBinding(typeid(CPlayerResultsDispatcher), false))
+    {
+        container.Bind<CMissionResultsSourceLink>().AsSingle().NonLazy();
+    }
 }
 
 } // namespace Morvik
