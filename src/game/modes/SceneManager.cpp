@@ -3,6 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/reset/ResetGameSignal.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/SceneConfig.h"
 #include "game/modes/WaitingScreenProvider.h"
@@ -68,6 +69,8 @@ void CSceneManager::Initialize()
     {
         OnEngineSceneLoaded(*active);
     }
+    // A reset, for an exit or a restart, takes the game back to the empty scene at once.
+    _eventBus.Subscribe<OrvaneEngine::CResetGameSignal>(*this, [this](const OrvaneEngine::CResetGameSignal&) { ResetGame(); });
 }
 
 void CSceneManager::OnObjectDestroy()

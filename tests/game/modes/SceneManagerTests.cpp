@@ -1,4 +1,5 @@
 #include "ModesFixture.h"
+#include "engine/reset/ResetGameSignal.h"
 
 #include "game/input/InputLock.h"
 #include "game/modes/GameModeCts.h"
@@ -74,6 +75,17 @@ TEST_F(CModesTest, AResetLeavesOnlyTheBlankSceneAndNoInputLock)
     CInputLock lock("Menu", EInputLockLayer::Menu, false);
     Events->AddInputLocker(lock);
     SceneManager.ResetGame();
+    Frame();
+    EXPECT_FALSE(Events->IsInputLocked());
+    EXPECT_EQ(SceneManager.LoadedScenes(), std::vector<std::string>{CSceneManager::BlankSceneName});
+}
+
+TEST_F(CModesTest, TheResetSignalOfAnExitOrARestartResetsTheGame)
+{
+    (void)Load(std::make_shared<CMainMenuGameMode>());
+    CInputLock lock("Menu", EInputLockLayer::Menu, false);
+    Events->AddInputLocker(lock);
+    Bus.Send(OrvaneEngine::CResetGameSignal());
     Frame();
     EXPECT_FALSE(Events->IsInputLocked());
     EXPECT_EQ(SceneManager.LoadedScenes(), std::vector<std::string>{CSceneManager::BlankSceneName});
