@@ -142,6 +142,13 @@ TEST_F(CExitAppHandlerTest, AfterTheApplicationQuitsOrTheHandlerEndsExitDoesNoth
     EXPECT_EQ(Teardown.Log.size(), 1u);
 }
 
+TEST_F(CExitAppHandlerTest, AHandlerThatHasEndedCountsAsExiting)
+{
+    Handler.Object().Destroy();
+    EXPECT_TRUE(Handler.IsExiting());
+    EXPECT_EQ(Resets, 0);
+}
+
 TEST_F(CExitAppHandlerTest, AFailingResetListenerStopsTheShutdownBeforeItStarts)
 {
     Bus.Subscribe<CResetGameSignal>([](const CResetGameSignal&) { throw std::runtime_error("listener failed"); });
