@@ -58,11 +58,11 @@ void CAppTeardown::DestroyAllSceneObjects(const Platform::CObject& kept)
 
 void CAppTeardown::DestroyPersistentScene(const Platform::CObject& kept)
 {
-    // The project context stays for the two steps after this one: its bundle manager unloads the bundles, and then
-    // it goes itself.
+    // The project context goes here with the rest, so that nothing of the project (the scene manager's loads among
+    // it) outlives the framework it calls.
     for (Platform::CObject* root : kept.Scene().Roots())
     {
-        if (root != &kept && !root->IsDestroyed() && !root->GetComponent<OrvaneEngine::CProjectContext>())
+        if (root != &kept && !root->IsDestroyed())
         {
             root->Destroy();
         }
@@ -71,6 +71,11 @@ void CAppTeardown::DestroyPersistentScene(const Platform::CObject& kept)
 
 void CAppTeardown::UnloadAllBundles()
 {
+    // The bundles went with the project context and its bundle manager, unless something kept the context.
+    if (!FindProjectContext())
+    {
+        return;
+    }
     auto& bundles = Project().Resolve<OrvaneEngine::IBundleManager>();
     for (std::int32_t bundleId : Project().Resolve<IMorvikBundleManager>().GetAllBundles())
     {
@@ -81,18 +86,31 @@ void CAppTeardown::UnloadAllBundles()
     }
 }
 
-void CAppTeardown::DestroyProjectContext()
+OrvaneEngine::CProjectContext* CAppTeardown::FindProjectContext() const
 {
-    // Found among the loaded scenes: asking the host for it would make a new one once it is gone.
+    // Looked for among the loaded scenes: asking the host for it would make a new one once it is gone.
     for (Platform::CScene* scene : _host.Scenes().Scenes())
     {
         for (Platform::CObject* root : scene->Roots())
         {
-            if (!root->IsDestroyed() && root->GetComponentInChildren<OrvaneEngine::CProjectContext>(true))
+            if (root->IsDestroyed())
             {
-                root->Destroy();
+                continue;
+            }
+            if (auto* context = root->GetComponentInChildren<OrvaneEngine::CProjectContext>(true))
+            {
+                return context;
             }
         }
+    }
+    return nullptr;
+}
+
+void CAppTeardown::DestroyProjectContext()
+{
+    if (auto* context = FindProjectContext())
+    {
+        context->Object().Destroy();
     }
 }
 

@@ -11,7 +11,8 @@ class CContainer;
 namespace OrvaneEngine
 {
 class CEngineHost;
-}
+class CProjectContext;
+} // namespace OrvaneEngine
 
 namespace Morvik
 {
@@ -36,6 +37,7 @@ public:
 
 private:
     Platform::CContainer& Project() const;
+    OrvaneEngine::CProjectContext* FindProjectContext() const;
 
     Platform::CApplication& _application;
     OrvaneEngine::CEngineHost& _host;

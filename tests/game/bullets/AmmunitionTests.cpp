@@ -176,7 +176,14 @@ TEST_F(CAmmunitionTest, EachAmmoStopsWhereItShould)
     };
     for (const auto& test : cases)
     {
-        Scene.DestroyAll();
+        // Only the previous case's line goes: the muzzle, kill camera and pool are the fixture's.
+        for (CObject* root : Scene.Roots())
+        {
+            if (root != Muzzle && root != &Controller->Object() && root != &Pool->Object())
+            {
+                root->Destroy();
+            }
+        }
         Scene.FlushDestroyed();
         Line.Buffer.clear();
         Line.Add<CFakeSurface>(5, "Wall").ShootThrough = test.WallShootThrough;

@@ -83,6 +83,9 @@ TEST_F(CModesTest, AHoldThatNeverEndsKeepsTheCurtainUpForThreeRealSecondsEvenWit
     EXPECT_EQ(Screen.Calls.back(), "hide");
     EXPECT_FALSE(never.IsDone());
     Scheduler.SetTimeScale(1.0f);
+    // The hold is let go at last, so its task ends rather than waiting past the test.
+    never.SetResult();
+    Frames(2);
 }
 
 // A load that fails must not leave the player behind a curtain and a full-screen lock for good.
