@@ -222,7 +222,8 @@ public:
             {
                 return false;
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            // Gives the transport's thread time to answer within the frame it would on a device.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Actions.Run();
             World.Scheduler.Step();
         }
