@@ -94,16 +94,6 @@ void AddSprites(CSpriteAtlas& atlas)
 
 } // namespace
 
-CBundleObject CTemplateBundles::LoadObject(const IBundleLink& link, EBundleCacheType, const SBundleItemType& type)
-{
-    auto found = _templates.find(link.AssetPath());
-    if (found == _templates.end())
-    {
-        throw std::runtime_error("Can't find asset " + link.AssetPath());
-    }
-    return type.ResultFor(CBundleObject(*found->second));
-}
-
 void CHudTestProjectInstaller::InstallBindings()
 {
     auto& test = *g_test;

@@ -28,6 +28,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiSystem.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/TemplateBundles.h"
 
 #include <gtest/gtest.h>
 
@@ -43,34 +44,7 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace Morvik;
 
-/// Serves templates registered by path.
-class CTemplateBundles final : public IBundleManager
-{
-public:
-    void Add(const std::string& path, CObject& original) { _templates[path] = &original; }
-
-    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType cacheType, const SBundleItemType& type) override;
-    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
-    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
-                         std::function<void(const CBundleObject&)>) override
-    {
-        Unused();
-    }
-    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    void UnloadBundle(std::int32_t, bool) override { Unused(); }
-    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    void ClearCache(EBundleCacheType) override { Unused(); }
-    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
-    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
-
-private:
-    [[noreturn]] static void Unused() { throw std::logic_error("the HUD only loads items"); }
-    std::map<std::string, CObject*> _templates;
-};
+using GameTestSupport::CTemplateBundles;
 
 /// The game's token, cancelled by hand as a reset does.
 class CTestCtsProvider final : public ICtsProvider

@@ -58,16 +58,6 @@ const ServerData::CCampaignConfig& Campaign()
 
 } // namespace
 
-CBundleObject CTemplateBundles::LoadObject(const IBundleLink& link, EBundleCacheType, const SBundleItemType& type)
-{
-    auto found = _templates.find(link.AssetPath());
-    if (found == _templates.end())
-    {
-        throw std::runtime_error("Can't find asset " + link.AssetPath());
-    }
-    return type.ResultFor(CBundleObject(*found->second));
-}
-
 void CTestProjectInstaller::InstallBindings()
 {
     auto& services = *SWorldServices::Current;

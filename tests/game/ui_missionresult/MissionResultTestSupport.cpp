@@ -46,16 +46,6 @@ std::string ContentFolder()
     throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
 }
 
-CBundleObject CTemplateBundles::LoadObject(const IBundleLink& link, EBundleCacheType, const SBundleItemType& type)
-{
-    auto found = _templates.find(link.AssetPath());
-    if (found == _templates.end())
-    {
-        throw std::runtime_error("Can't find asset " + link.AssetPath());
-    }
-    return type.ResultFor(CBundleObject(*found->second));
-}
-
 CTask<> CTestGameLoader::LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen)
 {
     Loaded.push_back(gameModeData->Id());

@@ -18,6 +18,8 @@
 #include "platform/content/Template.h"
 #include "platform/scene/SceneManager.h"
 
+#include "support/game/TemplateBundles.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -46,34 +48,7 @@ using namespace Morvik;
 /// The content folder of the checkout.
 std::string ContentFolder();
 
-/// Serves templates registered by path.
-class CTemplateBundles final : public IBundleManager
-{
-public:
-    void Add(const std::string& path, CObject& original) { _templates[path] = &original; }
-
-    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType cacheType, const SBundleItemType& type) override;
-    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
-    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
-                         std::function<void(const CBundleObject&)>) override
-    {
-        Unused();
-    }
-    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    void UnloadBundle(std::int32_t, bool) override { Unused(); }
-    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    void ClearCache(EBundleCacheType) override { Unused(); }
-    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
-    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
-
-private:
-    [[noreturn]] static void Unused() { throw std::logic_error("the result screens only load items"); }
-    std::map<std::string, CObject*> _templates;
-};
+using GameTestSupport::CTemplateBundles;
 
 class CTestCtsProvider final : public ICtsProvider
 {
