@@ -52,7 +52,10 @@
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/shell/ShellInstaller.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
+#include "game/ui/hud/HudInstaller.h"
 #include "game/ui/loading/LoadingInstaller.h"
+#include "game/ui/menus/MenusInstaller.h"
+#include "game/ui/pause/PauseInstaller.h"
 #include "game/world/WorldInstall.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
@@ -122,6 +125,11 @@ void CBaseSceneInstaller::InstallBindings()
     CGameModesInstallerExtension::InstallGameModes(container);
     CInstallerScene::InstallBindings();
     InstallLoading(container, Scene());
+    // Menus and HUDs are made from templates while the game runs.
+    container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
+    InstallMenus(container, Scene());
+    InstallHud(container, Scene());
+    InstallPauseMenu(container);
     // The player's settings ask for the notifications' switch as the player sets up, so its handler comes first.
     container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
     // The midnight timer answers the next local midnight, which the player asks for as it sets up.

@@ -128,6 +128,8 @@ void BuildBaseScene(Platform::CScene& scene, const std::filesystem::path& conten
     // The curtain over mode loads and the processing screen, drawn over everything else.
     AddLayout(scene, content, "loading/loading_screen");
     AddLayout(scene, content, "loading/processing_screen");
+    // The HUD layer and every menu, under the curtain.
+    AddLayout(scene, content, "base/menu_canvas");
     auto& context = SceneContextObject(scene, {});
     context.AddComponent<CBaseSceneInstaller>();
     context.AddComponent<CKeyInputs>();

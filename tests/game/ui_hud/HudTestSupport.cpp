@@ -214,6 +214,8 @@ CObject& CHudTest::AddLayout(const std::string& path)
 {
     CObject& original = _loader.Instantiate(Include(path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
     Bundles.Add(path, original);
+    // Layouts link each other as the game's bundle stores them.
+    Bundles.Add("layouts/" + path + ".json", original);
     return original;
 }
 
