@@ -2,6 +2,7 @@
 
 #include "engine/events/EventBusSignal.h"
 #include "platform/core/Ref.h"
+#include "services/ads/AdSignals.h"
 
 #include <memory>
 #include <string>
@@ -73,24 +74,8 @@ struct CUserAvatarChangedSignal final : OrvaneEngine::IEventBusSignal
     ServerData::EAvatarIcon AvatarIcon;
 };
 
-/// An ad started playing.
-struct CAdStartedSignal final : OrvaneEngine::IEventBusSignal
-{
-    CAdStartedSignal() = default;
-    CAdStartedSignal(std::string customData, std::string unit) : CustomData(std::move(customData)), Unit(std::move(unit)) {}
-
-    std::string CustomData;
-    std::string Unit;
-};
-
-/// An ad unit became ready (IsReady true), or an ad's result was handled (IsReady false).
-struct CAdStateChangedSignal final : OrvaneEngine::IEventBusSignal
-{
-    CAdStateChangedSignal(std::string adUnit, bool isReady) : AdUnit(std::move(adUnit)), IsReady(isReady) {}
-
-    std::string AdUnit;
-    bool IsReady;
-};
+using Tessaro::CAdStartedSignal;
+using Tessaro::CAdStateChangedSignal;
 
 /// A rewarded-ad opportunity was used.
 struct CRewardedAdOpportunityUsedSignal final : OrvaneEngine::IEventBusSignal

@@ -12,12 +12,17 @@ enum class EContractId : int;
 enum class EContractType : int;
 } // namespace ServerData
 
+namespace Tessaro
+{
+enum class EAdUnit : int;
+}
+
 namespace Morvik
 {
 
 class CTagOwnedValueEntity;
 class IOffer;
-enum class EAdUnit : int;
+using Tessaro::EAdUnit;
 
 /// Show an ad of that kind at that placement; answered with CPlayAdResponse once it has ended.
 struct CPlayAdRequest

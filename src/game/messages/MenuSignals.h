@@ -22,11 +22,16 @@ enum class EWeaponId : int;
 class IValueEntity;
 } // namespace ServerData
 
+namespace Tessaro
+{
+enum class EAdUnit : int;
+}
+
 namespace Morvik
 {
 
 class IOffer;
-enum class EAdUnit : int;
+using Tessaro::EAdUnit;
 enum class EHintType : int;
 
 /// Every screen of the game by its menu id. The numbers are stable: layouts, scenes and saved tutorial steps use them.

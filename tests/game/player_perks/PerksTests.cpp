@@ -108,16 +108,16 @@ TEST_F(CPerksTest, ActivatingRestartsWhileActivateOrExtendAddsAWholeDuration)
 
 TEST_F(CPerksTest, AnAdFreezesEveryPerkOfTheSetAndAnAdEndWithoutAStartChangesNothing)
 {
-    World.Bus.Send(CAdStateChangedSignal("unit", false));
+    World.Bus.Send(CAdStateChangedSignal(Tessaro::EAdUnit::Rewarded, false));
     EXPECT_TRUE(Extended.empty()) << "no ad was started";
 
     Perks.ActivatePerk(EPerkId::Silencer);
     Step(240'000);
-    World.Bus.Send(CAdStartedSignal());
+    World.Bus.Send(CAdStartedSignal(nullptr, Tessaro::EAdUnit::Rewarded));
     Step(30'000);
-    World.Bus.Send(CAdStateChangedSignal("unit", true));
+    World.Bus.Send(CAdStateChangedSignal(Tessaro::EAdUnit::Rewarded, true));
     EXPECT_TRUE(Extended.empty()) << "a unit becoming ready is no ad end";
-    World.Bus.Send(CAdStateChangedSignal("unit", false));
+    World.Bus.Send(CAdStateChangedSignal(Tessaro::EAdUnit::Rewarded, false));
     EXPECT_DOUBLE_EQ(Perks.GetPerkById(EPerkId::Silencer)->GetRemainingTime(Now()), 60'000.0);
     ASSERT_FALSE(Extended.empty());
     EXPECT_EQ(Extended.back(), Perks.GetConfiguredPerkIds());

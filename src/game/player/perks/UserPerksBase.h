@@ -12,11 +12,17 @@ namespace OrvaneEngine
 class IEventBus;
 }
 
+namespace Tessaro
+{
+struct CAdStartedSignal;
+struct CAdStateChangedSignal;
+} // namespace Tessaro
+
 namespace Morvik
 {
 
-struct CAdStartedSignal;
-struct CAdStateChangedSignal;
+using Tessaro::CAdStartedSignal;
+using Tessaro::CAdStateChangedSignal;
 struct CMissionPlayButtonClicked;
 
 /// The timing shared by both perk sets: the perks in configuration order, the snapshot of the press of a mission's

@@ -2,6 +2,7 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
+#include "services/ads/AdTypes.h"
 
 namespace OrvaneEngine
 {
@@ -17,14 +18,7 @@ class IRemoteConfig;
 struct CTrySkipAdRequest;
 struct CTrySkipAdResponse;
 
-/// The kind of an ad.
-enum class EAdUnit : int
-{
-    None = 0,
-    Rewarded = 1,
-    Interstitial = 2,
-};
-ENUM_NAMES(EAdUnit, None, Rewarded, Interstitial)
+using Tessaro::EAdUnit;
 
 /// Spends a skip-it in place of an ad, and tells the ad buttons when to offer the skip-it packs instead.
 class CSkipItsManager final : public Platform::CLifetimeOwner

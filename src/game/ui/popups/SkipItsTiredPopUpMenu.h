@@ -9,10 +9,15 @@ namespace ServerData
 enum class EAdPlacement : int;
 }
 
+namespace Tessaro
+{
+enum class EAdUnit : int;
+}
+
 namespace Morvik
 {
 
-enum class EAdUnit : int;
+using Tessaro::EAdUnit;
 
 /// Offers skip-its to a player who keeps failing a mission, for watching an advert.
 // PENDING: the pack, its advert and its reward come with the skip-its pop-ups; until then it keeps what it was opened with.
