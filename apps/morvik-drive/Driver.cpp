@@ -11,6 +11,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/device/DataFolder.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "platform/tcp/NetworkLink.h"
 #include "server/LocalServer.h"
 
 #include <chrono>
@@ -164,12 +165,23 @@ void CDriver::StartGame()
     std::filesystem::create_directories(server.DataDir);
     server.Key = ServerData::CCipherSetting::LoadOrCreate(folder, std::filesystem::exists(folder / "save.json"));
     server.RemoteConfigFile = RemoteConfigFile(folder, content);
+    _serverOptions = server;
     _server = std::make_unique<LocalServer::CLocalServer>(server);
     _server->Start();
+    // A restarted server listens where the game already knows to find it.
+    _serverOptions.Port = _server->Port();
+    _serverOptions.HttpPort = _server->HttpPort();
     Morvik::SProjectSettings project{folder, content, "127.0.0.1:" + std::to_string(_server->Port()),
                                      "http://127.0.0.1:" + std::to_string(_server->HttpPort())};
     _game = std::make_unique<Morvik::CGameComposition>(*_app, project);
     _game->Start();
+}
+
+void CDriver::RestartServer()
+{
+    _server.reset();
+    _server = std::make_unique<LocalServer::CLocalServer>(_serverOptions);
+    _server->Start();
 }
 
 void CDriver::RunFrames(int count)
@@ -576,6 +588,33 @@ void CDriver::AddCommands()
     _commands["back"] = [this, ok](const std::vector<std::string>&)
     {
         _app->Window().Events(Platform::SWindowEvent{Platform::SWindowEvent::EKind::Back});
+        RunFrames(1);
+        return ok();
+    };
+    _commands["server"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.empty() || (args[0] != "stop" && args[0] != "start"))
+        {
+            return Fail("server stop|start");
+        }
+        if (args[0] == "stop")
+        {
+            _server->Stop();
+        }
+        else
+        {
+            RestartServer();
+        }
+        RunFrames(1);
+        return ok();
+    };
+    _commands["network"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.empty() || (args[0] != "off" && args[0] != "on"))
+        {
+            return Fail("network off|on");
+        }
+        Platform::CNetworkLink::SetUp(args[0] == "on");
         RunFrames(1);
         return ok();
     };

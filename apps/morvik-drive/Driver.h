@@ -3,16 +3,12 @@
 #include "GameProbe.h"
 #include "platform/app/Application.h"
 #include "platform/json/Json.h"
+#include "server/LocalServer.h"
 
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-namespace LocalServer
-{
-class CLocalServer;
-}
 
 namespace Morvik
 {
@@ -52,6 +48,8 @@ private:
     void AddCommands();
     void RunFrames(int count);
     void StartGame();
+    /// A new server on the stopped one's ports and store.
+    void RestartServer();
     std::filesystem::path RemoteConfigFile(const std::filesystem::path& dataFolder, const std::filesystem::path& content) const;
     Platform::CJson State();
     Platform::CJson Perf();
@@ -67,6 +65,7 @@ private:
     SDriverOptions _options;
     std::unique_ptr<Platform::CApplication> _app;
     std::unique_ptr<LocalServer::CLocalServer> _server;
+    LocalServer::SLocalServerOptions _serverOptions;
     std::unique_ptr<Morvik::CGameComposition> _game;
     std::unique_ptr<CGameProbe> _probe;
     std::map<std::string, CCommand> _commands;

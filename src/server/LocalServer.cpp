@@ -1,5 +1,7 @@
 #include "server/LocalServer.h"
 
+#include "platform/core/DeviceClock.h"
+
 #include "data/net/ClientEndPoints.h"
 #include "data/net/JsonSerializer.h"
 #include "data/net/ServerExceptions.h"
@@ -111,7 +113,8 @@ void CLocalServer::Start()
     impl.Store = std::make_unique<CAccountStore>(impl.Options.DataDir / "server.db");
     impl.Handler = std::make_unique<CHitHandler>(
         *impl.Store,
-        [] { return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count(); });
+        // The device clock is the real one unless a driver steps it, and then the server's time moves with it.
+        [] { return Platform::CDeviceClock::UnixMs(); });
     if (!impl.Options.RemoteConfigFile.empty() && !std::filesystem::exists(impl.Options.RemoteConfigFile))
     {
         std::filesystem::create_directories(impl.Options.RemoteConfigFile.parent_path());

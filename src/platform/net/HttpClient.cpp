@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/tcp/NetworkLink.h"
+
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpCache.h"
@@ -402,6 +404,12 @@ CHttpClient::~CHttpClient()
 CTask<SHttpResponse> CHttpClient::Send(SHttpRequest request, CCancellationToken token)
 {
     token.ThrowIfCancellationRequested();
+    if (!CNetworkLink::IsUp())
+    {
+        SHttpResponse offline;
+        offline.Error = "the network is down";
+        co_return offline;
+    }
     auto job = _impl->Start(std::move(request));
     SImpl* impl = _impl.get();
     CScopeGuard abort(

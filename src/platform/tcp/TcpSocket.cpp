@@ -1,10 +1,13 @@
 #include "platform/tcp/TcpSocket.h"
 
+#include "platform/tcp/NetworkLink.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 
 #include <asio.hpp>
 #include <atomic>
+#include <cerrno>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -86,6 +89,10 @@ CTcpSocket::~CTcpSocket() = default;
 
 std::unique_ptr<CTcpSocket> CTcpSocket::Connect(const CIpAddress& address, int port, std::chrono::milliseconds limit)
 {
+    if (!CNetworkLink::IsUp())
+    {
+        return nullptr;
+    }
     auto impl = std::make_unique<SImpl>();
     asio::ip::tcp::endpoint endpoint(asio::ip::make_address(address.Text()), static_cast<unsigned short>(port));
     try
@@ -109,6 +116,10 @@ std::unique_ptr<CTcpSocket> CTcpSocket::Connect(const CIpAddress& address, int p
 
 void CTcpSocket::WriteAll(std::span<const std::uint8_t> data, CTcpClock::time_point deadline)
 {
+    if (!CNetworkLink::IsUp())
+    {
+        throw CSocketError("socket write failed: the network is down", ENETDOWN);
+    }
     auto [error, count] =
         _impl->Run(deadline, [&](auto handler) { asio::async_write(_impl->Socket, asio::buffer(data.data(), data.size()), handler); });
     if (error)
@@ -119,6 +130,10 @@ void CTcpSocket::WriteAll(std::span<const std::uint8_t> data, CTcpClock::time_po
 
 std::size_t CTcpSocket::ReadSome(std::span<std::uint8_t> buffer, CTcpClock::time_point deadline)
 {
+    if (!CNetworkLink::IsUp())
+    {
+        throw CSocketError("socket read failed: the network is down", ENETDOWN);
+    }
     if (buffer.empty())
     {
         return 0;
@@ -298,6 +313,21 @@ void CTcpListener::Stop()
 int CTcpListener::Port() const
 {
     return _impl->Port;
+}
+
+namespace
+{
+std::atomic<bool> NetworkUp{true};
+} // namespace
+
+void CNetworkLink::SetUp(bool up)
+{
+    NetworkUp = up;
+}
+
+bool CNetworkLink::IsUp()
+{
+    return NetworkUp;
 }
 
 } // namespace Platform
