@@ -5,6 +5,7 @@
 #include "engine/events/RootEventBus.h"
 #include "game/composition/GameComposition.h"
 #include "game/messages/LoadingRequests.h"
+#include "platform/content/Yaml.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -117,8 +118,20 @@ std::filesystem::path CDriver::RemoteConfigFile(const std::filesystem::path& dat
     {
         return content / "settings" / "remote_config.yaml";
     }
-    // The overrides are what the server hands out as its remote configuration.
+    // The server hands out the shipped configuration with the overrides over it.
     CJson values = CJson::MakeObject();
+    const CJson shipped = Platform::LoadYamlFile((content / "settings" / "remote_config.yaml").string());
+    if (shipped.IsObject())
+    {
+        for (const auto& [key, value] : shipped.AsObject())
+        {
+            // The reader's own line marks are not values.
+            if (key != "__line")
+            {
+                values.Set(key, value);
+            }
+        }
+    }
     for (const auto& [key, value] : _options.Config)
     {
         values.Set(key, value);

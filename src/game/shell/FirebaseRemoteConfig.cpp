@@ -3,7 +3,8 @@
 namespace Morvik
 {
 
-CFirebaseRemoteConfig::CFirebaseRemoteConfig(CRemoteConfigAnalytics& analytics) : _analytics(&analytics)
+CFirebaseRemoteConfig::CFirebaseRemoteConfig(CRemoteConfigAnalytics& analytics, Tessaro::IRemoteConfigService& service)
+    : CBase(service), _analytics(&analytics)
 {
     for (const auto& row : RemoteConfigKeyTable())
     {

@@ -14,7 +14,7 @@ class CFirebaseRemoteConfig : public Tessaro::CBaseFirebaseRemoteConfig<ERemoteC
     using CBase = Tessaro::CBaseFirebaseRemoteConfig<ERemoteConfigKey>;
 
 public:
-    explicit CFirebaseRemoteConfig(CRemoteConfigAnalytics& analytics);
+    CFirebaseRemoteConfig(CRemoteConfigAnalytics& analytics, Tessaro::IRemoteConfigService& service);
 
     Platform::CTask<> TryFetchAsync(float timeoutInSecs) override { return CBase::TryFetchAsync(timeoutInSecs); }
     Platform::CTask<> TryActivateFetchedDataAsync() override { return CBase::TryActivateFetchedDataAsync(); }

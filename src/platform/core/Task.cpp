@@ -279,4 +279,9 @@ CTask<> WithTimeout(CTask<> task, double seconds, bool unscaled)
     watched.Result();
 }
 
+void Detail::ReportScopeGuardFailure()
+{
+    LogCurrentException("scope guard");
+}
+
 } // namespace Platform

@@ -520,7 +520,13 @@ CTask<std::size_t> WhenAny(std::vector<CTask<>> tasks);
 /// Waits for a task for at most some scaled seconds; on time-out cancels it and throws CTimeoutError.
 CTask<> WithTimeout(CTask<> task, double seconds, bool unscaled = false);
 
-/// Runs a function when the scope ends, however it ends: what a "finally" does.
+namespace Detail
+{
+/// Logs the exception in flight, which a scope guard's function threw.
+void ReportScopeGuardFailure();
+} // namespace Detail
+
+/// Runs a function when the scope ends, however it ends: what a "finally" does. What it throws is logged.
 template <class F>
 class CScopeGuard final
 {
@@ -530,9 +536,18 @@ public:
     CScopeGuard& operator=(const CScopeGuard&) = delete;
     ~CScopeGuard()
     {
-        if (_armed)
+        if (!_armed)
+        {
+            return;
+        }
+        // A guard often runs while a cancellation unwinds; a throw from here would end the process.
+        try
         {
             _function();
+        }
+        catch (...)
+        {
+            Detail::ReportScopeGuardFailure();
         }
     }
     void Dismiss() { _armed = false; }

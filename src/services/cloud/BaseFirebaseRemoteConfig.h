@@ -1,9 +1,16 @@
 #pragma once
 
+#include "engine/build/Platform.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Task.h"
+#include "services/cloud/RemoteConfigService.h"
 #include "services/cloud/RemoteConfigValue.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include <cstdint>
 #include <string_view>
@@ -11,15 +18,6 @@
 
 namespace Tessaro
 {
-
-/// The remote-configuration service's last fetch result.
-enum class ERemoteConfigFetchStatus
-{
-    Success = 0,
-    Failure = 1,
-    Pending = 2
-};
-ENUM_NAMES(ERemoteConfigFetchStatus, Success, Failure, Pending)
 
 namespace Detail
 {
@@ -32,9 +30,34 @@ public:
     void Add(std::int64_t key, std::string_view keyName, std::string_view stringKey, std::string_view defaultText);
     const SRemoteConfigValue* Find(std::int64_t key) const;
     std::vector<SRemoteConfigValue> Values() const;
+    /// The first registered key, in registration order, whose record carries the remote name.
+    std::optional<std::int64_t> KeyOf(std::string_view stringKey) const;
+    void Replace(std::int64_t key, SRemoteConfigValue value);
 
 private:
     Platform::COrderedMap<std::int64_t, SRemoteConfigValue> _values;
+};
+
+/// Fetching and activation, which know no key type: a fetch under a time limit that goes on past it, and the
+/// activation that takes the service's active values into the cache.
+class CRemoteConfigFetcher final : public Platform::CLifetimeOwner
+{
+public:
+    using CFinished = std::function<void(ERemoteConfigFetchStatus status, std::int64_t durationInMs)>;
+
+    Platform::CTask<> FetchAsync(IRemoteConfigService& service, std::chrono::seconds cacheExpiration, CFinished onFetchFinished);
+    Platform::CTask<> TryFetchAsync(IRemoteConfigService& service, std::chrono::seconds cacheExpiration, float timeoutInSecs,
+                                    CFinished onFetchFinished, CFinished onTryFetchFinished);
+    Platform::CTask<> TryActivateAsync(IRemoteConfigService& service, CRemoteConfigCache& cache, bool successfulFetchOnly);
+    void Validate(const IRemoteConfigService& service, const CRemoteConfigCache& cache) const;
+
+    std::optional<ERemoteConfigFetchStatus> LastFetchStatus() const { return _lastFetchStatus; }
+
+private:
+    Platform::CTask<> FetchAndMarkAsync(IRemoteConfigService& service, std::chrono::seconds cacheExpiration, CFinished onFetchFinished,
+                                        std::shared_ptr<bool> done);
+
+    std::optional<ERemoteConfigFetchStatus> _lastFetchStatus;
 };
 
 } // namespace Detail
@@ -59,14 +82,31 @@ public:
 
     std::vector<SRemoteConfigValue> CachedValues() const { return _cache.Values(); }
 
-    // PENDING: needs the cloud suite's remote-configuration client; until then nothing is fetched,
-    // the fetch hooks are not called and every key keeps its default.
-    Platform::CTask<> TryFetchAsync(float /*timeoutInSecs*/) { return Platform::CompletedTask(); }
-    // PENDING: activation of fetched values waits for the same client.
-    Platform::CTask<> TryActivateFetchedDataAsync() { return Platform::CompletedTask(); }
+    /// Fetches, waiting at most the limit (scaled time); a fetch past the limit still ends and reports later.
+    Platform::CTask<> TryFetchAsync(float timeoutInSecs)
+    {
+        return _fetcher.TryFetchAsync(
+            _service, GetCacheExpiration(), timeoutInSecs, [this](ERemoteConfigFetchStatus status, std::int64_t ms)
+            { OnFetchFinished(status, ms); }, [this](ERemoteConfigFetchStatus status, std::int64_t ms) { OnTryFetchFinished(status, ms); });
+    }
+    /// Fetches with no limit; a failure is logged and never thrown.
+    Platform::CTask<> FetchAsync()
+    {
+        return _fetcher.FetchAsync(_service, GetCacheExpiration(),
+                                   [this](ERemoteConfigFetchStatus status, std::int64_t ms) { OnFetchFinished(status, ms); });
+    }
+    /// Takes what the service fetched into the cache.
+    Platform::CTask<> TryActivateFetchedDataAsync() { return _fetcher.TryActivateAsync(_service, _cache, SuccessfulFetchOnly()); }
+    /// Warns of every remote name that no key carries.
+    void ValidateRemoteConfig() const { _fetcher.Validate(_service, _cache); }
+    /// How old fetched values may be before the service fetches anew.
+    static std::chrono::seconds GetCacheExpiration()
+    {
+        return OrvaneEngine::CPlatform::IsEditor ? std::chrono::seconds(0) : std::chrono::hours(12);
+    }
 
 protected:
-    CBaseFirebaseRemoteConfig() = default;
+    explicit CBaseFirebaseRemoteConfig(IRemoteConfigService& service) : _service(service) {}
 
     /// Registers a key with the text of its default; a key registered twice throws std::invalid_argument.
     void AddKey(TKey key, std::string_view stringKey, std::string_view defaultText)
@@ -82,7 +122,9 @@ protected:
     virtual void OnTryFetchFinished(ERemoteConfigFetchStatus /*status*/, std::int64_t /*durationInMs*/) {}
 
 private:
+    IRemoteConfigService& _service;
     Detail::CRemoteConfigCache _cache;
+    Detail::CRemoteConfigFetcher _fetcher;
 };
 
 } // namespace Tessaro

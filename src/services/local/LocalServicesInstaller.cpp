@@ -7,6 +7,7 @@
 #include "services/auth/AuthService.h"
 #include "services/auth/FacebookService.h"
 #include "services/cloud/FirebaseInstallationHandler.h"
+#include "services/cloud/RemoteConfigService.h"
 #include "services/cloud/RemoteDatabase.h"
 #include "services/crash/CrashlyticsKeys.h"
 #include "services/crash/LocalCrashlytics.h"
@@ -34,6 +35,7 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
         .FromFactory([url = settings.CloudBaseUrl](Platform::CContainer&) { return std::make_unique<SCloudSettings>(SCloudSettings{url}); })
         .AsSingle();
     container.Bind<IRemoteDatabase, CLocalRemoteDatabase>().To<CLocalRemoteDatabase>().AsSingle();
+    container.Bind<IRemoteConfigService, CLocalRemoteConfigService>().To<CLocalRemoteConfigService>().AsSingle();
     container.Bind<CFirebaseInstallationHandler>().AsSingle();
     container.Bind<IMessaging>().To<CLocalMessaging>().AsSingle();
     container.Bind<INotificationPermissionHandler>().To<CLocalNotificationPermissionHandler>().AsSingle();

@@ -44,12 +44,28 @@ public:
     using CFirebaseRemoteConfig::SuccessfulFetchOnly;
 };
 
+/// A service that holds nothing, so every key answers its default.
+class CEmptyRemoteConfigService final : public Tessaro::IRemoteConfigService
+{
+public:
+    Platform::CTask<> FetchAsync(std::chrono::seconds) override { co_return; }
+    Tessaro::ERemoteConfigFetchStatus LastFetchStatus() const override { return Tessaro::ERemoteConfigFetchStatus::Success; }
+    Platform::CTask<> ActivateAsync() override { co_return; }
+    std::vector<std::string> ActiveKeys() const override { return {}; }
+    std::string GetValue(std::string_view) const override { return {}; }
+    const Platform::COrderedMap<std::string, std::string>& AllValues() const override { return _values; }
+
+private:
+    Platform::COrderedMap<std::string, std::string> _values;
+};
+
 class CRemoteConfigTest : public testing::Test
 {
 protected:
     CRecordingAnalytics Analytics;
     CRemoteConfigAnalytics ConfigAnalytics{Analytics};
-    CProbeRemoteConfig Config{ConfigAnalytics};
+    CEmptyRemoteConfigService Service;
+    CProbeRemoteConfig Config{ConfigAnalytics, Service};
 };
 
 /// Collects the warnings logged while it lives.

@@ -88,13 +88,20 @@ CTask<> CUiLoadingScreen::HideAsync(CCancellationToken token)
         [this]
         {
             _overlayFade.Kill();
-            SetOverlayAlpha(0);
+            // When the game closes mid-fade the curtain's parts may go first; nothing is left to show then.
+            if (_loadingScreenOverlay)
+            {
+                SetOverlayAlpha(0);
+            }
             _isActive = false;
             if (auto* eventSystem = _eventSystem.Get())
             {
                 eventSystem->RemoveInputLocker(*_inputLock);
             }
-            _circleLoadingProgress->StopAnimation();
+            if (_circleLoadingProgress)
+            {
+                _circleLoadingProgress->StopAnimation();
+            }
             _eventBus->Send(CLoadingScreenHiddenSignal{});
         });
     co_await Until([this, token] { return !IsLoadingScreenHideBlocked() || token.IsCancellationRequested(); });
