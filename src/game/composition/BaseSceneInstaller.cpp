@@ -52,6 +52,7 @@
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/shell/ShellInstaller.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
+#include "game/shell/startup/LazyStartupQueue.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
@@ -62,6 +63,7 @@
 #include "platform/render/GraphicsQuality.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneQueries.h"
 
 namespace Morvik
 {
@@ -98,14 +100,7 @@ void InstallUser(Platform::CContainer& container)
 /// The scene every mission shares carries the mission clock; the location's and the mission's scenes do not.
 bool IsSharedGameplayScene(Platform::CScene& scene)
 {
-    for (Platform::CObject* root : scene.Roots())
-    {
-        if (root->GetComponentInChildren<CGameTime>(true))
-        {
-            return true;
-        }
-    }
-    return false;
+    return Platform::FindInScene<CGameTime>(scene) != nullptr;
 }
 
 } // namespace
@@ -133,8 +128,7 @@ void CBaseSceneInstaller::InstallBindings()
     // The player's settings ask for the notifications' switch as the player sets up, so its handler comes first.
     container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
     // The midnight timer answers the next local midnight, which the player asks for as it sets up.
-    // PENDING: the lazy start-up queue joins once the menus and the loading screen are installed in this scene.
-    InstallShellBaseScene(container, nullptr);
+    InstallShellBaseScene(container, Platform::FindInScene<CLazyStartupQueue>(Scene()));
     InstallUser(container);
     container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();
     CConnectingScreenInstallerExtension::InstallGameLoader(container);

@@ -4,6 +4,7 @@
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneQueries.h"
 
 namespace Morvik
 {
@@ -12,13 +13,9 @@ using namespace Platform;
 
 void InstallHud(CContainer& container, CScene& scene)
 {
-    for (auto* root : scene.Roots())
+    if (auto* factory = FindInScene<CGameModeHudFactory>(scene))
     {
-        if (auto* factory = root->GetComponentInChildren<CGameModeHudFactory>(true))
-        {
-            container.Bind<IGameModeHudFactory, CGameModeHudFactory>().FromInstance(*factory);
-            return;
-        }
+        container.Bind<IGameModeHudFactory, CGameModeHudFactory>().FromInstance(*factory);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneQueries.h"
 
 #include <stdexcept>
 
@@ -27,33 +28,10 @@ namespace Morvik
 
 using namespace Platform;
 
-namespace Detail
-{
-
-template <class T>
-T* FindInScene(CScene& scene)
-{
-    for (auto* root : scene.Roots())
-    {
-        if (auto* found = root->GetComponentInChildren<T>(true))
-        {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace Detail
-
 void InstallMenus(CContainer& container, CScene& scene)
 {
-    auto* menuManager = Detail::FindInScene<CMenuManager>(scene);
-    if (!menuManager)
-    {
-        throw std::logic_error("the scene " + scene.Name() + " has no game menu manager");
-    }
-    container.Bind<CMenuManager, OrvaneEngine::IMenuManager, IDialogMenuManager>().FromInstance(*menuManager);
-    if (auto* topBar = Detail::FindInScene<CPlayerTopBar>(scene))
+    container.Bind<CMenuManager, OrvaneEngine::IMenuManager, IDialogMenuManager>().FromInstance(RequireInScene<CMenuManager>(scene));
+    if (auto* topBar = FindInScene<CPlayerTopBar>(scene))
     {
         container.Bind<CPlayerTopBar>().FromInstance(*topBar);
     }
