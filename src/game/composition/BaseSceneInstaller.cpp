@@ -53,6 +53,7 @@
 #include "game/shell/ShellInstaller.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/shell/startup/LazyStartupQueue.h"
+#include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
@@ -130,6 +131,7 @@ void CBaseSceneInstaller::InstallBindings()
     // The midnight timer answers the next local midnight, which the player asks for as it sets up.
     InstallShellBaseScene(container, Platform::FindInScene<CLazyStartupQueue>(Scene()));
     InstallUser(container);
+    InstallTutorials(container);
     container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();
     CConnectingScreenInstallerExtension::InstallGameLoader(container);
     InstallMissionBase(container);

@@ -9,10 +9,12 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/modes/GameModeData.h"
+#include "game/tutorial/ITutorialRectsProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/events/UiEventSystem.h"
 
@@ -51,8 +53,10 @@ Platform::vec2 SmoothDamp(Platform::vec2 current, Platform::vec2 target, Platfor
 CTouchInput::CTouchInput() = default;
 CTouchInput::~CTouchInput() = default;
 
-void CTouchInput::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus, Platform::CInputSystem* inputSystem)
+void CTouchInput::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus, Platform::CInputSystem* inputSystem,
+                         ITutorialRectsProvider* rectsProvider)
 {
+    _rectsProvider = rectsProvider;
     _eventSystem = &eventSystem;
     _eventBus = &eventBus;
     _inputSystem = inputSystem;
@@ -91,8 +95,17 @@ void CTouchInput::Initialize()
 
 Platform::CTask<> CTouchInput::AllowTutorialButtons()
 {
-    // PENDING: the reload and scope-zoom buttons join the over-tutorial lock once the tutorial rects provider exists.
-    co_return;
+    // The first mission lets the player reload and zoom while everything else of the HUD stays locked; the buttons
+    // join the lock's list as soon as the HUD registers them.
+    if (!_rectsProvider)
+    {
+        co_return;
+    }
+    for (ETutorialRect id : {ETutorialRect::GamePlayReloadButton, ETutorialRect::GamePlayScopeZoomButton})
+    {
+        Platform::CRef<Platform::CRectTransform> rect = co_await _rectsProvider->GetRectAsync(id);
+        _overTutorialAllowedTransforms->emplace_back(&rect->Object());
+    }
 }
 
 void CTouchInput::OnDestroy()

@@ -4,6 +4,7 @@
 #include "game/input/InputLock.h"
 #include "game/input/InputPinchHandler.h"
 #include "game/input/TouchesDb.h"
+#include "game/tutorial/ITutorialRectsProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Task.h"
 #include "platform/input/InputSystem.h"
@@ -54,8 +55,10 @@ public:
     CTouchInput();
     ~CTouchInput() override;
 
-    /// The input system is optional: tests feed pointers themselves.
-    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus, Platform::CInputSystem* inputSystem);
+    /// The input system is optional: tests feed pointers themselves. Without the registry of named controls the
+    /// first mission's lock leaves only the touch surface itself touchable.
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus, Platform::CInputSystem* inputSystem,
+                ITutorialRectsProvider* rectsProvider = nullptr);
     void Construct() override;
     void Initialize() override;
 
@@ -99,6 +102,7 @@ private:
 
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
+    ITutorialRectsProvider* _rectsProvider = nullptr;
     Platform::CInputSystem* _inputSystem = nullptr;
     CTouchesDb _touchesDb;
     CInputPinchHandler _pinchHandler{_touchesDb};

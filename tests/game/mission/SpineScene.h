@@ -21,8 +21,10 @@ namespace MorvikTest
 class CFakeTutorialManager final : public Morvik::ITutorialManager
 {
 public:
+    Morvik::ITutorialProcess* CurrentProcess() const override { return nullptr; }
     bool IsRunning() const override { return false; }
     bool IsFollowUpEvaluationPending() const override { return false; }
+    void SetFinishedProgress() override {}
 };
 
 class CSpineScene

@@ -226,8 +226,10 @@ namespace
 class CTestTutorials final : public ITutorialManager
 {
 public:
+    ITutorialProcess* CurrentProcess() const override { return nullptr; }
     bool IsRunning() const override { return Running; }
     bool IsFollowUpEvaluationPending() const override { return FollowUp; }
+    void SetFinishedProgress() override {}
     bool Running = false;
     bool FollowUp = false;
 };

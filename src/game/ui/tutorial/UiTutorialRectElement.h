@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/tutorial/ITutorialRectsProvider.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+
+namespace Morvik
+{
+
+/// Put on a control a tutorial may point at: registers the control's rect under its id when it is initialised.
+class CUiTutorialRectElement final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(ITutorialRectsProvider& provider) { _provider = &provider; }
+    void Initialize() override;
+
+    ETutorialRect RectType() const { return _rectType; }
+
+private:
+    ETutorialRect _rectType = ETutorialRect::None;
+    ITutorialRectsProvider* _provider = nullptr;
+
+    AUTHORED_FIELDS(CUiTutorialRectElement, _rectType)
+};
+
+} // namespace Morvik
