@@ -1,3 +1,4 @@
+#include "engine/lifecycle/EngineHost.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/mission/MissionStartHandler.h"
@@ -12,6 +13,8 @@
 #include "game/world/PlayerRotation.h"
 #include "game/world/PointHandler.h"
 #include "game/world/PointsCollection.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
@@ -52,10 +55,22 @@ void CMissionStarter::MovePathGraph(Platform::vec3 offset)
 
 void CMissionStarter::ScanPathGraph()
 {
-    if (CPathGraph* graph = CPathGraph::Active())
+    CPathGraph* graph = CPathGraph::Active();
+    if (!graph)
     {
-        graph->Scan();
+        return;
     }
+    // The ground agents walk on is the location's level; the mission's scene adds its own props and cover.
+    std::vector<Platform::CScene*> scenes;
+    auto& manager = OrvaneEngine::CEngineHost::Current().Scenes();
+    for (Platform::CScene* scene : manager.Scenes())
+    {
+        if (scene != &manager.Persistent() && !scene->IsUnloading())
+        {
+            scenes.push_back(scene);
+        }
+    }
+    graph->Scan(scenes);
 }
 
 Platform::CTask<> CMissionStarter::WarmPools(std::shared_ptr<CGamePlayMode> mode, Platform::CCancellationToken)

@@ -1,8 +1,11 @@
+#include "data/missions/MissionSpawn.h"
 #include "data/missions/MissionVariants.h"
+#include "data/missions/MissionWave.h"
 #include "engine/events/RootEventBus.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModel.h"
 #include "game/world/MissionWorldCheck.h"
+#include "game/world/PathGraph.h"
 #include "game/world/PathGraphData.h"
 #include "game/world/PlayerPoint.h"
 #include "game/world/PointHandler.h"
@@ -237,3 +240,65 @@ TEST_F(CLevelContentTest, EveryCharacterHasOneZoneForEachBodyPartAndItsAnchors)
 }
 
 } // namespace
+
+TEST_F(CLevelContentTest, EveryAgentOfTheFirstMissionWalksFromItsSpawnPointToEachCombatPointOfItsGroup)
+{
+    auto baked =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "models" / "afghanistan" / "valley.gltf";
+    if (!std::filesystem::exists(baked))
+    {
+        GTEST_SKIP() << "the level is not baked";
+    }
+    CScheduler scheduler;
+    CSceneManager scenes;
+    CFrameLoop loop(scheduler, scenes);
+    CPhysicsWorld world(loop);
+    CScene& level = scenes.Create("Level");
+    CTemplateLoader().Instantiate(LoadYamlFile((Content() / "scenes/afghanistan/AfghanistanBaseScene01.yaml").string()), level);
+    CObject& mission = Load("scenes/afghanistan/AfghanistanBase01Mission01.yaml");
+    auto& graph = mission.RequireComponent<CPathGraph>();
+    loop.RunFrame(1.0f / 60.0f);
+    // The yard's guards leave through the gate; a closed gate would leave them at the wall, out of the player's sight.
+    graph.Scan({&level, &Scene});
+    ASSERT_TRUE(graph.IsScanned());
+    auto& points = mission.FindPath("Points")->RequireComponent<CPointsCollection>();
+    auto& graphData = mission.RequireComponent<CPathGraphData>();
+    ServerData::CMissionVariants variants;
+    const auto mission1 = ServerData::EMissionId::AfghanistanBase01Mission1;
+    for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(mission1))
+    {
+        const auto& variant = variants.GetVariantConfig(mission1, variantId);
+        OrvaneEngine::CRootEventBus bus;
+        CPointHandler handler(bus);
+        handler.Setup(points, variant, graphData);
+        for (const auto& event : variant.MissionEvents())
+        {
+            const auto* wave = dynamic_cast<const ServerData::CMissionWave*>(event.get());
+            if (!wave)
+            {
+                continue;
+            }
+            for (const auto& spawn : wave->Spawns())
+            {
+                const CWaypoint& from = handler.GetWaypoint(spawn.WaypointId());
+                if (!from.IsSpawnPoint() || from.IsParachuteSpawnPoint())
+                {
+                    continue;
+                }
+                for (const CCombatPoints& group : handler.CombatGroups())
+                {
+                    if (!group.PointGroup.contains(spawn.WaypointId()))
+                    {
+                        continue;
+                    }
+                    for (const auto& to : group.CombatPoints)
+                    {
+                        EXPECT_TRUE(graph.FindPath(from.Position(), to->Position()).Complete)
+                            << EnumName(variantId) << ": " << EnumName(spawn.WaypointId()) << " to " << EnumName(to->WaypointId());
+                    }
+                }
+            }
+        }
+    }
+    scenes.Unload(level);
+}
