@@ -1,0 +1,136 @@
+#include "engine/events/RootEventBus.h"
+#include "game/camera/CameraAnimator.h"
+#include "game/gun/GunAnimator.h"
+#include "game/gun/ScopeOverlay.h"
+#include "game/messages/GameplaySignals.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorGraph.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+using namespace Morvik;
+using namespace Platform;
+
+namespace
+{
+
+std::filesystem::path ContentFolder()
+{
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
+}
+
+/// The rifle as the game ships it: its graph and clips from the content, driven by the gun animator.
+class CRifleContentTest : public testing::Test
+{
+protected:
+    CRifleContentTest()
+    {
+        const auto animation = ContentFolder() / "animation";
+        CObject& rifle = Loader.Instantiate(
+            ParseYaml("name: Rifle\ncomponents:\n  - type: CAnimator\n  - type: CGunAnimator\n    fields: {animator: \".#CAnimator\"}\n",
+                      "rifle.yaml"),
+            Scene);
+        Animator = &rifle.RequireComponent<CAnimator>();
+        Animator->SetGraph(CAnimatorGraph::FromJson(
+            LoadYamlFile((animation / "gun" / "gun.yaml").string()), "gun.yaml",
+            [this, animation](std::string_view name) -> std::shared_ptr<const CAnimationClip>
+            {
+                auto& clip = Clips[std::string(name)];
+                if (!clip)
+                {
+                    clip = CAnimationClip::FromJson(LoadYamlFile((animation / (std::string(name) + ".yaml")).string()), std::string(name));
+                }
+                return clip;
+            }));
+        Gun = &rifle.RequireComponent<CGunAnimator>();
+        Camera = &Scene.CreateObject("Camera").AddComponent<CCameraAnimator>();
+        Gun->Setup(Bus, 2.0f, *Camera);
+        Bus.Subscribe<CGunAnimateChanged>([this](const CGunAnimateChanged& signal) { Reported.push_back(signal.State); });
+    }
+    ~CRifleContentTest() override { Scene.DestroyAll(); }
+
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60.0f)
+        {
+            Scheduler.Step(1.0f / 60.0f);
+            Scene.RunStarts();
+            Scene.RunUpdates();
+        }
+    }
+    bool Reached(EGunAnimatorState state) const { return std::ranges::find(Reported, state) != Reported.end(); }
+
+    CScheduler Scheduler;
+    OrvaneEngine::CRootEventBus Bus;
+    CScene Scene{"Rifle"};
+    CTemplateLoader Loader;
+    std::map<std::string, std::shared_ptr<const CAnimationClip>> Clips;
+    CAnimator* Animator = nullptr;
+    CGunAnimator* Gun = nullptr;
+    CCameraAnimator* Camera = nullptr;
+    std::vector<EGunAnimatorState> Reported;
+};
+
+TEST_F(CRifleContentTest, TheLastShotOfAMagazineLowersTheScopeBeforeTheReloadAndRaisesItAgainAfter)
+{
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(1.0f);
+    ASSERT_EQ(Gun->ActiveState(), EGunAnimatorState::Aim);
+    // The empty magazine: the shot, then the zoom lets go and the reload is asked for in the same frame.
+    Bus.Send(CShootSignal());
+    Bus.Send(CZoomSwitchSignal(false));
+    Bus.Send(CReloadSignal());
+    Reported.clear();
+    Run(5.0f);
+    // The view zooms out only in Unzoom, so a reload that skipped it left the scope at the eye for good.
+    const auto unzoom = std::ranges::find(Reported, EGunAnimatorState::Unzoom);
+    const auto reload = std::ranges::find(Reported, EGunAnimatorState::Reload);
+    ASSERT_NE(unzoom, Reported.end());
+    ASSERT_NE(reload, Reported.end());
+    EXPECT_LT(unzoom, reload);
+    EXPECT_EQ(Gun->ActiveState(), EGunAnimatorState::Idle);
+    EXPECT_FALSE(Gun->IsReloading());
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(1.0f);
+    EXPECT_EQ(Gun->ActiveState(), EGunAnimatorState::Aim);
+}
+
+TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCamera)
+{
+    CObject& overlayObject = Loader.Instantiate(
+        ParseYaml("name: Scope\ncomponents:\n  - type: CCanvas\n  - type: CScopeOverlay\n    fields: {canvas: \".#CCanvas\"}\n",
+                  "scope.yaml"),
+        Scene);
+    auto& overlay = overlayObject.RequireComponent<CScopeOverlay>();
+    auto& canvas = overlayObject.RequireComponent<CCanvas>();
+    overlay.Inject(Bus, nullptr);
+    overlay.Initialize();
+    Run(0.1f);
+    Bus.Send(CZoomSwitchSignal(false));
+    Run(0.5f);
+    EXPECT_FALSE(canvas.IsEnabled());
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(0.1f);
+    EXPECT_FALSE(overlay.IsShown()) << "the scope is still rising";
+    Run(1.0f);
+    EXPECT_TRUE(overlay.IsShown());
+    EXPECT_TRUE(canvas.IsEnabled());
+    Bus.Send(CBulletTimeSignal(true));
+    EXPECT_FALSE(canvas.IsEnabled());
+    Bus.Send(CBulletTimeSignal(false));
+    EXPECT_TRUE(canvas.IsEnabled());
+    Bus.Send(CZoomSwitchSignal(false));
+    Run(0.1f);
+    EXPECT_FALSE(overlay.IsShown());
+}
+
+} // namespace
