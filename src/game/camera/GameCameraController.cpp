@@ -39,6 +39,15 @@ void CGameCameraController::SetWeaponFieldOfView(float fieldOfView)
     }
 }
 
+void CGameCameraController::SetWeaponVisible(bool visible)
+{
+    _weaponVisible = visible;
+    if (_weaponCamera)
+    {
+        _weaponCamera->SetEnabled(_isCameraActive && visible);
+    }
+}
+
 void CGameCameraController::SetCameraActive(bool active)
 {
     if (_isCameraActive == active)
@@ -49,7 +58,7 @@ void CGameCameraController::SetCameraActive(bool active)
     _baseCamera->SetEnabled(active);
     if (_weaponCamera)
     {
-        _weaponCamera->SetEnabled(active);
+        _weaponCamera->SetEnabled(active && _weaponVisible);
     }
     _brain->SetEnabled(active);
     if (_audioListener)

@@ -43,6 +43,9 @@ public:
     void SetWeaponFieldOfView(float fieldOfView);
     bool IsCameraActive() const override { return _isCameraActive; }
     void SetCameraActive(bool active) override;
+    /// Hides the rifle (its camera) while the scope's lens fills the view, and shows it again.
+    void SetWeaponVisible(bool visible);
+    bool IsWeaponVisible() const { return _weaponVisible; }
     void RenderImage(Platform::CRenderTarget& texture) override;
 
     Platform::CCamera& BaseCamera() const { return *_baseCamera; }
@@ -68,6 +71,7 @@ private:
     Platform::CCamera* _projectionOverrideCamera = nullptr;
     float _weaponFieldOfView = 60;
     bool _isCameraActive = true;
+    bool _weaponVisible = true;
 
     Platform::CRef<CCameraBrain> _brain;
     Platform::CRef<CVirtualCamera> _virtualCamera;

@@ -1,0 +1,70 @@
+#include "game/gun/ScopeOverlay.h"
+
+#include "engine/events/EventBus.h"
+#include "game/camera/GameCameraController.h"
+#include "game/gun/EGunAnimatorState.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "platform/content/Template.h"
+#include "platform/ui/Canvas.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CScopeOverlay);
+
+void CScopeOverlay::Inject(OrvaneEngine::IEventBus& eventBus, CGameCameraController* cameraController)
+{
+    _eventBus = &eventBus;
+    _cameraController = cameraController;
+}
+
+void CScopeOverlay::Awake()
+{
+    // Hidden until the rifle is first raised.
+    _canvas->SetEnabled(false);
+}
+
+void CScopeOverlay::Initialize()
+{
+    _eventBus->Subscribe(this, &CScopeOverlay::OnGunAnimateChanged);
+    _eventBus->Subscribe(this, &CScopeOverlay::OnBulletTime);
+    _eventBus->Subscribe(this, &CScopeOverlay::OnGameModeDeactivated);
+}
+
+void CScopeOverlay::OnGunAnimateChanged(const CGunAnimateChanged& signal)
+{
+    // Aim is reached only once the zoom has run its course; a shot and its bolt cycle keep the eye at the scope.
+    _aiming = signal.State == EGunAnimatorState::Aim || signal.State == EGunAnimatorState::Shoot;
+    Refresh();
+}
+
+void CScopeOverlay::OnBulletTime(const CBulletTimeSignal& signal)
+{
+    _bulletTime = signal.IsActive;
+    Refresh();
+}
+
+void CScopeOverlay::OnGameModeDeactivated(const CGameModeDeactivatedSignal& /*signal*/)
+{
+    _aiming = false;
+    _bulletTime = false;
+    Refresh();
+}
+
+void CScopeOverlay::Refresh()
+{
+    const bool shown = _aiming && !_bulletTime;
+    if (shown == _shown)
+    {
+        return;
+    }
+    _shown = shown;
+    _canvas->SetEnabled(shown);
+    if (_cameraController)
+    {
+        _cameraController->SetWeaponVisible(!shown);
+    }
+}
+
+} // namespace Morvik

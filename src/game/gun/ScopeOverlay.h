@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Platform
+{
+class CCanvas;
+}
+
+namespace Morvik
+{
+
+class CGameCameraController;
+struct CBulletTimeSignal;
+struct CGameModeDeactivatedSignal;
+struct CGunAnimateChanged;
+
+/// The view through the scope: the lens, its rim and the reticle over the world while the rifle is raised and aimed.
+/// The rifle itself is hidden meanwhile, as the eye is at the eyepiece; the kill camera takes the lens away.
+class CScopeOverlay final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, CGameCameraController* cameraController);
+    void Initialize() override;
+
+    bool IsShown() const { return _shown; }
+
+protected:
+    void Awake() override;
+
+private:
+    void OnGunAnimateChanged(const CGunAnimateChanged& signal);
+    void OnBulletTime(const CBulletTimeSignal& signal);
+    void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
+    void Refresh();
+
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CGameCameraController* _cameraController = nullptr;
+    Platform::CRef<Platform::CCanvas> _canvas;
+    bool _aiming = false;
+    bool _bulletTime = false;
+    bool _shown = false;
+
+    AUTHORED_FIELDS(CScopeOverlay, _canvas)
+};
+
+} // namespace Morvik
