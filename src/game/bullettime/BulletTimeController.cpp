@@ -213,8 +213,10 @@ void CBulletTimeController::ShowBulletTimeAnimation(Platform::CTransform& spawnP
     _eventBus->ProcessTask(CBlockDragInputRequest(true));
 
     _ctsAnimation = _ctsProvider->GetNewLinkedCts();
+    // The sequence may close before its first wait (and retire its source), so the token is taken first.
+    const Platform::CCancellationToken token = _ctsAnimation->Token();
     _sequence = RunSequence(&spawnPoint);
-    _sequence.CancelledBy(_ctsAnimation->Token());
+    _sequence.CancelledBy(token);
     _sequence.Forget();
 }
 

@@ -369,6 +369,8 @@ void CAnimator::Play(std::string_view state, int layer, float normalizedTime)
 
 void CAnimator::Play(int stateId, int layer, float normalizedTime)
 {
+    // Played before its first frame (an object switched on this frame): the graph is loaded now.
+    Start();
     int l = LayerWithState(stateId, layer);
     if (l < 0)
     {
@@ -385,6 +387,7 @@ void CAnimator::CrossFade(std::string_view state, float duration, int layer, flo
 
 void CAnimator::CrossFade(int stateId, float duration, int layer, float normalizedTime)
 {
+    Start();
     int l = LayerWithState(stateId, layer);
     if (l < 0)
     {
