@@ -342,6 +342,17 @@ CJson CDriver::LoadMission(const std::string& idName, const std::string& variant
 
 bool CDriver::AimAndShoot()
 {
+    if (!Aim())
+    {
+        return false;
+    }
+    Pointer(Platform::SWindowEvent::EKind::PointerUp, _pointer);
+    RunFrames(1);
+    return true;
+}
+
+bool CDriver::Aim()
+{
     const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
     auto nearest = [this, centre]() -> std::optional<Platform::vec2>
     {
@@ -398,8 +409,6 @@ bool CDriver::AimAndShoot()
             }
         }
     }
-    Pointer(Platform::SWindowEvent::EKind::PointerUp, finger);
-    RunFrames(1);
     return true;
 }
 
@@ -528,6 +537,17 @@ void CDriver::AddCommands()
         return ok();
     };
     _commands["autoplay"] = [this](const std::vector<std::string>&) { return Autoplay(); };
+    _commands["aim"] = [this](const std::vector<std::string>&)
+    {
+        if (!_probe->InMission())
+        {
+            return Fail("aim: no mission is being played");
+        }
+        CJson answer = CJson::MakeObject();
+        answer.Set("ok", true);
+        answer.Set("aimed", Aim());
+        return answer;
+    };
     _commands["missions"] = [this](const std::vector<std::string>&) { return Missions(); };
     _commands["mission"] = [this](const std::vector<std::string>& args)
     {

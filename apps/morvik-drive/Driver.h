@@ -57,6 +57,8 @@ private:
     Platform::CJson Autoplay();
     /// Holds the finger down, drags the nearest living enemy under the cross-hair and lets go: one shot.
     bool AimAndShoot();
+    /// Holds the finger down and drags the nearest living enemy under the cross-hair; the finger stays down.
+    bool Aim();
     Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
     Platform::CJson Ui() const;
     void Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at);
