@@ -27,6 +27,9 @@ Platform::SPhysicsLayerSettings CLayer::Settings()
     {
         settings._ignored.push_back({"Rifle", other});
     }
+    // A ragdoll falls where its character stood: its bodies must not be thrown by the hit zones of that character's
+    // model, nor of a neighbour's.
+    settings._ignored.push_back({"Ignore Raycast", "Character"});
     return settings;
 }
 

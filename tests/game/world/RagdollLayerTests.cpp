@@ -1,0 +1,47 @@
+#include "game/world/Layer.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/core/Scheduler.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace Platform;
+
+TEST(CLayer, ARagdollFallsThroughTheHitZonesOfCharactersOntoTheGround)
+{
+    CLayer::Apply();
+    CScheduler scheduler;
+    CSceneManager scenes;
+    CFrameLoop loop(scheduler, scenes);
+    CPhysicsWorld world(loop);
+    CScene& scene = scenes.Create("Yard");
+    CObject& ground = scene.CreateObject("Ground");
+    ground.SetLayer(CLayer::Ground);
+    ground.AddComponent<CBoxCollider>().SetSize(vec3(10, 1, 10));
+    ground.Transform().SetPosition(vec3(0, -0.5f, 0));
+    // The standing model's chest zone, right where the ragdoll is laid over it.
+    CObject& zone = scene.CreateObject("UpperBody");
+    zone.SetLayer(CLayer::Character);
+    zone.AddComponent<CBoxCollider>().SetSize(vec3(0.5f, 0.5f, 0.3f));
+    zone.Transform().SetPosition(vec3(0, 1.3f, 0));
+    CObject& bone = scene.CreateObject("RagdollChest");
+    bone.SetLayer(CLayer::IgnoreRaycast);
+    bone.AddComponent<CSphereCollider>().SetRadius(0.15f);
+    bone.AddComponent<CRigidBody>().SetMass(10);
+    bone.Transform().SetPosition(vec3(0, 1.9f, 0));
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        loop.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(bone.Transform().Position().y, 0.15f, 0.1f);
+    scenes.Unload(scene);
+    CPhysicsLayers::Reset();
+}
