@@ -22,7 +22,7 @@ void CGunAudio::PlayShootSound(bool withBulletTime)
     }
     Platform::CAudioSource& source = *_source;
     const bool silenced = _isSilenceShoot && !withBulletTime;
-    source.SetClip(silenced && _silencerShootClip.IsSet() ? _silencerShootClip : _shootClip);
+    source.SetClip(silenced && _silencerShootClip.IsSet() ? _silencerShootClip : NextShootClip());
     if (withBulletTime)
     {
         // Under the kill camera the shot is heard flat and stretched, as the world slows around it.
@@ -39,6 +39,14 @@ void CGunAudio::PlayShootSound(bool withBulletTime)
     }
     source.Stop();
     source.Play();
+}
+
+const Platform::SSoundAsset& CGunAudio::NextShootClip()
+{
+    // The shot count has already moved on, so the first shot takes the first take.
+    const std::size_t takes = _shootClipVariants.size() + 1;
+    const std::size_t take = static_cast<std::size_t>(_shotsPlayed - 1) % takes;
+    return take == 0 ? _shootClip : _shootClipVariants[take - 1];
 }
 
 REGISTER_COMPONENT(CGunAudio);

@@ -5,6 +5,8 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 
+#include <vector>
+
 namespace Morvik
 {
 
@@ -27,12 +29,16 @@ private:
     int _shotsPlayed = 0;
 
     Platform::CRef<Platform::CAudioSource> _source;
-    Platform::SSoundAsset _shootClip{"sounds/rifle_shot.wav", nullptr};
+    Platform::SSoundAsset _shootClip{"sounds/rifle_shot_1.wav", nullptr};
+    /// Further takes of the shot, played in turn with the first so that a run of shots does not grate.
+    std::vector<Platform::SSoundAsset> _shootClipVariants;
     Platform::SSoundAsset _silencerShootClip;
     float _bulletTimePitch = 0.6f;
     float _silencedVolume = 0.35f;
 
-    AUTHORED_FIELDS(CGunAudio, _source, _shootClip, _silencerShootClip, _bulletTimePitch, _silencedVolume)
+    const Platform::SSoundAsset& NextShootClip();
+
+    AUTHORED_FIELDS(CGunAudio, _source, _shootClip, _shootClipVariants, _silencerShootClip, _bulletTimePitch, _silencedVolume)
 };
 
 } // namespace Morvik
