@@ -2,11 +2,21 @@
 
 #include "engine/events/EventBusSignal.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+namespace ServerData
+{
+enum class EChapterId : std::int32_t;
+enum class EWeaponId : int;
+} // namespace ServerData
 
 namespace Morvik
 {
 
+class CUiAgent;
+class CWeaponStatCard;
 enum class EMainMenuHudTabId : int;
 
 /// Switch the main-menu HUD to that tab.
@@ -50,6 +60,61 @@ struct CSignalTooltip final : OrvaneEngine::IEventBusSignal
 
     std::string Content;
     bool Localize;
+};
+
+/// An enemy's screen marker was set up or hidden, so the count of enemies still marked may have changed.
+struct CUiEnemyChanged final : OrvaneEngine::IEventBusSignal
+{
+};
+
+/// Asks for the screen markers now handed out over the mission's actors.
+struct CGetActiveUiEnemyCollectionRequest
+{
+};
+
+struct CGetActiveUiEnemyCollectionResponse
+{
+    /// The collection's own list, in the order the markers were handed out: it changes as markers come and go.
+    const std::vector<CUiAgent*>* ActiveEnemies = nullptr;
+};
+
+/// Shows or hides the build and session label.
+struct CSetActiveSessionInfoTask
+{
+    bool State = false;
+};
+
+/// Open the no-ads offer, saying whether the do-you-want-ads prompt led there.
+struct COpenNoAdsMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    COpenNoAdsMenuSignal() = default;
+    explicit COpenNoAdsMenuSignal(bool isFromDoYouWantAdsMenu) : IsFromDoYouWantAdsMenu(isFromDoYouWantAdsMenu) {}
+
+    bool IsFromDoYouWantAdsMenu = false;
+};
+
+/// The campaign map now shows another chapter.
+struct CCampaignChapterChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CCampaignChapterChangedSignal(ServerData::EChapterId chapterId) : ChapterId(chapterId) {}
+
+    ServerData::EChapterId ChapterId;
+};
+
+/// The armoury's weapon panel bought a rifle.
+struct CArmoryWeaponBoughtSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CArmoryWeaponBoughtSignal(ServerData::EWeaponId weaponId) : WeaponId(weaponId) {}
+
+    ServerData::EWeaponId WeaponId;
+};
+
+/// A weapon stat card opened its description; the others close theirs.
+struct CWeaponStatDescriptionOpenedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CWeaponStatDescriptionOpenedSignal(CWeaponStatCard* sender) : Sender(sender) {}
+
+    CWeaponStatCard* Sender;
 };
 
 } // namespace Morvik
