@@ -1,0 +1,164 @@
+#include "game/ui/markers/UiAgent.h"
+
+#include "game/camera/GameCameraController.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+void CUiAgent::Inject(OrvaneEngine::IEventBus& eventBus, IShowAgentProvider& agentCollection)
+{
+    EventBus = &eventBus;
+    _uiAgentCollection = &agentCollection;
+}
+
+void CUiAgent::Awake()
+{
+    _rectTransform = &CRectTransform::Of(Object());
+}
+
+void CUiAgent::SetVisibility(EUiEnemyVisibility visibility)
+{
+    if (Hidden)
+    {
+        return;
+    }
+    Visibility = visibility;
+    OnVisibilityChanged();
+}
+
+void CUiAgent::Setup(CGameCameraController& cameraController, CRef<CObject> popUpTransform, bool isMarkAlwaysVisible)
+{
+    CameraController = CRef<CGameCameraController>(cameraController);
+    PopUpTransform = std::move(popUpTransform);
+    _mark->SetMarkAlwaysVisible(isMarkAlwaysVisible);
+    OnSetup();
+}
+
+void CUiAgent::ReturnToPool()
+{
+    if (_uiAgentCollection)
+    {
+        _uiAgentCollection->Return(*this);
+    }
+}
+
+void CUiAgent::Hide()
+{
+    SetVisibility(EUiEnemyVisibility::NotVisible);
+    Hidden = true;
+}
+
+void CUiAgent::OnReturnToPool()
+{
+    CameraController = nullptr;
+    PopUpTransform = nullptr;
+    Hidden = false;
+}
+
+void CUiAgent::OnVisibilityChanged()
+{
+    _mark->SetVisibility(Visibility);
+}
+
+void CUiAgent::OnSetup()
+{
+    _mark->Setup();
+}
+
+void CUiAgent::OnLateUpdate(float deltaTime)
+{
+    _mark->OnLateUpdate(deltaTime);
+}
+
+vec3 CUiAgent::AnchoredPosition() const
+{
+    return vec3(_rectTransform->AnchoredPosition(), 0);
+}
+
+CRectTransform& CUiAgent::CenterTransform() const
+{
+    return _mark->RectTransform();
+}
+
+std::int64_t CUiAgent::EngineFrame()
+{
+    return CScheduler::HasCurrent() ? CScheduler::Current().Frame() : 0;
+}
+
+void CUiAgent::LateUpdate()
+{
+    Place();
+}
+
+void CUiAgent::Place()
+{
+    // The markers are placed after the frame's updates, so the camera has already moved.
+    if (!PopUpTransform || !CameraController)
+    {
+        return;
+    }
+    std::int64_t frame = EngineFrame();
+    if (frame != _lastTickFrame)
+    {
+        _lastTickFrame = frame;
+        OnLateUpdate(CScheduler::HasCurrent() ? CScheduler::Current().DeltaTime() : 0.0f);
+    }
+    vec3 target = PopUpTransform->Transform().Position() + TargetPositionOffset();
+    vec3 viewport = CameraController->ScreenPointToViewportPoint(target);
+    SRect screen = RootCanvasRect();
+    // UI world positions are canvas units: the anchor's point on the screen.
+    Object().Transform().SetPosition(vec3(screen.Min + vec2(viewport.x, viewport.y) * screen.Size, 0));
+    SetPosition(SideOf(_rectTransform->AnchoredPosition()));
+}
+
+EUiAgentPosition CUiAgent::SideOf(vec2 anchored) const
+{
+    vec2 area = SafeAreaSize();
+    float overX = std::abs(anchored.x) - area.x / 2;
+    float overY = std::abs(anchored.y) - area.y / 2;
+    if (overX < 0 && overY < 0)
+    {
+        return EUiAgentPosition::Center;
+    }
+    if (overX > overY)
+    {
+        return anchored.x < 0 ? EUiAgentPosition::Left : EUiAgentPosition::Right;
+    }
+    return anchored.y < 0 ? EUiAgentPosition::Bottom : EUiAgentPosition::Top;
+}
+
+void CUiAgent::FixPosition(float width, float height)
+{
+    vec2 area = SafeAreaSize();
+    vec2 position = _rectTransform->AnchoredPosition();
+    position.x = std::clamp(position.x, width / 2 - area.x / 2, std::max(width / 2 - area.x / 2, area.x / 2 - width / 2));
+    position.y = std::clamp(position.y, -area.y / 2, std::max(-area.y / 2, area.y / 2 - height));
+    _rectTransform->SetAnchoredPosition(position);
+}
+
+vec2 CUiAgent::SafeAreaSize() const
+{
+    auto* parent = _rectTransform->ParentRect();
+    return parent ? parent->Rect().Size : RootCanvasRect().Size;
+}
+
+SRect CUiAgent::RootCanvasRect() const
+{
+    auto* canvas = _rectTransform->Canvas();
+    if (!canvas)
+    {
+        return SRect{vec2(0), vec2(1080, 1920)};
+    }
+    return canvas->RootCanvas().Object().RequireComponent<CRectTransform>().WorldRect();
+}
+
+} // namespace Morvik

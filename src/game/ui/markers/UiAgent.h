@@ -1,0 +1,110 @@
+#pragma once
+
+#include "data/missions/MissionScriptIds.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pools/PooledObject.h"
+#include "game/actors/ShowAgent.h"
+#include "game/ui/markers/UiEnemyElement.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Platform
+{
+class CObject;
+class CRectTransform;
+struct SRect;
+} // namespace Platform
+
+namespace Morvik
+{
+
+class CGameCameraController;
+
+/// A screen marker that can tell the last enemy standing.
+class IShowAgentLast
+{
+public:
+    virtual ~IShowAgentLast() = default;
+    virtual void SetLast(bool isLast) = 0;
+};
+
+/// A screen marker over one of the mission's actors: it follows the actor's anchor on screen every frame, turns into
+/// an edge arrow when the actor is off screen, and takes the visibility the collection pushes. Markers come from
+/// pools and go back to them; their own root sits at the centre of the safe area, the layer they are made under.
+class CUiAgent : public Platform::CComponent,
+                 public IShowAgent,
+                 public OrvaneEngine::IOnReturnToPool,
+                 public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus, IShowAgentProvider& agentCollection);
+
+    virtual void SetVisibility(EUiEnemyVisibility visibility);
+    void Setup(CGameCameraController& cameraController, Platform::CRef<Platform::CObject> popUpTransform,
+               bool isMarkAlwaysVisible) override;
+    void ReturnToPool() override;
+    void Hide() override;
+    void OnReturnToPool() override;
+    virtual Platform::vec3 TargetPositionOffset() const { return Platform::vec3(0); }
+    virtual ServerData::EShowAgentType ShowAgentType() const = 0;
+
+    /// The marker's place relative to the centre of the safe area.
+    Platform::vec3 AnchoredPosition() const;
+    /// The centre mark's rectangle, which the first mission's tutorial points at.
+    Platform::CRectTransform& CenterTransform() const;
+
+    /// Places the marker for this frame: runs the parts once a frame, then moves over the anchor and picks the side.
+    void Place();
+
+    Platform::CRef<Platform::CObject> PopUpTransform;
+    Platform::CRef<CGameCameraController> CameraController;
+    EUiEnemyVisibility Visibility = EUiEnemyVisibility::Visible;
+    OrvaneEngine::IEventBus* EventBus = nullptr;
+    bool Hidden = false;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    virtual void OnLateUpdate(float deltaTime);
+    virtual void SetPosition(EUiAgentPosition position) = 0;
+    virtual void OnSetup();
+    virtual void OnVisibilityChanged();
+
+    /// Keeps an edge mark of that size inside the safe area.
+    void FixPosition(float width, float height);
+    EUiAgentPosition SideOf(Platform::vec2 anchored) const;
+    Platform::vec2 SafeAreaSize() const;
+    Platform::SRect RootCanvasRect() const;
+    static std::int64_t EngineFrame();
+
+    CUiAgentMark& Mark() const { return *_mark; }
+
+private:
+    Platform::CRef<CUiAgentMark> _mark;
+    Platform::CRectTransform* _rectTransform = nullptr;
+    IShowAgentProvider* _uiAgentCollection = nullptr;
+    std::int64_t _lastTickFrame = -1;
+
+    AUTHORED_FIELDS(CUiAgent, _mark)
+};
+
+/// A marker that shows nothing, handed out for a kind of actor the HUD has no marker for.
+class CUiEmpty final : public IShowAgent
+{
+public:
+    void Setup(CGameCameraController&, Platform::CRef<Platform::CObject>, bool) override {}
+    void Hide() override {}
+    void ReturnToPool() override {}
+    ServerData::EShowAgentType ShowAgentType() const { return ServerData::EShowAgentType::None; }
+};
+
+} // namespace Morvik

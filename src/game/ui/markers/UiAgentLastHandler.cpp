@@ -1,0 +1,60 @@
+#include "game/ui/markers/UiAgentLastHandler.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/ui/markers/UiAgent.h"
+
+#include <vector>
+
+namespace Morvik
+{
+
+CUiAgentLastHandler::CUiAgentLastHandler(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus)
+{
+    _eventBus.Subscribe(this, &CUiAgentLastHandler::OnCountChanged);
+    _eventBus.Subscribe(this, &CUiAgentLastHandler::OnGameModeDeactivated);
+}
+
+void CUiAgentLastHandler::OnCountChanged(const CUiEnemyChanged&)
+{
+    auto response = _eventBus.ProcessTask<CGetActiveUiEnemyCollectionRequest, CGetActiveUiEnemyCollectionResponse>(
+        CGetActiveUiEnemyCollectionRequest{});
+    if (!response || !response->ActiveEnemies)
+    {
+        return;
+    }
+    std::vector<IShowAgentLast*> marked;
+    for (auto* marker : *response->ActiveEnemies)
+    {
+        auto* last = dynamic_cast<IShowAgentLast*>(marker);
+        if (last && !marker->Hidden)
+        {
+            marked.push_back(last);
+        }
+    }
+    int count = static_cast<int>(marked.size());
+    if (count == 1 && _prevCount != 1)
+    {
+        marked.front()->SetLast(true);
+    }
+    else if (count != 1 && _prevCount == 1)
+    {
+        for (auto* last : marked)
+        {
+            last->SetLast(false);
+        }
+    }
+    _prevCount = count;
+}
+
+void CUiAgentLastHandler::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
+{
+    if (signal.GameMode && signal.GameMode->Id() == EGameMode::GamePlay)
+    {
+        _prevCount = 0;
+    }
+}
+
+} // namespace Morvik

@@ -1,0 +1,49 @@
+#include "game/ui/markers/UiEnemyPools.h"
+
+#include "game/ui/markers/UiAgentCollection.h"
+#include "platform/content/Template.h"
+#include "platform/core/EnumNames.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+REGISTER_COMPONENT(CUiEnemyPool);
+REGISTER_COMPONENT(CUiEnemyPools);
+
+void CUiEnemyPools::Initialize()
+{
+    _poolsDictionary.clear();
+    for (const auto& entry : _uiPools)
+    {
+        if (!_poolsDictionary.emplace(entry.ShowAgentType(), &entry.Pool()).second)
+        {
+            throw std::logic_error("two marker pools serve " + std::string(EnumName(entry.ShowAgentType())));
+        }
+    }
+    if (_agentCollection)
+    {
+        _agentCollection->SetPools(this);
+    }
+}
+
+CUiAgent* CUiEnemyPools::GetOrDefault(ServerData::EShowAgentType type)
+{
+    auto found = _poolsDictionary.find(type);
+    return found == _poolsDictionary.end() ? nullptr : &found->second->Get();
+}
+
+void CUiEnemyPools::Return(CUiAgent& marker)
+{
+    auto found = _poolsDictionary.find(marker.ShowAgentType());
+    if (found != _poolsDictionary.end())
+    {
+        found->second->Return(marker);
+    }
+}
+
+} // namespace Morvik

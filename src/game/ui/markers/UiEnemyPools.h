@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/missions/MissionScriptIds.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/pools/BundledPool.h"
+#include "game/ui/markers/UiAgent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+#include <map>
+#include <vector>
+
+namespace Morvik
+{
+
+class CUiAgentCollection;
+
+/// The pool of one kind of screen marker; its template comes from a bundle.
+class CUiEnemyPool final : public OrvaneEngine::CBundledPool<CUiAgent>
+{
+};
+
+/// Which pool serves a kind of actor.
+class CUiPool
+{
+public:
+    ServerData::EShowAgentType ShowAgentType() const { return _showAgentType; }
+    CUiEnemyPool& Pool() const { return *_pool; }
+
+private:
+    ServerData::EShowAgentType _showAgentType = ServerData::EShowAgentType::None;
+    Platform::CRef<CUiEnemyPool> _pool;
+
+    AUTHORED_FIELDS(CUiPool, _showAgentType, _pool)
+};
+
+/// The HUD's marker pools by kind of actor. The mission HUD is made after the scene's services, so the pools make
+/// themselves known to the scene's marker collection once they are ready.
+class CUiEnemyPools final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(CUiAgentCollection* agentCollection) { _agentCollection = agentCollection; }
+    /// Builds the lookup; a kind listed twice is a fault of the layout.
+    void Initialize() override;
+
+    /// A marker from that kind's pool, or null when no pool serves it.
+    CUiAgent* GetOrDefault(ServerData::EShowAgentType type);
+    void Return(CUiAgent& marker);
+
+private:
+    std::vector<CUiPool> _uiPools;
+    std::map<ServerData::EShowAgentType, CUiEnemyPool*> _poolsDictionary;
+    CUiAgentCollection* _agentCollection = nullptr;
+
+    AUTHORED_FIELDS(CUiEnemyPools, _uiPools)
+};
+
+} // namespace Morvik
