@@ -56,6 +56,7 @@
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/loading/LoadingInstaller.h"
+#include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
 #include "game/world/WorldInstall.h"
@@ -126,6 +127,7 @@ void CBaseSceneInstaller::InstallBindings()
     InstallMenus(container, Scene());
     InstallHud(container, Scene());
     InstallPauseMenu(container);
+    InstallMarkers(container);
     // The player's settings ask for the notifications' switch as the player sets up, so its handler comes first.
     container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
     // The midnight timer answers the next local midnight, which the player asks for as it sets up.

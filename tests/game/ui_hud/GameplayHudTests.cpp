@@ -43,8 +43,7 @@ class CGameplayHudTest : public CHudTest
 protected:
     CGameplayHudTest()
     {
-        AddLayout("gameplay/gameplay_hud");
-        AddLayout("gameplay/damage_indicator");
+        AddGameplayHudLayouts();
         AddMenuLayout(EMenuId::PauseMenu, "gameplay/pause_menu");
         AddTemplate("hud/main", "name: MainHud\ncomponents: [{type: CRectTransform}, {type: CMainMenuHud}]\n");
         LoadScene("[{id: GamePlay, template: {assetPath: gameplay/gameplay_hud}}, {id: MainMenu, template: {assetPath: hud/main}}]", R"(

@@ -19,6 +19,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/hud/HudInstaller.h"
+#include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
 #include "platform/content/Yaml.h"
@@ -85,6 +86,10 @@ void AddSprites(CSpriteAtlas& atlas)
             atlas.AddFile("ui/hud/" + name, entry.path().string(), border);
         }
     }
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/markers"))
+    {
+        atlas.AddFile("ui/markers/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+    }
     atlas.AddFile("loading/title_art", content + "/layouts/loading/sprites/title_art.svg", vec4(0), 0.5f);
     for (const auto& entry : std::filesystem::directory_iterator(content + "/icons"))
     {
@@ -132,6 +137,7 @@ void CHudTestSceneInstaller::InstallBindings()
     InstallMenus(Container(), scene);
     InstallHud(Container(), scene);
     InstallPauseMenu(Container());
+    InstallMarkers(Container());
 }
 
 CHudTest::CHudTest()
@@ -217,6 +223,16 @@ CObject& CHudTest::AddLayout(const std::string& path)
     // Layouts link each other as the game's bundle stores them.
     Bundles.Add("layouts/" + path + ".json", original);
     return original;
+}
+
+void CHudTest::AddGameplayHudLayouts()
+{
+    AddLayout("gameplay/gameplay_hud");
+    AddLayout("gameplay/damage_indicator");
+    for (const char* marker : {"enemy_marker", "lesser_marker", "ally_marker", "key_drone_marker"})
+    {
+        AddLayout(std::string("gameplay/markers/") + marker);
+    }
 }
 
 void CHudTest::AddMenuTemplate(EMenuId id, const std::string& path, const std::string& yaml)

@@ -146,6 +146,8 @@ protected:
     /// A template served under the path, from YAML or from a layout file under content/layouts.
     CObject& AddTemplate(const std::string& path, const std::string& yaml);
     CObject& AddLayout(const std::string& path);
+    /// The mission HUD's layout and the layouts it makes copies of: damage arrows and the actors' markers.
+    void AddGameplayHudLayouts();
     /// A menu template, from a layout file, that the scene's menu manager makes under its id.
     void AddMenuLayout(EMenuId id, const std::string& path);
     void AddMenuTemplate(EMenuId id, const std::string& path, const std::string& yaml);

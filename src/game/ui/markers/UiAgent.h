@@ -64,6 +64,8 @@ public:
 
     /// Places the marker for this frame: runs the parts once a frame, then moves over the anchor and picks the side.
     void Place();
+    /// The side of the screen a marker at that place relative to the safe area's centre stands on.
+    EUiAgentPosition SideOf(Platform::vec2 anchored) const;
 
     Platform::CRef<Platform::CObject> PopUpTransform;
     Platform::CRef<CGameCameraController> CameraController;
@@ -81,7 +83,6 @@ protected:
 
     /// Keeps an edge mark of that size inside the safe area.
     void FixPosition(float width, float height);
-    EUiAgentPosition SideOf(Platform::vec2 anchored) const;
     Platform::vec2 SafeAreaSize() const;
     Platform::SRect RootCanvasRect() const;
     static std::int64_t EngineFrame();

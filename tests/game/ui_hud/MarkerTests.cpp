@@ -1,0 +1,251 @@
+#include "HudTestSupport.h"
+
+#include "game/camera/GameCameraController.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/ui/gameplay/GamePlayHud.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/markers/UiAgentCollection.h"
+#include "game/ui/markers/UiEdgeMarkedAgent.h"
+#include "game/ui/markers/UiEnemy.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+
+namespace HudTests
+{
+
+namespace
+{
+
+constexpr const char* CameraRig = R"(
+name: Gameplay
+components:
+  - type: CGameCameraController
+    fields: {brain: "Base#CCameraBrain", virtualCamera: "View#CVirtualCamera", baseCamera: "Base#CCamera"}
+children:
+  - name: Base
+    components: [{type: CCamera}, {type: CCameraBrain, fields: {camera: "Base#CCamera"}}]
+  - name: View
+    components: [{type: CVirtualCamera}]
+)";
+
+/// The mission HUD with its marker pools, over a camera at the origin looking along +z.
+class CMarkerTest : public CHudTest
+{
+protected:
+    CMarkerTest()
+    {
+        AddGameplayHudLayouts();
+        LoadScene("[{id: GamePlay, template: {assetPath: gameplay/gameplay_hud}}]");
+        CObject& rig = _loader.Instantiate(ParseYaml(CameraRig, "camera.yaml"), *Scene);
+        Camera = &rig.RequireComponent<CGameCameraController>();
+        Camera->Inject(Player.Bus, nullptr);
+        Camera->Initialize();
+        // Only its projection is needed: the HUD is drawn over nothing, as in the other screen tests.
+        rig.FindPath("Base")->RequireComponent<CCamera>().SetEnabled(false);
+        LoadMode(EnterMission());
+        Player.Bus.Send(CLoadingScreenHiddenSignal{});
+        Frame();
+    }
+
+    CUiAgentCollection& Markers() { return dynamic_cast<CUiAgentCollection&>(Resolve<IShowAgentProvider>()); }
+    CObject& Anchor(vec3 at)
+    {
+        CObject& anchor = Scene->CreateObject("Anchor");
+        anchor.Transform().SetPosition(at);
+        return anchor;
+    }
+    template <class T>
+    T& Take(ServerData::EShowAgentType type, CObject& anchor, bool alwaysVisible = false)
+    {
+        auto& marker = dynamic_cast<T&>(*Markers().Get(type));
+        marker.Setup(*Camera, CRef<CObject>(anchor), alwaysVisible);
+        return marker;
+    }
+    static bool On(CObject& root, const std::string& path) { return root.FindPath(path)->ActiveSelf(); }
+    vec2 SafeArea() { return Hud().Object().FindPath("Markers")->RequireComponent<CRectTransform>().Rect().Size; }
+    CGamePlayHud& Hud() { return *Resolve<CGameModeHudManager>().GetHud<CGamePlayHud>(EGameMode::GamePlay); }
+
+    CGameCameraController* Camera = nullptr;
+
+private:
+    CTemplateLoader _loader;
+};
+
+} // namespace
+
+TEST_F(CMarkerTest, AMarkerFollowsItsActorAndPointsFromTheEdgeOnceHeIsOffScreen)
+{
+    CObject& anchor = Anchor({0, 0, 40});
+    auto& enemy = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, anchor);
+    Frame();
+    EXPECT_NEAR(enemy.AnchoredPosition().x, 0, 0.5f);
+    EXPECT_TRUE(On(enemy.Object(), "Center/Visual"));
+    EXPECT_FALSE(On(enemy.Object(), "Left/Visual"));
+
+    // Off to the left: the left arrow in the same frame, kept inside the safe area by its own size.
+    anchor.Transform().SetPosition({-200, 0, 40});
+    Frame();
+    EXPECT_FALSE(On(enemy.Object(), "Center/Visual"));
+    EXPECT_TRUE(On(enemy.Object(), "Left/Visual"));
+    float arrowWidth = enemy.Object().FindPath("Left")->RequireComponent<CRectTransform>().Rect().Size.x;
+    EXPECT_NEAR(enemy.AnchoredPosition().x, arrowWidth / 2 - SafeArea().x / 2, 0.5f);
+
+    // An ally keeps its centre mark for the frame of the switch; it goes the frame after.
+    CObject& friendAnchor = Anchor({0, 0, 40});
+    auto& ally = Take<CUiAlly>(ServerData::EShowAgentType::Ally, friendAnchor);
+    Frame();
+    ASSERT_TRUE(ally.IsCenterMarkActive());
+    friendAnchor.Transform().SetPosition({300, 0, 40});
+    Frame();
+    EXPECT_TRUE(On(ally.Object(), "Right/Visual"));
+    EXPECT_TRUE(On(ally.Object(), "Center/Visual"));
+    Frame();
+    EXPECT_FALSE(On(ally.Object(), "Center/Visual"));
+
+    // A kind the HUD has no pool for gets a marker that shows nothing and is never listed.
+    IShowAgent* none = Markers().Get(ServerData::EShowAgentType::Hostage);
+    ASSERT_NE(none, nullptr);
+    none->ReturnToPool();
+    EXPECT_EQ(Markers().Markers().size(), 2u);
+    Shot("hud_markers");
+}
+
+TEST_F(CMarkerTest, TheSideOfTheScreenGoesByTheFartherEdgeAndTheScanWindowNarrowsWithDistance)
+{
+    auto& enemy = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}));
+    vec2 half = SafeArea() / 2.0f;
+    // Exactly on the right edge is off screen; where both overshoot alike, top or bottom wins.
+    const std::tuple<vec2, EUiAgentPosition> sides[] = {
+        {vec2(half.x, 0), EUiAgentPosition::Right},
+        {vec2(half.x - 1, half.y - 1), EUiAgentPosition::Center},
+        {vec2(half.x + 5, half.y + 5), EUiAgentPosition::Top},
+        {vec2(-half.x - 5, -half.y - 5), EUiAgentPosition::Bottom},
+        {vec2(-half.x - 9, 0), EUiAgentPosition::Left},
+    };
+    for (auto [at, side] : sides)
+    {
+        EXPECT_EQ(enemy.SideOf(at), side) << at.x << "," << at.y;
+    }
+    // At 100 units the window is about 55.6 wide and spans 62.5 to 167.5 above the centre; past 152.5 it is empty.
+    const std::tuple<vec2, float, bool> scans[] = {
+        {vec2(0, 62.5f), 100, true},    {vec2(0, 167.4f), 100, true}, {vec2(0, 167.5f), 100, false}, {vec2(27.7f, 100), 100, true},
+        {vec2(27.8f, 100), 100, false}, {vec2(0, 60), 160, false},    {vec2(0, 0), 100, false},
+    };
+    for (auto [at, distance, inside] : scans)
+    {
+        EXPECT_EQ(CUiAgentTargeted::IsInScanWindow(at, distance), inside) << at.x << "," << at.y << " at " << distance;
+    }
+}
+
+TEST_F(CMarkerTest, MarkersShareTheScopeAndKillCameraVisibilityAndAHiddenOneStaysHidden)
+{
+    auto& collection = Markers();
+    auto& first = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}));
+    // The scope's rule starts only once the scope is up, and ends as soon as zooming out starts.
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    EXPECT_EQ(first.Visibility, EUiEnemyVisibility::Visible);
+    Player.Bus.Send(CZoomEndSignal(true));
+    EXPECT_EQ(first.Visibility, EUiEnemyVisibility::ScopeVisible);
+    // In the scope a mark near the crosshair shrinks away unless its actor asked to stay marked.
+    Seconds(0.5f);
+    EXPECT_NEAR(first.Object().FindPath("Center")->Transform().LocalScale().x, 0, 1e-4f);
+    auto& stays = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}), true);
+    EXPECT_EQ(stays.Visibility, EUiEnemyVisibility::ScopeVisible);
+    Seconds(0.5f);
+    EXPECT_NEAR(stays.Object().FindPath("Center")->Transform().LocalScale().x, 1, 1e-4f);
+
+    Player.Bus.Send(CBulletTimeSignal(true));
+    auto& late = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}));
+    EXPECT_EQ(late.Visibility, EUiEnemyVisibility::NotVisible);
+    Frame();
+    EXPECT_FALSE(On(late.Object(), "Center/Visual"));
+    Player.Bus.Send(CBulletTimeSignal(false));
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    EXPECT_EQ(late.Visibility, EUiEnemyVisibility::Visible);
+
+    // A dead actor's marker ignores every later push until it comes back from its pool.
+    first.Hide();
+    Player.Bus.Send(CZoomEndSignal(true));
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    EXPECT_EQ(first.Visibility, EUiEnemyVisibility::NotVisible);
+
+    // The answer is the live list: it follows markers handed back after it was given.
+    auto response = Player.Bus.ProcessTask<CGetActiveUiEnemyCollectionRequest, CGetActiveUiEnemyCollectionResponse>({});
+    ASSERT_TRUE(response && response->ActiveEnemies);
+    EXPECT_EQ(response->ActiveEnemies->size(), 3u);
+    first.ReturnToPool();
+    first.ReturnToPool();
+    EXPECT_EQ(response->ActiveEnemies->size(), 2u);
+    auto& again = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}));
+    EXPECT_FALSE(again.Hidden);
+    DeactivateMode();
+    EXPECT_TRUE(collection.Markers().empty());
+    EXPECT_EQ(collection.CurrentVisibility(), EUiEnemyVisibility::Visible);
+}
+
+TEST_F(CMarkerTest, TheLastEnemyGetsLargerArrowsUntilAnotherComes)
+{
+    auto arrow = [](CUiEnemy& enemy) { return enemy.Object().FindPath("Left/Visual/ArrowScaler")->Transform().LocalScale().x; };
+    auto& a = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}));
+    auto& b = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({5, 0, 40}));
+    EXPECT_EQ(arrow(a), 1.0f);
+    a.Hide();
+    EXPECT_EQ(arrow(b), 1.25f);
+    auto& c = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({-5, 0, 40}));
+    EXPECT_EQ(arrow(b), 1.0f);
+    EXPECT_EQ(arrow(c), 1.0f);
+}
+
+TEST_F(CMarkerTest, HealthBarsShowAfterEachChangeAndFadeOnGameTime)
+{
+    auto& enemy = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}));
+    auto& bar = enemy.HealthBar();
+    for (float full : {1.0f, 0.0f})
+    {
+        enemy.SetValue(full);
+        EXPECT_FALSE(bar.IsShown()) << full;
+    }
+    enemy.SetValue(0.5f);
+    EXPECT_TRUE(bar.IsShown());
+    Frame();
+    EXPECT_NEAR(enemy.Object().FindPath("Center/Visual/Health/Fill")->RequireComponent<CRectTransform>().Rect().Size.x, 48, 0.5f);
+    Player.Bus.Send(CGameTimeTickSignal(1.9f, 1.9f));
+    EXPECT_EQ(bar.Alpha(), 1.0f);
+    Player.Bus.Send(CGameTimeTickSignal(0.35f, 2.25f));
+    EXPECT_NEAR(bar.Alpha(), 0.5f, 1e-4f);
+    Player.Bus.Send(CGameTimeTickSignal(1, 3.25f));
+    EXPECT_EQ(bar.Alpha(), 0.0f);
+    // A new value shows it at full again.
+    enemy.SetValue(0.25f);
+    EXPECT_EQ(bar.Alpha(), 1.0f);
+}
+
+TEST_F(CMarkerTest, InTheScopeOnlyTheFirstAlertShowsItsSignAndAShotEndsThatWindow)
+{
+    auto& enemy = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}));
+    auto& sign = enemy.Exclamation();
+    enemy.HideAlerted();
+    Player.Bus.Send(CZoomEndSignal(true));
+    enemy.ShowAlerted();
+    EXPECT_TRUE(sign.IsVisible());
+    Seconds(1.0f);
+    EXPECT_NEAR(sign.CurrentVisibility, 1, 1e-4f);
+    // A shot within the window pulses the sign and ends the window 0.2 s later.
+    enemy.ShowShooting();
+    Seconds(0.5f);
+    EXPECT_FALSE(sign.IsVisible());
+    EXPECT_NEAR(sign.CurrentVisibility, 0, 1e-4f);
+    // A later alert shows nothing near the crosshair; the open view shows it.
+    enemy.ShowAlerted();
+    Seconds(0.5f);
+    EXPECT_NEAR(sign.CurrentVisibility, 0, 1e-4f);
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    Seconds(0.5f);
+    EXPECT_NEAR(sign.CurrentVisibility, 1, 1e-4f);
+}
+
+} // namespace HudTests
