@@ -1,4 +1,5 @@
 #include "game/ui/gameplay/ScopeZoomButtonPanel.h"
+#include "platform/core/Log.h"
 
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "engine/events/EventBus.h"
@@ -85,6 +86,9 @@ void CScopeZoomButtonPanel::OnGameModeActivated(const CGameModeActivatedSignal& 
 
 void CScopeZoomButtonPanel::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
 {
+    // The first mission of a new player loads while the game boots, before the remote configuration has come:
+    // its value is read again once the mission is on screen.
+    RefreshEnabledState();
     TryActivateHand();
 }
 
