@@ -14,6 +14,7 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/gameplay/DamageIndicator.h"
 #include "game/ui/gameplay/DamageIndicatorHandler.h"
 #include "game/ui/gameplay/GamePlayHud.h"
@@ -94,6 +95,11 @@ TEST_F(CGameplayHudTest, TheButtonsWaitForTheMissionAndTheReloadButtonShowsTheRo
     Frames(2);
     Tap(WindowCentre(Part("Buttons/Reload")));
     EXPECT_EQ(reloads, 1);
+
+    // The first mission's tutorial finds both buttons it lets touches through to.
+    auto& rects = Resolve<ITutorialRectsProvider>();
+    EXPECT_EQ(rects.GetRect(ETutorialRect::GamePlayReloadButton), &Part("Buttons/Reload").RequireComponent<CRectTransform>());
+    EXPECT_EQ(rects.GetRect(ETutorialRect::GamePlayScopeZoomButton), &Part("Buttons/ScopeZoom").RequireComponent<CRectTransform>());
 
     Player.Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType{}));
     EXPECT_EQ(Alpha("Buttons"), 0);

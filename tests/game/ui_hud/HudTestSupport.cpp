@@ -18,6 +18,7 @@
 #include "game/player/info/UserInfo.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
@@ -138,6 +139,7 @@ void CHudTestSceneInstaller::InstallBindings()
     InstallHud(Container(), scene);
     InstallPauseMenu(Container());
     InstallMarkers(Container());
+    InstallTutorials(Container());
 }
 
 CHudTest::CHudTest()
