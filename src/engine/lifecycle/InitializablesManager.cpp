@@ -106,9 +106,14 @@ void CInitializablesManager::SortInjectables(std::vector<SFrameworkComponentRef>
 {
     // Objects destroyed while they waited are dropped before their class is looked at.
     std::erase_if(list, [](const SFrameworkComponentRef& entry) { return !entry.IsAlive(); });
-    if (!_executionOrderComparer)
+    // The table may gain lines after the framework started (the game sets its own order in code).
+    if (_scriptExecutionOrder.IsEmpty())
     {
         return;
+    }
+    if (!_executionOrderComparer)
+    {
+        _executionOrderComparer.emplace(_scriptExecutionOrder);
     }
     // Stable, so that equal orders keep their arrival order and runs repeat exactly.
     Platform::StableSort(list, [this](const SFrameworkComponentRef& a, const SFrameworkComponentRef& b)

@@ -43,7 +43,7 @@ private:
     std::vector<SFrameworkComponentRef> _templateInitializationScopeObjects;
     std::vector<SFrameworkComponentRef> _initializationScopeObjects;
     bool _initializationScopeIsRunning = false;
-    std::optional<CScriptOrderComparer> _executionOrderComparer;
+    mutable std::optional<CScriptOrderComparer> _executionOrderComparer;
 
     AUTHORED_FIELDS(CInitializablesManager, _scriptExecutionOrder)
 };

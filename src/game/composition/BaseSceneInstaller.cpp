@@ -4,6 +4,7 @@
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "game/actors/ActorsInstaller.h"
 #include "game/ads/InterstitialAdsHandler.h"
+#include "game/analytics/AchievementsHandler.h"
 #include "game/analytics/UserAnalytics.h"
 #include "game/composition/GameModesInstallerExtension.h"
 #include "game/graphics/GraphicsQuality.h"
@@ -66,6 +67,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneQueries.h"
+#include "services/achievements/AchievementsService.h"
 
 namespace Morvik
 {
@@ -132,6 +134,7 @@ void CBaseSceneInstaller::InstallBindings()
     container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
     // The midnight timer answers the next local midnight, which the player asks for as it sets up.
     InstallShellBaseScene(container, Platform::FindInScene<CLazyStartupQueue>(Scene()));
+    container.Bind<CAchievementsHandler>().AsSingle().NonLazy();
     InstallUser(container);
     InstallTutorials(container);
     container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();

@@ -15,6 +15,7 @@
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/translation/LanguageFiles.h"
+#include "game/analytics/AchievementsHandler.h"
 #include "game/composition/AppTeardown.h"
 #include "game/composition/BaseSceneInstaller.h"
 #include "game/input/KeyInputs.h"
@@ -197,7 +198,9 @@ void CGameComposition::Start()
                                               OrvaneEngine::CBakedBundleIndex::Load(_settings.ContentFolder));
     object.AddComponent<CProjectInstaller>().Setup(_application, _settings);
     object.AddComponent<CProjectInfrastructureInstaller>();
-    OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+    auto& framework = OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+    // The achievements hear the player announce itself, which it does as it initialises.
+    framework.InitializableManager().ScriptExecutionOrder().SetScriptOrder<CAchievementsHandler>(-100);
     // Once the framework has built the project container (its Start, in the first frame), the scenes can be made
     // and the base scene loaded. The boot's connecting scene takes this over once it exists.
     _application.Loop().AddPhaseWork(

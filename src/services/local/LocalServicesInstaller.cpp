@@ -1,7 +1,9 @@
 #include "services/local/LocalServicesInstaller.h"
 
+#include "engine/build/Platform.h"
 #include "platform/di/Container.h"
 #include "platform/net/HttpClient.h"
+#include "services/achievements/AchievementsService.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/attribution/Singular.h"
 #include "services/auth/AuthService.h"
@@ -31,6 +33,21 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
         .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalCrashlytics>(folder); })
         .AsSingle();
     container.Bind<CCrashlyticsKeys>().AsSingle();
+    container.Bind<IGameServicesClient, CLocalGameServicesClient>()
+        .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalGameServicesClient>(folder); })
+        .AsSingle();
+    container.Bind<IAchievementsService>()
+        .FromFactory(
+            [](Platform::CContainer& resolver) -> std::unique_ptr<IAchievementsService>
+            {
+                auto achievements = std::make_unique<CGooglePlayGamesAchievements>(resolver.Resolve<IGameServicesClient>());
+                if constexpr (OrvaneEngine::CPlatform::IsDebug || OrvaneEngine::CPlatform::IsEditor)
+                {
+                    return std::make_unique<CAchievementsToConsole>(std::move(achievements));
+                }
+                return achievements;
+            })
+        .AsSingle();
     container.Bind<SCloudSettings>()
         .FromFactory([url = settings.CloudBaseUrl](Platform::CContainer&) { return std::make_unique<SCloudSettings>(SCloudSettings{url}); })
         .AsSingle();

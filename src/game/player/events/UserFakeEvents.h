@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace Morvik
 {
 
@@ -10,6 +12,8 @@ class CUserFakeEvents
 public:
     /// Sets the sub-model up from its part of the stored data.
     void Setup() {}
+    /// The player's place on the headshot event's leaderboard, from 1; empty while the event has none.
+    std::optional<int> HeadshotEventLeaderboardPosition() const { return std::nullopt; }
 };
 
 } // namespace Morvik

@@ -1,0 +1,197 @@
+#include "services/achievements/AchievementsService.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/DataFolder.h"
+#include "platform/json/Json.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Tessaro
+{
+
+CLocalGameServicesClient::CLocalGameServicesClient(std::filesystem::path dataFolder) : _file(std::move(dataFolder) / "achievements.json") {}
+
+void CLocalGameServicesClient::Activate()
+{
+    std::ifstream in(_file, std::ios::binary);
+    if (!in)
+    {
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try
+    {
+        const Platform::CJson document = Platform::CJson::Parse(text.str());
+        for (const auto& id : document.At("Unlocked").AsArray())
+        {
+            _unlocked.insert(id.AsString());
+        }
+        for (const auto& [id, steps] : document.At("Steps").AsObject())
+        {
+            _steps[id] = steps.AsInt32();
+        }
+    }
+    catch (const std::exception& error)
+    {
+        // The platform keeps achievements for the player; a damaged local copy starts again from nothing.
+        Platform::LogWarning("The achievements file {} cannot be read and starts anew: {}", _file.string(), error.what());
+        _unlocked.clear();
+        _steps.clear();
+    }
+}
+
+void CLocalGameServicesClient::UnlockAchievement(const std::string& id)
+{
+    if (_unlocked.insert(id).second)
+    {
+        Save();
+    }
+}
+
+void CLocalGameServicesClient::IncrementAchievement(const std::string& id, int steps)
+{
+    _steps[id] += steps;
+    Save();
+}
+
+void CLocalGameServicesClient::SetAchievementSteps(const std::string& id, int steps)
+{
+    int& current = _steps[id];
+    if (steps > current)
+    {
+        current = steps;
+        Save();
+    }
+}
+
+int CLocalGameServicesClient::Steps(const std::string& id) const
+{
+    auto found = _steps.find(id);
+    return found == _steps.end() ? 0 : found->second;
+}
+
+void CLocalGameServicesClient::Save() const
+{
+    Platform::CJson unlocked = Platform::CJson::MakeArray();
+    for (const auto& id : _unlocked)
+    {
+        unlocked.AsArray().emplace_back(id);
+    }
+    Platform::CJson steps = Platform::CJson::MakeObject();
+    for (const auto& [id, count] : _steps)
+    {
+        steps.Set(id, count);
+    }
+    Platform::CJson document = Platform::CJson::MakeObject();
+    document.Set("Unlocked", std::move(unlocked));
+    document.Set("Steps", std::move(steps));
+    try
+    {
+        Platform::CDataFolder::WriteFileAtomically(_file, document.Dump());
+    }
+    catch (const std::exception& error)
+    {
+        Platform::LogWarning("The achievements could not be kept in {}: {}", _file.string(), error.what());
+    }
+}
+
+Platform::CTask<> CGooglePlayGamesAchievements::InitializeAsync(Platform::CCancellationToken token)
+{
+    if (_isInitialized)
+    {
+        co_return;
+    }
+    _isInitialized = true;
+    _platform.Activate();
+    Platform::CCompletionSource<bool> signedIn;
+    _platform.Authenticate([signedIn](bool success) mutable { signedIn.SetResult(success); });
+    co_await Platform::Until([signedIn, token] { return signedIn.IsDone() || token.IsCancellationRequested(); });
+    token.ThrowIfCancellationRequested();
+    const bool success = co_await signedIn.Wait();
+    std::deque<std::function<void()>> waiting;
+    {
+        std::lock_guard lock(_mutex);
+        _isAuthenticated = success;
+        _isAuthenticationResolved = true;
+        waiting.swap(_actionsWaitingForAuthentication);
+    }
+    if (success)
+    {
+        for (auto& call : waiting)
+        {
+            call();
+        }
+    }
+}
+
+void CGooglePlayGamesAchievements::Unlock(const std::string& id)
+{
+    EnqueueOrRun([this, id] { _platform.UnlockAchievement(id); });
+}
+
+void CGooglePlayGamesAchievements::Increment(const std::string& id, int steps)
+{
+    EnqueueOrRun([this, id, steps] { _platform.IncrementAchievement(id, steps); });
+}
+
+void CGooglePlayGamesAchievements::SetMinimumProgress(const std::string& id, int steps)
+{
+    EnqueueOrRun([this, id, steps] { _platform.SetAchievementSteps(id, steps); });
+}
+
+void CGooglePlayGamesAchievements::EnqueueOrRun(std::function<void()> call)
+{
+    {
+        std::lock_guard lock(_mutex);
+        if (!_isAuthenticationResolved)
+        {
+            _actionsWaitingForAuthentication.push_back(std::move(call));
+            return;
+        }
+        if (!_isAuthenticated)
+        {
+            return;
+        }
+    }
+    call();
+}
+
+Platform::CTask<> CAchievementsToConsole::InitializeAsync(Platform::CCancellationToken token)
+{
+    Platform::LogInfo("Achievements | InitializeAsync");
+    if (_decorable)
+    {
+        co_await _decorable->InitializeAsync(token);
+    }
+}
+
+void CAchievementsToConsole::Unlock(const std::string& id)
+{
+    Platform::LogInfo("Achievements | Unlock {}", id);
+    if (_decorable)
+    {
+        _decorable->Unlock(id);
+    }
+}
+
+void CAchievementsToConsole::Increment(const std::string& id, int steps)
+{
+    Platform::LogInfo("Achievements | Increment {} by {}", id, steps);
+    if (_decorable)
+    {
+        _decorable->Increment(id, steps);
+    }
+}
+
+void CAchievementsToConsole::SetMinimumProgress(const std::string& id, int steps)
+{
+    Platform::LogInfo("Achievements | SetMinimumProgress {} to {}", id, steps);
+    if (_decorable)
+    {
+        _decorable->SetMinimumProgress(id, steps);
+    }
+}
+
+} // namespace Tessaro
