@@ -1,0 +1,215 @@
+#include "engine/sheetparticles/UiSheetParticleModule.h"
+
+#include "engine/sheetparticles/UiSheetParticle.h"
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace OrvaneEngine
+{
+
+using namespace Platform;
+
+void CUiSheetParticleModule::Awake()
+{
+    Init();
+    if (_template)
+    {
+        _template->Object().SetActive(false);
+    }
+}
+
+void CUiSheetParticleModule::Init()
+{
+    if (!_onParticleFinished)
+    {
+        _onParticleFinished = std::make_unique<CEvent<SParticleModuleData>>("OnParticleFinished", *this);
+    }
+}
+
+CEvent<SParticleModuleData>& CUiSheetParticleModule::OnParticleFinished()
+{
+    Init();
+    return *_onParticleFinished;
+}
+
+double CUiSheetParticleModule::Now() const
+{
+    const CScheduler& scheduler = CScheduler::Current();
+    return _useTimescale ? scheduler.Time() : scheduler.UnscaledTime();
+}
+
+float CUiSheetParticleModule::ScreenSizeFactor() const
+{
+    // Particles live in canvas units, which are the same on every screen.
+    return 1.0f;
+}
+
+SUniqueId CUiSheetParticleModule::Emit(int count, float overTime, vec3 start, CRef<CRectTransform> target, CStepCallback onEmitComplete,
+                                       CCompleteCallback onAllEmitsCompleted, CStepCallback onParticleSpawned)
+{
+    _blendOutForced = false;
+    auto module = std::make_shared<CActiveModule>();
+    module->Guid = SUniqueId::New();
+    module->TargetEmitCount = std::max(count, 0);
+    module->OverTime = overTime;
+    module->StartTime = Now();
+    module->Start = start;
+    module->Target = std::move(target);
+    module->OnEmitComplete = std::move(onEmitComplete);
+    module->OnAllEmitsCompleted = std::move(onAllEmitsCompleted);
+    module->OnParticleSpawned = std::move(onParticleSpawned);
+    _emissions.push_back(module);
+    return module->Guid;
+}
+
+void CUiSheetParticleModule::Update()
+{
+    // A copy: a callback may start a new emission.
+    auto emissions = _emissions;
+    for (const auto& module : emissions)
+    {
+        if (module->Emitting && !_blendOutForced)
+        {
+            StepEmission(*module);
+        }
+    }
+    std::erase_if(_emissions, [](const auto& module) { return !module->Emitting; });
+}
+
+void CUiSheetParticleModule::StepEmission(CActiveModule& module)
+{
+    if (module.CurrentSpawnedCount >= module.TargetEmitCount)
+    {
+        module.Emitting = false;
+        return;
+    }
+    double elapsed = Now() - *module.StartTime;
+    float fraction = module.OverTime > 0 ? std::clamp(static_cast<float>(elapsed) / module.OverTime, 0.0f, 1.0f) : 1.0f;
+    int due = static_cast<int>(std::ceil(fraction * static_cast<float>(module.TargetEmitCount)));
+    int spawned = module.CurrentSpawnedCount;
+    for (int i = 0; i < due - spawned; ++i)
+    {
+        CUiSheetParticle& particle = GetParticle();
+        particle.SetMoveSpeedMod(_moveSpeedMod);
+        particle.Refresh(Now(), module.Start, module.Target, ScreenSizeFactor());
+        auto shared = *std::ranges::find_if(_emissions, [&](const auto& e) { return e.get() == &module; });
+        _runningParticles.push_back({particle, shared});
+        ++module.CurrentSpawnedCount;
+        if (module.OnParticleSpawned)
+        {
+            module.OnParticleSpawned(SParticleModuleData(module.CurrentSpawnedCount, module.Guid));
+        }
+    }
+    if (module.CurrentSpawnedCount >= module.TargetEmitCount)
+    {
+        module.Emitting = false;
+    }
+}
+
+CUiSheetParticle& CUiSheetParticleModule::GetParticle()
+{
+    std::erase_if(_freeParticles, [](const auto& particle) { return !particle; });
+    if (!_freeParticles.empty())
+    {
+        CUiSheetParticle& particle = *_freeParticles.front();
+        _freeParticles.erase(_freeParticles.begin());
+        return particle;
+    }
+    if (!_template)
+    {
+        throw CReferenceError("the sheet particle module " + Object().Name() + " has no particle template");
+    }
+    CObject& copy = CloneObject(_template->Object(), &Object(), Scene());
+    return copy.RequireComponent<CUiSheetParticle>();
+}
+
+void CUiSheetParticleModule::LateUpdate()
+{
+    double now = Now();
+    for (std::size_t i = _runningParticles.size(); i-- > 0;)
+    {
+        if (i >= _runningParticles.size())
+        {
+            continue;
+        }
+        SRunningParticle entry = _runningParticles[i];
+        if (entry.Particle && entry.Particle->UpdateParticle(now))
+        {
+            continue;
+        }
+        _runningParticles.erase(_runningParticles.begin() + static_cast<std::ptrdiff_t>(i));
+        if (entry.Particle)
+        {
+            _freeParticles.push_back(entry.Particle);
+        }
+        Finish(entry.Module);
+    }
+}
+
+void CUiSheetParticleModule::Finish(const std::shared_ptr<CActiveModule>& module)
+{
+    ++module->CurrentFinishedCount;
+    SParticleModuleData data(module->CurrentFinishedCount, module->Guid);
+    if (module->OnEmitComplete)
+    {
+        module->OnEmitComplete(data);
+    }
+    OnParticleFinished().Invoke(data);
+    if (module->CurrentFinishedCount == module->TargetEmitCount && module->OnAllEmitsCompleted)
+    {
+        module->OnAllEmitsCompleted(module->Guid);
+    }
+}
+
+void CUiSheetParticleModule::SetForcedBlendOut(float duration)
+{
+    for (const auto& module : _emissions)
+    {
+        module->Emitting = false;
+    }
+    _emissions.clear();
+    if (_runningParticles.empty())
+    {
+        return;
+    }
+    double now = Now();
+    for (std::size_t i = _runningParticles.size(); i-- > 0;)
+    {
+        if (auto& particle = _runningParticles[i].Particle)
+        {
+            particle->SetForceBlendOutTime(duration, now);
+        }
+    }
+    for (auto& entry : _runningParticles)
+    {
+        entry.Module->TargetEmitCount = entry.Module->CurrentSpawnedCount;
+    }
+    _blendOutForced = true;
+}
+
+std::vector<std::pair<SUniqueId, int>> CUiSheetParticleModule::PendingSpawns() const
+{
+    std::vector<std::pair<SUniqueId, int>> pending;
+    for (const auto& module : _emissions)
+    {
+        if (module->Emitting && module->CurrentSpawnedCount < module->TargetEmitCount)
+        {
+            pending.emplace_back(module->Guid, module->TargetEmitCount - module->CurrentSpawnedCount);
+        }
+    }
+    return pending;
+}
+
+void CUiSheetParticleModule::SetMoveSpeedMod(float factor)
+{
+    _moveSpeedMod = factor;
+}
+
+REGISTER_COMPONENT(CUiSheetParticleModule);
+
+} // namespace OrvaneEngine
