@@ -1,19 +1,76 @@
 #include "game/ads/InterstitialAdsHandler.h"
 
+#include "data/campaign/CampaignIds.h"
 #include "engine/events/EventBus.h"
+#include "game/messages/EconomyRequests.h"
+#include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/mission/GameModeQueries.h"
+#include "game/modes/GameModeManager.h"
+#include "game/shell/RemoteConfig.h"
+#include "services/ads/AdSignals.h"
 
 namespace Morvik
 {
 
-CInterstitialAdsHandler::CInterstitialAdsHandler(OrvaneEngine::IEventBus& eventBus)
+void CInterstitialAdsHandler::Initialize()
 {
-    eventBus.AddAsyncTaskHandler(this, &CInterstitialAdsHandler::OnPlayInterstitial);
+    _eventBus.Subscribe(this, &CInterstitialAdsHandler::TryRunInterstitialAdOnMissionResultsClosed);
+    _eventBus.Subscribe(this, &CInterstitialAdsHandler::TryRunInterstitialAdOnMissionStart);
+    _eventBus.Subscribe(this, &CInterstitialAdsHandler::OnLuckyWheelFinished);
+    _eventBus.AddAsyncTaskHandler(this, &CInterstitialAdsHandler::TryShowInterstitialAd);
+    _eventBus.Subscribe(this, &CInterstitialAdsHandler::OnAdSucceeded);
 }
 
-Platform::CTask<> CInterstitialAdsHandler::OnPlayInterstitial(const CPlayInterstitialRequest&, Platform::CCancellationToken)
+void CInterstitialAdsHandler::TryRunInterstitialAdOnMissionResultsClosed(const CMissionEndSignal&)
 {
-    co_return;
+    if (!GameModeQueries::IsGamePlay(_gameModeManager.CurrentGameModeData().get()))
+    {
+        return;
+    }
+    const bool isDuel = GameModeQueries::IsCurrentMissionType(&_gameModeManager, ServerData::EMissionType::Duel);
+    _adPlacement = isDuel ? ServerData::EAdPlacement::DuelEnd : ServerData::EAdPlacement::MissionEnd;
+    _showAd = true;
+}
+
+void CInterstitialAdsHandler::OnLuckyWheelFinished(const CLuckyWheelFinishedSignal& signal)
+{
+    _hasLuckyWheelResult = true;
+    _isLuckyWheelPremiumClaimed = signal.IsPremiumRewardClaimed;
+}
+
+void CInterstitialAdsHandler::TryRunInterstitialAdOnMissionStart(const CGameModeLoadStartedSignal& signal)
+{
+    const bool allowed = GameModeQueries::IsGamePlay(signal.GameMode.get()) && _hasLuckyWheelResult && !_isLuckyWheelPremiumClaimed &&
+                         _remoteConfig.GetValue(ERemoteConfigKey::AdBeforeMissionVariant).IntValue != 0;
+    _hasLuckyWheelResult = false;
+    _isLuckyWheelPremiumClaimed = false;
+    if (allowed)
+    {
+        _showAd = true;
+        _adPlacement = ServerData::EAdPlacement::MissionStart;
+    }
+}
+
+Platform::CTask<> CInterstitialAdsHandler::TryShowInterstitialAd(const CPlayInterstitialRequest&, Platform::CCancellationToken token)
+{
+    if (!_showAd)
+    {
+        co_return;
+    }
+    co_await _eventBus.ProcessTaskAsync<CPlayAdRequest, CPlayAdResponse>(CPlayAdRequest(_adPlacement, Tessaro::EAdUnit::Interstitial),
+                                                                         token);
+    _showAd = false;
+}
+
+void CInterstitialAdsHandler::OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal)
+{
+    if (signal.Unit == Tessaro::EAdUnit::Interstitial)
+    {
+        ++CountShownAds;
+    }
 }
 
 } // namespace Morvik

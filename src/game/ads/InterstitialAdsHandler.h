@@ -1,29 +1,64 @@
 #pragma once
 
+#include "data/values/EAdPlacement.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+
+#include <cstdint>
 
 namespace OrvaneEngine
 {
 class IEventBus;
 }
 
+namespace Tessaro
+{
+struct CAdSucceededSignal;
+}
+
 namespace Morvik
 {
 
+class IGameModeManager;
+class IRemoteConfig;
+struct CGameModeLoadStartedSignal;
+struct CLuckyWheelFinishedSignal;
+struct CMissionEndSignal;
 struct CPlayInterstitialRequest;
 
-/// Decides whether an interstitial advert plays when the game loader gives it the chance.
-// PENDING: the interstitial policy (opportunities, cool-downs, no-ads purchases) and the ads service; until they
-// exist no advert is due and the request ends at once.
-class CInterstitialAdsHandler final : public Platform::CLifetimeOwner
+/// Decides which interstitial is due (after a mission or a duel, or before a mission that follows the lucky wheel)
+/// and asks the ads manager for it when a flow gives it a safe moment; counts the interstitials that were shown.
+/// Whether the ad really plays is the ads manager's rule.
+class CInterstitialAdsHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    explicit CInterstitialAdsHandler(OrvaneEngine::IEventBus& eventBus);
+    CInterstitialAdsHandler(IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus)
+        : _gameModeManager(gameModeManager), _remoteConfig(remoteConfig), _eventBus(eventBus)
+    {
+    }
+
+    void Initialize() override;
+
+    std::int32_t CountShownAds = 0;
+    bool IsAdArmed() const { return _showAd; }
+    ServerData::EAdPlacement ArmedPlacement() const { return _adPlacement; }
 
 private:
-    Platform::CTask<> OnPlayInterstitial(const CPlayInterstitialRequest& request, Platform::CCancellationToken token);
+    void TryRunInterstitialAdOnMissionResultsClosed(const CMissionEndSignal& signal);
+    void TryRunInterstitialAdOnMissionStart(const CGameModeLoadStartedSignal& signal);
+    void OnLuckyWheelFinished(const CLuckyWheelFinishedSignal& signal);
+    Platform::CTask<> TryShowInterstitialAd(const CPlayInterstitialRequest& request, Platform::CCancellationToken token);
+    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
+
+    IGameModeManager& _gameModeManager;
+    IRemoteConfig& _remoteConfig;
+    OrvaneEngine::IEventBus& _eventBus;
+    bool _showAd = false;
+    ServerData::EAdPlacement _adPlacement = ServerData::EAdPlacement::MissionEnd;
+    bool _hasLuckyWheelResult = false;
+    bool _isLuckyWheelPremiumClaimed = false;
 };
 
 } // namespace Morvik

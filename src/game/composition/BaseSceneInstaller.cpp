@@ -3,7 +3,7 @@
 
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "game/actors/ActorsInstaller.h"
-#include "game/ads/InterstitialAdsHandler.h"
+#include "game/ads/AdsInstall.h"
 #include "game/analytics/AchievementsHandler.h"
 #include "game/analytics/UserAnalytics.h"
 #include "game/composition/GameModesInstallerExtension.h"
@@ -137,7 +137,7 @@ void CBaseSceneInstaller::InstallBindings()
     container.Bind<CAchievementsHandler>().AsSingle().NonLazy();
     InstallUser(container);
     InstallTutorials(container);
-    container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();
+    InstallAdsBaseScene(container, Scene());
     CConnectingScreenInstallerExtension::InstallGameLoader(container);
     InstallMissionBase(container);
     InstallMissionResult(container);

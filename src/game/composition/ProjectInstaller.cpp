@@ -1,4 +1,5 @@
 #include "game/composition/ProjectInstaller.h"
+#include "game/ads/AdsInstall.h"
 
 #include "data/campaign/PlayModesConfig.h"
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
@@ -265,6 +266,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<OrvaneEngine::ITranslation>().FromInstance(*OrvaneEngine::CTranslation::Instance());
 
     container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
+    InstallAds(container);
     container.Bind<CUserDataHandler>().To<CUserDataHandler>().AsSingle().NonLazy();
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();
     container.Bind<CSaveCenter>().To<CSaveCenter>().AsSingle().NonLazy();

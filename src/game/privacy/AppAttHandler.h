@@ -2,6 +2,7 @@
 
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
+#include "services/ads/IAdsManager.h"
 
 namespace Morvik
 {
@@ -12,6 +13,8 @@ namespace Morvik
 class CAppAttHandler final
 {
 public:
+    explicit CAppAttHandler(Tessaro::IAdsManager& adsManager) : _adsManager(adsManager) {}
+
     /// Shows the prompt where the platform has one and it is due; completes when it has been handled.
     Platform::CTask<> TryShowAfterStart(Platform::CCancellationToken token);
     /// Decides whether the prompt is to be shown after the main menu loaded; does not wait.
@@ -21,6 +24,9 @@ public:
 
     /// The platform's authorisation status as the server records it; 0 where there is no prompt.
     int Status() const { return 0; }
+
+private:
+    Tessaro::IAdsManager& _adsManager;
 };
 
 } // namespace Morvik

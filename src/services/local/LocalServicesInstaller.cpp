@@ -4,6 +4,7 @@
 #include "platform/di/Container.h"
 #include "platform/net/HttpClient.h"
 #include "services/achievements/AchievementsService.h"
+#include "services/ads/ConsentSdk.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/attribution/Singular.h"
 #include "services/auth/AuthService.h"
@@ -62,6 +63,7 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
     container.Bind<IInAppUpdate>().To<CLocalInAppUpdate>().AsSingle();
     container.Bind<CAuthService>().AsSingle();
     container.Bind<CCrossPromoStateService>().AsSingle();
+    container.Bind<IConsentSdk>().To<CLocalConsentSdk>().AsSingle();
     container.Bind<IAdvertisingIdProvider>()
         .FromFactory([](Platform::CContainer& resolver)
                      { return std::make_unique<CGeneralAdvertisingIdProvider>(resolver.Resolve<CAuthService>().DeviceId()); })

@@ -1,0 +1,61 @@
+#include "game/ads/AdsCanvas.h"
+
+#include "engine/bundles/BundleLink.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/logging/LoggerExtensions.h"
+#include "game/ads/UiAdPlaceholderScreen.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "services/ads/LocalMediationSdk.h"
+
+#include <exception>
+
+namespace Morvik
+{
+
+void CAdsCanvas::Initialize()
+{
+    try
+    {
+        auto& root = _instantiator
+                         .Instantiate<Platform::CRectTransform>(OrvaneEngine::CBundleLink(LayoutBundleId, LayoutPath), &_parent,
+                                                                OrvaneEngine::EBundleCacheType::Persistent)
+                         .Object();
+        if (auto* screen = root.GetComponentInChildren<CUiAdPlaceholderScreen>(true))
+        {
+            _screen = *screen;
+            screen->SetNetwork(_network);
+            if (_network)
+            {
+                _network->SetScreen(screen);
+            }
+        }
+        if (auto* tooltip = root.GetComponentInChildren<OrvaneEngine::CSimpleTooltip>(true))
+        {
+            _tooltip = *tooltip;
+        }
+    }
+    catch (const std::exception& error)
+    {
+        // Without its screen the local network fails every show, which the ads manager reports as a failed ad.
+        OrvaneEngine::Logger::LogError(_logger, error);
+    }
+}
+
+void CAdsCanvas::ShowTooltip(const std::string& content)
+{
+    if (_tooltip)
+    {
+        _tooltip->ShowTooltip(content);
+    }
+}
+
+void CAdsCanvas::ShowTooltipLocalized(const std::string& key, const std::vector<std::string>& localizationArgs)
+{
+    if (_tooltip)
+    {
+        _tooltip->ShowTooltipLocalized(key, localizationArgs);
+    }
+}
+
+} // namespace Morvik

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/infoviews/SimpleTooltip.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+
+namespace OrvaneEngine
+{
+class ILogger;
+namespace OrvaneFramework
+{
+class COrvaneInstantiator;
+}
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CObject;
+}
+
+namespace Tessaro
+{
+class CLocalMediationSdk;
+}
+
+namespace Morvik
+{
+
+class CUiAdPlaceholderScreen;
+
+/// The base scene's ad layer, over every menu: the local network's placeholder screen and the tooltip that says
+/// why an ad did not count. It is made from its layout once the scene has started.
+class CAdsCanvas final : public Platform::CLifetimeOwner,
+                         public OrvaneEngine::ITooltip,
+                         public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr const char* LayoutPath = "layouts/ads/ads_canvas.json";
+    static constexpr int LayoutBundleId = 2000;
+
+    CAdsCanvas(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, Platform::CObject& parent, OrvaneEngine::ILogger& logger,
+               Tessaro::CLocalMediationSdk* network)
+        : _instantiator(instantiator), _parent(parent), _logger(logger), _network(network)
+    {
+    }
+
+    void Initialize() override;
+    void ShowTooltip(const std::string& content) override;
+    void ShowTooltipLocalized(const std::string& key, const std::vector<std::string>& localizationArgs) override;
+
+    CUiAdPlaceholderScreen* Screen() const { return _screen ? _screen.Get() : nullptr; }
+
+private:
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator& _instantiator;
+    Platform::CObject& _parent;
+    OrvaneEngine::ILogger& _logger;
+    Tessaro::CLocalMediationSdk* _network;
+    Platform::CRef<CUiAdPlaceholderScreen> _screen;
+    Platform::CRef<OrvaneEngine::CSimpleTooltip> _tooltip;
+};
+
+} // namespace Morvik

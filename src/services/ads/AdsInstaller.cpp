@@ -1,0 +1,28 @@
+#include "services/ads/AdsInstaller.h"
+
+#include "engine/build/Platform.h"
+#include "services/ads/AdPlayingInputLocker.h"
+#include "services/ads/AdsAnalytics.h"
+#include "services/ads/ApplovinAdapter.h"
+#include "services/ads/ApplovinInitializer.h"
+#include "services/ads/EditorAds.h"
+
+namespace Tessaro
+{
+
+void CAdsInstaller::InstallProviderBindings(Platform::CContainer& container)
+{
+    container.Bind<IApplovinInitializer>().To<CApplovinInitializer>().AsSingle();
+    if constexpr (OrvaneEngine::CPlatform::IsEditor)
+    {
+        container.Bind<IAdsProvider, CEditorAds>().To<CEditorAds>().AsSingle();
+    }
+    else
+    {
+        container.Bind<IAdsProvider>().To<CApplovinAdapter>().AsSingle();
+    }
+    container.Bind<CAdPlayingInputLocker>().To<CAdPlayingInputLocker>().AsSingle().NonLazy();
+    container.Bind<CAdsAnalytics>().To<CAdsAnalytics>().AsSingle().NonLazy();
+}
+
+} // namespace Tessaro
