@@ -28,6 +28,7 @@
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/privacy/AppAttHandler.h"
+#include "support/game/NoAds.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/DebugConfig.h"
@@ -251,7 +252,8 @@ protected:
     CDebugConfig Debug{.ShowPopUps = false};
     CUserProvider UserProvider{Bus};
     CPrivacyPolicyHandler Privacy{Bus, UserProvider, Debug};
-    CAppAttHandler Att;
+    MorvikTest::CNoAds Ads;
+    CAppAttHandler Att{Ads};
     CNoAnalytics Analytics;
     CAnalyticsLoadingFunnel LoadingFunnel{Analytics};
     CFirstTimeUserExperienceFlow FirstTimeUserExperience{Analytics};

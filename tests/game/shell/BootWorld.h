@@ -18,6 +18,7 @@
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/MainThreadActionsQueue.h"
 #include "game/privacy/AppAttHandler.h"
+#include "support/game/NoAds.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ShellInstaller.h"
 #include "game/shell/boot/BootFunnels.h"
@@ -301,6 +302,7 @@ private:
         c.Bind<CDeviceDataDtoProvider>().AsSingle();
         c.Bind<ILocalTime>().To<CLocalTime>().AsSingle();
         c.Bind<CDebugUserDeletionHandler>().AsSingle();
+        c.Bind<Tessaro::IAdsManager, MorvikTest::CNoAds>().To<MorvikTest::CNoAds>().AsSingle();
         c.Bind<CAppAttHandler>().AsSingle();
         c.Bind<Tessaro::CAuthService>().AsSingle();
         c.Bind<Tessaro::ISingular, Tessaro::CLocalSingular>().To<Tessaro::CLocalSingular>().AsSingle();

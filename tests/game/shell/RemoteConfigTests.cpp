@@ -100,7 +100,8 @@ TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
     {
         const int id = static_cast<int>(row.Key);
         const std::string name = Platform::EnumName(row.Key);
-        EXPECT_TRUE(id >= 1 && id <= 135 && !unused.contains(id)) << name;
+        // 136 is the local ad network's failure switch, which only this build has.
+        EXPECT_TRUE(id >= 1 && id <= 136 && !unused.contains(id)) << name;
         EXPECT_TRUE(ids.insert(id).second) << name;
         EXPECT_TRUE(keyStrings.insert(row.StringKey).second) << row.StringKey;
 
@@ -128,7 +129,7 @@ TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
             break;
         }
     }
-    EXPECT_EQ(ids.size(), 127u);
+    EXPECT_EQ(ids.size(), 128u);
     EXPECT_TRUE(warnings.Lines.empty());
 }
 
