@@ -28,7 +28,6 @@
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/privacy/AppAttHandler.h"
-#include "support/game/NoAds.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/DebugConfig.h"
@@ -41,6 +40,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/game/NoAds.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,6 @@
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/MainThreadActionsQueue.h"
 #include "game/privacy/AppAttHandler.h"
-#include "support/game/NoAds.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ShellInstaller.h"
 #include "game/shell/boot/BootFunnels.h"
@@ -48,6 +47,7 @@
 #include "services/cloud/RemoteDatabase.h"
 #include "services/crosspromo/CrossPromoStateService.h"
 #include "services/platform/AdvertisingIdProvider.h"
+#include "support/game/NoAds.h"
 
 #include <gtest/gtest.h>
 
