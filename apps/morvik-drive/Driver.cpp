@@ -699,7 +699,7 @@ int CDriver::Run(std::istream& input, std::ostream& output)
     }
     // The end of input quits as closing the window would.
     _app->RequestQuit();
-    RunFrames(1);
+    _app->NotifyQuit();
     return _allOk && Platform::CLog::ErrorCount() == 0 ? 0 : 1;
 }
 

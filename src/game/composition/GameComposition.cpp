@@ -163,7 +163,14 @@ CGameComposition::CGameComposition(Platform::CApplication& application, SProject
 {
 }
 
-CGameComposition::~CGameComposition() = default;
+CGameComposition::~CGameComposition()
+{
+    // In reverse order of making, and then what the game set in its preferences during the run reaches the file.
+    _teardown.reset();
+    _host.reset();
+    _resources.reset();
+    OrvaneEngine::CPlayerPrefs::Close();
+}
 
 void CGameComposition::Start()
 {

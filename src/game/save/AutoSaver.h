@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+
 #include "platform/core/Lifetime.h"
 
 #include <optional>
@@ -21,14 +23,16 @@ struct CUserSetSignal;
 
 /// Turns any number of local-save requests into one write of the save file on the next tick, once the first player
 /// was announced; writes at once when the game is paused or closed, and lets that write finish.
-class CAutoSaver final : public Platform::CLifetimeOwner
+class CAutoSaver final : public Platform::CLifetimeOwner,
+                         public OrvaneEngine::OrvaneFramework::IInitializable,
+                         public OrvaneEngine::OrvaneFramework::ITickable
 {
 public:
     CAutoSaver(CSaveGameHandler& saveGameHandler, CSaveCenter& saveCenter, OrvaneEngine::IEventBus& eventBus);
 
-    void Initialize();
+    void Initialize() override;
     /// Starts the write when one is wanted and none runs.
-    void Tick();
+    void Tick() override;
 
     /// Asks for a write; ignored while disabled.
     void TrySave();

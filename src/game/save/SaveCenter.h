@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+
 #include "platform/core/Lifetime.h"
 
 #include <functional>
@@ -28,7 +30,7 @@ enum class ESaveTarget : int
 
 /// Decides by a signal's type whether the change it announces goes to the save file, to the server, or to both, and
 /// hands it to the one handler installed for each.
-class CSaveCenter final : public Platform::CLifetimeOwner
+class CSaveCenter final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     using CHandler = std::function<void(const OrvaneEngine::IEventBusSignal&)>;
@@ -36,7 +38,7 @@ public:
     explicit CSaveCenter(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
 
     /// Subscribes every signal of the table.
-    void Initialize();
+    void Initialize() override;
     /// Throws std::invalid_argument when the target already has its handler.
     void Subscribe(ESaveTarget target, CHandler handler);
 

@@ -28,7 +28,7 @@ CApplication::CApplication(const SApplicationSettings& settings)
 CApplication::~CApplication()
 {
     Lifetime().End();
-    _loop->Quit();
+    NotifyQuit();
     // Scenes hold GPU resources, so they go while the renderer and the window's context still stand.
     _scenes->Lifetime().End();
     _scenes.reset();
@@ -75,6 +75,15 @@ void CApplication::Step(float delta)
     }
 }
 
+void CApplication::NotifyQuit()
+{
+    if (!_quitNotified)
+    {
+        _quitNotified = true;
+        _loop->Quit();
+    }
+}
+
 void CApplication::Run()
 {
     using Clock = std::chrono::steady_clock;
@@ -93,6 +102,7 @@ void CApplication::Run()
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    NotifyQuit();
 }
 
 } // namespace Platform

@@ -55,6 +55,9 @@ public:
     /// Runs one frame with the given delta, pumping the window's events first.
     void Step(float delta);
     void RequestQuit() { _quitRequested = true; }
+    /// Tells every scene that the application quits, once: the game saves there, so the program calls it when its
+    /// loop ends and before it tears the game down (the destructor calls it too, for what is left).
+    void NotifyQuit();
     bool IsQuitRequested() const { return _quitRequested; }
     bool IsPaused() const { return _paused; }
 
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<CPhysicsWorld> _physics;
     std::unique_ptr<CAudioSystem> _audio;
     bool _quitRequested = false;
+    bool _quitNotified = false;
     bool _paused = false;
 };
 

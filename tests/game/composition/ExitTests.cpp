@@ -3,6 +3,7 @@
 #include "engine/reset/ExitAppHandler.h"
 #include "game/composition/GameComposition.h"
 #include "platform/app/Application.h"
+#include "platform/core/DeviceClock.h"
 #include "platform/di/Container.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "platform/scene/Object.h"
@@ -68,5 +69,35 @@ TEST(ExitTests, AnExitTakesTheComposedGameApartAndEndsTheApplication)
         }
         EXPECT_EQ(standing, std::vector<std::string>{"ExitAppHandler"});
     }
+    std::filesystem::remove_all(folder);
+}
+
+// Closing the window is the last chance to keep the player: the quit reaches the game before it is taken apart,
+// and the save file is written then.
+TEST(ExitTests, QuittingWritesTheSaveBeforeTheGameIsTakenApart)
+{
+    auto folder = std::filesystem::temp_directory_path() / "morvik-quit-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        Platform::CApplication app(HeadlessSettings());
+        app.Loop().SetDrawing(false);
+        Morvik::CGameComposition game(app, {folder, Platform::CRenderAssets::DefaultContentFolder(), "127.0.0.1:1", "http://127.0.0.1:1"});
+        game.Start();
+        // Offline, the boot reaches the player's set-up after its reachability waits, which the device clock times;
+        // the achievements' count of weapons is written then.
+        Platform::CDeviceClock::UseSteppedTime(Platform::CDeviceClock::UnixMs());
+        for (int frame = 0; frame < 6000 && !std::filesystem::exists(folder / "achievements.json"); ++frame)
+        {
+            Platform::CDeviceClock::Advance(std::chrono::microseconds(16'667));
+            app.Step(1.0f / 60.0f);
+        }
+        Platform::CDeviceClock::UseRealTime();
+        ASSERT_FALSE(std::filesystem::exists(folder / "save.json"));
+        app.RequestQuit();
+        app.NotifyQuit();
+        EXPECT_TRUE(std::filesystem::exists(folder / "save.json"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json"));
     std::filesystem::remove_all(folder);
 }
