@@ -1,0 +1,518 @@
+#include "engine/audio/IAudioManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "engine/logging/Logger.h"
+#include "engine/menus/IWaitingScreen.h"
+#include "engine/services/Analytics.h"
+#include "engine/translation/DeviceLanguage.h"
+#include "engine/translation/LanguageFiles.h"
+#include "engine/translation/Translation.h"
+#include "engine/widgets/UiButton.h"
+#include "game/ads/AdsCanvas.h"
+#include "game/ads/AdsInstall.h"
+#include "game/ads/InterstitialAdsHandler.h"
+#include "game/ads/UiAdPlaceholderScreen.h"
+#include "game/messages/EconomyRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingRequests.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/ServerSignals.h"
+#include "game/mission/EMissionFailedType.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/UserProvider.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/sync/ServerTime.h"
+#include "platform/app/Application.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/DeviceClock.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/text/UiText.h"
+#include "services/ads/AdSignals.h"
+#include "services/ads/ApplovinConfig.h"
+#include "services/ads/ConsentSdk.h"
+#include "services/ads/IAdsManager.h"
+#include "services/ads/LocalMediationSdk.h"
+#include "services/attribution/Singular.h"
+#include "support/game/PlayerWorld.h"
+#include "support/game/TemplateBundles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace AdsGameTests
+{
+
+using namespace Morvik;
+using namespace OrvaneEngine;
+using namespace Platform;
+
+namespace
+{
+
+std::string Content()
+{
+    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
+    {
+        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
+        {
+            return (folder / "content").string();
+        }
+        if (folder == folder.parent_path())
+        {
+            break;
+        }
+    }
+    throw std::runtime_error("no content folder");
+}
+
+class CCts final : public ICtsProvider
+{
+public:
+    CCancellationToken Token() const override { return _source.Token(); }
+    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
+
+private:
+    CCancellationSource _source;
+};
+
+class CAudio final : public IAudioManager
+{
+public:
+    void DisableAudioHandle(CAudioHandle&) override {}
+    void EnableAudioHandle(CAudioHandle&) override {}
+    SRunningSound PlaySound2D(IAudioClip&, bool) override { return {}; }
+    void Stop(SSoundGuid) override {}
+    void FadeIn2D(SSoundGuid, float, bool) override {}
+    void FadeOut(SSoundGuid, float, bool) override {}
+    void PauseSound(SSoundGuid, bool) override {}
+    void SetVolume(std::string_view, std::string_view, float) override {}
+    void SetParameter(std::string_view, std::string_view, float) override {}
+    void MuteAudio(bool mute) override { Muted = mute; }
+
+    bool Muted = false;
+};
+
+class CWaitingScreen final : public IWaitingScreen
+{
+public:
+    void Show() override { Shown = true; }
+    void Hide() override { Shown = false; }
+
+    bool Shown = false;
+};
+
+class CAnalytics final : public IAnalytics
+{
+public:
+    CTask<> InitializeAsync() override { co_return; }
+    void SetActiveAnalytics(bool) override {}
+    void SetUserId(std::string_view) override {}
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    void SendData(std::string_view eventName, const CAnalyticsParameters&) override { Events.emplace_back(eventName); }
+
+    std::vector<std::string> Events;
+};
+
+class CGameModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
+};
+
+/// What the project and base scene containers take from the test.
+struct SServices
+{
+    IEventBus* Bus = nullptr;
+    ICtsProvider* Cts = nullptr;
+    IBundleManager* Bundles = nullptr;
+    IAudioManager* Audio = nullptr;
+    ITranslation* Translation = nullptr;
+    IRemoteConfig* Remote = nullptr;
+    IAnalytics* Analytics = nullptr;
+    IGameModeManager* Modes = nullptr;
+    IWaitingScreen* Waiting = nullptr;
+    ILogger* Logger = nullptr;
+    static inline SServices* Current = nullptr;
+};
+
+/// The project: the test's services, the local stand-ins the game starts, then the game's ad install.
+class CAdsProjectInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override
+    {
+        auto& c = Container();
+        auto& s = *SServices::Current;
+        c.Bind<IEventBus>().FromInstance(*s.Bus);
+        c.Bind<ICtsProvider>().FromInstance(*s.Cts);
+        c.Bind<IBundleManager>().FromInstance(*s.Bundles);
+        c.Bind<IAudioManager>().FromInstance(*s.Audio);
+        c.Bind<ITranslation>().FromInstance(*s.Translation);
+        c.Bind<IRemoteConfig>().FromInstance(*s.Remote);
+        c.Bind<IAnalytics>().FromInstance(*s.Analytics);
+        c.Bind<IGameModeManager>().FromInstance(*s.Modes);
+        c.Bind<ILogger>().FromInstance(*s.Logger);
+        c.Bind<Tessaro::ISingular, Tessaro::CLocalSingular>().To<Tessaro::CLocalSingular>().AsSingle();
+        c.Bind<Tessaro::IConsentSdk>().To<Tessaro::CLocalConsentSdk>().AsSingle();
+        c.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
+        c.Bind<CUserProvider>().AsSingle();
+        c.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle().NonLazy();
+        InstallAds(c);
+    }
+};
+
+/// The base scene: its event system, the instantiator, a waiting screen, then the game's ad install.
+class CAdsSceneInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override
+    {
+        auto& c = Container();
+        CScene& scene = Object().Scene();
+        for (auto* root : scene.Roots())
+        {
+            if (auto* eventSystem = root->GetComponentInChildren<CEventSystem>(true))
+            {
+                c.Bind<CEventSystem>().FromInstance(*eventSystem);
+            }
+        }
+        c.Bind<OrvaneFramework::COrvaneInstantiator>().FromFactory(
+            [](CContainer& container)
+            {
+                return std::make_unique<OrvaneFramework::COrvaneInstantiator>(container.Resolve<OrvaneFramework::COrvaneFramework>(),
+                                                                              container.Resolve<IBundleManager>(), container);
+            });
+        c.Bind<IWaitingScreen>().FromInstance(*SServices::Current->Waiting);
+        InstallAdsBaseScene(c, scene);
+    }
+};
+
+REGISTER_COMPONENT(CAdsProjectInstaller);
+REGISTER_COMPONENT(CAdsSceneInstaller);
+
+/// The game's ads from the request to the placeholder on screen, in an offscreen window with the game's texts and
+/// sprites, over the local ad network.
+class CAdsGameTest : public testing::Test
+{
+protected:
+    CAdsGameTest()
+        : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+    {
+        CDeviceClock::UseSteppedTime(1'800'000'000'000);
+        CTranslation::SetDestroyed(false);
+        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        CLanguageFiles::AddFolder(Resources, std::filesystem::path(Content()) / "texts");
+        auto& atlas = App.Ui().Sprites();
+        for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate"})
+        {
+            atlas.AddFile(std::string("ui/") + sprite, Content() + "/ui/" + sprite + ".svg", vec4(32));
+        }
+        atlas.AddFile("ui/hud/bar_track", Content() + "/ui/hud/bar_track.svg", vec4(16, 0, 16, 0));
+        atlas.AddFile("ui/hud/bar_fill", Content() + "/ui/hud/bar_fill.svg", vec4(16, 0, 16, 0));
+        atlas.AddFile("ads/placeholder_art", Content() + "/layouts/ads/sprites/placeholder_art.svg", vec4(0), 0.5f);
+        atlas.AddFile("ads/badge", Content() + "/layouts/ads/sprites/badge.svg", vec4(32));
+        atlas.AddFile("ads/close", Content() + "/layouts/ads/sprites/close.svg");
+        _services = {&Bus, &Cts, &Bundles, &Audio, &*CTranslation::Instance(), &Remote, &Analytics, &Modes, &Waiting, &Logger};
+        SServices::Current = &_services;
+        CLog::SetListener(
+            [this](ELogSeverity severity, std::string_view line)
+            {
+                if (severity == ELogSeverity::Error)
+                {
+                    Errors.emplace_back(line);
+                }
+            });
+        // Nothing here takes a skip-it.
+        Bus.AddTaskHandler<CTrySkipAdRequest, CTrySkipAdResponse>([this](const CTrySkipAdRequest&) { return CTrySkipAdResponse(SkipIts); });
+        CObject& layout =
+            _loader.Instantiate(Include("ads/ads_canvas"), Resources.TemplateScene(), &Resources.TemplateHolder(), "ads_canvas");
+        Bundles.Add(CAdsCanvas::LayoutPath, layout);
+        auto& project = App.Scenes().Persistent().CreateObject("ProjectContext");
+        project.AddComponent<CProjectContext>();
+        project.AddComponent<CAdsProjectInstaller>();
+        OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+        Frames(1);
+        CScene& scene = App.Scenes().Create("Base");
+        scene.CreateObject("EventSystem").AddComponent<CEventSystem>();
+        auto& context = scene.CreateObject("SceneContext");
+        context.AddComponent<CSceneContext>();
+        context.AddComponent<CAdsSceneInstaller>();
+        App.Scenes().SetActiveScene(scene);
+        App.Scenes().MarkLoaded(scene);
+        Scene = &scene;
+        Frames(2);
+        Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Online));
+        // The tracking-consent step starts the network at boot.
+        Project()
+            .Resolve<Tessaro::IAdsManager>()
+            .InitializeProviderAsync(std::make_shared<Tessaro::CApplovinConfig>("r", "i"), {})
+            .Forget();
+        Seconds(1.5f);
+    }
+    ~CAdsGameTest() override
+    {
+        for (auto* scene : App.Scenes().Scenes())
+        {
+            if (scene != &App.Scenes().Persistent())
+            {
+                App.Scenes().Unload(*scene);
+            }
+        }
+        App.Scenes().Persistent().DestroyAll();
+        App.Scenes().Persistent().FlushDestroyed();
+        CDeviceLanguage::OverrideLocale(std::nullopt);
+        CLog::SetListener({});
+        SServices::Current = nullptr;
+        CDeviceClock::UseRealTime();
+        EXPECT_EQ(Errors, std::vector<std::string>{});
+    }
+
+    const CJson& Include(std::string_view name)
+    {
+        auto found = _includes.find(name);
+        if (found == _includes.end())
+        {
+            found = _includes.emplace(std::string(name), LoadYamlFile(Content() + "/layouts/" + std::string(name) + ".yaml")).first;
+        }
+        return found->second;
+    }
+    CContainer& Project()
+    {
+        for (auto* root : App.Scenes().Persistent().Roots())
+        {
+            if (auto* context = root->GetComponent<CProjectContext>())
+            {
+                return context->Container();
+            }
+        }
+        throw std::runtime_error("no project context");
+    }
+    template <class T>
+    T& Find() const
+    {
+        for (auto* root : Scene->Roots())
+        {
+            if (auto* found = root->GetComponentInChildren<T>(true))
+            {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no " + TypeName<T>());
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            CDeviceClock::Advance(std::chrono::microseconds(16'667));
+            App.Step(1.0f / 60.0f);
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Shot(const std::string& name)
+    {
+        const char* folder = std::getenv("MORVIK_SHOTS");
+        std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
+        std::filesystem::create_directories(path);
+        std::string file = (path / (name + ".png")).string();
+        App.Renderer().DrawFrame();
+        App.Renderer().SaveScreenshot(file);
+        std::printf("shot: %s\n", file.c_str());
+    }
+    CObject& Screen() { return *Find<CUiAdPlaceholderScreen>().Object().FindPath("Screen"); }
+    CObject& Tooltip() { return *Find<CUiAdPlaceholderScreen>().Object().FindPath("Tooltip/Holder"); }
+    void Tap(const std::string& path)
+    {
+        auto& rect = Find<CUiAdPlaceholderScreen>().Object().FindPath(path)->RequireComponent<CRectTransform>();
+        const vec2 at = rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
+        App.Input().Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
+        App.Input().Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+        Frames(1);
+    }
+    /// Asks for an ad as the screens do; the answer lands in the optional once the ad has ended.
+    CTask<> Ask(ServerData::EAdPlacement placement, Tessaro::EAdUnit unit, std::optional<bool>* answer)
+    {
+        auto response = co_await Bus.ProcessTaskAsync<CPlayAdRequest, CPlayAdResponse>(CPlayAdRequest(placement, unit));
+        *answer = response.value().IsSuccess;
+    }
+    /// Every text on screen fits its box and came from the language file.
+    void ExpectTextsFit()
+    {
+        for (auto* text : Find<CUiAdPlaceholderScreen>().Object().GetComponentsInChildren<CUiText>(false))
+        {
+            EXPECT_FALSE(text->IsClipped()) << text->Object().Name() << ": " << text->Text();
+            EXPECT_EQ(text->Text().find("Ads."), std::string::npos) << text->Text();
+        }
+    }
+
+    CApplication App{[]
+                     {
+                         SApplicationSettings settings;
+                         settings.Window.Headless = true;
+                         settings.Window.Width = 540;
+                         settings.Window.Height = 960;
+                         return settings;
+                     }()};
+    CBuiltInResources Resources;
+    CEngineHost Host{App.Loop(), Resources};
+    CRootEventBus Bus;
+    CCts Cts;
+    GameTestSupport::CTemplateBundles Bundles;
+    CAudio Audio;
+    MorvikTest::CFakeRemoteConfig Remote;
+    CAnalytics Analytics;
+    CGameModes Modes;
+    CWaitingScreen Waiting;
+    CLogger Logger;
+    CScene* Scene = nullptr;
+    bool SkipIts = false;
+    std::vector<std::string> Errors;
+
+private:
+    SServices _services;
+    std::map<std::string, CJson, std::less<>> _includes;
+    CTemplateLoader _loader;
+};
+
+TEST_F(CAdsGameTest, ARewardedAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot)
+{
+    std::optional<bool> watched;
+    Ask(ServerData::EAdPlacement::MissionResultMultiplier, Tessaro::EAdUnit::Rewarded, &watched).Forget();
+    Frames(2);
+    ASSERT_TRUE(Screen().ActiveSelf());
+    EXPECT_TRUE(Audio.Muted);
+    EXPECT_TRUE(Waiting.Shown);
+    EXPECT_TRUE(Project().Resolve<Tessaro::IAdsManager>().IsPlaying());
+    EXPECT_FALSE(Screen().FindPath("Continue")->ActiveSelf());
+    Seconds(3);
+    ExpectTextsFit();
+    Shot("ad_rewarded_playing");
+    Seconds(13);
+    // The network pays at the end of the ad, before the player has left it.
+    EXPECT_EQ(watched, true);
+    EXPECT_TRUE(Screen().ActiveSelf());
+    EXPECT_TRUE(Screen().FindPath("Continue")->ActiveSelf());
+    EXPECT_FALSE(Screen().FindPath("Close")->ActiveSelf());
+    ExpectTextsFit();
+    Shot("ad_rewarded_finished");
+    Tap("Screen/Continue");
+    Frames(4);
+    EXPECT_FALSE(Screen().ActiveSelf());
+    EXPECT_FALSE(Audio.Muted);
+    EXPECT_FALSE(Waiting.Shown);
+
+    // The next ad is loaded a second after the last one ended; this one the player leaves early.
+    Seconds(1.5f);
+    std::optional<bool> abandoned;
+    Ask(ServerData::EAdPlacement::MissionResultMultiplier, Tessaro::EAdUnit::Rewarded, &abandoned).Forget();
+    Seconds(4);
+    Tap("Screen/Close");
+    Frames(4);
+    EXPECT_EQ(abandoned, false);
+    EXPECT_FALSE(Screen().ActiveSelf());
+    EXPECT_TRUE(Tooltip().ActiveInHierarchy());
+    Frames(10);
+    Shot("ad_closed_tooltip");
+    EXPECT_EQ(Analytics.Events.front(), "AdStarted");
+    EXPECT_NE(std::ranges::find(Analytics.Events, "AdFailed"), Analytics.Events.end());
+}
+
+TEST_F(CAdsGameTest, OnlyTheInterstitialsThePolicyAllowsReachTheScreen)
+{
+    Bus.Send(CGameModeLoadStartedSignal());
+    Seconds(1.5f);
+    // After a mission the interstitial is asked for, and the no-ads rule refuses it.
+    Modes.Current = std::make_shared<CGamePlayMode>(CGamePlayMode::SData{});
+    Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType::None));
+    auto& handler = Find<CAdsSceneInstaller>().Container().Resolve<CInterstitialAdsHandler>();
+    EXPECT_TRUE(handler.IsAdArmed());
+    EXPECT_EQ(handler.ArmedPlacement(), ServerData::EAdPlacement::MissionEnd);
+    auto play = Bus.ProcessTaskAsync(CPlayInterstitialRequest());
+    Frames(2);
+    EXPECT_TRUE(play.IsDone());
+    EXPECT_FALSE(Screen().ActiveSelf());
+    EXPECT_FALSE(handler.IsAdArmed());
+    EXPECT_EQ(handler.CountShownAds, 0);
+
+    // The lucky wheel's interstitial plays.
+    std::optional<bool> wheel;
+    Ask(ServerData::EAdPlacement::LuckyWheel, Tessaro::EAdUnit::Interstitial, &wheel).Forget();
+    Frames(2);
+    ASSERT_TRUE(Screen().ActiveSelf());
+    Seconds(1);
+    ExpectTextsFit();
+    Shot("ad_interstitial");
+    Tap("Screen/Close");
+    Frames(4);
+    EXPECT_EQ(wheel, true) << "a closed interstitial counts";
+    EXPECT_EQ(handler.CountShownAds, 1);
+
+    // Offline, with the fallback on, a rewarded request plays an interstitial in its place.
+    Remote.Overrides[ERemoteConfigKey::InterstitialFallbackForRewardedToggle] = "true";
+    Seconds(1.5f);
+    Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Offline));
+    std::optional<bool> fallback;
+    Ask(ServerData::EAdPlacement::MissionResultMultiplier, Tessaro::EAdUnit::Rewarded, &fallback).Forget();
+    Frames(2);
+    ASSERT_TRUE(Screen().ActiveSelf());
+    Seconds(6);
+    Tap("Screen/Continue");
+    Frames(4);
+    EXPECT_EQ(fallback, true);
+}
+
+TEST_F(CAdsGameTest, AFailingNetworkAndASkipItAreHandled)
+{
+    Remote.Overrides[ERemoteConfigKey::LocalAdsFailure] = "display";
+    std::optional<bool> failed;
+    Ask(ServerData::EAdPlacement::MissionResultMultiplier, Tessaro::EAdUnit::Rewarded, &failed).Forget();
+    Frames(4);
+    EXPECT_EQ(failed, false);
+    EXPECT_FALSE(Screen().ActiveSelf());
+    EXPECT_FALSE(Audio.Muted);
+    EXPECT_TRUE(Tooltip().ActiveInHierarchy());
+    Frames(10);
+    Shot("ad_failed_tooltip");
+
+    // No ad loads at all: the rewarded request is answered at once as not ready.
+    Remote.Overrides[ERemoteConfigKey::LocalAdsFailure] = "load";
+    Seconds(70);
+    std::optional<bool> empty;
+    Ask(ServerData::EAdPlacement::MissionResultMultiplier, Tessaro::EAdUnit::Rewarded, &empty).Forget();
+    EXPECT_EQ(empty, false);
+    EXPECT_FALSE(Screen().ActiveSelf());
+
+    SkipIts = true;
+    std::optional<bool> skipped;
+    Ask(ServerData::EAdPlacement::MissionResultMultiplier, Tessaro::EAdUnit::Rewarded, &skipped).Forget();
+    EXPECT_EQ(skipped, true) << "a skip-it stands in for the ad";
+    EXPECT_FALSE(Screen().ActiveSelf());
+}
+
+} // namespace
+
+} // namespace AdsGameTests
