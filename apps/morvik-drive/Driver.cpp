@@ -458,6 +458,99 @@ CJson CDriver::Autoplay()
     return answer;
 }
 
+namespace
+{
+
+/// The buttons that move a player on, most decisive first: consent, the tutorial's hints, the result screen's
+/// claims, the main menu's play. Anything else on screen is left alone.
+const std::vector<std::string>& AdvanceButtons()
+{
+    static const std::vector<std::string> names = {"Accept",   "Ok",   "Got",        "Next",  "Claim", "Collect",
+                                                   "Continue", "Play", "PlayButton", "Close", "Skip"};
+    return names;
+}
+
+} // namespace
+
+std::optional<std::string> CDriver::PressNextButton()
+{
+    const auto elements = _app->Ui().VisibleElements();
+    for (const auto& wanted : AdvanceButtons())
+    {
+        for (const auto& element : elements)
+        {
+            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Name == wanted)
+            {
+                const Platform::vec2 at(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2);
+                Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
+                RunFrames(2);
+                Pointer(Platform::SWindowEvent::EKind::PointerUp, at);
+                RunFrames(30);
+                return element.Name;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+CJson CDriver::Advance(int count)
+{
+    const auto won = [this] { return static_cast<int>(State().At("missionsWon").AsInt()); };
+    const int goal = won() + count;
+    // Two minutes of the game's time in which nothing on screen changes is no progress.
+    const int patience = static_cast<int>(120 / FrameSeconds);
+    int idleFrames = 0;
+    std::string last;
+    while (true)
+    {
+        CJson state = State();
+        const bool onMap = state.At("mode").AsString() == "MainMenu" && state.At("menus").Size() == 0;
+        if (state.At("missionsWon").AsInt() >= goal && onMap)
+        {
+            break;
+        }
+        const int before = _perfFrames;
+        if (PressNextButton())
+        {
+            // Pressed: the screen moves on by itself.
+        }
+        else if (_probe->InMission() && _probe->TakesInput())
+        {
+            // A shot is followed by the bolt and perhaps a kill camera.
+            RunFrames(AimAndShoot() ? 60 : 30);
+        }
+        else if (onMap && state.At("energy").AsInt() <= 0)
+        {
+            // Energy refills with time; a player would come back later.
+            Platform::CDeviceClock::Advance(std::chrono::minutes(30));
+            RunFrames(30);
+        }
+        else
+        {
+            RunFrames(30);
+        }
+        idleFrames += _perfFrames - before;
+        std::string now = State().Dump();
+        if (now != last)
+        {
+            last = std::move(now);
+            idleFrames = 0;
+        }
+        if (idleFrames > patience)
+        {
+            CJson answer =
+                Fail(Platform::Format("advance: no progress for two minutes after {0} of {1} missions", won() - (goal - count), count));
+            answer.Set("ui", Ui());
+            answer.Set("state", State());
+            return answer;
+        }
+    }
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("missionsWon", won());
+    return answer;
+}
+
 CJson CDriver::Perf()
 {
     CJson perf = CJson::MakeObject();
@@ -537,6 +630,7 @@ void CDriver::AddCommands()
         return ok();
     };
     _commands["autoplay"] = [this](const std::vector<std::string>&) { return Autoplay(); };
+    _commands["advance"] = [this](const std::vector<std::string>& args) { return Advance(args.empty() ? 1 : std::stoi(args[0])); };
     _commands["aim"] = [this](const std::vector<std::string>&)
     {
         if (!_probe->InMission())

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ private:
     Platform::CJson Perf();
     Platform::CJson Missions();
     Platform::CJson Autoplay();
+    /// Wins the next missions by pressing what a player would press, and ends on the map with no menu open.
+    Platform::CJson Advance(int count);
+    /// Presses the first enabled button on screen that moves the player on; its name, or nothing.
+    std::optional<std::string> PressNextButton();
     /// Holds the finger down, drags the nearest living enemy under the cross-hair and lets go: one shot.
     bool AimAndShoot();
     /// Holds the finger down and drags the nearest living enemy under the cross-hair; the finger stays down.
