@@ -116,6 +116,9 @@ void CHudTestProjectInstaller::InstallBindings()
     Container().Bind<IGameLoader>().FromInstance(test.Loader);
     Container().Bind<ServerData::CScopeZoomConfig>().FromInstance(test.ScopeZoom);
     Container().Bind<CGameModeFactory>().FromInstance(*test.ModeFactory);
+    Container().Bind<CConnectionStatusProvider>().FromInstance(test.Player.Get<CConnectionStatusProvider>());
+    Container().Bind<CConnectionStatus>().FromInstance(*test.Connection);
+    Container().Bind<CServerConfig>().FromInstance(test.Player.ServerConfig);
 }
 
 void CHudTestSceneInstaller::InstallBindings()
@@ -154,6 +157,7 @@ CHudTest::CHudTest()
     Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "1";
     Player.Remote.Overrides[ERemoteConfigKey::UnzoomButtonEnabled] = "true";
     User = &Player.Start();
+    Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
     ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), Player.Tables.PlayModes, MissionVariants,
                                                      Player.Resources, Player.Remote, *User);
     CLog::SetListener(

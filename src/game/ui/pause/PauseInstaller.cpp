@@ -1,5 +1,12 @@
 #include "game/ui/pause/PauseInstaller.h"
 
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "game/player/User.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ServerConfig.h"
+#include "game/sync/ConnectionStatus.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "platform/di/Container.h"
 
@@ -8,7 +15,7 @@ namespace Morvik
 
 void InstallPauseMenu(Platform::CContainer& container)
 {
-    container.Bind<CMissionEnterInternetChecker>().To<CMissionEnterInternetChecker>().AsSingle();
+    container.Bind<CMissionEnterInternetChecker>().To<CMissionEnterInternetChecker>().AsSingle().NonLazy();
 }
 
 } // namespace Morvik
