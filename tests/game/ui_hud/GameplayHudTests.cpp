@@ -15,9 +15,12 @@
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/gameplay/BossObjectivePanel.h"
 #include "game/ui/gameplay/DamageIndicator.h"
 #include "game/ui/gameplay/DamageIndicatorHandler.h"
 #include "game/ui/gameplay/GamePlayHud.h"
+#include "game/ui/gameplay/IncomingEnemiesPanel.h"
+#include "game/ui/gameplay/MissionObjective.h"
 #include "game/ui/gameplay/PlayerHitInfo.h"
 #include "game/ui/gameplay/ScopeZoomButtonPanel.h"
 #include "game/ui/gameplay/SkipBulletTimePanel.h"
@@ -536,6 +539,65 @@ TEST_F(CGameplayHudTest, ThePauseMenuNeverFreezesADuelAndClosesWhenItEnds)
     Seconds(1.0f);
     EXPECT_FALSE(menus.IsMenuActive(pause));
     EXPECT_EQ(FreezeSignals, 0);
+}
+
+} // namespace HudTests
+
+namespace HudTests
+{
+
+TEST_F(CGameplayHudTest, TheObjectiveBannerTellsTheMissionOnceTheTutorialIsBehindThePlayer)
+{
+    auto& banner = *Hud().Object().GetComponentInChildren<CMissionObjective>(true);
+    auto& boss = *Hud().Object().GetComponentInChildren<CBossObjectivePanel>(true);
+    // The first tutorial mission shows neither banner.
+    StartMission();
+    Seconds(1.0f);
+    EXPECT_FALSE(banner.IsPlaying());
+    EXPECT_EQ(banner.Alpha(), 0);
+    DeactivateMode();
+
+    CompleteTutorialMission();
+    StartMission();
+    EXPECT_TRUE(banner.IsPlaying());
+    Seconds(2.4f);
+    EXPECT_EQ(banner.Alpha(), 1);
+    EXPECT_EQ(banner.Title(), "Take out every hostile");
+    EXPECT_FALSE(boss.IsVisible());
+    ExpectTextsFit(Part("Objective"));
+    Shot("hud_objective");
+    // On real time: a frozen mission does not hold it up.
+    Player.Scheduler.SetTimeScale(0);
+    Seconds(4.6f);
+    EXPECT_EQ(banner.Alpha(), 0);
+    EXPECT_FALSE(banner.IsPlaying());
+    Player.Scheduler.SetTimeScale(1);
+}
+
+TEST_F(CGameplayHudTest, LaterWavesDropTheIncomingStripOneAtATime)
+{
+    auto& strip = *Hud().Object().GetComponentInChildren<CIncomingEnemiesPanel>(true);
+    StartMission();
+    auto wave = [&](int index) { Player.Bus.Send(CAgentsWaveStartedSignal(index, 3, ServerData::EMissionWaveType::Normal, {})); };
+    wave(0);
+    Seconds(0.5f);
+    EXPECT_FALSE(strip.IsPlaying());
+    EXPECT_EQ(strip.Alpha(), 0);
+
+    wave(1);
+    Seconds(0.5f);
+    EXPECT_TRUE(strip.IsPlaying());
+    EXPECT_EQ(strip.Alpha(), 1);
+    EXPECT_NEAR(strip.Height(), 140, 0.5f);
+    ExpectTextsFit(Part("IncomingEnemies"));
+    Shot("hud_incoming");
+    // A wave during the strip does not start it again; the one running folds away on time.
+    wave(2);
+    Seconds(0.2f);
+    EXPECT_TRUE(strip.IsPlaying());
+    Seconds(2.5f);
+    EXPECT_FALSE(strip.IsPlaying());
+    EXPECT_EQ(strip.Alpha(), 0);
 }
 
 } // namespace HudTests

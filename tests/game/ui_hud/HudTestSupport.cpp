@@ -1,5 +1,7 @@
 #include "HudTestSupport.h"
 
+#include "data/missions/MissionVariantConfig.h"
+
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
@@ -319,6 +321,9 @@ std::shared_ptr<CGamePlayMode> CHudTest::EnterMission(bool duel)
     data.MissionConfig = mission;
     data.ChapterConfig = chapter;
     data.MissionId = first->GetMissionId(0);
+    // A script without events, as every mode the game makes has one.
+    static const ServerData::CMissionVariantConfig variant(data.MissionId.VariantId(), {}, std::nullopt);
+    data.MissionVariantConfig = &variant;
     auto mode = std::make_shared<CGamePlayMode>(std::move(data));
     return mode;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/missions/EBodyPart.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/hud/GameModeHudBase.h"

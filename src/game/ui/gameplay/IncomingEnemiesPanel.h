@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/Tweener.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class IAudioManager;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CDuelModeHandler;
+class IGameModeManager;
+struct CAgentsWaveStartedSignal;
+
+/// The strip that drops in with a sound whenever a further wave of enemies starts, and folds away two seconds
+/// later. One at a time: a wave during the strip does not start it again.
+class CIncomingEnemiesPanel final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    /// The duel's handler lives with the mission, when there is one.
+    void Inject(IGameModeManager& gameModeManager, CDuelModeHandler* duelModeHandler, OrvaneEngine::IAudioManager& audioManager,
+                OrvaneEngine::IEventBus& eventBus);
+    void Initialize() override;
+
+    void ResetAnimationItems();
+    void ShowTextAnimation() { _animation = PlayAnimation(); }
+    bool IsPlaying() const { return _isAnimating; }
+    float Alpha() const { return _canvasGroup->Alpha(); }
+    float Height() const;
+    void SetDuelModeHandler(CDuelModeHandler* handler) { _duelModeHandler = handler; }
+
+private:
+    void OnEnemiesIncomingSignal(const CAgentsWaveStartedSignal& signal);
+    Platform::CTask<> PlayAnimation();
+    Platform::CTask<> DoSize(float height, float duration, float delay);
+    Platform::CTask<> DoFade(float alpha, float duration, float delay);
+    void PlaySound();
+
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+    Platform::CRef<OrvaneEngine::CTweener> _textTweener;
+    std::shared_ptr<OrvaneEngine::CAudioClip> _audioClip;
+    float _showTimeDuration = 2;
+
+    IGameModeManager* _gameModeManager = nullptr;
+    CDuelModeHandler* _duelModeHandler = nullptr;
+    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    float _panelHeight = 0;
+    bool _isAnimating = false;
+    Platform::CTask<> _animation;
+
+    AUTHORED_FIELDS(CIncomingEnemiesPanel, _canvasGroup, _textTweener, _audioClip, _showTimeDuration)
+};
+
+} // namespace Morvik

@@ -1,0 +1,124 @@
+#include "game/ui/gameplay/MissionObjective.h"
+
+#include "data/campaign/MissionConfig.h"
+#include "data/missions/MissionVariantConfig.h"
+#include "data/values/ETutorialType.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/progress/UserProgress.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+using ServerData::EMissionType;
+
+REGISTER_COMPONENT(CMissionObjective);
+
+bool CMissionObjectivePanelResolver::UsesBossPanel(const CGamePlayMode& mission)
+{
+    if (mission.MissionVariantConfig().IsHostageMission())
+    {
+        return false;
+    }
+    EMissionType type = mission.MissionConfig().Type();
+    return type == EMissionType::Bosses || type == EMissionType::Survive;
+}
+
+void CMissionObjective::Inject(IGameModeManager& gameModeManager, OrvaneEngine::IEventBus& eventBus,
+                               OrvaneEngine::ITranslation& translation, CUser& user)
+{
+    _gameModeManager = &gameModeManager;
+    _eventBus = &eventBus;
+    _translation = &translation;
+    _user = &user;
+}
+
+void CMissionObjective::Construct()
+{
+    _defaultBannerSprite = _bannerImage->SpriteName();
+    _defaultHeaderColor = _headerText->Color();
+    _eventBus->Subscribe(this, &CMissionObjective::OnLoadingScreenHidden);
+    HideContent();
+}
+
+void CMissionObjective::HideContent()
+{
+    _canvasGroup->SetAlpha(0);
+}
+
+void CMissionObjective::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
+{
+    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    if (!mission || mission->MissionConfig().Type() == EMissionType::Duel)
+    {
+        return;
+    }
+    HideContent();
+    if (!CMissionObjectivePanelResolver::UsesBossPanel(*mission) &&
+        _user->Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission, 1))
+    {
+        _animation = PlayAnimation();
+    }
+}
+
+CTask<> CMissionObjective::PlayAnimation()
+{
+    RepaintObjectiveTitleText();
+    // Real time: the banner plays on however the mission's clock runs.
+    co_await DelayUnscaled(_showAnimateDelay);
+    CCanvasGroup* group = _canvasGroup.Get();
+    co_await TweenFloat(*this, group->Alpha(), 1, _fadeContentAnimateDuration, [group](float alpha) { group->SetAlpha(alpha); })
+        .SetUnscaled();
+    co_await DelayUnscaled(0.08);
+    _titleText->SetAlpha(1);
+    co_await _titleBodyAnimator->PlayAnim();
+    co_await DelayUnscaled(_showTimeDuration);
+    co_await TweenFloat(*this, group->Alpha(), 0, _fadeContentAnimateDuration, [group](float alpha) { group->SetAlpha(alpha); })
+        .SetUnscaled();
+}
+
+void CMissionObjective::RepaintObjectiveTitleText()
+{
+    auto mission = std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData());
+    if (!mission)
+    {
+        return;
+    }
+    bool hostage = mission->MissionVariantConfig().IsHostageMission();
+    _titleText->SetValue(GetObjectiveTitle(*mission, hostage));
+    _titleText->SetAlpha(0);
+    RepaintObjectiveVisual(hostage);
+}
+
+std::optional<std::string> CMissionObjective::GetObjectiveTitle(const CGamePlayMode& mission, bool hostageMission) const
+{
+    if (hostageMission)
+    {
+        return _translation->GetText("Mission.Objective.Hostage");
+    }
+    EMissionType type = mission.MissionConfig().Type();
+    if (type == EMissionType::None)
+    {
+        LogError("Mission type is None!");
+        return std::nullopt;
+    }
+    return _translation->GetText(Format("Mission.Objective.{0}", static_cast<int>(type)));
+}
+
+void CMissionObjective::RepaintObjectiveVisual(bool hostageMission)
+{
+    _bannerImage->SetSpriteName(hostageMission && !_hostageBannerSprite.empty() ? _hostageBannerSprite : _defaultBannerSprite);
+    _headerText->SetColor(hostageMission ? _hostageHeaderColor : _defaultHeaderColor);
+}
+
+} // namespace Morvik
