@@ -37,6 +37,18 @@ void CAdsManager::Initialize()
     EventBus().AddTaskHandler(this, &CAdsManager::OnRefreshInterstitial);
     EventBus().AddAsyncTaskHandler(this, &CAdsManager::OnPlayAdRequestAsync);
     EventBus().Subscribe(this, &CAdsManager::OnGameModeLoadStarted);
+    EventBus().Subscribe(this, &CAdsManager::OnApplicationPaused);
+    EventBus().Subscribe(this, &CAdsManager::OnApplicationResumed);
+}
+
+void CAdsManager::OnApplicationPaused(const CApplicationPauseSignal&)
+{
+    OnApplicationPause(true);
+}
+
+void CAdsManager::OnApplicationResumed(const CApplicationResumeSignal&)
+{
+    OnApplicationPause(false);
 }
 
 void CAdsManager::OnPlayAdSignal(const CPlayAdRequest& request)

@@ -15,6 +15,8 @@ namespace Morvik
 
 class CConnectionStatusProvider;
 class IRemoteConfig;
+struct CApplicationPauseSignal;
+struct CApplicationResumeSignal;
 struct CGameModeLoadStartedSignal;
 struct CPlayAdRequest;
 struct CPlayAdResponse;
@@ -45,6 +47,8 @@ private:
     void OnRefreshInterstitial(const CRefreshInterstitialRequest& request);
     Platform::CTask<CPlayAdResponse> OnPlayAdRequestAsync(const CPlayAdRequest& request, Platform::CCancellationToken token);
     void OnGameModeLoadStarted(const CGameModeLoadStartedSignal& signal);
+    void OnApplicationPaused(const CApplicationPauseSignal& signal);
+    void OnApplicationResumed(const CApplicationResumeSignal& signal);
     Platform::CTask<bool> OnPlayAdSignalAsync(ServerData::EAdPlacement placement, Tessaro::EAdUnit unit,
                                               Platform::CCancellationToken token);
     Platform::CTask<bool> PlayRewardedWithFallbackAsync(ServerData::EAdPlacement placement, Platform::CCancellationToken token);

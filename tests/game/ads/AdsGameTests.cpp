@@ -25,6 +25,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/messages/ProgressionSignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/mission/EMissionFailedType.h"
 #include "game/modes/GameModeData.h"
@@ -483,6 +484,13 @@ TEST_F(CAdsGameTest, OnlyTheInterstitialsThePolicyAllowsReachTheScreen)
     Tap("Screen/Continue");
     Frames(4);
     EXPECT_EQ(fallback, true);
+
+    // A lucky-wheel run without its premium reward arms an interstitial before the next mission, once.
+    Remote.Overrides[ERemoteConfigKey::AdBeforeMissionVariant] = "1";
+    Bus.Send(CLuckyWheelFinishedSignal(false));
+    Bus.Send(CGameModeLoadStartedSignal(Modes.Current));
+    EXPECT_TRUE(handler.IsAdArmed());
+    EXPECT_EQ(handler.ArmedPlacement(), ServerData::EAdPlacement::MissionStart);
 }
 
 TEST_F(CAdsGameTest, AFailingNetworkAndASkipItAreHandled)
