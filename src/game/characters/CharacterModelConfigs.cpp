@@ -17,7 +17,8 @@ constexpr int ShotsPerShootingClip = 3;
 void FillCharacterModelResourceConfigs(CResourceConfigs& configs)
 {
     // The models made so far; the others join as their templates are made.
-    for (auto id : {ServerData::ECharacterModelId::AirportBasic, ServerData::ECharacterModelId::InsurgentBasic})
+    for (auto id : {ServerData::ECharacterModelId::AirportBasic, ServerData::ECharacterModelId::InsurgentBasic,
+                    ServerData::ECharacterModelId::InsurgentBandana})
     {
         CCharacterModelConfig config;
         config.Id = id;

@@ -243,6 +243,8 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     // The mission's container is a child of the play-mode scene's.
     builders.Register("AfghanistanBaseScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("AfghanistanBase01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("IraqEmbassyScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("IraqEmbassy01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
 }
 
 } // namespace Morvik

@@ -31,6 +31,10 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
           EBundleId::Scene_AfghanistanBase);
     scene(ESceneId::AfghanistanBase01Mission01, "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ESceneTag::Reload,
           EBundleId::Scene_AfghanistanBase);
+    // The embassy's scenes are in bundle 1004 (content/bundles.yaml).
+    constexpr auto iraqEmbassyBundle = static_cast<EBundleId>(1004);
+    scene(ESceneId::IraqEmbassyScene01, "scenes/iraq/IraqEmbassyScene01.yaml", ESceneTag::None, iraqEmbassyBundle);
+    scene(ESceneId::IraqEmbassy01Mission01, "scenes/iraq/IraqEmbassy01Mission01.yaml", ESceneTag::Reload, iraqEmbassyBundle);
 
     // Character models by their bundles (content/bundles.yaml); models not made yet have no link, and a mission that
     // needs one cannot be prepared.
@@ -43,6 +47,7 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     { configs.CharacterModels.Find(model)->ModelLink = OrvaneEngine::CBundleLink(bundle, path); };
     modelLink(ServerData::ECharacterModelId::AirportBasic, 10000, "templates/characters/AirportBasic.json");
     modelLink(ServerData::ECharacterModelId::InsurgentBasic, 10002, "templates/characters/InsurgentBasic.json");
+    modelLink(ServerData::ECharacterModelId::InsurgentBandana, 10004, "templates/characters/InsurgentBandana.json");
     // No vehicle is made yet, so none has a link (the key drone is among every mission's vehicles).
     for (int id = 1; id <= static_cast<int>(ServerData::EVehicleId::KeyDrone); ++id)
     {
@@ -56,10 +61,13 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     kar98.GameplayWeaponPrefab = OrvaneEngine::CBundleLink(100002, "templates/weapons/kestrel/KestrelGameplay.json");
     configs.Weapons.Insert(kar98.Id, kar98);
 
-    // The first level; the others join as their scenes are made.
+    // The levels made so far; the others join as their scenes are made.
     configs.Missions.Insert(
         ServerData::EMissionId::AfghanistanBase01Mission1,
         {ServerData::EMissionId::AfghanistanBase01Mission1, ESceneId::AfghanistanBaseScene01, ESceneId::AfghanistanBase01Mission01});
+    configs.Missions.Insert(
+        ServerData::EMissionId::IraqEmbassy01Mission1,
+        {ServerData::EMissionId::IraqEmbassy01Mission1, ESceneId::IraqEmbassyScene01, ESceneId::IraqEmbassy01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu}});

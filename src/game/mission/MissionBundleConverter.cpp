@@ -120,6 +120,12 @@ std::set<std::int32_t> CMissionBundleConverter::GetRequiredBundles(ServerData::E
                                                                    ServerData::EMissionVariant missionVariant,
                                                                    std::span<const ServerData::EWeaponId> weaponIds) const
 {
+    const auto& scripted = _missionVariants.GetVariantIdsForMissionOrEmpty(missionId);
+    if (std::find(scripted.begin(), scripted.end(), missionVariant) == scripted.end())
+    {
+        // A campaign entry whose script is not written yet: only its level's own bundles are known.
+        return GetRequiredBundles(missionId, SMissionEntities{}, weaponIds);
+    }
     return GetRequiredBundles(missionId, GetMissionEntities(missionId, missionVariant), weaponIds);
 }
 
