@@ -126,8 +126,11 @@ float CAgentPathWalker::RemainingDistance() const
 
 void CAgentPathWalker::SnapToPlane()
 {
-    const Platform::vec3 position = Transform().Position();
-    auto hit = Platform::CPhysicsWorld::Current().Raycast(position, Platform::vec3(0, -1, 0), SnapDistance, CLayerMask::Ground());
+    // From a little above: a point authored on a roof or a balcony lies on its surface, and a ray that starts on a
+    // surface misses it and drops the object onto the floor below.
+    const Platform::vec3 position = Transform().Position() + Platform::vec3(0, SnapLift, 0);
+    auto hit =
+        Platform::CPhysicsWorld::Current().Raycast(position, Platform::vec3(0, -1, 0), SnapDistance + SnapLift, CLayerMask::Ground());
     if (hit)
     {
         Transform().SetPosition(hit->Point);

@@ -17,6 +17,8 @@ class CAgentPathWalker final : public Platform::CComponent, public OrvaneEngine:
 public:
     /// Ground below a placed model is looked for this far down.
     static constexpr float SnapDistance = 10.0f;
+    /// How far above the object the snapping ray starts.
+    static constexpr float SnapLift = 0.5f;
 
     /// One movement step of game time: searches again when a new path is due, then moves and turns along it.
     void CustomUpdate(float deltaTime);

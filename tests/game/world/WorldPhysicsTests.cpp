@@ -1,3 +1,4 @@
+#include "game/world/AgentPathWalker.h"
 #include "game/world/Layer.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Scheduler.h"
@@ -42,6 +43,37 @@ TEST(CLayer, ARagdollFallsThroughTheHitZonesOfCharactersOntoTheGround)
         loop.RunFrame(1.0f / 60.0f);
     }
     EXPECT_NEAR(bone.Transform().Position().y, 0.15f, 0.1f);
+    scenes.Unload(scene);
+    CPhysicsLayers::Reset();
+}
+
+TEST(CAgentPathWalker, AnAgentPlacedOnARoofStaysOnItAndOneAboveTheGroundDropsOntoIt)
+{
+    CLayer::Apply();
+    CScheduler scheduler;
+    CSceneManager scenes;
+    CFrameLoop loop(scheduler, scenes);
+    CPhysicsWorld world(loop);
+    CScene& scene = scenes.Create("Street");
+    CObject& ground = scene.CreateObject("Ground");
+    ground.SetLayer(CLayer::Ground);
+    ground.AddComponent<CBoxCollider>().SetSize(vec3(40, 1, 40));
+    ground.Transform().SetPosition(vec3(0, -0.5f, 0));
+    CObject& house = scene.CreateObject("House");
+    house.SetLayer(CLayer::Ground);
+    house.AddComponent<CBoxCollider>().SetSize(vec3(10, 8, 10));
+    house.Transform().SetPosition(vec3(0, 4, 0));
+    CObject& onRoof = scene.CreateObject("OnRoof");
+    auto& roofWalker = onRoof.AddComponent<CAgentPathWalker>();
+    onRoof.Transform().SetPosition(vec3(1, 8, 1));
+    CObject& inAir = scene.CreateObject("InAir");
+    auto& airWalker = inAir.AddComponent<CAgentPathWalker>();
+    inAir.Transform().SetPosition(vec3(12, 3, 0));
+    loop.RunFrame(1.0f / 60.0f);
+    roofWalker.SnapToPlane();
+    airWalker.SnapToPlane();
+    EXPECT_NEAR(onRoof.Transform().Position().y, 8.0f, 0.01f);
+    EXPECT_NEAR(inAir.Transform().Position().y, 0.0f, 0.01f);
     scenes.Unload(scene);
     CPhysicsLayers::Reset();
 }
