@@ -354,20 +354,9 @@ bool CDriver::AimAndShoot()
 bool CDriver::Aim()
 {
     const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
-    auto nearest = [this, centre]() -> std::optional<Platform::vec2>
-    {
-        std::optional<Platform::vec2> best;
-        for (const auto& target : _probe->Targets())
-        {
-            Platform::vec2 at(target.X, target.Y);
-            if (!best || glm::distance(at, centre) < glm::distance(*best, centre))
-            {
-                best = at;
-            }
-        }
-        return best;
-    };
-    if (!nearest())
+    // The enemies in sight first, nearest the cross-hair first; after shots that killed nothing the next one is tried,
+    // since the one in the middle may stand behind something the bullet cannot pass.
+    if (_probe->Targets().empty())
     {
         return false;
     }
@@ -375,6 +364,41 @@ bool CDriver::Aim()
     Platform::vec2 finger = centre;
     Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
     RunFrames(40);
+    // Chosen through the scope, as the zoom moves every enemy on the screen.
+    auto targets = _probe->Targets();
+    if (targets.empty())
+    {
+        return true;
+    }
+    std::sort(targets.begin(), targets.end(),
+              [centre](const STargetOnScreen& a, const STargetOnScreen& b)
+              {
+                  if (a.Visible != b.Visible)
+                  {
+                      return a.Visible;
+                  }
+                  return glm::distance(Platform::vec2(a.X, a.Y), centre) < glm::distance(Platform::vec2(b.X, b.Y), centre);
+              });
+    const auto& chosen = targets[_missesInARow % targets.size()];
+    // The chosen enemy is followed as the view turns: each step takes the one nearest to where it was last seen.
+    Platform::vec2 tracked(chosen.X, chosen.Y);
+    auto nearest = [this, &tracked]() -> std::optional<Platform::vec2>
+    {
+        std::optional<Platform::vec2> best;
+        for (const auto& target : _probe->Targets())
+        {
+            Platform::vec2 at(target.X, target.Y);
+            if (!best || glm::distance(at, tracked) < glm::distance(*best, tracked))
+            {
+                best = at;
+            }
+        }
+        if (best)
+        {
+            tracked = *best;
+        }
+        return best;
+    };
     // How far the view turns for a pixel of drag is the game's own, so the gain and direction are learnt as it goes.
     Platform::vec2 gain(0.3f);
     for (int step = 0; step < 120; ++step)
@@ -427,11 +451,13 @@ CJson CDriver::Autoplay()
     while (_probe->MissionsEnded() == ended)
     {
         const int before = _perfFrames;
+        const auto targetsBefore = _probe->TargetCount();
         if (AimAndShoot())
         {
             ++shots;
             // The bolt is worked and a kill camera may fly.
             RunFrames(60);
+            _missesInARow = _probe->TargetCount() == targetsBefore ? _missesInARow + 1 : 0;
         }
         else
         {

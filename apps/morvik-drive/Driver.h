@@ -64,6 +64,8 @@ private:
     bool AimAndShoot();
     /// Holds the finger down and drags the nearest living enemy under the cross-hair; the finger stays down.
     bool Aim();
+    /// Shots of the autoplay since its last kill, which make it try another enemy.
+    std::size_t _missesInARow = 0;
     Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
     Platform::CJson Ui() const;
     void Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at);

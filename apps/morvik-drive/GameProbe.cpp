@@ -23,7 +23,9 @@
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/world/Layer.h"
 #include "game/world/PlayerHealth.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -169,14 +171,43 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         {
             continue;
         }
-        Platform::vec3 point = view.WorldToViewportPoint(target->Transform().Position() + Platform::vec3(0, 1.2f, 0));
+        const Platform::vec3 chest = target->Transform().Position() + Platform::vec3(0, 1.2f, 0);
+        Platform::vec3 point = view.WorldToViewportPoint(chest);
         if (point.z <= 0)
         {
             continue;
         }
-        targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight)});
+        targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight),
+                           IsInSight(view.Transform().Position(), chest, target->Transform().Object())});
     }
     return targets;
+}
+
+bool CGameProbe::IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)
+{
+    if (!Platform::CPhysicsWorld::HasCurrent())
+    {
+        return true;
+    }
+    const Platform::vec3 toPoint = point - eye;
+    const float distance = glm::length(toPoint);
+    if (distance < 1e-3f)
+    {
+        return true;
+    }
+    auto hit = Platform::CPhysicsWorld::Current().Raycast(eye, toPoint / distance, distance + 1.0f, Morvik::CLayerMask::Hittable());
+    if (!hit)
+    {
+        return true;
+    }
+    for (const Platform::CObject* object = &hit->Object(); object; object = object->Parent())
+    {
+        if (object == &target)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CGameProbe::FillState(CJson& state)

@@ -8,6 +8,11 @@
 #include <optional>
 #include <vector>
 
+namespace Platform
+{
+class CObject;
+}
+
 namespace MorvikDrive
 {
 
@@ -16,6 +21,8 @@ struct STargetOnScreen
 {
     float X = 0;
     float Y = 0;
+    /// Nothing of the level stands between the player's eye and the target's chest.
+    bool Visible = true;
 };
 
 /// Reads the running game for the driver: the services of the project container and of every loaded scene's
@@ -61,6 +68,8 @@ public:
     }
 
 private:
+    static bool IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
+
     std::vector<Platform::CContainer*> Containers();
     template <class T>
     static T* TryResolveQuietly(Platform::CContainer& container)
