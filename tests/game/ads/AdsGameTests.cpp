@@ -17,8 +17,10 @@
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "engine/widgets/UiButton.h"
+#include "game/ads/AdData.h"
 #include "game/ads/AdsCanvas.h"
 #include "game/ads/AdsInstall.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/InterstitialAdsHandler.h"
 #include "game/ads/UiAdPlaceholderScreen.h"
 #include "game/messages/EconomyRequests.h"
@@ -519,6 +521,40 @@ TEST_F(CAdsGameTest, AFailingNetworkAndASkipItAreHandled)
     Ask(ServerData::EAdPlacement::MissionResultMultiplier, Tessaro::EAdUnit::Rewarded, &skipped).Forget();
     EXPECT_EQ(skipped, true) << "a skip-it stands in for the ad";
     EXPECT_FALSE(Screen().ActiveSelf());
+}
+
+TEST(AdsPolicy, OnlyTheLuckyWheelAndRewardedFallbacksMayShowAnInterstitial)
+{
+    using ServerData::EAdPlacement;
+    struct SCase
+    {
+        EAdPlacement Placement;
+        bool Fallback;
+        bool Allowed;
+    };
+    const SCase cases[] = {
+        {EAdPlacement::MissionEnd, false, false},
+        {EAdPlacement::DuelEnd, false, false},
+        {EAdPlacement::MissionStart, false, false},
+        {EAdPlacement::LuckyWheel, false, true},
+        {EAdPlacement::MissionResultMultiplier, true, true},
+    };
+    CAdsManager manager;
+    for (const auto& item : cases)
+    {
+        const CAdData data(item.Placement, item.Fallback);
+        EXPECT_EQ(manager.CanPlayInterstitialAd(&data), item.Allowed) << Platform::EnumName(item.Placement);
+    }
+    EXPECT_FALSE(manager.CanPlayInterstitialAd(nullptr));
+
+    const auto plain = CAdData(EAdPlacement::MissionEnd).GetAnalyticsData();
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].first, "Placement");
+    EXPECT_EQ(std::get<std::string>(plain[0].second), "MissionEnd");
+    const auto fallback = CAdData(EAdPlacement::MissionEnd, true).GetAnalyticsData();
+    ASSERT_EQ(fallback.size(), 2u);
+    EXPECT_EQ(fallback[1].first, "IsRewardedFallback");
+    EXPECT_EQ(std::get<std::string>(fallback[1].second), "true");
 }
 
 } // namespace
