@@ -25,11 +25,13 @@
 #include "game/ui/gameplay/ScopeZoomButtonPanel.h"
 #include "game/ui/gameplay/SkipBulletTimePanel.h"
 #include "game/ui/gameplay/UnzoomButtonPanel.h"
+#include "game/ui/hud/EdgeScrollZone.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/pause/PauseMenu.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/UiText.h"
@@ -598,6 +600,53 @@ TEST_F(CGameplayHudTest, LaterWavesDropTheIncomingStripOneAtATime)
     Seconds(2.5f);
     EXPECT_FALSE(strip.IsPlaying());
     EXPECT_EQ(strip.Alpha(), 0);
+}
+
+} // namespace HudTests
+
+namespace HudTests
+{
+
+TEST_F(CGameplayHudTest, HoldingAnEdgeTurnsTheViewAfterAMomentSpeedingUpToItsPace)
+{
+    std::vector<float> deltas;
+    Player.Bus.Subscribe<CEdgeScrollSignal>([&](const CEdgeScrollSignal& signal) { deltas.push_back(signal.MovementDelta.x); });
+    Player.Remote.Overrides[ERemoteConfigKey::EdgeScrollEnabled] = "true";
+    auto& zone = *Hud().Object().GetComponentInChildren<CEdgeScrollZone>(true);
+    ASSERT_TRUE(zone.IsSwitchedOn());
+    StartMission();
+    const float width = CCanvas::ScreenSize().x;
+    // A tap at the left edge shorter than a tenth of a second sends nothing.
+    Player.Bus.Send(CTouchInputStartSignal(vec2(0.2f * width, 400)));
+    Frames(3);
+    Player.Bus.Send(CTouchInputEndSignal());
+    Frames(2);
+    EXPECT_TRUE(deltas.empty());
+
+    // Held there: from 0.1 s on it turns left, its pace rising by 2000 a second up to 500.
+    Player.Bus.Send(CTouchInputStartSignal(vec2(0.2f * width, 400)));
+    Seconds(0.6f);
+    ASSERT_FALSE(deltas.empty());
+    EXPECT_LT(deltas.front(), 0);
+    EXPECT_GT(deltas.front(), -500.0f / 60.0f);
+    EXPECT_NEAR(deltas.back(), -500.0f / 60.0f, 0.01f);
+    EXPECT_TRUE(zone.IsActiveLeft());
+    EXPECT_GT(Part("EdgeScroll/Left").RequireComponent<CUiImage>().Color().a, 0.5f);
+    // Into the middle: the scroll ends at once; the right edge turns the other way after its own moment.
+    std::size_t sent = deltas.size();
+    Player.Bus.Send(CDragUpdateSignal(vec2(0), vec2(0.5f * width, 400)));
+    Frame();
+    EXPECT_EQ(deltas.size(), sent);
+    EXPECT_EQ(zone.CurrentScrollSpeed(), 0);
+    Player.Bus.Send(CDragUpdateSignal(vec2(0), vec2(0.9f * width, 400)));
+    Seconds(0.3f);
+    EXPECT_GT(deltas.back(), 0);
+    // Leaving the mission stops it and dims both edges.
+    DeactivateMode();
+    Seconds(0.6f);
+    EXPECT_FALSE(zone.IsActiveRight());
+    EXPECT_EQ(zone.CurrentScrollSpeed(), 0);
+    EXPECT_EQ(Part("EdgeScroll/Right").RequireComponent<CUiImage>().Color().a, 0);
 }
 
 } // namespace HudTests
