@@ -6,11 +6,6 @@
 namespace Tessaro
 {
 
-CAdPlayingInputLocker::~CAdPlayingInputLocker()
-{
-    Unlock();
-}
-
 void CAdPlayingInputLocker::Initialize()
 {
     _eventBus.Subscribe(this, &CAdPlayingInputLocker::OnAdStarted);

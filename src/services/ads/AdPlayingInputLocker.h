@@ -16,15 +16,14 @@ struct CAdFailedSignal;
 struct CAdStartedSignal;
 struct CAdSucceededSignal;
 
-/// While an ad is on screen, refuses every input signal on the bus, from the ad's start to its end.
+/// While an ad is on screen, refuses every input signal on the bus, from the ad's start to its end. Being a lifetime
+/// owner, it leaves the bus by itself when it ends.
 class CAdPlayingInputLocker final : public Platform::CLifetimeOwner,
                                     public OrvaneEngine::OrvaneFramework::IInitializable,
                                     public OrvaneEngine::ISignalPreprocessor<>
 {
 public:
     explicit CAdPlayingInputLocker(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
-    ~CAdPlayingInputLocker() override;
-
     void Initialize() override;
     bool IsSignalValid(const OrvaneEngine::IEventBusSignal& signal) override;
     bool IsLocked() const { return _locked; }

@@ -114,11 +114,8 @@ void CLocalMediationSdk::OnScreenWatchedToEnd()
     {
         return;
     }
+    // The reward is paid as the player leaves the ad, so the game stays muted and locked until then.
     _rewardEarned = true;
-    if (auto* listener = Unit(*_showing).Listener; listener && *_showing == EMediationAdFormat::Rewarded)
-    {
-        listener->OnAdReceivedReward(AdInfo(*_showing));
-    }
 }
 
 void CLocalMediationSdk::OnScreenClicked()
@@ -143,6 +140,10 @@ void CLocalMediationSdk::OnScreenClosed()
     _showing.reset();
     if (auto* listener = Unit(format).Listener)
     {
+        if (_rewardEarned && format == EMediationAdFormat::Rewarded)
+        {
+            listener->OnAdReceivedReward(AdInfo(format));
+        }
         listener->OnAdHidden(AdInfo(format));
     }
 }

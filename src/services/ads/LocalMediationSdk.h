@@ -68,7 +68,7 @@ public:
 
     /// The screen that shows the placeholder; without one every show fails.
     void SetScreen(ILocalAdScreen* screen) { _screen = screen; }
-    /// The placeholder ran to its end.
+    /// The placeholder ran to its end: a rewarded ad has earned its reward, paid when the player closes it.
     void OnScreenWatchedToEnd();
     void OnScreenClicked();
     /// The player closed the placeholder, at its end or before.

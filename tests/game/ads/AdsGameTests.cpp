@@ -415,15 +415,15 @@ TEST_F(CAdsGameTest, ARewardedAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot)
     ExpectTextsFit();
     Shot("ad_rewarded_playing");
     Seconds(13);
-    // The network pays at the end of the ad, before the player has left it.
-    EXPECT_EQ(watched, true);
-    EXPECT_TRUE(Screen().ActiveSelf());
+    EXPECT_FALSE(watched) << "the reward is paid as the player leaves the ad";
+    EXPECT_TRUE(Audio.Muted);
     EXPECT_TRUE(Screen().FindPath("Continue")->ActiveSelf());
     EXPECT_FALSE(Screen().FindPath("Close")->ActiveSelf());
     ExpectTextsFit();
     Shot("ad_rewarded_finished");
     Tap("Screen/Continue");
     Frames(4);
+    EXPECT_EQ(watched, true);
     EXPECT_FALSE(Screen().ActiveSelf());
     EXPECT_FALSE(Audio.Muted);
     EXPECT_FALSE(Waiting.Shown);
