@@ -1,0 +1,202 @@
+#include "game/tutorial/BaseTutorialProcess.h"
+
+#include "data/values/ETutorialType.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "game/input/InputLock.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/player/User.h"
+#include "game/player/progress/UserProgress.h"
+#include "game/tutorial/ITutorialManager.h"
+#include "game/ui/mainmenu/IPresentationGate.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Morvik
+{
+
+CBaseTutorialProcess::CBaseTutorialProcess() = default;
+
+CBaseTutorialProcess::~CBaseTutorialProcess()
+{
+    if (_eventSystem && _currentLockInput && _isLockAdded)
+    {
+        _eventSystem->RemoveInputLocker(*_currentLockInput);
+    }
+}
+
+void CBaseTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
+                                  ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
+                                  OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user)
+{
+    _rectsProvider = &rectsProvider;
+    _presentationGate = presentationGate;
+    _tutorialManager = &tutorialManager;
+    _eventSystem = &eventSystem;
+    _ctsProvider = &ctsProvider;
+    _eventBus = &eventBus;
+    _user = &user;
+}
+
+void CBaseTutorialProcess::Initialize()
+{
+    _sequencesManager = std::make_unique<CTutorialSequencesManager>([this] { OnSequenceStarted(); },
+                                                                    [this](bool isSkipped) { OnSequenceCompleted(isSkipped); });
+    RefreshState();
+    QueueScript();
+}
+
+void CBaseTutorialProcess::RefreshState()
+{
+    SetState(_user->Progress().Tutorial().IsComplete(Type(), 1) ? ETutorialStateId::Finished : ETutorialStateId::NotStarted);
+}
+
+bool CBaseTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal*)
+{
+    if (IsMainMenuTutorial() && _presentationGate && _presentationGate->IsPriorityPopupPending())
+    {
+        return false;
+    }
+    return State() == ETutorialStateId::NotStarted;
+}
+
+void CBaseTutorialProcess::Start()
+{
+    _cancellationTokenSource = _ctsProvider->GetNewLinkedCts();
+    // The first task's wait begins inside this call, while the state is still NotStarted.
+    _sequencesManager->StartProcess(_cancellationTokenSource->Token());
+    SetState(ETutorialStateId::Running);
+    SendTutorialFunnel(StartStepName);
+}
+
+bool CBaseTutorialProcess::TryCancelProgress(const OrvaneEngine::IEventBusSignal* signal)
+{
+    if (!CanCancel(signal))
+    {
+        return false;
+    }
+    Cancel();
+    return true;
+}
+
+bool CBaseTutorialProcess::CanCancel(const OrvaneEngine::IEventBusSignal* signal)
+{
+    if (!signal)
+    {
+        return false;
+    }
+    if (const auto* loadStarted = dynamic_cast<const CGameModeLoadStartedSignal*>(signal))
+    {
+        return loadStarted->GameMode && loadStarted->GameMode->Id() == EGameMode::None;
+    }
+    if (dynamic_cast<const CTutorialsUpdatedSignal*>(signal))
+    {
+        return State() == ETutorialStateId::Running;
+    }
+    return false;
+}
+
+void CBaseTutorialProcess::Cancel()
+{
+    if (_cancellationTokenSource)
+    {
+        _cancellationTokenSource->Cancel();
+    }
+    SetState(ETutorialStateId::NotStarted);
+    // The interrupted sequence is gone and the ones behind it half-used: the next start begins the script again.
+    _sequencesManager->Clear();
+    QueueScript();
+    // A cancelled tutorial leaves no lock and no pointer behind it.
+    UnlockInput();
+    HideTutorialViewElements();
+    _eventBus->Send(CTutorialCanceledSignal(Type()));
+}
+
+void CBaseTutorialProcess::FinishTutorial()
+{
+    if (State() == ETutorialStateId::Finished)
+    {
+        return;
+    }
+    SetState(ETutorialStateId::Finished);
+    if (_cancellationTokenSource)
+    {
+        _cancellationTokenSource->Cancel();
+    }
+    _tutorialManager->SetFinishedProgress();
+    HideTutorialViewElements();
+    UnlockInput();
+}
+
+ITutorialSequence& CBaseTutorialProcess::AddSequence(std::function<bool()> skipCondition)
+{
+    auto sequence = std::make_unique<CTutorialSequence>(
+        *_eventBus, [this] { OnTaskStarted(); }, [this] { OnTaskCompleted(); }, std::move(skipCondition));
+    ITutorialSequence& added = *sequence;
+    _sequencesManager->AddSequence(std::move(sequence));
+    return added;
+}
+
+void CBaseTutorialProcess::LockInput(const std::vector<Platform::CRectTransform*>& allowed)
+{
+    LockInput(true, allowed);
+}
+
+void CBaseTutorialProcess::LockInput(bool blockBackButton, const std::vector<Platform::CRectTransform*>& allowed)
+{
+    auto objects = std::make_shared<CInputLock::CAllowedObjects>();
+    for (auto* rect : allowed)
+    {
+        if (rect)
+        {
+            objects->emplace_back(&rect->Object());
+        }
+    }
+    if (_currentLockInput && _isLockAdded)
+    {
+        // Each lock is paired with its own unlock; one still held is released before its object is replaced, as
+        // the event system must never hold a lock that no longer exists.
+        _eventSystem->RemoveInputLocker(*_currentLockInput);
+    }
+    _currentLockInput = std::make_unique<CInputLock>(Platform::Format("TutorialProcess_{0}", Platform::EnumName(Type())),
+                                                     EInputLockLayer::Tutorial, std::move(objects), blockBackButton);
+    _eventSystem->AddInputLocker(*_currentLockInput);
+    _isLockAdded = true;
+}
+
+void CBaseTutorialProcess::UnlockInput()
+{
+    if (_currentLockInput && _isLockAdded)
+    {
+        _eventSystem->RemoveInputLocker(*_currentLockInput);
+        _isLockAdded = false;
+    }
+}
+
+bool CBaseTutorialProcess::HasInputLock() const
+{
+    return _currentLockInput && _isLockAdded;
+}
+
+void CBaseTutorialProcess::HideTutorialViewElements()
+{
+    _eventBus->Send(CHideTutorialHandSignal{});
+    _eventBus->Send(CHideTutorialHighlightSignal{});
+}
+
+void CBaseTutorialProcess::SendTutorialFunnel(const std::string& stepName)
+{
+    ++_tutorialFunnelProgress;
+    _eventBus->Send(CTutorialFunnelAnalyticsSignal(Type(), stepName, _tutorialFunnelProgress));
+}
+
+Platform::CCancellationToken CBaseTutorialProcess::CT() const
+{
+    return _cancellationTokenSource ? _cancellationTokenSource->Token() : Platform::CCancellationToken::None();
+}
+
+} // namespace Morvik

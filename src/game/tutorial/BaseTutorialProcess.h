@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/tutorial/ITutorialProcess.h"
+#include "game/tutorial/sequences/TutorialSequencesManager.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Lifetime.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class ICtsProvider;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CRectTransform;
+}
+
+namespace Morvik
+{
+
+class CInputLock;
+class CUser;
+class IPresentationGate;
+class ITutorialManager;
+class ITutorialRectsProvider;
+
+/// The base of every tutorial: its state from the player's progress, the default rules for starting and
+/// cancelling, its script run under a token of its own, and a small toolkit (an input lock on the tutorial layer,
+/// hiding the hand and the highlight, funnel steps, completion). A derived class names its type, queues its script
+/// in QueueScript and subscribes to what it watches in Initialize.
+class CBaseTutorialProcess : public Platform::CLifetimeOwner,
+                             public ITutorialProcess,
+                             public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
+{
+public:
+    static constexpr const char* StartStepName = "StartTutorial";
+
+    CBaseTutorialProcess();
+    ~CBaseTutorialProcess() override;
+
+    /// The presentation gate is optional: without one no main-menu pop-up is ever pending.
+    void Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate, ITutorialManager& tutorialManager,
+                OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
+                CUser& user);
+
+    int Priority() const override { return 0; }
+    virtual bool IsMainMenuTutorial() const { return true; }
+
+    /// Called once, by the tutorial database, right after injection.
+    virtual void Initialize();
+    bool CanBeStarted(const OrvaneEngine::IEventBusSignal* signal) override;
+    void Start() override;
+    bool TryCancelProgress(const OrvaneEngine::IEventBusSignal* signal) override;
+    void RefreshState() override;
+
+    int FunnelProgress() const { return _tutorialFunnelProgress; }
+    CTutorialSequencesManager& SequencesManager() const { return *_sequencesManager; }
+    bool HasInputLock() const;
+
+protected:
+    virtual void SetState(ETutorialStateId state) = 0;
+    virtual bool CanCancel(const OrvaneEngine::IEventBusSignal* signal);
+    virtual void Cancel();
+    virtual void FinishTutorial();
+    /// Queues the process's whole script. Initialize calls it, and so does a cancel, so that the next start runs
+    /// the script from its beginning rather than what the interrupted run left behind.
+    virtual void QueueScript() {}
+    virtual void OnSequenceStarted() {}
+    virtual void OnSequenceCompleted(bool /*isSkipped*/) {}
+    virtual void OnTaskStarted() {}
+    virtual void OnTaskCompleted() {}
+
+    ITutorialSequence& AddSequence(std::function<bool()> skipCondition = {});
+    void LockInput(const std::vector<Platform::CRectTransform*>& allowed);
+    void LockInput(bool blockBackButton, const std::vector<Platform::CRectTransform*>& allowed);
+    void UnlockInput();
+    void HideTutorialViewElements();
+    void SendTutorialFunnel(const std::string& stepName);
+
+    Platform::CCancellationToken CT() const;
+    CUser& User() const { return *_user; }
+    OrvaneEngine::IEventBus& EventBus() const { return *_eventBus; }
+    ITutorialManager& TutorialManager() const { return *_tutorialManager; }
+    ITutorialRectsProvider& RectsProvider() const { return *_rectsProvider; }
+
+private:
+    std::unique_ptr<CTutorialSequencesManager> _sequencesManager;
+    IPresentationGate* _presentationGate = nullptr;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    std::unique_ptr<CInputLock> _currentLockInput;
+    bool _isLockAdded = false;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    int _tutorialFunnelProgress = 0;
+    std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
+    CUser* _user = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
+    ITutorialRectsProvider* _rectsProvider = nullptr;
+};
+
+} // namespace Morvik

@@ -1,0 +1,199 @@
+#include "game/tutorial/processes/FirstMissionTutorialProcess.h"
+
+#include "data/values/ETutorialType.h"
+#include "engine/events/EventBus.h"
+#include "engine/menus/MenuSignals.h"
+#include "game/bullets/SortedRaycastHits.h"
+#include "game/characters/CharacterBodyPart.h"
+#include "game/hits/IImpactable.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/InputSignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
+#include "platform/core/Scheduler.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
+
+namespace Morvik
+{
+
+void CFirstMissionTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
+                                          ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
+                                          OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                                          IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig)
+{
+    CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
+    _gameModeManager = &gameModeManager;
+    _remoteConfig = &remoteConfig;
+    _eventBus = &eventBus;
+}
+
+ServerData::ETutorialType CFirstMissionTutorialProcess::Type() const
+{
+    return ServerData::ETutorialType::TutorialMission;
+}
+
+bool CFirstMissionTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
+{
+    return CBaseTutorialProcess::CanBeStarted(signal) &&
+           std::dynamic_pointer_cast<CGamePlayMode>(_gameModeManager->CurrentGameModeData()) != nullptr;
+}
+
+void CFirstMissionTutorialProcess::QueueScript()
+{
+    AddSequence()
+        .AddTask<CLoadingScreenHiddenSignal>([this] { ShowFirstCommentator(); })
+        .AddTask<CTutorialCommentatorHiddenSignal>([this] { ShowInfoHowToShoot(); })
+        .AddTask<CDragUpdateSignal>([this] { HideInfoAndWaitForPlayerToKillFirstWave(); })
+        .AddTask<CMissionEndSignal>([this] { FinishTutorial(); });
+}
+
+void CFirstMissionTutorialProcess::OnTaskStarted()
+{
+    // Only the first step's lock blocks the back key; every lock lasts only while its step's action runs.
+    LockInput(_shouldBlockDragInputOnNextTask, {});
+}
+
+void CFirstMissionTutorialProcess::OnTaskCompleted()
+{
+    UnlockInput();
+}
+
+void CFirstMissionTutorialProcess::ShowFirstCommentator()
+{
+    _eventBus->Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Small, "Tutorial.Mission.Part1", false, 0.0f, false));
+    _shouldBlockDragInputOnNextTask = false;
+}
+
+void CFirstMissionTutorialProcess::ShowInfoHowToShoot()
+{
+    _eventBus->Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::AimAndShoot));
+}
+
+void CFirstMissionTutorialProcess::HideInfoAndWaitForPlayerToKillFirstWave()
+{
+    _eventBus->Send(CCloseMenuSignal(EMenuId::TutorialShootHelper));
+    ScheduleSecondCommentator();
+    RefreshArrow();
+    _isCheckingRaycasts = true;
+}
+
+void CFirstMissionTutorialProcess::ScheduleSecondCommentator()
+{
+    _agentCountGuid = _eventBus->Subscribe<CAgentCountChangedSignal>(*this, [this](const CAgentCountChangedSignal& signal)
+                                                                     { OnAgentCountChanged(signal); });
+    _targetHitGuid = _eventBus->Subscribe<CTargetHitSignal>(*this, [this](const CTargetHitSignal&) { OnAgentHit(); });
+}
+
+void CFirstMissionTutorialProcess::Tick()
+{
+    if (!_isCheckingRaycasts || Platform::CScheduler::Current().Frame() % AimCheckFrames != 0)
+    {
+        return;
+    }
+    auto response = _eventBus->ProcessTask<CGetShootRaycastsRequest, CGetShootRaycastsResponse>(CGetShootRaycastsRequest{});
+    if (!response || !response->RaycastHits)
+    {
+        return;
+    }
+    for (const Platform::SRaycastHit& hit : *response->RaycastHits)
+    {
+        auto* collider = hit.Collider.Get();
+        auto* impactable = collider ? collider->Object().GetComponent<IImpactable>() : nullptr;
+        // Only a person counts: vehicles, drones and scenery on the line of fire do not.
+        if (impactable && dynamic_cast<CCharacterBodyPart*>(impactable))
+        {
+            _eventBus->Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::ShootNow));
+            return;
+        }
+    }
+}
+
+void CFirstMissionTutorialProcess::RefreshArrow()
+{
+    // PENDING: the arrow follows the first visible enemy marker once the HUD's marker collection answers for them.
+    _eventBus->Send(CHideTutorialArrowSignal{});
+}
+
+void CFirstMissionTutorialProcess::OnAgentHit()
+{
+    RefreshArrow();
+}
+
+void CFirstMissionTutorialProcess::OnAgentCountChanged(const CAgentCountChangedSignal& signal)
+{
+    if (signal.AgentsDeadCount == 1)
+    {
+        if (_remoteConfig->GetValue(ERemoteConfigKey::GameplayTutorialUnZoomToggle).BoolValue)
+        {
+            _isCheckingRaycasts = false;
+            ShowMenuAsync().Forget();
+        }
+        return;
+    }
+    if (signal.AgentsDeadCount == signal.AgentsTotalCount)
+    {
+        _eventBus->Send(CHideTutorialArrowSignal{});
+        Unsubscribe(_agentCountGuid);
+        Unsubscribe(_targetHitGuid);
+        _isCheckingRaycasts = false;
+        _eventBus->Send(CSetTutorialCommentatorSignal(ETutorialCommentatorType::Small, "Tutorial.Mission.Part2", false, 0.0f, false));
+    }
+}
+
+Platform::CTask<> CFirstMissionTutorialProcess::ShowMenuAsync()
+{
+    co_await Platform::DelayUnscaled(UnzoomDelaySeconds);
+    // A run cancelled meanwhile must not freeze the game with nobody left to lift it.
+    if (State() != ETutorialStateId::Running)
+    {
+        co_return;
+    }
+    _eventBus->Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::ReleaseToUnZoom));
+    _unzoomGuid = _eventBus->Subscribe<OrvaneEngine::CMenuCloseStartSignal>(*this, [this](const OrvaneEngine::CMenuCloseStartSignal&)
+                                                                            { OnMenuClose(); });
+    _eventBus->Send(CSetFreezeStateSignal(true));
+}
+
+void CFirstMissionTutorialProcess::OnMenuClose()
+{
+    _isCheckingRaycasts = true;
+    _eventBus->Send(CSetFreezeStateSignal(false));
+    Unsubscribe(_unzoomGuid);
+}
+
+void CFirstMissionTutorialProcess::Cancel()
+{
+    const bool frozen = static_cast<bool>(_unzoomGuid);
+    CBaseTutorialProcess::Cancel();
+    _isCheckingRaycasts = false;
+    Unsubscribe(_agentCountGuid);
+    Unsubscribe(_targetHitGuid);
+    Unsubscribe(_unzoomGuid);
+    if (frozen)
+    {
+        // The subscription that would have lifted the freeze is gone: lift it here.
+        _eventBus->Send(CSetFreezeStateSignal(false));
+    }
+    _eventBus->Send(CHideTutorialArrowSignal{});
+    _eventBus->Send(CCloseMenuSignal(EMenuId::TutorialShootHelper));
+    _eventBus->Send(CCloseMenuSignal(EMenuId::TutorialCommentator));
+    UnlockInput();
+}
+
+void CFirstMissionTutorialProcess::Unsubscribe(OrvaneEngine::SSubscriptionId& id)
+{
+    if (id)
+    {
+        _eventBus->Unsubscribe(id);
+        id = {};
+    }
+}
+
+} // namespace Morvik

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/values/ETutorialType.h"
+#include "game/tutorial/BaseTutorialProcess.h"
+
+namespace Morvik
+{
+
+/// A tutorial of a feature the game does not have yet: it knows its type and its stored state, and never starts.
+// PENDING: each of these gets its own script, start and cancel rules with the feature that it teaches.
+template <ServerData::ETutorialType TType>
+class CPendingTutorialProcess : public CBaseTutorialProcess
+{
+public:
+    ETutorialStateId State() const override { return _state; }
+    ServerData::ETutorialType Type() const override { return TType; }
+    bool CanBeStarted(const OrvaneEngine::IEventBusSignal*) override { return false; }
+
+protected:
+    void SetState(ETutorialStateId state) override { _state = state; }
+
+private:
+    ETutorialStateId _state = ETutorialStateId::None;
+};
+
+// clang-format off
+class CMainMenuPlayButtonTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::MainMenuPlayMission> {};
+class CWeaponUpgradeTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::WeaponUpgrade> {};
+class CDefendMissionTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::DefendMission> {};
+class CHeadshotEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::HeadshotEvent> {};
+class CContractsTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Contracts> {};
+class CDuelTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Duel> {};
+class CLeagueTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::League> {};
+class COneFingerRecommendedTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::OneFingerRecommended>
+{
+public:
+    bool IsMainMenuTutorial() const override { return false; }
+};
+class CLiveEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::LiveEventTutorial> {};
+class CPerksTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Perks> {};
+class CExplosiveBarrelTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::ExplosiveBarrel>
+{
+public:
+    bool IsMainMenuTutorial() const override { return false; }
+};
+class CHelicopterDriverTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::HelicopterDriver>
+{
+public:
+    bool IsMainMenuTutorial() const override { return false; }
+};
+class CTankExplosiveTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::TankExplosive>
+{
+public:
+    bool IsMainMenuTutorial() const override { return false; }
+};
+class CBlacklistEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::BlacklistEvent> {};
+class CCrossPromoUnlockTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::CrossPromoUnlock> {};
+class CSideJobTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::SideJob> {};
+class CDioramaTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Diorama> {};
+// clang-format on
+
+} // namespace Morvik

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/RunningSound.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/Tweener.h"
+#include "game/ui/tutorial/TutorialTextLetters.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Sequence.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/text/UiText.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace OrvaneEngine
+{
+class IAudioManager;
+}
+
+namespace Morvik
+{
+
+/// One commentator of the commentator menu: the speaker's picture, the line that types itself in letter by
+/// letter with a little pop and a ticking sound, and the prompt that says a click goes on.
+class CTutorialCommentatorGraphics final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IConstructable
+{
+public:
+    void Inject(OrvaneEngine::IAudioManager& audioManager) { _audioManager = &audioManager; }
+    void Construct() override;
+
+    ETutorialCommentatorType Type() const { return _type; }
+    bool IsVisible() const { return _isVisible; }
+    bool IsTextAnimating() const { return _textSequence.IsActive(); }
+    bool CanCloseMenuOnClickBackground() const { return _canCloseMenuOnClickBackground; }
+    bool IsTapToContinueActive() const { return _tapToContinueActive; }
+
+    void SetActive(bool active);
+    void SetCharacter(bool useBlacklistCharacter);
+    /// Types the text in; the completion runs once every letter is in, or at once when the text is finished early.
+    void SetTextAnimated(const std::string& text, std::function<void()> onComplete);
+    void FinishTextAnimationImmediately();
+    void SetTapToContinueActive(bool active, bool instant);
+
+private:
+    void ShowLetter(std::size_t letter);
+    void CompleteText();
+    void StopTypingSound();
+
+    ETutorialCommentatorType _type = ETutorialCommentatorType::None;
+    Platform::CRef<Platform::CUiText> _textWave;
+    Platform::COptionalRef<CTutorialTextLetters> _letters;
+    float characterDelay = 0.05f;
+    float scaleAmplitude = 0.2f;
+    float scaleDuration = 0.3f;
+    Platform::COptionalRef<Platform::CUiImage> _baseCharacter;
+    Platform::COptionalRef<Platform::CUiImage> _blacklistTutorialCharacter;
+    std::shared_ptr<OrvaneEngine::CAudioClip> _typingAudioClip;
+    std::shared_ptr<OrvaneEngine::CAudioClip> _tabToContinueAudioClip;
+    Platform::COptionalRef<Platform::CCanvasGroup> _tapToContinueText;
+    Platform::COptionalRef<OrvaneEngine::CTweener> _tapToContinueTweener;
+    Platform::COptionalRef<Platform::CObject> _continueButtonGM;
+    bool _canCloseMenuOnClickBackground = true;
+
+    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    Platform::CSequence _textSequence;
+    Platform::CTween _promptFade;
+    std::function<void()> _onTextComplete;
+    OrvaneEngine::SSoundGuid _typingSound{};
+    bool _isTypingSoundPlaying = false;
+    bool _tapToContinueActive = false;
+    bool _isVisible = false;
+
+    AUTHORED_FIELDS(CTutorialCommentatorGraphics, _type, _textWave, _letters, characterDelay, scaleAmplitude, scaleDuration, _baseCharacter,
+                    _blacklistTutorialCharacter, _typingAudioClip, _tabToContinueAudioClip, _tapToContinueText, _tapToContinueTweener,
+                    _continueButtonGM, _canCloseMenuOnClickBackground)
+};
+
+} // namespace Morvik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/messages/TutorialTargets.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+struct CHideTutorialArrowSignal;
+struct CShowTutorialArrowSignal;
+
+/// The tutorial arrow: it follows a target every frame, pointing down at it or left at it.
+class CUiTutorialArrow final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+
+    bool IsShown() const { return _root && _root->ActiveSelf(); }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void ShowTutorialArrow(const CShowTutorialArrowSignal& signal);
+    void HideTutorialArrow(const CHideTutorialArrowSignal& signal);
+    void SetShown(bool shown);
+
+    Platform::CRef<Platform::CObject> _root;
+    Platform::CRef<Platform::CRectTransform> _rootRectTransform;
+    Platform::CRef<Platform::CRectTransform> _rotatorRectTransform;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    std::shared_ptr<ITutorialGraphicsTarget> _target;
+
+    AUTHORED_FIELDS(CUiTutorialArrow, _root, _rootRectTransform, _rotatorRectTransform)
+};
+
+} // namespace Morvik

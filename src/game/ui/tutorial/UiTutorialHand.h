@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/Tweener.h"
+#include "game/messages/TutorialTargets.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class ICtsProvider;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+struct CHideTutorialHandSignal;
+struct CShowTutorialHandSignal;
+
+/// The tutorial hand: it moves to a target with an offset, a rotation and an optional mirror, pressing in a loop.
+/// A show with a delay blocks every UI touch and the back key until the hand appears or the show is cancelled.
+class CUiTutorialHand final : public Platform::CComponent,
+                              public OrvaneEngine::OrvaneFramework::IConstructable,
+                              public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr float BlendTime = 0.2f;
+
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus);
+    void Construct() override;
+    void Initialize() override;
+
+    void Hide();
+    bool IsShown() const { return IsEnabled(); }
+    bool IsDelayLockHeld() const { return _delayLockHeld; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void ShowTutorialHand(const CShowTutorialHandSignal& signal);
+    void HideTutorialHand(const CHideTutorialHandSignal&) { Hide(); }
+    void SetActive(bool active);
+    Platform::CTask<> ShowAt(std::shared_ptr<ITutorialGraphicsTarget> target, float clockwiseRotation, Platform::vec2 anchoredOffset,
+                             bool flip, float delay, Platform::CCancellationToken token);
+    void ApplyValues(std::shared_ptr<ITutorialGraphicsTarget> target, float clockwiseRotation, Platform::vec2 anchoredOffset, bool flip);
+    void Place();
+    Platform::CTween FadeTo(float alpha, float duration);
+
+    Platform::CRef<Platform::CRectTransform> _arrowParent;
+    Platform::COptionalRef<OrvaneEngine::CTweener> _arrowAnim;
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+
+    std::shared_ptr<ITutorialGraphicsTarget> _target;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    std::unique_ptr<Platform::CCancellationSource> _cts;
+    Platform::vec2 _anchoredOffset{0.0f};
+    Platform::CTween _fade;
+    bool _delayLockHeld = false;
+
+    AUTHORED_FIELDS(CUiTutorialHand, _arrowParent, _arrowAnim, _canvasGroup)
+};
+
+} // namespace Morvik

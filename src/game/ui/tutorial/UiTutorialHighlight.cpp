@@ -1,0 +1,127 @@
+#include "game/ui/tutorial/UiTutorialHighlight.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/TutorialSignals.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+
+#include <cmath>
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CUiTutorialHighlight);
+
+void CUiTutorialHighlight::Construct()
+{
+    if (_canvas)
+    {
+        _canvas->SetEnabled(false);
+    }
+    SetEnabled(false);
+    if (_canvasGroup)
+    {
+        _canvasGroup->SetAlpha(0.0f);
+    }
+}
+
+void CUiTutorialHighlight::Initialize()
+{
+    _eventBus->Subscribe(this, &CUiTutorialHighlight::ShowTutorialHighlight);
+    _eventBus->Subscribe(this, &CUiTutorialHighlight::HideTutorialHighlight);
+}
+
+void CUiTutorialHighlight::ShowTutorialHighlight(const CShowTutorialHighlightSignal& signal)
+{
+    ShowAt(signal.Target, signal.SizeOffset, signal.AnchoredOffset, signal.Type);
+}
+
+void CUiTutorialHighlight::ShowAt(std::shared_ptr<ITutorialHighlightPoint> target, Platform::vec2 sizeOffset, Platform::vec2 anchoredOffset,
+                                  ETutorialHighlightRectType type)
+{
+    _fade.Kill();
+    if (_circleImage)
+    {
+        _circleImage->Object().SetActive(type == ETutorialHighlightRectType::Circle);
+    }
+    if (_rectangleImage)
+    {
+        _rectangleImage->Object().SetActive(type == ETutorialHighlightRectType::Rectangle);
+    }
+    if (_canvas && !_canvas->IsEnabled())
+    {
+        ApplyValues(target, sizeOffset, anchoredOffset);
+    }
+    if (_canvas)
+    {
+        _canvas->SetEnabled(true);
+    }
+    SetEnabled(true);
+    const float current = _canvasGroup ? _canvasGroup->Alpha() : 0.0f;
+    _fade = FadeTo(0.0f, current * BlendTime)
+                .OnComplete(
+                    [this, target, sizeOffset, anchoredOffset]
+                    {
+                        ApplyValues(target, sizeOffset, anchoredOffset);
+                        _fade = FadeTo(FadeAlpha, BlendTime);
+                    });
+}
+
+void CUiTutorialHighlight::ApplyValues(std::shared_ptr<ITutorialHighlightPoint> target, Platform::vec2 sizeOffset,
+                                       Platform::vec2 anchoredOffset)
+{
+    _anchoredOffset = anchoredOffset;
+    _targetRect = std::move(target);
+    if (_targetRect && _highlightRect)
+    {
+        Platform::vec2 size = _targetRect->Size() + sizeOffset;
+        size = Platform::vec2(std::round(size.x * 1000.0f) / 1000.0f, std::round(size.y * 1000.0f) / 1000.0f);
+        _highlightRect->SetSizeDelta(size);
+    }
+    Place();
+    SetEnabled(true);
+}
+
+void CUiTutorialHighlight::LateUpdate()
+{
+    Place();
+}
+
+void CUiTutorialHighlight::Place()
+{
+    if (!_targetRect || !_highlightRect)
+    {
+        return;
+    }
+    const Platform::vec2 point = _targetRect->Point();
+    _highlightRect->Transform().SetPosition({point.x, point.y, 0.0f});
+    _highlightRect->SetAnchoredPosition(_highlightRect->AnchoredPosition() + _anchoredOffset);
+}
+
+void CUiTutorialHighlight::Hide()
+{
+    _fade.Kill();
+    _fade = FadeTo(0.0f, BlendTime)
+                .OnComplete(
+                    [this]
+                    {
+                        if (_canvas)
+                        {
+                            _canvas->SetEnabled(false);
+                        }
+                        SetEnabled(false);
+                    });
+}
+
+Platform::CTween CUiTutorialHighlight::FadeTo(float alpha, float duration)
+{
+    Platform::CCanvasGroup* group = _canvasGroup.Get();
+    if (!group)
+    {
+        return {};
+    }
+    return Platform::TweenFloat(*this, group->Alpha(), alpha, duration, [group](float value) { group->SetAlpha(value); }).SetUnscaled();
+}
+
+} // namespace Morvik
