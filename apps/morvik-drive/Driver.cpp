@@ -3,8 +3,11 @@
 #include "data/missions/MissionVariants.h"
 #include "data/net/CipherSetting.h"
 #include "engine/events/RootEventBus.h"
+#include "engine/menus/IMenuManager.h"
 #include "game/composition/GameComposition.h"
 #include "game/messages/LoadingRequests.h"
+#include "game/messages/MenuSignals.h"
+#include "game/ui/tutorial/TutorialShootHelperMenu.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Format.h"
@@ -436,6 +439,48 @@ bool CDriver::Aim()
     return true;
 }
 
+void CDriver::Click(Platform::vec2 at)
+{
+    Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
+    RunFrames(1);
+    Pointer(Platform::SWindowEvent::EKind::PointerUp, at);
+    RunFrames(1);
+}
+
+bool CDriver::FollowTutorial()
+{
+    auto* menus = _probe->Find<OrvaneEngine::IMenuManager>();
+    if (!menus)
+    {
+        return false;
+    }
+    auto opened = [menus](Morvik::EMenuId id) -> OrvaneEngine::IMenu*
+    {
+        if (!menus->IsMenuActive(static_cast<std::int32_t>(id)))
+        {
+            return nullptr;
+        }
+        auto& menu = menus->GetMenu(static_cast<std::int32_t>(id));
+        return menu.State() == OrvaneEngine::EMenuState::Opened ? &menu : nullptr;
+    };
+    const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
+    if (opened(Morvik::EMenuId::TutorialCommentator))
+    {
+        // The whole screen goes on: the first click completes the line, the next closes it.
+        Click(centre);
+        RunFrames(20);
+        return true;
+    }
+    if (auto* helper = dynamic_cast<Morvik::CTutorialShootHelperMenu*>(opened(Morvik::EMenuId::TutorialShootHelper));
+        helper && helper->WaitsForContinue())
+    {
+        Click(centre);
+        RunFrames(20);
+        return true;
+    }
+    return false;
+}
+
 CJson CDriver::Autoplay()
 {
     if (!_probe->InMission())
@@ -452,6 +497,11 @@ CJson CDriver::Autoplay()
     {
         const int before = _perfFrames;
         const auto targetsBefore = _probe->TargetCount();
+        if (FollowTutorial())
+        {
+            idleFrames += _perfFrames - before;
+            continue;
+        }
         if (AimAndShoot())
         {
             ++shots;

@@ -66,6 +66,10 @@ private:
     bool Aim();
     /// Shots of the autoplay since its last kill, which make it try another enemy.
     std::size_t _missesInARow = 0;
+    /// Goes on through what a tutorial shows as a player would: a click completes a commentator's line and the
+    /// next closes it; a click goes on past the frozen zoom-out hint once it takes one. Answers whether it clicked.
+    bool FollowTutorial();
+    void Click(Platform::vec2 at);
     Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
     Platform::CJson Ui() const;
     void Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at);

@@ -1,7 +1,13 @@
 #include "game/tutorial/TutorialInstaller.h"
 
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/menus/IMenuManager.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/UserProvider.h"
 #include "game/tutorial/TutorialRectsProvider.h"
 #include "game/tutorial/TutorialsManager.h"
+#include "game/ui/hud/GameModeHudManager.h"
 #include "platform/di/Container.h"
 
 namespace Morvik

@@ -12,9 +12,11 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/TutorialSignals.h"
+#include "game/messages/UiSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/ui/markers/UiAgent.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 #include "platform/core/Scheduler.h"
 #include "platform/physics/Collider.h"
@@ -117,7 +119,20 @@ void CFirstMissionTutorialProcess::Tick()
 
 void CFirstMissionTutorialProcess::RefreshArrow()
 {
-    // PENDING: the arrow follows the first visible enemy marker once the HUD's marker collection answers for them.
+    auto response = _eventBus->ProcessTask<CGetActiveUiEnemyCollectionRequest, CGetActiveUiEnemyCollectionResponse>(
+        CGetActiveUiEnemyCollectionRequest{});
+    if (response && response->ActiveEnemies)
+    {
+        for (CUiAgent* marker : *response->ActiveEnemies)
+        {
+            if (marker && !marker->Hidden)
+            {
+                _eventBus->Send(CShowTutorialArrowSignal(std::make_shared<CTutorialRectTarget>(marker->CenterTransform()),
+                                                         ETutorialArrowDirection::PointDown));
+                return;
+            }
+        }
+    }
     _eventBus->Send(CHideTutorialArrowSignal{});
 }
 

@@ -33,6 +33,11 @@ void CTutorialShootHelperMenu::Initialize()
     Repaint();
 }
 
+bool CTutorialShootHelperMenu::WaitsForContinue() const
+{
+    return _state == ETutorialShootHelperState::ReleaseToUnZoom && _continueZoomButton && _continueZoomButton->IsInteractable();
+}
+
 void CTutorialShootHelperMenu::SetState(ETutorialShootHelperState state)
 {
     _state = state;

@@ -33,6 +33,8 @@ public:
     void SetState(ETutorialShootHelperState state);
     ETutorialShootHelperState HelperState() const { return _state; }
     bool IsAnimating() const { return _sequence.IsActive(); }
+    /// The frozen zoom-out hint takes the click that goes on.
+    bool WaitsForContinue() const;
 
 private:
     void Repaint();

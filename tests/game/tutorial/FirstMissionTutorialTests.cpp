@@ -1,0 +1,173 @@
+#include "TutorialFixture.h"
+
+#include "engine/menus/MenuSignals.h"
+#include "game/messages/InputSignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/tutorial/ITutorialProcess.h"
+#include "game/tutorial/processes/FirstMissionTutorialProcess.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
+
+using namespace Morvik;
+using namespace TutorialTests;
+
+namespace
+{
+
+class CFirstMissionTutorialTest : public CTutorialTest
+{
+protected:
+    /// A new player's mission loads: the tutorial starts on the load.
+    void LoadMission()
+    {
+        EnterMission();
+        Manager();
+        Player.Bus.Send(CGameModeLoadedSignal(Modes.Current));
+    }
+    /// Through the first line and the aim hint to the first drag.
+    void PlayToFirstDrag()
+    {
+        SendAndStep(CLoadingScreenHiddenSignal{});
+        SendAndStep(CTutorialCommentatorHiddenSignal{});
+        SendAndStep(CDragUpdateSignal({4, 0}, {100, 100}));
+    }
+};
+
+} // namespace
+
+TEST_F(CFirstMissionTutorialTest, ANewPlayersMissionIsTaughtStepByStepAndTheTutorialCompletesWithTheMission)
+{
+    LoadMission();
+    ASSERT_NE(Manager().CurrentProcess(), nullptr);
+    EXPECT_EQ(Manager().CurrentProcess()->Type(), ServerData::ETutorialType::TutorialMission);
+    EXPECT_TRUE(Manager().IsRunning());
+    ASSERT_EQ(Started.size(), 1u);
+
+    // Each step waits for its signal and acts in the frame after it, not inside the delivery.
+    Player.Bus.Send(CLoadingScreenHiddenSignal{});
+    EXPECT_TRUE(Commentators.empty());
+    Step();
+    ASSERT_EQ(Commentators.size(), 1u);
+    EXPECT_EQ(Commentators[0].TextLocalizationKey, "Tutorial.Mission.Part1");
+    EXPECT_EQ(Commentators[0].Type, ETutorialCommentatorType::Small);
+    EXPECT_FALSE(Events->IsBackButtonBlocked()) << "the step's lock lasts only while its action runs";
+
+    // A mission end before the first drag is not heard.
+    SendAndStep(CMissionEndSignal(EMissionResultType{}, EMissionFailedType{}));
+    EXPECT_FALSE(TutorialDone());
+
+    SendAndStep(CTutorialCommentatorHiddenSignal{});
+    ASSERT_EQ(Helpers.size(), 1u);
+    EXPECT_EQ(Helpers[0].State, ETutorialShootHelperState::AimAndShoot);
+
+    SendAndStep(CDragUpdateSignal({4, 0}, {100, 100}));
+    ASSERT_EQ(Closed.size(), 1u);
+    EXPECT_EQ(Closed[0].MenuId, EMenuId::TutorialShootHelper);
+    EXPECT_EQ(ArrowsHidden.size(), 1u) << "no enemy marker is on screen, so the arrow hides";
+
+    SendAndStep(CAgentCountChangedSignal(2, 2));
+    ASSERT_EQ(Commentators.size(), 2u);
+    EXPECT_EQ(Commentators[1].TextLocalizationKey, "Tutorial.Mission.Part2");
+
+    SendAndStep(CMissionEndSignal(EMissionResultType{}, EMissionFailedType{}));
+    EXPECT_TRUE(TutorialDone());
+    ASSERT_EQ(Completed.size(), 1u);
+    EXPECT_EQ(Manager().CurrentProcess(), nullptr);
+    EXPECT_TRUE(Manager().IsFollowUpEvaluationPending());
+    Step();
+    EXPECT_FALSE(Manager().IsFollowUpEvaluationPending()) << "nothing was pending, so nothing follows";
+}
+
+TEST_F(CFirstMissionTutorialTest, TheFirstKillFreezesTheGameForTheZoomOutHintUntilAMenuCloses)
+{
+    struct SCase
+    {
+        const char* Toggle;
+        bool Freezes;
+    };
+    for (SCase test : {SCase{"true", true}, SCase{"false", false}})
+    {
+        SCOPED_TRACE(test.Toggle);
+        Player.Remote.Overrides[ERemoteConfigKey::GameplayTutorialUnZoomToggle] = test.Toggle;
+        Freezes.clear();
+        Helpers.clear();
+        if (!Manager().CurrentProcess())
+        {
+            LoadMission();
+            PlayToFirstDrag();
+        }
+        auto& process = dynamic_cast<CFirstMissionTutorialProcess&>(*Manager().CurrentProcess());
+        ASSERT_TRUE(process.IsCheckingRaycasts());
+        SendAndStep(CAgentCountChangedSignal(3, 1));
+        EXPECT_EQ(process.IsCheckingRaycasts(), !test.Freezes);
+        Step(60);
+        ASSERT_EQ(Freezes.size(), test.Freezes ? 1u : 0u);
+        if (!test.Freezes)
+        {
+            continue;
+        }
+        EXPECT_TRUE(Freezes[0].Freeze);
+        ASSERT_FALSE(Helpers.empty());
+        EXPECT_EQ(Helpers.back().State, ETutorialShootHelperState::ReleaseToUnZoom);
+        Player.Bus.Send(OrvaneEngine::CMenuCloseStartSignal(static_cast<int>(EMenuId::TutorialShootHelper)));
+        ASSERT_EQ(Freezes.size(), 2u);
+        EXPECT_FALSE(Freezes[1].Freeze);
+        EXPECT_TRUE(process.IsCheckingRaycasts());
+        EXPECT_FALSE(process.IsWaitingForUnzoomClose());
+    }
+}
+
+TEST_F(CFirstMissionTutorialTest, ACancelledRunStartsAgainFromTheFirstStepAndLeavesNothingBehind)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::GameplayTutorialUnZoomToggle] = "true";
+    LoadMission();
+    PlayToFirstDrag();
+    SendAndStep(CAgentCountChangedSignal(3, 1));
+    Step(60);
+    ASSERT_EQ(Freezes.size(), 1u);
+    auto& process = dynamic_cast<CFirstMissionTutorialProcess&>(*Manager().CurrentProcess());
+    ASSERT_TRUE(process.IsFollowingKills());
+    Closed.clear();
+
+    // Leaving for the empty scene (a restart) cancels the tutorial.
+    Player.Bus.Send(CGameModeLoadStartedSignal(std::make_shared<CNullGameMode>()));
+    EXPECT_EQ(Manager().CurrentProcess(), nullptr);
+    EXPECT_EQ(process.State(), ETutorialStateId::NotStarted);
+    ASSERT_EQ(Canceled.size(), 1u);
+    EXPECT_FALSE(process.IsFollowingKills());
+    EXPECT_FALSE(process.IsWaitingForUnzoomClose());
+    ASSERT_EQ(Freezes.size(), 2u) << "the frozen zoom-out moment is lifted";
+    EXPECT_FALSE(Freezes[1].Freeze);
+    ASSERT_EQ(Closed.size(), 2u);
+    EXPECT_EQ(Closed[0].MenuId, EMenuId::TutorialShootHelper);
+    EXPECT_EQ(Closed[1].MenuId, EMenuId::TutorialCommentator);
+    EXPECT_FALSE(HandsHidden.empty());
+    EXPECT_FALSE(process.HasInputLock());
+
+    // Started again, it runs its whole script from the first line and can complete.
+    Commentators.clear();
+    Player.Bus.Send(CGameModeLoadedSignal(Modes.Current));
+    ASSERT_EQ(Manager().CurrentProcess(), &process);
+    SendAndStep(CLoadingScreenHiddenSignal{});
+    ASSERT_EQ(Commentators.size(), 1u);
+    EXPECT_EQ(Commentators[0].TextLocalizationKey, "Tutorial.Mission.Part1");
+    SendAndStep(CTutorialCommentatorHiddenSignal{});
+    SendAndStep(CDragUpdateSignal({4, 0}, {100, 100}));
+    SendAndStep(CMissionEndSignal(EMissionResultType{}, EMissionFailedType{}));
+    EXPECT_TRUE(TutorialDone());
+    EXPECT_EQ(Manager().CurrentProcess(), nullptr);
+}
+
+TEST_F(CFirstMissionTutorialTest, ThePlayersOwnLoadsDoNotCancelItAndACompletedTutorialNeverStartsAgain)
+{
+    LoadMission();
+    Player.Bus.Send(CGameModeLoadStartedSignal(std::make_shared<CMainMenuGameMode>()));
+    EXPECT_TRUE(Manager().IsRunning());
+    EXPECT_TRUE(Canceled.empty());
+    PlayToFirstDrag();
+    SendAndStep(CMissionEndSignal(EMissionResultType{}, EMissionFailedType{}));
+    ASSERT_TRUE(TutorialDone());
+    Started.clear();
+    Player.Bus.Send(CGameModeLoadedSignal(Modes.Current));
+    EXPECT_TRUE(Started.empty());
+    EXPECT_EQ(Manager().CurrentProcess(), nullptr);
+}

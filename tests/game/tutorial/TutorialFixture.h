@@ -1,0 +1,146 @@
+#pragma once
+
+#include "../../support/game/PlayerWorld.h"
+#include "data/values/ETutorialType.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/menus/IMenuManager.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/UserProvider.h"
+#include "game/player/progress/UserProgress.h"
+#include "game/tutorial/TutorialRectsProvider.h"
+#include "game/tutorial/TutorialsManager.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace TutorialTests
+{
+
+class CTestCts final : public OrvaneEngine::ICtsProvider
+{
+public:
+    Platform::CCancellationToken Token() const override { return _source.Token(); }
+    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
+    {
+        return Platform::CCancellationSource::CreateLinked({Token()});
+    }
+
+private:
+    Platform::CCancellationSource _source;
+};
+
+class CTestModes final : public Morvik::IGameModeManager
+{
+public:
+    const std::shared_ptr<Morvik::IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(Morvik::EGameMode mode) const override { return Current->Id() == mode; }
+
+    std::shared_ptr<Morvik::IGameModeData> Current = std::make_shared<Morvik::CNullGameMode>();
+};
+
+/// A new player in a world with the tutorial manager and everything its tutorials ask for; the bus's signals of
+/// interest are counted as they go by.
+class CTutorialTest : public testing::Test
+{
+protected:
+    CTutorialTest()
+    {
+        Events = &Scene.CreateObject("EventSystem").AddComponent<OrvaneEngine::CEventSystem>();
+        auto& container = Player.Container;
+        container.Bind<OrvaneEngine::ICtsProvider>().FromInstance(Cts);
+        container.Bind<Morvik::IGameModeManager>().FromInstance(Modes);
+        container.Bind<OrvaneEngine::CEventSystem>().FromInstance(*Events);
+        container.Bind<Morvik::ITutorialRectsProvider>().FromInstance(Rects);
+        container.Bind<Morvik::ITutorialManager, Morvik::CTutorialsManager>().To<Morvik::CTutorialsManager>().AsSingle();
+        Player.Start();
+        // The mission HUD answers for its enemy markers; here none is on screen.
+        Player.Bus.AddTaskHandler<Morvik::CGetActiveUiEnemyCollectionRequest, Morvik::CGetActiveUiEnemyCollectionResponse>(
+            [this](const Morvik::CGetActiveUiEnemyCollectionRequest&)
+            {
+                Morvik::CGetActiveUiEnemyCollectionResponse response;
+                response.ActiveEnemies = &Markers;
+                return response;
+            });
+        Record<Morvik::CTutorialStartedSignal>(Started);
+        Record<Morvik::CTutorialCompletedSignal>(Completed);
+        Record<Morvik::CTutorialCanceledSignal>(Canceled);
+        Record<Morvik::CSetTutorialCommentatorSignal>(Commentators);
+        Record<Morvik::CSetTutorialShootHelperSignal>(Helpers);
+        Record<Morvik::CCloseMenuSignal>(Closed);
+        Record<Morvik::CSetFreezeStateSignal>(Freezes);
+        Record<Morvik::CHideTutorialHandSignal>(HandsHidden);
+        Record<Morvik::CShowTutorialArrowSignal>(ArrowsShown);
+        Record<Morvik::CHideTutorialArrowSignal>(ArrowsHidden);
+    }
+
+    Morvik::CTutorialsManager& Manager()
+    {
+        auto& manager = Player.Container.Resolve<Morvik::CTutorialsManager>();
+        if (!_initialized)
+        {
+            _initialized = true;
+            manager.Initialize();
+        }
+        return manager;
+    }
+
+    void EnterMission() { Modes.Current = std::make_shared<Morvik::CGamePlayMode>(Morvik::CGamePlayMode::SData{}); }
+
+    /// Sends the signal and lets the next frame run, where tutorial steps act.
+    template <class T>
+    void SendAndStep(const T& signal)
+    {
+        Player.Bus.Send(signal);
+        Step();
+    }
+    void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            Player.Scheduler.Step();
+        }
+    }
+
+    bool TutorialDone() { return Player.Get<Morvik::CUser>().Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission); }
+
+    template <class T>
+    void Record(std::vector<T>& into)
+    {
+        Player.Bus.Subscribe<T>([&into](const T& signal) { into.push_back(signal); });
+    }
+
+    MorvikTest::CPlayerWorld Player;
+    Platform::CScene Scene{"Base"};
+    OrvaneEngine::CEventSystem* Events = nullptr;
+    CTestCts Cts;
+    CTestModes Modes;
+    Morvik::CTutorialRectsProvider Rects;
+    std::vector<Morvik::CUiAgent*> Markers;
+    std::vector<Morvik::CTutorialStartedSignal> Started;
+    std::vector<Morvik::CTutorialCompletedSignal> Completed;
+    std::vector<Morvik::CTutorialCanceledSignal> Canceled;
+    std::vector<Morvik::CSetTutorialCommentatorSignal> Commentators;
+    std::vector<Morvik::CSetTutorialShootHelperSignal> Helpers;
+    std::vector<Morvik::CCloseMenuSignal> Closed;
+    std::vector<Morvik::CSetFreezeStateSignal> Freezes;
+    std::vector<Morvik::CHideTutorialHandSignal> HandsHidden;
+    std::vector<Morvik::CShowTutorialArrowSignal> ArrowsShown;
+    std::vector<Morvik::CHideTutorialArrowSignal> ArrowsHidden;
+
+private:
+    bool _initialized = false;
+};
+
+} // namespace TutorialTests
