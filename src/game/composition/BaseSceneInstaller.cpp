@@ -137,6 +137,7 @@ void CBaseSceneInstaller::InstallBindings()
     container.Bind<CAchievementsHandler>().AsSingle().NonLazy();
     InstallUser(container);
     InstallTutorials(container);
+    InstallTutorialsManager(container);
     InstallAdsBaseScene(container, Scene());
     CConnectingScreenInstallerExtension::InstallGameLoader(container);
     InstallMissionBase(container);

@@ -16,6 +16,10 @@ namespace Morvik
 void InstallTutorials(Platform::CContainer& container)
 {
     container.Bind<ITutorialRectsProvider, CTutorialRectsProvider>().To<CTutorialRectsProvider>().AsSingle();
+}
+
+void InstallTutorialsManager(Platform::CContainer& container)
+{
     container.Bind<ITutorialManager, CTutorialsManager>().To<CTutorialsManager>().AsSingle().NonLazy();
 }
 

@@ -8,8 +8,9 @@ class CContainer;
 namespace Morvik
 {
 
-/// The tutorials of the base scene: the registry of named controls and the tutorial manager, which lives across
-/// every game mode.
+/// The registry of named controls, which screens fill as they are made.
 void InstallTutorials(Platform::CContainer& container);
+/// The tutorial manager, which lives across every game mode and needs the player.
+void InstallTutorialsManager(Platform::CContainer& container);
 
 } // namespace Morvik

@@ -22,7 +22,8 @@ protected:
     {
         auto& engineMenus = Scene.CreateObject("Menus").AddComponent<OrvaneEngine::CMenuManager>();
         Menu = &Scene.CreateObject("Commentator").AddComponent<CTutorialCommentatorMenu>();
-        Menu->Inject(*Events, engineMenus, Player.Bus, Player.Audio, Cts, nullptr, nullptr, Player.Translation);
+        Menu->Inject(*Events, engineMenus, Player.Bus, Player.Audio, Cts, nullptr, nullptr, Player.Translation, &Modes);
+        EnterMission();
         Menu->Initialize();
         Player.Bus.AddTaskHandler<CBlockDragInputRequest>([this](const CBlockDragInputRequest& request)
                                                           { Blocks.push_back(request.IsBlockInput); });

@@ -5,6 +5,7 @@
 #include "game/input/InputLock.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/TutorialSignals.h"
+#include "game/modes/GameModeManager.h"
 #include "game/ui/tutorial/TutorialCommentatorGraphics.h"
 #include "platform/content/Template.h"
 #include "platform/core/Task.h"
@@ -21,10 +22,11 @@ REGISTER_COMPONENT(CTutorialCommentatorMenu);
 
 void CTutorialCommentatorMenu::Inject(CEventSystem& eventSystem, IMenuManager& menuManager, IEventBus& eventBus,
                                       IAudioManager& audioManager, ICtsProvider& ctsProvider, IMarkersManager* markersManager,
-                                      CPlayerTopBar* playerTopBar, ITranslation& translation)
+                                      CPlayerTopBar* playerTopBar, ITranslation& translation, Morvik::IGameModeManager* gameModeManager)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
     _translation = &translation;
+    _gameModeManager = gameModeManager;
 }
 
 EInputLockLayer CTutorialCommentatorMenu::InputLockLayer() const
@@ -83,8 +85,7 @@ void CTutorialCommentatorMenu::SetCommentator(ETutorialCommentatorType type, std
         }
     }
     Bus().Send(CTutorialCommentatorShownSignal{});
-    _isDragBlocked = true;
-    Bus().ProcessTask(CBlockDragInputRequest(true));
+    RequestDragBlock(true);
 }
 
 CTutorialCommentatorGraphics* CTutorialCommentatorMenu::VisibleCommentator() const
@@ -144,23 +145,30 @@ void CTutorialCommentatorMenu::HideCommentator()
     CloseThisMenu();
     FadeBackground(0.0f, 0.2f);
     Bus().Send(CTutorialCommentatorHiddenSignal{});
-    if (_isDragBlocked)
-    {
-        _isDragBlocked = false;
-        Bus().ProcessTask(CBlockDragInputRequest(false));
-    }
+    RequestDragBlock(false);
 }
 
 void CTutorialCommentatorMenu::OnMenuCloseStart()
 {
     CMorvikMenu::OnMenuCloseStart();
     // However the menu closes, by a click or by its id from a tutorial's cancel, the game view takes drags again.
-    if (_isDragBlocked)
-    {
-        _isDragBlocked = false;
-        Bus().ProcessTask(CBlockDragInputRequest(false));
-    }
+    RequestDragBlock(false);
     FadeBackground(0.0f, 0.2f);
+}
+
+void CTutorialCommentatorMenu::RequestDragBlock(bool block)
+{
+    if (block == _isDragBlocked)
+    {
+        return;
+    }
+    // Only a mission has a game view that takes drags; elsewhere there is nothing to block.
+    if (block && !(_gameModeManager && _gameModeManager->IsGameModeActive(EGameMode::GamePlay)))
+    {
+        return;
+    }
+    _isDragBlocked = block;
+    Bus().ProcessTask(CBlockDragInputRequest(block));
 }
 
 void CTutorialCommentatorMenu::FadeBackground(float alpha, float duration)

@@ -22,6 +22,8 @@ namespace Morvik
 /// A tutorial's speaker with a line of text, over the game: the line types itself in, a click completes it, and
 /// once it may be closed a further click closes the menu, which tutorials wait for. While it shows, drags on the
 /// game view are ignored.
+class IGameModeManager;
+
 class CTutorialCommentatorMenu final : public CMorvikMenu<CTutorialCommentatorMenu>
 {
 public:
@@ -29,7 +31,7 @@ public:
 
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
-                CPlayerTopBar* playerTopBar, OrvaneEngine::ITranslation& translation);
+                CPlayerTopBar* playerTopBar, OrvaneEngine::ITranslation& translation, IGameModeManager* gameModeManager = nullptr);
 
     EMenuId MenuId() const override { return EMenuId::TutorialCommentator; }
     EInputLockLayer InputLockLayer() const override;
@@ -51,6 +53,7 @@ private:
     void OnClick(bool needsBackgroundClose);
     Platform::CTask<> StartTimeForDelay();
     void FadeBackground(float alpha, float duration);
+    void RequestDragBlock(bool block);
 
     Platform::COptionalRef<Platform::CUiImage> _backgroundImage;
     std::vector<Platform::CRef<CTutorialCommentatorGraphics>> _commentators;
@@ -58,6 +61,7 @@ private:
     Platform::COptionalRef<OrvaneEngine::CUiButton> _skipButton;
     Platform::COptionalRef<Platform::CCanvasGroup> _smallTabToContinueCG;
     OrvaneEngine::ITranslation* _translation = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
     float _tabToContinueDelay = 0.0f;
     bool _canBeClosed = false;
     bool _isDragBlocked = false;
