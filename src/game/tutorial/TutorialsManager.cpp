@@ -24,6 +24,7 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sort.h"
+#include "services/ads/AdSignals.h"
 
 namespace Morvik
 {
@@ -70,6 +71,7 @@ void CTutorialsManager::Initialize()
     // The order of these subscriptions is behaviour: for one signal the bus calls them in this order, so a live
     // event's change tries a start before a cancel, and a load's start tries a cancel before it drops what is pending.
     SubscribeTrigger<CPinchStartSignal>();
+    SubscribeTrigger<Tessaro::CAdSucceededSignal>();
     SubscribeTrigger<CMissionLeaveSignal>();
     SubscribeTrigger<CGameModeLoadedSignal>();
     SubscribeTrigger<CFakeEventRefreshSignal>();
