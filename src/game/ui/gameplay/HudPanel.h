@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/hud/TweenExtensions.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Morvik
@@ -8,9 +9,7 @@ namespace Morvik
 /// Shows a HUD group and lets it take touches, or hides it and lets touches through to the game view.
 inline void SetEnableCanvasGroup(Platform::CCanvasGroup& group, bool enable)
 {
-    group.SetAlpha(enable ? 1.0f : 0.0f);
-    group.SetInteractable(enable);
-    group.SetBlocksRaycasts(enable);
+    CCanvasGroupExtensions::SetEnableCanvasGroup(group, enable);
 }
 
 } // namespace Morvik
