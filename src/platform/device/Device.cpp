@@ -111,6 +111,32 @@ bool CDevice::OpenUrl(std::string_view url)
     return SDL_OpenURL(std::string(url).c_str()) == 0;
 }
 
+namespace
+{
+
+bool& NeverSleepState()
+{
+    static bool neverSleep = false;
+    return neverSleep;
+}
+
+} // namespace
+
+void CDevice::SetNeverSleep(bool neverSleep)
+{
+    NeverSleepState() = neverSleep;
+    // Without a window (the driver, tests) there is no screen to keep awake.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+    {
+        neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+}
+
+bool CDevice::NeverSleeps()
+{
+    return NeverSleepState();
+}
+
 void CDevice::SetUrlOpener(std::function<bool(std::string_view url)> opener)
 {
     UrlOpener() = std::move(opener);

@@ -44,6 +44,10 @@ public:
 
     static bool IsDebuggerAttached();
 
+    /// Keeps the screen from dimming or locking (true), or gives that back to the system's own setting (false).
+    static void SetNeverSleep(bool neverSleep);
+    static bool NeverSleeps();
+
     /// Opens a web address in the system's browser; only http and https addresses are opened. False when it was
     /// refused or failed.
     static bool OpenUrl(std::string_view url);

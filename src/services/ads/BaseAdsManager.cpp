@@ -4,6 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
 #include "platform/core/Scheduler.h"
+#include "platform/device/Device.h"
 #include "services/ads/AdSignals.h"
 #include "services/ads/IAdsProvider.h"
 #include "services/ads/PersonalizedAdsStatusProvider.h"
@@ -113,10 +114,12 @@ Platform::CTask<bool> CBaseAdsManager::PlayAd(std::shared_ptr<const ICustomAdDat
     _eventBus->Send(CAdStartedSignal(customData, unit));
     _activeCommand.emplace(unit, customData);
     _audioManager->MuteAudio(true);
+    Platform::CDevice::SetNeverSleep(true);
     // A show cut short by the game's reset leaves neither the sound off nor the ad marked as playing.
     Platform::CScopeGuard restore(
         [this]
         {
+            Platform::CDevice::SetNeverSleep(false);
             _audioManager->MuteAudio(false);
             _activeCommand.reset();
         });
@@ -127,6 +130,7 @@ Platform::CTask<bool> CBaseAdsManager::PlayAd(std::shared_ptr<const ICustomAdDat
         token.ThrowIfCancellationRequested();
     }
     restore.Dismiss();
+    Platform::CDevice::SetNeverSleep(false);
     _audioManager->MuteAudio(false);
     ProcessAdResult(result);
     if (unit == EAdUnit::Interstitial)

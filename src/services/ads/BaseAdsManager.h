@@ -32,7 +32,7 @@ struct CPlayAdCommand
     EAdUnit Unit;
 };
 
-/// Shows one ad at a time through the provider, mutes the game while it is up and turns every outcome into ad
+/// Shows one ad at a time through the provider, mutes the game and keeps the screen awake while it is up and turns every outcome into ad
 /// signals on the bus. The game derives its policy from this.
 class CBaseAdsManager : public IAdsManager, public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {

@@ -4,6 +4,8 @@
 #include "services/ads/BaseAdsManager.h"
 #include "services/ads/PersonalizedAdsStatusProvider.h"
 
+#include "platform/device/Device.h"
+
 #include <gtest/gtest.h>
 
 using namespace Tessaro;
@@ -155,11 +157,13 @@ TEST_F(CAdsManagerTest, RefusesWithoutSignalsBeforeTheNetworkStartsOrWhileAnAdPl
     EXPECT_EQ(second, false) << "one ad at a time";
     EXPECT_TRUE(Manager.IsPlaying());
     EXPECT_TRUE(Audio.Muted);
+    EXPECT_TRUE(Platform::CDevice::NeverSleeps());
     EXPECT_EQ(Signals.Names, std::vector<std::string>{"Started"});
     EXPECT_EQ(Provider.Shows, 1);
     Provider.Result = EAdPlayResult::Success;
     Clock.Frames(4);
     EXPECT_EQ(first, true);
+    EXPECT_FALSE(Platform::CDevice::NeverSleeps());
 }
 
 TEST_F(CAdsManagerTest, AnUnloadedUnitIsReportedNotReadyAndTakesNoLock)
@@ -203,6 +207,7 @@ TEST_F(CAdsManagerTest, ACancelledShowLeavesTheGameAudibleAndFree)
     Clock.Frames(2);
     EXPECT_FALSE(Manager.IsPlaying());
     EXPECT_FALSE(Audio.Muted);
+    EXPECT_FALSE(Platform::CDevice::NeverSleeps());
 }
 
 TEST_F(CAdsManagerTest, TheNetworkStartsOnceWithTheConsentAnswer)
