@@ -72,6 +72,10 @@ void CApplication::Step(float delta)
     if (_loop->IsDrawing())
     {
         _window->Present();
+        if (_window->IsHeadless())
+        {
+            _renderer->FinishFrame();
+        }
     }
 }
 

@@ -158,6 +158,11 @@ static void PrepareContent(CRenderAssets& assets)
     }
 }
 
+void CRenderer::FinishFrame()
+{
+    glFinish();
+}
+
 void CRenderer::DrawFrame()
 {
     SState& state = *_state;

@@ -48,6 +48,9 @@ public:
 
     /// Draws one frame into the window's back buffer; the Draw phase calls it, the driver may too before a shot.
     void DrawFrame();
+    /// Waits until the drawn frame is done. An offscreen window's present does not, and without a wait the
+    /// driver's queued frames pile up in memory.
+    void FinishFrame();
     /// Draws one camera into a target now, whatever the camera's own target: the armory viewer, a still frame.
     void RenderCamera(CCamera& camera, CRenderTarget& target);
 
