@@ -2,11 +2,14 @@
 
 #include "data/missions/MissionVariants.h"
 #include "data/net/CipherSetting.h"
+#include "data/values/ETutorialType.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/composition/GameComposition.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MenuSignals.h"
+#include "game/tutorial/ITutorialManager.h"
+#include "game/tutorial/ITutorialProcess.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/DeviceClock.h"
@@ -481,6 +484,14 @@ bool CDriver::FollowTutorial()
     return false;
 }
 
+bool CDriver::TutorialLetsTheViewAim()
+{
+    // The first mission's tutorial keeps a lock that lets touches reach only the game view and its two buttons.
+    auto* tutorials = _probe->Find<Morvik::ITutorialManager>();
+    auto* process = tutorials ? tutorials->CurrentProcess() : nullptr;
+    return process && process->Type() == ServerData::ETutorialType::TutorialMission && tutorials->IsRunning();
+}
+
 CJson CDriver::Autoplay()
 {
     if (!_probe->InMission())
@@ -586,11 +597,15 @@ CJson CDriver::Advance(int count)
             break;
         }
         const int before = _perfFrames;
-        if (PressNextButton())
+        if (FollowTutorial())
+        {
+            // Clicked on through a tutorial's line or hint.
+        }
+        else if (PressNextButton())
         {
             // Pressed: the screen moves on by itself.
         }
-        else if (_probe->InMission() && _probe->TakesInput())
+        else if (_probe->InMission() && (_probe->TakesInput() || TutorialLetsTheViewAim()))
         {
             // A shot is followed by the bolt and perhaps a kill camera.
             RunFrames(AimAndShoot() ? 60 : 30);

@@ -69,6 +69,8 @@ private:
     /// Goes on through what a tutorial shows as a player would: a click completes a commentator's line and the
     /// next closes it; a click goes on past the frozen zoom-out hint once it takes one. Answers whether it clicked.
     bool FollowTutorial();
+    /// Whether the first mission's tutorial leaves the game view to the player's drags.
+    bool TutorialLetsTheViewAim();
     void Click(Platform::vec2 at);
     Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
     Platform::CJson Ui() const;
