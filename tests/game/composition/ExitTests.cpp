@@ -28,19 +28,32 @@ Platform::SApplicationSettings HeadlessSettings()
     return settings;
 }
 
+/// An empty data folder of its own for one test.
+std::filesystem::path FreshFolder(const std::string& name)
+{
+    auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+/// The game as it composes itself, with no server to reach.
+Morvik::SProjectSettings OfflineProject(const std::filesystem::path& folder)
+{
+    return {folder, Platform::CRenderAssets::DefaultContentFolder(), "127.0.0.1:1", "http://127.0.0.1:1"};
+}
+
 } // namespace
 
 // The whole game is composed, then asked to exit: it takes itself apart step by step and ends the application,
 // with the exit handler's own object the last one standing.
 TEST(ExitTests, AnExitTakesTheComposedGameApartAndEndsTheApplication)
 {
-    auto folder = std::filesystem::temp_directory_path() / "morvik-exit-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const auto folder = FreshFolder("morvik-exit-test");
     Platform::CApplication app(HeadlessSettings());
     app.Loop().SetDrawing(false);
     {
-        Morvik::CGameComposition game(app, {folder, Platform::CRenderAssets::DefaultContentFolder(), "127.0.0.1:1", "http://127.0.0.1:1"});
+        Morvik::CGameComposition game(app, OfflineProject(folder));
         game.Start();
         auto& project = OrvaneEngine::CProjectContext::Ensure(OrvaneEngine::CEngineHost::Current());
         for (int frame = 0; frame < 5 && !project.HasContainer(); ++frame)
@@ -76,13 +89,11 @@ TEST(ExitTests, AnExitTakesTheComposedGameApartAndEndsTheApplication)
 // and the save file is written then.
 TEST(ExitTests, QuittingWritesTheSaveBeforeTheGameIsTakenApart)
 {
-    auto folder = std::filesystem::temp_directory_path() / "morvik-quit-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const auto folder = FreshFolder("morvik-quit-test");
     {
         Platform::CApplication app(HeadlessSettings());
         app.Loop().SetDrawing(false);
-        Morvik::CGameComposition game(app, {folder, Platform::CRenderAssets::DefaultContentFolder(), "127.0.0.1:1", "http://127.0.0.1:1"});
+        Morvik::CGameComposition game(app, OfflineProject(folder));
         game.Start();
         // Offline, the boot reaches the player's set-up after its reachability waits, which the device clock times;
         // the achievements' count of weapons is written then.
