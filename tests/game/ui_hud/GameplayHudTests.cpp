@@ -1,6 +1,7 @@
 #include "HudTestSupport.h"
 
 #include "data/missions/EBodyPart.h"
+#include "engine/build/ConfigVersion.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/actors/EAgentState.h"
@@ -12,6 +13,7 @@
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
+#include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/tutorial/ITutorialRectsProvider.h"
@@ -27,6 +29,7 @@
 #include "game/ui/gameplay/UnzoomButtonPanel.h"
 #include "game/ui/hud/EdgeScrollZone.h"
 #include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/hud/UiSessionInfo.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/pause/PauseMenu.h"
 #include "platform/content/Template.h"
@@ -647,6 +650,39 @@ TEST_F(CGameplayHudTest, HoldingAnEdgeTurnsTheViewAfterAMomentSpeedingUpToItsPac
     EXPECT_FALSE(zone.IsActiveRight());
     EXPECT_EQ(zone.CurrentScrollSpeed(), 0);
     EXPECT_EQ(Part("EdgeScroll/Right").RequireComponent<CUiImage>().Color().a, 0);
+}
+
+} // namespace HudTests
+
+namespace HudTests
+{
+
+TEST_F(CGameplayHudTest, ThePauseMenusSessionLineNamesTheBuildTheServerAndItsInstance)
+{
+    CompleteTutorialMission();
+    StartMission();
+    Tap(WindowCentre(Part("Buttons/Pause")));
+    Seconds(1.0f);
+    auto& menu = dynamic_cast<CPauseMenu&>(Resolve<IMenuManager>().GetMenu(static_cast<std::int32_t>(EMenuId::PauseMenu)));
+    auto& info = *menu.Object().GetComponentInChildren<CUiSessionInfo>(true);
+    const std::string version = OrvaneEngine::CConfigVersion::Instance().FullVersion();
+    EXPECT_EQ(info.BuildLine(), version);
+    // Master has an instance B of its own; the development server has one address only.
+    const std::tuple<ServerData::EServerType, ServerData::EServerInstance, std::string> cases[] = {
+        {ServerData::EServerType::Master, ServerData::EServerInstance::B, version + " M_B"},
+        {ServerData::EServerType::Master, ServerData::EServerInstance::A, version + " M_A"},
+        {ServerData::EServerType::Develop, ServerData::EServerInstance::B, version + " D"},
+    };
+    for (const auto& [type, instance, line] : cases)
+    {
+        ServerInstance.SetInstance(instance);
+        TcpEndPoint.SetServerType(type);
+        Frame();
+        EXPECT_EQ(menu.Object().FindPath("SessionInfo")->RequireComponent<CUiText>().Text(), line);
+    }
+    ExpectTextsFit(menu.Object());
+    Player.Bus.ProcessTask(CSetActiveSessionInfoTask{false});
+    EXPECT_FALSE(menu.Object().FindPath("SessionInfo")->ActiveSelf());
 }
 
 } // namespace HudTests

@@ -121,6 +121,9 @@ void CHudTestProjectInstaller::InstallBindings()
     Container().Bind<CConnectionStatusProvider>().FromInstance(test.Player.Get<CConnectionStatusProvider>());
     Container().Bind<CConnectionStatus>().FromInstance(*test.Connection);
     Container().Bind<CServerConfig>().FromInstance(test.Player.ServerConfig);
+    Container().Bind<ServerData::CTcpEndPoint>().FromInstance(test.TcpEndPoint);
+    Container().Bind<ServerData::CClientEndPoints>().FromInstance(test.EndPoints);
+    Container().Bind<IAssignedServerInstanceProvider>().FromInstance(test.ServerInstance);
 }
 
 void CHudTestSceneInstaller::InstallBindings()

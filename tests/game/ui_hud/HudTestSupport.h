@@ -5,6 +5,8 @@
 
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "data/missions/MissionVariants.h"
+#include "data/net/ClientEndPoints.h"
+#include "data/net/TcpEndPoint.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -19,6 +21,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
+#include "game/sync/AssignedServerInstanceProvider.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/content/Template.h"
@@ -210,6 +213,9 @@ protected:
     SInternetProbeSettings Probe{"http://127.0.0.1:1/status", "http://127.0.0.1:1/status"};
     CInternetReachabilityChecker Reachability{Http, Probe};
     std::unique_ptr<CConnectionStatus> Connection;
+    ServerData::CTcpEndPoint TcpEndPoint;
+    ServerData::CClientEndPoints EndPoints;
+    CAssignedServerInstanceProvider ServerInstance{nullptr};
     CTestGameModes Modes;
     CCountingAudio Audio;
     /// Whether touches on the game view are blocked, as the touch input was last told.
