@@ -8,11 +8,19 @@ namespace Morvik
 
 bool CUnlockConditionManager::IsUnlocked(EUnlockConditionId id) const
 {
-    if (id != EUnlockConditionId::SideJobUnlock)
+    ERemoteConfigKey key = ERemoteConfigKey::None;
+    switch (id)
     {
+    case EUnlockConditionId::SideJobUnlock:
+        key = ERemoteConfigKey::SideJobUnlockLevel;
+        break;
+    case EUnlockConditionId::MethodsUnlock:
+        key = ERemoteConfigKey::PlaystyleMethodsUnlockLevel;
+        break;
+    default:
         return false;
     }
-    const int level = _remoteConfig.GetValue(ERemoteConfigKey::SideJobUnlockLevel).IntValue;
+    const int level = _remoteConfig.GetValue(key).IntValue;
     return level != 0 && _playModes.GetCampaign().GetCumulativeCompletedMissions() >= level;
 }
 
