@@ -55,6 +55,14 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
         configs.VehicleModels.Insert(vehicle, CVehicleModelConfig{vehicle, {}});
     }
 
+    // Every play style has its badge; a mission that earned none shows the empty slot.
+    for (int id = 1; id <= static_cast<int>(ServerData::EPlayStyleId::Survivor); ++id)
+    {
+        const auto style = static_cast<ServerData::EPlayStyleId>(id);
+        const std::string name(Platform::EnumName(style));
+        configs.PlayStyles.Insert(style, CPlayStyleResourceConfig{style, "methods/" + name, "Method.Name." + name});
+    }
+
     CWeaponResourceConfig kar98;
     kar98.Id = ServerData::EWeaponId::Kar98;
     kar98.Name = "Kestrel";

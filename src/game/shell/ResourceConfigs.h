@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
 #include "data/weapons/EWeaponId.h"
@@ -63,6 +64,15 @@ struct CSideJobClientsVisualConfig
     int ClientNamesCount = 1;
 };
 
+/// What shows one play style: its badge and its name.
+struct CPlayStyleResourceConfig
+{
+    ServerData::EPlayStyleId Id{};
+    /// The badge's sprite.
+    std::string Badge;
+    std::string NameKey;
+};
+
 /// The client resource configs by id. Unlike the balance tables, a missing id answers nothing.
 // PENDING: the other resource configs (live events, audio, sprites ...) are to come with the shell.
 class CResourceConfigs
@@ -75,6 +85,7 @@ public:
     CSideJobClientsVisualConfig SideJobClientsVisual;
     Platform::COrderedMap<ServerData::ECharacterModelId, CCharacterModelConfig> CharacterModels;
     Platform::COrderedMap<ServerData::EVehicleId, CVehicleModelConfig> VehicleModels;
+    Platform::COrderedMap<ServerData::EPlayStyleId, CPlayStyleResourceConfig> PlayStyles;
 
     const CWeaponResourceConfig* GetWeaponConfig(ServerData::EWeaponId id) const { return Weapons.Find(id); }
     const CSceneConfig* GetSceneConfig(ESceneId id) const { return Scenes.Find(id); }

@@ -1,5 +1,7 @@
 #include "MissionResultTestSupport.h"
 
+#include "game/shell/ResourceConfigs.h"
+
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
@@ -54,6 +56,22 @@ CTask<> CTestGameLoader::LoadGameModeAsync(std::shared_ptr<IGameModeData> gameMo
     Bus->Send(CGameModeDeactivatedSignal(old, gameModeData->Id()));
     Modes->Current = gameModeData;
     co_return;
+}
+
+CResourceConfigs& PlayStyleConfigs()
+{
+    static CResourceConfigs configs = []
+    {
+        CResourceConfigs made;
+        for (int id = 1; id <= static_cast<int>(ServerData::EPlayStyleId::Survivor); ++id)
+        {
+            const auto style = static_cast<ServerData::EPlayStyleId>(id);
+            const std::string name(EnumName(style));
+            made.PlayStyles.Insert(style, CPlayStyleResourceConfig{style, "methods/" + name, "Method.Name." + name});
+        }
+        return made;
+    }();
+    return configs;
 }
 
 void CResultProjectInstaller::InstallBindings()

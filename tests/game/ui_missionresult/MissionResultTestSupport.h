@@ -34,6 +34,7 @@ class ITranslation;
 namespace Morvik
 {
 class CUser;
+class CResourceConfigs;
 class CMissionResultMenu;
 class IRemoteConfig;
 } // namespace Morvik
@@ -47,6 +48,8 @@ using namespace Morvik;
 
 /// The content folder of the checkout.
 std::string ContentFolder();
+/// Resource configs with the badge of every play style, as the game ships them.
+CResourceConfigs& PlayStyleConfigs();
 
 using GameTestSupport::CTemplateBundles;
 
@@ -90,10 +93,11 @@ public:
     ServerData::EPlayStyleId GetPlayStyle() override
     {
         ++PlayStyleRequests;
-        return {};
+        return PlayStyle;
     }
 
     std::shared_ptr<IPlayerResultsData> Results;
+    ServerData::EPlayStyleId PlayStyle{};
     int PlayStyleRequests = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "MissionResultTestSupport.h"
 
 #include "data/campaign/CampaignIds.h"
+#include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/EngineHost.h"
@@ -16,12 +17,21 @@
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/shell/ResourceConfigs.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
 #include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/reveal/MissionResultMenuSuccessStateVariant1.h"
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
+#include "game/ui/missionresult/reveal/ResultReworkBonusRewardsManager.h"
+#include "game/ui/missionresult/reveal/ResultReworkHeaderAnimator.h"
+#include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
+#include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
+#include "game/ui/missionresult/reveal/ResultReworkTotalRewardsManager.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
@@ -35,6 +45,14 @@ namespace ResultTests
 {
 namespace
 {
+
+/// Unlocks as a test sets them.
+class CTestUnlocks final : public IUnlockConditionManager
+{
+public:
+    bool IsUnlocked(EUnlockConditionId id) const override { return id == EUnlockConditionId::MethodsUnlock && Methods; }
+    bool Methods = true;
+};
 
 /// The result menu on a frame loop without a window, over a whole player model.
 class CResultMenuTest : public testing::Test
@@ -53,6 +71,8 @@ protected:
         {
             container.Bind<CUnclaimedMissionRewards>().FromInstance(Player.Get<CUnclaimedMissionRewards>());
             container.Bind<CMissionRewardHandlerDispatcher>().AsSingle();
+            container.Bind<IUnlockConditionManager>().FromInstance(Unlocks);
+            container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());
         };
         World.Attach(_services);
         SResultServices::Current = &_services;
@@ -135,6 +155,7 @@ protected:
     CResultScene World;
     CEngineHost Host{Loop, World.Resources};
     CUser* User = nullptr;
+    CTestUnlocks Unlocks;
     std::vector<std::string> Errors;
     std::vector<bool> Freezes;
     int Leaves = 0;
@@ -246,6 +267,8 @@ protected:
         results->BaseMissionRewards = {ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::SoftCurrency, 120),
                                        ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::HardCurrency, 5)};
         World.Results.Results = results;
+        // The single reveal is the remote baseline; the others are the sectioned reveal's.
+        Player.Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = "0";
     }
     CMissionResultMenuSuccessStateVariant0& Success() { return World.Find<CMissionResultMenuSuccessStateVariant0>(); }
     std::string Amount(const char* panel)
@@ -258,7 +281,6 @@ protected:
 
 TEST_F(CSuccessTest, AWonMissionCountsItsTotalsUpAndBooksThemOnceOnContinue)
 {
-    // The remote default asks for the reveal variant, which this screen lacks: the won mission still shows here.
     EndMission(EMissionResultType::Success, EMissionFailedType::None);
     ASSERT_EQ(World.Menu().CurrentState(), &Success());
     EXPECT_TRUE(World.Resolve<CMissionResultsSource>().HasProvider());
@@ -325,6 +347,157 @@ TEST_F(CSuccessTest, AWonSideJobShowsItsCareerExperienceWhateverTheRemoteVariant
     EXPECT_FALSE(Success().Object().FindPath("Table/Totals/Boss")->ActiveSelf());
     EXPECT_TRUE(Success().MissionRewardHandler().IsJobHandlerActive());
     EXPECT_TRUE(Success().FooterContent().CurrentVariant());
+}
+
+/// A won mission in the sectioned reveal: 1000 soft for the level, a boss's 500 gold of which 100 is the shop
+/// perk's, 12 stars, and three mission bonuses worth 30, 20 and 10.
+class CRevealTest : public CResultMenuTest
+{
+protected:
+    CRevealTest()
+    {
+        auto results = std::make_shared<CMissionResultsData>();
+        using ServerData::CConsumableValueEntity;
+        using ServerData::EValueEntity;
+        results->BaseMissionRewards = {CConsumableValueEntity::CreateNew(EValueEntity::SoftCurrency, 1000),
+                                       CConsumableValueEntity::CreateNew(EValueEntity::HardCurrency, 500),
+                                       CConsumableValueEntity::CreateNew(EValueEntity::Star, 12)};
+        results->ShopPerkGoldReward = 100;
+        results->LongShotProgress = {CConsumableValueEntity::SoftCurrency(30), 3};
+        results->ExplosiveKillProgress = {CConsumableValueEntity::SoftCurrency(20), 1};
+        results->HeadshotProgress = {CConsumableValueEntity::SoftCurrency(10), 2};
+        World.Results.Results = results;
+        World.Results.PlayStyle = ServerData::EPlayStyleId::Ranger;
+    }
+    CMissionResultMenuSuccessStateVariant1& Reveal() { return World.Find<CMissionResultMenuSuccessStateVariant1>(); }
+    void EndWithVariant(const char* variant)
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = variant;
+        EndMission(EMissionResultType::Success, EMissionFailedType::None);
+        ASSERT_EQ(World.Menu().CurrentState(), &Reveal());
+    }
+    CUiButton& Continue() { return *Reveal().Object().FindPath("Footer/Variant0/Normal/Continue")->GetComponent<CUiButton>(); }
+    int Count(ServerData::EValueEntity id)
+    {
+        auto owned = User->OwnedValueEntities().GetConsumable(id);
+        return owned ? owned->Count() : 0;
+    }
+    int Total(ServerData::EValueEntity id)
+    {
+        auto slot = Reveal().TotalRewards().GetSlot(id);
+        return slot && Reveal().TotalRewards().IsRevealed(*slot) ? Reveal().TotalRewards().Entry(*slot).DisplayedAmount() : -1;
+    }
+};
+
+TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContinue)
+{
+    EndWithVariant("2");
+    EXPECT_TRUE(Reveal().ShowsMethods());
+    EXPECT_TRUE(Reveal().ShowsTotalRewards());
+    // Stars stand in the totals from the start; the other currencies come with their first reward.
+    EXPECT_EQ(Total(ServerData::EValueEntity::Star), 12);
+    EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), -1);
+    const auto& cards = Reveal().MainRewards().ActiveCards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[1].Amount, 400);
+    EXPECT_EQ(cards[2].Amount, 100);
+    ASSERT_EQ(Reveal().BonusRewards().AnimatedEntries().size(), 3u);
+    // Three bonuses in two rows: the second row's right cell stays an empty slot, one divider between the rows.
+    auto* bonus = Reveal().BonusRewards().Object().FindPath("Row1/Right");
+    ASSERT_TRUE(bonus);
+    EXPECT_TRUE(bonus->ActiveSelf());
+    EXPECT_EQ(bonus->FindPath("Name")->GetComponent<CUiComponentText>()->Text(), "");
+    EXPECT_FALSE(Reveal().BonusRewards().Object().FindPath("Row2/Left")->ActiveSelf());
+    EXPECT_TRUE(Reveal().BonusRewards().Object().FindPath("Divider0/Left")->ActiveSelf());
+    EXPECT_FALSE(Reveal().BonusRewards().Object().FindPath("Divider1/Left")->ActiveSelf());
+    Seconds(8);
+    EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), 1060);
+    EXPECT_EQ(Total(ServerData::EValueEntity::HardCurrency), 500);
+    ASSERT_TRUE(Reveal().FooterContent().CurrentVariant());
+
+    const int soft = Count(ServerData::EValueEntity::SoftCurrency);
+    const int hard = Count(ServerData::EValueEntity::HardCurrency);
+    Click(Continue());
+    Click(Continue());
+    EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft + 1060);
+    EXPECT_EQ(Count(ServerData::EValueEntity::HardCurrency), hard + 500);
+    Seconds(2.2f);
+    EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
+    EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft + 1060);
+}
+
+TEST_F(CRevealTest, WithoutBonusAndTotalsTheBonusesAreNeitherShownNorPaid)
+{
+    EndWithVariant("3");
+    EXPECT_FALSE(Reveal().ShowsTotalRewards());
+    EXPECT_FALSE(Reveal().BonusRewards().Object().ActiveSelf());
+    EXPECT_FALSE(Reveal().TotalRewards().Object().ActiveSelf());
+    EXPECT_FLOAT_EQ(Reveal().FooterContent().ParentController()->ClaimDelayExtension(), 0.0f);
+    Seconds(6);
+    const int soft = Count(ServerData::EValueEntity::SoftCurrency);
+    Click(Continue());
+    EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft + 1000);
+    // With the totals hidden, every reward's particles start at the level's card.
+    const auto sources = Reveal().GetClaimParticleSources();
+    EXPECT_EQ(sources.League.Get(), Reveal().MainRewards().GetParticleHolderOrDefault(ServerData::EValueEntity::SoftCurrency));
+    EXPECT_EQ(sources.Boss.Get(), Reveal().MainRewards().GetParticleHolderOrDefault(ServerData::EValueEntity::HardCurrency));
+}
+
+TEST_F(CRevealTest, ATapEndsTheRevealWithEverySectionInItsFinalForm)
+{
+    EndWithVariant("2");
+    Seconds(0.5f);
+    Click(*Reveal().Object().FindChild("Backdrop")->GetComponent<CUiButton>());
+    Frame();
+    EXPECT_FALSE(Reveal().IsAnimationPlaying());
+    EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), 1060);
+    EXPECT_EQ(Total(ServerData::EValueEntity::HardCurrency), 500);
+    EXPECT_EQ(Total(ServerData::EValueEntity::Star), 12);
+    EXPECT_FLOAT_EQ(Reveal().CanvasGroup().Alpha(), 1.0f);
+    EXPECT_TRUE(Reveal().FooterContent().CurrentVariant());
+    EXPECT_TRUE(Reveal().Methods().HasMethod());
+    // Nothing runs on after the skip: a second later the totals still stand at their ends.
+    Seconds(1);
+    EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), 1060);
+}
+
+TEST_F(CRevealTest, AMultipliedClaimCountsTheTotalsUpBeforeItBooks)
+{
+    EndWithVariant("2");
+    Seconds(8);
+    const int soft = Count(ServerData::EValueEntity::SoftCurrency);
+    auto& controller = *Reveal().FooterContent().ParentController();
+    EXPECT_FLOAT_EQ(controller.ClaimDelayExtension(), Reveal().AnimationConfig().Total().MultiplyDuration);
+    controller.AddTotalRewardsWithMultiplier(1.5f);
+    EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft);
+    Seconds(0.6f);
+    EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), 1590);
+    EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft + 1590);
+}
+
+TEST_F(CRevealTest, LockedPlayStylesOrTheVariantWithoutThemHideTheMethodSection)
+{
+    for (const bool unlocked : {false, true})
+    {
+        Unlocks.Methods = unlocked;
+        EndWithVariant(unlocked ? "1" : "2");
+        EXPECT_FALSE(Reveal().ShowsMethods());
+        EXPECT_FALSE(Reveal().Methods().Object().ActiveSelf());
+        World.Manager().KillAllMenus();
+        Frame();
+    }
+}
+
+TEST(CRevealSectionsTest, SectionStartsClampAtZeroAndTheEmptySlotSwingsDampen)
+{
+    EXPECT_FLOAT_EQ(CMissionResultMenuSuccessStateVariant1::GetNextStart(0.4f, 1.0f, 0.0f), 1.4f);
+    EXPECT_FLOAT_EQ(CMissionResultMenuSuccessStateVariant1::GetNextStart(0.0f, 0.4f, 1.0f), 0.0f);
+    CMethodsShakeAnim shake;
+    const float expected[] = {8.0f, -4.8f, 2.88f, -1.728f, 1.0368f, -0.62208f};
+    for (int swing = 0; swing < 6; ++swing)
+    {
+        EXPECT_NEAR(CResultReworkMethodsManager::GetSwingAmplitude(shake, swing), expected[swing], 1e-4f) << swing;
+    }
 }
 
 } // namespace

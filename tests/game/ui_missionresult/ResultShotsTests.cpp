@@ -1,5 +1,6 @@
 #include "MissionResultTestSupport.h"
 
+#include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/EngineHost.h"
@@ -14,6 +15,8 @@
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/shell/ResourceConfigs.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "platform/app/Application.h"
@@ -68,6 +71,12 @@ protected:
         {
             atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg");
         }
+        for (const char* sprite : {"Ghost", "Pyromaniac", "HeadHunter", "DeadEye", "Ranger", "Butcher", "Predictor", "MultiKiller",
+                                   "Survivor", "empty", "new_label", "divider", "no_internet"})
+        {
+            atlas.AddFile(std::string("methods/") + sprite, content + "/layouts/missionresult/methods/" + sprite + ".svg");
+        }
+        atlas.AddFile("methods/card", content + "/layouts/missionresult/methods/card.svg", vec4(28));
         // The reward handlers' own small world: no player model is drawn here.
         _player.Bind<IEventBus>().FromInstance(Bus);
         _player.Bind<CUnclaimedMissionRewards>().FromInstance(_unclaimed);
@@ -77,7 +86,12 @@ protected:
         _services.Audio = &Audio;
         _services.Translation = &*CTranslation::Instance();
         _services.Remote = &Remote;
-        _services.BindPlayer = [this](CContainer& container) { container.Bind<CMissionRewardHandlerDispatcher>().FromInstance(_rewards); };
+        _services.BindPlayer = [this](CContainer& container)
+        {
+            container.Bind<CMissionRewardHandlerDispatcher>().FromInstance(_rewards);
+            container.Bind<IUnlockConditionManager>().FromInstance(_unlocks);
+            container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());
+        };
         World.Attach(_services);
         SResultServices::Current = &_services;
         CLog::SetListener(
@@ -164,6 +178,12 @@ private:
     CUnclaimedMissionRewards _unclaimed{Bus};
     CUser _user;
     CMissionRewardHandlerDispatcher _rewards{_player};
+    /// Play styles are unlocked for the pictures.
+    class CUnlocks final : public IUnlockConditionManager
+    {
+    public:
+        bool IsUnlocked(EUnlockConditionId id) const override { return id == EUnlockConditionId::MethodsUnlock; }
+    } _unlocks;
     SResultServices _services;
 };
 
@@ -181,6 +201,7 @@ TEST_F(CResultShotsTest, EachStateDrawsWhole)
                                    ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::HardCurrency, 5),
                                    ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::Star, 12)};
     World.Results.Results = results;
+    Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = "0";
     End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Normal);
     Seconds(3.5f);
     ExpectTextsFit();
@@ -194,6 +215,39 @@ TEST_F(CResultShotsTest, EachStateDrawsWhole)
     Seconds(3.5f);
     ExpectTextsFit();
     Shot("mission_success_ad");
+}
+
+TEST_F(CResultShotsTest, EachRevealVariantDrawsWhole)
+{
+    using ServerData::CConsumableValueEntity;
+    using ServerData::EValueEntity;
+    auto results = std::make_shared<CMissionResultsData>();
+    results->BaseMissionRewards = {CConsumableValueEntity::CreateNew(EValueEntity::SoftCurrency, 1250),
+                                   CConsumableValueEntity::CreateNew(EValueEntity::HardCurrency, 25),
+                                   CConsumableValueEntity::CreateNew(EValueEntity::Star, 12)};
+    results->ShopPerkGoldReward = 5;
+    results->LongShotProgress = {CConsumableValueEntity::SoftCurrency(150), 3};
+    results->InjuryProgress = {CConsumableValueEntity::SoftCurrency(40), 2};
+    results->ExplosiveKillProgress = {CConsumableValueEntity::SoftCurrency(90), 1};
+    results->MovingTargetsProgress = {CConsumableValueEntity::SoftCurrency(60), 2};
+    results->HeadshotProgress = {CConsumableValueEntity::SoftCurrency(200), 4};
+    World.Results.Results = results;
+    World.Results.PlayStyle = ServerData::EPlayStyleId::HeadHunter;
+    for (const char* variant : {"2", "3", "1"})
+    {
+        Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = variant;
+        End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Normal);
+        Seconds(1.2f);
+        if (std::string(variant) == "2")
+        {
+            Shot("mission_reveal_midway");
+        }
+        Seconds(6.0f);
+        ExpectTextsFit();
+        Shot(std::string("mission_reveal_variant") + variant);
+        World.Manager().KillAllMenus();
+        Frames(1);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/ui/missionresult/MissionResultsSource.h"
 
+#include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "game/results/PlayerResultsDispatcher.h"
 
 namespace Morvik
@@ -17,6 +18,12 @@ void CMissionResultsSource::RequestPlayStyle() const
     {
         provider->GetPlayStyle();
     }
+}
+
+ServerData::EPlayStyleId CMissionResultsSource::GetPlayStyle() const
+{
+    IPlayerResultsProvider* provider = _provider ? _provider() : nullptr;
+    return provider ? provider->GetPlayStyle() : ServerData::EPlayStyleId::None;
 }
 
 CMissionResultsSourceLink::CMissionResultsSourceLink(CMissionResultsSource& source, CPlayerResultsDispatcher& dispatcher) : _source(source)

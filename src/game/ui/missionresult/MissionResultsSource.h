@@ -28,6 +28,8 @@ public:
     std::shared_ptr<IPlayerResultsData> GetResults() const;
     /// Selects and records the mission's play style on the first request of a mission.
     void RequestPlayStyle() const;
+    /// The mission's play style (selected and recorded on the first request); none without a mission.
+    ServerData::EPlayStyleId GetPlayStyle() const;
 
 private:
     std::function<IPlayerResultsProvider*()> _provider;

@@ -66,6 +66,7 @@ public:
 
     CMissionSuccessResultFooterContentBaseVariant* CurrentVariant() const { return _currentVariant; }
     CMissionRewardHandlerDispatcher& RewardHandler() const { return *_rewardHandler; }
+    CBaseMissionMenuController* ParentController() const { return _parentContent; }
     /// Whether a claim holds the screen.
     bool IsClaiming() const { return _isClaiming; }
 

@@ -14,23 +14,28 @@ namespace Morvik
 using namespace Platform;
 using ServerData::EValueEntity;
 
-std::string RewardTextIcon(EValueEntity id)
+std::string RewardIconSprite(EValueEntity id)
 {
     switch (id)
     {
     case EValueEntity::SoftCurrency:
-        return "<sprite name=\"icons/soft_cash\">";
+        return "icons/soft_cash";
     case EValueEntity::HardCurrency:
-        return "<sprite name=\"icons/hard_gold\">";
+        return "icons/hard_gold";
     case EValueEntity::Energy:
-        return "<sprite name=\"icons/energy\">";
+        return "icons/energy";
     case EValueEntity::Star:
-        return "<sprite name=\"missionresult/star\">";
+        return "missionresult/star";
     case EValueEntity::BuildCurrency:
-        return "<sprite name=\"missionresult/build\">";
+        return "missionresult/build";
     default:
-        return "<sprite name=\"missionresult/career_xp\">";
+        return "missionresult/career_xp";
     }
+}
+
+std::string RewardTextIcon(EValueEntity id)
+{
+    return "<sprite name=\"" + RewardIconSprite(id) + "\">";
 }
 
 std::string HeadshotTextIcon()
@@ -38,11 +43,7 @@ std::string HeadshotTextIcon()
     return "<sprite name=\"missionresult/headshot\">";
 }
 
-namespace TotalPanelDetail
-{
-
-/// Short numbers for the totals: 1250 stays whole, 12500 is 12.5K.
-std::string ShortValue(int value)
+std::string ShortRewardValue(int value)
 {
     if (value >= 1'000'000)
     {
@@ -54,8 +55,6 @@ std::string ShortValue(int value)
     }
     return std::to_string(value);
 }
-
-} // namespace TotalPanelDetail
 
 void CMissionTotalRewardPanel::SetupRewardData(CRewardEntity reward)
 {
@@ -97,7 +96,7 @@ std::string CMissionTotalRewardPanel::GetRewardTextIcon() const
 
 void CMissionTotalRewardPanel::SetTotalReward(int value)
 {
-    _totalRewardText->SetValue(GetRewardTextIcon() + " " + TotalPanelDetail::ShortValue(value));
+    _totalRewardText->SetValue(GetRewardTextIcon() + " " + ShortRewardValue(value));
 }
 
 void CMissionTotalRewardPanel::Hide()

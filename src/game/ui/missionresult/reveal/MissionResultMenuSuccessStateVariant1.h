@@ -1,0 +1,148 @@
+#pragma once
+
+#include "game/mission/rewards/IMissionRewardHandler.h"
+#include "game/ui/missionresult/BaseMissionMenuController.h"
+#include "game/ui/missionresult/BaseMissionResultMenuState.h"
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
+#include "game/ui/missionresult/reveal/ResultReworkBonusRewardsManager.h"
+#include "game/ui/missionresult/reveal/ResultReworkHeaderAnimator.h"
+#include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
+#include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
+#include "game/ui/missionresult/reveal/ResultReworkTotalRewardsManager.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
+
+#include <vector>
+
+namespace ServerData
+{
+enum class EValueEntity : int;
+}
+
+namespace Morvik
+{
+
+class CMissionResultMenuSuccessStateVariant1;
+class CMissionResultsData;
+class CMissionRewardHandlerDispatcher;
+class CMissionSuccessResultFooterContent;
+class CUser;
+class IGameModeManager;
+class IRemoteConfig;
+class IUnlockConditionManager;
+
+/// Which sections the sectioned reveal shows, as the remote configuration chooses.
+enum class EMissionResultMenuVariant : int
+{
+    Baseline = 0,
+    WithoutMethods = 1,
+    Full = 2,
+    WithoutBonusAndTotal = 3,
+};
+ENUM_NAMES(EMissionResultMenuVariant, Baseline, WithoutMethods, Full, WithoutBonusAndTotal)
+
+/// Where the flying particles of each claimed reward start; any may be empty.
+struct SClaimParticleSources
+{
+    SParticleSource League;
+    SParticleSource Extra;
+    SParticleSource Build;
+    SParticleSource Soft;
+    SParticleSource Boss;
+};
+
+/// The footer's controller on the sectioned reveal: books the claim with its particles starting at the totals (or
+/// at the main cards when the totals are hidden), and counts the totals to the multiplied sums first.
+class CReworkMissionMenuController final : public CBaseMissionMenuController
+{
+public:
+    void Initialize(CMissionResultMenuSuccessStateVariant1& state) { _parentContent = &state; }
+
+    float ClaimDelayExtension() const override;
+    bool IsDynamicMultiplierSupported() const override { return true; }
+    void ReturnToMainMenu() override;
+    void AddTotalRewardsWithMultiplier(float multiplier) override;
+    void AddTotalRewards() override;
+
+private:
+    Platform::CTask<> ClaimWithMultiplier(float multiplier);
+
+    CMissionResultMenuSuccessStateVariant1* _parentContent = nullptr;
+};
+
+/// A won mission revealed section by section, top to bottom: the title, the play style the mission earned, the
+/// main rewards, the mission bonuses and the running totals, then the footer. Showing it books the rewards as the
+/// player's unclaimed ones; the footer's claim credits them.
+class CMissionResultMenuSuccessStateVariant1 final : public CBaseMissionResultMenuState
+{
+public:
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IAudioManager& audioManager,
+                OrvaneEngine::IEventBus& eventBus, IGameLoader& gameLoader, CMissionRewardHandlerDispatcher& missionRewardHandler,
+                IUnlockConditionManager* unlockConditionManager, IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig,
+                CUser* user);
+
+    EMissionResultMenuState Type() const override { return EMissionResultMenuState::SuccessVariant1; }
+    void Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu) override;
+    void OnMenuOpenStart() override;
+    void Show() override;
+    void Hide() override;
+
+    /// Sets which sections show for a remote variant; the method section also needs its unlock.
+    void ResolveSectionVisibility(int variant);
+    int GetMenuVariant() const;
+    static float GetNextStart(float previousStart, float previousDuration, float overlap);
+    void OnRewardGained(ServerData::EValueEntity currency, int increment, float duration);
+    SClaimParticleSources GetClaimParticleSources() const;
+
+    CResultReworkTotalRewardsManager& TotalRewards() const { return *_totalRewardsManager; }
+    CResultReworkMainRewardsManager& MainRewards() const { return *_mainRewardsManager; }
+    CResultReworkMethodsManager& Methods() const { return *_methodsManager; }
+    CResultReworkBonusRewardsManager& BonusRewards() const { return *_bonusRewardsManager; }
+    CMissionRewardHandlerDispatcher& MissionRewardHandler() const { return *_missionRewardHandler; }
+    CMissionSuccessResultFooterContent& FooterContent() const { return *_footerContent; }
+    const CResultReworkAnimationConfig& AnimationConfig() const { return *_animationConfig; }
+    bool ShowsTotalRewards() const { return _showBonusAndTotal; }
+    bool ShowsMethods() const { return _showMethods; }
+
+protected:
+    Platform::CTask<> ProcessShowAnimation() override;
+    void OnShowAnimationInterrupted() override;
+
+private:
+    void RepaintSections(const CMissionResultsData& results);
+    void ApplyPaddings();
+    Platform::CTask<> PlaySections(Platform::CCancellationToken token);
+    Platform::CObject* Resolve(ServerData::EValueEntity currency, Platform::CObject* fallback) const;
+    void RebuildLayout();
+
+    Platform::CRef<CResultReworkHeaderAnimator> _headerAnimator;
+    Platform::CRef<CResultReworkMethodsManager> _methodsManager;
+    Platform::CRef<CResultReworkMainRewardsManager> _mainRewardsManager;
+    Platform::CRef<CResultReworkBonusRewardsManager> _bonusRewardsManager;
+    Platform::CRef<CResultReworkTotalRewardsManager> _totalRewardsManager;
+    Platform::CRef<Platform::CVerticalLayoutGroup> _rewardsZoneLayoutGroup;
+    int _sectionsTopPaddingWithoutBonusAndTotal = 0;
+    int _mainRewardsOffsetWithoutBonusAndTotal = 0;
+    int _sectionsTopPaddingWithBonusAndTotal = 0;
+    Platform::CRef<Platform::CVerticalLayoutGroup> _sectionsLayoutGroup;
+    Platform::CRef<Platform::CLayoutElement> _methodsLayoutElement;
+    Platform::CRef<CMissionSuccessResultFooterContent> _footerContent;
+    Platform::CRef<CReworkMissionMenuController> _mainController;
+    Platform::CRef<CResultReworkAnimationConfig> _animationConfig;
+    std::vector<Platform::CTask<>> _pendingTotalGains;
+    CMissionRewardHandlerDispatcher* _missionRewardHandler = nullptr;
+    IUnlockConditionManager* _unlockConditionManager = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    CUser* _user = nullptr;
+    bool _showMethods = false;
+    bool _showBonusAndTotal = false;
+
+    AUTHORED_FIELDS_EXTEND(CMissionResultMenuSuccessStateVariant1, CBaseMissionResultMenuState, _headerAnimator, _methodsManager,
+                           _mainRewardsManager, _bonusRewardsManager, _totalRewardsManager, _rewardsZoneLayoutGroup,
+                           _sectionsTopPaddingWithoutBonusAndTotal, _mainRewardsOffsetWithoutBonusAndTotal,
+                           _sectionsTopPaddingWithBonusAndTotal, _sectionsLayoutGroup, _methodsLayoutElement, _footerContent,
+                           _mainController, _animationConfig)
+};
+
+} // namespace Morvik

@@ -1,0 +1,10 @@
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
+
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CResultReworkAnimationConfig);
+
+} // namespace Morvik
