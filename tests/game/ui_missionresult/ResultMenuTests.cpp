@@ -3,6 +3,7 @@
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
@@ -10,6 +11,8 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/UiButton.h"
 #include "game/input/InputLock.h"
+#include "game/messages/EconomyRequests.h"
+#include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MenuSignals.h"
@@ -17,14 +20,19 @@
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/player/progress/UserPlayStyles.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
 #include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant1.h"
+#include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant2.h"
+#include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant3.h"
 #include "game/ui/missionresult/reveal/MissionResultMenuSuccessStateVariant1.h"
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "game/ui/missionresult/reveal/ResultReworkBonusRewardsManager.h"
@@ -72,6 +80,7 @@ protected:
             container.Bind<CUnclaimedMissionRewards>().FromInstance(Player.Get<CUnclaimedMissionRewards>());
             container.Bind<CMissionRewardHandlerDispatcher>().AsSingle();
             container.Bind<IUnlockConditionManager>().FromInstance(Unlocks);
+            container.Bind<CUserPlayStyles>().FromInstance(Player.Get<CUserPlayStyles>());
             container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());
         };
         World.Attach(_services);
@@ -391,7 +400,11 @@ protected:
 
 TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContinue)
 {
+    // The mission's first request of its play style counts it: a first-time style.
+    Player.Get<CUserPlayStyles>().SelectAndRecord({ServerData::EPlayStyleId::Ranger});
     EndWithVariant("2");
+    EXPECT_TRUE(Reveal().Methods().IsNew());
+    EXPECT_FLOAT_EQ(Reveal().Methods().NewLabelFill(), 0.0f);
     EXPECT_TRUE(Reveal().ShowsMethods());
     EXPECT_TRUE(Reveal().ShowsTotalRewards());
     // Stars stand in the totals from the start; the other currencies come with their first reward.
@@ -413,6 +426,7 @@ TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContin
     Seconds(8);
     EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), 1060);
     EXPECT_EQ(Total(ServerData::EValueEntity::HardCurrency), 500);
+    EXPECT_FLOAT_EQ(Reveal().Methods().NewLabelFill(), 1.0f);
     ASSERT_TRUE(Reveal().FooterContent().CurrentVariant());
 
     const int soft = Count(ServerData::EValueEntity::SoftCurrency);
@@ -498,6 +512,141 @@ TEST(CRevealSectionsTest, SectionStartsClampAtZeroAndTheEmptySlotSwingsDampen)
     {
         EXPECT_NEAR(CResultReworkMethodsManager::GetSwingAmplitude(shake, swing), expected[swing], 1e-4f) << swing;
     }
+}
+
+/// The multiplier footers under the single reveal, on a mission that offers the ad multiplier.
+class CFooterVariantTest : public CSuccessTest
+{
+protected:
+    CFooterVariantTest()
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::RewardedAdMultiplierRequiredMission] = "0";
+        Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
+            [this](const CPlayAdRequest&, CCancellationToken)
+            {
+                Steps.push_back("ad");
+                return Answer(AdWatched);
+            });
+        Player.Bus.AddTaskHandler<CRefreshInterstitialRequest>([this](const CRefreshInterstitialRequest&) { Steps.push_back("refresh"); });
+        Player.Bus.Subscribe<CMissionRewardClaimedSignal>([this](const CMissionRewardClaimedSignal&) { Steps.push_back("claim"); });
+    }
+    template <class T>
+    T& ShowFooter(const char* variant)
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::MissionRewardMultiplierVariant] = variant;
+        EndMission(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Bosses);
+        Seconds(4);
+        auto* shown = dynamic_cast<T*>(Success().FooterContent().CurrentVariant());
+        EXPECT_TRUE(shown);
+        return *shown;
+    }
+    void GiveGold(int count)
+    {
+        Player.Bus.Send(
+            CEntitiesGainedSignal(ServerData::EEntityModificationSource::Test, "test",
+                                  ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::HardCurrency, count)));
+    }
+    /// Puts the pointer's centre at a share of the strip.
+    static void PointAt(CRewardMultiplierSlider& slider, float share)
+    {
+        auto& pointer = slider.Pointer();
+        pointer.SetAnchoredPosition(vec2(share * slider.StripWidth() - pointer.Rect().Size.x / 2, pointer.AnchoredPosition().y));
+    }
+
+    static CTask<CPlayAdResponse> Answer(bool watched) { co_return CPlayAdResponse(watched); }
+    std::string Text(const char* key) { return Player.Translation.GetText(key).value_or(""); }
+
+    bool AdWatched = true;
+    std::vector<std::string> Steps;
+};
+
+TEST_F(CFooterVariantTest, TheStripsZonesGiveTheirMultipliersAndABoundaryBelongsToTheLeftZone)
+{
+    auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant1>("1");
+    auto& slider = footer.Multiplier().Slider();
+    ASSERT_EQ(slider.Panels().size(), 5u);
+    EXPECT_TRUE(slider.IsRunning());
+    slider.Stop();
+    const std::pair<float, float> cases[] = {{0.1f, 1.5f}, {0.3f, 1.5f}, {0.301f, 2.0f}, {0.5f, 3.0f}, {0.7f, 2.0f}, {0.98f, 1.5f}};
+    for (const auto& [share, multiplier] : cases)
+    {
+        PointAt(slider, share);
+        EXPECT_FLOAT_EQ(slider.GetCurrentMultiplier(), multiplier) << share;
+    }
+}
+
+TEST_F(CFooterVariantTest, TheRewardsLineRoundsHalvesUpAndShowsHeadshotsOnTheirOwnLine)
+{
+    auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant1>("1");
+    auto& viewer = footer.Multiplier().Slider().RewardsViewer();
+    viewer.SetRewards({{ServerData::EValueEntity::HardCurrency, "G", 5}, {ServerData::EValueEntity::None, "H", 3}});
+    viewer.Repaint(1.5f);
+    auto text = [&viewer](const char* name) { return viewer.Object().FindChild(name)->GetComponent<CUiComponentText>()->Text(); };
+    EXPECT_EQ(text("Hard"), "G 8");
+    EXPECT_TRUE(viewer.Object().FindChild("Heads")->ActiveSelf());
+    EXPECT_FALSE(viewer.Object().FindChild("Soft")->ActiveSelf());
+    viewer.Repaint(2.0f);
+    EXPECT_EQ(text("Heads"), "H 6");
+}
+
+TEST_F(CFooterVariantTest, AWatchedAdMultipliesByTheZoneWhereThePressStoppedThePointer)
+{
+    auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant1>("1");
+    auto& slider = footer.Multiplier().Slider();
+    PointAt(slider, 0.5f);
+    const int soft = Soft();
+    Click(footer.Multiplier().VideoButton());
+    EXPECT_FALSE(slider.IsRunning());
+    EXPECT_EQ(Soft(), soft + 360);
+    EXPECT_TRUE(slider.Panels()[2]->IsPulsing());
+    // The strip stays up while the picked zone pulses, then the game goes on to the main menu.
+    Seconds(1.9f);
+    EXPECT_FLOAT_EQ(footer.Object().GetComponent<CCanvasGroup>()->Alpha(), 1.0f);
+    Seconds(0.8f);
+    EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
+}
+
+TEST_F(CFooterVariantTest, AnAbandonedAdMultipliesNothingAndContinueStillPaysOnce)
+{
+    AdWatched = false;
+    auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant3>("3");
+    const int soft = Soft();
+    Click(footer.Multiplier().VideoButton());
+    EXPECT_FALSE(footer.Multiplier().Slider().IsRunning());
+    EXPECT_EQ(Soft(), soft);
+    EXPECT_TRUE(Success().MissionRewardHandler().HasUnclaimedReward());
+    Click(footer.ContinueButton());
+    Click(footer.ContinueButton());
+    EXPECT_EQ(Soft(), soft + 120);
+}
+
+TEST_F(CFooterVariantTest, TheGoldButtonRefreshesTheInterstitialBeforeItClaimsTheOffer)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::RewardedAdMultiplierOnMissionEnd] = "3";
+    auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant2>("2");
+    auto text = [&footer](const char* path) { return footer.Object().FindPath(path)->GetComponent<CUiComponentText>()->Text(); };
+    EXPECT_EQ(text("WatchAd/Label"), "300% " + Text("General.Reward"));
+    EXPECT_EQ(text("Percent"), "200% " + Text("General.Rewards"));
+    GiveGold(50);
+    const int soft = Soft();
+    Click(*footer.PriceButton().Object().GetComponent<CUiButton>());
+    EXPECT_EQ(Soft(), soft + 360);
+    EXPECT_EQ(Steps, (std::vector<std::string>{"refresh", "claim"}));
+    EXPECT_FALSE(Success().MissionRewardHandler().HasUnclaimedReward());
+}
+
+TEST_F(CFooterVariantTest, AGoldPressWithoutTheGoldLeavesThePointerSweeping)
+{
+    auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant3>("3");
+    const int soft = Soft();
+    ASSERT_TRUE(footer.Multiplier().PriceButton());
+    Click(*footer.Multiplier().PriceButton()->Object().GetComponent<CUiButton>());
+    EXPECT_TRUE(footer.Multiplier().Slider().IsRunning());
+    EXPECT_EQ(Soft(), soft);
+    // The shortage goes to the not-enough-currency menu, which this scene does not hold.
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("NotEnoughCurrency"), std::string::npos);
+    Errors.clear();
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
         CLanguageFiles::AddFolder(World.Resources, std::filesystem::path(ContentFolder()) / "texts");
         auto& atlas = App.Ui().Sprites();
         const std::string content = ContentFolder();
-        for (const char* sprite : {"panel", "button_amber", "button_green", "button_slate"})
+        for (const char* sprite : {"panel", "button_amber", "button_green", "button_slate", "button_red"})
         {
             atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
         }
@@ -67,7 +67,8 @@ protected:
         {
             atlas.AddFile(std::string("icons/") + icon, content + "/icons/" + icon + ".svg");
         }
-        for (const char* sprite : {"blood_edge", "broken_glass", "skull", "underline", "star", "build", "career_xp", "headshot"})
+        for (const char* sprite :
+             {"blood_edge", "broken_glass", "skull", "underline", "star", "build", "career_xp", "headshot", "ad", "pointer"})
         {
             atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg");
         }
@@ -86,6 +87,8 @@ protected:
         _services.Audio = &Audio;
         _services.Translation = &*CTranslation::Instance();
         _services.Remote = &Remote;
+        // The footers' gold buttons ask for the player; nothing here buys.
+        _services.User = &_user;
         _services.BindPlayer = [this](CContainer& container)
         {
             container.Bind<CMissionRewardHandlerDispatcher>().FromInstance(_rewards);
@@ -245,6 +248,29 @@ TEST_F(CResultShotsTest, EachRevealVariantDrawsWhole)
         Seconds(6.0f);
         ExpectTextsFit();
         Shot(std::string("mission_reveal_variant") + variant);
+        World.Manager().KillAllMenus();
+        Frames(1);
+    }
+}
+
+TEST_F(CResultShotsTest, EachMultiplierFooterDrawsWhole)
+{
+    using ServerData::CConsumableValueEntity;
+    using ServerData::EValueEntity;
+    auto results = std::make_shared<CMissionResultsData>();
+    results->BaseMissionRewards = {CConsumableValueEntity::CreateNew(EValueEntity::SoftCurrency, 1250),
+                                   CConsumableValueEntity::CreateNew(EValueEntity::HardCurrency, 25),
+                                   CConsumableValueEntity::CreateNew(EValueEntity::Star, 12)};
+    results->LongShotProgress = {CConsumableValueEntity::SoftCurrency(150), 3};
+    World.Results.Results = results;
+    Remote.Overrides[ERemoteConfigKey::RewardedAdMultiplierRequiredMission] = "0";
+    for (const char* footer : {"0", "1", "2", "3"})
+    {
+        Remote.Overrides[ERemoteConfigKey::MissionRewardMultiplierVariant] = footer;
+        End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Bosses);
+        Seconds(6.3f);
+        ExpectTextsFit();
+        Shot(std::string("mission_footer_variant") + footer);
         World.Manager().KillAllMenus();
         Frames(1);
     }

@@ -1,5 +1,6 @@
 #include "game/ui/missionresult/MissionResultInstall.h"
 
+#include "data/features/design/MissionRewardMultiplierConfig.h"
 #include "game/results/PlayerResultsDispatcher.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "platform/di/Container.h"
@@ -10,6 +11,8 @@ namespace Morvik
 void InstallMissionResult(Platform::CContainer& container)
 {
     container.Bind<CMissionResultsSource>().AsSingle();
+    // The multiplier strip of the success footers, shared by every result screen.
+    container.Bind<ServerData::CMissionRewardMultiplierConfig>().AsSingle();
 }
 
 void InstallMissionResultLink(Platform::CContainer& container)

@@ -28,6 +28,9 @@ void CMissionSuccessResultFooterContentBaseVariant::Setup(CMissionSuccessResultF
 {
     _parentContent = &footer;
     SetVisible(false);
+    // A hidden layout lies over the shown one: it must not take the taps meant for it.
+    Group().SetInteractable(false);
+    Group().SetBlocksRaycasts(false);
 }
 
 void CMissionSuccessResultFooterContentBaseVariant::Hide()

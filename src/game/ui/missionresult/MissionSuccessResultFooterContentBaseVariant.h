@@ -19,7 +19,7 @@ enum class EMissionRewardMultiplyMethod : int;
 /// One layout of the success footer, chosen per player by the remote configuration. It shows itself, hides, and
 /// passes the player's choice to the footer, once per showing.
 class CMissionSuccessResultFooterContentBaseVariant : public Platform::CComponent,
-                                                      public OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
+                                                      public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
 {
 public:
     /// Shows the panel fully or not at all.

@@ -8,6 +8,8 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 
+#include <cmath>
+
 namespace Morvik
 {
 
@@ -47,11 +49,11 @@ std::string ShortRewardValue(int value)
 {
     if (value >= 1'000'000)
     {
-        return Format("{0}M", FormatNumber(static_cast<float>(value) / 1'000'000.0f, "0.#"));
+        return Format("{0}M", ToText(std::floor(static_cast<float>(value) / 100'000.0f) / 10.0f));
     }
     if (value >= 10'000)
     {
-        return Format("{0}K", FormatNumber(static_cast<float>(value) / 1'000.0f, "0.#"));
+        return Format("{0}K", ToText(std::floor(static_cast<float>(value) / 100.0f) / 10.0f));
     }
     return std::to_string(value);
 }

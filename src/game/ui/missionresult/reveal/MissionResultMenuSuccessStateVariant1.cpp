@@ -10,7 +10,6 @@
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "game/player/User.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/results/PlayerResultsData.h"
@@ -80,14 +79,14 @@ void CMissionResultMenuSuccessStateVariant1::Inject(CEventSystem& eventSystem, I
                                                     IEventBus& eventBus, IGameLoader& gameLoader,
                                                     CMissionRewardHandlerDispatcher& missionRewardHandler,
                                                     IUnlockConditionManager* unlockConditionManager, IGameModeManager& gameModeManager,
-                                                    IRemoteConfig& remoteConfig, CUser* user)
+                                                    IRemoteConfig& remoteConfig, CUserPlayStyles* playStyles)
 {
     CBaseMissionResultMenuState::Inject(eventSystem, ctsProvider, audioManager, eventBus, gameLoader);
     _missionRewardHandler = &missionRewardHandler;
     _unlockConditionManager = unlockConditionManager;
     _gameModeManager = &gameModeManager;
     _remoteConfig = &remoteConfig;
-    _user = user;
+    _playStyles = playStyles;
 }
 
 void CMissionResultMenuSuccessStateVariant1::Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu)
@@ -121,7 +120,7 @@ void CMissionResultMenuSuccessStateVariant1::OnMenuOpenStart()
     ResolveSectionVisibility(GetMenuVariant());
     // The first request of a mission selects its play style and counts it, so it comes before the first-time test.
     const auto playStyle = ResultsProvider().GetPlayStyle();
-    const bool isNew = _user && _user->PlayStyles().IsFirstTimeObtained(playStyle);
+    const bool isNew = _playStyles && _playStyles->IsFirstTimeObtained(playStyle);
     _methodsManager->Repaint(playStyle, isNew);
     _methodsManager->PrepareForAnimation();
 }

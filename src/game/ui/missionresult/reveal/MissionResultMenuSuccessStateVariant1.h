@@ -26,7 +26,7 @@ class CMissionResultMenuSuccessStateVariant1;
 class CMissionResultsData;
 class CMissionRewardHandlerDispatcher;
 class CMissionSuccessResultFooterContent;
-class CUser;
+class CUserPlayStyles;
 class IGameModeManager;
 class IRemoteConfig;
 class IUnlockConditionManager;
@@ -79,7 +79,7 @@ public:
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IAudioManager& audioManager,
                 OrvaneEngine::IEventBus& eventBus, IGameLoader& gameLoader, CMissionRewardHandlerDispatcher& missionRewardHandler,
                 IUnlockConditionManager* unlockConditionManager, IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig,
-                CUser* user);
+                CUserPlayStyles* playStyles);
 
     EMissionResultMenuState Type() const override { return EMissionResultMenuState::SuccessVariant1; }
     void Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu) override;
@@ -134,7 +134,8 @@ private:
     IUnlockConditionManager* _unlockConditionManager = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
-    CUser* _user = nullptr;
+    /// The player's play-style counters.
+    CUserPlayStyles* _playStyles = nullptr;
     bool _showMethods = false;
     bool _showBonusAndTotal = false;
 

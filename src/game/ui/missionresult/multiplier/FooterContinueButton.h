@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/ui/graphics/UiGraphic.h"
+
+namespace OrvaneEngine
+{
+class ITranslation;
+}
+
+namespace Morvik
+{
+
+class IRemoteConfig;
+
+/// The continue button that the multiplier footers share, with the looks the remote button-layout test asks for:
+/// a text-only button, and in one layout a label that fades in late so the offer is seen first.
+struct SFooterContinueButton
+{
+    Platform::CRef<OrvaneEngine::CUiButton> ContinueButton;
+    Platform::CRef<Platform::CUiGraphic> ContinueButtonImage;
+    Platform::CRef<OrvaneEngine::CUiComponentText> ContinueButtonText;
+    float AbVariant1TextDelaySeconds = 1;
+    float AbVariant1TextFadeDuration = 0.5f;
+    float AbVariant1TextScale = 1.5f;
+    float AbVariant1TextOffsetY = -25;
+
+    /// Applies the remote layout once; the label follows the remote text test.
+    void ApplyLayout(const IRemoteConfig& remoteConfig) const;
+    void PaintLabel(const IRemoteConfig& remoteConfig, const OrvaneEngine::ITranslation& translation) const;
+    /// On every show: in the late-label layout the button waits for its label.
+    Platform::CTask<> PlayDelayedLabel(const IRemoteConfig& remoteConfig) const;
+
+    AUTHORED_FIELDS(SFooterContinueButton, ContinueButton, ContinueButtonImage, ContinueButtonText, AbVariant1TextDelaySeconds,
+                    AbVariant1TextFadeDuration, AbVariant1TextScale, AbVariant1TextOffsetY)
+};
+
+} // namespace Morvik
