@@ -153,6 +153,9 @@ CScene& CResultScene::Load(Platform::CSceneManager& scenes)
     CObject& menu = _loader.Instantiate(Include("missionresult/mission_result_menu"), Resources.TemplateScene(),
                                         &Resources.TemplateHolder(), "missionresult/mission_result_menu");
     Bundles.Add("missionresult/mission_result_menu", menu);
+    CObject& methods = _loader.Instantiate(Include("missionresult/methods_menu"), Resources.TemplateScene(), &Resources.TemplateHolder(),
+                                           "missionresult/methods_menu");
+    Bundles.Add("missionresult/methods_menu", methods);
     CScene& scene = scenes.Create("Base");
     auto& context = scene.CreateObject("SceneContext");
     context.AddComponent<CSceneContext>();
@@ -172,7 +175,8 @@ children:
       - type: Morvik::CMenuManager
         fields:
           defaultMenusParent: Canvas/Menus
-          menuReferences: [{id: 1, bundleLink: {assetPath: missionresult/mission_result_menu}}]
+          menuReferences: [{id: 1, bundleLink: {assetPath: missionresult/mission_result_menu}},
+                           {id: 53, bundleLink: {assetPath: missionresult/methods_menu}}]
 )",
                                   "Base"),
                         scene, nullptr, "Base");

@@ -30,6 +30,7 @@
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/methods/MethodsMenu.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant1.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant2.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant3.h"
@@ -500,6 +501,32 @@ TEST_F(CRevealTest, LockedPlayStylesOrTheVariantWithoutThemHideTheMethodSection)
         World.Manager().KillAllMenus();
         Frame();
     }
+}
+
+TEST_F(CRevealTest, TheInfoButtonListsEveryPlayStyleWithTheEarnedOnesDiscovered)
+{
+    Player.Get<CUserPlayStyles>().SelectAndRecord({ServerData::EPlayStyleId::Ranger});
+    EndWithVariant("2");
+    Seconds(6);
+    Click(*Reveal().Methods().Object().FindChild("Info")->GetComponent<CUiButton>());
+    Frame();
+    auto& menu = World.Find<CMethodsMenu>();
+    ASSERT_EQ(menu.Cards().size(), 9u);
+    for (const auto& card : menu.Cards())
+    {
+        EXPECT_EQ(card->IsShownDiscovered(), card->PlayStyle() == ServerData::EPlayStyleId::Ranger) << EnumName(card->PlayStyle());
+    }
+    // The cards fade in 0.15 s apart, 0.3 s each: the ninth starts at 1.2 s and all stand by 1.5 s.
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(menu.Cards().back()->RevealAlpha(), 0.0f);
+    EXPECT_GT(menu.Cards().front()->RevealAlpha(), 0.99f);
+    Seconds(0.45f);
+    EXPECT_FLOAT_EQ(menu.Cards().back()->RevealAlpha(), 1.0f);
+    // Its close button leaves the result as it was.
+    Click(*menu.Object().FindChild("Close")->GetComponent<CUiButton>());
+    Frames(2);
+    EXPECT_EQ(menu.State(), EMenuState::Closed);
+    EXPECT_EQ(World.Menu().State(), EMenuState::Opened);
 }
 
 TEST(CRevealSectionsTest, SectionStartsClampAtZeroAndTheEmptySlotSwingsDampen)

@@ -59,7 +59,7 @@ protected:
         CLanguageFiles::AddFolder(World.Resources, std::filesystem::path(ContentFolder()) / "texts");
         auto& atlas = App.Ui().Sprites();
         const std::string content = ContentFolder();
-        for (const char* sprite : {"panel", "button_amber", "button_green", "button_slate", "button_red"})
+        for (const char* sprite : {"panel", "button_amber", "button_green", "button_slate", "button_red", "button_blue"})
         {
             atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
         }

@@ -110,7 +110,15 @@ void CMissionResultMenu::OnMenuOpenStart()
 void CMissionResultMenu::OnMenuOpenEnd()
 {
     CMorvikMenu::OnMenuOpenEnd();
-    EventBus->Send(CSetFreezeStateSignal(true));
+    try
+    {
+        EventBus->Send(CSetFreezeStateSignal(true));
+    }
+    catch (const std::exception& error)
+    {
+        // A freeze that fails leaves the mission moving behind the screen, which still has to show its way on.
+        LogError("freezing the mission behind its result: {}", error.what());
+    }
     if (_isSuccessResult && _user && _user->ChestRoom().HasAllRequiredKeys())
     {
         OpenChestRoom().OwnedBy(*this).Forget();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardCard.h"
 
 #include <functional>
