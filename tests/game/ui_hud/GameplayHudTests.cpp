@@ -686,3 +686,39 @@ TEST_F(CGameplayHudTest, ThePauseMenusSessionLineNamesTheBuildTheServerAndItsIns
 }
 
 } // namespace HudTests
+
+namespace HudTests
+{
+
+TEST_F(CGameplayHudTest, BossAndSurvivalMissionsOpenWithTheBossBannerInstead)
+{
+    CompleteTutorialMission();
+    auto& banner = *Hud().Object().GetComponentInChildren<CMissionObjective>(true);
+    auto& boss = *Hud().Object().GetComponentInChildren<CBossObjectivePanel>(true);
+    // Without a boss wave the line under the skulls is the general one.
+    const std::tuple<ServerData::EMissionType, std::string, std::string> cases[] = {
+        {ServerData::EMissionType::Bosses, "<sprite name=\"ui/hud/skull\"> Eliminate the boss <sprite name=\"ui/hud/skull\">",
+         "He will not go down easily"},
+        {ServerData::EMissionType::Survive, "Mission objective", "Survive every wave"},
+    };
+    for (const auto& [type, title, subtitle] : cases)
+    {
+        LoadMode(EnterMission(type));
+        Player.Bus.Send(CLoadingScreenHiddenSignal{});
+        Seconds(1.2f);
+        EXPECT_FALSE(banner.IsPlaying());
+        EXPECT_TRUE(boss.IsVisible());
+        EXPECT_EQ(boss.Title(), title);
+        EXPECT_EQ(boss.Subtitle(), subtitle);
+        if (type == ServerData::EMissionType::Bosses)
+        {
+            ExpectTextsFit(Part("BossObjective"));
+            Shot("hud_boss_objective");
+        }
+        Seconds(3.0f);
+        EXPECT_FALSE(boss.IsVisible());
+        DeactivateMode();
+    }
+}
+
+} // namespace HudTests

@@ -304,15 +304,27 @@ children:
 
 std::shared_ptr<CGamePlayMode> CHudTest::EnterMission(bool duel)
 {
+    return EnterMission(duel ? ServerData::EMissionType::Duel : ServerData::EMissionType::Normal);
+}
+
+std::shared_ptr<CGamePlayMode> CHudTest::EnterMission(ServerData::EMissionType type)
+{
     const auto* chapter = Campaign().Chapters().front();
     const auto& set = chapter->GetChapterMissionsConfig(0);
     const ServerData::CMissionConfig* first = chapter->GetCampaignMissions(0).front();
     std::shared_ptr<const ServerData::CMissionConfig> mission;
+    const bool duel = type == ServerData::EMissionType::Duel;
     if (duel)
     {
         const auto& id = first->GetMissionId(0);
         mission = std::make_shared<ServerData::CDuelMissionConfig>(*chapter, set, 0, 0, id.Id(), id.VariantId(), ServerData::EMissionIcon{},
                                                                    ServerData::EMissionPoster{});
+    }
+    else if (type != ServerData::EMissionType::Normal)
+    {
+        const auto& id = first->GetMissionId(0);
+        mission = std::make_shared<ServerData::CMissionConfig>(*chapter, set, 0, 0, id.Id(), type, id.VariantId(),
+                                                               ServerData::EMissionIcon{}, ServerData::EMissionPoster{});
     }
     else
     {

@@ -183,6 +183,7 @@ protected:
 
     /// A gameplay mode of the first campaign mission, or of a duel or a mission of the given type.
     std::shared_ptr<CGamePlayMode> EnterMission(bool duel = false);
+    std::shared_ptr<CGamePlayMode> EnterMission(ServerData::EMissionType type);
     void LoadMode(std::shared_ptr<IGameModeData> mode);
     void DeactivateMode();
     /// Marks the first tutorial mission as played.
