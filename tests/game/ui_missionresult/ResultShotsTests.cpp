@@ -9,6 +9,7 @@
 #include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
+#include "engine/widgets/UiButton.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/mission/EMissionFailedType.h"
@@ -19,6 +20,7 @@
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
+#include "game/ui/missionresult/reveal/MissionResultMenuSuccessStateVariant1.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
@@ -154,11 +156,16 @@ protected:
     /// Every visible text fits its box and came from the language file.
     void ExpectTextsFit()
     {
-        for (auto* text : World.Menu().Object().GetComponentsInChildren<CUiText>(false))
+        for (auto* root : World.Scene->Roots())
         {
-            EXPECT_FALSE(text->IsClipped()) << text->Object().Name() << ": " << text->Text();
-            EXPECT_EQ(text->Text().find("MissionResult."), std::string::npos) << text->Text();
-            EXPECT_EQ(text->Text().find("MissionFailed."), std::string::npos) << text->Text();
+            for (auto* text : root->GetComponentsInChildren<CUiText>(false))
+            {
+                EXPECT_FALSE(text->IsClipped()) << text->Object().Name() << ": " << text->Text();
+                for (const char* prefix : {"MissionResult.", "MissionFailed.", "Method.", "MethodsMenu.", "Mission.Bonus."})
+                {
+                    EXPECT_EQ(text->Text().find(prefix), std::string::npos) << text->Text();
+                }
+            }
         }
     }
     void End(EMissionResultType result, EMissionFailedType failed, ServerData::EMissionType type)
@@ -248,6 +255,17 @@ TEST_F(CResultShotsTest, EachRevealVariantDrawsWhole)
         Seconds(6.0f);
         ExpectTextsFit();
         Shot(std::string("mission_reveal_variant") + variant);
+        if (std::string(variant) == "2")
+        {
+            // The list of every play style, over the result.
+            auto& info =
+                *World.Find<CMissionResultMenuSuccessStateVariant1>().Methods().Object().FindChild("Info")->GetComponent<CUiButton>();
+            SPointerEventData data;
+            info.OnPointerClick(data);
+            Seconds(1.6f);
+            ExpectTextsFit();
+            Shot("methods_menu");
+        }
         World.Manager().KillAllMenus();
         Frames(1);
     }
