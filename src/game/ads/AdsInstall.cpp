@@ -11,6 +11,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/InterstitialAdsHandler.h"
 #include "game/modes/GameModeManager.h"
+#include "game/player/UserProvider.h"
+#include "game/player/purchases/SkipItsManager.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/RemoteConfig.h"
 #include "platform/di/Container.h"
@@ -57,6 +59,18 @@ void InstallAdsBaseScene(Platform::CContainer& container, Platform::CScene& scen
     Tessaro::CAdTooltipsInstaller::InstallAdTooltips(container);
     container.Bind<Tessaro::CUiAdProcessingOverlay>().To<Tessaro::CUiAdProcessingOverlay>().AsSingle().NonLazy();
     container.Bind<CInterstitialAdsHandler>().To<CInterstitialAdsHandler>().AsSingle().NonLazy();
+    // Every ad request first asks whether a skip-it covers it.
+    container.Bind<CSkipItsManager>()
+        .FromFactory(
+            [](Platform::CContainer& c)
+            {
+                auto manager = std::make_unique<CSkipItsManager>(c.Resolve<CConnectionStatusProvider>(), c.Resolve<IRemoteConfig>(),
+                                                                 c.Resolve<OrvaneEngine::IEventBus>(), c.Resolve<CUserProvider>());
+                manager->Initialize();
+                return manager;
+            })
+        .AsSingle()
+        .NonLazy();
 }
 
 } // namespace Morvik

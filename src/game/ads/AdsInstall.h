@@ -15,7 +15,7 @@ namespace Morvik
 void InstallAds(Platform::CContainer& container);
 
 /// Base scene: the ad layer over the menus (placeholder screen and tooltip), the ad tooltips, the waiting screen
-/// while an ad plays, and the interstitial handler.
+/// while an ad plays, the interstitial handler, and the skip-its that stand in for ads.
 void InstallAdsBaseScene(Platform::CContainer& container, Platform::CScene& scene);
 
 } // namespace Morvik

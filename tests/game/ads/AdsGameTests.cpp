@@ -250,8 +250,6 @@ protected:
                     Errors.emplace_back(line);
                 }
             });
-        // Nothing here takes a skip-it.
-        Bus.AddTaskHandler<CTrySkipAdRequest, CTrySkipAdResponse>([this](const CTrySkipAdRequest&) { return CTrySkipAdResponse(SkipIts); });
         CObject& layout =
             _loader.Instantiate(Include("ads/ads_canvas"), Resources.TemplateScene(), &Resources.TemplateHolder(), "ads_canvas");
         Bundles.Add(CAdsCanvas::LayoutPath, layout);
@@ -392,7 +390,6 @@ protected:
     CWaitingScreen Waiting;
     CLogger Logger;
     CScene* Scene = nullptr;
-    bool SkipIts = false;
     std::vector<std::string> Errors;
 
 private:
@@ -516,7 +513,9 @@ TEST_F(CAdsGameTest, AFailingNetworkAndASkipItAreHandled)
     EXPECT_EQ(empty, false);
     EXPECT_FALSE(Screen().ActiveSelf());
 
-    SkipIts = true;
+    // The game's skip-its answer no while the player owns none; one that owns a skip-it is answered yes.
+    Bus.ClearTask<CTrySkipAdRequest>();
+    Bus.AddTaskHandler<CTrySkipAdRequest, CTrySkipAdResponse>([](const CTrySkipAdRequest&) { return CTrySkipAdResponse(true); });
     std::optional<bool> skipped;
     Ask(ServerData::EAdPlacement::MissionResultMultiplier, Tessaro::EAdUnit::Rewarded, &skipped).Forget();
     EXPECT_EQ(skipped, true) << "a skip-it stands in for the ad";
