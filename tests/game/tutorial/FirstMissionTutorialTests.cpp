@@ -1,11 +1,15 @@
 #include "TutorialFixture.h"
 
 #include "engine/menus/MenuSignals.h"
+#include "game/bullets/SortedRaycastHits.h"
+#include "game/characters/CharacterBodyPart.h"
+#include "game/messages/GameplayRequests.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/tutorial/ITutorialProcess.h"
 #include "game/tutorial/processes/FirstMissionTutorialProcess.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
+#include "platform/physics/BoxCollider.h"
 
 using namespace Morvik;
 using namespace TutorialTests;
@@ -170,4 +174,71 @@ TEST_F(CFirstMissionTutorialTest, ThePlayersOwnLoadsDoNotCancelItAndACompletedTu
     Player.Bus.Send(CGameModeLoadedSignal(Modes.Current));
     EXPECT_TRUE(Started.empty());
     EXPECT_EQ(Manager().CurrentProcess(), nullptr);
+}
+
+TEST_F(CFirstMissionTutorialTest, AFollowUpOwedWhileTheScreenIsBusyIsEvaluatedWhenAMenuClosesAndALoadDropsIt)
+{
+    LoadMission();
+    EXPECT_EQ(Manager().PendingTriggers(), 1u) << "the served trigger is remembered for the follow-up";
+    PlayToFirstDrag();
+    // The main menu without its map tab on screen is no place for the next tutorial.
+    Modes.Current = std::make_shared<CMainMenuGameMode>();
+    SendAndStep(CMissionEndSignal(EMissionResultType{}, EMissionFailedType{}));
+    ASSERT_TRUE(TutorialDone());
+    Step();
+    EXPECT_TRUE(Manager().IsFollowUpEvaluationPending());
+    EXPECT_EQ(Manager().PendingTriggers(), 1u);
+
+    EnterMission();
+    Player.Bus.Send(OrvaneEngine::CMenuCloseEndSignal(static_cast<int>(EMenuId::PauseMenu)));
+    Step();
+    EXPECT_FALSE(Manager().IsFollowUpEvaluationPending());
+    EXPECT_EQ(Manager().PendingTriggers(), 0u) << "replayed: no tutorial can start on it any more";
+    EXPECT_EQ(Started.size(), 1u);
+
+    Modes.Current = std::make_shared<CMainMenuGameMode>();
+    Player.Bus.Send(CTutorialCompletedSignal(ServerData::ETutorialType::Duel));
+    EXPECT_TRUE(Manager().IsFollowUpEvaluationPending());
+    Player.Bus.Send(CGameModeLoadStartedSignal(std::make_shared<CMainMenuGameMode>()));
+    EXPECT_FALSE(Manager().IsFollowUpEvaluationPending());
+}
+
+TEST_F(CFirstMissionTutorialTest, TheShootNowFlashFollowsTheAimOnlyOntoAPersonAndOnlyEveryFifthFrame)
+{
+    auto& wall = Scene.CreateObject("Wall").AddComponent<Platform::CBoxCollider>();
+    auto& truck = Scene.CreateObject("Truck");
+    auto& truckCollider = truck.AddComponent<Platform::CBoxCollider>();
+    auto& chest = Scene.CreateObject("Chest");
+    auto& chestCollider = chest.AddComponent<Platform::CBoxCollider>();
+    chest.AddComponent<CCharacterBodyPart>();
+    std::vector<Platform::SRaycastHit> buffer(2);
+    CSortedRaycastHits hits(buffer);
+    Player.Bus.AddTaskHandler<CGetShootRaycastsRequest, CGetShootRaycastsResponse>([&hits](const CGetShootRaycastsRequest&)
+                                                                                   { return CGetShootRaycastsResponse(hits); });
+    LoadMission();
+    PlayToFirstDrag();
+    auto& process = dynamic_cast<CFirstMissionTutorialProcess&>(*Manager().CurrentProcess());
+    struct SCase
+    {
+        Platform::CCollider* Near;
+        Platform::CCollider* Far;
+        bool Flashes;
+    };
+    for (SCase test : {SCase{&wall, &truckCollider, false}, SCase{&wall, &chestCollider, true}, SCase{&chestCollider, &wall, true}})
+    {
+        buffer[0] = {.Collider = Platform::CRef<Platform::CCollider>(*test.Near), .Distance = 10};
+        buffer[1] = {.Collider = Platform::CRef<Platform::CCollider>(*test.Far), .Distance = 20};
+        hits.UpdateSort(2);
+        Helpers.clear();
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            process.Tick();
+            Step();
+        }
+        EXPECT_EQ(Helpers.size(), test.Flashes ? 2u : 0u) << test.Near->Object().Name() << ", " << test.Far->Object().Name();
+        for (const auto& helper : Helpers)
+        {
+            EXPECT_EQ(helper.State, ETutorialShootHelperState::ShootNow);
+        }
+    }
 }
