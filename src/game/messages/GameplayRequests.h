@@ -243,4 +243,20 @@ struct CPlayerHealthRestoreRequest
 {
 };
 
+/// How the duel's opponent has done so far: its kills due by now, and how many of them were headshots.
+struct CGetOpponentResultRequest
+{
+};
+
+struct CGetOpponentResultResponse
+{
+    CGetOpponentResultResponse(int countAgentsKilled, int countHeadshotAgentsKilled)
+        : CountAgentsKilled(countAgentsKilled), CountHeadshotAgentsKilled(countHeadshotAgentsKilled)
+    {
+    }
+
+    int CountAgentsKilled;
+    int CountHeadshotAgentsKilled;
+};
+
 } // namespace Morvik

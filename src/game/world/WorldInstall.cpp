@@ -5,6 +5,8 @@
 #include "game/impacts/ImpactCollection.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/MissionBundleConverter.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
 #include "game/pools/ItemTemplatePool.h"
 #include "game/pools/SnipePooledCollectionsLoader.h"
 #include "game/ragdolls/Ragdoll.h"

@@ -1,5 +1,6 @@
 #include "MissionWorld.h"
 #include "data/campaign/ChapterMissionsConfig.h"
+#include "data/features/characters/CharactersConfigBase.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -38,7 +39,8 @@ protected:
 
     MorvikTest::CMissionWorld World;
     CWeaponPropagationHelper Propagation;
-    CDuelModeHandler Duel;
+    ServerData::CCharactersConfigBase Characters;
+    CDuelModeHandler Duel{World.Player.Bus, Characters, World.Modes, User()};
     CMissionEndHandler Handler{World.Config, World.Cts, World.Player.Bus, User(), Propagation};
     std::vector<std::pair<EMissionResultType, EMissionFailedType>> Ends;
 };
@@ -107,7 +109,7 @@ TEST_F(CEndRulesTest, InADuelDeathsRestoreHealthAndNothingEnds)
 {
     int restores = 0;
     World.Player.Bus.AddTaskHandler<CPlayerHealthRestoreRequest>([&](const CPlayerHealthRestoreRequest&) { ++restores; });
-    Duel.SetActive(true);
+    World.Player.Bus.ProcessTask(CStartDuelRequest());
     Send(CPlayerDeathSignal());
     Send(CPlayerDeathSignal());
     EXPECT_EQ(restores, 2);

@@ -1,3 +1,4 @@
+#include "data/features/characters/CharactersConfigBase.h"
 #include "data/values/ETutorialType.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/hits/HitInfo.h"
@@ -5,6 +6,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/world/PlayerHealth.h"
 #include "support/game/PlayerWorld.h"
@@ -15,6 +17,15 @@ using namespace Morvik;
 
 namespace
 {
+
+class CNoModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode) const override { return false; }
+
+    std::shared_ptr<IGameModeData> Current;
+};
 
 class CPlayerHealthTest : public testing::Test
 {
@@ -45,7 +56,9 @@ protected:
     }
 
     MorvikTest::CPlayerWorld World;
-    CDuelModeHandler Duel;
+    ServerData::CCharactersConfigBase Characters;
+    CNoModes Modes;
+    CDuelModeHandler Duel{World.Bus, Characters, Modes, World.Get<CUser>()};
     std::vector<std::pair<float, bool>> Bar;
     std::vector<float> Changes;
     int Indicators = 0;
@@ -77,7 +90,8 @@ TEST_F(CPlayerHealthTest, AHitPastZeroKillsOnceAHitAndLeavingAModeRefillsQuietly
 TEST_F(CPlayerHealthTest, InADuelThePlayerIsRefilledInsteadOfDying)
 {
     CompleteTutorialMission();
-    Duel.SetActive(true);
+    World.Bus.AddTaskHandler<CDuelPointsChangedRequest>([](const CDuelPointsChangedRequest&) {});
+    World.Bus.ProcessTask(CStartDuelRequest());
     Health().Hit(Shot(200));
     EXPECT_EQ(Deaths, 0);
     EXPECT_EQ(Bar, (std::vector<std::pair<float, bool>>{{0.0f, true}, {150.0f, false}}));

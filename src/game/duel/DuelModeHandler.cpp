@@ -1,0 +1,118 @@
+#include "game/duel/DuelModeHandler.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/mission/GameModeQueries.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "platform/math/Math.h"
+
+namespace Morvik
+{
+
+CDuelModeHandler::CDuelModeHandler(OrvaneEngine::IEventBus& eventBus, const ServerData::CCharactersConfigBase& characters,
+                                   IGameModeManager& gameModeManager, CUser& user)
+    : _eventBus(eventBus), _gameModeManager(gameModeManager), _user(user), _player(characters), _opponent(characters)
+{
+    _eventBus.AddTaskHandler(this, &CDuelModeHandler::OnStartDuel);
+    _eventBus.AddTaskHandler(this, &CDuelModeHandler::OnGetOpponentResult);
+    _eventBus.Subscribe(this, &CDuelModeHandler::OnGameModeDeactivated);
+    _eventBus.Subscribe(this, &CDuelModeHandler::OnPlayerHealthChanged);
+    _eventBus.Subscribe(this, &CDuelModeHandler::OnTargetHit);
+    _eventBus.Subscribe(this, &CDuelModeHandler::OnGameTimeTick);
+}
+
+void CDuelModeHandler::Setup()
+{
+    _player.Setup();
+    std::vector<CDuelAction> actions;
+    if (auto mode = _gameModeManager.GetGameModeData<CGamePlayMode>(); mode && mode->DuelMatch())
+    {
+        actions = mode->DuelMatch()->Participant.Actions;
+    }
+    _opponent.Setup(std::move(actions));
+    _remainingTime = DuelSeconds;
+    _isSetUp = true;
+}
+
+void CDuelModeHandler::OnStartDuel(const CStartDuelRequest& /*request*/)
+{
+    _isActive = true;
+}
+
+EMissionResult CDuelModeHandler::GetMissionResult() const
+{
+    const int player = _player.CurrentPoints();
+    const int opponent = _opponent.CurrentPoints();
+    if (player < opponent)
+    {
+        return EMissionResult::Lose;
+    }
+    return player > opponent ? EMissionResult::Win : EMissionResult::Draw;
+}
+
+void CDuelModeHandler::OnGameTimeTick(const CGameTimeTickSignal& signal)
+{
+    // The clock stops once it has run below zero; the mission end handler ends the duel at its first tick at zero.
+    if (!_isActive || !_isSetUp || _remainingTime < 0.0f)
+    {
+        return;
+    }
+    _remainingTime -= signal.DeltaTime;
+    const auto milliseconds = Platform::CheckedCast<std::int64_t>((DuelSeconds - _remainingTime) * 1000.0f);
+    _player.SetDuelTime(milliseconds);
+    if (_opponent.DuelTimeTick(milliseconds))
+    {
+        SendPoints(_opponent.CurrentPoints(), false);
+    }
+    _eventBus.Send(CDuelTimeTickSignal(_remainingTime));
+}
+
+void CDuelModeHandler::OnTargetHit(const CTargetHitSignal& signal)
+{
+    // Only a kill counts, however it came: a bullet, a blast or a burn.
+    if (!_isActive || signal.CurrentState != EAgentState::Dead)
+    {
+        return;
+    }
+    SendPoints(_player.OnEnemyKilled(signal.CharacterId, signal.HitPart), true);
+}
+
+void CDuelModeHandler::OnPlayerHealthChanged(const CPlayerHealthChangedSignal& signal)
+{
+    if (!_isActive || signal.Health > 0.0f)
+    {
+        return;
+    }
+    SendPoints(_player.OnPlayerDeath(), true);
+}
+
+void CDuelModeHandler::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
+{
+    if (!_isActive || !GameModeQueries::IsGamePlay(signal.GameMode.get()))
+    {
+        return;
+    }
+    _isActive = false;
+    _isSetUp = false;
+    _player.Dispose();
+    _opponent.Dispose();
+    _user.GlobalVariables().IncrementValue(ServerData::EGlobalVariable::DuelPlayCount);
+}
+
+CGetOpponentResultResponse CDuelModeHandler::OnGetOpponentResult(const CGetOpponentResultRequest& /*request*/)
+{
+    const auto [kills, headshots] = _opponent.GetResult();
+    return CGetOpponentResultResponse(kills, headshots);
+}
+
+void CDuelModeHandler::SendPoints(int points, bool isPlayerPoints)
+{
+    _eventBus.ProcessTask(CDuelPointsChangedRequest(points, isPlayerPoints));
+}
+
+} // namespace Morvik

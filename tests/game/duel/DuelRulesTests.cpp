@@ -1,0 +1,166 @@
+#include "data/features/characters/CharactersConfigBase.h"
+#include "engine/events/RootEventBus.h"
+#include "game/duel/DuelModeHandler.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "support/game/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using ServerData::EBodyPart;
+using ServerData::ECharacterId;
+using ServerData::EDuelActionType;
+
+namespace
+{
+
+class CDuelModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current;
+};
+
+/// A duel against a recorded opponent, with one character worth 15 duel points.
+class CDuelRulesTest : public testing::Test
+{
+protected:
+    CDuelRulesTest()
+    {
+        World.Start();
+        Characters.AddCharacter(ECharacterId::InsurgentBasic, {ServerData::ECharacterModelId::InsurgentBasic}, 1, 1, 0, 0, 0, 0, 0, 1, 0,
+                                15);
+        World.Bus.AddTaskHandler<CDuelPointsChangedRequest>([this](const CDuelPointsChangedRequest& request)
+                                                            { Shown.emplace_back(request.DuelPoints, request.IsPlayerPoints); });
+        World.Bus.Subscribe<CDuelTimeTickSignal>([this](const CDuelTimeTickSignal& signal) { Remaining = signal.RemainingTime; });
+    }
+
+    void Play(std::vector<CDuelAction> opponent)
+    {
+        CGamePlayMode::SData data;
+        data.DuelMatch = std::make_shared<CDuelMatch>(CDuelParticipant(std::move(opponent)));
+        Modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+        Duel.Setup();
+        World.Bus.ProcessTask(CStartDuelRequest());
+    }
+    void Tick(int ticks = 1)
+    {
+        for (int i = 0; i < ticks; ++i)
+        {
+            World.Bus.Send(CGameTimeTickSignal(1.0f / 60.0f, 0));
+        }
+    }
+    void Kill(EBodyPart part)
+    {
+        CTargetHitSignal hit;
+        hit.CharacterId = ECharacterId::InsurgentBasic;
+        hit.HitPart = part;
+        hit.CurrentState = EAgentState::Dead;
+        World.Bus.Send(hit);
+    }
+
+    MorvikTest::CPlayerWorld World;
+    ServerData::CCharactersConfigBase Characters;
+    CDuelModes Modes;
+    CDuelModeHandler Duel{World.Bus, Characters, Modes, World.Get<CUser>()};
+    std::vector<std::pair<int, bool>> Shown;
+    float Remaining = -1;
+};
+
+TEST_F(CDuelRulesTest, KillsScoreTheirPointsTwiceForTheHeadAndADeathCostsTenButNeverBelowNothing)
+{
+    Play({});
+    Kill(EBodyPart::Head);
+    EXPECT_EQ(Duel.CountPlayerPoints(), 30);
+    Kill(EBodyPart::UpperBody);
+    EXPECT_EQ(Duel.CountPlayerPoints(), 45);
+    World.Bus.Send(CPlayerHealthChangedSignal(0, true));
+    EXPECT_EQ(Duel.CountPlayerPoints(), 35);
+    // A hit that does not kill counts nothing.
+    CTargetHitSignal wound;
+    wound.CharacterId = ECharacterId::InsurgentBasic;
+    wound.CurrentState = EAgentState::AlertWaiting;
+    World.Bus.Send(wound);
+    EXPECT_EQ(Shown, (std::vector<std::pair<int, bool>>{{30, true}, {45, true}, {35, true}}));
+    ASSERT_EQ(Duel.PlayerRecord().Actions().size(), 3u);
+    EXPECT_EQ(Duel.PlayerRecord().Actions()[2].ActionType, EDuelActionType::PlayerDied);
+
+    Play({});
+    Kill(EBodyPart::LeftFoot);
+    EXPECT_EQ(Duel.CountPlayerPoints(), 15);
+    World.Bus.Send(CPlayerHealthChangedSignal(0, true));
+    World.Bus.Send(CPlayerHealthChangedSignal(0, true));
+    EXPECT_EQ(Duel.CountPlayerPoints(), 0);
+}
+
+TEST_F(CDuelRulesTest, TheOpponentReplaysOneActionATickOnTheDuelsClockAndTheHigherScoreWins)
+{
+    // Two kills at the same moment, then a death: replayed on consecutive ticks once their time has come.
+    Play({CDuelAction(90, ECharacterId::InsurgentBasic, EBodyPart::Head),
+          CDuelAction(90, ECharacterId::InsurgentBasic, EBodyPart::UpperBody), CDuelAction(140, EDuelActionType::PlayerDied)});
+    Tick(5);
+    EXPECT_EQ(Duel.CountOpponentPoints(), 0);
+    Tick(1);
+    EXPECT_EQ(Duel.CountOpponentPoints(), 30);
+    Tick(1);
+    EXPECT_EQ(Duel.CountOpponentPoints(), 45);
+    Tick(1);
+    EXPECT_EQ(Duel.CountOpponentPoints(), 45) << "the death is not due until 140 ms";
+    Tick(2);
+    EXPECT_EQ(Duel.CountOpponentPoints(), 35);
+    const auto result = World.Bus.ProcessTask<CGetOpponentResultRequest, CGetOpponentResultResponse>(CGetOpponentResultRequest());
+    EXPECT_EQ(result->CountAgentsKilled, 2);
+    EXPECT_EQ(result->CountHeadshotAgentsKilled, 1);
+    EXPECT_EQ(Duel.GetMissionResult(), EMissionResult::Lose);
+    Kill(EBodyPart::Head);
+    EXPECT_EQ(Duel.GetMissionResult(), EMissionResult::Lose);
+    Kill(EBodyPart::RightHand);
+    EXPECT_EQ(Duel.GetMissionResult(), EMissionResult::Win);
+    World.Bus.Send(CPlayerHealthChangedSignal(0, true));
+    EXPECT_EQ(Duel.GetMissionResult(), EMissionResult::Draw) << "35 against 35";
+    EXPECT_NEAR(Remaining, 60.0f - 10.0f / 60.0f, 1e-3f);
+}
+
+TEST_F(CDuelRulesTest, NothingCountsBeforeTheStartAndTheClockStopsOnceItHasRunOut)
+{
+    CGamePlayMode::SData data;
+    Modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+    Duel.Setup();
+    Kill(EBodyPart::Head);
+    Tick(3);
+    EXPECT_EQ(Duel.CountPlayerPoints(), 0);
+    EXPECT_FALSE(Duel.IsActive());
+    EXPECT_LT(Remaining, 0) << "no clock before the start";
+    World.Bus.ProcessTask(CStartDuelRequest());
+    Tick(60 * 61);
+    EXPECT_LT(Duel.RemainingTime(), 0.0f);
+    const float stopped = Duel.RemainingTime();
+    Tick(10);
+    EXPECT_EQ(Duel.RemainingTime(), stopped);
+}
+
+TEST_F(CDuelRulesTest, LeavingTheDuelClearsItAndCountsThePlay)
+{
+    Play({CDuelAction(10, EDuelActionType::PlayerDied)});
+    Kill(EBodyPart::Head);
+    auto& plays = World.Get<CUser>().GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::DuelPlayCount);
+    const auto before = plays.LongValue();
+    World.Bus.Send(CGameModeDeactivatedSignal(Modes.Current, EGameMode::MainMenu));
+    EXPECT_FALSE(Duel.IsActive());
+    EXPECT_EQ(Duel.CountPlayerPoints(), 0);
+    EXPECT_TRUE(Duel.PlayerRecord().Actions().empty());
+    EXPECT_EQ(plays.LongValue(), before + 1);
+    // A death in the next campaign mission leaves the record alone.
+    World.Bus.Send(CPlayerHealthChangedSignal(0, true));
+    EXPECT_TRUE(Duel.PlayerRecord().Actions().empty());
+}
+
+} // namespace
