@@ -15,6 +15,7 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/gameplay/BossObjectivePanel.h"
@@ -719,6 +720,37 @@ TEST_F(CGameplayHudTest, BossAndSurvivalMissionsOpenWithTheBossBannerInstead)
         EXPECT_FALSE(boss.IsVisible());
         DeactivateMode();
     }
+}
+
+} // namespace HudTests
+
+namespace HudTests
+{
+
+TEST_F(CGameplayHudTest, TheKillCamerasSkipButtonComesOnceTheShippedLevelOfMissionsIsWon)
+{
+    // As the shipped remote configuration has it: from the first won mission on.
+    Player.Remote.Overrides[ERemoteConfigKey::SkipBulletTimeUnlockLevel] = "1";
+    auto& skip = *Hud().Object().GetComponentInChildren<CSkipBulletTimePanel>(true);
+    StartMission();
+    Player.Bus.Send(CBulletTimeSignal(true));
+    EXPECT_FALSE(skip.IsVisible());
+    Player.Bus.Send(CBulletTimeSignal(false));
+    DeactivateMode();
+
+    auto& campaign = Player.Get<CUserPlayModes>().GetCampaign();
+    const auto& first = campaign.GetCurrentChapter()->GetCampaignMissions().front();
+    campaign.CompleteMission(ServerData::EChapterId::Chapter1, first->Type(), first->Index());
+    StartMission();
+    Player.Bus.Send(CBulletTimeSignal(true));
+    EXPECT_TRUE(skip.IsVisible());
+    bool skipped = false;
+    Player.Bus.AddTaskHandler<CSkipBulletTimeRequest>([&](const CSkipBulletTimeRequest&) { skipped = true; });
+    Frames(2);
+    Tap(WindowCentre(Part("SkipBulletTime")));
+    EXPECT_TRUE(skipped);
+    Player.Bus.Send(CBulletTimeSignal(false));
+    EXPECT_FALSE(skip.IsVisible());
 }
 
 } // namespace HudTests

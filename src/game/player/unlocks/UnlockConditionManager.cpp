@@ -17,6 +17,9 @@ bool CUnlockConditionManager::IsUnlocked(EUnlockConditionId id) const
     case EUnlockConditionId::MethodsUnlock:
         key = ERemoteConfigKey::PlaystyleMethodsUnlockLevel;
         break;
+    case EUnlockConditionId::SkipBulletTimeUnlock:
+        key = ERemoteConfigKey::SkipBulletTimeUnlockLevel;
+        break;
     default:
         return false;
     }
