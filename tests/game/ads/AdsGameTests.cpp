@@ -407,18 +407,18 @@ TEST_F(CAdsGameTest, ARewardedAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot)
     EXPECT_TRUE(Audio.Muted);
     EXPECT_TRUE(Waiting.Shown);
     EXPECT_TRUE(Project().Resolve<Tessaro::IAdsManager>().IsPlaying());
-    EXPECT_FALSE(Screen().FindPath("Continue")->ActiveSelf());
+    EXPECT_FALSE(Screen().FindPath("AdContinue")->ActiveSelf());
     Seconds(3);
     ExpectTextsFit();
     Shot("ad_rewarded_playing");
     Seconds(13);
     EXPECT_FALSE(watched) << "the reward is paid as the player leaves the ad";
     EXPECT_TRUE(Audio.Muted);
-    EXPECT_TRUE(Screen().FindPath("Continue")->ActiveSelf());
-    EXPECT_FALSE(Screen().FindPath("Close")->ActiveSelf());
+    EXPECT_TRUE(Screen().FindPath("AdContinue")->ActiveSelf());
+    EXPECT_FALSE(Screen().FindPath("AdClose")->ActiveSelf());
     ExpectTextsFit();
     Shot("ad_rewarded_finished");
-    Tap("Screen/Continue");
+    Tap("Screen/AdContinue");
     Frames(4);
     EXPECT_EQ(watched, true);
     EXPECT_FALSE(Screen().ActiveSelf());
@@ -430,7 +430,7 @@ TEST_F(CAdsGameTest, ARewardedAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot)
     std::optional<bool> abandoned;
     Ask(ServerData::EAdPlacement::MissionResultMultiplier, Tessaro::EAdUnit::Rewarded, &abandoned).Forget();
     Seconds(4);
-    Tap("Screen/Close");
+    Tap("Screen/AdClose");
     Frames(4);
     EXPECT_EQ(abandoned, false);
     EXPECT_FALSE(Screen().ActiveSelf());
@@ -466,7 +466,7 @@ TEST_F(CAdsGameTest, OnlyTheInterstitialsThePolicyAllowsReachTheScreen)
     Seconds(1);
     ExpectTextsFit();
     Shot("ad_interstitial");
-    Tap("Screen/Close");
+    Tap("Screen/AdClose");
     Frames(4);
     EXPECT_EQ(wheel, true) << "a closed interstitial counts";
     EXPECT_EQ(handler.CountShownAds, 1);
@@ -480,7 +480,7 @@ TEST_F(CAdsGameTest, OnlyTheInterstitialsThePolicyAllowsReachTheScreen)
     Frames(2);
     ASSERT_TRUE(Screen().ActiveSelf());
     Seconds(6);
-    Tap("Screen/Continue");
+    Tap("Screen/AdContinue");
     Frames(4);
     EXPECT_EQ(fallback, true);
 
