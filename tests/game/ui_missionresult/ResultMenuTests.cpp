@@ -24,6 +24,7 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/missionresult/MissionCircleProgress.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
 #include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"
@@ -315,6 +316,34 @@ TEST_F(CSuccessTest, AWonMissionCountsItsTotalsUpAndBooksThemOnceOnContinue)
     EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
     EXPECT_EQ(World.Menu().State(), EMenuState::Closed);
     EXPECT_EQ(Soft(), before + 120);
+}
+
+TEST_F(CSuccessTest, TheStatisticRingsLightTheirShareOfCellsInTheColourOfHowFullTheyAre)
+{
+    auto& results = static_cast<CMissionResultsData&>(*World.Results.Results);
+    results.CountAgentsKilled = 6;
+    results.TotalCountAgents = 6;
+    results.Accuracy = 0.625f;
+    results.HeadshotAccuracy = 0.0f;
+    EndMission(EMissionResultType::Success, EMissionFailedType::None);
+    Seconds(3.5f);
+    auto circle = [this](const char* name) -> CMissionCircleProgress&
+    { return *Success().Object().FindPath(std::string("Table/Stats/") + name)->GetComponent<CMissionCircleProgress>(); };
+    struct SCase
+    {
+        const char* Circle;
+        int Lit;
+        const char* Text;
+        const char* Colour;
+    };
+    // Twelve cells: all for six of six kills, 7.5 rounded away from zero for 62.5 %, none for no headshot.
+    const SCase cases[] = {{"Kills", 12, "6", "#4CC26A"}, {"Accuracy", 8, "63%", "#FFB020"}, {"Headshots", 0, "0%", "#E5484D"}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(circle(c.Circle).LitCells(), c.Lit) << c.Circle;
+        EXPECT_EQ(circle(c.Circle).ValueText(), c.Text) << c.Circle;
+        EXPECT_EQ(circle(c.Circle).CurrentColor(), *ParseHexColor(c.Colour)) << c.Circle;
+    }
 }
 
 TEST_F(CSuccessTest, ATapOnTheBackgroundEndsTheRevealInItsFinalForm)

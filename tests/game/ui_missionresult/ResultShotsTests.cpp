@@ -69,8 +69,8 @@ protected:
         {
             atlas.AddFile(std::string("icons/") + icon, content + "/icons/" + icon + ".svg");
         }
-        for (const char* sprite :
-             {"blood_edge", "broken_glass", "skull", "underline", "star", "build", "career_xp", "headshot", "ad", "pointer"})
+        for (const char* sprite : {"blood_edge", "broken_glass", "skull", "underline", "star", "build", "career_xp", "headshot", "ad",
+                                   "pointer", "cell", "disc"})
         {
             atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg");
         }
@@ -210,6 +210,10 @@ TEST_F(CResultShotsTest, EachStateDrawsWhole)
     results->BaseMissionRewards = {ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::SoftCurrency, 1250),
                                    ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::HardCurrency, 5),
                                    ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::Star, 12)};
+    results->CountAgentsKilled = 5;
+    results->TotalCountAgents = 6;
+    results->Accuracy = 0.62f;
+    results->HeadshotAccuracy = 0.4f;
     World.Results.Results = results;
     Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = "0";
     End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Normal);

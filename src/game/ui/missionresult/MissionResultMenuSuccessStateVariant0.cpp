@@ -114,9 +114,17 @@ void CMissionResultMenuSuccessStateVariant0::Show()
     CBaseMissionResultMenuState::Show();
 }
 
+void CMissionResultMenuSuccessStateVariant0::SetCircles(float headshotAccuracy, int killed, int total, float accuracy)
+{
+    _progressHeadshot->SetData(headshotAccuracy);
+    _progressEnemyKill->SetData(killed, total);
+    _progressHitAccuracy->SetData(accuracy);
+}
+
 void CMissionResultMenuSuccessStateVariant0::InitializeData(const std::shared_ptr<const CMissionResultsData>& data)
 {
     _isJobResults = false;
+    SetCircles(data->HeadshotAccuracy, data->CountAgentsKilled, data->TotalCountAgents, data->Accuracy);
     _resultsData = data;
     _normalReward = data->GetTotalRewardAmount();
     _leagueStars.reset();
@@ -159,6 +167,7 @@ void CMissionResultMenuSuccessStateVariant0::InitializeData(const std::shared_pt
 void CMissionResultMenuSuccessStateVariant0::InitializeJobData(const CJobResultsData& job)
 {
     _isJobResults = true;
+    SetCircles(job.Stats.HeadshotAccuracy, job.Stats.CountAgentsKilled, job.Stats.TotalCountAgents, job.Stats.Accuracy);
     _resultsData.reset();
     _normalReward = SSoftCurrencyBaseMissionReward{job.CareerXpReward, nullptr, nullptr, nullptr};
     _bossReward.reset();
@@ -199,6 +208,12 @@ CTask<> CMissionResultMenuSuccessStateVariant0::ProcessShowAnimation()
                     .SetUnscaled();
     auto scale = TweenScale(_viewTableContent.RectTransform().Object().Transform(), 1.0f, 0.3f).SetEase(EEase::OutBack).SetUnscaled();
     co_await WhenAll({Await(fade), Await(scale)}).CancelledBy(token);
+
+    std::vector<CTask<>> circles;
+    circles.push_back(_progressEnemyKill->ShowProgress(token));
+    circles.push_back(_progressHitAccuracy->ShowProgress(token));
+    circles.push_back(_progressHeadshot->ShowProgress(token));
+    co_await WhenAll(std::move(circles)).CancelledBy(token);
 
     for (auto* panel : Panels())
     {
@@ -243,6 +258,9 @@ void CMissionResultMenuSuccessStateVariant0::OnShowAnimationInterrupted()
     _viewTableContent.KillTweens(false);
     _viewTableContent.CanvasGroup().SetAlpha(1);
     _viewTableContent.RectTransform().Object().Transform().SetLocalScale(vec3(1));
+    _progressHeadshot->InterruptAnimation();
+    _progressEnemyKill->InterruptAnimation();
+    _progressHitAccuracy->InterruptAnimation();
     _textWaveAnim->Object().Transform().SetLocalScale(vec3(1));
     for (auto* panel : Panels())
     {
@@ -254,6 +272,9 @@ void CMissionResultMenuSuccessStateVariant0::OnShowAnimationInterrupted()
 void CMissionResultMenuSuccessStateVariant0::Hide()
 {
     SetActive(false);
+    _progressHitAccuracy->ResetView();
+    _progressEnemyKill->ResetView();
+    _progressHeadshot->ResetView();
     CanvasGroup().SetAlpha(0);
     for (auto* panel : Panels())
     {

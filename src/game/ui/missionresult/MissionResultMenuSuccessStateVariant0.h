@@ -4,6 +4,7 @@
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/missionresult/BaseMissionMenuController.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
+#include "game/ui/missionresult/MissionCircleProgress.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
 #include "game/ui/widgets/ViewContent.h"
 
@@ -71,9 +72,13 @@ protected:
 private:
     void InitializeData(const std::shared_ptr<const CMissionResultsData>& data);
     void InitializeJobData(const CJobResultsData& job);
+    void SetCircles(float headshotAccuracy, int killed, int total, float accuracy);
     std::vector<CMissionTotalRewardPanel*> Panels() const;
 
     Platform::CRef<OrvaneEngine::CTextWaveAnim> _textWaveAnim;
+    Platform::CRef<CMissionCircleProgress> _progressEnemyKill;
+    Platform::CRef<CMissionCircleProgress> _progressHitAccuracy;
+    Platform::CRef<CMissionCircleProgress> _progressHeadshot;
     SViewContent _viewTableContent;
     Platform::CRef<CMissionTotalRewardPanel> _normalRewardPanel;
     Platform::CRef<CMissionTotalRewardPanel> _bossRewardPanel;
@@ -92,9 +97,9 @@ private:
     CRewardEntity _buildReward;
     bool _isJobResults = false;
 
-    AUTHORED_FIELDS_EXTEND(CMissionResultMenuSuccessStateVariant0, CBaseMissionResultMenuState, _textWaveAnim, _viewTableContent,
-                           _normalRewardPanel, _bossRewardPanel, _headshotsRewardPanel, _leagueStarsRewardPanel, _buildRewardPanel,
-                           _footerContent, _mainController)
+    AUTHORED_FIELDS_EXTEND(CMissionResultMenuSuccessStateVariant0, CBaseMissionResultMenuState, _textWaveAnim, _progressEnemyKill,
+                           _progressHitAccuracy, _progressHeadshot, _viewTableContent, _normalRewardPanel, _bossRewardPanel,
+                           _headshotsRewardPanel, _leagueStarsRewardPanel, _buildRewardPanel, _footerContent, _mainController)
 };
 
 } // namespace Morvik
