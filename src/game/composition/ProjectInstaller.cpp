@@ -39,6 +39,7 @@
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/TickableMainThreadActionsQueue.h"
 #include "engine/translation/Translation.h"
+#include "game/analytics/InternetConnectionAnalyticsHandler.h"
 #include "game/characters/CharacterModelConfigs.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/mission/MissionInstall.h"
@@ -266,6 +267,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<OrvaneEngine::ITranslation>().FromInstance(*OrvaneEngine::CTranslation::Instance());
 
     container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
+    container.Bind<CInternetConnectionAnalyticsHandler>().AsSingle().NonLazy();
     InstallAds(container);
     container.Bind<CUserDataHandler>().To<CUserDataHandler>().AsSingle().NonLazy();
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();

@@ -59,7 +59,10 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
     container.Bind<INotificationPermissionHandler>().To<CLocalNotificationPermissionHandler>().AsSingle();
     container.Bind<IFacebookService>().To<CLocalFacebookService>().AsSingle();
     container.Bind<IPurchasing>().To<CLocalPurchasing>().AsSingle();
-    container.Bind<ISingular, CLocalSingular>().To<CLocalSingular>().AsSingle();
+    container.Bind<IAttributionSdk, CLocalAttributionSdk>()
+        .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalAttributionSdk>(folder); })
+        .AsSingle();
+    container.Bind<ISingular, CSingular>().To<CSingular>().AsSingle();
     container.Bind<IInAppUpdate>().To<CLocalInAppUpdate>().AsSingle();
     container.Bind<CAuthService>().AsSingle();
     container.Bind<CCrossPromoStateService>().AsSingle();

@@ -58,6 +58,7 @@
 #include "services/attribution/Singular.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/TemplateBundles.h"
+#include "support/services/RecordingSingular.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ public:
         c.Bind<IAnalytics>().FromInstance(*s.Analytics);
         c.Bind<IGameModeManager>().FromInstance(*s.Modes);
         c.Bind<ILogger>().FromInstance(*s.Logger);
-        c.Bind<Tessaro::ISingular, Tessaro::CLocalSingular>().To<Tessaro::CLocalSingular>().AsSingle();
+        c.Bind<Tessaro::ISingular, MorvikTest::CRecordingSingular>().To<MorvikTest::CRecordingSingular>().AsSingle();
         c.Bind<Tessaro::IConsentSdk>().To<Tessaro::CLocalConsentSdk>().AsSingle();
         c.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
         c.Bind<CUserProvider>().AsSingle();

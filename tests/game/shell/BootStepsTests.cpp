@@ -1,4 +1,5 @@
 #include "BootWorld.h"
+#include "support/services/RecordingSingular.h"
 
 #include "game/messages/LoadingSignals.h"
 #include "game/save/SaveGameHandler.h"
@@ -130,7 +131,7 @@ TEST_F(CServiceStartupTest, WithoutTheInternetOnlyTheSafeServicesStart)
     ASSERT_TRUE(Boot.RunUntil([&] { return Boot.Get<Tessaro::CLocalPurchasing>().IsInitialized(); }, 10));
     Boot.RunFor(0.2);
     EXPECT_TRUE(Boot.Get<Tessaro::CLocalFacebookService>().IsInitialized());
-    EXPECT_TRUE(Boot.Get<Tessaro::CLocalSingular>().IsInitialized());
+    EXPECT_TRUE(Boot.Get<MorvikTest::CRecordingSingular>().IsInitialized());
     EXPECT_EQ(Boot.FunnelSteps("ServiceTechnicalFlow"),
               (std::vector<std::string>{"Start", "SafeServicesInitialized", "InternetReachable", "ServicesInitialized"}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/game/PlayerWorld.h"
+#include "support/services/RecordingSingular.h"
 
 #include "data/net/PacketHeader.h"
 #include "data/net/RequestPacket.h"
@@ -305,7 +306,7 @@ private:
         c.Bind<Tessaro::IAdsManager, MorvikTest::CNoAds>().To<MorvikTest::CNoAds>().AsSingle();
         c.Bind<CAppAttHandler>().AsSingle();
         c.Bind<Tessaro::CAuthService>().AsSingle();
-        c.Bind<Tessaro::ISingular, Tessaro::CLocalSingular>().To<Tessaro::CLocalSingular>().AsSingle();
+        c.Bind<Tessaro::ISingular, MorvikTest::CRecordingSingular>().To<MorvikTest::CRecordingSingular>().AsSingle();
         c.Bind<Tessaro::CCrossPromoStateService>().AsSingle();
         c.Bind<Tessaro::IAdvertisingIdProvider>()
             .FromFactory(

@@ -1,4 +1,5 @@
 #include "BootWorld.h"
+#include "support/services/RecordingSingular.h"
 
 #include "data/records/user/ServerUserDto.h"
 
@@ -77,7 +78,7 @@ TEST_F(CServerConnectionTest, TheConnectAnswerIsAppliedAndEveryServiceStepIsRepo
     EXPECT_EQ(Boot.Get<CServerTime>().GetDayRefreshTimeInMs(), CPlayerWorld::StartUnixMs + 86'400'000);
     EXPECT_EQ(Boot.Get<Tessaro::CAuthService>().UserAuthUid(), "uid-7");
     EXPECT_EQ(OrvaneEngine::CPlayerPrefs::GetString(Tessaro::CAuthService::UserAuthUidKey), "uid-7") << "kept for the next start";
-    EXPECT_EQ(Boot.Get<Tessaro::CLocalSingular>().UserId(), "public-7");
+    EXPECT_EQ(Boot.Get<MorvikTest::CRecordingSingular>().UserId(), "public-7");
     EXPECT_EQ(Connected, 1);
     EXPECT_TRUE(Boot.Get<CServerConnectionHandler>().IsAutoConnecting()) << "the first connection hands over";
 

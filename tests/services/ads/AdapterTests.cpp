@@ -1,4 +1,5 @@
 #include "AdsTestSupport.h"
+#include "support/services/RecordingSingular.h"
 
 #include "services/ads/AdTooltips.h"
 #include "services/ads/AdsAnalytics.h"
@@ -59,7 +60,7 @@ protected:
     SClock Clock;
     CLog Log;
     CCts Cts;
-    CLocalSingular Singular;
+    MorvikTest::CRecordingSingular Singular;
     CScreen Screen;
     ELocalAdFailure Failure = ELocalAdFailure::None;
     std::optional<CLocalMediationSdk> Sdk;
@@ -214,7 +215,7 @@ TEST(AdsAnalytics, ReportsAdStepsImpressionsAndReadiness)
     SClock clock;
     OrvaneEngine::CRootEventBus bus;
     CAnalytics analytics;
-    CLocalSingular singular;
+    MorvikTest::CRecordingSingular singular;
     CAdsAnalytics reporter(analytics, bus, singular);
     reporter.Initialize();
     EXPECT_EQ(analytics.Properties,

@@ -1,0 +1,23 @@
+#include "game/analytics/InternetConnectionAnalyticsHandler.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/services/Analytics.h"
+#include "game/messages/ServerSignals.h"
+#include "game/sync/ConnectionStatus.h"
+#include "platform/core/EnumNames.h"
+
+namespace Morvik
+{
+
+void CInternetConnectionAnalyticsHandler::Initialize()
+{
+    _analytics.SetUserProperty("IsOnline", "Offline");
+    _eventBus.Subscribe(this, &CInternetConnectionAnalyticsHandler::OnConnectionStatusChanged);
+}
+
+void CInternetConnectionAnalyticsHandler::OnConnectionStatusChanged(const CConnectionStatusChangedSignal& signal)
+{
+    _analytics.SetUserProperty("IsOnline", Platform::EnumName(signal.Status));
+}
+
+} // namespace Morvik
