@@ -1,5 +1,6 @@
 #include "GameProbe.h"
 
+#include "data/values/ETutorialType.h"
 #include "data/values/EValueEntity.h"
 #include "engine/events/EventBus.h"
 #include "engine/events/RootEventBus.h"
@@ -22,6 +23,8 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/progress/ProgressTutorial.h"
+#include "game/player/progress/UserProgress.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/world/Layer.h"
 #include "game/world/PlayerHealth.h"
@@ -242,6 +245,11 @@ void CGameProbe::FillState(CJson& state)
         try
         {
             won = user->PlayModes().GetCampaign().GetCumulativeCompletedMissions();
+            // The first mission is the tutorial's, which the campaign does not count.
+            if (user->Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission))
+            {
+                ++won;
+            }
         }
         catch (const std::exception&)
         {
