@@ -73,7 +73,8 @@ Platform::CObject& SceneContextObject(Platform::CScene& scene, std::vector<std::
 void AddTouchSurface(Platform::CScene& scene)
 {
     auto& canvasObject = scene.CreateObject("TouchCanvas");
-    canvasObject.AddComponent<Platform::CCanvas>();
+    // Below the menu canvas, which is made first, so the HUD's buttons and the menus take their touches.
+    canvasObject.AddComponent<Platform::CCanvas>().SetSortOrder(-2);
     canvasObject.AddComponent<Platform::CCanvasScaler>();
     auto& surface = canvasObject.CreateChild("TouchSurface");
     auto& rect = Platform::CRectTransform::Of(surface);

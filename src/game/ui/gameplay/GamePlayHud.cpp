@@ -21,6 +21,7 @@
 #include "game/ui/gameplay/PlayerHealthBar.h"
 #include "game/ui/gameplay/ReloadWeaponButton.h"
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
