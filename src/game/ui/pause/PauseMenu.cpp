@@ -1,5 +1,7 @@
 #include "game/ui/pause/PauseMenu.h"
 
+#include "platform/core/Log.h"
+
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/EAdPlacement.h"
@@ -97,7 +99,15 @@ void CPauseMenu::OnMenuOpenEnd()
     CMorvikMenuCore::OnMenuOpenEnd();
     if (!IsDuelRunning())
     {
-        Bus().Send(CSetFreezeStateSignal(true));
+        // A freeze that fails (its still frame cannot be shown) leaves the menu working over a running mission.
+        try
+        {
+            Bus().Send(CSetFreezeStateSignal(true));
+        }
+        catch (const std::exception& error)
+        {
+            LogError("freezing the mission under the pause menu: {}", error.what());
+        }
     }
     Bus().ProcessTask(CBlockDragInputRequest(true));
     RefreshReplayButtons();
@@ -110,7 +120,14 @@ void CPauseMenu::OnMenuCloseStart()
     CMorvikMenuCore::OnMenuCloseStart();
     if (!IsDuelRunning())
     {
-        Bus().Send(CSetFreezeStateSignal(false));
+        try
+        {
+            Bus().Send(CSetFreezeStateSignal(false));
+        }
+        catch (const std::exception& error)
+        {
+            LogError("unfreezing the mission under the pause menu: {}", error.what());
+        }
     }
     Bus().ProcessTask(CBlockDragInputRequest(false));
     if (auto* topBar = PlayerTopBar())
