@@ -20,6 +20,8 @@
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/player/globals/MissionResultDynamicMultiplier.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/ResourceConfigs.h"
@@ -30,6 +32,7 @@
 #include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/MissionSuccessResultFooterContentVariant0.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
 #include "game/ui/missionresult/methods/MethodsMenu.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant1.h"
@@ -83,6 +86,7 @@ protected:
             container.Bind<CMissionRewardHandlerDispatcher>().AsSingle();
             container.Bind<IUnlockConditionManager>().FromInstance(Unlocks);
             container.Bind<CUserPlayStyles>().FromInstance(Player.Get<CUserPlayStyles>());
+            container.Bind<CMissionResultDynamicMultiplier>().FromInstance(Offer);
             container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());
         };
         World.Attach(_services);
@@ -167,6 +171,7 @@ protected:
     CEngineHost Host{Loop, World.Resources};
     CUser* User = nullptr;
     CTestUnlocks Unlocks;
+    CMissionResultDynamicMultiplier Offer{Player.Get<CUserGlobalVariables>(), Player.Remote};
     std::vector<std::string> Errors;
     std::vector<bool> Freezes;
     int Leaves = 0;
@@ -558,6 +563,40 @@ TEST_F(CRevealTest, TheInfoButtonListsEveryPlayStyleWithTheEarnedOnesDiscovered)
     EXPECT_EQ(World.Menu().State(), EMenuState::Opened);
 }
 
+TEST_F(CResultMenuTest, TheAdOfferGrowsEveryTwoDeclinesUpToTwoTiersAndAWatchedAdResetsIt)
+{
+    CMissionResultDynamicMultiplier offer(Player.Get<CUserGlobalVariables>(), Player.Remote);
+    Player.Remote.Overrides[ERemoteConfigKey::MissionResultDynamicMultiplierRewards] = "true";
+    struct SStep
+    {
+        int Skips;
+        float Previous;
+        float Multiplier;
+        bool Increased;
+    };
+    // Two skips before each showing: 2 -> 2.5 -> 3, then it stays at the top tier.
+    const SStep steps[] = {
+        {0, 2.0f, 2.0f, false}, {2, 2.0f, 2.5f, true}, {1, 2.5f, 2.5f, false}, {1, 2.5f, 3.0f, true}, {5, 3.0f, 3.0f, false}};
+    for (const auto& step : steps)
+    {
+        for (int i = 0; i < step.Skips; ++i)
+        {
+            offer.RegisterAdSkipped();
+        }
+        const auto state = offer.RefreshAndGetDisplayState();
+        EXPECT_FLOAT_EQ(state.PreviousMultiplier, step.Previous);
+        EXPECT_FLOAT_EQ(state.Multiplier, step.Multiplier);
+        EXPECT_EQ(state.JustIncreased, step.Increased);
+    }
+    offer.RegisterAdWatched();
+    EXPECT_EQ(offer.GetStoredTier(), 0);
+    EXPECT_EQ(offer.GetStoredSkipCount(), 0);
+    offer.RegisterAdSkipped();
+    Player.Remote.Overrides[ERemoteConfigKey::MissionResultDynamicMultiplierRewards] = "false";
+    EXPECT_FLOAT_EQ(offer.RefreshAndGetDisplayState().Multiplier, 2.0f);
+    EXPECT_EQ(offer.GetStoredSkipCount(), 0);
+}
+
 TEST(CRevealSectionsTest, SectionStartsClampAtZeroAndTheEmptySlotSwingsDampen)
 {
     EXPECT_FLOAT_EQ(CMissionResultMenuSuccessStateVariant1::GetNextStart(0.4f, 1.0f, 0.0f), 1.4f);
@@ -660,6 +699,22 @@ TEST_F(CFooterVariantTest, AWatchedAdMultipliesByTheZoneWhereThePressStoppedTheP
     EXPECT_FLOAT_EQ(footer.Object().GetComponent<CCanvasGroup>()->Alpha(), 1.0f);
     Seconds(0.8f);
     EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
+}
+
+TEST_F(CFooterVariantTest, TwoDeclinedOffersRaiseTheNextWhichCountsUpOnceTheFooterIsIn)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::MissionResultDynamicMultiplierRewards] = "true";
+    Offer.RegisterAdSkipped();
+    Offer.RegisterAdSkipped();
+    auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant0>("0");
+    EXPECT_TRUE(footer.MultiplierState().JustIncreased);
+    auto percent = [&footer] { return footer.Object().FindPath("Video/Percent")->GetComponent<CUiComponentText>()->Text(); };
+    Seconds(2);
+    EXPECT_EQ(percent().substr(0, 4), "250%");
+    const int soft = Soft();
+    Click(*footer.Object().FindPath("Video/WatchAd")->GetComponent<CUiButton>());
+    EXPECT_EQ(Soft(), soft + 300);
+    EXPECT_EQ(Offer.GetStoredTier(), 0);
 }
 
 TEST_F(CFooterVariantTest, AnAbandonedAdMultipliesNothingAndContinueStillPaysOnce)

@@ -24,8 +24,10 @@ namespace Morvik
 using namespace Platform;
 using namespace OrvaneEngine;
 
-void CMissionSuccessResultFooterContentVariant0::Inject(ITranslation& translation, IRemoteConfig& remoteConfig, IEventBus& eventBus)
+void CMissionSuccessResultFooterContentVariant0::Inject(ITranslation& translation, IRemoteConfig& remoteConfig, IEventBus& eventBus,
+                                                        CMissionResultDynamicMultiplier* dynamicMultiplier)
 {
+    _dynamicMultiplier = dynamicMultiplier;
     _translation = &translation;
     _remoteConfig = &remoteConfig;
     _eventBus = &eventBus;
@@ -51,7 +53,12 @@ void CMissionSuccessResultFooterContentVariant0::RepaintTexts()
     _continueButtonText->SetValue(_translation->GetText("Button.Continue"));
     const bool missOut = _remoteConfig->GetValue(ERemoteConfigKey::UxButtonMissionResultTextVariant).IntValue != 0;
     _continueVideoButtonText->SetValue(_translation->GetText(missOut ? "Button.MissOut" : "Button.Continue"));
-    const int percent = static_cast<int>(std::floor(_multiplier * 100.0f));
+    PaintPercentages(_multiplier);
+}
+
+void CMissionSuccessResultFooterContentVariant0::PaintPercentages(float multiplier)
+{
+    const int percent = static_cast<int>(std::floor(multiplier * 100.0f));
     _videoRewardButtonText->SetValue(Format("{0}% {1}", percent, _translation->GetText("General.Reward").value_or("")));
     _rewardsVideoButtonText->SetValue(Format("{0}% {1}", percent, _translation->GetText("General.Rewards").value_or("")));
 }
@@ -73,9 +80,66 @@ void CMissionSuccessResultFooterContentVariant0::RefreshContent()
         return;
     }
     SetContentActive(*_videoContent, true);
-    _multiplier = GetDefaultRewardMultiplier();
+    CaptureMultiplierState();
     RepaintTexts();
     RepaintVideoRewardCurrencies();
+}
+
+bool CMissionSuccessResultFooterContentVariant0::IsDynamicMultiplierEnabled() const
+{
+    return AbTestVariant() == 0 && IsDynamicMultiplierSupported() && _dynamicMultiplier;
+}
+
+void CMissionSuccessResultFooterContentVariant0::CaptureMultiplierState()
+{
+    if (_isMultiplierStateCaptured)
+    {
+        return;
+    }
+    _isMultiplierStateCaptured = true;
+    if (_multiplierRevealTween)
+    {
+        _multiplierRevealTween->Kill();
+        _multiplierRevealTween.reset();
+    }
+    _multiplierState = IsDynamicMultiplierEnabled() ? _dynamicMultiplier->RefreshAndGetDisplayState()
+                                                    : SDynamicMultiplierState::CreateStatic(GetDefaultRewardMultiplier(), 0);
+    // A raised offer first shows its old value, and counts up once the footer is in.
+    _multiplier = _multiplierState.PreviousMultiplier;
+}
+
+void CMissionSuccessResultFooterContentVariant0::PlayPendingTierTransition()
+{
+    if (!IsDynamicMultiplierEnabled() || !CanShowRewardedAd() || !_multiplierState.JustIncreased)
+    {
+        return;
+    }
+    if (_multiplierRevealTween)
+    {
+        _multiplierRevealTween->Kill();
+    }
+    _multiplierRevealTween =
+        TweenFloat(*this, _multiplierState.PreviousMultiplier, _multiplierState.Multiplier, _multiplierRevealFallbackDuration,
+                   [this](float shown)
+                   {
+                       _multiplier = shown;
+                       PaintPercentages(shown);
+                       RepaintVideoRewardCurrencies();
+                   })
+            .SetEase(_multiplierRevealEase)
+            .SetUnscaled()
+            .OnComplete([this] { _multiplier = _multiplierState.Multiplier; });
+}
+
+void CMissionSuccessResultFooterContentVariant0::Hide()
+{
+    _isMultiplierStateCaptured = false;
+    if (_multiplierRevealTween)
+    {
+        _multiplierRevealTween->Kill();
+        _multiplierRevealTween.reset();
+    }
+    CMissionSuccessResultFooterContentBaseVariant::Hide();
 }
 
 void CMissionSuccessResultFooterContentVariant0::RepaintVideoRewardCurrencies()
@@ -113,6 +177,7 @@ CTask<> CMissionSuccessResultFooterContentVariant0::PlayShowAnimationAsync(CCanc
     auto pop = TweenScale(Object().Transform(), 1.0f, 0.22f).SetEase(EEase::OutBack).SetDelay(0.46f).SetUnscaled();
     auto popTask = [](CTween tween) -> CTask<> { co_await tween; }(pop);
     co_await popTask.CancelledBy(token);
+    PlayPendingTierTransition();
 }
 
 void CMissionSuccessResultFooterContentVariant0::ShowImmediately()
@@ -123,10 +188,16 @@ void CMissionSuccessResultFooterContentVariant0::ShowImmediately()
     Group().SetBlocksRaycasts(true);
     RefreshContent();
     SetVisible(true);
+    PlayPendingTierTransition();
 }
 
 void CMissionSuccessResultFooterContentVariant0::HideWithAnimation(float delay)
 {
+    if (_multiplierRevealTween)
+    {
+        _multiplierRevealTween->Kill();
+        _multiplierRevealTween.reset();
+    }
     Group().SetInteractable(false);
     CMissionSuccessResultFooterContentBaseVariant::HideWithAnimation(delay);
 }
@@ -137,6 +208,10 @@ void CMissionSuccessResultFooterContentVariant0::OnVideoContinueClicked()
     {
         return;
     }
+    if (IsDynamicMultiplierEnabled())
+    {
+        _dynamicMultiplier->RegisterAdSkipped();
+    }
     AddRewardAndContinue();
 }
 
@@ -146,7 +221,11 @@ void CMissionSuccessResultFooterContentVariant0::OnVideoRewardSuccess()
     {
         return;
     }
-    AddMultiplierRewardAndContinue(_multiplier, EMissionRewardMultiplyMethod::RewardedVideo);
+    if (IsDynamicMultiplierEnabled())
+    {
+        _dynamicMultiplier->RegisterAdWatched();
+    }
+    AddMultiplierRewardAndContinue(_multiplierState.Multiplier, EMissionRewardMultiplyMethod::RewardedVideo);
 }
 
 CTask<> CMissionSuccessResultFooterContentVariant0::WatchAd()

@@ -2,7 +2,10 @@
 
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
+
+#include <optional>
 
 namespace OrvaneEngine
 {
@@ -20,13 +23,20 @@ class IRemoteConfig;
 class CMissionSuccessResultFooterContentVariant0 final : public CMissionSuccessResultFooterContentBaseVariant
 {
 public:
-    void Inject(OrvaneEngine::ITranslation& translation, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus);
+    void Inject(OrvaneEngine::ITranslation& translation, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
+                CMissionResultDynamicMultiplier* dynamicMultiplier);
 
     bool HasCustomMultiplier() const override { return false; }
     void Setup(CMissionSuccessResultFooterContent& footer) override;
     Platform::CTask<> PlayShowAnimationAsync(Platform::CCancellationToken token) override;
     void ShowImmediately() override;
     void HideWithAnimation(float delay) override;
+    void Hide() override;
+    /// The offer grows with declined ads only on this layout and under a screen that supports it.
+    bool IsDynamicMultiplierEnabled() const;
+    /// Counts the offer up to its raised value when the last skips raised it.
+    void PlayPendingTierTransition();
+    const SDynamicMultiplierState& MultiplierState() const { return _multiplierState; }
 
     void RefreshContent();
     void RepaintTexts();
@@ -37,6 +47,8 @@ public:
 
 private:
     void SetContentActive(Platform::CCanvasGroup& content, bool active);
+    void CaptureMultiplierState();
+    void PaintPercentages(float multiplier);
     Platform::CTask<> WatchAd();
 
     Platform::CRef<Platform::CCanvasGroup> _normalContent;
@@ -54,10 +66,17 @@ private:
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     float _multiplier = 2.0f;
     bool _isWatchingAd = false;
+    CMissionResultDynamicMultiplier* _dynamicMultiplier = nullptr;
+    SDynamicMultiplierState _multiplierState;
+    bool _isMultiplierStateCaptured = false;
+    std::optional<Platform::CTween> _multiplierRevealTween;
+    float _multiplierRevealFallbackDuration = 1.7f;
+    Platform::EEase _multiplierRevealEase = Platform::EEase::OutQuad;
 
     AUTHORED_FIELDS_EXTEND(CMissionSuccessResultFooterContentVariant0, CMissionSuccessResultFooterContentBaseVariant, _normalContent,
                            _normalContinueButton, _videoContent, _videoContinueButton, _videoRewardButton, _videoRewardButtonText,
-                           _videoRewardText, _continueButtonText, _continueVideoButtonText, _rewardsVideoButtonText)
+                           _videoRewardText, _continueButtonText, _continueVideoButtonText, _rewardsVideoButtonText,
+                           _multiplierRevealFallbackDuration, _multiplierRevealEase)
 };
 
 } // namespace Morvik
