@@ -39,6 +39,14 @@ void CUiAdPlaceholderScreen::Initialize()
 {
     _closeButton->SetAction([this] { Close(); });
     _continueButton->SetAction([this] { Close(); });
+    _artButton->SetAction(
+        [this]
+        {
+            if (_network)
+            {
+                _network->OnScreenClicked();
+            }
+        });
     _screen->Object().SetActive(false);
 }
 

@@ -67,8 +67,10 @@ private:
     Platform::CRef<Platform::CUiImage> _progress;
     Platform::CRef<OrvaneEngine::CUiButton> _closeButton;
     Platform::CRef<OrvaneEngine::CUiButton> _continueButton;
+    /// A tap on the ad's picture, which the network reports as a click.
+    Platform::CRef<OrvaneEngine::CUiButton> _artButton;
 
-    AUTHORED_FIELDS(CUiAdPlaceholderScreen, _screen, _kindText, _countdownText, _progress, _closeButton, _continueButton)
+    AUTHORED_FIELDS(CUiAdPlaceholderScreen, _screen, _kindText, _countdownText, _progress, _closeButton, _continueButton, _artButton)
 };
 
 } // namespace Morvik

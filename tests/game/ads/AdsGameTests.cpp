@@ -412,6 +412,8 @@ TEST_F(CAdsGameTest, ARewardedAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot)
     Seconds(3);
     ExpectTextsFit();
     Shot("ad_rewarded_playing");
+    Tap("Screen/Art");
+    EXPECT_NE(std::ranges::find(Analytics.Events, "AdClicked"), Analytics.Events.end()) << "a tap on the ad is its click";
     Seconds(13);
     EXPECT_FALSE(watched) << "the reward is paid as the player leaves the ad";
     EXPECT_TRUE(Audio.Muted);
