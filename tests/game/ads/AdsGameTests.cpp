@@ -1,3 +1,6 @@
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/RootEventBus.h"
@@ -355,6 +358,18 @@ protected:
         App.Input().Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
         Frames(1);
     }
+    /// The campaign's first mission as the mode being played.
+    static std::shared_ptr<CGamePlayMode> FirstMission()
+    {
+        static const ServerData::CCampaignConfig campaign;
+        const auto* chapter = campaign.Chapters().front();
+        CGamePlayMode::SData data;
+        // The table owns the mission and outlives the test.
+        data.MissionConfig =
+            std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), chapter->GetCampaignMissions(0).front());
+        data.ChapterConfig = chapter;
+        return std::make_shared<CGamePlayMode>(std::move(data));
+    }
     /// Asks for an ad as the screens do; the answer lands in the optional once the ad has ended.
     CTask<> Ask(ServerData::EAdPlacement placement, Tessaro::EAdUnit unit, std::optional<bool>* answer)
     {
@@ -449,7 +464,7 @@ TEST_F(CAdsGameTest, OnlyTheInterstitialsThePolicyAllowsReachTheScreen)
     Bus.Send(CGameModeLoadStartedSignal());
     Seconds(1.5f);
     // After a mission the interstitial is asked for, and the no-ads rule refuses it.
-    Modes.Current = std::make_shared<CGamePlayMode>(CGamePlayMode::SData{});
+    Modes.Current = FirstMission();
     Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType::None));
     auto& handler = Find<CAdsSceneInstaller>().Container().Resolve<CInterstitialAdsHandler>();
     EXPECT_TRUE(handler.IsAdArmed());
