@@ -1,6 +1,7 @@
 #include "services/local/LocalServicesInstaller.h"
 
 #include "engine/build/Platform.h"
+#include "engine/events/EventBus.h"
 #include "platform/di/Container.h"
 #include "platform/net/HttpClient.h"
 #include "services/achievements/AchievementsService.h"
@@ -63,7 +64,8 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
         .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalAttributionSdk>(folder); })
         .AsSingle();
     container.Bind<ISingular, CSingular>().To<CSingular>().AsSingle();
-    container.Bind<IInAppUpdate>().To<CLocalInAppUpdate>().AsSingle();
+    container.Bind<IAppUpdateManager>().To<CLocalAppUpdateManager>().AsSingle();
+    container.Bind<IInAppUpdate, CGoogleInAppUpdate>().To<CGoogleInAppUpdate>().AsSingle();
     container.Bind<CAuthService>().AsSingle();
     container.Bind<CCrossPromoStateService>().AsSingle();
     container.Bind<IConsentSdk>().To<CLocalConsentSdk>().AsSingle();
