@@ -717,6 +717,22 @@ TEST_F(CFooterVariantTest, TwoDeclinedOffersRaiseTheNextWhichCountsUpOnceTheFoot
     EXPECT_EQ(Offer.GetStoredTier(), 0);
 }
 
+TEST_F(CFooterVariantTest, InTheLateLabelLayoutTheMissOutButtonWaitsForItsLabel)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::UxButtonLayoutVariant] = "1";
+    Player.Remote.Overrides[ERemoteConfigKey::MissionRewardMultiplierVariant] = "0";
+    EndMission(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Bosses);
+    Seconds(0.3f);
+    // A skip shows the footer at once; its miss-out button is still closed for a second and a half.
+    Click(*Success().Object().FindChild("Backdrop")->GetComponent<CUiButton>());
+    Frame();
+    auto& button = *Success().Object().FindPath("Footer/Variant0/Video/Continue")->GetComponent<CUiButton>();
+    Seconds(1.2f);
+    EXPECT_FALSE(button.IsInteractable());
+    Seconds(0.5f);
+    EXPECT_TRUE(button.IsInteractable());
+}
+
 TEST_F(CFooterVariantTest, AnAbandonedAdMultipliesNothingAndContinueStillPaysOnce)
 {
     AdWatched = false;

@@ -11,6 +11,7 @@
 #include "game/shell/RemoteConfig.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/multiplier/FooterContinueButton.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
@@ -39,13 +40,20 @@ void CMissionSuccessResultFooterContentVariant0::Setup(CMissionSuccessResultFoot
     _normalContinueButton->SetAction([this] { AddRewardAndContinue(); });
     _videoContinueButton->SetAction([this] { OnVideoContinueClicked(); });
     _videoRewardButton->SetAction([this] { WatchAd().OwnedBy(*this).Forget(); });
-    // A text-only miss-out button in the other layouts.
-    const int layout = _remoteConfig->GetValue(ERemoteConfigKey::UxButtonLayoutVariant).IntValue;
-    if (auto* image = _videoContinueButton->Object().GetComponent<CUiGraphic>())
-    {
-        image->SetColor(image->Color().WithAlpha(layout == 0 ? 1.0f : 0.0f));
-    }
+    // A text-only miss-out button in the other layouts, and in one of them a label that shows late.
+    VideoContinue().ApplyLayout(*_remoteConfig);
     RepaintTexts();
+}
+
+SFooterContinueButton& CMissionSuccessResultFooterContentVariant0::VideoContinue()
+{
+    if (!_videoContinue.ContinueButton)
+    {
+        _videoContinue.ContinueButton = _videoContinueButton;
+        _videoContinue.ContinueButtonImage = CRef<CUiGraphic>(_videoContinueButton->Object().GetComponent<CUiGraphic>());
+        _videoContinue.ContinueButtonText = _continueVideoButtonText;
+    }
+    return _videoContinue;
 }
 
 void CMissionSuccessResultFooterContentVariant0::RepaintTexts()
@@ -174,6 +182,7 @@ CTask<> CMissionSuccessResultFooterContentVariant0::PlayShowAnimationAsync(CCanc
     Group().SetBlocksRaycasts(true);
     RefreshContent();
     SetVisible(true);
+    VideoContinue().PlayDelayedLabel(*_remoteConfig).OwnedBy(*this).Forget();
     auto pop = TweenScale(Object().Transform(), 1.0f, 0.22f).SetEase(EEase::OutBack).SetDelay(0.46f).SetUnscaled();
     auto popTask = [](CTween tween) -> CTask<> { co_await tween; }(pop);
     co_await popTask.CancelledBy(token);
@@ -188,6 +197,7 @@ void CMissionSuccessResultFooterContentVariant0::ShowImmediately()
     Group().SetBlocksRaycasts(true);
     RefreshContent();
     SetVisible(true);
+    VideoContinue().PlayDelayedLabel(*_remoteConfig).OwnedBy(*this).Forget();
     PlayPendingTierTransition();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/UiButton.h"
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
+#include "game/ui/missionresult/multiplier/FooterContinueButton.h"
 
 #include <optional>
 
@@ -48,6 +49,8 @@ public:
 private:
     void SetContentActive(Platform::CCanvasGroup& content, bool active);
     void CaptureMultiplierState();
+    /// The ad content's continue (or miss-out) button, as the shared continue-button looks see it.
+    SFooterContinueButton& VideoContinue();
     void PaintPercentages(float multiplier);
     Platform::CTask<> WatchAd();
 
@@ -67,6 +70,7 @@ private:
     float _multiplier = 2.0f;
     bool _isWatchingAd = false;
     CMissionResultDynamicMultiplier* _dynamicMultiplier = nullptr;
+    SFooterContinueButton _videoContinue;
     SDynamicMultiplierState _multiplierState;
     bool _isMultiplierStateCaptured = false;
     std::optional<Platform::CTween> _multiplierRevealTween;
