@@ -269,6 +269,8 @@ TEST_F(CGameplayHudTest, DamageArrowsTurnTowardTheShooterAndFadeOnGameTime)
     // Staggered: the first has had three ticks of half a second, the last one.
     EXPECT_NEAR(used[0]->Alpha(), 0.25f, 1e-5f);
     EXPECT_NEAR(used[2]->Alpha(), 0.75f, 1e-5f);
+    // The canvas takes in the new arrows in the frame's layout pass.
+    Frame();
     Shot("hud_damage_arrows");
     // Frames without game ticks (a frozen game) keep them where they are.
     Seconds(1.0f);
