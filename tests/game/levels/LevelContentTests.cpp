@@ -241,10 +241,23 @@ TEST_F(CLevelContentTest, EveryCharacterHasOneZoneForEachBodyPartAndItsAnchors)
 
 } // namespace
 
-TEST_F(CLevelContentTest, EveryAgentOfTheFirstMissionWalksFromItsSpawnPointToEachCombatPointOfItsGroup)
+/// A level as the game plays it: its location and mission scenes, with the walkable ground scanned over both.
+struct SLevelCase
 {
-    auto baked =
-        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "models" / "afghanistan" / "valley.gltf";
+    const char* BakedModel;
+    const char* LocationScene;
+    const char* MissionScene;
+    ServerData::EMissionId Mission;
+};
+
+class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterface<SLevelCase>
+{
+};
+
+TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGroupAndEachCombatPointSeesThePlayer)
+{
+    const SLevelCase& level = GetParam();
+    auto baked = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / level.BakedModel;
     if (!std::filesystem::exists(baked))
     {
         GTEST_SKIP() << "the level is not baked";
@@ -253,24 +266,29 @@ TEST_F(CLevelContentTest, EveryAgentOfTheFirstMissionWalksFromItsSpawnPointToEac
     CSceneManager scenes;
     CFrameLoop loop(scheduler, scenes);
     CPhysicsWorld world(loop);
-    CScene& level = scenes.Create("Level");
-    CTemplateLoader().Instantiate(LoadYamlFile((Content() / "scenes/afghanistan/AfghanistanBaseScene01.yaml").string()), level);
-    CObject& mission = Load("scenes/afghanistan/AfghanistanBase01Mission01.yaml");
+    CScene& location = scenes.Create("Level");
+    CTemplateLoader().Instantiate(LoadYamlFile((Content() / level.LocationScene).string()), location);
+    CObject& mission = Load(level.MissionScene);
     auto& graph = mission.RequireComponent<CPathGraph>();
     loop.RunFrame(1.0f / 60.0f);
-    // The yard's guards leave through the gate; a closed gate would leave them at the wall, out of the player's sight.
-    graph.Scan({&level, &Scene});
+    // A closed gate or a point inside a building leaves agents where the player cannot reach them.
+    graph.Scan({&location, &Scene});
     ASSERT_TRUE(graph.IsScanned());
     auto& points = mission.FindPath("Points")->RequireComponent<CPointsCollection>();
     auto& graphData = mission.RequireComponent<CPathGraphData>();
+    auto& playerPoint = mission.FindPath("PlayerPoint")->RequireComponent<CPlayerPoint>();
+    const vec3 eye = playerPoint.Transform().Position() + vec3(0, CMissionWorldCheck::EyeHeight, 0);
     ServerData::CMissionVariants variants;
-    const auto mission1 = ServerData::EMissionId::AfghanistanBase01Mission1;
-    for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(mission1))
+    ASSERT_FALSE(variants.GetVariantIdsForMissionOrEmpty(level.Mission).empty());
+    for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(level.Mission))
     {
-        const auto& variant = variants.GetVariantConfig(mission1, variantId);
+        const auto& variant = variants.GetVariantConfig(level.Mission, variantId);
         OrvaneEngine::CRootEventBus bus;
         CPointHandler handler(bus);
         handler.Setup(points, variant, graphData);
+        EXPECT_EQ(CMissionWorldCheck::CheckSpawnGroups(variant, graphData, handler), std::vector<std::string>{}) << EnumName(variantId);
+        EXPECT_EQ(CMissionWorldCheck::CheckCombatPoints(variant, handler, playerPoint, eye), std::vector<std::string>{})
+            << EnumName(variantId);
         for (const auto& event : variant.MissionEvents())
         {
             const auto* wave = dynamic_cast<const ServerData::CMissionWave*>(event.get());
@@ -300,5 +318,12 @@ TEST_F(CLevelContentTest, EveryAgentOfTheFirstMissionWalksFromItsSpawnPointToEac
             }
         }
     }
-    scenes.Unload(level);
+    scenes.Unload(location);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, CLevelWalkTest,
+    testing::Values(SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
+                               "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1},
+                    SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
+                               ServerData::EMissionId::IraqEmbassy01Mission1}));
