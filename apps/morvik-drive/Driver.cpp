@@ -517,7 +517,7 @@ CJson CDriver::Autoplay()
         {
             ++shots;
             // The bolt is worked and a kill camera may fly.
-            RunFrames(60);
+            RunFrames(36);
             _missesInARow = _probe->TargetCount() == targetsBefore ? _missesInARow + 1 : 0;
         }
         else
