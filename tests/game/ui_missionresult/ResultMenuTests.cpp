@@ -19,7 +19,9 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
+#include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/progress/UserPlayStyles.h"
@@ -595,6 +597,20 @@ TEST_F(CResultMenuTest, TheAdOfferGrowsEveryTwoDeclinesUpToTwoTiersAndAWatchedAd
     Player.Remote.Overrides[ERemoteConfigKey::MissionResultDynamicMultiplierRewards] = "false";
     EXPECT_FLOAT_EQ(offer.RefreshAndGetDisplayState().Multiplier, 2.0f);
     EXPECT_EQ(offer.GetStoredSkipCount(), 0);
+}
+
+TEST_F(CResultMenuTest, PlayStylesUnlockAtTheirRemoteLevelOfCompletedMissions)
+{
+    auto& unlocks = Player.Get<CUnlockConditionManager>();
+    Player.Remote.Overrides[ERemoteConfigKey::PlaystyleMethodsUnlockLevel] = "1";
+    EXPECT_FALSE(unlocks.IsUnlocked(EUnlockConditionId::MethodsUnlock));
+    CCampaign& campaign = Player.Get<CUserPlayModes>().GetCampaign();
+    const auto& first = campaign.GetCurrentChapter()->GetCampaignMissions().front();
+    campaign.CompleteMission(ServerData::EChapterId::Chapter1, first->Type(), first->Index());
+    EXPECT_TRUE(unlocks.IsUnlocked(EUnlockConditionId::MethodsUnlock));
+    // Level 0 keeps them locked for good.
+    Player.Remote.Overrides[ERemoteConfigKey::PlaystyleMethodsUnlockLevel] = "0";
+    EXPECT_FALSE(unlocks.IsUnlocked(EUnlockConditionId::MethodsUnlock));
 }
 
 TEST(CRevealSectionsTest, SectionStartsClampAtZeroAndTheEmptySlotSwingsDampen)

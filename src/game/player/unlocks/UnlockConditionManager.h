@@ -35,7 +35,7 @@ public:
 
 /// Level-gated unlocks: a feature unlocks when its remote unlock level is not 0 and the player's completed normal and
 /// boss missions, counted over every cycle, reach it.
-// PENDING: only the side job's level is known here; the other conditions, their keys and the unlock signals are to
+// PENDING: only the side job's and the play styles' levels are known here; the other conditions, their keys and the unlock signals are to
 // come with the unlock conditions.
 class CUnlockConditionManager final : public IUnlockConditionManager
 {
