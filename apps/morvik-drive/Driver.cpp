@@ -354,6 +354,7 @@ bool CDriver::AimAndShoot()
     }
     Pointer(Platform::SWindowEvent::EKind::PointerUp, _pointer);
     RunFrames(1);
+    _lastShotFrame = _perfFrames;
     return true;
 }
 
@@ -369,7 +370,8 @@ bool CDriver::Aim()
     // The finger goes down in the middle, so that it can drag every way; holding it raises the scope.
     Platform::vec2 finger = centre;
     Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
-    RunFrames(40);
+    // Right after a shot the scope is still up (it lowers 0.6 s after the finger leaves), so the next aim starts sooner.
+    RunFrames(_perfFrames - _lastShotFrame < 36 ? 12 : 40);
     // Chosen through the scope, as the zoom moves every enemy on the screen.
     auto targets = _probe->Targets();
     if (targets.empty())
@@ -517,7 +519,7 @@ CJson CDriver::Autoplay()
         {
             ++shots;
             // The bolt is worked and a kill camera may fly.
-            RunFrames(36);
+            RunFrames(24);
             _missesInARow = _probe->TargetCount() == targetsBefore ? _missesInARow + 1 : 0;
         }
         else

@@ -66,6 +66,8 @@ private:
     bool Aim();
     /// Shots of the autoplay since its last kill, which make it try another enemy.
     std::size_t _missesInARow = 0;
+    /// The frame of the autoplay's last shot, on the frame count that perf keeps.
+    int _lastShotFrame = -1000;
     /// Goes on through what a tutorial shows as a player would: a click completes a commentator's line and the
     /// next closes it; a click goes on past the frozen zoom-out hint once it takes one. Answers whether it clicked.
     bool FollowTutorial();

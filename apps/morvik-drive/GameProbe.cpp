@@ -174,7 +174,8 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         {
             continue;
         }
-        const Platform::vec3 chest = target->Transform().Position() + Platform::vec3(0, 1.2f, 0);
+        // The hips: below a plate carrier, which a shot only knocks off.
+        const Platform::vec3 chest = target->Transform().Position() + Platform::vec3(0, 0.95f, 0);
         Platform::vec3 point = view.WorldToViewportPoint(chest);
         if (point.z <= 0)
         {
