@@ -57,9 +57,15 @@ struct CArmoryContentVisibleChangedSignal final : OrvaneEngine::IEventBusSignal
 struct CSignalTooltip final : OrvaneEngine::IEventBusSignal
 {
     explicit CSignalTooltip(std::string content, bool localize = true) : Content(std::move(content)), Localize(localize) {}
+    /// A translated text with holes that the arguments fill.
+    CSignalTooltip(std::string content, std::vector<std::string> localizationArgs)
+        : Content(std::move(content)), Localize(true), LocalizationArgs(std::move(localizationArgs))
+    {
+    }
 
     std::string Content;
     bool Localize;
+    std::vector<std::string> LocalizationArgs;
 };
 
 /// An enemy's screen marker was set up or hidden, so the count of enemies still marked may have changed.

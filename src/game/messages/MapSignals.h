@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/campaign/CampaignIds.h"
+#include "engine/events/EventBusSignal.h"
+
+namespace Morvik
+{
+
+/// The kind of mission chosen on the map: the campaign's next mission, the defend mission or a duel.
+struct COnMissionTypeChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    COnMissionTypeChangedSignal(ServerData::EMissionType missionType, bool isCampaignMission)
+        : MissionType(missionType), IsCampaignMission(isCampaignMission)
+    {
+    }
+
+    ServerData::EMissionType MissionType;
+    /// A normal or boss mission of the campaign.
+    bool IsCampaignMission;
+};
+
+/// The map shows this chapter now.
+struct CCampaignChapterChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CCampaignChapterChangedSignal(ServerData::EChapterId chapterId) : ChapterId(chapterId) {}
+
+    ServerData::EChapterId ChapterId;
+};
+
+/// Asks the map tab to count its button's badge again (a purchase may have changed it).
+struct CMapTabContentRefreshMarkersTask
+{
+};
+
+} // namespace Morvik
