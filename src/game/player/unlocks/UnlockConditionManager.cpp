@@ -3,27 +3,53 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/RemoteConfig.h"
 
+#include <optional>
+
 namespace Morvik
 {
 
-bool CUnlockConditionManager::IsUnlocked(EUnlockConditionId id) const
+namespace
 {
-    ERemoteConfigKey key = ERemoteConfigKey::None;
+
+/// The remote unlock level of a level-gated condition.
+std::optional<ERemoteConfigKey> LevelKey(EUnlockConditionId id)
+{
     switch (id)
     {
-    case EUnlockConditionId::SideJobUnlock:
-        key = ERemoteConfigKey::SideJobUnlockLevel;
-        break;
-    case EUnlockConditionId::MethodsUnlock:
-        key = ERemoteConfigKey::PlaystyleMethodsUnlockLevel;
-        break;
+    case EUnlockConditionId::LeagueUnlock:
+        return ERemoteConfigKey::LeagueUnlockLevel;
+    case EUnlockConditionId::DuelUnlock:
+        return ERemoteConfigKey::DuelUnlockLevel;
+    case EUnlockConditionId::PerkUnlock:
+        return ERemoteConfigKey::PerksUnlockLevel;
     case EUnlockConditionId::SkipBulletTimeUnlock:
-        key = ERemoteConfigKey::SkipBulletTimeUnlockLevel;
-        break;
+        return ERemoteConfigKey::SkipBulletTimeUnlockLevel;
+    case EUnlockConditionId::MethodsUnlock:
+        return ERemoteConfigKey::PlaystyleMethodsUnlockLevel;
+    case EUnlockConditionId::SideJobUnlock:
+        return ERemoteConfigKey::SideJobUnlockLevel;
+    case EUnlockConditionId::ShopPerkUnlock:
+        return ERemoteConfigKey::ShopPerksUnlockLevel;
     default:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool CUnlockConditionManager::IsUnlocked(EUnlockConditionId id) const
+{
+    if (id == EUnlockConditionId::None || id == EUnlockConditionId::BaseUnlock)
+    {
+        return true;
+    }
+    const auto key = LevelKey(id);
+    if (!key)
+    {
         return false;
     }
-    const int level = _remoteConfig.GetValue(key).IntValue;
+    const int level = _remoteConfig.GetValue(*key).IntValue;
     return level != 0 && _playModes.GetCampaign().GetCumulativeCompletedMissions() >= level;
 }
 

@@ -13,7 +13,9 @@ class IRemoteConfig;
 enum class EUnlockConditionId : int
 {
     None = 0,
+    BaseUnlock = 1,
     LeagueUnlock = 2,
+    DuelUnlock = 3,
     PerkUnlock = 4,
     SkipBulletTimeUnlock = 5,
     MethodsUnlock = 6,
@@ -21,8 +23,8 @@ enum class EUnlockConditionId : int
     DioramaUnlock = 8,
     ShopPerkUnlock = 9,
 };
-ENUM_NAMES(EUnlockConditionId, None, LeagueUnlock, PerkUnlock, SkipBulletTimeUnlock, MethodsUnlock, SideJobUnlock, DioramaUnlock,
-           ShopPerkUnlock)
+ENUM_NAMES(EUnlockConditionId, None, BaseUnlock, LeagueUnlock, DuelUnlock, PerkUnlock, SkipBulletTimeUnlock, MethodsUnlock, SideJobUnlock,
+           DioramaUnlock, ShopPerkUnlock)
 
 /// Whether a feature is unlocked for the player.
 class IUnlockConditionManager
@@ -34,9 +36,9 @@ public:
 };
 
 /// Level-gated unlocks: a feature unlocks when its remote unlock level is not 0 and the player's completed normal and
-/// boss missions, counted over every cycle, reach it.
-// PENDING: only the side job's and the play styles' levels are known here; the other conditions, their keys and the unlock signals are to
-// come with the unlock conditions.
+/// boss missions, counted over every cycle, reach it. No condition always holds.
+// PENDING: the diorama's level and the unlock signals come with the unlock conditions; until then the diorama stays
+// locked, and the base unlock holds from the start.
 class CUnlockConditionManager final : public IUnlockConditionManager
 {
 public:

@@ -1,20 +1,47 @@
 #pragma once
 
+#include "data/campaign/CampaignIds.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/hud/GameModeHudBase.h"
+#include "game/ui/tabs/TabButton.h"
+#include "game/ui/tabs/TabContent.h"
+#include "game/ui/tabs/TabsManager.h"
+#include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
 
-#include <map>
+#include <memory>
+#include <vector>
 
 namespace OrvaneEngine
 {
+class CEventSystem;
 class IEventBus;
-}
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CContainer;
+class CHorizontalLayoutGroup;
+class CRectTransform;
+} // namespace Platform
 
 namespace Morvik
 {
 
-/// The tabs of the main menu's bottom bar. The numbers are stable.
+class CInputLock;
+class CMainMenuHudTabAnimationsProcessor;
+class CTabButton;
+class CTabContent;
+class CUserPlayModes;
+class IGameModeManager;
+struct CGameModeActivatedSignal;
+struct CGameModeDeactivatedSignal;
+struct COpenMainMenuTabCommandSignal;
+struct CRemoteConfigFetchedSignal;
+
+/// The tabs of the main menu's bottom bar, left to right. The numbers are stable.
 enum class EMainMenuHudTabId : int
 {
     None = 0,
@@ -24,38 +51,80 @@ enum class EMainMenuHudTabId : int
     League = 4,
     Store = 5,
 };
+ENUM_NAMES(EMainMenuHudTabId, None, Armoury, Perks, Map, League, Store)
 
-/// The main menu's HUD: its bottom tab bar and the tab on screen.
-// PENDING: the tab manager, tab buttons, contents and their animations come with the tab bar; this keeps the
-// active tab, announces switches and hands out the contents that tabs registered.
-class CMainMenuHud final : public CGameModeHudBase
+/// One tab of the main menu as a layout names it.
+class CMainMenuHudTabEntry
 {
 public:
-    void Inject(IMarkersManager* markersManager, OrvaneEngine::IEventBus& eventBus)
-    {
-        CGameModeHudBase::Inject(markersManager, eventBus);
-        _eventBus = &eventBus;
-    }
-
-    EMainMenuHudTabId ActiveTab() const { return _activeTab; }
-    void SwitchTab(EMainMenuHudTabId tab);
-
-    /// A tab's content as a T, or null when the tab has none or another kind.
-    template <class T>
-    T* GetTabContent(EMainMenuHudTabId tab) const
-    {
-        auto found = _tabContents.find(tab);
-        return found == _tabContents.end() ? nullptr : dynamic_cast<T*>(found->second.Get());
-    }
-    void SetTabContent(EMainMenuHudTabId tab, Platform::CComponent& content)
-    {
-        _tabContents[tab] = Platform::CRef<Platform::CComponent>(content);
-    }
+    EMainMenuHudTabId Id() const { return _id; }
+    STabViewData ViewData() const { return {_tabContent, _tabButton, _unlockConditionId}; }
 
 private:
+    EMainMenuHudTabId _id = EMainMenuHudTabId::None;
+    Platform::CRef<CTabContent> _tabContent;
+    Platform::CRef<CTabButton> _tabButton;
+    EUnlockConditionId _unlockConditionId = EUnlockConditionId::None;
+
+    AUTHORED_FIELDS(CMainMenuHudTabEntry, _id, _tabContent, _tabButton, _unlockConditionId)
+};
+
+/// The main menu's HUD: the bottom tab bar and the five pages behind it. It switches tabs on request (a bus command
+/// only while the main menu is the mode), jumps to the map with a kind of mission chosen, and hands out pages to
+/// whoever needs one. Every switch slides the pages and is announced on the bus.
+class CMainMenuHud final : public CGameModeHudBase, public OrvaneEngine::OrvaneFramework::IIHaveChildFrameworkComponents
+{
+public:
+    CMainMenuHud();
+    ~CMainMenuHud() override;
+
+    void Inject(IMarkersManager* markersManager, OrvaneEngine::IEventBus& eventBus, IUnlockConditionManager& unlockConditionManager,
+                IGameModeManager& gameModeManager, CUserPlayModes& playModes, OrvaneEngine::CEventSystem& eventSystem,
+                Platform::CContainer& container);
+
+    void Initialize() override;
+    void SetActive(bool state) override;
+    std::vector<OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent*> GetChildFrameworkComponents() override;
+
+    void SwitchTab(EMainMenuHudTabId tabId);
+    /// Opens the map with that kind of mission chosen; a campaign kind chooses the campaign's next mission.
+    void SwitchToMap(ServerData::EMissionType missionType);
+    EMainMenuHudTabId ActiveTab() const;
+
+    /// The tab's page as a T: null when it is another kind; std::out_of_range when the tab is not in the bar.
+    template <class T>
+    T* GetTabContent(EMainMenuHudTabId tabId) const
+    {
+        return _tabsManager->template GetTabContent<T>(tabId);
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnTabSwitched(const std::pair<EMainMenuHudTabId, EMainMenuHudTabId>& change);
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
+    void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
+    void OnOpenTabCommand(const COpenMainMenuTabCommandSignal& signal);
+    void OnRemoteConfigFetched(const CRemoteConfigFetchedSignal& signal);
+
+    std::vector<CMainMenuHudTabEntry> _tabs;
+    Platform::COptionalRef<Platform::CHorizontalLayoutGroup> _tabsLayoutGroup;
+    EMainMenuHudTabId _defaultTabId = EMainMenuHudTabId::Map;
+    Platform::CRef<Platform::CRectTransform> _tabsContainer;
+
+    std::unique_ptr<CTabsManager<EMainMenuHudTabId>> _tabsManager;
+    std::unique_ptr<CMainMenuHudTabAnimationsProcessor> _tabsAnimationsProcessor;
+    std::unique_ptr<CInputLock> _inputLock;
+    IUnlockConditionManager* _unlockConditionManager = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    CUserPlayModes* _playModes = nullptr;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CContainer* _diContainer = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
-    std::map<EMainMenuHudTabId, Platform::CRef<Platform::CComponent>> _tabContents;
-    EMainMenuHudTabId _activeTab = EMainMenuHudTabId::Map;
+    bool _lockHeld = false;
+
+    AUTHORED_FIELDS(CMainMenuHud, _tabs, _tabsLayoutGroup, _defaultTabId, _tabsContainer)
 };
 
 } // namespace Morvik

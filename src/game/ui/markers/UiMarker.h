@@ -1,50 +1,81 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentCanvasGroup.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "platform/content/Fields.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
 #include <functional>
 
+namespace Platform
+{
+class CRectTransform;
+}
+
 namespace Morvik
 {
 
-/// What kind of badge a marker is (its look).
+/// What kind of badge a marker is: each kind has its own look.
 enum class EMenuMarkerType : int
 {
     None = 0,
-    Dot = 1,
-    Counter = 2,
+    Notification = 1,
+    Important = 2,
 };
+ENUM_NAMES(EMenuMarkerType, None, Notification, Important)
 
-/// What a marker's count is about.
+/// What a positive count shows on the badge.
 enum class EMenuMarkerInfoType : int
 {
     None = 0,
-    Count = 1,
-    Exclamation = 2,
-    New = 3,
+    OnlyNumber = 1,
+    OnlyExclamation = 2,
+    /// The number above one, an exclamation mark at one.
+    Auto = 3,
 };
+ENUM_NAMES(EMenuMarkerInfoType, None, OnlyNumber, OnlyExclamation, Auto)
 
-/// A notification badge on a button or tab: shown while its count function reports something to see.
-// PENDING: the badge's looks per type and info type, its pulse and its pool come with the screen markers.
-class CUiMarker final : public Platform::CComponent
+/// The small badge on a button or card that says something new waits behind it: a number or an exclamation mark,
+/// pulsing while seen. It shows while its owner keeps it active and unpaused and its count is above zero at the
+/// last refresh; the count is not watched, so owners refresh it when their data changes.
+class CUiMarker final : public Platform::CComponent, public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
 {
 public:
-    void Setup(std::function<int()> getCount, EMenuMarkerInfoType infoType);
-    /// Asks the count again and shows the badge when it is above zero.
+    void Initialize(EMenuMarkerType markerType);
+    void Setup(std::function<int()> getCountFunc, EMenuMarkerInfoType infoType);
     void Refresh();
-    /// Whether its owner shows it at all (a menu shows its badges only while open).
     void SetActive(bool active);
+    void SetPause(bool paused);
+    /// Keeps the world position.
+    void SetParent(Platform::CRectTransform& parent) { SetParent(parent, true); }
+    void SetParent(Platform::CRectTransform& parent, bool worldPositionStays);
 
-    int Count() const { return _count; }
+    EMenuMarkerType MarkerType() const { return _markerType; }
     EMenuMarkerInfoType InfoType() const { return _infoType; }
+    bool IsShown() const;
 
 private:
-    void Apply();
+    void Hide();
+    void Show(int count);
+    void ShowValue(int count);
 
-    std::function<int()> _getCount;
+    Platform::CRef<OrvaneEngine::CUiComponentCanvasGroup> _canvasGroup;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _text;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _exclaimIcon;
+    Platform::COptionalRef<OrvaneEngine::CTweener> _pulseTweener;
+
     EMenuMarkerInfoType _infoType = EMenuMarkerInfoType::None;
-    int _count = 0;
-    bool _active = false;
+    EMenuMarkerType _markerType = EMenuMarkerType::None;
+    std::function<int()> _getCountFunc;
+    bool _isPaused = false;
+    bool _isActive = false;
+
+    AUTHORED_FIELDS(CUiMarker, _canvasGroup, _text, _exclaimIcon, _pulseTweener)
 };
 
 } // namespace Morvik

@@ -1,0 +1,119 @@
+#include "game/ui/mainmenu/MainMenuHudTabAnimationsProcessor.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "game/input/InputLock.h"
+#include "game/messages/UiSignals.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/tabs/TabContent.h"
+#include "game/ui/tabs/TabsManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+namespace Detail
+{
+
+void SetAnchoredX(CRectTransform& rect, float x)
+{
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
+
+} // namespace Detail
+
+CMainMenuHudTabAnimationsProcessor::CMainMenuHudTabAnimationsProcessor(CTabsManager<EMainMenuHudTabId>& tabsManager,
+                                                                       CRectTransform& parentContent,
+                                                                       OrvaneEngine::CEventSystem& eventSystem)
+    : _tabsManager(tabsManager),
+      _parentContent(parentContent),
+      _eventSystem(eventSystem),
+      _inputLock(std::make_unique<CInputLock>("MainMenuTabs", EInputLockLayer::Menu, true))
+{
+    _tabsManager.OnTabSwitched.Subscribe(this, &CMainMenuHudTabAnimationsProcessor::OnTabSwitched);
+}
+
+CMainMenuHudTabAnimationsProcessor::~CMainMenuHudTabAnimationsProcessor()
+{
+    // The lock must not outlive us in the event system's set.
+    _eventSystem.RemoveInputLocker(*_inputLock);
+}
+
+int CMainMenuHudTabAnimationsProcessor::Tier(EMainMenuHudTabId tab)
+{
+    switch (tab)
+    {
+    case EMainMenuHudTabId::Armoury:
+        return 1;
+    case EMainMenuHudTabId::Perks:
+        return 2;
+    case EMainMenuHudTabId::Map:
+        return 3;
+    case EMainMenuHudTabId::League:
+        return 4;
+    case EMainMenuHudTabId::Store:
+        return 5;
+    case EMainMenuHudTabId::None:
+        break;
+    }
+    return 0;
+}
+
+void CMainMenuHudTabAnimationsProcessor::OnTabSwitched(const std::pair<EMainMenuHudTabId, EMainMenuHudTabId>& change)
+{
+    Animate(change.first, change.second).OwnedBy(*this).Forget();
+}
+
+CTask<> CMainMenuHudTabAnimationsProcessor::Animate(EMainMenuHudTabId closed, EMainMenuHudTabId opened)
+{
+    CTabContent* oldContent = _tabsManager.GetContent(closed);
+    CTabContent* newContent = _tabsManager.GetContent(opened);
+    _eventSystem.AddInputLocker(*_inputLock);
+    const float width = _parentContent.Rect().Size.x;
+    const bool fromLeft = Tier(closed) < Tier(opened);
+    const float oldTarget = fromLeft ? -width : width;
+    CRef<CTabContent> oldRef = oldContent ? CRef<CTabContent>(*oldContent) : CRef<CTabContent>();
+    CRef<CTabContent> newRef = newContent ? CRef<CTabContent>(*newContent) : CRef<CTabContent>();
+    if (newContent)
+    {
+        Detail::SetAnchoredX(newContent->RectTransform(), fromLeft ? width : -width);
+    }
+    co_await NextFrame();
+    if (_eventBus)
+    {
+        _eventBus->Send(CMainMenuTabAnimationStartSignal());
+    }
+    CTween newSlide;
+    CTween oldSlide;
+    if (auto* page = newRef.Get())
+    {
+        auto* rect = &page->RectTransform();
+        newSlide = TweenFloat(*page, rect->AnchoredPosition().x, 0, AnimationDuration, [rect](float x) { Detail::SetAnchoredX(*rect, x); })
+                       .SetEase(EEase::InOutSine)
+                       .SetUnscaled();
+    }
+    if (auto* page = oldRef.Get())
+    {
+        auto* rect = &page->RectTransform();
+        oldSlide =
+            TweenFloat(*page, rect->AnchoredPosition().x, oldTarget, AnimationDuration, [rect](float x) { Detail::SetAnchoredX(*rect, x); })
+                .SetEase(EEase::InOutSine)
+                .SetUnscaled();
+    }
+    co_await Until([newSlide, oldSlide] { return !newSlide.IsActive() && !oldSlide.IsActive(); });
+    if (_eventBus)
+    {
+        _eventBus->Send(CMainMenuTabAnimationCompleteSignal());
+    }
+    _eventSystem.RemoveInputLocker(*_inputLock);
+    // A page the player went back to while it slid out stays on screen.
+    if (auto* page = oldRef.Get(); page && !page->IsActive())
+    {
+        page->DisableCanvas();
+    }
+}
+
+} // namespace Morvik
