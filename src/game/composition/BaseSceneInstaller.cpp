@@ -57,6 +57,7 @@
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/loading/LoadingInstaller.h"
+#include "game/ui/mainmenu/MainMenuInstaller.h"
 #include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
@@ -142,6 +143,7 @@ void CBaseSceneInstaller::InstallBindings()
     CConnectingScreenInstallerExtension::InstallGameLoader(container);
     InstallMissionBase(container);
     InstallMissionResult(container);
+    InstallMainMenu(container, Scene());
 }
 
 void CGameplaySceneInstaller::InstallBindings()

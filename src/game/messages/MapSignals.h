@@ -19,14 +19,6 @@ struct COnMissionTypeChangedSignal final : OrvaneEngine::IEventBusSignal
     bool IsCampaignMission;
 };
 
-/// The map shows this chapter now.
-struct CCampaignChapterChangedSignal final : OrvaneEngine::IEventBusSignal
-{
-    explicit CCampaignChapterChangedSignal(ServerData::EChapterId chapterId) : ChapterId(chapterId) {}
-
-    ServerData::EChapterId ChapterId;
-};
-
 /// Asks the map tab to count its button's badge again (a purchase may have changed it).
 struct CMapTabContentRefreshMarkersTask
 {

@@ -53,6 +53,11 @@ struct CArmoryContentVisibleChangedSignal final : OrvaneEngine::IEventBusSignal
     bool IsVisible;
 };
 
+/// The armory's weapon list was left for its weapons part.
+struct CArmoryBackWeaponsPartSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
 /// Show a short tooltip: a text key, translated when Localize is set.
 struct CSignalTooltip final : OrvaneEngine::IEventBusSignal
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioManager.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/UiButton.h"
 #include "engine/widgets/UiSpriteSwapper.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -66,6 +68,7 @@ public:
     Platform::CCanvasGroup& CanvasGroup() const { return *_canvasGroup; }
 
 protected:
+    void SetActiveFlag(bool active) { _isActive = active; }
     OrvaneEngine::ICtsProvider& CtsProvider() const { return *_ctsProvider; }
     OrvaneEngine::IEventBus& EventBus() const { return *_eventBus; }
 

@@ -1,0 +1,483 @@
+#include "game/ui/campaign/CampaignPathContent.h"
+
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/ChapterMissionsConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/campaign/PlayModesConfig.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/menus/MenuSignals.h"
+#include "engine/pools/PooledObject.h"
+#include "engine/pools/SimpleEnginePool.h"
+#include "game/input/InputLock.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MapSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/shell/startup/LazyStartupQueue.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Morvik
+{
+
+using namespace Platform;
+using ServerData::EMissionType;
+
+REGISTER_COMPONENT(CCampaignPathContent);
+
+CCampaignPathContent::CCampaignPathContent() = default;
+
+CCampaignPathContent::~CCampaignPathContent()
+{
+    if (_lockHeld && _eventSystem && _animationLock)
+    {
+        _eventSystem->RemoveInputLocker(*_animationLock);
+    }
+}
+
+void CCampaignPathContent::Inject(CChapterVariantProvider& chapterVariantProvider, ILazyStartupQueue* lazyStartupQueue,
+                                  const ServerData::CPlayModesConfig& playModesConfig, IGameModeManager& gameModeManager,
+                                  OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::CEventSystem& eventSystem,
+                                  OrvaneEngine::IEventBus& eventBus, CUser& user)
+{
+    _chapterVariantProvider = &chapterVariantProvider;
+    _lazyStartupQueue = lazyStartupQueue;
+    _playModesConfig = &playModesConfig;
+    _gameModeManager = &gameModeManager;
+    _instantiator = &instantiator;
+    _eventSystem = &eventSystem;
+    _eventBus = &eventBus;
+    _user = &user;
+}
+
+void CCampaignPathContent::Construct()
+{
+    _childrenCount = static_cast<int>(_rectTransform->Object().ChildCount());
+}
+
+void CCampaignPathContent::Initialize()
+{
+    _animationLock = std::make_unique<CInputLock>("CCampaignPathContentAnimation", EInputLockLayer::FullscreenOverlay, true);
+    _pathsPool = OrvaneEngine::CSimpleEnginePool::Create(*_instantiator, _itemTemplate.Get(), CRef<CObject>(_rectTransform->Object()));
+    _eventBus->Subscribe(this, &CCampaignPathContent::OnGameModeLoaded);
+    _eventBus->Subscribe(this, &CCampaignPathContent::OnMissionEnd);
+    _eventBus->Subscribe(this, &CCampaignPathContent::OnTabSwitched);
+    _eventBus->Subscribe(this, &CCampaignPathContent::OnMissionTypeChanged);
+    _eventBus->Subscribe(this, &CCampaignPathContent::OnLocationChosen);
+    _eventBus->Subscribe(this, &CCampaignPathContent::OnMenuCloseStart);
+    const float width = _rectTransform->Rect().Size.x;
+    const float scale = std::max(1.0f, width / 1000.0f);
+    _currentChapterRT->Object().Transform().SetLocalScale(vec3(scale, scale, 1));
+    RepaintContent();
+}
+
+float CCampaignPathContent::FloorY(int missionIndex, float screenAspect)
+{
+    return static_cast<float>(missionIndex) * FloorHeight + screenAspect * 0.5f * StartSizeOffset;
+}
+
+float CCampaignPathContent::ScrollTarget(float itemY, float contentHeight, float viewHeight)
+{
+    const float y = std::fabs(itemY) - FloorOffset;
+    const float limit = std::max(0.0f, contentHeight - viewHeight);
+    return -std::clamp(y, 0.0f, limit);
+}
+
+float CCampaignPathContent::ScreenAspect() const
+{
+    // The whole screen's proportions: the outermost rectangle is the root canvas.
+    CRectTransform* root = &*_rectTransform;
+    while (auto* parent = root->ParentRect())
+    {
+        root = parent;
+    }
+    const vec2 size = root->Rect().Size;
+    return size.x > 0 ? size.y / size.x : 16.0f / 9.0f;
+}
+
+int CCampaignPathContent::GetRandomSeedForChapter(ServerData::EChapterId chapterId) const
+{
+    for (const auto& entry : _overrideChaptersSeeds)
+    {
+        if (entry.Chapter() == chapterId)
+        {
+            return entry.Seed();
+        }
+    }
+    return _defaultRandomSeed;
+}
+
+float CCampaignPathContent::GetCurrentChapterHeight() const
+{
+    return static_cast<float>(_items.size()) * FloorHeight + StartSizeOffset + EndSizeOffset;
+}
+
+void CCampaignPathContent::RepaintContent()
+{
+    RepaintCurrentChapter();
+    ResizeContent();
+    if (_currentMission)
+    {
+        ScrollToMission(*_currentMission, 0, 0, nullptr);
+    }
+    RefreshAfterFrames().OwnedBy(*this).Forget();
+}
+
+CTask<> CCampaignPathContent::RefreshAfterFrames()
+{
+    // The layout settles over a few frames before anything measures what is seen.
+    co_await Frames(3);
+}
+
+void CCampaignPathContent::RepaintCurrentChapter()
+{
+    for (auto* item : _items)
+    {
+        if (auto* pooled = item->Object().GetComponent<OrvaneEngine::CPooledObject>())
+        {
+            _pathsPool->Return(*pooled);
+        }
+    }
+    _items.clear();
+    _currentChapterMissions.Clear();
+    _currentMission = nullptr;
+    _lastBossMission = nullptr;
+    auto& campaign = _user->PlayModes().GetCampaign();
+    auto chapter = campaign.GetLastUnlockedChapter();
+    if (!chapter)
+    {
+        return;
+    }
+    _random = std::make_unique<CRandomSource>(static_cast<std::uint64_t>(GetRandomSeedForChapter(chapter->Id())));
+    ApplyLocationArt(chapter->LocationId());
+    const float aspect = ScreenAspect();
+    CCampaignPathItem* previous = nullptr;
+    for (const auto& mission : chapter->GetCampaignMissions())
+    {
+        auto& item = _pathsPool->Get<CCampaignPathItem>();
+        item.SetMission(mission);
+        item.SetFloorPosition(FloorY(mission->Index(), aspect));
+        item.SetRandom(*_random);
+        item.DrawJoin(previous);
+        if (previous)
+        {
+            previous->SetPoster(nullptr, &item);
+        }
+        if (mission->Type() == EMissionType::Bosses)
+        {
+            _lastBossMission = &item;
+        }
+        if (mission->IsUnlocked() && !mission->IsComplete())
+        {
+            _currentMission = &item;
+        }
+        _currentChapterMissions.Insert(mission->Index() + 1, &item);
+        _items.push_back(&item);
+        previous = &item;
+    }
+    // Lower missions draw over higher ones, so a path piece never covers the point below it.
+    const int count = static_cast<int>(_items.size());
+    for (int i = 0; i < count; ++i)
+    {
+        _items[static_cast<std::size_t>(count - 1 - i)]->SetSiblingIndex(_childrenCount + i);
+    }
+    if (_lastBossMission)
+    {
+        _lastBossMission->MarkAsLastBossMission();
+    }
+    if (_currentMission)
+    {
+        _missionTarget->SetTarget(*_currentMission);
+        _missionTarget->Play();
+    }
+    else
+    {
+        _missionTarget->Stop();
+    }
+}
+
+void CCampaignPathContent::ApplyLocationArt(ServerData::EMissionLocationId location)
+{
+    for (const auto& art : _locationArt)
+    {
+        if (art.Location() != location)
+        {
+            continue;
+        }
+        auto& sprites = CUiSystem::Current().Sprites();
+        _locationBackground->SetSprite(sprites.Find(art.Background()));
+        if (auto* logo = _locationLogoIcon.Get(); logo && !art.Logo().empty())
+        {
+            logo->SetSprite(sprites.Find(art.Logo()));
+        }
+        return;
+    }
+}
+
+void CCampaignPathContent::ResizeContent()
+{
+    const float height = GetCurrentChapterHeight();
+    auto& background = _locationBackground->RectTransform();
+    background.SetSizeDelta({background.SizeDelta().x, height});
+    _rectTransform->SetSizeDelta({_rectTransform->SizeDelta().x, height});
+}
+
+void CCampaignPathContent::SetContentY(float y) const
+{
+    _rectTransform->SetAnchoredPosition({_rectTransform->AnchoredPosition().x, y});
+}
+
+void CCampaignPathContent::ScrollToMission(const CCampaignPathItem& item, float duration, float delay, std::function<void()> onComplete)
+{
+    const float target = ScrollTarget(item.PositionY(), _rectTransform->Rect().Size.y, _viewRectTransform->Rect().Size.y);
+    _scrollRect->StopMovement();
+    _scrollTween.Kill();
+    if (duration <= 0)
+    {
+        SetContentY(target);
+        if (onComplete)
+        {
+            onComplete();
+        }
+        return;
+    }
+    _scrollTween = TweenFloat(*this, _rectTransform->AnchoredPosition().y, target, duration, [this](float y) { SetContentY(y); })
+                       .SetDelay(delay)
+                       .SetEase(EEase::InOutSine)
+                       .SetUnscaled()
+                       .OnComplete(
+                           [onComplete = std::move(onComplete)]
+                           {
+                               if (onComplete)
+                               {
+                                   onComplete();
+                               }
+                           });
+}
+
+void CCampaignPathContent::ScrollToCurrentMission(float delay, float duration, std::function<void()> onComplete)
+{
+    if (_currentMission)
+    {
+        ScrollToMission(*_currentMission, duration, delay, std::move(onComplete));
+    }
+    else if (onComplete)
+    {
+        onComplete();
+    }
+}
+
+void CCampaignPathContent::ScrollToLastBossMission()
+{
+    if (_lastBossMission)
+    {
+        ScrollToMission(*_lastBossMission, 0, 0, nullptr);
+    }
+}
+
+void CCampaignPathContent::SetLazyQueuePaused(bool paused) const
+{
+    if (_lazyStartupQueue)
+    {
+        _lazyStartupQueue->SetPaused(paused);
+    }
+}
+
+void CCampaignPathContent::OnMissionTypeChanged(const COnMissionTypeChangedSignal& signal)
+{
+    if (_isPlayingAnimation)
+    {
+        return;
+    }
+    _titleFade.Complete();
+    auto* title = _campaignTitleCG.Get();
+    const float from = title ? title->Alpha() : 0.0f;
+    if (signal.IsCampaignMission)
+    {
+        _missionTarget->Play();
+        if (_currentMission)
+        {
+            _currentMission->Select();
+        }
+    }
+    else
+    {
+        _missionTarget->Stop();
+        if (_currentMission)
+        {
+            _currentMission->Unselect();
+        }
+    }
+    if (title)
+    {
+        _titleFade = TweenFloat(*this, from, signal.IsCampaignMission ? 0.0f : 1.0f, 0.2f, [title](float alpha) { title->SetAlpha(alpha); })
+                         .SetUnscaled();
+    }
+}
+
+void CCampaignPathContent::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)
+{
+    if (signal.OpenedTab == EMainMenuHudTabId::Map && !_isPlayingAnimation)
+    {
+        ScrollToCurrentMission(0, 0, nullptr);
+    }
+}
+
+void CCampaignPathContent::OnLocationChosen(const CCampaignLocationChosenSignal&)
+{
+    RepaintContent();
+}
+
+void CCampaignPathContent::OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSignal& signal)
+{
+    if (signal.MenuId == static_cast<std::int32_t>(EMenuId::ChapterCleared) && _isPlayingAnimation)
+    {
+        RepaintContent();
+        EndAnimation();
+    }
+}
+
+void CCampaignPathContent::OnMissionEnd(const CMissionEndSignal& signal)
+{
+    if (signal.ResultType != EMissionResultType::Success)
+    {
+        return;
+    }
+    const auto* mode = _gameModeManager->CurrentGameModeData().get();
+    const auto* gameplay = dynamic_cast<const CGamePlayMode*>(mode);
+    if (!gameplay)
+    {
+        return;
+    }
+    const auto& missionConfig = gameplay->MissionConfig();
+    if (missionConfig.Type() != EMissionType::Normal && missionConfig.Type() != EMissionType::Bosses)
+    {
+        return;
+    }
+    const auto* campaignConfig = _playModesConfig->GetGameMode<ServerData::CCampaignConfig>(ServerData::EPlayModeId::Campaign);
+    // The first mission teaches the game; its tutorial leads on to the map without the path's celebration.
+    if (campaignConfig && &campaignConfig->GetTutorialMission(_chapterVariantProvider->GetVariant()) == &missionConfig)
+    {
+        return;
+    }
+    const auto& chapterConfig = gameplay->ChapterConfig();
+    const auto* lastMission = _chapterVariantProvider->GetMissionsConfig(chapterConfig).GetLastMission();
+    const bool isLast = lastMission && lastMission->Type() == missionConfig.Type() && lastMission->Index() == missionConfig.Index();
+    auto& campaign = _user->PlayModes().GetCampaign();
+    if (isLast)
+    {
+        const int chapters = campaignConfig ? static_cast<int>(campaignConfig->Chapters().size()) : 0;
+        if (chapterConfig.Tier() == chapters || campaign.IsLocationChoicePending())
+        {
+            return;
+        }
+        SetLazyQueuePaused(true);
+        ScrollToCurrentMission(0, 0, nullptr);
+        _isCompletedChapter = true;
+        return;
+    }
+    SetLazyQueuePaused(true);
+    _isCompletedNewMission = true;
+}
+
+void CCampaignPathContent::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
+{
+    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    {
+        return;
+    }
+    if (_isCompletedNewMission)
+    {
+        PlayNewMissionAnimation();
+        return;
+    }
+    if (_isCompletedChapter)
+    {
+        PlayChapterAnimation();
+        return;
+    }
+    RepaintContent();
+}
+
+void CCampaignPathContent::PlayNewMissionAnimation()
+{
+    RepaintContent();
+    _isCompletedNewMission = false;
+    if (!_currentMission)
+    {
+        SetLazyQueuePaused(false);
+        return;
+    }
+    _isPlayingAnimation = true;
+    const int tier = _currentMission->Tier();
+    const auto* below = tier > 1 ? _currentChapterMissions.Find(tier - 1) : nullptr;
+    ScrollToMission(below ? **below : *_currentMission, 0, 0, nullptr);
+    _missionTarget->SetVisible(false);
+    _eventSystem->AddInputLocker(*_animationLock);
+    _lockHeld = true;
+    ScrollToCurrentMission(0.5f, 1.0f, nullptr);
+    _currentMission->PlayCompleteAnimation(
+        [this]
+        {
+            EndAnimation();
+            auto* target = &*_missionTarget;
+            TweenFloat(*this, 0, 1, 0.2f, [target](float alpha) { target->CanvasGroup().SetAlpha(alpha); }).SetUnscaled();
+        },
+        [this] { SetLazyQueuePaused(false); });
+}
+
+void CCampaignPathContent::PlayChapterAnimation()
+{
+    // The content scrolls up towards the coming chapter; the new chapter is laid out when the cleared menu closes.
+    _missionTarget->SetVisible(false);
+    _isCompletedChapter = false;
+    _isPlayingAnimation = true;
+    _eventSystem->AddInputLocker(*_animationLock);
+    _lockHeld = true;
+    const float from = _rectTransform->AnchoredPosition().y;
+    _scrollTween.Kill();
+    _scrollTween = TweenFloat(*this, from, from - 840, 2.2f, [this](float y) { SetContentY(y); })
+                       .SetDelay(0.7f)
+                       .SetEase(EEase::InOutSine)
+                       .SetUnscaled()
+                       .OnComplete(
+                           [this]
+                           {
+                               _eventSystem->RemoveInputLocker(*_animationLock);
+                               _lockHeld = false;
+                               SetLazyQueuePaused(false);
+                           });
+}
+
+void CCampaignPathContent::EndAnimation()
+{
+    _isPlayingAnimation = false;
+    if (_lockHeld)
+    {
+        _eventSystem->RemoveInputLocker(*_animationLock);
+        _lockHeld = false;
+    }
+}
+
+} // namespace Morvik

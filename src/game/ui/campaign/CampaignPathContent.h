@@ -1,0 +1,182 @@
+#pragma once
+
+#include "data/campaign/CampaignIds.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "game/ui/campaign/CampaignPathItem.h"
+#include "game/ui/campaign/CampaignPathTarget.h"
+#include "platform/content/Fields.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/events/ScrollRect.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class CSimpleEnginePool;
+class IEventBus;
+struct CMenuCloseStartSignal;
+namespace OrvaneFramework
+{
+class COrvaneInstantiator;
+}
+} // namespace OrvaneEngine
+
+namespace ServerData
+{
+class CPlayModesConfig;
+}
+
+namespace Morvik
+{
+
+class CChapterVariantProvider;
+class CInputLock;
+class CUser;
+class IGameModeManager;
+class ILazyStartupQueue;
+struct CCampaignLocationChosenSignal;
+struct CGameModeLoadedSignal;
+struct CMainMenuHudTabSwitchedSignal;
+struct CMissionEndSignal;
+struct COnMissionTypeChangedSignal;
+
+/// The art a location's chapter stands on.
+class CLocationArt
+{
+public:
+    ServerData::EMissionLocationId Location() const { return _location; }
+    const std::string& Background() const { return _background; }
+    const std::string& Logo() const { return _logo; }
+
+private:
+    ServerData::EMissionLocationId _location = ServerData::EMissionLocationId::None;
+    std::string _background;
+    std::string _logo;
+
+    AUTHORED_FIELDS(CLocationArt, _location, _background, _logo)
+};
+
+/// A chapter whose path is laid out from a seed of its own.
+class CChapterSeed
+{
+public:
+    ServerData::EChapterId Chapter() const { return _chapter; }
+    int Seed() const { return _seed; }
+
+private:
+    ServerData::EChapterId _chapter = ServerData::EChapterId::None;
+    int _seed = 0;
+
+    AUTHORED_FIELDS(CChapterSeed, _chapter, _seed)
+};
+
+/// The scrolling campaign map of the map tab: the current chapter's missions stand as points on floors from the
+/// bottom up, joined by path pieces that zigzag over four columns, on the location's art, with the target on the
+/// current mission. After a won mission it plays the path's completion when the main menu returns.
+class CCampaignPathContent final : public Platform::CComponent,
+                                   public OrvaneEngine::OrvaneFramework::IConstructable,
+                                   public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr float FloorHeight = 120;
+    static constexpr float FloorOffset = 388;
+    static constexpr float StartSizeOffset = 370;
+    static constexpr float EndSizeOffset = 380;
+
+    CCampaignPathContent();
+    ~CCampaignPathContent() override;
+
+    void Inject(CChapterVariantProvider& chapterVariantProvider, ILazyStartupQueue* lazyStartupQueue,
+                const ServerData::CPlayModesConfig& playModesConfig, IGameModeManager& gameModeManager,
+                OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::CEventSystem& eventSystem,
+                OrvaneEngine::IEventBus& eventBus, CUser& user);
+    void Construct() override;
+    void Initialize() override;
+
+    void ScrollToMission(const CCampaignPathItem& item, float duration, float delay, std::function<void()> onComplete);
+    void ScrollToCurrentMission(float delay, float duration, std::function<void()> onComplete);
+    void ScrollToLastBossMission();
+    void RepaintContent();
+
+    /// The floor of a mission: its index times the floor height above the band below the first.
+    static float FloorY(int missionIndex, float screenAspect);
+    /// Where the content stands to show that floor: the floor below the view's middle, within the content.
+    static float ScrollTarget(float itemY, float contentHeight, float viewHeight);
+    float GetCurrentChapterHeight() const;
+    int GetRandomSeedForChapter(ServerData::EChapterId chapterId) const;
+
+    const CCampaignPathItem* CurrentMission() const { return _currentMission; }
+    const CCampaignPathItem* LastBossMission() const { return _lastBossMission; }
+    const Platform::COrderedMap<int, CCampaignPathItem*>& CurrentChapterMissions() const { return _currentChapterMissions; }
+    bool IsPlayingAnimation() const { return _isPlayingAnimation; }
+
+private:
+    void RepaintCurrentChapter();
+    void ApplyLocationArt(ServerData::EMissionLocationId location);
+    void ResizeContent();
+    float ScreenAspect() const;
+    void SetContentY(float y) const;
+    void SetLazyQueuePaused(bool paused) const;
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    void OnMissionEnd(const CMissionEndSignal& signal);
+    void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
+    void OnMissionTypeChanged(const COnMissionTypeChangedSignal& signal);
+    void OnLocationChosen(const CCampaignLocationChosenSignal& signal);
+    void OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSignal& signal);
+    void PlayNewMissionAnimation();
+    void PlayChapterAnimation();
+    void EndAnimation();
+    Platform::CTask<> RefreshAfterFrames();
+
+    Platform::CRef<CCampaignPathItem> _itemTemplate;
+    Platform::CRef<Platform::CRectTransform> _viewRectTransform;
+    Platform::CRef<Platform::CRectTransform> _rectTransform;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _locationBackground;
+    Platform::COptionalRef<OrvaneEngine::CUiComponentImage> _locationLogoIcon;
+    Platform::CRef<Platform::CScrollRect> _scrollRect;
+    Platform::CRef<Platform::CRectTransform> _currentChapterRT;
+    Platform::CRef<CCampaignPathTarget> _missionTarget;
+    Platform::COptionalRef<Platform::CCanvasGroup> _campaignTitleCG;
+    int _defaultRandomSeed = 1;
+    std::vector<CChapterSeed> _overrideChaptersSeeds;
+    std::vector<CLocationArt> _locationArt;
+
+    CChapterVariantProvider* _chapterVariantProvider = nullptr;
+    ILazyStartupQueue* _lazyStartupQueue = nullptr;
+    const ServerData::CPlayModesConfig* _playModesConfig = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _pathsPool;
+    std::unique_ptr<CInputLock> _animationLock;
+    std::unique_ptr<Platform::CRandomSource> _random;
+    std::vector<CCampaignPathItem*> _items;
+    Platform::COrderedMap<int, CCampaignPathItem*> _currentChapterMissions;
+    CCampaignPathItem* _lastBossMission = nullptr;
+    CCampaignPathItem* _currentMission = nullptr;
+    Platform::CTween _scrollTween;
+    Platform::CTween _titleFade;
+    bool _isCompletedNewMission = false;
+    bool _isCompletedChapter = false;
+    bool _isPlayingAnimation = false;
+    bool _lockHeld = false;
+    int _childrenCount = 0;
+
+    AUTHORED_FIELDS(CCampaignPathContent, _itemTemplate, _viewRectTransform, _rectTransform, _locationBackground, _locationLogoIcon,
+                    _scrollRect, _currentChapterRT, _missionTarget, _campaignTitleCG, _defaultRandomSeed, _overrideChaptersSeeds, _locationArt)
+};
+
+} // namespace Morvik

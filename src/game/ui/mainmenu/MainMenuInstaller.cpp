@@ -1,0 +1,43 @@
+#include "game/ui/mainmenu/MainMenuInstaller.h"
+
+#include "data/campaign/PlayModesConfig.h"
+#include "data/weapons/WeaponsConfig.h"
+#include "engine/events/EventBus.h"
+#include "game/player/User.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/weapons/WeaponPropagationHelper.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/ui/internet/MissionEnterInternetChecker.h"
+#include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
+#include "game/ui/map/PlayMissionHandler.h"
+#include "game/ui/markers/MarkersFactory.h"
+#include "game/ui/markers/UiMarkersManager.h"
+#include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
+#include "game/ui/popups/TryOfferGunMenuTriggerController.h"
+#include "platform/di/Container.h"
+#include "platform/scene/SceneQueries.h"
+
+namespace Morvik
+{
+
+void InstallMainMenu(Platform::CContainer& container, Platform::CScene& scene)
+{
+    if (auto* factory = Platform::FindInScene<CMarkersFactory>(scene))
+    {
+        container.Bind<IMarkersFactory>().FromInstance(*factory);
+        container.Bind<IMarkersManager, CUiMarkersManager>().To<CUiMarkersManager>().AsSingle();
+    }
+    container.Bind<CSubscriptionTryGunMenuTriggerController>().AsSingle();
+    container.Bind<CTryOfferGunMenuTriggerController>().AsSingle();
+    container.Bind<CLuckyWheelMenuTrigger>().AsSingle();
+    // The map's badge asks whether a rifle can be bought in the chapter; the mission scenes take this one too.
+    if (!container.HasBinding(typeid(CWeaponPropagationHelper)))
+    {
+        container.Bind<CWeaponPropagationHelper>().AsSingle();
+    }
+    container.Bind<CPlayMissionHandler>().AsSingle().NonLazy();
+}
+
+} // namespace Morvik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/widgets/MonoPanel.h"
+#include "platform/core/Task.h"
+#include "platform/tween/Tween.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CPlayMissionHandler;
+struct CGameModeActivatedSignal;
+struct CMainMenuHudTabSwitchedSignal;
+struct COnMissionTypeChangedSignal;
+
+/// The warning over the play button while the rifle is not ready for the chosen mission: it rises in when the
+/// rifle falls short and drops away once it is ready.
+class CMapUpgradeRequiredPanel final : public CMonoPanel, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr float HiddenY = -110;
+
+    void Inject(CPlayMissionHandler& playMissionHandler, OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus);
+    void Initialize() override;
+
+    void RefreshVisibility(bool forceUpdate);
+    void ShowPanel();
+    void HidePanel();
+    void RepaintTitleText();
+    bool IsPanelVisible() const { return _isVisible; }
+
+private:
+    void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
+    void OnMissionTypeChanged(const COnMissionTypeChangedSignal& signal);
+    Platform::CTask<> RefreshNextFrame();
+    void SetY(float y);
+    void KillTweens();
+
+    Platform::CRef<OrvaneEngine::CUiComponentText> _requiredText;
+
+    CPlayMissionHandler* _playMissionHandler = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CTween _fadeTween;
+    Platform::CTween _moveTween;
+    bool _isVisible = false;
+
+    AUTHORED_FIELDS_EXTEND(CMapUpgradeRequiredPanel, CMonoPanel, _requiredText)
+};
+
+} // namespace Morvik

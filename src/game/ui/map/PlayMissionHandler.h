@@ -1,0 +1,114 @@
+#pragma once
+
+#include "data/campaign/CampaignIds.h"
+#include "data/campaign/MissionRequirementWeaponProvider.h"
+#include "data/weapons/WeaponUpgradesPriceManager.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/messages/DialogSignals.h"
+#include "platform/core/Lifetime.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace ServerData
+{
+class CPlayModesConfig;
+class CWeaponsConfig;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CCampaign;
+class CChapterVariantProvider;
+class CConnectionStatusProvider;
+class CLuckyWheelMenuTrigger;
+class CMissionEnterInternetChecker;
+class CNewGamePlusProvider;
+class CSubscriptionTryGunMenuTriggerController;
+class CTryOfferGunMenuTriggerController;
+class CUiChargeablePriceVisual;
+class CUser;
+class CWeapon;
+class IRemoteConfig;
+struct CGameModeActivatedSignal;
+struct CMainMenuHudTabSwitchedSignal;
+struct COnMissionTypeChangedSignal;
+
+/// The road from the map's play button into a mission: it keeps the kind of mission chosen on the map and, on a
+/// press, checks energy, the rifle's readiness, a duel's connection and the internet gate, spends the entry price,
+/// lets the pre-mission offers take over, and hands the mission to the game loader.
+class CPlayMissionHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    using CRequirements = ServerData::CMissionRequirementWeaponProvider::CPartCounts;
+
+    /// Which campaign missions the remote setting refuses to start past their rifle requirements.
+    enum class EMissionWeaponUpgradeBlock : int
+    {
+        None = 0,
+        Boss = 1,
+        Normal = 2,
+    };
+
+    CPlayMissionHandler();
+    void Inject(CSubscriptionTryGunMenuTriggerController& subscriptionTryGunMenuTriggerController,
+                CTryOfferGunMenuTriggerController& tryOfferGunMenuTriggerController,
+                        CMissionEnterInternetChecker& missionEnterInternetChecker, CConnectionStatusProvider& connectionStatusProvider,
+                        CChapterVariantProvider& chapterVariantProvider, CLuckyWheelMenuTrigger& luckyWheelMenuTrigger,
+                        CNewGamePlusProvider& newGamePlus, const ServerData::CPlayModesConfig& playModesConfig,
+                        const ServerData::CWeaponsConfig& weaponsConfig, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
+                        CUser& user);
+    ~CPlayMissionHandler();
+
+    void Initialize() override;
+
+    ServerData::EMissionType MissionType() const { return _missionType; }
+    /// The play button's price visual, which charges the entry price.
+    void SetChargeablePriceVisual(CUiChargeablePriceVisual& priceVisual);
+    /// The play press.
+    void TryStartMission();
+
+    bool IsWeaponReady() const;
+    CRequirements GetMissionRequirements() const;
+    CRequirements BuildUnmetRequirements() const;
+    bool CanIgnoreRequirements(const SMissionPlayData& playData, int weaponTier) const;
+    EMissionWeaponUpgradeBlock GetUpgradeBlock() const;
+    SMissionPlayData GetPlayData() const;
+    bool HasEnoughEnergy() const;
+    const std::shared_ptr<CWeapon>& GetEquippedWeapon() const;
+
+private:
+    void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
+    void OnMissionTypeChanged(const COnMissionTypeChangedSignal& signal);
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
+    /// Chooses the campaign's next mission, as every opening of the map does.
+    void SelectCampaignMission();
+    void OpenUpgradeRequirementsPopup();
+    void ProcessStartCampaignMission();
+    void OnCharged(const SMissionPlayData& playData);
+    bool IsPartRequirementMet(const std::pair<ServerData::EWeaponPartType, int>& requirement) const;
+
+    CSubscriptionTryGunMenuTriggerController* _subscriptionTryGunMenuTriggerController = nullptr;
+    CTryOfferGunMenuTriggerController* _tryOfferGunMenuTriggerController = nullptr;
+    CMissionEnterInternetChecker* _missionEnterInternetChecker = nullptr;
+    CConnectionStatusProvider* _connectionStatusProvider = nullptr;
+    ServerData::CWeaponUpgradesPriceManager _upgradesPriceManager;
+    CChapterVariantProvider* _chapterVariantProvider = nullptr;
+    CLuckyWheelMenuTrigger* _luckyWheelMenuTrigger = nullptr;
+    CNewGamePlusProvider* _newGamePlus = nullptr;
+    const ServerData::CPlayModesConfig* _playModesConfig = nullptr;
+    const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    CUiChargeablePriceVisual* _priceVisual = nullptr;
+    CCampaign* _campaign = nullptr;
+    ServerData::EMissionType _missionType = ServerData::EMissionType::None;
+};
+
+} // namespace Morvik
