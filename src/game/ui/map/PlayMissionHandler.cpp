@@ -161,7 +161,8 @@ bool CPlayMissionHandler::IsPartRequirementMet(const std::pair<ServerData::EWeap
 
 bool CPlayMissionHandler::IsWeaponReady() const
 {
-    if (_missionType == EMissionType::Grinding || _missionType == EMissionType::Duel)
+    // Nothing chosen yet (before the main menu first shows) holds nothing back.
+    if (_missionType == EMissionType::None || _missionType == EMissionType::Grinding || _missionType == EMissionType::Duel)
     {
         return true;
     }
@@ -179,7 +180,7 @@ bool CPlayMissionHandler::IsWeaponReady() const
 
 CPlayMissionHandler::CRequirements CPlayMissionHandler::GetMissionRequirements() const
 {
-    if (_missionType == EMissionType::Duel)
+    if (_missionType == EMissionType::Duel || _missionType == EMissionType::None)
     {
         return {};
     }
