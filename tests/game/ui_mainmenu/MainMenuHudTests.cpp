@@ -3,7 +3,9 @@
 #include "data/campaign/CampaignConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/widgets/UiButton.h"
+#include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
+#include "data/values/EEntityModificationSource.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/UiSignals.h"
@@ -102,6 +104,108 @@ TEST_F(MainMenuHud, OpensOnTheMapWithTheLockedTabsLockedAndTheTextsInPlace)
     EXPECT_TRUE(Switches.empty());
     ExpectTextsFit(Hud().Object());
     Shot("main_menu_map");
+}
+
+TEST_F(MainMenuHud, PlaySpendsTheEntryEnergyOnceAndLoadsTheCampaignsNextMission)
+{
+    const int energy = Energy();
+    ASSERT_GE(energy, 1);
+    TapObject("Pages/Map/Play");
+    EXPECT_EQ(PlayPresses, 1);
+    EXPECT_EQ(Energy(), energy - 1);
+    ASSERT_EQ(Player.LoadedMissions.size(), 1u);
+    const auto& task = Player.LoadedMissions.front();
+    auto next = User->PlayModes().GetCampaign().GetLastUnlockedChapter()->GetLastUnlockedCampaignMission();
+    EXPECT_EQ(task.MissionConfig, &next->GetServerConfig());
+    EXPECT_EQ(task.ChapterConfig->ChapterId(), ServerData::EChapterId::Chapter1);
+    EXPECT_FALSE(task.IsWeaponPreview);
+}
+
+TEST_F(MainMenuHud, PlayWithoutEnergyOpensTheEnergyMenuAndSpendsNothing)
+{
+    Player.Bus.Send(CEntitiesSpendSignal(ServerData::EEntityModificationSource::None, "",
+                                         {ServerData::CConsumableValueEntity::Energy(Energy())}));
+    ASSERT_EQ(Energy(), 0);
+    TapObject("Pages/Map/Play");
+    EXPECT_EQ(PlayPresses, 1);
+    EXPECT_EQ(OpenedMenus, std::vector<EMenuId>{EMenuId::NotEnoughEnergy});
+    EXPECT_TRUE(Player.LoadedMissions.empty());
+    EXPECT_EQ(Energy(), 0);
+    // The energy menu itself is not in this scene.
+    std::erase_if(Errors, [](const std::string& line) { return line.find("NotEnoughEnergy") != std::string::npos; });
+}
+
+TEST_F(MainMenuHud, ATabSlidesInFromItsSideAndIsAnnouncedWhileTheOldTabStillCounts)
+{
+    const float width = Find("Pages").RequireComponent<CRectTransform>().Rect().Size.x;
+    TapObject("TabBar/Buttons/Store");
+    ASSERT_EQ(Switches.size(), 1u);
+    EXPECT_EQ(Switches[0], std::make_pair(EMainMenuHudTabId::Map, EMainMenuHudTabId::Store));
+    EXPECT_EQ(ActiveTabWhileSwitching, EMainMenuHudTabId::Map);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Store);
+    // The store lies right of the map, so it comes in from the right while the map leaves to the left.
+    EXPECT_FLOAT_EQ(Page("Store").RectTransform().AnchoredPosition().x, width);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Page("Store").RectTransform().AnchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(Page("Map").RectTransform().AnchoredPosition().x, -width);
+    EXPECT_EQ(Page("Map").CanvasGroup().Alpha(), 0);
+    ExpectTextsFit(Hud().Object());
+    Shot("main_menu_store");
+
+    // The armory lies left of the store: it comes in from the left.
+    TapObject("TabBar/Buttons/Armoury");
+    EXPECT_FLOAT_EQ(Page("Armoury").RectTransform().AnchoredPosition().x, -width);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Page("Store").RectTransform().AnchoredPosition().x, width);
+    // Pressing the open tab again changes nothing.
+    TapObject("TabBar/Buttons/Armoury");
+    EXPECT_EQ(Switches.size(), 2u);
+}
+
+TEST_F(MainMenuHud, ALockedTabNamesItsUnlockLevelOrShakesItsLockAndStaysClosed)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "5";
+    TapObject("TabBar/Buttons/League");
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+    EXPECT_TRUE(Switches.empty());
+    ASSERT_EQ(Tooltips.size(), 1u);
+    EXPECT_EQ(Tooltips[0].Content, "Tooltip.CompleteMission");
+    EXPECT_EQ(Tooltips[0].LocalizationArgs, std::vector<std::string>{"5"});
+
+    // Perks have no level by default: the lock shakes, and settles back where it was.
+    auto& lock = Find("TabBar/Buttons/Perks/Lock").RequireComponent<CRectTransform>();
+    const vec2 rest = lock.AnchoredPosition();
+    TapObject("TabBar/Buttons/Perks");
+    Frames(4);
+    EXPECT_NE(lock.AnchoredPosition(), rest);
+    EXPECT_EQ(Tooltips.size(), 1u);
+    Seconds(0.5f);
+    EXPECT_NEAR(lock.AnchoredPosition().x, rest.x, 0.5f);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+}
+
+TEST_F(MainMenuHud, TabCommandsCountOnlyInTheMainMenuAndLeavingItGoesBackToTheMap)
+{
+    Modes.Current = std::make_shared<CNullGameMode>();
+    Player.Bus.Send(COpenMainMenuTabCommandSignal(EMainMenuHudTabId::Store));
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+    Modes.Current = std::make_shared<CMainMenuGameMode>();
+    Player.Bus.Send(COpenMainMenuTabCommandSignal(EMainMenuHudTabId::Store));
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Store);
+    Seconds(0.5f);
+    DeactivateMode();
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+}
+
+TEST_F(MainMenuHud, ChoosingTheDefendMissionOnTheMapLetsTheRifleThroughAndNamesTheMode)
+{
+    Hud().SwitchToMap(ServerData::EMissionType::Grinding);
+    EXPECT_EQ(Resolve<CPlayMissionHandler>().MissionType(), ServerData::EMissionType::Grinding);
+    EXPECT_TRUE(Resolve<CPlayMissionHandler>().IsWeaponReady());
+    EXPECT_EQ(Find("Pages/Map/Header/Panel/Mission/Name").RequireComponent<CUiText>().Text(), "DEFEND");
+    Hud().SwitchToMap(ServerData::EMissionType::Bosses);
+    // A campaign kind chooses the campaign's next mission, a normal one at the start.
+    EXPECT_EQ(Resolve<CPlayMissionHandler>().MissionType(), ServerData::EMissionType::Normal);
 }
 
 } // namespace

@@ -50,9 +50,9 @@ CCampaignPathContent::CCampaignPathContent() = default;
 
 CCampaignPathContent::~CCampaignPathContent()
 {
-    if (_lockHeld && _eventSystem && _animationLock)
+    if (auto* eventSystem = _eventSystem.Get(); eventSystem && _lockHeld && _animationLock)
     {
-        _eventSystem->RemoveInputLocker(*_animationLock);
+        eventSystem->RemoveInputLocker(*_animationLock);
     }
 }
 
@@ -66,7 +66,7 @@ void CCampaignPathContent::Inject(CChapterVariantProvider& chapterVariantProvide
     _playModesConfig = &playModesConfig;
     _gameModeManager = &gameModeManager;
     _instantiator = &instantiator;
-    _eventSystem = &eventSystem;
+    _eventSystem = eventSystem;
     _eventBus = &eventBus;
     _user = &user;
 }

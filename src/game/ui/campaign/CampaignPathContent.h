@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/campaign/CampaignIds.h"
+#include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/ui/campaign/CampaignPathItem.h"
@@ -157,7 +158,7 @@ private:
     const ServerData::CPlayModesConfig* _playModesConfig = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
     OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CUser* _user = nullptr;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _pathsPool;

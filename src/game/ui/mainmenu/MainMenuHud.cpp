@@ -51,7 +51,7 @@ void CMainMenuHud::Inject(IMarkersManager* markersManager, OrvaneEngine::IEventB
     _unlockConditionManager = &unlockConditionManager;
     _gameModeManager = &gameModeManager;
     _playModes = &playModes;
-    _eventSystem = &eventSystem;
+    _eventSystem = eventSystem;
     _diContainer = &container;
 }
 
@@ -172,9 +172,9 @@ void CMainMenuHud::OnRemoteConfigFetched(const CRemoteConfigFetchedSignal&)
 
 void CMainMenuHud::OnDestroy()
 {
-    if (_inputLock && _eventSystem && _lockHeld)
+    if (auto* eventSystem = _eventSystem.Get(); eventSystem && _inputLock && _lockHeld)
     {
-        _eventSystem->RemoveInputLocker(*_inputLock);
+        eventSystem->RemoveInputLocker(*_inputLock);
     }
     _tabsAnimationsProcessor.reset();
     _tabsManager.reset();

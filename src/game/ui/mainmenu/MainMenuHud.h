@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/campaign/CampaignIds.h"
+#include "engine/input/EventSystem.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/tabs/TabButton.h"
@@ -119,7 +120,7 @@ private:
     IUnlockConditionManager* _unlockConditionManager = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
     CUserPlayModes* _playModes = nullptr;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     Platform::CContainer* _diContainer = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     bool _lockHeld = false;

@@ -39,7 +39,10 @@ CMainMenuHudTabAnimationsProcessor::CMainMenuHudTabAnimationsProcessor(CTabsMana
 CMainMenuHudTabAnimationsProcessor::~CMainMenuHudTabAnimationsProcessor()
 {
     // The lock must not outlive us in the event system's set.
-    _eventSystem.RemoveInputLocker(*_inputLock);
+    if (auto* eventSystem = _eventSystem.Get())
+    {
+        eventSystem->RemoveInputLocker(*_inputLock);
+    }
 }
 
 int CMainMenuHudTabAnimationsProcessor::Tier(EMainMenuHudTabId tab)
@@ -71,7 +74,7 @@ CTask<> CMainMenuHudTabAnimationsProcessor::Animate(EMainMenuHudTabId closed, EM
 {
     CTabContent* oldContent = _tabsManager.GetContent(closed);
     CTabContent* newContent = _tabsManager.GetContent(opened);
-    _eventSystem.AddInputLocker(*_inputLock);
+    _eventSystem->AddInputLocker(*_inputLock);
     const float width = _parentContent.Rect().Size.x;
     const bool fromLeft = Tier(closed) < Tier(opened);
     const float oldTarget = fromLeft ? -width : width;
@@ -108,7 +111,7 @@ CTask<> CMainMenuHudTabAnimationsProcessor::Animate(EMainMenuHudTabId closed, EM
     {
         _eventBus->Send(CMainMenuTabAnimationCompleteSignal());
     }
-    _eventSystem.RemoveInputLocker(*_inputLock);
+    _eventSystem->RemoveInputLocker(*_inputLock);
     // A page the player went back to while it slid out stays on screen.
     if (auto* page = oldRef.Get(); page && !page->IsActive())
     {

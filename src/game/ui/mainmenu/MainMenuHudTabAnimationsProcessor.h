@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/input/EventSystem.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 
 #include <memory>
@@ -48,7 +50,7 @@ private:
 
     CTabsManager<EMainMenuHudTabId>& _tabsManager;
     Platform::CRectTransform& _parentContent;
-    OrvaneEngine::CEventSystem& _eventSystem;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
 };

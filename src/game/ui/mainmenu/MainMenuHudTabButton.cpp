@@ -45,9 +45,10 @@ CTask<> AwaitTween(CTween tween, CCancellationToken token)
 CMainMenuHudTabButton::CMainMenuHudTabButton() = default;
 CMainMenuHudTabButton::~CMainMenuHudTabButton()
 {
-    if (_eventSystem && _inputLock)
+    // The event system may have gone first when the whole scene goes.
+    if (auto* eventSystem = _eventSystem.Get(); eventSystem && _inputLock)
     {
-        _eventSystem->RemoveInputLocker(*_inputLock);
+        eventSystem->RemoveInputLocker(*_inputLock);
     }
 }
 
@@ -59,7 +60,7 @@ void CMainMenuHudTabButton::Inject(OrvaneEngine::IAudioManager* audioManager, IU
     _unlockConditionManager = &unlockConditionManager;
     _remoteConfig = &remoteConfig;
     _menuManager = &menuManager;
-    _eventSystem = &eventSystem;
+    _eventSystem = eventSystem;
     _ctsProvider = &ctsProvider;
     _eventBus = &eventBus;
     _inputLock = std::make_unique<CInputLock>("CMainMenuHudTabButton", EInputLockLayer::MenuOverMenu, true);

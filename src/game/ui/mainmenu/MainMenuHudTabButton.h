@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/EventSystem.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/ui/tabs/TabButton.h"
 #include "platform/math/Math.h"
@@ -89,7 +90,7 @@ private:
     IUnlockConditionManager* _unlockConditionManager = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
     OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
     bool _isContractsHolder = false;
