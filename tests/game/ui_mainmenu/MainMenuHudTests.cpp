@@ -2,25 +2,30 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
-#include "data/values/EEntityModificationSource.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/ui/campaign/CampaignPathContent.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuHudTabButton.h"
 #include "game/ui/map/MapTabContent.h"
 #include "game/ui/map/PlayMissionHandler.h"
+#include "game/ui/markers/IMarkersManager.h"
 #include "game/ui/markers/UiMarker.h"
+#include "platform/ui/graphics/UiImage.h"
+
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/UiText.h"
+#include <tuple>
 
 namespace MainMenuTests
 {
@@ -123,8 +128,8 @@ TEST_F(MainMenuHud, PlaySpendsTheEntryEnergyOnceAndLoadsTheCampaignsNextMission)
 
 TEST_F(MainMenuHud, PlayWithoutEnergyOpensTheEnergyMenuAndSpendsNothing)
 {
-    Player.Bus.Send(CEntitiesSpendSignal(ServerData::EEntityModificationSource::None, "",
-                                         {ServerData::CConsumableValueEntity::Energy(Energy())}));
+    Player.Bus.Send(
+        CEntitiesSpendSignal(ServerData::EEntityModificationSource::None, "", {ServerData::CConsumableValueEntity::Energy(Energy())}));
     ASSERT_EQ(Energy(), 0);
     TapObject("Pages/Map/Play");
     EXPECT_EQ(PlayPresses, 1);
@@ -206,6 +211,101 @@ TEST_F(MainMenuHud, ChoosingTheDefendMissionOnTheMapLetsTheRifleThroughAndNamesT
     Hud().SwitchToMap(ServerData::EMissionType::Bosses);
     // A campaign kind chooses the campaign's next mission, a normal one at the start.
     EXPECT_EQ(Resolve<CPlayMissionHandler>().MissionType(), ServerData::EMissionType::Normal);
+}
+
+TEST_F(MainMenuHud, TheRemoteUpgradeBlockDecidesWhichCampaignMissionsMayBePlayedPastTheirRequirements)
+{
+    auto& handler = Resolve<CPlayMissionHandler>();
+    const auto playData = handler.GetPlayData();
+    // {kind, block, may be played past its requirements}; the rifle's tier matches the chapter throughout.
+    const std::vector<std::tuple<ServerData::EMissionType, const char*, bool>> cases = {
+        {ServerData::EMissionType::Normal, "0", true},   {ServerData::EMissionType::Normal, "1", true},
+        {ServerData::EMissionType::Normal, "2", false},  {ServerData::EMissionType::Normal, "3", false},
+        {ServerData::EMissionType::Bosses, "0", true},   {ServerData::EMissionType::Bosses, "1", false},
+        {ServerData::EMissionType::Bosses, "2", true},   {ServerData::EMissionType::Bosses, "3", false},
+        {ServerData::EMissionType::Grinding, "3", true},
+    };
+    for (const auto& [type, block, expected] : cases)
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::MissionWeaponUpgradeBlock] = block;
+        Player.Bus.Send(COnMissionTypeChangedSignal(type, false));
+        EXPECT_EQ(handler.CanIgnoreRequirements(playData, 1), expected) << EnumName(type) << " block " << block;
+        // A rifle of another tier never passes a campaign mission.
+        if (type != ServerData::EMissionType::Grinding)
+        {
+            EXPECT_FALSE(handler.CanIgnoreRequirements(playData, 2)) << EnumName(type) << " block " << block;
+        }
+    }
+}
+
+TEST_F(MainMenuHud, TheMapsBadgeShowsAnExclamationAtOneAndTheNumberAbove)
+{
+    auto& markers = Resolve<IMarkersManager>();
+    auto& parent = Find("Pages/Map/MarkerPoint").RequireComponent<CRectTransform>();
+    int count = 1;
+    CUiMarker& marker = markers.GetMarker(EMenuMarkerType::Important, parent);
+    marker.Setup([&count] { return count; }, EMenuMarkerInfoType::Auto);
+    marker.SetActive(true);
+    auto& text = marker.Object().FindPath("Count")->RequireComponent<CUiText>();
+    auto& exclaim = marker.Object().FindPath("Exclaim")->RequireComponent<CUiImage>();
+    EXPECT_TRUE(marker.IsShown());
+    EXPECT_EQ(exclaim.Color().a, 1);
+    EXPECT_EQ(text.Color().a, 0);
+    count = 2;
+    marker.Refresh();
+    EXPECT_EQ(text.Text(), "2");
+    EXPECT_EQ(text.Color().a, 1);
+    EXPECT_EQ(exclaim.Color().a, 0);
+    // Paused, it stays hidden; unpaused it shows the count without another set-up.
+    count = 3;
+    marker.SetPause(true);
+    EXPECT_FALSE(marker.IsShown());
+    marker.SetPause(false);
+    EXPECT_EQ(text.Text(), "3");
+    count = 0;
+    marker.Refresh();
+    EXPECT_FALSE(marker.IsShown());
+
+    // Returned badges are handed out again, the oldest first.
+    CUiMarker& second = markers.GetMarker(EMenuMarkerType::Important, parent);
+    EXPECT_NE(&second, &marker);
+    markers.ReturnMarker(marker);
+    markers.ReturnMarker(second);
+    EXPECT_EQ(&markers.GetMarker(EMenuMarkerType::Important, parent), &marker);
+    EXPECT_EQ(&markers.GetMarker(EMenuMarkerType::Important, parent), &second);
+}
+
+TEST_F(MainMenuHud, ThePathStandsEachMissionOnItsFloorAndKeepsItsLayoutAcrossRepaints)
+{
+    auto& path = Find("Pages/Map/Map/Scroll").RequireComponent<CCampaignPathContent>();
+    EXPECT_NEAR(CCampaignPathContent::FloorY(0, 1920.0f / 1080.0f), 328.9f, 0.05f);
+    EXPECT_NEAR(CCampaignPathContent::FloorY(3, 1920.0f / 1080.0f) - CCampaignPathContent::FloorY(0, 1920.0f / 1080.0f), 360, 0.01f);
+    EXPECT_EQ(CCampaignPathContent::ScrollTarget(300, 3000, 1600), 0);
+    EXPECT_EQ(CCampaignPathContent::ScrollTarget(1500, 1000, 1600), 0);
+    EXPECT_FLOAT_EQ(CCampaignPathContent::ScrollTarget(1500, 3000, 1600), -1112);
+    const auto& items = path.CurrentChapterMissions();
+    const auto chapter = User->PlayModes().GetCampaign().GetLastUnlockedChapter();
+    ASSERT_EQ(items.Size(), chapter->GetCampaignMissions().size());
+    EXPECT_FLOAT_EQ(path.GetCurrentChapterHeight(), static_cast<float>(items.Size()) * 120 + 750);
+    std::vector<int> columns;
+    for (const auto& [tier, item] : items)
+    {
+        columns.push_back(item->CellIndex());
+    }
+    // Each point stands one column beside the one below it.
+    for (std::size_t i = 1; i < columns.size(); ++i)
+    {
+        EXPECT_EQ(std::abs(columns[i] - columns[i - 1]), 1) << i;
+    }
+    path.RepaintContent();
+    std::vector<int> again;
+    for (const auto& [tier, item] : path.CurrentChapterMissions())
+    {
+        again.push_back(item->CellIndex());
+    }
+    EXPECT_EQ(again, columns);
+    ASSERT_NE(path.CurrentMission(), nullptr);
+    EXPECT_EQ(path.CurrentMission()->Tier(), 1);
 }
 
 } // namespace

@@ -177,7 +177,8 @@ private:
     int _childrenCount = 0;
 
     AUTHORED_FIELDS(CCampaignPathContent, _itemTemplate, _viewRectTransform, _rectTransform, _locationBackground, _locationLogoIcon,
-                    _scrollRect, _currentChapterRT, _missionTarget, _campaignTitleCG, _defaultRandomSeed, _overrideChaptersSeeds, _locationArt)
+                    _scrollRect, _currentChapterRT, _missionTarget, _campaignTitleCG, _defaultRandomSeed, _overrideChaptersSeeds,
+                    _locationArt)
 };
 
 } // namespace Morvik

@@ -9,7 +9,8 @@ class CMissionConfig;
 namespace Morvik
 {
 
-/// Opens the lucky wheel before a mission when a free spin waits. When it opens its menu it starts the mission itself once the player is done there.
+/// Opens the lucky wheel before a mission when a free spin waits. When it opens its menu it starts the mission itself once the player is
+/// done there.
 // PENDING: the free spin's rules come with the lucky wheel; until then it never takes over a mission start.
 class CLuckyWheelMenuTrigger final
 {

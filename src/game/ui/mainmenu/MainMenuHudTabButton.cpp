@@ -53,8 +53,9 @@ CMainMenuHudTabButton::~CMainMenuHudTabButton()
 }
 
 void CMainMenuHudTabButton::Inject(OrvaneEngine::IAudioManager* audioManager, IUnlockConditionManager& unlockConditionManager,
-                                   IRemoteConfig& remoteConfig, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::CEventSystem& eventSystem,
-                                   OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus)
+                                   IRemoteConfig& remoteConfig, OrvaneEngine::IMenuManager& menuManager,
+                                   OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider,
+                                   OrvaneEngine::IEventBus& eventBus)
 {
     CTabButton::Inject(audioManager);
     _unlockConditionManager = &unlockConditionManager;
@@ -174,10 +175,11 @@ CTask<> CMainMenuHudTabButton::PlayLockReaction(CCancellationSource* source)
 {
     const CCancellationToken token = source->Token();
     auto* lock = &*_lockTransform;
-    CTween shake = TweenShake(
-                       *this, [lock] { return vec3(lock->AnchoredPosition(), 0); }, [lock](vec3 at) { lock->SetAnchoredPosition(vec2(at)); },
-                       _shakeDuration, _shakeStrength, {.Vibrato = _shakeVibrato, .Randomness = 90, .Snapping = false, .FadeOut = true})
-                       .SetUnscaled();
+    CTween shake =
+        TweenShake(
+            *this, [lock] { return vec3(lock->AnchoredPosition(), 0); }, [lock](vec3 at) { lock->SetAnchoredPosition(vec2(at)); },
+            _shakeDuration, _shakeStrength, {.Vibrato = _shakeVibrato, .Randomness = 90, .Snapping = false, .FadeOut = true})
+            .SetUnscaled();
     try
     {
         co_await Detail::AwaitTween(shake, token);

@@ -139,9 +139,10 @@ void CMapHeaderMissionPanel::RepaintMissionInfo()
     {
         _missionNameText->SetValue(ToUpper(Translate("MainMenu.Map.Mission")));
         const int chapterTier = _campaign->GetLastUnlockedChapterTier();
-        _chapterTierText->SetValue(
-            ToUpper(_translation->GetText("MainMenu.Map.Chapter", std::vector<std::string>{std::to_string(_newGamePlus->GetDisplayTier(chapterTier))})
-                        .value_or("MainMenu.Map.Chapter")));
+        _chapterTierText->SetValue(ToUpper(
+            _translation
+                ->GetText("MainMenu.Map.Chapter", std::vector<std::string>{std::to_string(_newGamePlus->GetDisplayTier(chapterTier))})
+                .value_or("MainMenu.Map.Chapter")));
         _missionTierText->SetValue(GetCurrentMissionTier());
         break;
     }
@@ -218,7 +219,7 @@ void CMapHeaderMissionPanel::RepaintRewards(EMissionType missionType)
 }
 
 std::vector<std::shared_ptr<ServerData::IValueEntity>> CMapHeaderMissionPanel::GetRewardsData(ServerData::EChapterId chapterId,
-                                                                                             EMissionType missionType) const
+                                                                                              EMissionType missionType) const
 {
     std::vector<std::shared_ptr<ServerData::IValueEntity>> rewards;
     auto chapter = _campaign->GetChapter(chapterId);
@@ -278,7 +279,8 @@ std::vector<std::shared_ptr<ServerData::IValueEntity>> CMapHeaderMissionPanel::G
             missionIndex = previous ? static_cast<int>(previous->GetCampaignMissions().size()) - 1 : 0;
         }
         rewards.push_back(ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
-            missionIndex, baseReward, multiplier(chapterForReward), _softCurrencyInflationHandler->GetChapterMultiplayer(chapterForReward)));
+            missionIndex, baseReward, multiplier(chapterForReward),
+            _softCurrencyInflationHandler->GetChapterMultiplayer(chapterForReward)));
         break;
     }
     default:

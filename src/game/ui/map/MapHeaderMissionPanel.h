@@ -100,8 +100,8 @@ private:
     ServerData::EMissionType _missionType = ServerData::EMissionType::None;
     bool _isLogoOnlyVariant = false;
 
-    AUTHORED_FIELDS(CMapHeaderMissionPanel, _chapterTierText, _missionTierText, _missionNameText, _rewards, _missionPanelGroup, _logoOnlyGroup,
-                    _logoOnlyTypefaceImage, _logoOnlyChapterText)
+    AUTHORED_FIELDS(CMapHeaderMissionPanel, _chapterTierText, _missionTierText, _missionNameText, _rewards, _missionPanelGroup,
+                    _logoOnlyGroup, _logoOnlyTypefaceImage, _logoOnlyChapterText)
 };
 
 } // namespace Morvik

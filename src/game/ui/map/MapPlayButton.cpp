@@ -26,7 +26,8 @@ using namespace Platform;
 REGISTER_COMPONENT(CMapPlayButton);
 
 void CMapPlayButton::Inject(IUnlockConditionManager& unlockConditionManager, CPlayMissionHandler& playMissionHandler,
-                            OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus)
+                            OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::ITranslation& translation,
+                            OrvaneEngine::IEventBus& eventBus)
 {
     _unlockConditionManager = &unlockConditionManager;
     _playMissionHandler = &playMissionHandler;

@@ -33,8 +33,8 @@ using ServerData::EGlobalVariable;
 
 REGISTER_COMPONENT(CMapTabContent);
 
-void CMapTabContent::Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUserGlobalVariables& globalVariables,
-                            IRemoteConfig& remoteConfig, OrvaneEngine::IMenuManager& menuManager,
+void CMapTabContent::Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
+                            CUserGlobalVariables& globalVariables, IRemoteConfig& remoteConfig, OrvaneEngine::IMenuManager& menuManager,
                             CWeaponPropagationHelper* weaponPropagationHelper, CUser& user)
 {
     CTabContent::Inject(ctsProvider, eventBus);
@@ -66,8 +66,8 @@ void CMapTabContent::Initialize()
 
 void CMapTabContent::OnHudInitialized(CGameModeHudBase& parentHud)
 {
-    _buttonMarker = &parentHud.CreateMarker([this] { return GetCountMarkers(); }, EMenuMarkerType::Important, *_markerPoint,
-                                            EMenuMarkerInfoType::Auto);
+    _buttonMarker =
+        &parentHud.CreateMarker([this] { return GetCountMarkers(); }, EMenuMarkerType::Important, *_markerPoint, EMenuMarkerInfoType::Auto);
 }
 
 int CMapTabContent::GetCountMarkers()

@@ -44,11 +44,11 @@ CPlayMissionHandler::CPlayMissionHandler() = default;
 
 void CPlayMissionHandler::Inject(CSubscriptionTryGunMenuTriggerController& subscriptionTryGunMenuTriggerController,
                                  CTryOfferGunMenuTriggerController& tryOfferGunMenuTriggerController,
-                                 CMissionEnterInternetChecker& missionEnterInternetChecker, CConnectionStatusProvider& connectionStatusProvider,
-                                 CChapterVariantProvider& chapterVariantProvider, CLuckyWheelMenuTrigger& luckyWheelMenuTrigger,
-                                 CNewGamePlusProvider& newGamePlus, const ServerData::CPlayModesConfig& playModesConfig,
-                                 const ServerData::CWeaponsConfig& weaponsConfig, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
-                                 CUser& user)
+                                 CMissionEnterInternetChecker& missionEnterInternetChecker,
+                                 CConnectionStatusProvider& connectionStatusProvider, CChapterVariantProvider& chapterVariantProvider,
+                                 CLuckyWheelMenuTrigger& luckyWheelMenuTrigger, CNewGamePlusProvider& newGamePlus,
+                                 const ServerData::CPlayModesConfig& playModesConfig, const ServerData::CWeaponsConfig& weaponsConfig,
+                                 IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus, CUser& user)
 {
     _subscriptionTryGunMenuTriggerController = &subscriptionTryGunMenuTriggerController;
     _tryOfferGunMenuTriggerController = &tryOfferGunMenuTriggerController;
@@ -220,7 +220,8 @@ bool CPlayMissionHandler::CanIgnoreRequirements(const SMissionPlayData& playData
     case EMissionType::Normal:
         return block < static_cast<int>(EMissionWeaponUpgradeBlock::Normal) && tierMatches;
     case EMissionType::Bosses:
-        return (block == static_cast<int>(EMissionWeaponUpgradeBlock::None) || block == static_cast<int>(EMissionWeaponUpgradeBlock::Normal)) &&
+        return (block == static_cast<int>(EMissionWeaponUpgradeBlock::None) ||
+                block == static_cast<int>(EMissionWeaponUpgradeBlock::Normal)) &&
                tierMatches;
     default:
         return true;
@@ -289,7 +290,7 @@ void CPlayMissionHandler::OnCharged(const SMissionPlayData& playData)
     }
     const auto& weapon = GetEquippedWeapon();
     _eventBus->ProcessTask(CLoadMissionTask(*chapterConfig, *missionConfig, weapon ? weapon->Id() : ServerData::EWeaponId::None,
-                                           weapon ? weapon->Tier() : 1, false));
+                                            weapon ? weapon->Tier() : 1, false));
 }
 
 } // namespace Morvik

@@ -58,11 +58,11 @@ public:
     CPlayMissionHandler();
     void Inject(CSubscriptionTryGunMenuTriggerController& subscriptionTryGunMenuTriggerController,
                 CTryOfferGunMenuTriggerController& tryOfferGunMenuTriggerController,
-                        CMissionEnterInternetChecker& missionEnterInternetChecker, CConnectionStatusProvider& connectionStatusProvider,
-                        CChapterVariantProvider& chapterVariantProvider, CLuckyWheelMenuTrigger& luckyWheelMenuTrigger,
-                        CNewGamePlusProvider& newGamePlus, const ServerData::CPlayModesConfig& playModesConfig,
-                        const ServerData::CWeaponsConfig& weaponsConfig, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
-                        CUser& user);
+                CMissionEnterInternetChecker& missionEnterInternetChecker, CConnectionStatusProvider& connectionStatusProvider,
+                CChapterVariantProvider& chapterVariantProvider, CLuckyWheelMenuTrigger& luckyWheelMenuTrigger,
+                CNewGamePlusProvider& newGamePlus, const ServerData::CPlayModesConfig& playModesConfig,
+                const ServerData::CWeaponsConfig& weaponsConfig, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
+                CUser& user);
     ~CPlayMissionHandler();
 
     void Initialize() override;

@@ -9,7 +9,8 @@ class CMissionConfig;
 namespace Morvik
 {
 
-/// Offers a subscription's trial rifle before a mission when the player's rifle falls behind it. When it opens its menu it starts the mission itself once the player is done there.
+/// Offers a subscription's trial rifle before a mission when the player's rifle falls behind it. When it opens its menu it starts the
+/// mission itself once the player is done there.
 // PENDING: the trial rifle's rules and its menu come with the subscription offer; until then it never takes over a mission start.
 class CSubscriptionTryGunMenuTriggerController final
 {
