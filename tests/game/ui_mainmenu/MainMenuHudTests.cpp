@@ -16,6 +16,7 @@
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuHudTabButton.h"
+#include "game/ui/mainmenu/StoreTabShopPerksLayoutSwitcher.h"
 #include "game/ui/map/MapTabContent.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/markers/IMarkersManager.h"
@@ -55,6 +56,8 @@ protected:
         Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal); });
         Player.Bus.Subscribe<COpenMenuSignal>([this](const COpenMenuSignal& signal) { OpenedMenus.push_back(signal.MenuId); });
         Player.Bus.Subscribe<CMissionPlayButtonClicked>([this](const CMissionPlayButtonClicked&) { ++PlayPresses; });
+        // As the shipped remote configuration has it.
+        Player.Remote.Overrides[ERemoteConfigKey::MissionShowRewards] = "true";
         CompleteTutorialMission();
         LoadMode(std::make_shared<CMainMenuGameMode>());
         Seconds(0.5f);
@@ -306,6 +309,16 @@ TEST_F(MainMenuHud, ThePathStandsEachMissionOnItsFloorAndKeepsItsLayoutAcrossRep
     EXPECT_EQ(again, columns);
     ASSERT_NE(path.CurrentMission(), nullptr);
     EXPECT_EQ(path.CurrentMission()->Tier(), 1);
+}
+
+TEST_F(MainMenuHud, TheStoresShopPerkStripShowsOnlyOnceShopPerksUnlockAndColoursEachPerk)
+{
+    EXPECT_FALSE(Find("TabBar/Buttons/Store/ShopPerksBar").ActiveSelf());
+    EXPECT_EQ(CStoreTabShopPerksLayoutSwitcher::FillColor(ServerData::EPerkId::ShopPerkCash),
+              CStoreTabShopPerksLayoutSwitcher::ScFillColor);
+    EXPECT_EQ(CStoreTabShopPerksLayoutSwitcher::FillColor(ServerData::EPerkId::ShopPerkGold),
+              CStoreTabShopPerksLayoutSwitcher::HcFillColor);
+    EXPECT_THROW(CStoreTabShopPerksLayoutSwitcher::FillColor(ServerData::EPerkId::FireAmmo), std::invalid_argument);
 }
 
 } // namespace

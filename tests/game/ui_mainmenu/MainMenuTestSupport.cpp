@@ -23,6 +23,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/info/UserInfo.h"
+#include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/tutorial/TutorialInstaller.h"
@@ -139,6 +140,7 @@ void CMainMenuTestProjectInstaller::InstallBindings()
     Container().Bind<CSoftCurrencyInflationHandler>().FromInstance(test.Player.Get<CSoftCurrencyInflationHandler>());
     Container().Bind<CUserGlobalVariables>().FromInstance(test.Player.Get<CUserGlobalVariables>());
     Container().Bind<CUserPlayModes>().FromInstance(test.Player.Get<CUserPlayModes>());
+    Container().Bind<CUserShopPerks>().FromInstance(test.Player.Get<CUserShopPerks>());
 }
 
 void CMainMenuTestSceneInstaller::InstallBindings()

@@ -21,6 +21,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace Morvik
 {
 
@@ -43,15 +46,18 @@ CMainMenuHud::CMainMenuHud() = default;
 CMainMenuHud::~CMainMenuHud() = default;
 
 void CMainMenuHud::Inject(IMarkersManager* markersManager, OrvaneEngine::IEventBus& eventBus,
-                          IUnlockConditionManager& unlockConditionManager, IGameModeManager& gameModeManager, CUserPlayModes& playModes,
-                          OrvaneEngine::CEventSystem& eventSystem, CContainer& container)
+                          IUnlockConditionManager* unlockConditionManager, IGameModeManager* gameModeManager, CUserPlayModes* playModes,
+                          OrvaneEngine::CEventSystem* eventSystem, CContainer& container)
 {
     CGameModeHudBase::Inject(markersManager, eventBus);
     _eventBus = &eventBus;
-    _unlockConditionManager = &unlockConditionManager;
-    _gameModeManager = &gameModeManager;
-    _playModes = &playModes;
-    _eventSystem = eventSystem;
+    _unlockConditionManager = unlockConditionManager;
+    _gameModeManager = gameModeManager;
+    _playModes = playModes;
+    if (eventSystem)
+    {
+        _eventSystem = *eventSystem;
+    }
     _diContainer = &container;
 }
 
@@ -71,6 +77,14 @@ std::vector<OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent*> CMainMenu
 void CMainMenuHud::Initialize()
 {
     CGameModeHudBase::Initialize();
+    if (_tabs.empty())
+    {
+        return;
+    }
+    if (!_unlockConditionManager || !_eventSystem || !_tabsContainer)
+    {
+        throw std::logic_error("the main menu's tab bar needs the unlock rules, the event system and the pages' container");
+    }
     _tabsManager = std::make_unique<CTabsManager<EMainMenuHudTabId>>(*_unlockConditionManager);
     CTabsManager<EMainMenuHudTabId>::CTabs tabs;
     for (const auto& entry : _tabs)
@@ -104,7 +118,17 @@ void CMainMenuHud::SetActive(bool state)
 
 void CMainMenuHud::SwitchTab(EMainMenuHudTabId tabId)
 {
-    _tabsManager->SwitchTab(tabId);
+    if (_tabsManager)
+    {
+        _tabsManager->SwitchTab(tabId);
+        return;
+    }
+    if (tabId == _activeTabWithoutBar)
+    {
+        return;
+    }
+    const EMainMenuHudTabId closed = std::exchange(_activeTabWithoutBar, tabId);
+    _eventBus->Send(CMainMenuHudTabSwitchedSignal(tabId, closed));
 }
 
 void CMainMenuHud::SwitchToMap(EMissionType missionType)
@@ -112,7 +136,7 @@ void CMainMenuHud::SwitchToMap(EMissionType missionType)
     SwitchTab(EMainMenuHudTabId::Map);
     const bool isCampaign = missionType == EMissionType::Normal || missionType == EMissionType::Bosses;
     EMissionType selected = missionType;
-    if (isCampaign)
+    if (isCampaign && _playModes)
     {
         if (auto chapter = _playModes->GetCampaign().GetLastUnlockedChapter())
         {
@@ -127,7 +151,7 @@ void CMainMenuHud::SwitchToMap(EMissionType missionType)
 
 EMainMenuHudTabId CMainMenuHud::ActiveTab() const
 {
-    return _tabsManager ? _tabsManager->SelectedTab() : EMainMenuHudTabId::None;
+    return _tabsManager ? _tabsManager->SelectedTab() : _activeTabWithoutBar;
 }
 
 void CMainMenuHud::OnTabSwitched(const std::pair<EMainMenuHudTabId, EMainMenuHudTabId>& change)
@@ -137,6 +161,10 @@ void CMainMenuHud::OnTabSwitched(const std::pair<EMainMenuHudTabId, EMainMenuHud
 
 void CMainMenuHud::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
+    if (!_eventSystem)
+    {
+        return;
+    }
     if (Detail::IsMainMenu(signal.GameMode))
     {
         _eventSystem->AddInputLocker(*_inputLock);
@@ -159,9 +187,9 @@ void CMainMenuHud::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signa
 
 void CMainMenuHud::OnOpenTabCommand(const COpenMainMenuTabCommandSignal& signal)
 {
-    if (Detail::IsMainMenu(_gameModeManager->CurrentGameModeData()))
+    if (_gameModeManager && Detail::IsMainMenu(_gameModeManager->CurrentGameModeData()))
     {
-        _tabsManager->SwitchTab(signal.TabId);
+        SwitchTab(signal.TabId);
     }
 }
 

@@ -79,8 +79,9 @@ public:
     CMainMenuHud();
     ~CMainMenuHud() override;
 
-    void Inject(IMarkersManager* markersManager, OrvaneEngine::IEventBus& eventBus, IUnlockConditionManager& unlockConditionManager,
-                IGameModeManager& gameModeManager, CUserPlayModes& playModes, OrvaneEngine::CEventSystem& eventSystem,
+    /// A bare HUD without a bar (a stand-in for other screens) needs none of the optional services.
+    void Inject(IMarkersManager* markersManager, OrvaneEngine::IEventBus& eventBus, IUnlockConditionManager* unlockConditionManager,
+                IGameModeManager* gameModeManager, CUserPlayModes* playModes, OrvaneEngine::CEventSystem* eventSystem,
                 Platform::CContainer& container);
 
     void Initialize() override;
@@ -96,7 +97,7 @@ public:
     template <class T>
     T* GetTabContent(EMainMenuHudTabId tabId) const
     {
-        return _tabsManager->template GetTabContent<T>(tabId);
+        return _tabsManager ? _tabsManager->template GetTabContent<T>(tabId) : nullptr;
     }
 
 protected:
@@ -112,7 +113,9 @@ private:
     std::vector<CMainMenuHudTabEntry> _tabs;
     Platform::COptionalRef<Platform::CHorizontalLayoutGroup> _tabsLayoutGroup;
     EMainMenuHudTabId _defaultTabId = EMainMenuHudTabId::Map;
-    Platform::CRef<Platform::CRectTransform> _tabsContainer;
+    Platform::COptionalRef<Platform::CRectTransform> _tabsContainer;
+    /// The tab of a HUD without a bar.
+    EMainMenuHudTabId _activeTabWithoutBar = EMainMenuHudTabId::Map;
 
     std::unique_ptr<CTabsManager<EMainMenuHudTabId>> _tabsManager;
     std::unique_ptr<CMainMenuHudTabAnimationsProcessor> _tabsAnimationsProcessor;
