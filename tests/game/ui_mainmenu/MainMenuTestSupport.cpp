@@ -1,5 +1,7 @@
 #include "MainMenuTestSupport.h"
 
+#include "data/missions/MissionVariantConfig.h"
+
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
@@ -131,16 +133,19 @@ void CMainMenuTestProjectInstaller::InstallBindings()
     Container().Bind<IGameLoader>().FromInstance(test.Loader);
     Container().Bind<ServerData::CScopeZoomConfig>().FromInstance(test.ScopeZoom);
     Container().Bind<CGameModeFactory>().FromInstance(*test.ModeFactory);
+    // What the main menu's map asks for beyond the HUD's needs.
     Container().Bind<ServerData::CPlayModesConfig>().FromInstance(test.Player.Tables.PlayModes);
     Container().Bind<ServerData::CWeaponsConfig>().FromInstance(test.Player.Tables.Weapons);
     Container().Bind<ServerData::CWeaponsConfigBase>().FromInstance(test.Player.Tables.Weapons);
-    Container().Bind<CConnectionStatusProvider>().FromInstance(test.Player.Get<CConnectionStatusProvider>());
     Container().Bind<CChapterVariantProvider>().FromInstance(test.Player.Get<CChapterVariantProvider>());
     Container().Bind<CNewGamePlusProvider>().FromInstance(test.Player.Get<CNewGamePlusProvider>());
     Container().Bind<CSoftCurrencyInflationHandler>().FromInstance(test.Player.Get<CSoftCurrencyInflationHandler>());
     Container().Bind<CUserGlobalVariables>().FromInstance(test.Player.Get<CUserGlobalVariables>());
     Container().Bind<CUserPlayModes>().FromInstance(test.Player.Get<CUserPlayModes>());
     Container().Bind<CUserShopPerks>().FromInstance(test.Player.Get<CUserShopPerks>());
+    Container().Bind<CConnectionStatusProvider>().FromInstance(test.Player.Get<CConnectionStatusProvider>());
+    Container().Bind<CConnectionStatus>().FromInstance(*test.Connection);
+    Container().Bind<CServerConfig>().FromInstance(test.Player.ServerConfig);
 }
 
 void CMainMenuTestSceneInstaller::InstallBindings()
@@ -180,6 +185,7 @@ CMainMenuTest::CMainMenuTest()
     Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "1";
     Player.Remote.Overrides[ERemoteConfigKey::UnzoomButtonEnabled] = "true";
     User = &Player.Start();
+    Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
     ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), Player.Tables.PlayModes, MissionVariants,
                                                      Player.Resources, Player.Remote, *User);
     CLog::SetListener(
@@ -341,6 +347,9 @@ std::shared_ptr<CGamePlayMode> CMainMenuTest::EnterMission(bool duel)
     data.MissionConfig = mission;
     data.ChapterConfig = chapter;
     data.MissionId = first->GetMissionId(0);
+    // A script without events, as every mode the game makes has one.
+    static const ServerData::CMissionVariantConfig variant(data.MissionId.VariantId(), {}, std::nullopt);
+    data.MissionVariantConfig = &variant;
     auto mode = std::make_shared<CGamePlayMode>(std::move(data));
     return mode;
 }

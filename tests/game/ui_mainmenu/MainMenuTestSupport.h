@@ -13,6 +13,7 @@
 #include "engine/lifecycle/BuiltInResources.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/SceneContext.h"
+#include "engine/network/InternetReachabilityChecker.h"
 #include "game/messages/MenuSignals.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
@@ -22,6 +23,7 @@
 #include "platform/app/Window.h"
 #include "platform/content/Template.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
@@ -203,6 +205,11 @@ protected:
     CEngineHost Host{Loop, Resources};
     CTemplateBundles Bundles;
     CTestCtsProvider Cts;
+    /// The connection check asks a port nobody listens on: these screens are offline unless a test says otherwise.
+    CHttpClient Http;
+    SInternetProbeSettings Probe{"http://127.0.0.1:1/status", "http://127.0.0.1:1/status"};
+    CInternetReachabilityChecker Reachability{Http, Probe};
+    std::unique_ptr<CConnectionStatus> Connection;
     CTestGameModes Modes;
     CCountingAudio Audio;
     /// Whether touches on the game view are blocked, as the touch input was last told.
