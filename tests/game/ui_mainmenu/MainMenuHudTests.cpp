@@ -4,11 +4,13 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "engine/widgets/UiButton.h"
+#include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/EMissionFailedType.h"
 #include "game/player/User.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
@@ -319,6 +321,46 @@ TEST_F(MainMenuHud, TheStoresShopPerkStripShowsOnlyOnceShopPerksUnlockAndColours
     EXPECT_EQ(CStoreTabShopPerksLayoutSwitcher::FillColor(ServerData::EPerkId::ShopPerkGold),
               CStoreTabShopPerksLayoutSwitcher::HcFillColor);
     EXPECT_THROW(CStoreTabShopPerksLayoutSwitcher::FillColor(ServerData::EPerkId::FireAmmo), std::invalid_argument);
+}
+
+TEST_F(MainMenuHud, AWonMissionFillsThePathUpToTheNextOneWhenTheMapReturns)
+{
+    auto& path = Find("Pages/Map/Map/Scroll").RequireComponent<CCampaignPathContent>();
+    auto mission = EnterMission();
+    Modes.Current = mission;
+    Player.Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType::None));
+    User->PlayModes().GetCampaign().CompleteMission(ServerData::EChapterId::Chapter1, mission->MissionConfig().Type(),
+                                                    mission->MissionConfig().Index());
+    LoadMode(std::make_shared<CMainMenuGameMode>());
+    ASSERT_NE(path.CurrentMission(), nullptr);
+    EXPECT_EQ(path.CurrentMission()->Tier(), 2);
+    EXPECT_TRUE(path.IsPlayingAnimation());
+    // The map takes no touches while the path fills.
+    EXPECT_TRUE(Resolve<CEventSystem>().IsBackButtonBlocked());
+    Seconds(0.7f);
+    Shot("main_menu_path_filling");
+    Seconds(1.5f);
+    EXPECT_FALSE(path.IsPlayingAnimation());
+    EXPECT_FALSE(Resolve<CEventSystem>().IsBackButtonBlocked());
+    EXPECT_EQ(Find("Pages/Map/Header/Panel/Mission/Number").RequireComponent<CUiText>().Text(), "2");
+    // The second mission asks for an upgrade the starting rifle lacks, so the warning rises over the play button.
+    EXPECT_FALSE(Resolve<CPlayMissionHandler>().IsWeaponReady());
+    EXPECT_EQ(Resolve<CPlayMissionHandler>().BuildUnmetRequirements().size(), 1u);
+    // Play then opens the requirements dialog, which offers no way past them by default, and spends nothing.
+    std::vector<CWeaponMissionNeededDialogSignal> dialogs;
+    Player.Bus.Subscribe<CWeaponMissionNeededDialogSignal>([&dialogs](const CWeaponMissionNeededDialogSignal& signal)
+                                                           { dialogs.push_back(signal); });
+    const int energy = Energy();
+    TapObject("Pages/Map/Play");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].Requirements.size(), 1u);
+    EXPECT_FALSE(dialogs[0].CanIgnoreRequirements);
+    EXPECT_EQ(Energy(), energy);
+    EXPECT_TRUE(Player.LoadedMissions.empty());
+    // A lost mission changes nothing the next time.
+    Player.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType::None));
+    LoadMode(std::make_shared<CMainMenuGameMode>());
+    EXPECT_FALSE(path.IsPlayingAnimation());
 }
 
 } // namespace

@@ -191,8 +191,9 @@ CMainMenuTest::CMainMenuTest()
     CLog::SetListener(
         [this](ELogSeverity severity, std::string_view line)
         {
-            // The result screen, which the menus open when a mission ends, is not part of these scenes.
-            if (severity == ELogSeverity::Error && line.find("MissionResultMenu: No menu reference") == std::string_view::npos)
+            // The result screen, which the menus open when a mission ends, and the dialog menu are not part of these scenes.
+            if (severity == ELogSeverity::Error && line.find("MissionResultMenu: No menu reference") == std::string_view::npos &&
+                line.find("DialogMenu: No menu reference") == std::string_view::npos)
             {
                 Errors.emplace_back(line);
             }
