@@ -44,7 +44,6 @@ void CMapPlayButton::Initialize()
     _eventBus->Subscribe(this, &CMapPlayButton::OnPerkUnlockVfx);
     _menuManager->MenuOpenStart().Subscribe(*this, [this](OrvaneEngine::IMenu*) { RefreshPulseAnimation(); });
     _menuManager->MenuCloseEnd().Subscribe(*this, [this](OrvaneEngine::IMenu*) { RefreshPulseAnimation(); });
-    _playMissionHandler->SetChargeablePriceVisual(*_chargeablePriceVisual);
     _translation->OnLanguageChanged().Subscribe(*this, [this](const OrvaneEngine::ITranslation&) { RepaintVisual(); });
     _button->SetAction([this] { TryPlayMission(); });
     RepaintVisual();
@@ -133,7 +132,7 @@ void CMapPlayButton::RepaintVisual()
 {
     if (auto* price = _priceText.Get())
     {
-        price->SetValue(ServerData::CCampaignConfig::EnterPrice()->Count());
+        price->SetValue(_playMissionHandler->EntryPrice()->Count());
     }
     RepaintLabel().OwnedBy(*this).Forget();
 }

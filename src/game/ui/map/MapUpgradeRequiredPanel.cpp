@@ -10,6 +10,7 @@
 #include "game/ui/map/PlayMissionHandler.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
+#include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 
 namespace Morvik
@@ -18,6 +19,29 @@ namespace Morvik
 using namespace Platform;
 
 REGISTER_COMPONENT(CMapUpgradeRequiredPanel);
+
+CRectTransform& CMapUpgradeRequiredPanel::RectTransform() const
+{
+    if (auto* own = _rectTransform.Get())
+    {
+        return *own;
+    }
+    return CRectTransform::Of(Object());
+}
+
+CCanvasGroup& CMapUpgradeRequiredPanel::CanvasGroup() const
+{
+    if (auto* own = _canvasGroup.Get())
+    {
+        return *own;
+    }
+    return Object().RequireComponent<CCanvasGroup>();
+}
+
+void CMapUpgradeRequiredPanel::SetVisible(bool visible)
+{
+    CanvasGroup().SetAlpha(visible ? 1.0f : 0.0f);
+}
 
 void CMapUpgradeRequiredPanel::Inject(CPlayMissionHandler& playMissionHandler, OrvaneEngine::ITranslation& translation,
                                       OrvaneEngine::IEventBus& eventBus)

@@ -5,8 +5,11 @@
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfig.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "engine/events/EventBus.h"
+#include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
@@ -26,7 +29,6 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/RemoteConfig.h"
-#include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
@@ -74,10 +76,21 @@ void CPlayMissionHandler::Initialize()
     _eventBus->Subscribe(this, &CPlayMissionHandler::OnGameModeActivated);
 }
 
-void CPlayMissionHandler::SetChargeablePriceVisual(CUiChargeablePriceVisual& priceVisual)
+const std::shared_ptr<ServerData::CConsumableValueEntity>& CPlayMissionHandler::EntryPrice() const
 {
-    _priceVisual = &priceVisual;
-    _priceVisual->Set(ServerData::CCampaignConfig::EnterPrice());
+    return ServerData::CCampaignConfig::EnterPrice();
+}
+
+void CPlayMissionHandler::RunCharge(const SMissionPlayData& playData)
+{
+    // PENDING: the spend goes through the play button's price visual once the common kit's is in the game; until
+    // then the press spends the price itself, with the same spend signal.
+    const auto& price = EntryPrice();
+    if (price && price->Count() > 0)
+    {
+        _eventBus->Send(CEntitiesSpendSignal(ServerData::EEntityModificationSource::StartLevel, "", {price}));
+    }
+    OnCharged(playData);
 }
 
 void CPlayMissionHandler::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)
@@ -262,14 +275,7 @@ SMissionPlayData CPlayMissionHandler::GetPlayData() const
 void CPlayMissionHandler::ProcessStartCampaignMission()
 {
     const SMissionPlayData playData = GetPlayData();
-    auto play = [this, playData]
-    {
-        if (!_priceVisual)
-        {
-            throw std::logic_error("the play button has not given its price");
-        }
-        _priceVisual->RunCharge([this, playData] { OnCharged(playData); });
-    };
+    auto play = [this, playData] { RunCharge(playData); };
     if (!_missionEnterInternetChecker->CanBlockEnterMission())
     {
         play();

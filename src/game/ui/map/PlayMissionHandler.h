@@ -16,6 +16,7 @@ class IEventBus;
 
 namespace ServerData
 {
+class CConsumableValueEntity;
 class CPlayModesConfig;
 class CWeaponsConfig;
 } // namespace ServerData
@@ -31,7 +32,6 @@ class CMissionEnterInternetChecker;
 class CNewGamePlusProvider;
 class CSubscriptionTryGunMenuTriggerController;
 class CTryOfferGunMenuTriggerController;
-class CUiChargeablePriceVisual;
 class CUser;
 class CWeapon;
 class IRemoteConfig;
@@ -68,8 +68,8 @@ public:
     void Initialize() override;
 
     ServerData::EMissionType MissionType() const { return _missionType; }
-    /// The play button's price visual, which charges the entry price.
-    void SetChargeablePriceVisual(CUiChargeablePriceVisual& priceVisual);
+    /// The entry price a press spends.
+    const std::shared_ptr<ServerData::CConsumableValueEntity>& EntryPrice() const;
     /// The play press.
     void TryStartMission();
 
@@ -90,6 +90,8 @@ private:
     void SelectCampaignMission();
     void OpenUpgradeRequirementsPopup();
     void ProcessStartCampaignMission();
+    /// Spends the entry price, then goes on.
+    void RunCharge(const SMissionPlayData& playData);
     void OnCharged(const SMissionPlayData& playData);
     bool IsPartRequirementMet(const std::pair<ServerData::EWeaponPartType, int>& requirement) const;
 
@@ -106,7 +108,6 @@ private:
     IRemoteConfig* _remoteConfig = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CUser* _user = nullptr;
-    CUiChargeablePriceVisual* _priceVisual = nullptr;
     CCampaign* _campaign = nullptr;
     ServerData::EMissionType _missionType = ServerData::EMissionType::None;
 };
