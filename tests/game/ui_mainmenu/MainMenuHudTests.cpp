@@ -25,6 +25,9 @@
 #include "game/ui/markers/UiMarker.h"
 #include "platform/ui/graphics/UiImage.h"
 
+#include "engine/input/GraphicRaycaster.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "game/ui/tabs/TabContent.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/UiText.h"
@@ -361,6 +364,66 @@ TEST_F(MainMenuHud, AWonMissionFillsThePathUpToTheNextOneWhenTheMapReturns)
     Player.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType::None));
     LoadMode(std::make_shared<CMainMenuGameMode>());
     EXPECT_FALSE(path.IsPlayingAnimation());
+}
+
+TEST_F(MainMenuHud, APageShowsAndHidesItsCanvasAtOnceOrThroughItsFadeAndTellsItsParts)
+{
+    const std::string page = R"(
+name: Page
+components:
+  - type: CRectTransform
+  - type: CCanvas
+  - type: CGraphicRaycaster
+  - type: CCanvasGroup
+  - type: CTabContentPartsAutoEnabler
+    fields: {partsToEnable: ["Part#CUiImage"]}
+  - type: CTabContentFadeStrategy
+    fields: {showAnim: {duration: 0.2, delay: 0.1}, hideAnim: {duration: 0.2, delay: 0}}
+  - type: CTabContent
+    fields: {canvas: ".#CCanvas", canvasGroup: ".#CCanvasGroup", rectTransform: ".#CRectTransform", graphicRaycaster: ".#CGraphicRaycaster"}
+children:
+  - name: Part
+    components: [{type: CRectTransform}, {type: CUiImage}]
+)";
+    auto& instantiator = Resolve<OrvaneFramework::COrvaneInstantiator>();
+    auto& plain = instantiator.Instantiate(AddTemplate("tabs/plain", page), &Hud().Object());
+    std::string fadedYaml = page;
+    const std::string raycaster = "graphicRaycaster: \".#CGraphicRaycaster\"";
+    fadedYaml.replace(fadedYaml.find(raycaster), raycaster.size(), raycaster + ", animationStrategy: \".#CTabContentFadeStrategy\"");
+    auto& faded = instantiator.Instantiate(AddTemplate("tabs/faded", fadedYaml), &Hud().Object());
+    for (CObject* object : {&plain, &faded})
+    {
+        object->RequireComponent<CTabContent>().Initialize();
+    }
+    auto& plainPage = plain.RequireComponent<CTabContent>();
+    auto& plainPart = plain.FindPath("Part")->RequireComponent<CUiImage>();
+    EXPECT_FALSE(plain.RequireComponent<CCanvas>().IsEnabled());
+    EXPECT_FALSE(plainPart.IsEnabled());
+    plainPage.Show();
+    EXPECT_TRUE(plain.RequireComponent<CCanvas>().IsEnabled());
+    EXPECT_TRUE(plain.RequireComponent<CGraphicRaycaster>().IsEnabled());
+    EXPECT_EQ(plainPage.CanvasGroup().Alpha(), 1);
+    EXPECT_TRUE(plainPage.CanvasGroup().Interactable());
+    EXPECT_TRUE(plainPart.IsEnabled());
+    plainPage.Hide();
+    EXPECT_FALSE(plain.RequireComponent<CCanvas>().IsEnabled());
+    EXPECT_FALSE(plain.RequireComponent<CGraphicRaycaster>().IsEnabled());
+    EXPECT_EQ(plainPage.CanvasGroup().Alpha(), 0);
+    EXPECT_FALSE(plainPart.IsEnabled());
+
+    // With the fade: the parts hear first, the canvas follows after the show's delay and fades in.
+    auto& fadedPage = faded.RequireComponent<CTabContent>();
+    auto& fadedPart = faded.FindPath("Part")->RequireComponent<CUiImage>();
+    fadedPage.Show();
+    EXPECT_TRUE(fadedPart.IsEnabled());
+    EXPECT_FALSE(faded.RequireComponent<CCanvas>().IsEnabled());
+    Seconds(0.5f);
+    EXPECT_TRUE(faded.RequireComponent<CCanvas>().IsEnabled());
+    EXPECT_NEAR(fadedPage.CanvasGroup().Alpha(), 1, 0.01f);
+    // Without a hide delay the canvas goes within the call, and the parts are told before it returns.
+    fadedPage.Hide();
+    EXPECT_FALSE(faded.RequireComponent<CCanvas>().IsEnabled());
+    EXPECT_FALSE(fadedPart.IsEnabled());
 }
 
 } // namespace
