@@ -61,6 +61,7 @@
 #include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
+#include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/world/WorldInstall.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
@@ -140,6 +141,7 @@ void CBaseSceneInstaller::InstallBindings()
     InstallTutorials(container);
     InstallTutorialsManager(container);
     InstallAdsBaseScene(container, Scene());
+    InstallWidgets(container, Scene());
     CConnectingScreenInstallerExtension::InstallGameLoader(container);
     InstallMissionBase(container);
     InstallMissionResult(container);

@@ -76,6 +76,7 @@
 #include "game/sync/ServerTime.h"
 #include "game/sync/ServerUserHandler.h"
 #include "game/sync/UserAuth.h"
+#include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "game/world/WorldInstall.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/app/Application.h"
@@ -114,6 +115,7 @@ struct SProjectServices
         ServerData::CExpirableEntities expirables(EntityConfigs);
         FillSceneResourceConfigs(Resources);
         FillCharacterModelResourceConfigs(Resources);
+        FillValueEntityResourceConfigs(Resources);
         // The probe asks the game server's HTTP side, so nothing leaves the machine.
         ProbeSettings.ConnectivityCheckUrl = settings.HttpBaseUrl + "/status";
         ProbeSettings.FallbackPageUrl = settings.HttpBaseUrl + "/status";

@@ -298,4 +298,14 @@ struct CCloseFullscreenMenuRequest
 {
 };
 
+// Buy buttons
+
+/// Offer the golden pack when the store has gold offers; otherwise run the fallback.
+struct CTryOpenGoldenPackMenuSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CTryOpenGoldenPackMenuSignal(std::function<void()> fallback) : Fallback(std::move(fallback)) {}
+
+    std::function<void()> Fallback;
+};
+
 } // namespace Morvik

@@ -361,4 +361,13 @@ struct CDioramaTutorialLockSignal final : OrvaneEngine::IEventBusSignal
     bool IsLocked;
 };
 
+/// A live event started or ended.
+struct CLiveEventsStateChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CLiveEventsStateChangedSignal(int eventId, bool isActive) : EventId(eventId), IsActive(isActive) {}
+
+    int EventId;
+    bool IsActive;
+};
+
 } // namespace Morvik

@@ -2,9 +2,15 @@
 
 #include "data/values/offers/EOfferTag.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace ServerData
+{
+class IValueEntity;
+}
 
 namespace Morvik
 {
@@ -22,6 +28,8 @@ public:
     virtual std::vector<ServerData::EOfferTag> Tags() const = 0;
     /// How many more times it can be bought; none for no limit.
     virtual std::optional<int> RemainingBuyCount() const = 0;
+    /// What the offer costs: a currency amount, an ad, a store product, a subscription, a timed or a free price.
+    virtual std::shared_ptr<const ServerData::IValueEntity> Price() const = 0;
 };
 
 } // namespace Morvik

@@ -8,6 +8,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/SceneConfig.h"
 #include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/ValueEntityResourceConfig.h"
 #include "platform/core/OrderedMap.h"
 
 #include <string>
@@ -23,6 +24,8 @@ struct CWeaponResourceConfig
 {
     ServerData::EWeaponId Id = ServerData::EWeaponId::None;
     std::string Name;
+    /// Its icon, a sprite of the UI atlas; empty while it has none.
+    std::string Icon;
     /// The rifle's model in a mission.
     OrvaneEngine::CBundleLink GameplayWeaponPrefab;
     /// Seconds between two shots.
@@ -86,9 +89,16 @@ public:
     Platform::COrderedMap<ServerData::ECharacterModelId, CCharacterModelConfig> CharacterModels;
     Platform::COrderedMap<ServerData::EVehicleId, CVehicleModelConfig> VehicleModels;
     Platform::COrderedMap<ServerData::EPlayStyleId, CPlayStyleResourceConfig> PlayStyles;
+    /// Icons and colours of the value entities.
+    Platform::COrderedMap<ServerData::EValueEntity, CValueEntityResourceConfig> Entities;
+    /// The live events' currency icons, by event id.
+    Platform::COrderedMap<int, CLiveEventConfig> LiveEvents;
+    /// The profile avatars, in the order the profile lists them.
+    std::vector<CPlayerAvatarsConfig> PlayerAvatars;
 
     const CWeaponResourceConfig* GetWeaponConfig(ServerData::EWeaponId id) const { return Weapons.Find(id); }
     const CSceneConfig* GetSceneConfig(ESceneId id) const { return Scenes.Find(id); }
+    const CValueEntityResourceConfig* GetEntityConfig(ServerData::EValueEntity id) const { return Entities.Find(id); }
     const CGameModeConfig* GetGameModeConfig(EGameMode id) const { return GameModes.Find(id); }
     const CMissionResourceConfig* GetMissionConfig(ServerData::EMissionId id) const { return Missions.Find(id); }
     /// Throws std::out_of_range for a model kind without a config.

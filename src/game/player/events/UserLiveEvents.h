@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace Morvik
 {
 
@@ -11,6 +13,8 @@ public:
     /// Sets the sub-model up from its part of the stored data.
     void Setup() {}
     void Sync() {}
+    /// The id of the running live event; none runs until the events come.
+    std::optional<int> ActiveEventId() const { return std::nullopt; }
 };
 
 } // namespace Morvik

@@ -1,70 +1,283 @@
 #include "game/ui/buttons/UiBuyButton.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EEntityModificationSource.h"
-#include "engine/events/EventBus.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/MenuSignals.h"
-#include "game/player/User.h"
-#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "data/values/AdvertisementValueEntity.h"
+#include "data/values/IValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
+#include "game/player/IOffer.h"
+#include "game/player/purchases/SkipItsManager.h"
+#include "game/shell/RewardedAdOpportunityAggregator.h"
+#include "game/ui/buttons/BuyButtonEntityHandler.h"
+#include "game/ui/buttons/BuyButtonHandlerFactory.h"
+#include "game/ui/buttons/UiBuyButtonVisual.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
+#include "game/ui/widgets/UiVisibilityProbe.h"
 #include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/graphics/UiGraphic.h"
+
+#include <stdexcept>
 
 namespace Morvik
 {
 
 using namespace Platform;
+using ServerData::EValueEntity;
 
 REGISTER_COMPONENT(CUiBuyButton);
 
-void CUiBuyButton::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user)
+CUiBuyButton::CUiBuyButton() = default;
+CUiBuyButton::~CUiBuyButton() = default;
+
+void CUiBuyButton::Inject(CRewardedAdOpportunityAggregator& opportunityAggregator, CBuyButtonHandlerFactory& buyButtonHandlerFactory,
+                          OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider)
 {
-    _eventBus = &eventBus;
-    _user = &user;
+    _opportunityAggregator = &opportunityAggregator;
+    _buyButtonHandlerFactory = &buyButtonHandlerFactory;
+    _audioManager = &audioManager;
+    _ctsProvider = &ctsProvider;
 }
 
-void CUiBuyButton::Awake()
+void CUiBuyButton::Construct()
 {
-    _button->SetAction([this] { InvokeClickAction(false); });
+    _buyButtonVisual = _visual ? _visual.Get() : Object().GetComponent<CUiBuyButtonVisual>();
+    _buyButton = _button ? _button.Get() : Object().GetComponent<OrvaneEngine::CUiButton>();
+    _visibilityProbe = std::make_unique<CUiVisibilityProbe>(Object());
 }
 
-void CUiBuyButton::SetPrice(std::shared_ptr<const ServerData::CConsumableValueEntity> price)
+void CUiBuyButton::Initialize()
 {
-    _price = std::move(price);
-    if (auto* text = _priceText.Get())
+    if (auto* button = _buyButton.Get())
     {
-        text->SetValue(_price ? _price->Count() : 0);
+        button->SetAction([this] { OnClick(); });
     }
 }
 
-void CUiBuyButton::SetCondition(std::function<bool()> condition, std::function<void()> onConditionFailed)
+std::vector<OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent*> CUiBuyButton::GetChildFrameworkComponents()
+{
+    if (auto* label = _actionText.Get())
+    {
+        return OrvaneEngine::OrvaneFramework::FrameworkChildren(*label);
+    }
+    return {};
+}
+
+std::optional<ServerData::EAdPlacement> CUiBuyButton::GetRewardedAdPlacementOrDefault(const ServerData::IValueEntity* price)
+{
+    const auto* ad = dynamic_cast<const ServerData::CAdvertisementValueEntity*>(price);
+    if (ad && ad->AdType() == static_cast<int>(EAdUnit::Rewarded))
+    {
+        return ad->Placement();
+    }
+    return std::nullopt;
+}
+
+void CUiBuyButton::SetPrice(std::shared_ptr<const ServerData::IValueEntity> price)
+{
+    if (const auto* ad = dynamic_cast<const ServerData::CAdvertisementValueEntity*>(price.get()))
+    {
+        SetAdButton(ad->Placement(), static_cast<EAdUnit>(ad->AdType()));
+    }
+    else
+    {
+        _buyButtonHandler = _buyButtonHandlerFactory->CreateEntityHandler(*_chargeablePriceVisual);
+    }
+    if (auto* visual = _buyButtonVisual.Get())
+    {
+        visual->SetOfferPrice(price);
+    }
+    else
+    {
+        // A button without a price label still charges its price.
+        _chargeablePriceVisual->Set(price);
+    }
+    _rewardedAdPlacement = GetRewardedAdPlacementOrDefault(price.get());
+}
+
+void CUiBuyButton::SetOffer(std::shared_ptr<IOffer> offer, std::vector<CRewardWithVisualSource> particleSources,
+                            ServerData::EEntityModificationSource modificationSource, EGotoDataSource goToSource)
+{
+    const auto price = offer->Price();
+    _buyButtonHandler = _buyButtonHandlerFactory->CreateOfferHandler(offer, std::move(particleSources), *_chargeablePriceVisual,
+                                                                     modificationSource, goToSource);
+    if (auto* visual = _buyButtonVisual.Get())
+    {
+        visual->SetOffer(*offer);
+    }
+    _rewardedAdPlacement = GetRewardedAdPlacementOrDefault(price.get());
+}
+
+void CUiBuyButton::SetAdButton(ServerData::EAdPlacement placement, EAdUnit adUnit)
+{
+    _buyButtonHandler = _buyButtonHandlerFactory->CreateAdHandler(placement, adUnit);
+}
+
+void CUiBuyButton::SetActionText(const std::string& text)
+{
+    if (auto* label = _actionText.Get())
+    {
+        label->SetValue(text);
+    }
+}
+
+void CUiBuyButton::SetAdText(const std::string& text)
+{
+    if (auto* visual = _buyButtonVisual.Get())
+    {
+        visual->SetAdText(text);
+    }
+}
+
+void CUiBuyButton::SetFreeText(const std::string& text)
+{
+    if (auto* visual = _buyButtonVisual.Get())
+    {
+        visual->SetFreeText(text);
+    }
+}
+
+void CUiBuyButton::ToggleTween(bool enabled)
+{
+    if (auto* tweener = _tweener.Get())
+    {
+        enabled ? tweener->Enable() : tweener->Disable();
+    }
+}
+
+void CUiBuyButton::SetCondition(CCondition condition, std::function<void()> onFail)
 {
     _condition = std::move(condition);
-    _onConditionFailed = std::move(onConditionFailed);
+    _syncCondition = nullptr;
+    _failConditionAction = std::move(onFail);
+}
+
+void CUiBuyButton::SetCondition(std::function<bool()> condition, std::function<void()> onFail)
+{
+    _syncCondition = std::move(condition);
+    _condition = nullptr;
+    _failConditionAction = std::move(onFail);
+}
+
+void CUiBuyButton::SetSourceDetail(const std::string& sourceDetail)
+{
+    _chargeablePriceVisual->SetSourceDetail(sourceDetail);
+}
+
+void CUiBuyButton::SetBuyCurrencyAction(std::function<void()> action)
+{
+    if (auto* entityHandler = dynamic_cast<CBuyButtonEntityHandler*>(_buyButtonHandler.get()))
+    {
+        entityHandler->SetBuyCurrencyAction(std::move(action));
+    }
+}
+
+void CUiBuyButton::OnClick()
+{
+    InvokeClickAction(false);
 }
 
 void CUiBuyButton::InvokeClickAction(bool skipCondition)
 {
-    if (!skipCondition && _condition && !_condition())
+    RunClickFlow(skipCondition).Forget();
+}
+
+CTask<> CUiBuyButton::RunClickFlow(bool skipCondition)
+{
+    if (_clickAction)
     {
-        if (_onConditionFailed)
-        {
-            _onConditionFailed();
-        }
-        return;
+        _clickAction();
     }
-    if (_price && _price->Count() > 0)
+    const CCancellationToken token = _ctsProvider->Token();
+    bool result = true;
+    if (!skipCondition)
     {
-        if (!_user->OwnedValueEntities().HaveEntity(*_price))
+        if (_condition)
         {
-            _eventBus->Send(CNotEnoughCurrencySignal(std::const_pointer_cast<ServerData::CConsumableValueEntity>(_price), {}));
-            return;
+            result = co_await _condition(token);
         }
-        _eventBus->Send(CEntitiesSpendSignal(ServerData::EEntityModificationSource::ReplayLevel, "",
-                                             {std::const_pointer_cast<ServerData::CConsumableValueEntity>(_price)}));
+        else if (_syncCondition)
+        {
+            result = _syncCondition();
+        }
     }
-    if (_onSuccess)
+    PlaySound(result ? Click : Refused);
+    if (!result)
     {
-        _onSuccess();
+        if (_failConditionAction)
+        {
+            _failConditionAction();
+        }
+        co_return;
+    }
+    // The purchase may end after the button is gone (an advert, a store purchase): it rings only for a live one.
+    CRef<CUiBuyButton> self(this);
+    auto onSuccess = [self]
+    {
+        if (self)
+        {
+            self->OnPurchased();
+        }
+    };
+    RunHandler(_buyButtonHandler, onSuccess, _failAction, token).Forget();
+}
+
+CTask<> CUiBuyButton::RunHandler(std::shared_ptr<IBuyButtonHandler> handler, std::function<void()> success, std::function<void()> fail,
+                                 CCancellationToken token)
+{
+    if (!handler)
+    {
+        throw std::logic_error("A buy button was pressed before it was given a price or an offer");
+    }
+    // The handler travels with the flow, so a new price set meanwhile does not end a purchase under way.
+    co_await handler->OnClick(std::move(success), std::move(fail), token);
+}
+
+void CUiBuyButton::OnPurchased()
+{
+    if (_successAction)
+    {
+        _successAction();
+    }
+    const auto& price = _chargeablePriceVisual->Price();
+    const EValueEntity id = price ? price->Id() : EValueEntity::None;
+    const bool chargeable = !price || (id != EValueEntity::Free && id != EValueEntity::Advertisement &&
+                                       !dynamic_cast<const ServerData::CAdvertisementValueEntity*>(price.get()) &&
+                                       !dynamic_cast<const ServerData::CTagValueEntity*>(price.get()));
+    if (chargeable)
+    {
+        PlaySound(Purchased);
+    }
+}
+
+void CUiBuyButton::PlaySound(ESound sound)
+{
+    const auto index = static_cast<std::size_t>(sound);
+    if (_enableAudio && index < _buttonSounds.size() && _buttonSounds[index])
+    {
+        _audioManager->PlaySound2D(*_buttonSounds[index], false);
+    }
+}
+
+bool CUiBuyButton::IsInteractable() const
+{
+    auto* button = _buyButton.Get();
+    return button && button->IsInteractable();
+}
+
+bool CUiBuyButton::IsShownToPlayer() const
+{
+    return _visibilityProbe && _visibilityProbe->IsVisible() && IsInteractable();
+}
+
+void CUiBuyButton::Tick()
+{
+    if (_rewardedAdPlacement && IsShownToPlayer())
+    {
+        _opportunityAggregator->ReportOffered();
     }
 }
 

@@ -1,60 +1,151 @@
 #pragma once
 
 #include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiButton.h"
+#include "game/ui/buttons/UiBuyButtonVisual.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
+#include "platform/ui/graphics/UiGraphic.h"
+
+#include "data/values/EAdPlacement.h"
+#include "data/values/EEntityModificationSource.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/player/RewardWithVisualSource.h"
+#include "game/ui/goto/GoToData.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/graphics/UiGraphic.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace OrvaneEngine
 {
-class IEventBus;
-}
+class CTweener;
+class CUiButton;
+class CUiComponentText;
+class IAudioManager;
+class ICtsProvider;
+} // namespace OrvaneEngine
 
 namespace ServerData
 {
-class CConsumableValueEntity;
+class IValueEntity;
 }
 
 namespace Morvik
 {
 
-class CUser;
+class CBuyButtonHandlerFactory;
+class CRewardedAdOpportunityAggregator;
+class CUiBuyButtonVisual;
+class CUiChargeablePriceVisual;
+class CUiVisibilityProbe;
+class IBuyButtonHandler;
+class IOffer;
+enum class EAdUnit : int;
 
-/// A button that buys something for a price: it shows the price, checks a condition first, spends the price when
-/// the player has it and then runs its action; short of it, it reports the shortage.
-// PENDING: the price's icon and colours per currency, the spend animation and the shortage pop-ups' buy action come
-// with the top bar's buy buttons; this shows the count and charges it.
-class CUiBuyButton final : public Platform::CComponent, public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
+/// The one buy button of every screen that sells, spends or rewards. The screen gives it a price or an offer; a
+/// press runs the screen's click action, its condition, a click, and then the strategy the price calls for: an
+/// advert, spending an owned amount, or claiming the offer. A completed purchase rings.
+class CUiBuyButton final : public Platform::CComponent,
+                           public OrvaneEngine::OrvaneFramework::IConstructable,
+                           public OrvaneEngine::OrvaneFramework::IInitializable,
+                           public OrvaneEngine::OrvaneFramework::ITickable,
+                           public OrvaneEngine::OrvaneFramework::IIHaveChildFrameworkComponents
 {
 public:
-    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user);
+    /// The sounds, by index.
+    enum ESound : int
+    {
+        Click = 0,
+        Refused = 1,
+        Purchased = 2,
+    };
 
-    void SetPrice(std::shared_ptr<const ServerData::CConsumableValueEntity> price);
-    void SetAction(std::function<void()> onSuccess) { _onSuccess = std::move(onSuccess); }
-    /// Asked before every click that does not skip it; when it says no, the failed action runs instead.
-    void SetCondition(std::function<bool()> condition, std::function<void()> onConditionFailed);
-    /// What a click does; with the condition skipped it goes straight to the charge.
+    using CCondition = std::function<Platform::CTask<bool>(Platform::CCancellationToken)>;
+
+    CUiBuyButton();
+    ~CUiBuyButton() override;
+
+    void Inject(CRewardedAdOpportunityAggregator& opportunityAggregator, CBuyButtonHandlerFactory& buyButtonHandlerFactory,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider);
+    void Construct() override;
+    void Initialize() override;
+    void Tick() override;
+    std::vector<OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent*> GetChildFrameworkComponents() override;
+
+    /// An advert price makes an ad button; any other price, or none, spends an owned amount.
+    void SetPrice(std::shared_ptr<const ServerData::IValueEntity> price);
+    void SetOffer(std::shared_ptr<IOffer> offer, std::vector<CRewardWithVisualSource> particleSources,
+                  ServerData::EEntityModificationSource modificationSource, EGotoDataSource goToSource);
+    void SetAdButton(ServerData::EAdPlacement placement, EAdUnit adUnit);
+    /// The placement of a rewarded advert price, else none.
+    static std::optional<ServerData::EAdPlacement> GetRewardedAdPlacementOrDefault(const ServerData::IValueEntity* price);
+
+    void SetActionText(const std::string& text);
+    void SetAdText(const std::string& text);
+    void SetFreeText(const std::string& text);
+    void ToggleTween(bool enabled);
+    void SetClickAction(std::function<void()> action) { _clickAction = std::move(action); }
+    void SetSuccessAction(std::function<void()> action) { _successAction = std::move(action); }
+    void SetFailAction(std::function<void()> action) { _failAction = std::move(action); }
+    void SetCondition(CCondition condition, std::function<void()> onFail);
+    /// A condition that needs no waiting.
+    void SetCondition(std::function<bool()> condition, std::function<void()> onFail);
+    void SetSourceDetail(const std::string& sourceDetail);
+    /// Only a button that spends owned amounts offers to buy the missing currency.
+    void SetBuyCurrencyAction(std::function<void()> action);
+
+    void OnClick();
+    /// A press from code, optionally without asking the condition.
     void InvokeClickAction(bool skipCondition);
-
-protected:
-    void Awake() override;
+    bool IsInteractable() const;
+    /// On screen and pressable.
+    bool IsShownToPlayer() const;
+    bool HasHandler() const { return _buyButtonHandler != nullptr; }
+    CUiChargeablePriceVisual& ChargeablePriceVisual() const { return *_chargeablePriceVisual; }
 
 private:
-    Platform::CRef<OrvaneEngine::CUiButton> _button;
-    Platform::COptionalRef<OrvaneEngine::CUiComponentText> _priceText;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
-    std::shared_ptr<const ServerData::CConsumableValueEntity> _price;
-    std::function<void()> _onSuccess;
-    std::function<bool()> _condition;
-    std::function<void()> _onConditionFailed;
+    Platform::CTask<> RunClickFlow(bool skipCondition);
+    static Platform::CTask<> RunHandler(std::shared_ptr<IBuyButtonHandler> handler, std::function<void()> success,
+                                        std::function<void()> fail, Platform::CCancellationToken token);
+    void OnPurchased();
+    void PlaySound(ESound sound);
 
-    AUTHORED_FIELDS(CUiBuyButton, _button, _priceText)
+    Platform::COptionalRef<OrvaneEngine::CUiComponentText> _actionText;
+    // The control and the price label are the object's own unless a layout puts the button beside them.
+    Platform::COptionalRef<OrvaneEngine::CUiButton> _button;
+    Platform::COptionalRef<CUiBuyButtonVisual> _visual;
+    Platform::CRef<CUiChargeablePriceVisual> _chargeablePriceVisual;
+    Platform::COptionalRef<OrvaneEngine::CTweener> _tweener;
+    bool _enableAudio = true;
+    std::vector<std::shared_ptr<OrvaneEngine::CAudioClip>> _buttonSounds;
+
+    CRewardedAdOpportunityAggregator* _opportunityAggregator = nullptr;
+    CBuyButtonHandlerFactory* _buyButtonHandlerFactory = nullptr;
+    OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+
+    Platform::CRef<CUiBuyButtonVisual> _buyButtonVisual;
+    Platform::CRef<OrvaneEngine::CUiButton> _buyButton;
+    std::unique_ptr<CUiVisibilityProbe> _visibilityProbe;
+
+    std::function<void()> _clickAction;
+    std::function<void()> _successAction;
+    std::function<void()> _failAction;
+    CCondition _condition;
+    std::function<bool()> _syncCondition;
+    std::function<void()> _failConditionAction;
+    std::shared_ptr<IBuyButtonHandler> _buyButtonHandler;
+    std::optional<ServerData::EAdPlacement> _rewardedAdPlacement;
+
+    AUTHORED_FIELDS(CUiBuyButton, _actionText, _button, _visual, _chargeablePriceVisual, _tweener, _enableAudio, _buttonSounds)
 };
 
 } // namespace Morvik

@@ -71,7 +71,7 @@ CTask<> CPauseMenu::LazyInitializationAsync()
 {
     co_await EndOfFrame();
     _replayMissionButton->SetPrice(ServerData::CCampaignConfig::EnterPrice());
-    _replayMissionButton->SetAction([this] { ReplayMission(); });
+    _replayMissionButton->SetSuccessAction([this] { ReplayMission(); });
     _replayMissionButton->SetCondition([this] { return ReplayCondition(); }, [this] { FailReplayAction(); });
     _replayForAdButton->SetAction([this] { OnReplayForAdClick(); });
     _exitToMainMenuButton->SetAction([this] { ExitToMainMenu(); });

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/TextWaveAnim.h"
+#include "engine/widgets/UiButton.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiGraphic.h"
 
 namespace Morvik
 {
@@ -20,6 +24,27 @@ struct SViewContent
     Platform::CRef<Platform::CRectTransform> _rectTransform;
 
     AUTHORED_FIELDS(SViewContent, _canvasGroup, _rectTransform)
+};
+
+/// One look of the dialog that asks for a newer game version: its view, its two buttons and its texts.
+struct SBadGameVersiontVariantContent
+{
+    const SViewContent& ViewContent() const { return _viewContent; }
+    OrvaneEngine::CUiButton& CloseButton() const { return *_closeButton; }
+    OrvaneEngine::CUiButton& StoreButton() const { return *_storeButton; }
+    OrvaneEngine::CTextWaveAnim& HeaderWaveText() const { return *_headerWaveText; }
+    OrvaneEngine::CUiComponentText& HeaderTitleText() const { return *_headerTitleText; }
+    OrvaneEngine::CUiComponentText& DialogMessageText() const { return *_dialogMessageText; }
+
+    SViewContent _viewContent;
+    Platform::CRef<OrvaneEngine::CUiButton> _closeButton;
+    Platform::CRef<OrvaneEngine::CUiButton> _storeButton;
+    Platform::CRef<OrvaneEngine::CTextWaveAnim> _headerWaveText;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _headerTitleText;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _dialogMessageText;
+
+    AUTHORED_FIELDS(SBadGameVersiontVariantContent, _viewContent, _closeButton, _storeButton, _headerWaveText, _headerTitleText,
+                    _dialogMessageText)
 };
 
 } // namespace Morvik

@@ -1,0 +1,161 @@
+#include "game/analytics/MorvikScreenAnalytics.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/menus/IMenu.h"
+#include "engine/menus/IMenuManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Crashlytics.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "platform/content/Template.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+
+REGISTER_COMPONENT(CMorvikScreenAnalytics);
+
+namespace ScreenAnalyticsDetail
+{
+
+const char* TabName(EMainMenuHudTabId tab)
+{
+    switch (tab)
+    {
+    case EMainMenuHudTabId::Armoury:
+        return "Armoury";
+    case EMainMenuHudTabId::Perks:
+        return "Perks";
+    case EMainMenuHudTabId::Map:
+        return "Map";
+    case EMainMenuHudTabId::League:
+        return "League";
+    case EMainMenuHudTabId::Store:
+        return "Store";
+    case EMainMenuHudTabId::None:
+        break;
+    }
+    return "None";
+}
+
+} // namespace ScreenAnalyticsDetail
+
+void CMorvikScreenAnalytics::Inject(CGameModeHudManager& hudManager, IGameModeManager& gameModeManager, ICrashlytics& crashlytics,
+                                    IMenuManager& menuManager, IAnalytics& analytics, IEventBus& eventBus)
+{
+    _hudManager = &hudManager;
+    _gameModeManager = &gameModeManager;
+    _crashlytics = &crashlytics;
+    _menuManager = &menuManager;
+    _analytics = &analytics;
+    _eventBus = &eventBus;
+}
+
+void CMorvikScreenAnalytics::Initialize()
+{
+    _menuManager->MenuOpenStart().Subscribe(*this, [this](IMenu*) { TryRefreshScreen(); });
+    _menuManager->MenuCloseEnd().Subscribe(*this, [this](IMenu*) { TryRefreshScreen(); });
+    CEngineHost::Current().Scenes().ActiveSceneChanged.Connect(*this, [this](CScene*) { TryRefreshScreen(); });
+    _eventBus->Subscribe<CMainMenuHudTabSwitchedSignal>(*this, [this](const CMainMenuHudTabSwitchedSignal&) { TryRefreshScreen(); });
+    TryRefreshScreen();
+}
+
+void CMorvikScreenAnalytics::TryRefreshScreen()
+{
+    std::lock_guard lock(_queueMutex);
+    _multiThreadQueue.emplace_back([this] { Refresh(); });
+}
+
+void CMorvikScreenAnalytics::Update()
+{
+    while (true)
+    {
+        std::function<void()> action;
+        {
+            std::lock_guard lock(_queueMutex);
+            if (_multiThreadQueue.empty())
+            {
+                return;
+            }
+            action = std::move(_multiThreadQueue.front());
+            _multiThreadQueue.pop_front();
+        }
+        action();
+    }
+}
+
+std::string CMorvikScreenAnalytics::GetActiveGameModeName() const
+{
+    const auto& mode = _gameModeManager->CurrentGameModeData();
+    return std::string(EnumName(mode ? mode->Id() : EGameMode::None));
+}
+
+std::string CMorvikScreenAnalytics::GetActiveTabName() const
+{
+    auto* hud = _hudManager->GetHud<CMainMenuHud>(EGameMode::MainMenu);
+    return ScreenAnalyticsDetail::TabName(hud ? hud->ActiveTab() : EMainMenuHudTabId::None);
+}
+
+std::string CMorvikScreenAnalytics::GetScreenName() const
+{
+    std::string name = GetActiveGameModeName();
+    const auto& mode = _gameModeManager->CurrentGameModeData();
+    if (dynamic_cast<const CMainMenuGameMode*>(mode.get()))
+    {
+        name += "_" + GetActiveTabName();
+    }
+    if (const IMenu* topmost = _menuManager->GetTopMostMenuOrDefault())
+    {
+        name += "_" + topmost->GetMenuName();
+    }
+    return name;
+}
+
+void CMorvikScreenAnalytics::Refresh()
+{
+    // Before the first game mode there is no screen to name yet.
+    if (!_gameModeManager->CurrentGameModeData())
+    {
+        return;
+    }
+    const std::string name = GetScreenName();
+    if (_currentScreenName == name)
+    {
+        return;
+    }
+    _currentScreenName = name;
+    CAnalyticsParameters parameters;
+    parameters.Add(std::string("screen_name"), CAnalyticsValue(name));
+    _analytics->SendData("screen_view", parameters);
+    _analytics->SetUserProperty("ScreenView", name);
+    _crashlytics->SetCustomKey("ScreenView", name);
+}
+
+void CDoYouWantAdsAnalytics::Initialize()
+{
+    _eventBus.Subscribe(this, &CDoYouWantAdsAnalytics::OnShowMenu);
+}
+
+void CDoYouWantAdsAnalytics::OnShowMenu(const COpenDoYouWantAdsMenuSignal&)
+{
+    _analytics.SendData("UXDoYouWantAdsPromptShow", CAnalyticsParameters());
+}
+
+void CDoYouWantAdsAnalytics::OnButtonClicked(bool isCloseMenuOptionPressed)
+{
+    CAnalyticsParameters parameters;
+    parameters.Add(
+        std::string(_analyticsButtonOptionKey),
+        CAnalyticsValue(std::string(isCloseMenuOptionPressed ? _analyticsButtonOptionWithAds : _analyticsButtonOptionWithoutAds)));
+    _analytics.SendData("UXDoYouWantAdsPromptChoose", parameters);
+}
+
+} // namespace Morvik

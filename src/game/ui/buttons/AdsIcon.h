@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace OrvaneEngine
+{
+class CUiComponentImage;
+class CUiComponentText;
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CSkipItsManager;
+
+/// The two icons of an advert offer: the advert's, and the skip-it's that spares it.
+struct CVisualAdsConfig
+{
+    std::string _adsIcon = "icons/ad";
+    std::string _skipAdsIcon = "icons/skip_it";
+};
+
+/// The advert icon of a button, which turns into the skip-it icon while the player has skip-its, making room for it
+/// in the label beside it.
+class CAdsIcon final : public Platform::CComponent,
+                       public OrvaneEngine::OrvaneFramework::IConstructable,
+                       public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(const CVisualAdsConfig& config, CSkipItsManager& skipItsManager, OrvaneEngine::IEventBus& eventBus);
+    void Construct() override;
+    void Initialize() override;
+    void RefreshIcon();
+    void RefreshTextLeftMargin(bool canBeSkipped);
+
+private:
+    float _skipItsTextLeftMargin = 65;
+    float _defaultTextLeftMargin = 25;
+    Platform::COptionalRef<OrvaneEngine::CUiComponentText> _iconPaddedText;
+    bool _setNativeSize = true;
+
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _image;
+    const CVisualAdsConfig* _config = nullptr;
+    CSkipItsManager* _skipItsManager = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(CAdsIcon, _skipItsTextLeftMargin, _defaultTextLeftMargin, _iconPaddedText, _setNativeSize)
+};
+
+} // namespace Morvik

@@ -1,0 +1,48 @@
+#include "game/ui/buttons/BuyButtonAdHandler.h"
+
+#include "data/values/EAdPlacement.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/EconomyRequests.h"
+#include "game/messages/MenuSignals.h"
+#include "game/player/purchases/SkipItsManager.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+CBuyButtonAdHandler& CBuyButtonAdHandler::Init(ServerData::EAdPlacement placement, EAdUnit adUnit)
+{
+    _adPlacement = placement;
+    _adUnit = adUnit;
+    return *this;
+}
+
+CTask<> CBuyButtonAdHandler::OnClick(std::function<void()> success, std::function<void()> fail, CCancellationToken token)
+{
+    // The pop-ups take the callbacks over: they play the advert themselves when the player declines the pack.
+    if (_skipItsManager.CanShowTiredPack())
+    {
+        _eventBus.Send(COpenSkipItsTiredPackMenuSignal(_adPlacement, _adUnit, success, fail));
+        co_return;
+    }
+    if (_skipItsManager.CanShowSpecialPack())
+    {
+        _eventBus.Send(COpenSkipItsSpecialPackMenuSignal(_adPlacement, _adUnit, success, fail));
+        co_return;
+    }
+    auto response = co_await _eventBus.ProcessTaskAsync<CPlayAdRequest, CPlayAdResponse>(CPlayAdRequest(_adPlacement, _adUnit), token);
+    if (response && response->IsSuccess)
+    {
+        if (success)
+        {
+            success();
+        }
+    }
+    else if (fail)
+    {
+        fail();
+    }
+}
+
+} // namespace Morvik

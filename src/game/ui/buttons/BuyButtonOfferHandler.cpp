@@ -1,0 +1,237 @@
+#include "game/ui/buttons/BuyButtonOfferHandler.h"
+
+#include "data/values/AdvertisementValueEntity.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/RealMoneyValueEntity.h"
+#include "data/values/SubscriptionValueEntity.h"
+#include "data/values/TimedValueEntity.h"
+#include "data/values/store/BaseInAppPrices.h"
+#include "engine/events/EventBus.h"
+#include "engine/formatting/OrvaneTimeSpan.h"
+#include "engine/input/EventSystem.h"
+#include "engine/translation/ITranslation.h"
+#include "game/input/InputLock.h"
+#include "game/messages/EconomyRequests.h"
+#include "game/messages/UiSignals.h"
+#include "game/messages/UserRequests.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/IOffer.h"
+#include "game/player/User.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/offers/FreeOffer.h"
+#include "game/player/offers/OfferClaimHandler.h"
+#include "game/player/purchases/SkipItsManager.h"
+#include "game/player/purchases/SubscriptionPrices.h"
+#include "game/sync/ConnectionStatus.h"
+#include "game/sync/ServerTime.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
+#include "game/ui/goto/GoToShopSignal.h"
+#include "game/ui/widgets/LocalizeTimeSpanProvider.h"
+#include "platform/core/Format.h"
+#include "platform/core/RandomSource.h"
+#include "services/purchasing/Purchasing.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace Morvik
+{
+
+using namespace Platform;
+using namespace ServerData;
+
+namespace OfferHandlerDetail
+{
+
+// A random id in the standard text form of a GUID.
+std::string NewPurchaseId()
+{
+    auto& random = CRandomSource::Global();
+    const std::uint64_t high = random.NextUInt64();
+    const std::uint64_t low = random.NextUInt64();
+    char text[37];
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF), static_cast<unsigned>(low >> 48),
+                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+    return text;
+}
+
+enum class EPurchaseOutcome
+{
+    Unknown,
+    Success,
+    Failure,
+};
+
+} // namespace OfferHandlerDetail
+
+CBuyButtonOfferHandler::CBuyButtonOfferHandler(CSubscriptionPrices& subscriptionPrices, COfferClaimHandler& offerClaimHandler,
+                                               CConnectionStatus& connectionStatus, IGameModeManager& gameModeManager,
+                                               OrvaneEngine::CEventSystem& eventSystem, const CBaseInAppPrices& inAppPrices,
+                                               OrvaneEngine::ITranslation& translation, Tessaro::IPurchasing& purchasing,
+                                               IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus, CUser& user)
+    : _subscriptionPrices(subscriptionPrices),
+      _offerClaimHandler(offerClaimHandler),
+      _connectionStatus(connectionStatus),
+      _gameModeManager(gameModeManager),
+      _eventSystem(eventSystem),
+      _inAppPrices(inAppPrices),
+      _translation(translation),
+      _purchasing(purchasing),
+      _serverTime(serverTime),
+      _eventBus(eventBus),
+      _user(user),
+      _inputLock(std::make_unique<CInputLock>("ClaimOfferHandler", EInputLockLayer::FullscreenOverlay, true))
+{
+}
+
+CBuyButtonOfferHandler::~CBuyButtonOfferHandler() = default;
+
+CBuyButtonOfferHandler& CBuyButtonOfferHandler::Init(std::shared_ptr<IOffer> offer, std::vector<CRewardWithVisualSource> particleSources,
+                                                     CUiChargeablePriceVisual& chargeablePriceVisual,
+                                                     EEntityModificationSource modificationSource, EGotoDataSource goToSource)
+{
+    _offer = std::move(offer);
+    _particleSources = std::move(particleSources);
+    _chargeablePriceVisual = &chargeablePriceVisual;
+    _modificationSource = modificationSource;
+    _goToSource = goToSource;
+    return *this;
+}
+
+void CBuyButtonOfferHandler::ShowTooltip(const std::string& key)
+{
+    _eventBus.Send(CSignalTooltip(key));
+}
+
+void CBuyButtonOfferHandler::Claim(const std::function<void()>& success)
+{
+    _offerClaimHandler.Claim(_offer, _particleSources, _modificationSource);
+    if (success)
+    {
+        success();
+    }
+}
+
+CTask<> CBuyButtonOfferHandler::OnClick(std::function<void()> success, std::function<void()>, CCancellationToken token)
+{
+    if (_connectionStatus.Status() != EConnectionStatus::ServerConnected)
+    {
+        ShowTooltip(dynamic_cast<const CFreeOffer*>(_offer.get()) ? "Tooltip.ConnectToClaim" : "Tooltip.NotInternetConnection");
+        co_return;
+    }
+    const auto price = _offer->Price();
+    if (const auto* timed = dynamic_cast<const CTimedValueEntity*>(price.get()))
+    {
+        const float quotient = static_cast<float>(timed->ResetTimeInMs() - _serverTime.GetTimestampInMs()) / 1000.0f;
+        const auto seconds = static_cast<std::int64_t>(std::ceil(quotient));
+        const auto format = CLocalizeTimeSpanProviderAlwaysTwoParts::CreateInstance(_translation);
+        const std::vector<std::string> arguments{OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *format)};
+        const auto text = _translation.GetText("Tooltip.AvailableAgainInTime", arguments);
+        _eventBus.Send(CSignalTooltip(text.value_or("Tooltip.AvailableAgainInTime"), false));
+        co_return;
+    }
+    if (const auto* ad = dynamic_cast<const CAdvertisementValueEntity*>(price.get()))
+    {
+        auto response =
+            co_await _eventBus.ProcessTaskAsync<CPlayAdRequest, CPlayAdResponse>(CPlayAdRequest(ad->Placement(), EAdUnit::Rewarded), token);
+        if (!response || !response->IsSuccess)
+        {
+            co_return;
+        }
+    }
+    if (const auto* consumable = dynamic_cast<const CConsumableValueEntity*>(price.get()))
+    {
+        if (_user.OwnedValueEntities().HaveEntity(*consumable))
+        {
+            _chargeablePriceVisual->RunCharge([this, success] { Claim(success); });
+        }
+        else if (consumable->Id() == EValueEntity::HardCurrency)
+        {
+            if (_gameModeManager.IsGameModeActive(EGameMode::MainMenu))
+            {
+                _eventBus.Send(CGoToShopSignal(_goToSource, EStoreCategory::Gold, EValueEntity::None));
+            }
+        }
+        else
+        {
+            throw std::logic_error(Format("An offer priced in {0} has no flow to buy it", EnumName(consumable->Id())));
+        }
+        co_return;
+    }
+    if (dynamic_cast<const CRealMoneyValueEntity*>(price.get()) || dynamic_cast<const CSubscriptionValueEntity*>(price.get()))
+    {
+        TryPurchaseForRealMoneyAsync(success, token).Forget();
+        co_return;
+    }
+    Claim(success);
+}
+
+std::string CBuyButtonOfferHandler::ProductId() const
+{
+    const auto price = _offer->Price();
+    if (const auto* realMoney = dynamic_cast<const CRealMoneyValueEntity*>(price.get()))
+    {
+        return _inAppPrices.GetStoreId(realMoney->Price());
+    }
+    if (const auto* subscription = dynamic_cast<const CSubscriptionValueEntity*>(price.get()))
+    {
+        return _subscriptionPrices.GetSubscriptionStoreId(subscription->Subscription());
+    }
+    const IValueEntity* raw = price.get();
+    throw std::logic_error(Format("Price type {0} is not supported", raw ? TypeName(typeid(*raw)) : std::string("none")));
+}
+
+CTask<> CBuyButtonOfferHandler::TryPurchaseForRealMoneyAsync(std::function<void()> success, CCancellationToken token)
+{
+    using OfferHandlerDetail::EPurchaseOutcome;
+    if (!_purchasing.IsInitialized() || _purchasing.PurchaseIsRunning())
+    {
+        co_return;
+    }
+    const std::string productId = ProductId();
+    _eventSystem.AddInputLocker(*_inputLock);
+    const std::string offerId = _offer->Guid();
+    const std::string purchaseId = OfferHandlerDetail::NewPurchaseId();
+    auto outcome = EPurchaseOutcome::Unknown;
+    std::vector<OrvaneEngine::SSubscriptionId> subscriptions;
+    CScopeGuard release(
+        [&]
+        {
+            for (const auto& id : subscriptions)
+            {
+                _eventBus.Unsubscribe(id);
+            }
+            _eventSystem.RemoveInputLocker(*_inputLock);
+            _eventBus.ProcessTask(CSetProcessingVisibleTask(false));
+        });
+    _eventBus.ProcessTask(CSetProcessingVisibleTask(true));
+    // Only the delivery of this product pays for the offer: the store also hands over purchases of other products
+    // made earlier, and one of those arriving meanwhile must not grant this offer.
+    subscriptions.push_back(_eventBus.Subscribe<Tessaro::CPurchaseCompletedSignal>(
+        [&outcome, productId](const Tessaro::CPurchaseCompletedSignal& signal)
+        {
+            if (outcome == EPurchaseOutcome::Unknown && signal.ProductId == productId)
+            {
+                outcome = EPurchaseOutcome::Success;
+            }
+        }));
+    subscriptions.push_back(_eventBus.Subscribe<Tessaro::CPurchaseFailedSignal>(
+        [&outcome](const Tessaro::CPurchaseFailedSignal&)
+        {
+            if (outcome == EPurchaseOutcome::Unknown)
+            {
+                outcome = EPurchaseOutcome::Failure;
+            }
+        }));
+    _purchasing.PurchaseProduct(productId, Tessaro::CPurchaseMetadata(offerId, purchaseId));
+    co_await Until([&outcome, token] { return outcome != EPurchaseOutcome::Unknown || token.IsCancellationRequested(); });
+    if (!token.IsCancellationRequested() && outcome == EPurchaseOutcome::Success)
+    {
+        Claim(success);
+    }
+    co_await NextFrame();
+}
+
+} // namespace Morvik

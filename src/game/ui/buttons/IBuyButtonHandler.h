@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Task.h"
+
+#include <functional>
+
+namespace Morvik
+{
+
+/// What a buy button does when pressed: play an ad, spend an owned amount, or claim an offer.
+class IBuyButtonHandler
+{
+public:
+    virtual ~IBuyButtonHandler() = default;
+    virtual Platform::CTask<> OnClick(std::function<void()> success, std::function<void()> fail, Platform::CCancellationToken token) = 0;
+};
+
+} // namespace Morvik

@@ -1,0 +1,73 @@
+#include "game/ui/widgets/WidgetsInstaller.h"
+
+#include "data/values/store/BaseInAppPrices.h"
+#include "engine/events/EventBus.h"
+#include "engine/services/Analytics.h"
+#include "game/analytics/MorvikScreenAnalytics.h"
+#include "game/player/UserProvider.h"
+#include "game/player/offers/OfferClaimHandler.h"
+#include "game/player/purchases/SkipItsManager.h"
+#include "game/player/purchases/SubscriptionPrices.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/RewardedAdOpportunityAggregator.h"
+#include "game/ui/buttons/AdsIcon.h"
+#include "game/ui/buttons/BuyButtonHandlerFactory.h"
+#include "game/ui/buttons/UiGlobalsConfig.h"
+#include "game/ui/widgets/RootCanvas.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+namespace WidgetsInstallerDetail
+{
+
+template <class T>
+T* FindInScene(CScene& scene)
+{
+    for (auto* root : scene.Roots())
+    {
+        if (auto* found = root->GetComponentInChildren<T>(true))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace WidgetsInstallerDetail
+
+void InstallWidgets(CContainer& container, CScene& scene)
+{
+    using WidgetsInstallerDetail::FindInScene;
+    container.Bind<CBuyButtonHandlerFactory>().AsSingle();
+    container.Bind<CRewardedAdOpportunityAggregator>().AsSingle().NonLazy();
+    container.Bind<COfferClaimHandler>().AsSingle();
+    container.Bind<CSubscriptionPrices>().AsSingle();
+    container.Bind<CUiGlobalsConfig>().AsSingle();
+    container.Bind<IValueEntityPriceColorProvider, CDefaultValueEntityPriceColorProvider>()
+        .To<CDefaultValueEntityPriceColorProvider>()
+        .AsSingle();
+    container.Bind<CVisualAdsConfig>().AsSingle();
+    container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
+    // The advert buttons ask whether skip-its can spare the player an advert.
+    if (!container.HasBinding(typeid(CSkipItsManager)))
+    {
+        container.Bind<CSkipItsManager>().AsSingle();
+    }
+    if (auto* canvas = FindInScene<CRootCanvas>(scene))
+    {
+        container.Bind<CRootCanvas>().FromInstance(*canvas);
+    }
+    if (auto* safeArea = FindInScene<CUiSafeArea>(scene))
+    {
+        container.Bind<CUiSafeArea>().FromInstance(*safeArea);
+    }
+}
+
+} // namespace Morvik

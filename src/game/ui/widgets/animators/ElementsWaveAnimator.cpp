@@ -1,0 +1,92 @@
+#include "game/ui/widgets/animators/ElementsWaveAnimator.h"
+
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+REGISTER_COMPONENT(CElementsWaveAnimator);
+REGISTER_COMPONENT(CRectTransformRotator);
+
+void CElementsWaveAnimator::PrepareAnimation()
+{
+    for (const auto& element : _elements)
+    {
+        auto& rect = element.RectTransform();
+        rect.SetAnchoredPosition(vec2(rect.AnchoredPosition().x, _startAnimationPosY));
+        element.CanvasGroup().SetAlpha(0);
+    }
+}
+
+void CElementsWaveAnimator::AddNewElement(CCanvasGroup& canvasGroup, CRectTransform& rectTransform)
+{
+    SViewContent element;
+    element._canvasGroup = &canvasGroup;
+    element._rectTransform = &rectTransform;
+    _currentElements.push_back(element);
+}
+
+CTask<> CElementsWaveAnimator::PlayAnimation(CCancellationToken token)
+{
+    PrepareAnimation();
+    co_await DelayUnscaled(_animateDelay);
+    token.ThrowIfCancellationRequested();
+    std::vector<CTween> tweens;
+    for (std::size_t i = 0; i < _elements.size(); ++i)
+    {
+        auto& rect = _elements[i].RectTransform();
+        auto& group = _elements[i].CanvasGroup();
+        const float delay = static_cast<float>(i) * _intervalBetweenElements;
+        const float x = rect.AnchoredPosition().x;
+        tweens.push_back(TweenFloat(*this, _startAnimationPosY, _endAnimationPosY, _animateDuration,
+                                    [&rect, x](float y) { rect.SetAnchoredPosition(vec2(x, y)); })
+                             .SetDelay(delay)
+                             .SetEase(EEase::InOutSine)
+                             .SetUnscaled());
+        tweens.push_back(TweenFloat(*this, 0.0f, 1.0f, _animateDuration, [&group](float alpha) { group.SetAlpha(alpha); })
+                             .SetDelay(delay)
+                             .SetEase(EEase::InOutSine)
+                             .SetUnscaled());
+    }
+    auto registration = token.Register(
+        [tweens]() mutable
+        {
+            for (auto& tween : tweens)
+            {
+                tween.Kill();
+            }
+        });
+    for (const auto& tween : tweens)
+    {
+        co_await tween;
+    }
+}
+
+void CRectTransformRotator::Construct()
+{
+    _rectTransform = &CRectTransform::Of(Object());
+}
+
+void CRectTransformRotator::StartRotate(float duration)
+{
+    if (duration <= 0)
+    {
+        duration = _duration;
+    }
+    _rotateTween.Kill();
+    _rotateTween = TweenRotateEuler(_rectTransform->Transform(), vec3(0, 0, -360), duration, ERotateMode::FastBeyond360)
+                       .SetEase(EEase::Linear)
+                       .SetUnscaled()
+                       .SetLoops(-1, ELoopType::Restart);
+}
+
+void CRectTransformRotator::StopRotate()
+{
+    _rotateTween.Kill(false);
+}
+
+} // namespace Morvik

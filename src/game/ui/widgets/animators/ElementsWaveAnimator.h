@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/widgets/ViewContent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
+#include <vector>
+
+namespace Morvik
+{
+
+/// The staggered entrance of a list: each element slides up and fades in a moment after the one before.
+class CElementsWaveAnimator final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IConstructable
+{
+public:
+    void Construct() override { _currentElements = _elements; }
+
+    /// Puts every element at its start, hidden.
+    void PrepareAnimation();
+    Platform::CTask<> PlayAnimation(Platform::CCancellationToken token);
+    void AddNewElement(Platform::CCanvasGroup& canvasGroup, Platform::CRectTransform& rectTransform);
+
+private:
+    float _startAnimationPosY = -60;
+    float _endAnimationPosY = 0;
+    float _animateDelay = 0;
+    float _animateDuration = 0.35f;
+    float _intervalBetweenElements = 0.08f;
+    std::vector<SViewContent> _elements;
+    std::vector<SViewContent> _currentElements;
+
+    AUTHORED_FIELDS(CElementsWaveAnimator, _startAnimationPosY, _endAnimationPosY, _animateDelay, _animateDuration,
+                    _intervalBetweenElements, _elements)
+};
+
+/// Turns its rectangle round and round, one turn per duration, on real time.
+class CRectTransformRotator final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IConstructable
+{
+public:
+    void Construct() override;
+    /// Zero or less takes the authored time per turn.
+    void StartRotate(float duration);
+    /// Stops where it stands.
+    void StopRotate();
+    bool IsRotating() const { return _rotateTween.IsActive(); }
+
+private:
+    float _duration = 24;
+    Platform::CRef<Platform::CRectTransform> _rectTransform;
+    Platform::CTween _rotateTween;
+
+    AUTHORED_FIELDS(CRectTransformRotator, _duration)
+};
+
+} // namespace Morvik
