@@ -25,6 +25,7 @@
 #include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
+#include "game/ui/widgets/WidgetsInstaller.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "services/purchasing/Purchasing.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -124,6 +126,12 @@ void CHudTestProjectInstaller::InstallBindings()
     Container().Bind<ServerData::CTcpEndPoint>().FromInstance(test.TcpEndPoint);
     Container().Bind<ServerData::CClientEndPoints>().FromInstance(test.EndPoints);
     Container().Bind<IAssignedServerInstanceProvider>().FromInstance(test.ServerInstance);
+    // The pause menu's replay is the common buy button: it pays through the player and shows the price's icon.
+    Container().Bind<CResourceConfigs>().FromInstance(test.Player.Resources);
+    Container().Bind<ServerData::CBaseInAppPrices>().FromInstance(test.Player.Tables.InAppPrices);
+    Container().Bind<IServerTime>().FromInstance(test.Player.Get<IServerTime>());
+    Container().Bind<CUserProvider>().FromInstance(test.Player.Get<CUserProvider>());
+    Container().Bind<Tessaro::IPurchasing, Tessaro::CLocalPurchasing>().To<Tessaro::CLocalPurchasing>().AsSingle();
 }
 
 void CHudTestSceneInstaller::InstallBindings()
@@ -145,6 +153,7 @@ void CHudTestSceneInstaller::InstallBindings()
         });
     InstallMenus(Container(), scene);
     InstallHud(Container(), scene);
+    InstallWidgets(Container(), scene);
     InstallPauseMenu(Container());
     InstallMarkers(Container());
     InstallTutorials(Container());

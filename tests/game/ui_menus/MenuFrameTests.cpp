@@ -240,6 +240,7 @@ struct CTestOffer final : IOffer
     std::string AnalyticsId() const override { return "offer"; }
     std::vector<ServerData::EOfferTag> Tags() const override { return OfferTags; }
     std::optional<int> RemainingBuyCount() const override { return std::nullopt; }
+    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return nullptr; }
     std::vector<ServerData::EOfferTag> OfferTags;
 };
 

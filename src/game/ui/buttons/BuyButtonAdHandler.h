@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/buttons/IBuyButtonHandler.h"
+#include "services/ads/AdTypes.h"
 
 namespace OrvaneEngine
 {
@@ -16,7 +17,7 @@ namespace Morvik
 {
 
 class CSkipItsManager;
-enum class EAdUnit : int;
+using Tessaro::EAdUnit;
 
 /// Plays an advert for the button, or first offers one of the skip-it packs that would spare the player it.
 class CBuyButtonAdHandler final : public IBuyButtonHandler

@@ -3,6 +3,7 @@
 #include "data/values/EEntityModificationSource.h"
 #include "game/player/RewardWithVisualSource.h"
 #include "game/ui/goto/GoToData.h"
+#include "services/ads/AdTypes.h"
 
 #include <memory>
 #include <vector>
@@ -23,7 +24,7 @@ namespace Morvik
 class IBuyButtonHandler;
 class IOffer;
 class CUiChargeablePriceVisual;
-enum class EAdUnit : int;
+using Tessaro::EAdUnit;
 
 /// Makes a new click strategy for a buy button from the container, one per configuration: handlers are never
 /// shared, and a flow that runs keeps its own.

@@ -6,6 +6,7 @@
 #include "game/ui/buttons/UiBuyButtonVisual.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "services/ads/AdTypes.h"
 
 #include "data/values/EAdPlacement.h"
 #include "data/values/EEntityModificationSource.h"
@@ -48,7 +49,7 @@ class CUiChargeablePriceVisual;
 class CUiVisibilityProbe;
 class IBuyButtonHandler;
 class IOffer;
-enum class EAdUnit : int;
+using Tessaro::EAdUnit;
 
 /// The one buy button of every screen that sells, spends or rewards. The screen gives it a price or an offer; a
 /// press runs the screen's click action, its condition, a click, and then the strategy the price calls for: an

@@ -30,10 +30,9 @@ std::string CValueFormatter::WithSpaceSeparator(std::int64_t value)
     std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::string digits = std::to_string(magnitude);
     std::string grouped;
-    const std::size_t lead = digits.size() % 3;
     for (std::size_t i = 0; i < digits.size(); ++i)
     {
-        if (i > 0 && (i - lead) % 3 == 0)
+        if (i > 0 && (digits.size() - i) % 3 == 0)
         {
             grouped += ' ';
         }

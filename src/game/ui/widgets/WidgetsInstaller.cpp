@@ -54,7 +54,11 @@ void InstallWidgets(CContainer& container, CScene& scene)
         .To<CDefaultValueEntityPriceColorProvider>()
         .AsSingle();
     container.Bind<CVisualAdsConfig>().AsSingle();
-    container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
+    // Without an analytics service there is no one to tell about the prompt.
+    if (container.HasBinding(typeid(OrvaneEngine::IAnalytics)))
+    {
+        container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
+    }
     // The advert buttons ask whether skip-its can spare the player an advert.
     if (!container.HasBinding(typeid(CSkipItsManager)))
     {

@@ -1,0 +1,354 @@
+#include "WidgetsTestSupport.h"
+
+#include "data/values/AdvertisementValueEntity.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/FreeValueEntity.h"
+#include "data/values/RealMoneyValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "data/values/TimedValueEntity.h"
+#include "data/values/store/BaseInAppPrices.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/widgets/UiButton.h"
+#include "game/messages/EconomyRequests.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/player/IOffer.h"
+#include "game/player/offers/FreeOffer.h"
+#include "game/player/offers/UserOffers.h"
+#include "game/shell/RewardedAdOpportunityAggregator.h"
+#include "game/ui/buttons/BuyButtonHandlerFactory.h"
+#include "game/ui/buttons/IBuyButtonHandler.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/buttons/UiBuyButtonVisual.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
+#include "game/ui/goto/GoToShopSignal.h"
+#include "services/purchasing/PurchasingSignals.h"
+
+namespace WidgetsTests
+{
+namespace
+{
+
+using ServerData::CConsumableValueEntity;
+using ServerData::EValueEntity;
+
+class CTestOffer final : public IOffer
+{
+public:
+    CTestOffer(std::string guid, std::shared_ptr<const ServerData::IValueEntity> price) : _guid(std::move(guid)), _price(std::move(price))
+    {
+    }
+    std::string Guid() const override { return _guid; }
+    std::string AnalyticsId() const override { return "TestOffer"; }
+    std::vector<ServerData::EOfferTag> Tags() const override { return {}; }
+    std::optional<int> RemainingBuyCount() const override { return std::nullopt; }
+    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return _price; }
+
+private:
+    std::string _guid;
+    std::shared_ptr<const ServerData::IValueEntity> _price;
+};
+
+CTask<CPlayAdResponse> AnswerAd(bool success)
+{
+    co_return CPlayAdResponse(success);
+}
+
+CTask<CPlayAdResponse> AnswerAdLater(std::shared_ptr<CCompletionSource<CPlayAdResponse>> response)
+{
+    co_return co_await response->Wait();
+}
+
+class CBuyButtonTest : public CWidgetTest
+{
+protected:
+    CUiBuyButton& MakeButton() { return MakeLayout("common/buy_button").RequireComponent<CUiBuyButton>(); }
+    CUiChargeablePriceVisual& MakeChargeable()
+    {
+        return Make("name: Price\ncomponents:\n  - {type: CUiChargeablePriceVisual, fields: {modificationSource: ReplayLevel}}\n")
+            .RequireComponent<CUiChargeablePriceVisual>();
+    }
+    void Press(CUiBuyButton& button)
+    {
+        button.OnClick();
+        Frames(1);
+    }
+    CBuyButtonHandlerFactory& Factory() { return Container.Resolve<CBuyButtonHandlerFactory>(); }
+    static std::string Sound(int index)
+    {
+        static const char* sounds[] = {"sounds/ui_click_1.wav", "sounds/ui_refuse_1.wav", "sounds/ui_purchase.wav"};
+        return sounds[index];
+    }
+};
+
+TEST_F(CBuyButtonTest, AStorePurchaseIsClaimedOnlyWhenItsOwnProductIsDelivered)
+{
+    SetServerConnected();
+    auto offer = std::make_shared<CTestOffer>("offer-gold", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd2));
+    auto claims = Recorder<CClaimOfferSignal>();
+    int successes = 0;
+    auto handler =
+        Factory().CreateOfferHandler(offer, {}, MakeChargeable(), ServerData::EEntityModificationSource::None, EGotoDataSource::None);
+    auto click = handler->OnClick([&successes] { ++successes; }, {}, Cts.Token());
+    ASSERT_EQ(Store.Purchases.size(), 1u);
+    const std::string product = Store.Purchases[0].first;
+    EXPECT_EQ(product, Player.Tables.InAppPrices.GetStoreId(ServerData::EInAppPrice::Usd2));
+    EXPECT_EQ(Store.Purchases[0].second, "offer-gold");
+    EXPECT_TRUE(Events->IsInputLocked());
+    EXPECT_TRUE(Events->IsBackButtonBlocked());
+    EXPECT_EQ(ProcessingShown, 1);
+
+    // An earlier purchase of another product, delivered meanwhile, pays for nothing here.
+    Player.Bus.Send(Tessaro::CPurchaseCompletedSignal("com.morvik.other_product"));
+    Frames(3);
+    EXPECT_TRUE(claims->empty());
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(Events->IsInputLocked());
+
+    Player.Bus.Send(Tessaro::CPurchaseCompletedSignal(product));
+    Frames(3);
+    ASSERT_EQ(claims->size(), 1u);
+    EXPECT_EQ(claims->front().Offer, offer);
+    EXPECT_EQ(successes, 1);
+    EXPECT_FALSE(Events->IsInputLocked());
+    EXPECT_EQ(ProcessingHidden, 1);
+
+    // The delivery is heard no more once the purchase is over.
+    Player.Bus.Send(Tessaro::CPurchaseCompletedSignal(product));
+    Frames(2);
+    EXPECT_EQ(claims->size(), 1u);
+}
+
+TEST_F(CBuyButtonTest, AFailedOrCancelledStorePurchaseClaimsNothingAndReleasesTheScreen)
+{
+    SetServerConnected();
+    auto offer = std::make_shared<CTestOffer>("offer-gold", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd2));
+    auto claims = Recorder<CClaimOfferSignal>();
+    auto handler =
+        Factory().CreateOfferHandler(offer, {}, MakeChargeable(), ServerData::EEntityModificationSource::None, EGotoDataSource::None);
+    auto first = handler->OnClick({}, {}, Cts.Token());
+    Player.Bus.Send(Tessaro::CPurchaseFailedSignal("com.morvik.other_product", "cancelled"));
+    Frames(1);
+    EXPECT_TRUE(Events->IsInputLocked()); // released one frame after the failure
+    Frames(2);
+    EXPECT_FALSE(Events->IsInputLocked());
+    EXPECT_EQ(ProcessingHidden, 1);
+
+    auto second = handler->OnClick({}, {}, Cts.Token());
+    Cts.Source->Cancel();
+    Frames(3);
+    EXPECT_TRUE(claims->empty());
+    EXPECT_FALSE(Events->IsInputLocked());
+    EXPECT_EQ(ProcessingHidden, 2);
+
+    // A store that is busy or not ready turns the click away without a lock.
+    Store.Running = true;
+    auto third = handler->OnClick({}, {}, CCancellationToken());
+    EXPECT_EQ(Store.Purchases.size(), 2u);
+    EXPECT_FALSE(Events->IsInputLocked());
+}
+
+TEST_F(CBuyButtonTest, OfferClicksByPrice)
+{
+    auto tooltips = Recorder<CSignalTooltip>();
+    auto claims = Recorder<CClaimOfferSignal>();
+    auto spends = Recorder<CEntitiesSpendSignal>();
+    auto shop = Recorder<CGoToShopSignal>();
+    auto& chargeable = MakeChargeable();
+    const auto click = [&](std::shared_ptr<IOffer> offer)
+    {
+        chargeable.Set(offer->Price());
+        auto handler =
+            Factory().CreateOfferHandler(offer, {}, chargeable, ServerData::EEntityModificationSource::None, EGotoDataSource::None);
+        auto task = handler->OnClick({}, {}, Cts.Token());
+        Frames(1);
+        return task.IsFaulted();
+    };
+
+    // Offline: a tooltip, even for the free offer.
+    click(std::make_shared<CFreeOffer>("free"));
+    click(std::make_shared<CTestOffer>("cash", CConsumableValueEntity::SoftCurrency(10)));
+    ASSERT_EQ(tooltips->size(), 2u);
+    EXPECT_EQ((*tooltips)[0].Content, "Tooltip.ConnectToClaim");
+    EXPECT_EQ((*tooltips)[1].Content, "Tooltip.NotInternetConnection");
+    EXPECT_TRUE(claims->empty());
+
+    SetServerConnected();
+    // A price of nothing is claimed without spending.
+    click(std::make_shared<CTestOffer>("zero", CConsumableValueEntity::SoftCurrency(0)));
+    EXPECT_EQ(claims->size(), 1u);
+    EXPECT_TRUE(spends->empty());
+    // An owned price is spent, then claimed.
+    Own(EValueEntity::SoftCurrency, 50);
+    click(std::make_shared<CTestOffer>("cash", CConsumableValueEntity::SoftCurrency(30)));
+    EXPECT_EQ(claims->size(), 2u);
+    ASSERT_EQ(spends->size(), 1u);
+    EXPECT_EQ(Player.Count(EValueEntity::SoftCurrency), 20);
+    // Missing gold leads to the store from the main menu only; missing cash is not an offer's flow.
+    click(std::make_shared<CTestOffer>("gold", CConsumableValueEntity::HardCurrency(500)));
+    EXPECT_EQ(shop->size(), 1u);
+    Modes.Current = std::make_shared<CNullGameMode>();
+    click(std::make_shared<CTestOffer>("gold", CConsumableValueEntity::HardCurrency(500)));
+    EXPECT_EQ(shop->size(), 1u);
+    EXPECT_TRUE(click(std::make_shared<CTestOffer>("cash", CConsumableValueEntity::SoftCurrency(500))));
+    EXPECT_EQ(claims->size(), 2u);
+
+    // A timed price answers when it comes back, also once that time has passed.
+    tooltips->clear();
+    click(std::make_shared<CTestOffer>("timed", std::make_shared<ServerData::CTimedValueEntity>(0)));
+    ASSERT_EQ(tooltips->size(), 1u);
+    EXPECT_EQ(tooltips->front().Content, "Tooltip.AvailableAgainInTime"); // translated here, with the time in it
+    EXPECT_FALSE(tooltips->front().Localize);
+    EXPECT_EQ(claims->size(), 2u);
+
+    // An advert is played first: a refused one claims nothing.
+    bool adSucceeds = false;
+    Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>([&adSucceeds](const CPlayAdRequest&, CCancellationToken)
+                                                                    { return AnswerAd(adSucceeds); });
+    const auto adOffer =
+        std::make_shared<CTestOffer>("ad", ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement{}, 1));
+    click(adOffer);
+    EXPECT_EQ(claims->size(), 2u);
+    adSucceeds = true;
+    click(adOffer);
+    EXPECT_EQ(claims->size(), 3u);
+}
+
+TEST_F(CBuyButtonTest, AShortageLeadsToItsCurrencysFlowAndFails)
+{
+    auto menus = Recorder<COpenMenuSignal>();
+    auto shortages = Recorder<CNotEnoughCurrencySignal>();
+    auto goldPacks = Recorder<CTryOpenGoldenPackMenuSignal>();
+    auto tooltips = Recorder<CSignalTooltip>();
+    auto& chargeable = MakeChargeable();
+    int successes = 0;
+    int failures = 0;
+    const auto click = [&](std::shared_ptr<const ServerData::IValueEntity> price)
+    {
+        chargeable.Set(std::move(price));
+        auto handler = Factory().CreateEntityHandler(chargeable);
+        return handler->OnClick([&successes] { ++successes; }, [&failures] { ++failures; }, Cts.Token()).IsFaulted();
+    };
+
+    Own(EValueEntity::Energy, 5);
+    click(CConsumableValueEntity::Energy(5));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(Player.Count(EValueEntity::Energy), 0);
+    click(CConsumableValueEntity::Energy(5));
+    ASSERT_EQ(menus->size(), 1u);
+    EXPECT_EQ(menus->front().MenuId, EMenuId::NotEnoughEnergy);
+    EXPECT_FALSE(menus->front().CloseCurrent);
+    click(CConsumableValueEntity::SoftCurrency(100));
+    EXPECT_EQ(shortages->size(), 1u);
+    click(CConsumableValueEntity::HardCurrency(100));
+    ASSERT_EQ(goldPacks->size(), 1u);
+    goldPacks->front().Fallback();
+    ASSERT_EQ(tooltips->size(), 1u);
+    EXPECT_EQ(tooltips->front().Content, "Tooltip.NotEnoughGold");
+    EXPECT_EQ(failures, 3);
+    // Stars have no shortage flow: the click fails and nothing is sent.
+    EXPECT_TRUE(click(CConsumableValueEntity::Stars(3)));
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(menus->size() + shortages->size() + goldPacks->size(), 3u);
+    // Free prices are always owned.
+    click(ServerData::CFreeValueEntity::CreateNew());
+    EXPECT_EQ(successes, 2);
+}
+
+TEST_F(CBuyButtonTest, AClickRunsTheActionTheConditionAClickSoundAndThePurchase)
+{
+    auto& button = MakeButton();
+    std::vector<std::string> calls;
+    bool allowed = false;
+    button.SetClickAction([&calls] { calls.push_back("click"); });
+    button.SetSuccessAction([&calls] { calls.push_back("success"); });
+    button.SetCondition([&allowed] { return allowed; }, [&calls] { calls.push_back("refused"); });
+    Own(EValueEntity::SoftCurrency, 100);
+    button.SetPrice(CConsumableValueEntity::SoftCurrency(40));
+
+    Press(button);
+    EXPECT_EQ(calls, (std::vector<std::string>{"click", "refused"}));
+    EXPECT_EQ(Audio.Played, std::vector<std::string>{Sound(1)});
+    EXPECT_EQ(Player.Count(EValueEntity::SoftCurrency), 100);
+
+    allowed = true;
+    Press(button);
+    EXPECT_EQ(calls, (std::vector<std::string>{"click", "refused", "click", "success"}));
+    EXPECT_EQ(Audio.Played, (std::vector<std::string>{Sound(1), Sound(0), Sound(2)}));
+    EXPECT_EQ(Player.Count(EValueEntity::SoftCurrency), 60);
+
+    // From code, the condition can be skipped.
+    allowed = false;
+    button.InvokeClickAction(true);
+    Frames(1);
+    EXPECT_EQ(Player.Count(EValueEntity::SoftCurrency), 20);
+}
+
+TEST_F(CBuyButtonTest, OnlyAChargedPriceRingsAsAPurchase)
+{
+    auto& button = MakeButton();
+    const auto rings = [&](std::shared_ptr<const ServerData::IValueEntity> price)
+    {
+        Audio.Played.clear();
+        button.SetPrice(std::move(price));
+        Press(button);
+        return std::find(Audio.Played.begin(), Audio.Played.end(), Sound(2)) != Audio.Played.end();
+    };
+    Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>([](const CPlayAdRequest&, CCancellationToken)
+                                                                    { return AnswerAd(true); });
+    EXPECT_FALSE(rings(ServerData::CFreeValueEntity::CreateNew()));
+    EXPECT_FALSE(rings(ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement{}, 1)));
+    Own(EValueEntity::Energy, 10);
+    EXPECT_TRUE(rings(CConsumableValueEntity::Energy(1)));
+    EXPECT_TRUE(rings(nullptr));
+}
+
+TEST_F(CBuyButtonTest, ARewardedAdvertPriceCountsAsAnOpportunityWhileShown)
+{
+    auto& button = MakeButton();
+    auto& aggregator = Container.Resolve<CRewardedAdOpportunityAggregator>();
+    auto opportunities = Recorder<CRewardedAdOpportunitySignal>();
+    const auto frame = [&]
+    {
+        button.Tick();
+        aggregator.Tick();
+    };
+    button.SetPrice(ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement{}, 2));
+    frame();
+    EXPECT_TRUE(opportunities->empty());
+    button.SetPrice(ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement{}, 1));
+    EXPECT_EQ(CUiBuyButton::GetRewardedAdPlacementOrDefault(ServerData::CAdvertisementValueEntity::CreateNew({}, 1).get()),
+              ServerData::EAdPlacement{});
+    frame();
+    frame();
+    EXPECT_EQ(opportunities->size(), 1u); // one more offer on screen, once
+    EXPECT_EQ(aggregator.LastOfferedCount(), 1);
+    button.Object().SetActive(false);
+    frame();
+    EXPECT_EQ(aggregator.LastOfferedCount(), 0);
+    button.Object().SetActive(true);
+    button.SetPrice(CConsumableValueEntity::SoftCurrency(1));
+    frame();
+    EXPECT_EQ(aggregator.LastOfferedCount(), 0);
+}
+
+TEST_F(CBuyButtonTest, AFlowUnderWayKeepsItsHandlerWhenThePriceChanges)
+{
+    auto& button = MakeButton();
+    auto response = std::make_shared<CCompletionSource<CPlayAdResponse>>();
+    Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>([response](const CPlayAdRequest&, CCancellationToken)
+                                                                    { return AnswerAdLater(response); });
+    int successes = 0;
+    button.SetSuccessAction([&successes] { ++successes; });
+    button.SetPrice(ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement{}, 1));
+    Press(button);
+    button.SetPrice(CConsumableValueEntity::SoftCurrency(5));
+    response->SetResult(CPlayAdResponse(true));
+    Frames(2);
+    EXPECT_EQ(successes, 1);
+}
+
+} // namespace
+} // namespace WidgetsTests

@@ -1,0 +1,202 @@
+#include "WidgetsTestSupport.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/translation/DeviceLanguage.h"
+#include "engine/translation/LanguageFiles.h"
+#include "engine/translation/Translation.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/messages/UserRequests.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/ui/widgets/WidgetsInstaller.h"
+#include "game/ui/widgets/entities/ValueEntityIcons.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Log.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+
+#include <filesystem>
+
+namespace WidgetsTests
+{
+
+std::string ContentFolder()
+{
+    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
+    {
+        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
+        {
+            return (folder / "content").string();
+        }
+        if (folder == folder.parent_path())
+        {
+            break;
+        }
+    }
+    return "content";
+}
+
+SRunningSound CRecordingAudio::PlaySound2D(IAudioClip& clip, bool loop)
+{
+    auto* authored = dynamic_cast<CAudioClip*>(&clip);
+    Played.push_back(authored && !authored->Clips().empty() ? authored->Clips().front().Path : std::string("?"));
+    Looped = Looped || loop;
+    return {};
+}
+
+namespace
+{
+
+void AddSprites(CSpriteAtlas& atlas)
+{
+    const std::string content = ContentFolder();
+    for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate", "button_red", "button_blue", "button_green"})
+    {
+        atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/icons"))
+    {
+        if (entry.path().extension() == ".svg")
+        {
+            atlas.AddFile("icons/" + entry.path().stem().string(), entry.path().string());
+        }
+    }
+}
+
+} // namespace
+
+CWidgetTest::CWidgetTest()
+    : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+{
+    CTranslation::SetDestroyed(false);
+    CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+    AddSprites(Ui.Sprites());
+    FillValueEntityResourceConfigs(Player.Resources);
+    User = &Player.Start();
+    Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
+    Events = &Scene.CreateObject("EventSystem").AddComponent<CEventSystem>();
+    Container.Bind<IAudioManager>().FromInstance(Audio);
+    Container.Bind<ICtsProvider>().FromInstance(Cts);
+    Container.Bind<IGameModeManager>().FromInstance(Modes);
+    Container.Bind<Tessaro::IPurchasing>().FromInstance(Store);
+    Container.Bind<CConnectionStatus>().FromInstance(*Connection);
+    Container.Bind<CEventSystem>().FromInstance(*Events);
+    InstallWidgets(Container, Scene);
+    Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([this](const CSetProcessingVisibleTask& task)
+                                                         { ++(task.Visible ? ProcessingShown : ProcessingHidden); });
+    CLog::SetListener(
+        [this](ELogSeverity severity, std::string_view line)
+        {
+            if (severity == ELogSeverity::Error)
+            {
+                Errors.emplace_back(line);
+            }
+        });
+}
+
+CWidgetTest::~CWidgetTest()
+{
+    CLog::SetListener({});
+    CDeviceLanguage::OverrideLocale(std::nullopt);
+}
+
+const CJson& CWidgetTest::Include(std::string_view name)
+{
+    auto found = _includes.find(name);
+    if (found == _includes.end())
+    {
+        found = _includes.emplace(std::string(name), LoadYamlFile(ContentFolder() + "/layouts/" + std::string(name) + ".yaml")).first;
+    }
+    return found->second;
+}
+
+CObject& BuildInjected(const CTemplateLoader& loader, const CJson& authored, CScene& scene, CContainer& container, CObject* parent)
+{
+    CObject& object = loader.Instantiate(authored, scene, parent);
+    std::vector<CComponent*> components;
+    std::vector<CObject*> pending{&object};
+    while (!pending.empty())
+    {
+        CObject* visited = pending.back();
+        pending.pop_back();
+        for (std::size_t i = 0; i < visited->ComponentCount(); ++i)
+        {
+            components.push_back(&visited->ComponentAt(i));
+        }
+        for (auto* child : visited->Children())
+        {
+            pending.push_back(child);
+        }
+    }
+    for (auto* component : components)
+    {
+        container.Inject(*component);
+    }
+    // As the framework does: the wrappers first, then every other part, then initialisation.
+    for (auto* component : components)
+    {
+        if (dynamic_cast<CUiComponentText*>(component) || dynamic_cast<CUiComponentImage*>(component))
+        {
+            dynamic_cast<OrvaneFramework::IConstructable*>(component)->Construct();
+        }
+    }
+    for (auto* component : components)
+    {
+        auto* constructable = dynamic_cast<OrvaneFramework::IConstructable*>(component);
+        if (constructable && !dynamic_cast<CUiComponentText*>(component) && !dynamic_cast<CUiComponentImage*>(component))
+        {
+            constructable->Construct();
+        }
+    }
+    for (auto* component : components)
+    {
+        if (auto* initializable = dynamic_cast<OrvaneFramework::IInitializable*>(component))
+        {
+            initializable->Initialize();
+        }
+    }
+    return object;
+}
+
+CObject& CWidgetTest::Make(const std::string& yaml)
+{
+    return BuildInjected(_loader, ParseYaml(yaml, "widget.yaml"), Scene, Container);
+}
+
+CObject& CWidgetTest::MakeLayout(const std::string& name)
+{
+    return Make("include: " + name + "\n");
+}
+
+void CWidgetTest::Frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        Loop.RunFrame(1.0f / 60.0f);
+    }
+}
+
+void CWidgetTest::Own(ServerData::EValueEntity id, int count)
+{
+    auto holding = User->OwnedValueEntities().GetConsumable(id);
+    const int change = count - holding->Count();
+    if (change > 0)
+    {
+        Player.Bus.Send(CEntitiesGainedSignal(ServerData::EEntityModificationSource::None, "",
+                                              ServerData::CConsumableValueEntity::CreateNew(id, change)));
+    }
+    else if (change < 0)
+    {
+        Player.Bus.Send(CEntitiesSpendSignal(ServerData::EEntityModificationSource::None, "",
+                                             {ServerData::CConsumableValueEntity::CreateNew(id, -change)}));
+    }
+}
+
+void CWidgetTest::SetServerConnected()
+{
+    Connection->OnServerAnswered();
+    Connection->SetConnectedToServer();
+}
+
+} // namespace WidgetsTests

@@ -1,0 +1,157 @@
+#pragma once
+
+// The common UI kit on a real player model and event bus: a scene whose objects are made from YAML (or from the
+// shipped layouts) and injected from a container that holds the player, the kit's services and fakes of the
+// store, the game modes and the sound.
+
+#include "engine/audio/IAudioManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/network/InternetReachabilityChecker.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/sync/ConnectionStatus.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/di/Container.h"
+#include "platform/net/HttpClient.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/UiSystem.h"
+#include "services/purchasing/Purchasing.h"
+#include "support/game/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+}
+
+namespace WidgetsTests
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+using namespace Morvik;
+
+std::string ContentFolder();
+
+/// Builds a tree, injects every component from the container, then constructs (wrappers first) and initialises
+/// them, as the framework does.
+CObject& BuildInjected(const CTemplateLoader& loader, const CJson& authored, CScene& scene, CContainer& container,
+                       CObject* parent = nullptr);
+
+/// Every flat sound played, by its first variant's path.
+class CRecordingAudio final : public IAudioManager
+{
+public:
+    void SetVolume(std::string_view, std::string_view, float) override {}
+    void DisableAudioHandle(CAudioHandle&) override {}
+    void EnableAudioHandle(CAudioHandle&) override {}
+    SRunningSound PlaySound2D(IAudioClip& clip, bool loop) override;
+    void Stop(SSoundGuid) override {}
+    void FadeIn2D(SSoundGuid, float, bool) override {}
+    void FadeOut(SSoundGuid, float, bool) override {}
+    void PauseSound(SSoundGuid, bool) override {}
+    void SetParameter(std::string_view, std::string_view, float) override {}
+    void MuteAudio(bool) override {}
+
+    std::vector<std::string> Played;
+    bool Looped = false;
+};
+
+class CTestCtsProvider final : public ICtsProvider
+{
+public:
+    CCancellationToken Token() const override { return Source->Token(); }
+    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
+
+    std::unique_ptr<CCancellationSource> Source = std::make_unique<CCancellationSource>();
+};
+
+class CTestGameModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current = std::make_shared<CMainMenuGameMode>();
+};
+
+/// A store that records purchases and delivers nothing by itself: the test sends the outcome.
+class CTestStore final : public Tessaro::IPurchasing
+{
+public:
+    void Initialize() override { Initialized = true; }
+    bool IsInitialized() const override { return Initialized; }
+    bool PurchaseIsRunning() const override { return Running; }
+    void PurchaseProduct(const std::string& productId, const Tessaro::CPurchaseMetadata& metadata) override
+    {
+        Purchases.emplace_back(productId, metadata.OfferId);
+    }
+    Tessaro::SProductMetadata GetProductMetadata(const std::string&) const override { return {"4.99", "EUR"}; }
+
+    bool Initialized = true;
+    bool Running = false;
+    std::vector<std::pair<std::string, std::string>> Purchases;
+};
+
+/// The kit's scene and services around a started player.
+class CWidgetTest : public testing::Test
+{
+protected:
+    CWidgetTest();
+    ~CWidgetTest() override;
+
+    /// Builds a tree from YAML, injects it from the container and runs construction and initialisation.
+    CObject& Make(const std::string& yaml);
+    /// The same from a shipped layout ("common/buy_button").
+    CObject& MakeLayout(const std::string& name);
+    void Frames(int count = 1);
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    /// Sets the player's amount of a consumable.
+    void Own(ServerData::EValueEntity id, int count);
+    void SetServerConnected();
+    template <class T>
+    std::shared_ptr<std::vector<T>> Recorder()
+    {
+        auto list = std::make_shared<std::vector<T>>();
+        Player.Bus.Subscribe<T>([list](const T& signal) { list->push_back(signal); });
+        return list;
+    }
+
+    MorvikTest::CPlayerWorld Player;
+    CSceneManager Scenes;
+    CFrameLoop Loop{Player.Scheduler, Scenes};
+    CTweenRunner Runner{Loop};
+    CUiSystem Ui;
+    CUser* User = nullptr;
+    CScene& Scene = Scenes.Create("Widgets");
+    CRecordingAudio Audio;
+    CTestCtsProvider Cts;
+    CTestGameModes Modes;
+    CTestStore Store;
+    CHttpClient Http;
+    CInternetReachabilityChecker Reachability{Http, SInternetProbeSettings{}};
+    std::unique_ptr<CConnectionStatus> Connection;
+    CEventSystem* Events = nullptr;
+    CContainer Container{&Player.Container};
+    std::vector<std::string> Errors;
+    int ProcessingShown = 0;
+    int ProcessingHidden = 0;
+
+private:
+    const CJson& Include(std::string_view name);
+
+    std::map<std::string, CJson, std::less<>> _includes;
+    CTemplateLoader _loader;
+};
+
+} // namespace WidgetsTests
