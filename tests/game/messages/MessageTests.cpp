@@ -43,6 +43,7 @@ public:
     std::string AnalyticsId() const override { return {}; }
     std::vector<ServerData::EOfferTag> Tags() const override { return {}; }
     std::optional<int> RemainingBuyCount() const override { return {}; }
+    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return nullptr; }
 };
 
 class CFixedTarget final : public ITutorialGraphicsTarget

@@ -45,6 +45,7 @@ public:
     std::string AnalyticsId() const override { return "analytics-" + _guid; }
     std::vector<EOfferTag> Tags() const override { return _tags; }
     std::optional<int> RemainingBuyCount() const override { return {}; }
+    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return nullptr; }
 
 private:
     std::string _guid;

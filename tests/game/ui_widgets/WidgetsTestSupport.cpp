@@ -1,5 +1,6 @@
 #include "WidgetsTestSupport.h"
 
+#include "data/values/ConsumableValueEntity.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -8,6 +9,7 @@
 #include "engine/translation/Translation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "game/messages/EconomySignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/widgets/WidgetsInstaller.h"

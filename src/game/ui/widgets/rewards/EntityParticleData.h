@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sheetparticles/SheetParticleData.h"
 #include "game/player/RewardWithVisualSource.h"
 
 #include <optional>
@@ -19,8 +20,9 @@ enum class EParticleDataUseType : int
 
 /// What the UI particles need to fly an entity's currency for a gain or a spending: the entity and where its
 /// particles start, where they fly to (the particles choose when none is given), and how many and how loud.
-struct CEntityParticleData
+class CEntityParticleData final : public OrvaneEngine::ISheetParticleData
 {
+public:
     CEntityParticleData(CRewardWithVisualSource reward, EParticleDataUseType useType, ICurrencyParticlesTarget* particlesTarget = nullptr,
                         std::optional<int> overrideParticleCount = std::nullopt, std::optional<int> audioParticleInterval = std::nullopt)
         : ParticlesTarget(particlesTarget),

@@ -1,0 +1,157 @@
+#include "WidgetsTestSupport.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/menus/IMenu.h"
+#include "engine/menus/IMenuManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Crashlytics.h"
+#include "game/analytics/MorvikScreenAnalytics.h"
+#include "game/messages/MenuSignals.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+
+namespace WidgetsTests
+{
+namespace
+{
+
+class CRecordingAnalytics final : public IAnalytics, public ICrashlytics
+{
+public:
+    CTask<> InitializeAsync() override { co_return; }
+    void SetActiveAnalytics(bool) override {}
+    void SetUserId(std::string_view) override {}
+    void SetUserProperty(std::string_view key, std::string_view value) override { Properties[std::string(key)] = value; }
+    void SendData(std::string_view eventName, const CAnalyticsParameters& parameters) override
+    {
+        std::string line(eventName);
+        for (const auto& [key, value] : parameters)
+        {
+            line += " " + key + "=" + std::get<std::string>(value);
+        }
+        Events.push_back(line);
+    }
+    void SetCustomKey(std::string_view key, std::string_view value) override { Keys[std::string(key)] = value; }
+    void Log(std::string_view) override {}
+    void LogException(const std::exception&) override {}
+
+    std::vector<std::string> Events;
+    std::map<std::string, std::string> Properties;
+    std::map<std::string, std::string> Keys;
+};
+
+/// The topmost menu only, which the test sets.
+class CTopMenuOnly final : public IMenuManager
+{
+public:
+    bool IsActive() const override { return true; }
+    IMenu& GetMenu(std::int32_t) override { throw std::logic_error("no menus here"); }
+    const std::vector<CRef<IMenu>>& ActiveMenus() const override { return _none; }
+    void CloseMenu(std::int32_t, std::optional<int>) override {}
+    void OpenMenu(std::int32_t, std::function<void(IMenu&)>, std::optional<int>) override {}
+    void KillAllMenus() override {}
+    void KillMenu(std::int32_t) override {}
+    void TryCloseTopmostMenu() override {}
+    IMenu* GetTopMostMenuOrDefault() const override { return Top; }
+    bool TryEscapeCurrentMenu() override { return false; }
+    bool IsMenuActive(std::int32_t) const override { return false; }
+    CEvent<IMenu*>& MenuOpenStart() override { return OpenStart; }
+    CEvent<IMenu*>& MenuOpenEnd() override { return _other; }
+    CEvent<IMenu*>& MenuCloseStart() override { return _other; }
+    CEvent<IMenu*>& MenuCloseEnd() override { return CloseEnd; }
+
+    IMenu* Top = nullptr;
+    CEvent<IMenu*> OpenStart{"open"};
+    CEvent<IMenu*> CloseEnd{"close"};
+
+private:
+    std::vector<CRef<IMenu>> _none;
+    CEvent<IMenu*> _other{"other"};
+};
+
+class CNamedMenu final : public IMenu
+{
+public:
+    explicit CNamedMenu(std::string name) : _name(std::move(name)) {}
+    void AddSubmenuParts(std::span<IMenuPart* const>) override {}
+    CEvent<IMenu*>& MenuOpenStart() override { return _event; }
+    CEvent<IMenu*>& MenuOpenEnd() override { return _event; }
+    CEvent<IMenu*>& MenuCloseStart() override { return _event; }
+    CEvent<IMenu*>& MenuCloseEnd() override { return _event; }
+    EMenuState State() const override { return EMenuState::Opened; }
+    std::int32_t Id() const override { return 0; }
+    EMenuUnderlayType UnderlayType() const override { return {}; }
+    CTask<> Open(std::optional<int>, CCancellationToken) override { co_return; }
+    CTask<> Close(std::optional<int>, CCancellationToken) override { co_return; }
+    bool CanBeClosedByEscape() override { return true; }
+    void ProcessDeniedEscapeTrigger() override {}
+    std::string GetMenuName() const override { return _name; }
+
+private:
+    std::string _name;
+    CEvent<IMenu*> _event{"menu"};
+};
+
+class CAnalyticsTest : public CWidgetTest
+{
+protected:
+    CAnalyticsTest()
+    {
+        Hud = &Scene.CreateObject("MainMenuHud").AddComponent<CMainMenuHud>();
+        Hud->Inject(nullptr, Player.Bus);
+        HudManager.Inject(Player.Bus, nullptr);
+        HudManager.RegisterHud(EGameMode::MainMenu, *Hud);
+        Screens = &Scene.CreateObject("Analytics").AddComponent<CMorvikScreenAnalytics>();
+        Screens->Inject(HudManager, Modes, Analytics, Menus, Analytics, Player.Bus);
+    }
+
+    CRecordingAnalytics Analytics;
+    CTopMenuOnly Menus;
+    CGameModeHudManager HudManager;
+    CMainMenuHud* Hud = nullptr;
+    CMorvikScreenAnalytics* Screens = nullptr;
+};
+
+TEST_F(CAnalyticsTest, TheScreenNameFollowsModeTabAndMenuOncePerChange)
+{
+    Screens->TryRefreshScreen();
+    Frames(1);
+    EXPECT_EQ(Analytics.Events, std::vector<std::string>{"screen_view screen_name=MainMenu_Map"});
+    Hud->SwitchTab(EMainMenuHudTabId::Store);
+    Screens->TryRefreshScreen();
+    Frames(1);
+    EXPECT_EQ(Analytics.Events.back(), "screen_view screen_name=MainMenu_Store");
+    EXPECT_EQ(Analytics.Properties["ScreenView"], "MainMenu_Store");
+    EXPECT_EQ(Analytics.Keys["ScreenView"], "MainMenu_Store");
+
+    // A menu opened and closed within one frame leaves the name as it was: nothing is sent.
+    CNamedMenu settings("SettingsMenu");
+    Menus.Top = &settings;
+    Screens->TryRefreshScreen();
+    Menus.Top = nullptr;
+    Screens->TryRefreshScreen();
+    Frames(1);
+    EXPECT_EQ(Analytics.Events.size(), 2u);
+
+    Menus.Top = &settings;
+    Screens->TryRefreshScreen();
+    Frames(1);
+    EXPECT_EQ(Analytics.Events.back(), "screen_view screen_name=MainMenu_Store_SettingsMenu");
+    Menus.Top = nullptr;
+    Modes.Current = std::make_shared<CNullGameMode>();
+    EXPECT_EQ(Screens->GetScreenName(), "None");
+}
+
+TEST_F(CAnalyticsTest, ThePromptReportsItsShowAndTheAnswer)
+{
+    CDoYouWantAdsAnalytics prompt(Player.Bus, Analytics);
+    prompt.Initialize();
+    Player.Bus.Send(COpenDoYouWantAdsMenuSignal());
+    prompt.OnButtonClicked(true);
+    prompt.OnButtonClicked(false);
+    EXPECT_EQ(Analytics.Events, (std::vector<std::string>{"UXDoYouWantAdsPromptShow", "UXDoYouWantAdsPromptChoose Option=PlayWithAds",
+                                                          "UXDoYouWantAdsPromptChoose Option=RemoveAds"}));
+}
+
+} // namespace
+} // namespace WidgetsTests
