@@ -1,6 +1,7 @@
 #include "MissionResultTestSupport.h"
 
 #include "game/shell/ResourceConfigs.h"
+#include "game/ui/widgets/WidgetsInstaller.h"
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
@@ -115,6 +116,7 @@ void CResultSceneInstaller::InstallBindings()
             return std::make_unique<OrvaneFramework::COrvaneInstantiator>(container.Resolve<OrvaneFramework::COrvaneFramework>(),
                                                                           container.Resolve<IBundleManager>(), container);
         });
+    InstallWidgets(Container(), scene);
     InstallMissionResult(Container());
 }
 

@@ -782,14 +782,14 @@ TEST_F(CFooterVariantTest, AGoldPressWithoutTheGoldLeavesThePointerSweeping)
 {
     auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant3>("3");
     const int soft = Soft();
+    auto goldPacks = std::make_shared<int>(0);
+    Player.Bus.Subscribe<CTryOpenGoldenPackMenuSignal>([goldPacks](const CTryOpenGoldenPackMenuSignal&) { ++*goldPacks; });
     ASSERT_TRUE(footer.Multiplier().PriceButton());
     Click(*footer.Multiplier().PriceButton()->Object().GetComponent<CUiButton>());
     EXPECT_TRUE(footer.Multiplier().Slider().IsRunning());
     EXPECT_EQ(Soft(), soft);
-    // The shortage goes to the not-enough-currency menu, which this scene does not hold.
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("NotEnoughCurrency"), std::string::npos);
-    Errors.clear();
+    // A gold shortage offers the golden pack (or, when the store has none, says that gold is short).
+    EXPECT_EQ(*goldPacks, 1);
 }
 
 } // namespace

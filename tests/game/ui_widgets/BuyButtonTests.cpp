@@ -13,6 +13,7 @@
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/messages/ParticleSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/offers/FreeOffer.h"
@@ -24,6 +25,7 @@
 #include "game/ui/buttons/UiBuyButtonVisual.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/goto/GoToShopSignal.h"
+#include "game/ui/widgets/rewards/EntityParticleData.h"
 #include "services/purchasing/PurchasingSignals.h"
 
 namespace WidgetsTests
@@ -222,6 +224,7 @@ TEST_F(CBuyButtonTest, AShortageLeadsToItsCurrencysFlowAndFails)
     auto shortages = Recorder<CNotEnoughCurrencySignal>();
     auto goldPacks = Recorder<CTryOpenGoldenPackMenuSignal>();
     auto tooltips = Recorder<CSignalTooltip>();
+    auto particles = Recorder<CRunSpendCurrencyParticlesSignal>();
     auto& chargeable = MakeChargeable();
     int successes = 0;
     int failures = 0;
@@ -236,6 +239,11 @@ TEST_F(CBuyButtonTest, AShortageLeadsToItsCurrencysFlowAndFails)
     click(CConsumableValueEntity::Energy(5));
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(Player.Count(EValueEntity::Energy), 0);
+    ASSERT_EQ(particles->size(), 1u); // the spent energy floats off its field
+    const auto* spent = dynamic_cast<const CEntityParticleData*>(particles->front().ParticleData.get());
+    ASSERT_NE(spent, nullptr);
+    EXPECT_EQ(spent->UseType, EParticleDataUseType::Spending);
+    EXPECT_EQ(spent->Reward.Entity->Id(), EValueEntity::Energy);
     click(CConsumableValueEntity::Energy(5));
     ASSERT_EQ(menus->size(), 1u);
     EXPECT_EQ(menus->front().MenuId, EMenuId::NotEnoughEnergy);
@@ -252,9 +260,10 @@ TEST_F(CBuyButtonTest, AShortageLeadsToItsCurrencysFlowAndFails)
     EXPECT_TRUE(click(CConsumableValueEntity::Stars(3)));
     EXPECT_EQ(failures, 3);
     EXPECT_EQ(menus->size() + shortages->size() + goldPacks->size(), 3u);
-    // Free prices are always owned.
+    // Free prices are always owned, and nothing is spent for them.
     click(ServerData::CFreeValueEntity::CreateNew());
     EXPECT_EQ(successes, 2);
+    EXPECT_EQ(particles->size(), 1u);
 }
 
 TEST_F(CBuyButtonTest, AClickRunsTheActionTheConditionAClickSoundAndThePurchase)

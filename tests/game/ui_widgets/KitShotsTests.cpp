@@ -17,6 +17,7 @@
 #include "game/player/UserProvider.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/purchases/SkipItsManager.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/ServerConfig.h"
@@ -95,6 +96,7 @@ protected:
         Container.Bind<Tessaro::IPurchasing>().FromInstance(Store);
         Container.Bind<CConnectionStatus>().FromInstance(*Connection);
         Container.Bind<CEventSystem>().FromInstance(events);
+        Container.Bind<CSkipItsManager>().AsSingle();
         InstallWidgets(Container, App.Scenes().Persistent());
         CLog::SetListener(
             [this](ELogSeverity severity, std::string_view line)

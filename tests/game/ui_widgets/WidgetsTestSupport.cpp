@@ -12,6 +12,7 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/purchases/SkipItsManager.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "platform/content/Yaml.h"
@@ -84,6 +85,7 @@ CWidgetTest::CWidgetTest()
     Container.Bind<Tessaro::IPurchasing>().FromInstance(Store);
     Container.Bind<CConnectionStatus>().FromInstance(*Connection);
     Container.Bind<CEventSystem>().FromInstance(*Events);
+    Container.Bind<CSkipItsManager>().AsSingle();
     InstallWidgets(Container, Scene);
     Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([this](const CSetProcessingVisibleTask& task)
                                                          { ++(task.Visible ? ProcessingShown : ProcessingHidden); });

@@ -33,10 +33,10 @@ REGISTER_COMPONENT(CUiBuyButton);
 CUiBuyButton::CUiBuyButton() = default;
 CUiBuyButton::~CUiBuyButton() = default;
 
-void CUiBuyButton::Inject(CRewardedAdOpportunityAggregator& opportunityAggregator, CBuyButtonHandlerFactory& buyButtonHandlerFactory,
+void CUiBuyButton::Inject(CRewardedAdOpportunityAggregator* opportunityAggregator, CBuyButtonHandlerFactory& buyButtonHandlerFactory,
                           OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider)
 {
-    _opportunityAggregator = &opportunityAggregator;
+    _opportunityAggregator = opportunityAggregator;
     _buyButtonHandlerFactory = &buyButtonHandlerFactory;
     _audioManager = &audioManager;
     _ctsProvider = &ctsProvider;
@@ -275,7 +275,7 @@ bool CUiBuyButton::IsShownToPlayer() const
 
 void CUiBuyButton::Tick()
 {
-    if (_rewardedAdPlacement && IsShownToPlayer())
+    if (_opportunityAggregator && _rewardedAdPlacement && IsShownToPlayer())
     {
         _opportunityAggregator->ReportOffered();
     }

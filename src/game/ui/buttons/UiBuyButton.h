@@ -74,7 +74,8 @@ public:
     CUiBuyButton();
     ~CUiBuyButton() override;
 
-    void Inject(CRewardedAdOpportunityAggregator& opportunityAggregator, CBuyButtonHandlerFactory& buyButtonHandlerFactory,
+    /// Without the opportunity count (a scene without adverts) no opportunities are reported.
+    void Inject(CRewardedAdOpportunityAggregator* opportunityAggregator, CBuyButtonHandlerFactory& buyButtonHandlerFactory,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider);
     void Construct() override;
     void Initialize() override;

@@ -29,6 +29,8 @@
 #include "platform/core/Log.h"
 #include "services/purchasing/Purchasing.h"
 
+#include <stdexcept>
+
 namespace Morvik
 {
 
@@ -52,23 +54,23 @@ constexpr const char* SkipAdIcon = "<sprite name=\"icons/skip_it\">";
 CUiBuyButtonVisual::CUiBuyButtonVisual() = default;
 CUiBuyButtonVisual::~CUiBuyButtonVisual() = default;
 
-void CUiBuyButtonVisual::Inject(const CResourceConfigs& resourceConfigs, CSkipItsManager& skipItsManager,
-                                const CBaseInAppPrices& inAppPrices, OrvaneEngine::ITranslation& translation, IServerTime& serverTime,
-                                Tessaro::IPurchasing& purchasing, OrvaneEngine::IEventBus& eventBus, CUser& user)
+void CUiBuyButtonVisual::Inject(const CResourceConfigs* resourceConfigs, CSkipItsManager* skipItsManager,
+                                const CBaseInAppPrices* inAppPrices, OrvaneEngine::ITranslation& translation, IServerTime* serverTime,
+                                Tessaro::IPurchasing* purchasing, OrvaneEngine::IEventBus& eventBus, CUser* user)
 {
-    _resourceConfigs = &resourceConfigs;
-    _skipItsManager = &skipItsManager;
-    _inAppPrices = &inAppPrices;
+    _resourceConfigs = resourceConfigs;
+    _skipItsManager = skipItsManager;
+    _inAppPrices = inAppPrices;
     _translation = &translation;
-    _serverTime = &serverTime;
-    _purchasing = &purchasing;
+    _serverTime = serverTime;
+    _purchasing = purchasing;
     _eventBus = &eventBus;
-    _user = &user;
+    _user = user;
 }
 
 void CUiBuyButtonVisual::Initialize()
 {
-    if (auto* countdown = _countdown.Get())
+    if (auto* countdown = _countdown.Get(); countdown && _serverTime)
     {
         countdown->SetTimeFormatProvider(CLocalizeTimeSpanProviderAlwaysTwoParts::CreateInstance(*_translation));
         countdown->SetTimeProvider(*_serverTime);
@@ -170,7 +172,7 @@ bool CUiBuyButtonVisual::TrySetPriceText(const std::shared_ptr<const IValueEntit
         {
             parent->SetActive(true);
         }
-        const auto* config = _resourceConfigs->GetEntityConfig(consumable->Id());
+        const auto* config = _resourceConfigs ? _resourceConfigs->GetEntityConfig(consumable->Id()) : nullptr;
         const std::string icon = config ? config->GetTextIcon() : std::string();
         const std::string text = icon + " " + _prefixPrice + CValueFormatter::GetValueShort(consumable->Count());
         if (auto* bottom = _bottomConsumableText.Get())
@@ -228,6 +230,10 @@ void CUiBuyButtonVisual::SetOffer(const IOffer& offer)
 void CUiBuyButtonVisual::SetOfferPrice(const std::string& offerGuid)
 {
     _centeredTextKey.clear();
+    if (!_user)
+    {
+        throw std::logic_error("The offer " + offerGuid + " cannot be shown without the player's offers");
+    }
     const auto offer = _user->Offers().GetOffer(offerGuid);
     _offerId = offerGuid;
     const auto price = offer->Price();
@@ -237,11 +243,11 @@ void CUiBuyButtonVisual::SetOfferPrice(const std::string& offerGuid)
     }
     if (const auto* realMoney = dynamic_cast<const CRealMoneyValueEntity*>(price.get()))
     {
-        const std::string& productId = _inAppPrices->GetStoreId(realMoney->Price());
-        if (!_purchasing->IsInitialized() || _purchasing->PurchaseIsRunning())
+        if (!_inAppPrices || !_purchasing || !_purchasing->IsInitialized() || _purchasing->PurchaseIsRunning())
         {
             return;
         }
+        const std::string& productId = _inAppPrices->GetStoreId(realMoney->Price());
         const auto metadata = _purchasing->GetProductMetadata(productId);
         _centeredText->SetValue(Format("{0} {1}", metadata.LocalizedPriceString, metadata.IsoCurrencyCode));
         return;
@@ -268,7 +274,8 @@ void CUiBuyButtonVisual::SetAdText(const std::string& text)
     using namespace BuyButtonVisualDetail;
     _adsText = text;
     _centeredTextKey.clear();
-    _centeredText->SetValue(std::string(_skipItsManager->CanBeSkipped() ? SkipAdIcon : AdIcon) + " " + text);
+    const bool canSkip = _skipItsManager && _skipItsManager->CanBeSkipped();
+    _centeredText->SetValue(std::string(canSkip ? SkipAdIcon : AdIcon) + " " + text);
 }
 
 void CUiBuyButtonVisual::SetFreeText(const std::string& text)

@@ -60,9 +60,11 @@ public:
     CUiBuyButtonVisual();
     ~CUiBuyButtonVisual() override;
 
-    void Inject(const CResourceConfigs& resourceConfigs, CSkipItsManager& skipItsManager, const ServerData::CBaseInAppPrices& inAppPrices,
-                OrvaneEngine::ITranslation& translation, IServerTime& serverTime, Tessaro::IPurchasing& purchasing,
-                OrvaneEngine::IEventBus& eventBus, CUser& user);
+    /// The store, the server clock and the player's offers and skip-its may be missing (a scene without them): the
+    /// visual then draws what needs none of them.
+    void Inject(const CResourceConfigs* resourceConfigs, CSkipItsManager* skipItsManager, const ServerData::CBaseInAppPrices* inAppPrices,
+                OrvaneEngine::ITranslation& translation, IServerTime* serverTime, Tessaro::IPurchasing* purchasing,
+                OrvaneEngine::IEventBus& eventBus, CUser* user);
     void Initialize() override;
     void OnObjectDestroy() override;
 

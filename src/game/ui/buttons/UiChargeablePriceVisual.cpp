@@ -3,6 +3,8 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/ParticleSignals.h"
+#include "game/ui/widgets/rewards/EntityParticleData.h"
 #include "platform/content/Template.h"
 
 namespace Morvik
@@ -31,6 +33,9 @@ void CUiChargeablePriceVisual::RunCharge(const std::function<void()>& onComplete
     {
         auto price = std::const_pointer_cast<ServerData::IValueEntity>(_price);
         _eventBus->Send(CEntitiesSpendSignal(_modificationSource, _sourceDetail, {price}));
+        // The spent amount floats off its field in the top bar.
+        _eventBus->Send(CRunSpendCurrencyParticlesSignal(
+            std::make_shared<CEntityParticleData>(CRewardWithVisualSource{price, {}}, EParticleDataUseType::Spending)));
     }
     if (onComplete)
     {

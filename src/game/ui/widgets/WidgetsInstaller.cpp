@@ -59,11 +59,6 @@ void InstallWidgets(CContainer& container, CScene& scene)
     {
         container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
     }
-    // The advert buttons ask whether skip-its can spare the player an advert.
-    if (!container.HasBinding(typeid(CSkipItsManager)))
-    {
-        container.Bind<CSkipItsManager>().AsSingle();
-    }
     if (auto* canvas = FindInScene<CRootCanvas>(scene))
     {
         container.Bind<CRootCanvas>().FromInstance(*canvas);

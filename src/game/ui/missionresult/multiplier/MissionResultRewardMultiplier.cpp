@@ -69,7 +69,7 @@ void CMissionResultRewardMultiplier::Initialize()
                 return true;
             },
             {});
-        price->SetAction(
+        price->SetSuccessAction(
             [this]
             {
                 _eventBus->ProcessTask(CRefreshInterstitialRequest{});

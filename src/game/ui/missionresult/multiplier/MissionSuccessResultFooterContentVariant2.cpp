@@ -50,7 +50,7 @@ void CMissionSuccessResultFooterContentVariant2::Initialize()
     _continue.ContinueButton->SetAction([this] { AddRewardAndContinue(); });
     _adMultiplierButton->SetAction([this] { WatchAd().OwnedBy(*this).Forget(); });
     _priceMultiplierButton->SetPrice(std::dynamic_pointer_cast<const ServerData::CConsumableValueEntity>(_multiplierConfig->Price()));
-    _priceMultiplierButton->SetAction(
+    _priceMultiplierButton->SetSuccessAction(
         [this]
         {
             _eventBus->ProcessTask(CRefreshInterstitialRequest{});
