@@ -26,6 +26,7 @@
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
+#include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
@@ -170,6 +171,7 @@ CHudTest::CHudTest()
     // As the shipped remote configuration has them.
     Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "1";
     Player.Remote.Overrides[ERemoteConfigKey::UnzoomButtonEnabled] = "true";
+    FillValueEntityResourceConfigs(Player.Resources);
     User = &Player.Start();
     Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
     ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), Player.Tables.PlayModes, MissionVariants,

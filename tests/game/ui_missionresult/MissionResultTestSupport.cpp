@@ -2,6 +2,7 @@
 
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
+#include "game/ui/widgets/entities/ValueEntityIcons.h"
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
@@ -70,6 +71,8 @@ CResourceConfigs& PlayStyleConfigs()
             const std::string name(EnumName(style));
             made.PlayStyles.Insert(style, CPlayStyleResourceConfig{style, "methods/" + name, "Method.Name." + name});
         }
+        // The currencies' icons, which the prices show.
+        FillValueEntityResourceConfigs(made);
         return made;
     }();
     return configs;
