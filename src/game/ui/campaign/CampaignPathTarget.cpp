@@ -13,29 +13,6 @@ using namespace Platform;
 
 REGISTER_COMPONENT(CCampaignPathTarget);
 
-CRectTransform& CCampaignPathTarget::RectTransform() const
-{
-    if (auto* own = _rectTransform.Get())
-    {
-        return *own;
-    }
-    return CRectTransform::Of(Object());
-}
-
-CCanvasGroup& CCampaignPathTarget::CanvasGroup() const
-{
-    if (auto* own = _canvasGroup.Get())
-    {
-        return *own;
-    }
-    return Object().RequireComponent<CCanvasGroup>();
-}
-
-void CCampaignPathTarget::SetVisible(bool visible)
-{
-    CanvasGroup().SetAlpha(visible ? 1.0f : 0.0f);
-}
-
 void CCampaignPathTarget::SetTarget(const CCampaignPathItem& item)
 {
     auto& holder = item.MissionTargetTagHolder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/widgets/MonoPanel.h"
 #include "game/ui/widgets/ViewContent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
@@ -16,14 +17,9 @@ namespace Morvik
 class CCampaignPathItem;
 
 /// The target marks on the current mission: rings that grow and fade in turn, without end.
-class CCampaignPathTarget final : public Platform::CComponent
+class CCampaignPathTarget final : public CMonoPanel
 {
 public:
-    Platform::CRectTransform& RectTransform() const;
-    Platform::CCanvasGroup& CanvasGroup() const;
-    /// Alpha 1 or 0.
-    void SetVisible(bool visible);
-
     void SetTarget(const CCampaignPathItem& item);
     void Play();
     void Stop();
@@ -31,8 +27,6 @@ public:
 private:
     void StopTweens();
 
-    Platform::COptionalRef<Platform::CRectTransform> _rectTransform;
-    Platform::COptionalRef<Platform::CCanvasGroup> _canvasGroup;
     float _startScale = 0.6f;
     float _endScaleScale = 1.6f;
     float _animationDuration = 1.4f;
@@ -42,7 +36,7 @@ private:
     std::vector<Platform::CTween> _scaleTweens;
     std::vector<Platform::CTween> _fadeTweens;
 
-    AUTHORED_FIELDS(CCampaignPathTarget, _rectTransform, _canvasGroup, _startScale, _endScaleScale, _animationDuration, _startAlpha, _tags)
+    AUTHORED_FIELDS_EXTEND(CCampaignPathTarget, CMonoPanel, _startScale, _endScaleScale, _animationDuration, _startAlpha, _tags)
 };
 
 } // namespace Morvik

@@ -44,6 +44,7 @@ void CMapPlayButton::Initialize()
     _eventBus->Subscribe(this, &CMapPlayButton::OnPerkUnlockVfx);
     _menuManager->MenuOpenStart().Subscribe(*this, [this](OrvaneEngine::IMenu*) { RefreshPulseAnimation(); });
     _menuManager->MenuCloseEnd().Subscribe(*this, [this](OrvaneEngine::IMenu*) { RefreshPulseAnimation(); });
+    _playMissionHandler->SetChargeablePriceVisual(*_chargeablePriceVisual);
     _translation->OnLanguageChanged().Subscribe(*this, [this](const OrvaneEngine::ITranslation&) { RepaintVisual(); });
     _button->SetAction([this] { TryPlayMission(); });
     RepaintVisual();

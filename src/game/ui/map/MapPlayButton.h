@@ -4,6 +4,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiButton.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -57,6 +58,7 @@ private:
     Platform::COptionalRef<OrvaneEngine::CUiComponentText> _priceText;
     Platform::COptionalRef<OrvaneEngine::CTweener> _tweener;
     Platform::COptionalRef<Platform::CHorizontalLayoutGroup> _layoutGroup;
+    Platform::CRef<CUiChargeablePriceVisual> _chargeablePriceVisual;
 
     IUnlockConditionManager* _unlockConditionManager = nullptr;
     CPlayMissionHandler* _playMissionHandler = nullptr;
@@ -66,7 +68,7 @@ private:
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     bool _pulseDisabledForGood = false;
 
-    AUTHORED_FIELDS(CMapPlayButton, _pulseTarget, _button, _playButtonText, _priceText, _tweener, _layoutGroup)
+    AUTHORED_FIELDS(CMapPlayButton, _pulseTarget, _button, _playButtonText, _priceText, _tweener, _layoutGroup, _chargeablePriceVisual)
 };
 
 } // namespace Morvik

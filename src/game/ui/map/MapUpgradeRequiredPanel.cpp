@@ -20,29 +20,6 @@ using namespace Platform;
 
 REGISTER_COMPONENT(CMapUpgradeRequiredPanel);
 
-CRectTransform& CMapUpgradeRequiredPanel::RectTransform() const
-{
-    if (auto* own = _rectTransform.Get())
-    {
-        return *own;
-    }
-    return CRectTransform::Of(Object());
-}
-
-CCanvasGroup& CMapUpgradeRequiredPanel::CanvasGroup() const
-{
-    if (auto* own = _canvasGroup.Get())
-    {
-        return *own;
-    }
-    return Object().RequireComponent<CCanvasGroup>();
-}
-
-void CMapUpgradeRequiredPanel::SetVisible(bool visible)
-{
-    CanvasGroup().SetAlpha(visible ? 1.0f : 0.0f);
-}
-
 void CMapUpgradeRequiredPanel::Inject(CPlayMissionHandler& playMissionHandler, OrvaneEngine::ITranslation& translation,
                                       OrvaneEngine::IEventBus& eventBus)
 {

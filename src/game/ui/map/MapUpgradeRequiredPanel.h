@@ -2,6 +2,7 @@
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/widgets/MonoPanel.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -26,14 +27,9 @@ struct COnMissionTypeChangedSignal;
 
 /// The warning over the play button while the rifle is not ready for the chosen mission: it rises in when the
 /// rifle falls short and drops away once it is ready.
-class CMapUpgradeRequiredPanel final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+class CMapUpgradeRequiredPanel final : public CMonoPanel, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    Platform::CRectTransform& RectTransform() const;
-    Platform::CCanvasGroup& CanvasGroup() const;
-    /// Alpha 1 or 0.
-    void SetVisible(bool visible);
-
     static constexpr float HiddenY = -110;
 
     void Inject(CPlayMissionHandler& playMissionHandler, OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus);
@@ -53,8 +49,6 @@ private:
     void SetY(float y);
     void KillTweens();
 
-    Platform::COptionalRef<Platform::CRectTransform> _rectTransform;
-    Platform::COptionalRef<Platform::CCanvasGroup> _canvasGroup;
     Platform::CRef<OrvaneEngine::CUiComponentText> _requiredText;
 
     CPlayMissionHandler* _playMissionHandler = nullptr;
@@ -64,7 +58,7 @@ private:
     Platform::CTween _moveTween;
     bool _isVisible = false;
 
-    AUTHORED_FIELDS(CMapUpgradeRequiredPanel, _rectTransform, _canvasGroup, _requiredText)
+    AUTHORED_FIELDS_EXTEND(CMapUpgradeRequiredPanel, CMonoPanel, _requiredText)
 };
 
 } // namespace Morvik

@@ -29,6 +29,7 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
@@ -81,16 +82,19 @@ const std::shared_ptr<ServerData::CConsumableValueEntity>& CPlayMissionHandler::
     return ServerData::CCampaignConfig::EnterPrice();
 }
 
+void CPlayMissionHandler::SetChargeablePriceVisual(CUiChargeablePriceVisual& priceVisual)
+{
+    _priceVisual = &priceVisual;
+    _priceVisual->Set(EntryPrice());
+}
+
 void CPlayMissionHandler::RunCharge(const SMissionPlayData& playData)
 {
-    // PENDING: the spend goes through the play button's price visual once the common kit's is in the game; until
-    // then the press spends the price itself, with the same spend signal.
-    const auto& price = EntryPrice();
-    if (price && price->Count() > 0)
+    if (!_priceVisual)
     {
-        _eventBus->Send(CEntitiesSpendSignal(ServerData::EEntityModificationSource::StartLevel, "", {price}));
+        throw std::logic_error("the play button has not given its price");
     }
-    OnCharged(playData);
+    _priceVisual->RunCharge([this, playData] { OnCharged(playData); });
 }
 
 void CPlayMissionHandler::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)

@@ -32,6 +32,7 @@ class CMissionEnterInternetChecker;
 class CNewGamePlusProvider;
 class CSubscriptionTryGunMenuTriggerController;
 class CTryOfferGunMenuTriggerController;
+class CUiChargeablePriceVisual;
 class CUser;
 class CWeapon;
 class IRemoteConfig;
@@ -70,6 +71,8 @@ public:
     ServerData::EMissionType MissionType() const { return _missionType; }
     /// The entry price a press spends.
     const std::shared_ptr<ServerData::CConsumableValueEntity>& EntryPrice() const;
+    /// The play button's price visual, which charges the entry price.
+    void SetChargeablePriceVisual(CUiChargeablePriceVisual& priceVisual);
     /// The play press.
     void TryStartMission();
 
@@ -108,6 +111,7 @@ private:
     IRemoteConfig* _remoteConfig = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CUser* _user = nullptr;
+    CUiChargeablePriceVisual* _priceVisual = nullptr;
     CCampaign* _campaign = nullptr;
     ServerData::EMissionType _missionType = ServerData::EMissionType::None;
 };
