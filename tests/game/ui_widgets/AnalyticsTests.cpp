@@ -98,7 +98,7 @@ protected:
     CAnalyticsTest()
     {
         Hud = &Scene.CreateObject("MainMenuHud").AddComponent<CMainMenuHud>();
-        Hud->Inject(nullptr, Player.Bus);
+        Hud->Inject(nullptr, Player.Bus, nullptr, nullptr, nullptr, nullptr, Player.Container);
         HudManager.Inject(Player.Bus, nullptr);
         HudManager.RegisterHud(EGameMode::MainMenu, *Hud);
         Screens = &Scene.CreateObject("Analytics").AddComponent<CMorvikScreenAnalytics>();
