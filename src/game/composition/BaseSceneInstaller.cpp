@@ -62,6 +62,7 @@
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
+#include "game/ui/topbar/TopBarInstaller.h"
 #include "game/world/WorldInstall.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
@@ -132,6 +133,7 @@ void CBaseSceneInstaller::InstallBindings()
     InstallHud(container, Scene());
     InstallPauseMenu(container);
     InstallMarkers(container);
+    InstallTopBar(container, Scene());
     // The player's settings ask for the notifications' switch as the player sets up, so its handler comes first.
     container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
     // The midnight timer answers the next local midnight, which the player asks for as it sets up.
@@ -173,6 +175,7 @@ void CGameplaySceneInstaller::InstallBindings()
 void CMainMenuInstaller::InstallBindings()
 {
     CInstallerScene::InstallBindings();
+    InstallTopBarMainMenu(Container());
 }
 
 } // namespace Morvik

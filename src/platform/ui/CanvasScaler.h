@@ -30,6 +30,7 @@ public:
 
     vec2 ReferenceResolution() const { return _referenceResolution; }
     ECanvasMatch Match() const { return _match; }
+    void SetMatch(ECanvasMatch match) { _match = match; }
 
 private:
     vec2 _referenceResolution{1080, 1920};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace OrvaneEngine
 {
 class IEventBus;
@@ -26,6 +28,8 @@ public:
     /// Creation time and a generated nickname.
     void FirstSetup() {}
 
+    /// Empty until the player has a name.
+    const std::string& NickName() const { return _nickName; }
     ServerData::EPrivacyConsentStatus PrivacyConsent() const { return _privacyConsent; }
     /// Keeps the answer and announces it, so that it is saved.
     void SetPrivacyConsentStatus(ServerData::EPrivacyConsentStatus status);
@@ -34,6 +38,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     /// Not determined until the player answers.
     ServerData::EPrivacyConsentStatus _privacyConsent{};
+    std::string _nickName;
 };
 
 } // namespace Morvik

@@ -1,32 +1,98 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/topbar/BindableOwnedEntity.h"
+#include "game/ui/topbar/PlayerTopBarUserInfo.h"
+#include "game/ui/widgets/BinderOwnedEntityComponent.h"
 #include "platform/content/Fields.h"
+#include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class ICtsProvider;
+class IEventBus;
+} // namespace OrvaneEngine
 
 namespace Morvik
 {
 
-/// The bar of the player's currencies and energy along the top of the main menu.
-// PENDING: the currency, energy and profile fields, their particles ends and shortcuts come with the top bar itself;
-// this is its visibility and its lock, which menus use.
-class CPlayerTopBar final : public Platform::CComponent
+class CInputLock;
+class CUser;
+struct CGameModeActivatedSignal;
+
+/// The strip along the top of the main menu: the player's avatar and name, and the amounts of hard and soft
+/// currency, skip-its, energy and stars, each following the player's holdings. Menus hide it and lock it while
+/// they are open; reward screens show it for a moment so the player watches the rewards fly in.
+class CPlayerTopBar final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    /// Fades the bar in or out after the delay; while locked nothing changes it.
+    CPlayerTopBar();
+    ~CPlayerTopBar() override;
+
+    void Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IEventBus& eventBus,
+                CUser& user);
+    void Initialize() override;
+
+    /// Fades the bar in or out after the delay; both 0 sets it at once. While locked nothing changes it.
     void SetVisibleAnimated(bool visible, float delay, float duration);
-    /// A locked bar keeps its visibility: a menu that hides it keeps it hidden against other callers.
-    void SetLock(bool locked) { _locked = locked; }
-    bool IsLocked() const { return _locked; }
-    bool IsVisible() const { return _visible; }
+    /// Shows or hides the bar at once, lock or not.
+    void SetVisible(bool visible);
+    /// A locked bar keeps its visibility: a menu that hid it keeps it hidden against other callers.
+    void SetLock(bool locked) { _isLock = locked; }
+    bool IsLocked() const { return _isLock; }
+    bool IsVisible() const { return _isVisible; }
+    /// Whether the bar holds its input lock now.
+    bool HoldsInputLock() const { return _holdsLock; }
+    Platform::CRef<Platform::CRectTransform> AvatarRectTransform() const;
+
+    CBindableOwnedEntity& HardCurrency() { return _hardCurrencyBinder; }
+    CBindableOwnedEntity& SoftCurrency() { return _softCurrencyBinder; }
+    CBindableOwnedEntity& SkipIts() { return _skipItsBinder; }
+    CBindableOwnedEntity& Energy() { return _energyBinder; }
+    CBindableOwnedEntity& Stars() { return _starBinder; }
+
+protected:
+    void LateUpdate() override;
 
 private:
-    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
-    bool _locked = false;
-    bool _visible = true;
+    void ApplyVisibility(bool visible);
+    void SyncInputLock();
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
+    void Bind();
 
-    AUTHORED_FIELDS(CPlayerTopBar, _canvasGroup)
+    Platform::COptionalRef<CPlayerTopBarUserInfo> _userInfo;
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+    Platform::COptionalRef<CBaseBinderOwnedEntityComponent> _skipItsCurrencyField;
+    Platform::COptionalRef<CBaseBinderOwnedEntityComponent> _hardCurrencyFiled;
+    Platform::COptionalRef<CBaseBinderOwnedEntityComponent> _softCurrencyFiled;
+    Platform::COptionalRef<CBaseBinderOwnedEntityComponent> _energyFiled;
+    Platform::COptionalRef<CBaseBinderOwnedEntityComponent> _starField;
+
+    std::unique_ptr<CInputLock> _inputLock;
+    CBindableOwnedEntity _hardCurrencyBinder;
+    CBindableOwnedEntity _softCurrencyBinder;
+    CBindableOwnedEntity _skipItsBinder;
+    CBindableOwnedEntity _energyBinder;
+    CBindableOwnedEntity _starBinder;
+    Platform::CTween _showAnimation;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    bool _isVisible = true;
+    bool _isLock = false;
+    bool _holdsLock = false;
+
+    AUTHORED_FIELDS(CPlayerTopBar, _userInfo, _canvasGroup, _skipItsCurrencyField, _hardCurrencyFiled, _softCurrencyFiled, _energyFiled,
+                    _starField)
 };
 
 } // namespace Morvik

@@ -19,7 +19,8 @@ void CProgressBar::SetValue(float value)
 {
     _value = std::clamp(value, 0.0f, 1.0f);
     vec2 anchorMax = _progressBar->AnchorMax();
-    anchorMax.x = _value;
+    // An empty bar keeps a sliver, so its fill's rounded ends still draw.
+    anchorMax.x = std::max(_value, 0.001f);
     _progressBar->SetAnchorMax(anchorMax);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Platform
+{
+class CCanvasScaler;
+}
+
+namespace Morvik
+{
+
+/// Makes its canvas follow the reference width on screens narrower than 1:2, and the reference height on others.
+class CScreenResolutionChanger final : public Platform::CComponent
+{
+public:
+    static constexpr float ThresholdAspectRatio = 0.5f;
+
+    /// Once, as the component is made; a later change of the screen's shape does not run it again.
+    void RebuildScale();
+
+protected:
+    void Awake() override;
+
+private:
+    Platform::CCanvasScaler* _canvasScaler = nullptr;
+};
+
+} // namespace Morvik

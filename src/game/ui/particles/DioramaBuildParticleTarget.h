@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/particles/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/ICurrencyParticlesTarget.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
+namespace Morvik
+{
+
+class CUiParticlesManager;
+
+/// The town-building screen's landing point for build currency: a burst and a punch per landing, no counting.
+class CDioramaBuildParticleTarget final : public Platform::CComponent,
+                                          public ICurrencyParticlesTarget,
+                                          public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(CUiParticlesManager& particlesManager) { _particlesManager = &particlesManager; }
+    void Initialize() override;
+
+    EParticleEntityId ParticleId() const override { return EParticleEntityId::BuildCurrency; }
+    Platform::CRef<Platform::CRectTransform> TargetTransform() const override;
+    void OnParticleFinished(const OrvaneEngine::SParticleModuleData& data) override;
+    void AwaitMoreParticles(int, int, int) override {}
+
+private:
+    Platform::CTask<> RegisterNextFrame();
+
+    Platform::COptionalRef<Platform::CRectTransform> _targetTransform;
+    Platform::COptionalRef<CHitCurrencyParticlesManager> _hitCurrencyParticlesManager;
+
+    CUiParticlesManager* _particlesManager = nullptr;
+    Platform::CTween _punchTween;
+
+    AUTHORED_FIELDS(CDioramaBuildParticleTarget, _targetTransform, _hitCurrencyParticlesManager)
+};
+
+} // namespace Morvik

@@ -1,0 +1,31 @@
+#include "game/ui/topbar/MorvikViewModel.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/player/User.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+
+namespace Morvik
+{
+
+using ServerData::EValueEntity;
+
+CMorvikViewModel::CMorvikViewModel(CUser& user, OrvaneEngine::IEventBus& eventBus) : _user(user)
+{
+    eventBus.Subscribe(this, &CMorvikViewModel::OnGameModeActivated);
+}
+
+void CMorvikViewModel::OnGameModeActivated(const CGameModeActivatedSignal& signal)
+{
+    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    {
+        return;
+    }
+    auto& holdings = _user.OwnedValueEntities();
+    _energy.BindFrom(holdings.GetOwnedEntity(EValueEntity::Energy));
+    _hardCurrency.BindFrom(holdings.GetOwnedEntity(EValueEntity::HardCurrency));
+    _softCurrency.BindFrom(holdings.GetOwnedEntity(EValueEntity::SoftCurrency));
+}
+
+} // namespace Morvik

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CUser;
+class CUserAvatarHandler;
+struct CUserAvatarChangedSignal;
+struct CUserNickNameChangedSignal;
+
+/// The top bar's avatar and the player's name, repainted when either changes.
+class CPlayerTopBarUserInfo final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(CUserAvatarHandler& userAvatarHandler, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                OrvaneEngine::ITranslation& translation);
+    void Initialize() override;
+
+    Platform::CRef<Platform::CRectTransform> AvatarRectTransform() const;
+
+private:
+    void PaintName();
+    void PaintAvatar();
+    void OnNickNameChanged(const CUserNickNameChangedSignal& signal);
+    void OnAvatarChanged(const CUserAvatarChangedSignal& signal);
+
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _avatarImage;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _userNameText;
+
+    CUserAvatarHandler* _userAvatarHandler = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+
+    AUTHORED_FIELDS(CPlayerTopBarUserInfo, _avatarImage, _userNameText)
+};
+
+} // namespace Morvik

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/widgets/TweenStrategy.h"
+#include "platform/content/Fields.h"
+#include "platform/math/Math.h"
+#include "platform/tween/Ease.h"
+
+namespace Morvik
+{
+
+/// Spins a transform about its z axis, endlessly, also while the game stands still.
+class CRotateTweenStrategy final : public OrvaneEngine::CTweenStrategy
+{
+public:
+    std::optional<Platform::CSequence> GetTween(const OrvaneEngine::STweenTarget& target) override;
+    const std::type_info& GetTargetType() const override;
+
+private:
+    float _duration = 4;
+
+    AUTHORED_FIELDS(CRotateTweenStrategy, _duration)
+};
+
+} // namespace Morvik

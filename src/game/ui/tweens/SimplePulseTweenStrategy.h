@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/widgets/TweenStrategy.h"
+#include "platform/content/Fields.h"
+#include "platform/math/Math.h"
+#include "platform/tween/Ease.h"
+
+namespace Morvik
+{
+
+/// Pulses a transform to a size and back to the start scale, in step with every transform pulsing alike.
+class CSimplePulseTweenStrategy final : public OrvaneEngine::CTweenStrategy
+{
+public:
+    std::optional<Platform::CSequence> GetTween(const OrvaneEngine::STweenTarget& target) override;
+    const std::type_info& GetTargetType() const override;
+
+private:
+    Platform::vec3 _size = Platform::vec3(1.1f);
+    Platform::vec3 _startScale = Platform::vec3(1);
+    float _duration = 0.5f;
+    Platform::EEase _ease = Platform::EEase::InOutSine;
+
+    AUTHORED_FIELDS(CSimplePulseTweenStrategy, _size, _startScale, _duration, _ease)
+};
+
+} // namespace Morvik

@@ -1,0 +1,58 @@
+#include "game/ui/tweens/SimplePulseTweenStrategyFixed.h"
+
+#include "game/ui/tweens/TweenPhase.h"
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+std::optional<CSequence> CSimplePulseTweenStrategyFixed::GetTween(const OrvaneEngine::STweenTarget& target)
+{
+    CTransform* transform = target.Transform();
+    if (!transform)
+    {
+        return std::nullopt;
+    }
+    CSequence sequence = MakeSequence(*target.Object);
+    sequence.Append(TweenScale(*transform, _size, _duration).SetEase(_ease))
+        .Append(TweenScale(*transform, _startScale, _duration).SetEase(_ease));
+    sequence.SetLoops(-1, ELoopType::Restart).Pause();
+    sequence.SetClock(ETweenClock::Manual);
+    sequence.Goto(TweenPhaseNow(2 * _duration), false);
+    std::erase_if(_sequences, [](const CSequence& running) { return !running.IsActive(); });
+    _sequences.push_back(sequence);
+    return sequence;
+}
+
+const std::type_info& CSimplePulseTweenStrategyFixed::GetTargetType() const
+{
+    return typeid(CTransform);
+}
+
+void CSimplePulseTweenStrategyFixed::Update()
+{
+    // Real time in fixed steps, as a fixed-step loop advances.
+    constexpr float Step = 1.0f / 60.0f;
+    _accumulated += CScheduler::Current().UnscaledDeltaTime();
+    while (_accumulated >= Step)
+    {
+        _accumulated -= Step;
+        for (auto& sequence : _sequences)
+        {
+            if (sequence.IsPlaying())
+            {
+                sequence.Step(Step);
+            }
+        }
+    }
+}
+
+REGISTER_COMPONENT(CSimplePulseTweenStrategyFixed);
+
+} // namespace Morvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/widgets/TweenStrategy.h"
+#include "platform/content/Fields.h"
+#include "platform/math/Math.h"
+#include "platform/tween/Ease.h"
+
+#include <vector>
+
+namespace Morvik
+{
+
+/// The in-step pulse, advanced in fixed steps of real time rather than once a frame.
+class CSimplePulseTweenStrategyFixed final : public OrvaneEngine::CTweenStrategy
+{
+public:
+    std::optional<Platform::CSequence> GetTween(const OrvaneEngine::STweenTarget& target) override;
+    const std::type_info& GetTargetType() const override;
+
+protected:
+    void Update() override;
+
+private:
+    Platform::vec3 _size = Platform::vec3(1.1f);
+    Platform::vec3 _startScale = Platform::vec3(1);
+    float _duration = 0.5f;
+    Platform::EEase _ease = Platform::EEase::InOutSine;
+    std::vector<Platform::CSequence> _sequences;
+    float _accumulated = 0;
+
+    AUTHORED_FIELDS(CSimplePulseTweenStrategyFixed, _size, _startScale, _duration, _ease)
+};
+
+} // namespace Morvik

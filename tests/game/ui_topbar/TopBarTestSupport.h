@@ -1,0 +1,122 @@
+#pragma once
+
+// The base scene's top bar and flying reward particles, made from their layouts, over a whole player model.
+
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+#include "support/game/PlayerWorld.h"
+#include "support/game/TemplateBundles.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TopBarTests
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+using namespace Morvik;
+
+/// The game's token, cancelled by hand as a reset does.
+class CTestCtsProvider final : public ICtsProvider
+{
+public:
+    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
+    CCancellationToken Token() const override { return _source->Token(); }
+    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
+
+private:
+    std::unique_ptr<CCancellationSource> _source;
+};
+
+class CTestProjectInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+class CTestSceneInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// A scene holding the top bar and the reward particles of the base scene, on a frame loop without a window.
+class CTopBarTest : public testing::Test
+{
+    friend class CTestProjectInstaller;
+
+protected:
+    CTopBarTest();
+    ~CTopBarTest() override;
+    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
+
+    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Frame();
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    /// The scene: an event system and a canvas holding the layouts (paths under content/layouts), and extra
+    /// children of the canvas (a YAML list).
+    CScene& LoadScene(const std::vector<std::string>& layouts, const std::string& extraChildren = "");
+    template <class T>
+    T& Find() const
+    {
+        for (auto* root : Scene->Roots())
+        {
+            if (auto* found = root->GetComponentInChildren<T>(true))
+            {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+    }
+    CObject& Object(const std::string& path) const;
+    template <class T>
+    T& Resolve() const
+    {
+        return Find<CSceneContext>().Container().template Resolve<T>();
+    }
+    /// Books a gain as the player model does, which then announces the rewards with their particle sources.
+    void Gain(ServerData::EValueEntity id, int count, CRef<CObject> source = {});
+    int Owned(ServerData::EValueEntity id) { return Player.Count(id); }
+
+    MorvikTest::CPlayerWorld Player;
+    CSceneManager Scenes;
+    CFrameLoop Loop{Player.Scheduler, Scenes};
+    CTweenRunner Tweens{Loop};
+    CBuiltInResources Resources;
+    CEngineHost Host{Loop, Resources};
+    GameTestSupport::CTemplateBundles Bundles;
+    CTestCtsProvider Cts;
+    CUser* User = nullptr;
+    CScene* Scene = nullptr;
+    std::vector<std::string> Errors;
+
+    static CTopBarTest* Current;
+
+private:
+    const CJson& Include(std::string_view name);
+
+    std::map<std::string, CJson, std::less<>> _includes;
+    CTemplateLoader _loader;
+};
+
+} // namespace TopBarTests
