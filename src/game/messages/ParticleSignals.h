@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/events/EventBusSignal.h"
-#include "engine/sheetparticles/SheetParticleData.h"
 
 #include <memory>
 
 namespace Morvik
 {
 
-class CEntityParticleData;
+struct CEntityParticleData;
 
 /// Fly an amount's particles now, as the request says (also a spend: it then flies with the spending look).
 struct CRunGainCurrencyParticlesSignal final : OrvaneEngine::IEventBusSignal
@@ -21,12 +20,9 @@ struct CRunGainCurrencyParticlesSignal final : OrvaneEngine::IEventBusSignal
 /// A price was charged: the spent amount floats off its currency field. It flies no particles.
 struct CRunSpendCurrencyParticlesSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CRunSpendCurrencyParticlesSignal(std::shared_ptr<OrvaneEngine::ISheetParticleData> particleData)
-        : ParticleData(std::move(particleData))
-    {
-    }
+    explicit CRunSpendCurrencyParticlesSignal(std::shared_ptr<CEntityParticleData> particleData) : ParticleData(std::move(particleData)) {}
 
-    std::shared_ptr<OrvaneEngine::ISheetParticleData> ParticleData;
+    std::shared_ptr<CEntityParticleData> ParticleData;
 };
 
 /// One flying particle started.

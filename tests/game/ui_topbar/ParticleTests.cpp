@@ -10,7 +10,7 @@
 #include "game/ui/particles/UiParticleCountProvider.h"
 #include "game/ui/particles/UiParticleModule.h"
 #include "game/ui/particles/UiParticlesManager.h"
-#include "game/ui/widgets/EntityParticleData.h"
+#include "game/ui/widgets/rewards/EntityParticleData.h"
 #include "platform/scene/Object.h"
 
 namespace TopBarTests

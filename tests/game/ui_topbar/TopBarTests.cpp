@@ -12,10 +12,11 @@
 #include "game/player/holdings/EnergyManager.h"
 #include "game/sync/ServerTime.h"
 #include "game/ui/topbar/EnergyTopBarCountdown.h"
+#include "game/ui/topbar/MorvikViewModel.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/topbar/SkipItsTopBarField.h"
 #include "game/ui/topbar/SpendCurrencyAnimator.h"
-#include "game/ui/widgets/EntityParticleData.h"
+#include "game/ui/widgets/rewards/EntityParticleData.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -231,6 +232,28 @@ TEST_F(CTopBarScreenTest, EachChargedPriceFloatsOffItsFieldAsALabel)
     EXPECT_EQ(shown, 2);
     Seconds(1.2f);
     EXPECT_EQ(animator.PlayingCount(), 0u);
+}
+
+} // namespace TopBarTests
+
+namespace TopBarTests
+{
+
+TEST_F(CTopBarScreenTest, TheViewModelBindsThePlayersCurrenciesWhenTheMainMenuComesUp)
+{
+    CMorvikViewModel model(*User, Player.Bus);
+    EXPECT_EQ(model.SoftCurrency().Value(), nullptr);
+    Activate(std::make_shared<CTestGameplayMode>());
+    EXPECT_EQ(model.SoftCurrency().Value(), nullptr);
+    Activate(std::make_shared<CMainMenuGameMode>());
+    ASSERT_NE(model.HardCurrency().Value(), nullptr);
+    EXPECT_EQ(model.Energy().Value()->Id(), EValueEntity::Energy);
+    int heard = 0;
+    model.HardCurrency().AddListener([&](const COwnedEntityValue&) { ++heard; });
+    Spend(EValueEntity::HardCurrency, 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<CConsumableOwnedValueEntity>(model.HardCurrency().Value())->Count(),
+              Owned(EValueEntity::HardCurrency));
 }
 
 } // namespace TopBarTests

@@ -21,13 +21,4 @@ enum class EParticleEntityId : int
 };
 ENUM_NAMES(EParticleEntityId, None, HardCurrency, SoftCurrency, Energy, Star, SkipIts, EventPoint, CareerXp, BuildCurrency)
 
-/// Whether particles show an amount leaving (a price paid) or arriving (a reward); the two gaining kinds behave alike.
-enum class EParticleDataUseType : int
-{
-    Spending = 0,
-    Gaining = 1,
-    GainingMultiplier = 2,
-};
-ENUM_NAMES(EParticleDataUseType, Spending, Gaining, GainingMultiplier)
-
 } // namespace Morvik

@@ -9,7 +9,7 @@
 #include "game/ui/particles/SimpleParticleSource.h"
 #include "game/ui/particles/SimpleParticleTarget.h"
 #include "game/ui/particles/UiParticlesSourceProvider.h"
-#include "game/ui/widgets/EntityParticleData.h"
+#include "game/ui/widgets/rewards/EntityParticleData.h"
 #include "platform/content/Template.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/Object.h"

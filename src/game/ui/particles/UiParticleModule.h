@@ -25,7 +25,7 @@ class IEventBus;
 namespace Morvik
 {
 
-class CEntityParticleData;
+struct CEntityParticleData;
 class IUiParticleCountProvider;
 struct CGameModeDeactivatedSignal;
 

@@ -8,7 +8,7 @@
 #include "game/messages/ParticleSignals.h"
 #include "game/ui/particles/ICurrencyParticlesTarget.h"
 #include "game/ui/particles/UiParticleModule.h"
-#include "game/ui/widgets/EntityParticleData.h"
+#include "game/ui/widgets/rewards/EntityParticleData.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -80,14 +80,14 @@ void CUiParticlesManager::OnEntityChange(const CParticleRequests& requests)
     RunBatch(requests.first);
 }
 
-void CUiParticlesManager::RunBatch(const std::vector<std::shared_ptr<OrvaneEngine::ISheetParticleData>>& requests)
+void CUiParticlesManager::RunBatch(const std::vector<std::shared_ptr<CEntityParticleData>>& requests)
 {
     // Whatever one request throws is logged; the screen that booked the rewards goes on.
     try
     {
         for (std::size_t i = 0; i < requests.size(); ++i)
         {
-            const auto* data = dynamic_cast<const CEntityParticleData*>(requests[i].get());
+            const CEntityParticleData* data = requests[i].get();
             if (!data || !data->Reward.Entity)
             {
                 continue;

@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/ui/particles/GenericEventsHolder.h"
-#include "game/ui/widgets/EntityParticleData.h"
+#include "game/ui/widgets/rewards/EntityParticleData.h"
 
 namespace Morvik
 {

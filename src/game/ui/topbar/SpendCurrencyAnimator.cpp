@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "game/messages/ParticleSignals.h"
-#include "game/ui/widgets/EntityParticleData.h"
+#include "game/ui/widgets/rewards/EntityParticleData.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 
@@ -30,7 +30,7 @@ void CSpendCurrencyAnimator::Initialize()
 
 void CSpendCurrencyAnimator::OnRunSpend(const CRunSpendCurrencyParticlesSignal& signal)
 {
-    const auto* data = dynamic_cast<const CEntityParticleData*>(signal.ParticleData.get());
+    const CEntityParticleData* data = signal.ParticleData.get();
     const auto* entity = data ? dynamic_cast<const ServerData::CConsumableValueEntity*>(data->Reward.Entity.get()) : nullptr;
     if (!entity)
     {
