@@ -220,3 +220,19 @@ TEST_F(CParticlesTest, LandingBurstsComeAtMostOncePerInterval)
 }
 
 } // namespace TopBarTests
+
+namespace TopBarTests
+{
+
+TEST_F(CParticlesTest, AFieldThatGoesWhileItsParticlesFlyIsLeftAlone)
+{
+    LoadScene(TopBarAndParticles);
+    Frames(2);
+    Gain(EValueEntity::SoftCurrency, 8);
+    Frames(5);
+    Object("TopBar/Soft").Destroy();
+    Seconds(2);
+    EXPECT_EQ(Module("SoftCurrency").ActiveEmissions(), 0u);
+}
+
+} // namespace TopBarTests

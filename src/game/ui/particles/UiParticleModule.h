@@ -41,7 +41,15 @@ public:
     /// An end of the module's own.
     explicit CParticleEnd(std::shared_ptr<T> owned) : _end(owned.get()), _owned(std::move(owned)) {}
 
-    T* Get() const { return _token.expired() && !_owned && _watched ? nullptr : _end; }
+    T* Get() const
+    {
+        if (!_watched)
+        {
+            return _end;
+        }
+        auto token = _token.lock();
+        return token && token->Alive ? _end : nullptr;
+    }
     bool IsOwned() const { return static_cast<bool>(_owned); }
     bool operator==(const CParticleEnd& other) const { return _end == other._end; }
 
