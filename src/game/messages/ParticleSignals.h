@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/events/EventBusSignal.h"
+#include "engine/sheetparticles/SheetParticleData.h"
 
 #include <memory>
 
 namespace Morvik
 {
 
-struct CEntityParticleData;
+class CEntityParticleData;
 
 /// Fly an amount's particles now, as the request says (also a spend: it then flies with the spending look).
 struct CRunGainCurrencyParticlesSignal final : OrvaneEngine::IEventBusSignal
@@ -20,9 +21,12 @@ struct CRunGainCurrencyParticlesSignal final : OrvaneEngine::IEventBusSignal
 /// A price was charged: the spent amount floats off its currency field. It flies no particles.
 struct CRunSpendCurrencyParticlesSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CRunSpendCurrencyParticlesSignal(std::shared_ptr<CEntityParticleData> particleData) : ParticleData(std::move(particleData)) {}
+    explicit CRunSpendCurrencyParticlesSignal(std::shared_ptr<OrvaneEngine::ISheetParticleData> particleData)
+        : ParticleData(std::move(particleData))
+    {
+    }
 
-    std::shared_ptr<CEntityParticleData> ParticleData;
+    std::shared_ptr<OrvaneEngine::ISheetParticleData> ParticleData;
 };
 
 /// One flying particle started.

@@ -25,7 +25,7 @@ class IEventBus;
 namespace Morvik
 {
 
-struct CEntityParticleData;
+class CEntityParticleData;
 class IUiParticleCountProvider;
 struct CGameModeDeactivatedSignal;
 

@@ -80,14 +80,15 @@ void CUiParticlesManager::OnEntityChange(const CParticleRequests& requests)
     RunBatch(requests.first);
 }
 
-void CUiParticlesManager::RunBatch(const std::vector<std::shared_ptr<CEntityParticleData>>& requests)
+void CUiParticlesManager::RunBatch(const std::vector<std::shared_ptr<OrvaneEngine::ISheetParticleData>>& requests)
 {
     // Whatever one request throws is logged; the screen that booked the rewards goes on.
     try
     {
         for (std::size_t i = 0; i < requests.size(); ++i)
         {
-            const CEntityParticleData* data = requests[i].get();
+            // Only the kit's entity requests fly here.
+            const auto* data = dynamic_cast<const CEntityParticleData*>(requests[i].get());
             if (!data || !data->Reward.Entity)
             {
                 continue;

@@ -27,7 +27,7 @@ class CEntityConfigs;
 namespace Morvik
 {
 
-struct CEntityParticleData;
+class CEntityParticleData;
 class ICurrencyParticlesTarget;
 struct CRunGainCurrencyParticlesSignal;
 struct CRunSpendCurrencyParticlesSignal;
@@ -54,7 +54,7 @@ private:
     CUiParticleModule& ModuleFor(EParticleEntityId id) const;
     CUiParticleModule* FindModule(EParticleEntityId id) const;
     void OnEntityChange(const CParticleRequests& requests);
-    void RunBatch(const std::vector<std::shared_ptr<CEntityParticleData>>& requests);
+    void RunBatch(const std::vector<std::shared_ptr<OrvaneEngine::ISheetParticleData>>& requests);
     void RunRequest(const CEntityParticleData& data);
     void OnRunSpend(const CRunSpendCurrencyParticlesSignal& signal);
     void OnRunGain(const CRunGainCurrencyParticlesSignal& signal);

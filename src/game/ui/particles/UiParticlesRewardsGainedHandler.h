@@ -2,6 +2,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/sheetparticles/SheetParticleData.h"
 
 #include <memory>
 #include <utility>
@@ -15,14 +16,13 @@ class IEventBus;
 namespace Morvik
 {
 
-struct CEntityParticleData;
 class CGenericEventsHolder;
 struct CRewardGainedSignal;
 struct CRewardsGainedSignal;
 struct CRewardWithVisualSource;
 
 /// A batch of particle requests and whether they come from gained rewards.
-using CParticleRequests = std::pair<std::vector<std::shared_ptr<CEntityParticleData>>, bool>;
+using CParticleRequests = std::pair<std::vector<std::shared_ptr<OrvaneEngine::ISheetParticleData>>, bool>;
 
 /// Turns the rewards the player model has booked into particle requests, one per counted reward.
 class CUiParticlesRewardsGainedHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable

@@ -30,7 +30,7 @@ void CSpendCurrencyAnimator::Initialize()
 
 void CSpendCurrencyAnimator::OnRunSpend(const CRunSpendCurrencyParticlesSignal& signal)
 {
-    const CEntityParticleData* data = signal.ParticleData.get();
+    const auto* data = dynamic_cast<const CEntityParticleData*>(signal.ParticleData.get());
     const auto* entity = data ? dynamic_cast<const ServerData::CConsumableValueEntity*>(data->Reward.Entity.get()) : nullptr;
     if (!entity)
     {
