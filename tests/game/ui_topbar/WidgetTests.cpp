@@ -1,6 +1,7 @@
 #include "TopBarTestSupport.h"
 
 #include "game/messages/GameplayRequests.h"
+#include "game/messages/LoadingSignals.h"
 #include "game/ui/common/ScreenResolutionChanger.h"
 #include "game/ui/common/SingleFrameImage.h"
 #include "game/ui/common/UiIcon.h"
@@ -82,6 +83,9 @@ TEST_F(CTopBarTest, TheStillFrameShowsOnlyWhileAFrameIsHandedOver)
     Player.Bus.ProcessTask(CSetRenderTextureTask(nullptr));
     EXPECT_FALSE(frame.IsShowing());
     EXPECT_FALSE(Object("Frame").RequireComponent<CUiImage>().IsEnabled());
+    // Leaving a mode drops its frame.
+    Player.Bus.Send(CGameModeDeactivatedSignal(nullptr, EGameMode::MainMenu));
+    EXPECT_FALSE(frame.IsShowing());
 }
 
 TEST_F(CTopBarTest, AProgressBarClampsItsValueAndKeepsASliverWhenEmpty)

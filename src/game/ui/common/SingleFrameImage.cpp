@@ -2,6 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplayRequests.h"
+#include "game/messages/LoadingSignals.h"
 #include "platform/content/Template.h"
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/render/resources/Texture.h"
@@ -19,6 +20,13 @@ void CSingleFrameImage::Initialize()
 {
     SetRenderTexture(nullptr);
     _eventBus->AddTaskHandler(this, &CSingleFrameImage::OnSetRenderTexture);
+    _eventBus->Subscribe(this, &CSingleFrameImage::OnGameModeDeactivated);
+}
+
+void CSingleFrameImage::OnGameModeDeactivated(const CGameModeDeactivatedSignal&)
+{
+    // A frame of the mode being left would otherwise stand over the next one (and keep its picture alive).
+    SetRenderTexture(nullptr);
 }
 
 CUiImage& CSingleFrameImage::RawImage()

@@ -20,6 +20,7 @@ class CUiImage;
 namespace Morvik
 {
 
+struct CGameModeDeactivatedSignal;
 struct CSetRenderTextureTask;
 
 /// The still frame the gameplay camera leaves behind while the game is frozen (pause and result screens), shown
@@ -36,6 +37,7 @@ public:
 
 private:
     void OnSetRenderTexture(const CSetRenderTextureTask& task);
+    void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
 
     Platform::CRef<Platform::CUiImage> _rawImage;
     std::shared_ptr<Platform::CRenderTarget> _texture;
