@@ -3,7 +3,7 @@
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/particles/UiParticlesManager.h"
-#include "game/ui/widgets/BinderOwnedEntityComponent.h"
+#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 #include "platform/content/Template.h"
 
 namespace Morvik

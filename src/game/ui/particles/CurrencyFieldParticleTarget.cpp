@@ -4,7 +4,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/particles/HitCurrencyParticlesManager.h"
 #include "game/ui/particles/UiParticlesManager.h"
-#include "game/ui/widgets/BinderOwnedEntityComponent.h"
+#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"

@@ -5,7 +5,7 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/particles/HitCurrencyParticlesManager.h"
 #include "game/ui/particles/ICurrencyParticlesTarget.h"
-#include "game/ui/widgets/BinderOwnedEntityComponent.h"
+#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"

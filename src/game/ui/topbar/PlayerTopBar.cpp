@@ -10,7 +10,7 @@
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/topbar/PlayerTopBarUserInfo.h"
-#include "game/ui/widgets/BinderOwnedEntityComponent.h"
+#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"

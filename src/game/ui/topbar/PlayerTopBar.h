@@ -3,7 +3,7 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/topbar/BindableOwnedEntity.h"
 #include "game/ui/topbar/PlayerTopBarUserInfo.h"
-#include "game/ui/widgets/BinderOwnedEntityComponent.h"
+#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
