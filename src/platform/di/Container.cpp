@@ -5,11 +5,25 @@
 namespace Platform
 {
 
-CContainer::CContainer(CContainer* parent, std::string sceneName) : _parent(parent), _sceneName(std::move(sceneName)) {}
+CContainer::CContainer(CContainer* parent, std::string sceneName) : _parent(parent), _sceneName(std::move(sceneName))
+{
+    if (_parent)
+    {
+        _parent->_children.push_back(this);
+    }
+}
 
 CContainer::~CContainer()
 {
     Dispose();
+    for (CContainer* child : _children)
+    {
+        child->_parent = nullptr;
+    }
+    if (_parent)
+    {
+        std::erase(_parent->_children, this);
+    }
 }
 
 void CContainer::Dispose()

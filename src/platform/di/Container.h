@@ -336,6 +336,9 @@ private:
     CContainer& Root();
 
     CContainer* _parent;
+    /// Told when this container goes, so that none keeps a dangling parent (a scene may outlive the scene it hangs
+    /// under while a mode unloads).
+    std::vector<CContainer*> _children;
     std::string _sceneName;
     std::vector<std::shared_ptr<Detail::SProvider>> _providers;
     std::vector<std::unique_ptr<SOwnedBase>> _owned;

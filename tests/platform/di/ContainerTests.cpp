@@ -255,3 +255,19 @@ TEST(CContainerTest, AServiceThatTakesTheContainerGetsTheOneThatBindsIt)
     EXPECT_EQ(&child.Resolve<CMaker>().Container, &parent);
     EXPECT_EQ(child.TryResolve<CContainer>(), &child);
 }
+
+// A child container may outlive its parent (a scene that hangs under another while both unload): it then stands
+// alone, and asking it for what only the parent had is a plain missing binding.
+TEST(ContainerLifetime, AChildOutlivingItsParentNoLongerReachesIt)
+{
+    struct SOnlyInParent
+    {
+    };
+    auto parent = std::make_unique<Platform::CContainer>();
+    parent->Bind<SOnlyInParent>().AsSingle();
+    Platform::CContainer child(parent.get());
+    EXPECT_NE(child.TryResolve<SOnlyInParent>(), nullptr);
+    parent.reset();
+    EXPECT_EQ(child.Parent(), nullptr);
+    EXPECT_EQ(child.TryResolve<SOnlyInParent>(), nullptr);
+}
