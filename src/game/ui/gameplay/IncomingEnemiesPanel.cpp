@@ -88,9 +88,16 @@ CTask<> CIncomingEnemiesPanel::PlayAnimation()
     CScopeGuard done(
         [this]
         {
-            _canvasGroup->SetAlpha(0);
             _isAnimating = false;
-            _textTweener->Disable();
+            // When the mission closes mid-strip its parts may go first; nothing is left to hide then.
+            if (_canvasGroup)
+            {
+                _canvasGroup->SetAlpha(0);
+            }
+            if (_textTweener)
+            {
+                _textTweener->Disable();
+            }
         });
     // The strip opens on while its fade, the shorter of the two, is awaited.
     auto* rect = &CRectTransform::Of(Object());
