@@ -186,7 +186,9 @@ protected:
 private:
     CContainer _player;
     CUnclaimedMissionRewards _unclaimed{Bus};
-    CUser _user;
+    /// A whole player, as the game has: the screens read its holdings and its chest room.
+    MorvikTest::CPlayerWorld _playerWorld{MorvikTest::CPlayerWorld::StartUnixMs, {}, &App.Scheduler()};
+    CUser& _user = _playerWorld.Start();
     CMissionRewardHandlerDispatcher _rewards{_player};
     /// Play styles are unlocked for the pictures.
     class CUnlocks final : public IUnlockConditionManager

@@ -76,6 +76,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -171,8 +172,11 @@ public:
     /// 2027-03-01 00:00 UTC, a Monday.
     static constexpr std::int64_t StartUnixMs = 1'803'859'200'000;
 
-    explicit CPlayerWorld(std::int64_t startUnixMs = StartUnixMs, std::filesystem::path saveFolder = {})
-        : SaveFolder{saveFolder.empty() ? DefaultSaveFolder() : std::move(saveFolder)}
+    /// A test that runs its own application passes the application's scheduler, since only one may exist.
+    explicit CPlayerWorld(std::int64_t startUnixMs = StartUnixMs, std::filesystem::path saveFolder = {},
+                          Platform::CScheduler* scheduler = nullptr)
+        : Scheduler{scheduler ? *scheduler : _ownScheduler.emplace()},
+          SaveFolder{saveFolder.empty() ? DefaultSaveFolder() : std::move(saveFolder)}
     {
         Platform::CDeviceClock::UseSteppedTime(startUnixMs);
         Platform::CRandomSeeds::SetMaster(7);
@@ -274,7 +278,11 @@ public:
         return folder;
     }
 
-    Platform::CScheduler Scheduler;
+private:
+    std::optional<Platform::CScheduler> _ownScheduler;
+
+public:
+    Platform::CScheduler& Scheduler;
     OrvaneEngine::CRootEventBus Bus;
     CFakeRemoteConfig Remote;
     CFakeTranslation Translation;
