@@ -13,9 +13,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 find_program(MORVIK_CCACHE ccache)
 if(MORVIK_CCACHE)
-    # The base dir makes paths relative, so worktrees and fresh clones share hits.
+    # The base dir makes paths relative, so worktrees and fresh clones share hits. Include files are checked for being
+    # newer than the compile: a file saved while it compiles must not file the object built from its old text under
+    # its new one, which every worktree would then take from the shared cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${MORVIK_CCACHE})
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${MORVIK_CCACHE})
 endif()
 
 find_program(MORVIK_MOLD mold)
