@@ -25,9 +25,9 @@ CPlayerTopBar::CPlayerTopBar() = default;
 
 CPlayerTopBar::~CPlayerTopBar()
 {
-    if (_eventSystem && _inputLock)
+    if (auto* eventSystem = _eventSystem.Get(); eventSystem && _inputLock)
     {
-        _eventSystem->RemoveInputLocker(*_inputLock);
+        eventSystem->RemoveInputLocker(*_inputLock);
     }
 }
 
@@ -35,7 +35,7 @@ void CPlayerTopBar::Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine
                            OrvaneEngine::IEventBus& eventBus, CUser& user)
 {
     _ctsProvider = &ctsProvider;
-    _eventSystem = &eventSystem;
+    _eventSystem = Platform::CRef<OrvaneEngine::CEventSystem>(eventSystem);
     _eventBus = &eventBus;
     _user = &user;
 }

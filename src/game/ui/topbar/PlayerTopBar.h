@@ -84,7 +84,8 @@ private:
     CBindableOwnedEntity _starBinder;
     Platform::CTween _showAnimation;
     OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
-    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    // The scene's event system may go before the bar when the scenes are taken down.
+    Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CUser* _user = nullptr;
     bool _isVisible = true;
