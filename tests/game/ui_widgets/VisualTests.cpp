@@ -66,6 +66,8 @@ class CVisualTest : public CWidgetTest
 {
 protected:
     CVisualTest() { Container.Bind<ITranslation>().FromInstance(Languages); }
+    // The scene's texts listen to the languages, which go before the base's scenes would.
+    ~CVisualTest() override { Scenes.Unload(Scene); }
 
     CUiBuyButtonVisual& MakeVisual()
     {
