@@ -26,6 +26,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace MorvikDrive
@@ -213,6 +214,11 @@ void CDriver::RunFrames(int count)
         _app->Step(FrameSeconds);
         _probe->Listen();
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (Platform::CNetworkLink::RequestsUnderWay() > 0)
+        {
+            // A request is out: let the frame take its real time, or the game's limits on the answer run out early.
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
+        }
         (_app->Loop().IsDrawing() ? _frameMs : _cpuMs).push_back(ms);
         if (_app->Loop().IsDrawing())
         {

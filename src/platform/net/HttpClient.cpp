@@ -410,6 +410,7 @@ CTask<SHttpResponse> CHttpClient::Send(SHttpRequest request, CCancellationToken 
         offline.Error = "the network is down";
         co_return offline;
     }
+    CNetworkLink::CRequestUnderWay underWay;
     auto job = _impl->Start(std::move(request));
     SImpl* impl = _impl.get();
     CScopeGuard abort(
