@@ -1,4 +1,4 @@
-#include "MainMenuTestSupport.h"
+#include "support/game/GameUiTest.h"
 
 #include "data/missions/MissionVariantConfig.h"
 
@@ -34,6 +34,8 @@
 #include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
+#include "game/ui/widgets/WidgetsInstaller.h"
+#include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
@@ -43,20 +45,21 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "services/purchasing/Purchasing.h"
 
 #include <cstdio>
 #include <filesystem>
 
-namespace MainMenuTests
+namespace GameUiTests
 {
 
-REGISTER_COMPONENT(CMainMenuTestProjectInstaller);
-REGISTER_COMPONENT(CMainMenuTestSceneInstaller);
+REGISTER_COMPONENT(CGameUiTestProjectInstaller);
+REGISTER_COMPONENT(CGameUiTestSceneInstaller);
 
 namespace
 {
 
-CMainMenuTest* g_test = nullptr;
+CGameUiTest* g_test = nullptr;
 
 std::string ContentFolder()
 {
@@ -117,7 +120,7 @@ void AddSprites(CSpriteAtlas& atlas)
 
 } // namespace
 
-void CMainMenuTestProjectInstaller::InstallBindings()
+void CGameUiTestProjectInstaller::InstallBindings()
 {
     auto& test = *g_test;
     Container().Bind<IEventBus>().FromInstance(test.Player.Bus);
@@ -133,7 +136,10 @@ void CMainMenuTestProjectInstaller::InstallBindings()
     Container().Bind<IGameLoader>().FromInstance(test.Loader);
     Container().Bind<ServerData::CScopeZoomConfig>().FromInstance(test.ScopeZoom);
     Container().Bind<CGameModeFactory>().FromInstance(*test.ModeFactory);
-    // What the main menu's map asks for beyond the HUD's needs.
+    Container().Bind<CConnectionStatusProvider>().FromInstance(test.Player.Get<CConnectionStatusProvider>());
+    Container().Bind<CConnectionStatus>().FromInstance(*test.Connection);
+    Container().Bind<CServerConfig>().FromInstance(test.Player.ServerConfig);
+    // What the main menu's map asks for.
     Container().Bind<ServerData::CPlayModesConfig>().FromInstance(test.Player.Tables.PlayModes);
     Container().Bind<ServerData::CWeaponsConfig>().FromInstance(test.Player.Tables.Weapons);
     Container().Bind<ServerData::CWeaponsConfigBase>().FromInstance(test.Player.Tables.Weapons);
@@ -143,12 +149,18 @@ void CMainMenuTestProjectInstaller::InstallBindings()
     Container().Bind<CUserGlobalVariables>().FromInstance(test.Player.Get<CUserGlobalVariables>());
     Container().Bind<CUserPlayModes>().FromInstance(test.Player.Get<CUserPlayModes>());
     Container().Bind<CUserShopPerks>().FromInstance(test.Player.Get<CUserShopPerks>());
-    Container().Bind<CConnectionStatusProvider>().FromInstance(test.Player.Get<CConnectionStatusProvider>());
-    Container().Bind<CConnectionStatus>().FromInstance(*test.Connection);
-    Container().Bind<CServerConfig>().FromInstance(test.Player.ServerConfig);
+    Container().Bind<ServerData::CTcpEndPoint>().FromInstance(test.TcpEndPoint);
+    Container().Bind<ServerData::CClientEndPoints>().FromInstance(test.EndPoints);
+    Container().Bind<IAssignedServerInstanceProvider>().FromInstance(test.ServerInstance);
+    // The pause menu's replay is the common buy button: it pays through the player and shows the price's icon.
+    Container().Bind<CResourceConfigs>().FromInstance(test.Player.Resources);
+    Container().Bind<ServerData::CBaseInAppPrices>().FromInstance(test.Player.Tables.InAppPrices);
+    Container().Bind<IServerTime>().FromInstance(test.Player.Get<IServerTime>());
+    Container().Bind<CUserProvider>().FromInstance(test.Player.Get<CUserProvider>());
+    Container().Bind<Tessaro::IPurchasing, Tessaro::CLocalPurchasing>().To<Tessaro::CLocalPurchasing>().AsSingle();
 }
 
-void CMainMenuTestSceneInstaller::InstallBindings()
+void CGameUiTestSceneInstaller::InstallBindings()
 {
     CScene& scene = Object().Scene();
     for (auto* root : scene.Roots())
@@ -167,13 +179,14 @@ void CMainMenuTestSceneInstaller::InstallBindings()
         });
     InstallMenus(Container(), scene);
     InstallHud(Container(), scene);
+    InstallWidgets(Container(), scene);
     InstallPauseMenu(Container());
     InstallMarkers(Container());
     InstallTutorials(Container());
     InstallMainMenu(Container(), scene);
 }
 
-CMainMenuTest::CMainMenuTest()
+CGameUiTest::CGameUiTest()
     : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
 {
     g_test = this;
@@ -184,6 +197,7 @@ CMainMenuTest::CMainMenuTest()
     // As the shipped remote configuration has them.
     Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "1";
     Player.Remote.Overrides[ERemoteConfigKey::UnzoomButtonEnabled] = "true";
+    FillValueEntityResourceConfigs(Player.Resources);
     User = &Player.Start();
     Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
     ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), Player.Tables.PlayModes, MissionVariants,
@@ -208,12 +222,12 @@ CMainMenuTest::CMainMenuTest()
         });
     auto& project = Scenes.Persistent().CreateObject("ProjectContext");
     project.AddComponent<CProjectContext>();
-    project.AddComponent<CMainMenuTestProjectInstaller>();
+    project.AddComponent<CGameUiTestProjectInstaller>();
     OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
     Frame();
 }
 
-CMainMenuTest::~CMainMenuTest()
+CGameUiTest::~CGameUiTest()
 {
     for (auto* scene : Scenes.Scenes())
     {
@@ -229,7 +243,7 @@ CMainMenuTest::~CMainMenuTest()
     g_test = nullptr;
 }
 
-const CJson& CMainMenuTest::Include(std::string_view name)
+const CJson& CGameUiTest::Include(std::string_view name)
 {
     auto found = _includes.find(name);
     if (found == _includes.end())
@@ -239,19 +253,19 @@ const CJson& CMainMenuTest::Include(std::string_view name)
     return found->second;
 }
 
-std::string CMainMenuTest::ContentPath(const std::string& path)
+std::string CGameUiTest::ContentPath(const std::string& path)
 {
     return ContentFolder() + "/" + path;
 }
 
-CObject& CMainMenuTest::AddTemplate(const std::string& path, const std::string& yaml)
+CObject& CGameUiTest::AddTemplate(const std::string& path, const std::string& yaml)
 {
     CObject& original = _loader.Instantiate(ParseYaml(yaml, path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
     Bundles.Add(path, original);
     return original;
 }
 
-CObject& CMainMenuTest::AddLayout(const std::string& path)
+CObject& CGameUiTest::AddLayout(const std::string& path)
 {
     CObject& original = _loader.Instantiate(Include(path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
     Bundles.Add(path, original);
@@ -260,7 +274,7 @@ CObject& CMainMenuTest::AddLayout(const std::string& path)
     return original;
 }
 
-void CMainMenuTest::AddGameplayHudLayouts()
+void CGameUiTest::AddGameplayHudLayouts()
 {
     AddLayout("gameplay/gameplay_hud");
     AddLayout("gameplay/damage_indicator");
@@ -270,19 +284,19 @@ void CMainMenuTest::AddGameplayHudLayouts()
     }
 }
 
-void CMainMenuTest::AddMenuTemplate(EMenuId id, const std::string& path, const std::string& yaml)
+void CGameUiTest::AddMenuTemplate(EMenuId id, const std::string& path, const std::string& yaml)
 {
     AddTemplate(path, yaml);
     _menus.emplace_back(id, path);
 }
 
-void CMainMenuTest::AddMenuLayout(EMenuId id, const std::string& path)
+void CGameUiTest::AddMenuLayout(EMenuId id, const std::string& path)
 {
     AddLayout(path);
     _menus.emplace_back(id, path);
 }
 
-CScene& CMainMenuTest::LoadScene(const std::string& hudConfigs, const std::string& extraChildren)
+CScene& CGameUiTest::LoadScene(const std::string& hudConfigs, const std::string& extraChildren)
 {
     std::string references = "[";
     for (const auto& [id, path] : _menus)
@@ -317,7 +331,7 @@ children:
     CScene& scene = Scenes.Create("Base");
     auto& context = scene.CreateObject("SceneContext");
     context.AddComponent<CSceneContext>();
-    context.AddComponent<CMainMenuTestSceneInstaller>();
+    context.AddComponent<CGameUiTestSceneInstaller>();
     _loader.Instantiate(ParseYaml(yaml, "Base"), scene, nullptr, "Base");
     Scenes.SetActiveScene(scene);
     Scenes.MarkLoaded(scene);
@@ -326,17 +340,29 @@ children:
     return scene;
 }
 
-std::shared_ptr<CGamePlayMode> CMainMenuTest::EnterMission(bool duel)
+std::shared_ptr<CGamePlayMode> CGameUiTest::EnterMission(bool duel)
+{
+    return EnterMission(duel ? ServerData::EMissionType::Duel : ServerData::EMissionType::Normal);
+}
+
+std::shared_ptr<CGamePlayMode> CGameUiTest::EnterMission(ServerData::EMissionType type)
 {
     const auto* chapter = Campaign().Chapters().front();
     const auto& set = chapter->GetChapterMissionsConfig(0);
     const ServerData::CMissionConfig* first = chapter->GetCampaignMissions(0).front();
     std::shared_ptr<const ServerData::CMissionConfig> mission;
+    const bool duel = type == ServerData::EMissionType::Duel;
     if (duel)
     {
         const auto& id = first->GetMissionId(0);
         mission = std::make_shared<ServerData::CDuelMissionConfig>(*chapter, set, 0, 0, id.Id(), id.VariantId(), ServerData::EMissionIcon{},
                                                                    ServerData::EMissionPoster{});
+    }
+    else if (type != ServerData::EMissionType::Normal)
+    {
+        const auto& id = first->GetMissionId(0);
+        mission = std::make_shared<ServerData::CMissionConfig>(*chapter, set, 0, 0, id.Id(), type, id.VariantId(),
+                                                               ServerData::EMissionIcon{}, ServerData::EMissionPoster{});
     }
     else
     {
@@ -355,7 +381,7 @@ std::shared_ptr<CGamePlayMode> CMainMenuTest::EnterMission(bool duel)
     return mode;
 }
 
-void CMainMenuTest::LoadMode(std::shared_ptr<IGameModeData> mode)
+void CGameUiTest::LoadMode(std::shared_ptr<IGameModeData> mode)
 {
     Modes.Current = mode;
     Player.Bus.Send(CGameModeLoadedSignal(mode));
@@ -363,19 +389,19 @@ void CMainMenuTest::LoadMode(std::shared_ptr<IGameModeData> mode)
     Frame();
 }
 
-void CMainMenuTest::DeactivateMode()
+void CGameUiTest::DeactivateMode()
 {
     auto mode = Modes.Current;
     Player.Bus.Send(CGameModeDeactivatedSignal(mode, EGameMode::MainMenu));
     Frame();
 }
 
-void CMainMenuTest::CompleteTutorialMission()
+void CGameUiTest::CompleteTutorialMission()
 {
     User->Progress().Tutorial().SetCompleted(ServerData::ETutorialType::TutorialMission);
 }
 
-std::string CMainMenuTest::Shot(const std::string& name)
+std::string CGameUiTest::Shot(const std::string& name)
 {
     const char* folder = std::getenv("MORVIK_SHOTS");
     std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
@@ -387,20 +413,20 @@ std::string CMainMenuTest::Shot(const std::string& name)
     return file;
 }
 
-vec2 CMainMenuTest::WindowCentre(CObject& object)
+vec2 CGameUiTest::WindowCentre(CObject& object)
 {
     auto& rect = object.RequireComponent<CRectTransform>();
     return rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
 }
 
-void CMainMenuTest::Tap(vec2 at)
+void CGameUiTest::Tap(vec2 at)
 {
     Input.Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
     Input.Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
     Frame();
 }
 
-void CMainMenuTest::ExpectTextsFit(CObject& root)
+void CGameUiTest::ExpectTextsFit(CObject& root)
 {
     for (auto* text : root.GetComponentsInChildren<CUiText>(false))
     {
@@ -413,4 +439,4 @@ void CMainMenuTest::ExpectTextsFit(CObject& root)
     }
 }
 
-} // namespace MainMenuTests
+} // namespace GameUiTests

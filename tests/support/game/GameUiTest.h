@@ -1,0 +1,242 @@
+#pragma once
+
+// The base scene's HUD layer, menus and main menu in an offscreen window, with a player model, the game's texts and
+// sprites, and fakes of the game modes and the sound: the scene that the game's screens are tested in.
+
+#include "data/campaign/gameplay/ScopeZoomConfig.h"
+#include "data/missions/MissionVariants.h"
+#include "data/net/ClientEndPoints.h"
+#include "data/net/TcpEndPoint.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "engine/network/InternetReachabilityChecker.h"
+#include "game/messages/MenuSignals.h"
+#include "game/modes/GameLoader.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeFactory.h"
+#include "game/modes/GameModeManager.h"
+#include "game/sync/AssignedServerInstanceProvider.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Window.h"
+#include "platform/content/Template.h"
+#include "platform/input/InputSystem.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/UiSystem.h"
+#include "support/game/PlayerWorld.h"
+#include "support/game/TemplateBundles.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GameUiTests
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+using namespace Morvik;
+
+using GameTestSupport::CTemplateBundles;
+
+/// The game's token, cancelled by hand as a reset does.
+class CTestCtsProvider final : public ICtsProvider
+{
+public:
+    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
+    CCancellationToken Token() const override { return _source->Token(); }
+    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
+    void Cancel()
+    {
+        _source->Cancel();
+        _source = std::make_unique<CCancellationSource>();
+    }
+
+private:
+    std::unique_ptr<CCancellationSource> _source;
+};
+
+/// The current game mode, set by hand.
+class CTestGameModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
+};
+
+/// Counts the flat sounds played.
+class CCountingAudio final : public IAudioManager
+{
+public:
+    void SetVolume(std::string_view, std::string_view, float) override {}
+    void DisableAudioHandle(CAudioHandle&) override {}
+    void EnableAudioHandle(CAudioHandle&) override {}
+    SRunningSound PlaySound2D(IAudioClip&, bool loop) override
+    {
+        ++Played;
+        Looped = Looped || loop;
+        return {};
+    }
+    void Stop(SSoundGuid) override {}
+    void FadeIn2D(SSoundGuid, float, bool) override {}
+    void FadeOut(SSoundGuid, float, bool) override {}
+    void PauseSound(SSoundGuid, bool) override {}
+    void SetParameter(std::string_view, std::string_view, float) override {}
+    void MuteAudio(bool) override {}
+
+    int Played = 0;
+    bool Looped = false;
+};
+
+/// Records the game modes it is asked to load.
+class CRecordingGameLoader final : public IGameLoader
+{
+public:
+    CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) override
+    {
+        Loads.emplace_back(gameModeData ? gameModeData->Id() : EGameMode::None, showLoadingScreen);
+        return CompletedTask();
+    }
+
+    std::vector<std::pair<EGameMode, bool>> Loads;
+};
+
+class CGameUiTestProjectInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// The scene's event system and instantiator, then the menus, the HUD layer, the mission's HUD services and the
+/// main menu's.
+class CGameUiTestSceneInstaller final : public CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+};
+
+/// The base scene with its HUD layer, in a window without a display.
+class CGameUiTest : public testing::Test
+{
+    friend class CGameUiTestProjectInstaller;
+
+protected:
+    CGameUiTest();
+    ~CGameUiTest() override;
+    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
+
+    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Frame();
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    /// A template served under the path, from YAML or from a layout file under content/layouts.
+    CObject& AddTemplate(const std::string& path, const std::string& yaml);
+    CObject& AddLayout(const std::string& path);
+    /// The mission HUD's layout and the layouts it makes copies of: damage arrows and the actors' markers.
+    void AddGameplayHudLayouts();
+    /// A menu template, from a layout file, that the scene's menu manager makes under its id.
+    void AddMenuLayout(EMenuId id, const std::string& path);
+    void AddMenuTemplate(EMenuId id, const std::string& path, const std::string& yaml);
+    /// The base scene: event system, menu manager, the HUD layer whose factory knows the configs (a YAML list),
+    /// and extra roots.
+    CScene& LoadScene(const std::string& hudConfigs, const std::string& extraChildren = "");
+    const CJson& Include(std::string_view name);
+    /// A file below the content folder.
+    static std::string ContentPath(const std::string& path);
+
+    template <class T>
+    T& Find() const
+    {
+        for (auto* root : Scene->Roots())
+        {
+            if (auto* found = root->GetComponentInChildren<T>(true))
+            {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+    }
+    template <class T>
+    T& Resolve() const
+    {
+        return Find<CSceneContext>().Container().template Resolve<T>();
+    }
+
+    /// A gameplay mode of the first campaign mission, or of a duel or a mission of the given type.
+    std::shared_ptr<CGamePlayMode> EnterMission(bool duel = false);
+    std::shared_ptr<CGamePlayMode> EnterMission(ServerData::EMissionType type);
+    void LoadMode(std::shared_ptr<IGameModeData> mode);
+    void DeactivateMode();
+    /// Marks the first tutorial mission as played.
+    void CompleteTutorialMission();
+
+    /// Draws the frame to a PNG under the shots folder and gives its path.
+    std::string Shot(const std::string& name);
+    vec2 WindowCentre(CObject& object);
+    void Tap(vec2 at);
+    /// Every visible text fits its box and came from the language file.
+    void ExpectTextsFit(CObject& root);
+
+    MorvikTest::CPlayerWorld Player;
+    CWindow Window{{.Title = "game ui", .Headless = true, .Width = 540, .Height = 960, .VSync = false}};
+    Platform::CSceneManager Scenes;
+    CFrameLoop Loop{Player.Scheduler, Scenes};
+    CTweenRunner Tweens{Loop};
+    CGraphicsQuality Quality{Platform::EGraphicsQuality::Low};
+    CRenderer Renderer{Window, Loop, Quality};
+    CInputSystem Input{Loop, &Window};
+    CUiSystem Ui{Loop, Input, Window, Renderer};
+    CBuiltInResources Resources;
+    CEngineHost Host{Loop, Resources};
+    CTemplateBundles Bundles;
+    CTestCtsProvider Cts;
+    /// The connection check asks a port nobody listens on: these screens are offline unless a test says otherwise.
+    CHttpClient Http;
+    SInternetProbeSettings Probe{"http://127.0.0.1:1/status", "http://127.0.0.1:1/status"};
+    CInternetReachabilityChecker Reachability{Http, Probe};
+    std::unique_ptr<CConnectionStatus> Connection;
+    ServerData::CTcpEndPoint TcpEndPoint;
+    ServerData::CClientEndPoints EndPoints;
+    CAssignedServerInstanceProvider ServerInstance{nullptr};
+    CTestGameModes Modes;
+    CCountingAudio Audio;
+    /// Whether touches on the game view are blocked, as the touch input was last told.
+    bool DragBlocked = false;
+    int FreezeSignals = 0;
+    bool Frozen = false;
+    CRecordingGameLoader Loader;
+    ServerData::CMissionVariants MissionVariants;
+    ServerData::CScopeZoomConfig ScopeZoom;
+    std::unique_ptr<CGameModeFactory> ModeFactory;
+    CUser* User = nullptr;
+    CScene* Scene = nullptr;
+    std::vector<std::string> Errors;
+
+private:
+    std::vector<std::pair<EMenuId, std::string>> _menus;
+    std::vector<std::shared_ptr<const ServerData::CMissionConfig>> _missions;
+    std::map<std::string, CJson, std::less<>> _includes;
+    CTemplateLoader _loader;
+};
+
+} // namespace GameUiTests
