@@ -9,6 +9,7 @@
 #include "game/actors/EAgentState.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/AccountSignals.h"
+#include "game/messages/ArmorySignals.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/ProgressionSignals.h"

@@ -3,6 +3,7 @@
 #include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "game/messages/ArmorySignals.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"

@@ -286,11 +286,6 @@ struct CCareerBoostsChangedSignal final : OrvaneEngine::IEventBusSignal
 };
 
 /// A weapon was added or its tier changed, or one of its parts was upgraded.
-/// A weapon part was upgraded in the armory.
-struct CArmoryWeaponUpgradedSignal final : OrvaneEngine::IEventBusSignal
-{
-};
-
 struct CWeaponAddedOrChangedSignal final : OrvaneEngine::IEventBusSignal
 {
     CWeaponAddedOrChangedSignal(ServerData::EWeaponId weaponId, int weaponTier) : WeaponId(weaponId), WeaponTier(weaponTier) {}

@@ -45,19 +45,6 @@ struct CMainMenuTabAnimationCompleteSignal final : OrvaneEngine::IEventBusSignal
 {
 };
 
-/// The armory's 3D content was shown or hidden.
-struct CArmoryContentVisibleChangedSignal final : OrvaneEngine::IEventBusSignal
-{
-    explicit CArmoryContentVisibleChangedSignal(bool isVisible) : IsVisible(isVisible) {}
-
-    bool IsVisible;
-};
-
-/// The armory's weapon list was left for its weapons part.
-struct CArmoryBackWeaponsPartSignal final : OrvaneEngine::IEventBusSignal
-{
-};
-
 /// Show a short tooltip: a text key, translated when Localize is set.
 struct CSignalTooltip final : OrvaneEngine::IEventBusSignal
 {

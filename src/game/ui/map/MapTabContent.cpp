@@ -5,6 +5,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
+#include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
