@@ -1,80 +1,22 @@
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant3.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EValueEntity.h"
 #include "engine/translation/ITranslation.h"
-#include "game/messages/ProgressionSignals.h"
-#include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {
 
-using namespace Platform;
-using namespace OrvaneEngine;
-
-void CMissionSuccessResultFooterContentVariant3::Inject(IRemoteConfig& remoteConfig, ITranslation& translation)
+Platform::CTransform& CMissionSuccessResultFooterContentVariant3::PopInTransform() const
 {
-    _remoteConfig = &remoteConfig;
-    _translation = &translation;
+    return _continue.ContinueButton->Object().Transform();
 }
 
-void CMissionSuccessResultFooterContentVariant3::Setup(CMissionSuccessResultFooterContent& footer)
+void CMissionSuccessResultFooterContentVariant3::InitializeVariant()
 {
-    CMissionSuccessResultFooterContentBaseVariant::Setup(footer);
-    Initialize();
-}
-
-void CMissionSuccessResultFooterContentVariant3::Initialize()
-{
-    _continue.ContinueButton->SetAction([this] { AddRewardAndContinue(); });
-    _multiplier->SetActionOnMultiplierStop([this](float multiplier, EMissionRewardMultiplyMethod method)
-                                           { AddMultiplierRewardAndContinue(multiplier, method); });
-    _continue.ApplyLayout(*_remoteConfig);
-    _continue.PaintLabel(*_remoteConfig, *_translation);
-    _adRewardText->SetValue(AdIconText() + " " + _translation->GetText("Generic.Free").value_or(""));
-}
-
-void CMissionSuccessResultFooterContentVariant3::PrepareShow()
-{
-    Rect().SetAnchoredPosition(vec2(Rect().AnchoredPosition().x, 0));
-    Group().SetInteractable(true);
-    Group().SetBlocksRaycasts(true);
-    SetVisible(true);
-    _multiplier->Slider().RewardsViewer().SetRewards(MultipliedRewardsOf(GetRewards()));
-    _continue.PlayDelayedLabel(*_remoteConfig).OwnedBy(*this).Forget();
-}
-
-CTask<> CMissionSuccessResultFooterContentVariant3::PlayShowAnimationAsync(CCancellationToken token)
-{
-    _multiplier->Slider().ResetSlider();
-    PrepareShow();
-    std::vector<CTask<>> both;
-    both.push_back(_multiplier->PlayShowAnimationAsync(token));
-    both.push_back(
-        [](CTween tween) -> CTask<>
-        {
-            co_await tween;
-        }(TweenScale(_continue.ContinueButton->Object().Transform(), 1.0f, 0.22f).SetEase(EEase::OutBack).SetDelay(0.46f).SetUnscaled()));
-    co_await WhenAll(std::move(both)).CancelledBy(token);
-}
-
-void CMissionSuccessResultFooterContentVariant3::ShowImmediately()
-{
-    PrepareShow();
-    _continue.ContinueButton->Object().Transform().SetLocalScale(vec3(1));
-    _multiplier->ShowImmediately();
-}
-
-void CMissionSuccessResultFooterContentVariant3::HideWithAnimation(float /*delay*/)
-{
-    // The picked zone keeps pulsing for a while before the strip leaves.
-    CMissionSuccessResultFooterContentBaseVariant::HideWithAnimation(2.0f);
+    _adRewardText->SetValue(AdIconText() + " " + Translation().GetText("Generic.Free").value_or(""));
 }
 
 REGISTER_COMPONENT(CMissionSuccessResultFooterContentVariant3);

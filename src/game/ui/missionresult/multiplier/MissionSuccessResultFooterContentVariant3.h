@@ -1,48 +1,23 @@
 #pragma once
 
-#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
-#include "game/ui/missionresult/multiplier/FooterContinueButton.h"
-#include "game/ui/missionresult/multiplier/MissionResultRewardMultiplier.h"
-
-namespace OrvaneEngine
-{
-class ITranslation;
-}
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/missionresult/multiplier/SliderFooterVariant.h"
 
 namespace Morvik
 {
 
-class IRemoteConfig;
-
 /// The footer with the multiplier slider, its buttons, a continue button and a line saying the multiplied
 /// rewards are free with an ad.
-class CMissionSuccessResultFooterContentVariant3 final : public CMissionSuccessResultFooterContentBaseVariant
+class CMissionSuccessResultFooterContentVariant3 final : public CSliderFooterVariant
 {
-public:
-    void Inject(IRemoteConfig& remoteConfig, OrvaneEngine::ITranslation& translation);
-    /// Wires the buttons and paints the texts once the footer is known.
-    void Setup(CMissionSuccessResultFooterContent& footer) override;
-    void Initialize();
-
-    bool HasCustomMultiplier() const override { return true; }
-    Platform::CTask<> PlayShowAnimationAsync(Platform::CCancellationToken token) override;
-    void ShowImmediately() override;
-    void HideWithAnimation(float delay) override;
-
-    CMissionResultRewardMultiplier& Multiplier() const { return *_multiplier; }
-    OrvaneEngine::CUiButton& ContinueButton() const { return *_continue.ContinueButton; }
+protected:
+    Platform::CTransform& PopInTransform() const override;
+    void InitializeVariant() override;
 
 private:
-    void PrepareShow();
-
-    SFooterContinueButton _continue;
-    Platform::CRef<CMissionResultRewardMultiplier> _multiplier;
     Platform::CRef<OrvaneEngine::CUiComponentText> _adRewardText;
-    IRemoteConfig* _remoteConfig = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
 
-    AUTHORED_FIELDS_EXTEND(CMissionSuccessResultFooterContentVariant3, CMissionSuccessResultFooterContentBaseVariant, _continue,
-                           _multiplier, _adRewardText)
+    AUTHORED_FIELDS_EXTEND(CMissionSuccessResultFooterContentVariant3, CSliderFooterVariant, _adRewardText)
 };
 
 } // namespace Morvik
