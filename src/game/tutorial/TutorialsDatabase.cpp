@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialsDatabase.h"
 
 #include "data/values/ETutorialType.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
@@ -11,6 +12,7 @@
 #include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/tutorial/processes/FirstMissionTutorialProcess.h"
 #include "game/tutorial/processes/PendingTutorialProcesses.h"
+#include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
 #include "game/ui/mainmenu/IPresentationGate.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"

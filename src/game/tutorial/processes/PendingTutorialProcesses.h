@@ -25,7 +25,6 @@ private:
 
 // clang-format off
 class CMainMenuPlayButtonTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::MainMenuPlayMission> {};
-class CWeaponUpgradeTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::WeaponUpgrade> {};
 class CDefendMissionTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::DefendMission> {};
 class CHeadshotEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::HeadshotEvent> {};
 class CContractsTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Contracts> {};
