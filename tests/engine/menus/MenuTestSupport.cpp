@@ -17,6 +17,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
+#include "support/ContentFolder.h"
 #include <filesystem>
 #include <variant>
 
@@ -32,22 +33,7 @@ REGISTER_COMPONENT(CTestMenu);
 REGISTER_COMPONENT(CPartProbe);
 REGISTER_COMPONENT(CProbeStrategy);
 
-std::string ContentFolder()
-{
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
-    {
-        // The repository's, not the baked copy in the build folder.
-        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
-        {
-            return (folder / "content").string();
-        }
-        if (folder == folder.parent_path())
-        {
-            break;
-        }
-    }
-    throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
-}
+using TestSupport::ContentFolder;
 
 std::vector<std::string> SJournal::Starting(const std::string& prefix) const
 {

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ContentFolder.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -32,8 +33,7 @@ namespace MenuTests
 using namespace Platform;
 using namespace OrvaneEngine;
 
-/// The repository's content folder.
-std::string ContentFolder();
+using TestSupport::ContentFolder;
 
 /// Where menus, parts and listeners write what happens to them, in order.
 struct SJournal

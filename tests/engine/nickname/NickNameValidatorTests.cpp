@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ContentFolder.h"
 #include <filesystem>
 
 using namespace OrvaneEngine;
@@ -34,18 +35,7 @@ protected:
     CNickNameValidator Validator{3, 16, Filter};
 };
 
-std::filesystem::path ContentFolder()
-{
-    for (auto folder = std::filesystem::canonical("/proc/self/exe").parent_path(); folder.has_relative_path();
-         folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "settings"))
-        {
-            return folder / "content";
-        }
-    }
-    return {};
-}
+using TestSupport::ContentFolder;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ContentFolder.h"
 #include <filesystem>
 #include <map>
 
@@ -49,19 +50,7 @@ public:
     void Decorate(ILogger&) override {}
 };
 
-/// The repository's content folder, found upward from the test program.
-std::filesystem::path ContentFolder()
-{
-    for (auto folder = std::filesystem::canonical("/proc/self/exe").parent_path(); folder.has_relative_path();
-         folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "prices"))
-        {
-            return folder / "content";
-        }
-    }
-    return {};
-}
+using TestSupport::ContentFolder;
 
 class CPricesParserTest : public testing::Test
 {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ContentFolder.h"
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -23,10 +24,7 @@ using namespace Platform;
 namespace
 {
 
-std::filesystem::path ContentFolder()
-{
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
-}
+using TestSupport::ContentFolder;
 
 /// The rifle as the game ships it: its graph and clips from the content, driven by the gun animator.
 class CRifleContentTest : public testing::Test
@@ -34,7 +32,7 @@ class CRifleContentTest : public testing::Test
 protected:
     CRifleContentTest()
     {
-        const auto animation = ContentFolder() / "animation";
+        const auto animation = std::filesystem::path(ContentFolder()) / "animation";
         CObject& rifle = Loader.Instantiate(
             ParseYaml("name: Rifle\ncomponents:\n  - type: CAnimator\n  - type: CGunAnimator\n    fields: {animator: \".#CAnimator\"}\n",
                       "rifle.yaml"),

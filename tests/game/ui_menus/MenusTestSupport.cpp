@@ -20,6 +20,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 
+#include "support/ContentFolder.h"
 #include <filesystem>
 
 namespace MenusTests
@@ -34,21 +35,7 @@ REGISTER_COMPONENT(CTestSceneInstaller);
 namespace
 {
 
-std::string ContentFolder()
-{
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
-        {
-            return (folder / "content").string();
-        }
-        if (folder == folder.parent_path())
-        {
-            break;
-        }
-    }
-    throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
-}
+using TestSupport::ContentFolder;
 
 const ServerData::CCampaignConfig& Campaign()
 {

@@ -24,6 +24,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
+#include "support/ContentFolder.h"
 #include <filesystem>
 
 namespace ResultTests
@@ -34,21 +35,7 @@ SResultServices* SResultServices::Current = nullptr;
 REGISTER_COMPONENT(CResultProjectInstaller);
 REGISTER_COMPONENT(CResultSceneInstaller);
 
-std::string ContentFolder()
-{
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
-        {
-            return (folder / "content").string();
-        }
-        if (folder == folder.parent_path())
-        {
-            break;
-        }
-    }
-    throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
-}
+using TestSupport::ContentFolder;
 
 CTask<> CTestGameLoader::LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen)
 {

@@ -20,6 +20,8 @@
 
 #include "support/game/TemplateBundles.h"
 
+#include "support/ContentFolder.h"
+#include "support/game/ScreenTestParts.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -46,33 +48,14 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace Morvik;
 
-/// The content folder of the checkout.
-std::string ContentFolder();
+using TestSupport::ContentFolder;
 /// Resource configs with the badge of every play style, as the game ships them.
 CResourceConfigs& PlayStyleConfigs();
 
 using GameTestSupport::CTemplateBundles;
 
-class CTestCtsProvider final : public ICtsProvider
-{
-public:
-    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
-    CCancellationToken Token() const override { return _source->Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-
-private:
-    std::unique_ptr<CCancellationSource> _source;
-};
-
-class CTestGameModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
-};
-
+using GameTestSupport::CTestCtsProvider;
+using GameTestSupport::CTestGameModes;
 /// Records the modes asked for and, as the real loader does, leaves the old mode first, which closes the menus.
 class CTestGameLoader final : public IGameLoader
 {

@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/ScreenTestParts.h"
 #include "support/game/TemplateBundles.h"
 
 #include <gtest/gtest.h>
@@ -29,18 +30,7 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace Morvik;
 
-/// The game's token, cancelled by hand as a reset does.
-class CTestCtsProvider final : public ICtsProvider
-{
-public:
-    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
-    CCancellationToken Token() const override { return _source->Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-
-private:
-    std::unique_ptr<CCancellationSource> _source;
-};
-
+using GameTestSupport::CTestCtsProvider;
 class CTestProjectInstaller final : public CBaseDiInstaller
 {
 public:

@@ -74,7 +74,7 @@ TEST_F(CAnimatorTest, AWaveStartsEachElementAnIntervalAfterTheOneBefore)
 
     // Cancelled during the delay: nothing moves.
     auto cancelled = wave.PlayAnimation(Cts.Token());
-    Cts.Source->Cancel();
+    Cts.Cancel();
     Seconds(0.5f);
     EXPECT_TRUE(cancelled.IsDone());
     EXPECT_EQ(alpha(0), 0);

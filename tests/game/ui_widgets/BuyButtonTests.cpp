@@ -139,7 +139,7 @@ TEST_F(CBuyButtonTest, AFailedOrCancelledStorePurchaseClaimsNothingAndReleasesTh
     EXPECT_EQ(ProcessingHidden, 1);
 
     auto second = handler->OnClick({}, {}, Cts.Token());
-    Cts.Source->Cancel();
+    Cts.Cancel();
     Frames(3);
     EXPECT_TRUE(claims->empty());
     EXPECT_FALSE(Events->IsInputLocked());

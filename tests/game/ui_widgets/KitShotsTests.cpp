@@ -154,7 +154,7 @@ protected:
     MorvikTest::CFakeRemoteConfig Remote;
     CRecordingAudio Audio;
     CTestCtsProvider Cts;
-    CTestGameModes Modes;
+    CTestGameModes Modes{std::make_shared<CMainMenuGameMode>()};
     CTestStore Store;
     CHttpClient Http;
     CInternetReachabilityChecker Reachability{Http, SInternetProbeSettings{}};

@@ -112,7 +112,7 @@ TEST_F(CRewardCardTest, AnAvatarCardComesBackWhereItFirstStoodAndItsFlightEndsQu
     auto flight = flyer.Run(source, target, EValueEntity::Avatar_KeyDrone, Cts.Token());
     Seconds(0.6f);
     EXPECT_EQ(flyer.CanvasGroup().Alpha(), 1);
-    Cts.Source->Cancel();
+    Cts.Cancel();
     Frames(1);
     EXPECT_TRUE(flight.IsDone());
     EXPECT_FALSE(flight.IsFaulted());

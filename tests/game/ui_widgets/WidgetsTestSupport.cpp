@@ -19,26 +19,13 @@
 #include "platform/core/Log.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 
+#include "support/ContentFolder.h"
 #include <filesystem>
 
 namespace WidgetsTests
 {
 
-std::string ContentFolder()
-{
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
-        {
-            return (folder / "content").string();
-        }
-        if (folder == folder.parent_path())
-        {
-            break;
-        }
-    }
-    return "content";
-}
+using TestSupport::ContentFolder;
 
 SRunningSound CRecordingAudio::PlaySound2D(IAudioClip& clip, bool loop)
 {

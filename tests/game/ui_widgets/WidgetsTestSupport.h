@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ContentFolder.h"
+#include "support/game/ScreenTestParts.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -41,7 +43,7 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace Morvik;
 
-std::string ContentFolder();
+using TestSupport::ContentFolder;
 
 /// Builds a tree, injects every component from the container, then constructs (wrappers first) and initialises
 /// them, as the framework does.
@@ -67,24 +69,8 @@ public:
     bool Looped = false;
 };
 
-class CTestCtsProvider final : public ICtsProvider
-{
-public:
-    CCancellationToken Token() const override { return Source->Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-
-    std::unique_ptr<CCancellationSource> Source = std::make_unique<CCancellationSource>();
-};
-
-class CTestGameModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current = std::make_shared<CMainMenuGameMode>();
-};
-
+using GameTestSupport::CTestCtsProvider;
+using GameTestSupport::CTestGameModes;
 /// A store that records purchases and delivers nothing by itself: the test sends the outcome.
 class CTestStore final : public Tessaro::IPurchasing
 {
@@ -136,7 +122,7 @@ protected:
     CScene& Scene = Scenes.Create("Widgets");
     CRecordingAudio Audio;
     CTestCtsProvider Cts;
-    CTestGameModes Modes;
+    CTestGameModes Modes{std::make_shared<CMainMenuGameMode>()};
     CTestStore Store;
     CHttpClient Http;
     CInternetReachabilityChecker Reachability{Http, SInternetProbeSettings{}};

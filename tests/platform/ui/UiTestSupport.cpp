@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/events/UiEventSystem.h"
 
+#include "support/ContentFolder.h"
 #include <filesystem>
 #include <stdexcept>
 
@@ -43,22 +44,7 @@ std::string ShotFolder()
     return path;
 }
 
-std::string ContentFolder()
-{
-    // Tests run from the build's bin folder or from the repository; look upwards for content/.
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "layouts"))
-        {
-            return (folder / "content").string();
-        }
-        if (folder == folder.parent_path())
-        {
-            break;
-        }
-    }
-    throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
-}
+using TestSupport::ContentFolder;
 
 CUiTestApp::CUiTestApp(int width, int height)
     : App(Headless(width, height)), Input(App.Input()), Ui(App.Ui()), Scene(App.Scenes().Create("UiTest"))

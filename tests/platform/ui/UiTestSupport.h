@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiSystem.h"
 
+#include "support/ContentFolder.h"
 #include <string>
 #include <vector>
 
@@ -80,7 +81,6 @@ private:
 
 /// Where screenshots go: $MORVIK_SHOTS or a folder in the temp directory.
 std::string ShotFolder();
-/// The repository's content folder.
-std::string ContentFolder();
+using TestSupport::ContentFolder;
 
 } // namespace UiTests

@@ -47,6 +47,7 @@
 #include "platform/ui/text/UiText.h"
 #include "services/purchasing/Purchasing.h"
 
+#include "support/ContentFolder.h"
 #include <cstdio>
 #include <filesystem>
 
@@ -61,21 +62,7 @@ namespace
 
 CGameUiTest* g_test = nullptr;
 
-std::string ContentFolder()
-{
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
-        {
-            return (folder / "content").string();
-        }
-        if (folder == folder.parent_path())
-        {
-            break;
-        }
-    }
-    throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
-}
+using TestSupport::ContentFolder;
 
 const ServerData::CCampaignConfig& Campaign()
 {

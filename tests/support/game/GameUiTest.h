@@ -33,6 +33,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiSystem.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/ScreenTestParts.h"
 #include "support/game/TemplateBundles.h"
 
 #include <gtest/gtest.h>
@@ -51,33 +52,8 @@ using namespace Morvik;
 
 using GameTestSupport::CTemplateBundles;
 
-/// The game's token, cancelled by hand as a reset does.
-class CTestCtsProvider final : public ICtsProvider
-{
-public:
-    CTestCtsProvider() : _source(std::make_unique<CCancellationSource>()) {}
-    CCancellationToken Token() const override { return _source->Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-    void Cancel()
-    {
-        _source->Cancel();
-        _source = std::make_unique<CCancellationSource>();
-    }
-
-private:
-    std::unique_ptr<CCancellationSource> _source;
-};
-
-/// The current game mode, set by hand.
-class CTestGameModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
-};
-
+using GameTestSupport::CTestCtsProvider;
+using GameTestSupport::CTestGameModes;
 /// Counts the flat sounds played.
 class CCountingAudio final : public IAudioManager
 {

@@ -1,0 +1,48 @@
+#pragma once
+
+// Small pieces that every screen test needs: where the content is, the game's token and the current game mode.
+
+#include "engine/cancellation/CtsProvider.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "support/ContentFolder.h"
+
+#include <memory>
+#include <string>
+
+namespace GameTestSupport
+{
+
+using TestSupport::ContentFolder;
+
+/// The game's token, cancelled by hand as a reset does. It stays cancelled, as the ended game's does.
+class CTestCtsProvider final : public OrvaneEngine::ICtsProvider
+{
+public:
+    CTestCtsProvider() : _source(std::make_unique<Platform::CCancellationSource>()) {}
+    Platform::CCancellationToken Token() const override { return _source->Token(); }
+    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
+    {
+        return Platform::CCancellationSource::CreateLinked({Token()});
+    }
+    void Cancel() { _source->Cancel(); }
+
+private:
+    std::unique_ptr<Platform::CCancellationSource> _source;
+};
+
+/// The current game mode, set by hand.
+class CTestGameModes final : public Morvik::IGameModeManager
+{
+public:
+    explicit CTestGameModes(std::shared_ptr<Morvik::IGameModeData> current = std::make_shared<Morvik::CNullGameMode>())
+        : Current(std::move(current))
+    {
+    }
+    const std::shared_ptr<Morvik::IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(Morvik::EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<Morvik::IGameModeData> Current;
+};
+
+} // namespace GameTestSupport
