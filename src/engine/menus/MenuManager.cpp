@@ -78,6 +78,11 @@ IMenuInternal& CMenuManager::GetMenuInternal(std::int32_t id)
     return CreateMenu(id);
 }
 
+bool CMenuManager::HasMenuReference(std::int32_t menuId) const
+{
+    return std::ranges::any_of(_menuReferences, [menuId](const CMenuReference& entry) { return entry.Id() == menuId; });
+}
+
 IMenuInternal& CMenuManager::CreateMenu(std::int32_t id)
 {
     auto reference = std::ranges::find_if(_menuReferences, [id](const CMenuReference& entry) { return entry.Id() == id; });

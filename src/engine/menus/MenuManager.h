@@ -102,6 +102,9 @@ public:
     /// The menus' template links, in reference order.
     std::vector<const IBundleLink*> GetBundleLinks() const override;
 
+    /// Whether this scene can make the menu at all: a menu of a feature still to come has no reference.
+    bool HasMenuReference(std::int32_t menuId) const;
+
     /// Whether the queue is being worked off.
     bool IsProcessingCommands() const { return _commandQueueProcessing; }
     std::size_t QueuedCommandCount() const { return _queuedCommands.size(); }

@@ -175,6 +175,40 @@ TEST_F(MainMenuHud, ATabSlidesInFromItsSideAndIsAnnouncedWhileTheOldTabStillCoun
     EXPECT_EQ(Switches.size(), 2u);
 }
 
+TEST_F(MainMenuHud, ATabChosenAgainWhileItSlidesOutStaysOnScreenAndTheBarStaysTappable)
+{
+    TapObject("TabBar/Buttons/Store");
+    Frames(3);
+    // Mid-slide the bar still takes the tap: the HUD's own lock lets it through.
+    TapObject("TabBar/Buttons/Map");
+    ASSERT_EQ(Switches.size(), 2u);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+    Seconds(0.5f);
+    // The first slide ended after the map was chosen again: it must not blank the map.
+    EXPECT_EQ(Page("Map").CanvasGroup().Alpha(), 1);
+    EXPECT_TRUE(Find("Pages/Map").RequireComponent<CCanvas>().IsEnabled());
+    EXPECT_FLOAT_EQ(Page("Map").RectTransform().AnchoredPosition().x, 0);
+    EXPECT_EQ(Page("Store").CanvasGroup().Alpha(), 0);
+    for (auto* lock : CMainMenuTest::Find<CEventSystem>().GetHighestLayerLocks())
+    {
+        EXPECT_NE(lock->Name(), "MainMenuTabs");
+    }
+
+    // Back and forth several times a second ends on the last tab chosen, whole.
+    for (const char* tab : {"Armoury", "Map", "Store", "Map", "Armoury"})
+    {
+        TapObject(std::string("TabBar/Buttons/") + tab);
+        Frames(4);
+    }
+    Seconds(0.5f);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Armoury);
+    EXPECT_EQ(Page("Armoury").CanvasGroup().Alpha(), 1);
+    EXPECT_FLOAT_EQ(Page("Armoury").RectTransform().AnchoredPosition().x, 0);
+    EXPECT_EQ(Page("Map").CanvasGroup().Alpha(), 0);
+    TapObject("TabBar/Buttons/Map");
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+}
+
 TEST_F(MainMenuHud, ALockedTabNamesItsUnlockLevelOrShakesItsLockAndStaysClosed)
 {
     Player.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "5";

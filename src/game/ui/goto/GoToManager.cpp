@@ -1,7 +1,13 @@
 #include "game/ui/goto/GoToManager.h"
 
 #include "engine/input/EventSystem.h"
+#include "engine/menus/IMenuManager.h"
 #include "game/input/InputLock.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/ui/goto/GoToHandlers.h"
+#include "game/ui/goto/GoToSignals.h"
+#include "game/ui/hud/GameModeHudManager.h"
 #include "platform/core/Format.h"
 
 #include <stdexcept>
@@ -19,9 +25,19 @@ CGoToManager::CGoToManager(CContainer& container, OrvaneEngine::IEventBus& event
 {
 }
 
-CGoToManager::~CGoToManager() = default;
+CGoToManager::~CGoToManager()
+{
+    // Running go-tos unwind now, while their handlers and the lock they release are still here.
+    Lifetime().End();
+}
 
-void CGoToManager::Initialize() {}
+void CGoToManager::Initialize()
+{
+    RegisterHandler<CGotoOpenContractsMenuSignal, CGotoHandlerOpenContractsMenu>();
+    RegisterHandler<CGotoMapCampaignSignal, CGotoHandlerMapCampaign>();
+    RegisterHandler<CGoToShopSignal, CGoToHandlerShop>();
+    RegisterHandler<CGoToMapSignal, CGoToHandlerMap>();
+}
 
 void CGoToManager::AddHandler(std::type_index signalType, std::unique_ptr<IGoToHandler> handler)
 {
@@ -43,12 +59,18 @@ void CGoToManager::ProcessGoTo(const IGoToSignal& signal)
 
 void CGoToManager::LockInput()
 {
-    _eventSystem.AddInputLocker(*_inputLock);
+    if (_lockCount++ == 0)
+    {
+        _eventSystem.AddInputLocker(*_inputLock);
+    }
 }
 
 void CGoToManager::UnlockInput()
 {
-    _eventSystem.RemoveInputLocker(*_inputLock);
+    if (_lockCount > 0 && --_lockCount == 0)
+    {
+        _eventSystem.RemoveInputLocker(*_inputLock);
+    }
 }
 
 } // namespace Morvik

@@ -21,7 +21,6 @@ namespace Morvik
 class CInputLock;
 
 /// Owns the go-to handlers, one per go-to signal class, and the input lock they hold while they navigate.
-// PENDING: the game's nine destinations (store, armory, map, contracts...) register here as their handlers come.
 class CGoToManager final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -45,8 +44,10 @@ public:
     /// Starts the handler of the signal's class, if any, and lets it run alone.
     void ProcessGoTo(const IGoToSignal& signal);
 
+    /// Go-tos overlap: the lock stays until the last one that took it lets go.
     void LockInput();
     void UnlockInput();
+    bool IsInputLocked() const { return _lockCount > 0; }
     const CInputLock& GoToInputLock() const { return *_inputLock; }
 
 private:
@@ -57,6 +58,7 @@ private:
     OrvaneEngine::CEventSystem& _eventSystem;
     std::unique_ptr<CInputLock> _inputLock;
     std::map<std::type_index, std::unique_ptr<IGoToHandler>> _handlers;
+    int _lockCount = 0;
 };
 
 } // namespace Morvik

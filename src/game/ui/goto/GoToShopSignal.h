@@ -12,35 +12,32 @@ namespace Morvik
 enum class EStoreCategory : int
 {
     None = 0,
-    Gold = 1,
-    Cash = 2,
-    Offers = 3,
+    DynamicOffers = 1,
+    Gold = 2,
+    SoftCurrency = 3,
+    SkipIts = 4,
+    ShopPerks = 5,
 };
+ENUM_NAMES(EStoreCategory, None, DynamicOffers, Gold, SoftCurrency, SkipIts, ShopPerks)
 
-/// Opens the store at a section, with an entity to point at there.
+/// Opens the store at a section, or at one offer when SpecialOfferEntity names it.
 class CGoToShopData final : public CGoToData
 {
 public:
-    CGoToShopData(EGotoDataSource source, EStoreCategory category, ServerData::EValueEntity entity)
-        : CGoToData(source), Category(category), Entity(entity)
+    CGoToShopData(EGotoDataSource source, EStoreCategory storeCategory, ServerData::EValueEntity specialOfferEntity)
+        : CGoToData(source), StoreCategory(storeCategory), SpecialOfferEntity(specialOfferEntity)
     {
     }
-    std::string GetName() const override { return "Shop"; }
-    std::string GetInfo() const override { return Platform::Format("{0}", static_cast<int>(Category)); }
+    std::string GetName() const override { return "CGoToShopData"; }
 
-    EStoreCategory Category;
-    ServerData::EValueEntity Entity;
+    EStoreCategory StoreCategory;
+    ServerData::EValueEntity SpecialOfferEntity;
 };
 
 /// Takes the player to the store.
-// PENDING: the store's go-to handler comes with the store; until then nothing answers this signal.
-struct CGoToShopSignal final : CGotoSignal<CGoToShopData>
+struct CGoToShopSignal final : CGotoDataSignal<CGoToShopData>
 {
-    CGoToShopSignal(EGotoDataSource source, EStoreCategory category, ServerData::EValueEntity entity) : _data(source, category, entity) {}
-    const CGoToShopData& Data() const override { return _data; }
-
-private:
-    CGoToShopData _data;
+    using CGotoDataSignal::CGotoDataSignal;
 };
 
 } // namespace Morvik

@@ -45,9 +45,13 @@ void CGotoHandlerCore::UnlockInput()
 CTask<> CGotoHandlerCore::CloseAllMenus(float delay)
 {
     EventBus->Send(CCloseAllMenusSignal{});
-    // Real time: the handlers also run over a paused game.
+    co_await Wait(delay);
+}
+
+CTask<> CGotoHandlerCore::Wait(float seconds)
+{
     CCancellationToken token = Token;
-    co_await DelayUnscaled(delay);
+    co_await DelayUnscaled(seconds);
     token.ThrowIfCancellationRequested();
 }
 

@@ -56,6 +56,9 @@ protected:
     void UnlockInput();
     /// Asks every menu to close, then waits that long on real time.
     Platform::CTask<> CloseAllMenus(float delay);
+    /// Waits on real time, as every step of a go-to does (menus and the map run over a paused game).
+    Platform::CTask<> Wait(float seconds);
+    CGoToManager& GoToManager() const { return _goToManager; }
 
 private:
     CGoToManager& _goToManager;

@@ -2,6 +2,9 @@
 
 #include "engine/events/EventBusSignal.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace Morvik
 {
 
@@ -19,6 +22,21 @@ struct CGotoSignal : IGoToSignal
 {
     virtual const T& Data() const = 0;
     const CGoToData* GoToData() const final { return &Data(); }
+};
+
+/// A go-to signal that keeps its payload, built from the signal's own arguments or copied from a ready one.
+template <class T>
+struct CGotoDataSignal : CGotoSignal<T>
+{
+    template <class... TArgs>
+        requires std::is_constructible_v<T, TArgs...>
+    explicit CGotoDataSignal(TArgs&&... args) : _data(std::forward<TArgs>(args)...)
+    {
+    }
+    const T& Data() const override { return _data; }
+
+private:
+    T _data;
 };
 
 } // namespace Morvik

@@ -7,6 +7,7 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/tabs/TabContent.h"
 #include "game/ui/tabs/TabsManager.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 
@@ -38,6 +39,8 @@ CMainMenuHudTabAnimationsProcessor::CMainMenuHudTabAnimationsProcessor(CTabsMana
 
 CMainMenuHudTabAnimationsProcessor::~CMainMenuHudTabAnimationsProcessor()
 {
+    // Slides still running unwind now, while the lock they release is still here.
+    Lifetime().End();
     // The lock must not outlive us in the event system's set.
     if (auto* eventSystem = _eventSystem.Get())
     {
@@ -65,6 +68,40 @@ int CMainMenuHudTabAnimationsProcessor::Tier(EMainMenuHudTabId tab)
     return 0;
 }
 
+CTween CMainMenuHudTabAnimationsProcessor::Slide(CTabContent* page, float targetX)
+{
+    if (!page)
+    {
+        return {};
+    }
+    auto* rect = &page->RectTransform();
+    // A page still sliding from a switch just made goes where this switch wants it, not where that one did.
+    CTweenRunner::Current().KillTweensOf(rect);
+    return TweenFloat(*page, rect->AnchoredPosition().x, targetX, AnimationDuration, [rect](float x) { Detail::SetAnchoredX(*rect, x); })
+        .SetEase(EEase::InOutSine)
+        .SetUnscaled()
+        .SetTarget(rect);
+}
+
+void CMainMenuHudTabAnimationsProcessor::LockInput()
+{
+    if (_runningSlides++ == 0)
+    {
+        _eventSystem->AddInputLocker(*_inputLock);
+    }
+}
+
+void CMainMenuHudTabAnimationsProcessor::UnlockInput()
+{
+    if (--_runningSlides == 0)
+    {
+        if (auto* eventSystem = _eventSystem.Get())
+        {
+            eventSystem->RemoveInputLocker(*_inputLock);
+        }
+    }
+}
+
 void CMainMenuHudTabAnimationsProcessor::OnTabSwitched(const std::pair<EMainMenuHudTabId, EMainMenuHudTabId>& change)
 {
     Animate(change.first, change.second).OwnedBy(*this).Forget();
@@ -74,7 +111,9 @@ CTask<> CMainMenuHudTabAnimationsProcessor::Animate(EMainMenuHudTabId closed, EM
 {
     CTabContent* oldContent = _tabsManager.GetContent(closed);
     CTabContent* newContent = _tabsManager.GetContent(opened);
-    _eventSystem->AddInputLocker(*_inputLock);
+    LockInput();
+    // Released however this slide ends, so a slide cut short never leaves the pages untouchable.
+    CScopeGuard unlock([this] { UnlockInput(); });
     const float width = _parentContent.Rect().Size.x;
     const bool fromLeft = Tier(closed) < Tier(opened);
     const float oldTarget = fromLeft ? -width : width;
@@ -89,31 +128,15 @@ CTask<> CMainMenuHudTabAnimationsProcessor::Animate(EMainMenuHudTabId closed, EM
     {
         _eventBus->Send(CMainMenuTabAnimationStartSignal());
     }
-    CTween newSlide;
-    CTween oldSlide;
-    if (auto* page = newRef.Get())
-    {
-        auto* rect = &page->RectTransform();
-        newSlide = TweenFloat(*page, rect->AnchoredPosition().x, 0, AnimationDuration, [rect](float x) { Detail::SetAnchoredX(*rect, x); })
-                       .SetEase(EEase::InOutSine)
-                       .SetUnscaled();
-    }
-    if (auto* page = oldRef.Get())
-    {
-        auto* rect = &page->RectTransform();
-        oldSlide =
-            TweenFloat(*page, rect->AnchoredPosition().x, oldTarget, AnimationDuration, [rect](float x) { Detail::SetAnchoredX(*rect, x); })
-                .SetEase(EEase::InOutSine)
-                .SetUnscaled();
-    }
+    CTween newSlide = Slide(newRef.Get(), 0);
+    CTween oldSlide = Slide(oldRef.Get(), oldTarget);
     co_await Until([newSlide, oldSlide] { return !newSlide.IsActive() && !oldSlide.IsActive(); });
     if (_eventBus)
     {
         _eventBus->Send(CMainMenuTabAnimationCompleteSignal());
     }
-    _eventSystem->RemoveInputLocker(*_inputLock);
-    // A page the player went back to while it slid out stays on screen.
-    if (auto* page = oldRef.Get(); page && !page->IsActive())
+    // A page the player went back to while it slid out stays on screen: it is the selected tab again.
+    if (auto* page = oldRef.Get(); page && !page->IsActive() && _tabsManager.GetContent(_tabsManager.SelectedTab()) != page)
     {
         page->DisableCanvas();
     }

@@ -4,6 +4,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
+#include "platform/tween/Tween.h"
 
 #include <memory>
 #include <utility>
@@ -47,12 +48,17 @@ public:
 private:
     void OnTabSwitched(const std::pair<EMainMenuHudTabId, EMainMenuHudTabId>& change);
     Platform::CTask<> Animate(EMainMenuHudTabId closed, EMainMenuHudTabId opened);
+    Platform::CTween Slide(CTabContent* page, float targetX);
+    /// Slides overlap when tabs are switched quickly: the lock stays until the last of them ends.
+    void LockInput();
+    void UnlockInput();
 
     CTabsManager<EMainMenuHudTabId>& _tabsManager;
     Platform::CRectTransform& _parentContent;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
+    int _runningSlides = 0;
 };
 
 } // namespace Morvik

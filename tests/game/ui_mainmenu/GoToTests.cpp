@@ -1,0 +1,158 @@
+#include "MainMenuTestSupport.h"
+
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "engine/input/EventSystem.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/MapSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/ui/goto/GoToManager.h"
+#include "game/ui/goto/GoToSignals.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/map/MapTabContent.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+
+namespace MainMenuTests
+{
+
+namespace
+{
+
+using ServerData::EMissionType;
+
+class GoTo : public CMainMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        AddLayout("mainmenu/main_menu_hud");
+        AddLayout("mainmenu/marker_important");
+        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
+  - name: Markers
+    components:
+      - type: CMarkersFactory
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+)");
+        Player.Bus.Subscribe<COnMissionTypeChangedSignal>([this](const COnMissionTypeChangedSignal& signal)
+                                                          { Selections.push_back(signal); });
+        Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal.Content); });
+        Player.Bus.Subscribe<CCloseAllMenusSignal>([this](const CCloseAllMenusSignal&) { ++MenuCloses; });
+        Player.Bus.Subscribe<COpenContractsMenuSignal>([this](const COpenContractsMenuSignal&) { ++ContractOpens; });
+        CompleteTutorialMission();
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+    }
+
+    CMainMenuHud& Hud() const { return *Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu); }
+    bool Locked() const { return Resolve<CGoToManager>().IsInputLocked(); }
+    bool GoToLockHeld() const
+    {
+        for (auto* lock : CMainMenuTest::Find<CEventSystem>().GetHighestLayerLocks())
+        {
+            if (lock->Name() == "CGoToManager")
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<COnMissionTypeChangedSignal> Selections;
+    std::vector<std::string> Tooltips;
+    int MenuCloses = 0;
+    int ContractOpens = 0;
+};
+
+TEST_F(GoTo, TheMapGoToClosesTheMenusThenOpensTheMapWithTheKindChosenUnderItsLock)
+{
+    Hud().SwitchTab(EMainMenuHudTabId::Store);
+    Seconds(0.5f);
+    Player.Bus.Send(CGoToMapSignal(EGotoDataSource::NotEnoughCurrency, EMissionType::Grinding));
+    EXPECT_EQ(MenuCloses, 1);
+    EXPECT_TRUE(GoToLockHeld());
+    EXPECT_TRUE(CMainMenuTest::Find<CEventSystem>().IsBackButtonBlocked());
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Store);
+    Seconds(0.3f);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+    ASSERT_FALSE(Selections.empty());
+    EXPECT_EQ(Selections.back().MissionType, EMissionType::Grinding);
+    EXPECT_FALSE(Selections.back().IsCampaignMission);
+    EXPECT_TRUE(Locked());
+    Seconds(0.5f);
+    EXPECT_FALSE(Locked());
+    EXPECT_FALSE(GoToLockHeld());
+}
+
+TEST_F(GoTo, OverlappingGoTosKeepTheLockUntilTheLastEnds)
+{
+    Player.Bus.Send(CGoToMapSignal(EGotoDataSource::None, EMissionType::Normal));
+    Seconds(0.4f);
+    Player.Bus.Send(CGotoMapCampaignSignal(EGotoDataSource::ContractsMenu, EMissionType::Bosses));
+    // The first ends here, the second is still on its way.
+    Seconds(0.45f);
+    EXPECT_TRUE(GoToLockHeld());
+    Seconds(0.4f);
+    EXPECT_FALSE(GoToLockHeld());
+    // A campaign kind selects the campaign's next mission, whatever kind was asked for.
+    ASSERT_FALSE(Selections.empty());
+    EXPECT_TRUE(Selections.back().IsCampaignMission);
+    EXPECT_EQ(Selections.back().MissionType, EMissionType::Normal);
+}
+
+TEST_F(GoTo, TheCampaignGoToPulsesThePlayButton)
+{
+    auto& play = Hud().GetTabContent<CMapTabContent>(EMainMenuHudTabId::Map)->PlayButton().Object().Transform();
+    Player.Bus.Send(CGotoMapCampaignSignal(EGotoDataSource::ContractsMenu, EMissionType::Normal));
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Frames(1);
+        largest = std::max(largest, play.LocalScale().x);
+    }
+    // Beyond the idle pulse's 1.05: the double pulse grows it to 1.2.
+    EXPECT_GT(largest, 1.15f);
+}
+
+TEST_F(GoTo, TheStoreGoToSaysTheStoreIsNotHereAndDoesNothingOutsideTheMainMenu)
+{
+    Player.Bus.Send(CGoToShopSignal(EGotoDataSource::NotEnoughCurrency, EStoreCategory::Gold, ServerData::EValueEntity::None));
+    EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.NotAvailable"});
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+    EXPECT_FALSE(Locked());
+
+    Modes.Current = std::make_shared<CNullGameMode>();
+    // Built from a ready payload it behaves the same.
+    Player.Bus.Send(CGoToShopSignal(CGoToShopData(EGotoDataSource::Shop, EStoreCategory::Gold, ServerData::EValueEntity::None)));
+    EXPECT_EQ(Tooltips.size(), 1u);
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(GoTo, TheContractsGoToSaysContractsAreNotHereYet)
+{
+    Hud().SwitchTab(EMainMenuHudTabId::Store);
+    Seconds(0.5f);
+    Player.Bus.Send(CGotoOpenContractsMenuSignal(ServerData::EContractType::Daily, EGotoDataSource::ContractsNotification));
+    Seconds(2.5f);
+    EXPECT_EQ(ContractOpens, 0);
+    EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.NotAvailable"});
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Store);
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(GoTo, FixedSourcesAndInfoLines)
+{
+    const CGoToWeaponTierNeededData tier(3, {});
+    const CGoToWeaponUpgradeNeededData upgrade({{ServerData::EWeaponPartType::Barrel, 3}}, {});
+    const CGotoContractsMenuData contracts(ServerData::EContractType::Weekly, EGotoDataSource::ContractsMenu);
+    EXPECT_EQ(tier.Source, EGotoDataSource::UpgradeNeededDialog);
+    EXPECT_EQ(upgrade.Source, EGotoDataSource::UpgradeNeededDialog);
+    EXPECT_EQ(upgrade.GetInfo(), "Source");
+    EXPECT_EQ(contracts.GetInfo(), "ContractsMenu.Weekly");
+    EXPECT_EQ(CGoToMapData(EGotoDataSource::Shop, EMissionType::Duel).GetInfo(), "");
+}
+
+} // namespace
+
+} // namespace MainMenuTests
