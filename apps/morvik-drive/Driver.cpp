@@ -2,12 +2,18 @@
 
 #include "data/missions/MissionVariants.h"
 #include "data/net/CipherSetting.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "data/values/ETutorialType.h"
+#include "data/values/EValueEntity.h"
+#include "data/values/TagValueEntity.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/composition/GameComposition.h"
+#include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MenuSignals.h"
+#include "game/player/User.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/tutorial/ITutorialManager.h"
 #include "game/tutorial/ITutorialProcess.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
@@ -673,6 +679,135 @@ CJson CDriver::Perf()
     return perf;
 }
 
+namespace
+{
+std::optional<ServerData::EValueEntity> ParseEntity(const std::string& text)
+{
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    {
+        return static_cast<ServerData::EValueEntity>(std::stoi(text));
+    }
+    return Platform::EnumParse<ServerData::EValueEntity>(text);
+}
+
+bool IsConsumable(ServerData::EValueEntity id)
+{
+    const int number = static_cast<int>(id);
+    return number >= static_cast<int>(ServerData::EValueEntity::HardCurrency) && number < static_cast<int>(ServerData::EValueEntity::NoAds);
+}
+} // namespace
+
+CJson CDriver::Grant(const std::string& entityName, int count)
+{
+    using ServerData::EEntityModificationSource;
+    auto id = ParseEntity(entityName);
+    if (!id || *id == ServerData::EValueEntity::None)
+    {
+        return Fail("grant: no value entity named " + entityName);
+    }
+    auto* bus = _probe->Find<OrvaneEngine::CRootEventBus>();
+    auto* user = _probe->Find<Morvik::CUser>();
+    if (!bus || !user)
+    {
+        return Fail("grant: the player is not loaded yet");
+    }
+    const bool consumable = IsConsumable(*id);
+    std::shared_ptr<ServerData::IValueEntity> entity;
+    if (consumable)
+    {
+        entity = ServerData::CConsumableValueEntity::CreateNew(*id, std::abs(count));
+    }
+    else
+    {
+        entity = ServerData::CTagValueEntity::CreateNew(*id);
+    }
+    if (count > 0)
+    {
+        bus->Send(Morvik::CEntitiesGainedSignal(EEntityModificationSource::Test, "driver", entity));
+    }
+    else if (count < 0)
+    {
+        bus->Send(Morvik::CEntitiesSpendSignal(EEntityModificationSource::Test, "driver", {entity}));
+    }
+    RunFrames(1);
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("entity", Platform::EnumName(*id));
+    if (consumable)
+    {
+        answer.Set("owned", user->OwnedValueEntities().GetConsumable(*id)->Count());
+    }
+    else
+    {
+        answer.Set("owned", user->OwnedValueEntities().HaveEntity(*entity));
+    }
+    return answer;
+}
+
+CJson CDriver::Monkey(double seconds)
+{
+    // Its own stream of the run's seed, so the same seed and script repeat the same presses.
+    Platform::CRandomSource random(_options.Seed ^ 0x6d6f6e6b6579ull);
+    const int frames = static_cast<int>(std::lround(seconds / FrameSeconds));
+    const auto width = static_cast<float>(_options.Width);
+    const auto height = static_cast<float>(_options.Height);
+    auto anywhere = [&] { return Platform::vec2(random.Range(0.0f, width - 1), random.Range(0.0f, height - 1)); };
+    int taps = 0;
+    int drags = 0;
+    int backs = 0;
+    int frame = 0;
+    while (frame < frames)
+    {
+        const int roll = random.Next(100);
+        if (roll < 70)
+        {
+            const Platform::vec2 at = anywhere();
+            Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
+            RunFrames(1);
+            Pointer(Platform::SWindowEvent::EKind::PointerUp, at);
+            RunFrames(1);
+            frame += 2;
+            ++taps;
+        }
+        else if (roll < 92)
+        {
+            const Platform::vec2 from = anywhere();
+            const Platform::vec2 to = anywhere();
+            const int steps = random.Range(4, 12);
+            Pointer(Platform::SWindowEvent::EKind::PointerDown, from);
+            RunFrames(1);
+            for (int step = 1; step <= steps; ++step)
+            {
+                const float t = static_cast<float>(step) / static_cast<float>(steps);
+                Pointer(Platform::SWindowEvent::EKind::PointerMove, from + (to - from) * t);
+                RunFrames(1);
+            }
+            Pointer(Platform::SWindowEvent::EKind::PointerUp, to);
+            RunFrames(1);
+            frame += steps + 2;
+            ++drags;
+        }
+        else
+        {
+            _app->Window().Events(Platform::SWindowEvent{Platform::SWindowEvent::EKind::Back});
+            RunFrames(1);
+            frame += 1;
+            ++backs;
+        }
+        // A pause between presses: several a second, as an impatient thumb.
+        const int pause = random.Range(3, 10);
+        RunFrames(pause);
+        frame += pause;
+    }
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("taps", taps);
+    answer.Set("drags", drags);
+    answer.Set("backs", backs);
+    answer.Set("mode", _probe->Mode());
+    return answer;
+}
+
 void CDriver::AddCommands()
 {
     auto ok = []
@@ -844,6 +979,15 @@ void CDriver::AddCommands()
         RunFrames(1);
         return ok();
     };
+    _commands["grant"] = [this](const std::vector<std::string>& args)
+    {
+        if (args.size() != 2)
+        {
+            return Fail("grant ENTITY COUNT");
+        }
+        return Grant(args[0], std::stoi(args[1]));
+    };
+    _commands["monkey"] = [this](const std::vector<std::string>& args) { return Monkey(args.empty() ? 10.0 : std::stod(args[0])); };
     _commands["clock"] = [ok](const std::vector<std::string>& args)
     {
         double seconds = args.empty() ? 0 : std::stod(args[0]);

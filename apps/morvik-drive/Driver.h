@@ -74,6 +74,11 @@ private:
     /// Whether the first mission's tutorial leaves the game view to the player's drags.
     bool TutorialLetsTheViewAim();
     void Click(Platform::vec2 at);
+    /// Gives the player COUNT of a value entity (by name or number) through the player model, as a gift from the
+    /// server would; a negative count takes it away.
+    Platform::CJson Grant(const std::string& entity, int count);
+    /// Random taps, drags and back presses, several a second, from the seed's own stream.
+    Platform::CJson Monkey(double seconds);
     Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
     Platform::CJson Ui() const;
     void Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at);

@@ -116,13 +116,13 @@ void CMenuManager::Initialize()
     bus.Subscribe<CNotEnoughCurrencySignal>(*this,
                                             [this](const CNotEnoughCurrencySignal& signal)
                                             {
-                                                OpenMenuWith<CNotEnoughCurrencyMenu>(EMenuId::NotEnoughCurrency,
-                                                                                     [signal](CNotEnoughCurrencyMenu& menu)
-                                                                                     {
-                                                                                         menu.TotalCurrencyRequired =
-                                                                                             signal.TotalCurrencyRequired;
-                                                                                         menu.BuyCurrencyAction = signal.BuyCurrencyAction;
-                                                                                     });
+                                                OpenMenuWith<CNotEnoughCurrencyMenu>(
+                                                    EMenuId::NotEnoughCurrency,
+                                                    [signal](CNotEnoughCurrencyMenu& menu)
+                                                    {
+                                                        menu.SetRequiredCurrency(signal.TotalCurrencyRequired);
+                                                        menu.SetBuyCurrencyAction(signal.BuyCurrencyAction);
+                                                    });
                                             });
     bus.Subscribe<COpenPrivacyPolicySignal>(*this, [this](const COpenPrivacyPolicySignal&) { OpenMenu(EMenuId::PrivacyPolicy); });
     bus.Subscribe(this, &CMenuManager::OnOpenContractsMenu);

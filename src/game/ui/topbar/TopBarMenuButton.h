@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/UiButton.h"
+#include "game/messages/MenuSignals.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+/// A part of the top bar that opens a menu when pressed: the avatar opens the profile, the energy the refills.
+class CTopBarMenuButton final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+
+private:
+    Platform::CRef<OrvaneEngine::CUiButton> _button;
+    EMenuId _menuId = EMenuId::None;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(CTopBarMenuButton, _button, _menuId)
+};
+
+} // namespace Morvik
