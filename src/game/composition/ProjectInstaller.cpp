@@ -60,6 +60,7 @@
 #include "game/shell/RemoteConfigAnalytics.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/ServerConfig.h"
+#include "game/shell/TranslationProvider.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/shell/boot/FirstConnectionHandler.h"
@@ -267,6 +268,7 @@ void CProjectInstaller::InstallBindings()
 
     // Translation.
     container.Bind<OrvaneEngine::ITranslation>().FromInstance(*OrvaneEngine::CTranslation::Instance());
+    container.Bind<CTranslationProvider>().AsSingle();
 
     container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
     container.Bind<CInternetConnectionAnalyticsHandler>().AsSingle().NonLazy();

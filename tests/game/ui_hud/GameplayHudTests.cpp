@@ -326,7 +326,7 @@ TEST_F(CGameplayHudTest, TheHitPanelDescribesTheFirstAgentOfEachShot)
     const SCase cases[] = {
         {"head kill far off", AgentHit(ServerData::EBodyPart::Head, EAgentState::Dead, 150), "150.0m", "Head",
          "Kill - Long shot - Headshot"},
-        {"exactly 110 m is not long", AgentHit(ServerData::EBodyPart::LeftLowerLeg, EAgentState::RecoveringHurt, 110), "110.0m", "Leg",
+        {"exactly 110 m is not long", AgentHit(ServerData::EBodyPart::LeftLowerLeg, EAgentState::RecoveringHurt, 110), "110.0m", "Shin",
          "Injured"},
         {"armour", AgentHit(ServerData::EBodyPart::UpperBody, EAgentState::AlertWaiting, 80, true), "80.0m", "Body", "Blocked"},
         {"a barrel going up", CTargetHitSignal::OnExplosionHit(130, false), "130.0m", "Explosive barrel", " - Long shot"},

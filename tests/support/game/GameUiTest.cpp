@@ -28,6 +28,7 @@
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/TranslationProvider.h"
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
@@ -115,6 +116,7 @@ void CGameUiTestProjectInstaller::InstallBindings()
     Container().Bind<IBundleManager>().FromInstance(test.Bundles);
     Container().Bind<IAudioManager>().FromInstance(test.Audio);
     Container().Bind<ITranslation>().FromInstance(*CTranslation::Instance());
+    Container().Bind<CTranslationProvider>().AsSingle();
     Container().Bind<IRemoteConfig>().FromInstance(test.Player.Remote);
     Container().Bind<IGameModeManager>().FromInstance(test.Modes);
     Container().Bind<CUser>().FromInstance(*test.User);

@@ -10,6 +10,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/shell/TranslationProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -34,12 +35,13 @@ bool CMissionObjectivePanelResolver::UsesBossPanel(const CGamePlayMode& mission)
     return type == EMissionType::Bosses || type == EMissionType::Survive;
 }
 
-void CMissionObjective::Inject(IGameModeManager& gameModeManager, OrvaneEngine::IEventBus& eventBus,
-                               OrvaneEngine::ITranslation& translation, CUser& user)
+void CMissionObjective::Inject(IGameModeManager& gameModeManager, OrvaneEngine::IEventBus& eventBus, CTranslationProvider& translations,
+                               CUser& user)
 {
     _gameModeManager = &gameModeManager;
     _eventBus = &eventBus;
-    _translation = &translation;
+    _translations = &translations;
+    _translation = &translations.Translation;
     _user = &user;
 }
 
@@ -106,13 +108,7 @@ std::optional<std::string> CMissionObjective::GetObjectiveTitle(const CGamePlayM
     {
         return _translation->GetText("Mission.Objective.Hostage");
     }
-    EMissionType type = mission.MissionConfig().Type();
-    if (type == EMissionType::None)
-    {
-        LogError("Mission type is None!");
-        return std::nullopt;
-    }
-    return _translation->GetText(Format("Mission.Objective.{0}", static_cast<int>(type)));
+    return _translations->GetMissionObjectiveText(mission.MissionConfig().Type());
 }
 
 void CMissionObjective::RepaintObjectiveVisual(bool hostageMission)

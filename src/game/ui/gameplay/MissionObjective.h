@@ -25,6 +25,7 @@ namespace Morvik
 {
 
 class CGamePlayMode;
+class CTranslationProvider;
 class CUser;
 class IGameModeManager;
 struct CLoadingScreenHiddenSignal;
@@ -43,7 +44,7 @@ public:
 class CMissionObjective final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IConstructable
 {
 public:
-    void Inject(IGameModeManager& gameModeManager, OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, CUser& user);
+    void Inject(IGameModeManager& gameModeManager, OrvaneEngine::IEventBus& eventBus, CTranslationProvider& translations, CUser& user);
     void Construct() override;
 
     void HideContent();
@@ -72,6 +73,7 @@ private:
 
     IGameModeManager* _gameModeManager = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CTranslationProvider* _translations = nullptr;
     OrvaneEngine::ITranslation* _translation = nullptr;
     CUser* _user = nullptr;
     std::string _defaultBannerSprite;

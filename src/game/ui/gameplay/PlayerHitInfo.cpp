@@ -11,6 +11,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
+#include "game/shell/TranslationProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/tween/TweenRunner.h"
@@ -37,43 +38,13 @@ bool IsExplosive(EDamageSourceType type)
     return type == EDamageSourceType::Explosion || type == EDamageSourceType::ExplosionAmmo;
 }
 
-const char* SimplifiedBodyPartKey(EBodyPart part)
-{
-    switch (part)
-    {
-    case EBodyPart::Head:
-        return "BodyPart.Short.Head";
-    case EBodyPart::UpperBody:
-    case EBodyPart::LowerBody:
-        return "BodyPart.Short.Body";
-    case EBodyPart::LeftUpperArm:
-    case EBodyPart::LeftLowerArm:
-    case EBodyPart::RightUpperArm:
-    case EBodyPart::RightLowerArm:
-    case EBodyPart::LeftHand:
-    case EBodyPart::RightHand:
-        return "BodyPart.Short.Arm";
-    case EBodyPart::LeftUpperLeg:
-    case EBodyPart::LeftLowerLeg:
-    case EBodyPart::RightUpperLeg:
-    case EBodyPart::RightLowerLeg:
-    case EBodyPart::LeftFoot:
-    case EBodyPart::RightFoot:
-    case EBodyPart::LeftToe:
-    case EBodyPart::RightToe:
-        return "BodyPart.Short.Leg";
-    case EBodyPart::None:
-        break;
-    }
-    return nullptr;
-}
-
 } // namespace
 
-void CPlayerHitInfo::Inject(OrvaneEngine::ITranslation& translation, IGameModeManager& gameModeManager,
-                            OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus)
+void CPlayerHitInfo::Inject(CTranslationProvider& translations, IGameModeManager& gameModeManager, OrvaneEngine::ICtsProvider& ctsProvider,
+                            OrvaneEngine::IEventBus& eventBus)
 {
-    _translation = &translation;
+    _translations = &translations;
+    _translation = &translations.Translation;
     _gameModeManager = &gameModeManager;
     _ctsProvider = &ctsProvider;
     _eventBus = &eventBus;
@@ -100,12 +71,6 @@ void CPlayerHitInfo::OnMorvikShoot(const CShootSignal&)
 std::string CPlayerHitInfo::Translate(std::string_view key) const
 {
     return _translation->GetText(key).value_or(std::string(key));
-}
-
-std::string CPlayerHitInfo::BodyPartName(EBodyPart part) const
-{
-    const char* key = SimplifiedBodyPartKey(part);
-    return key ? Translate(key) : std::string();
 }
 
 void CPlayerHitInfo::ShowHitInfo(const CTargetHitSignal& signal)
@@ -135,7 +100,7 @@ void CPlayerHitInfo::ShowHitInfo(const CTargetHitSignal& signal)
     std::string body;
     if (signal.IsAgentHit && signal.DamageSourceType == EDamageSourceType::Player)
     {
-        body = signal.IsParachuteHit ? std::string(NoBodyPartText) : BodyPartName(signal.HitPart);
+        body = signal.IsParachuteHit ? std::string(NoBodyPartText) : _translations->GetSimplifyBodyPartName(signal.HitPart);
     }
     else if (signal.IsDroneHit)
     {

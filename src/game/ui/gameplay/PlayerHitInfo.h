@@ -24,6 +24,7 @@ namespace Morvik
 {
 
 class IGameModeManager;
+class CTranslationProvider;
 struct CShootSignal;
 struct CTargetHitSignal;
 
@@ -35,7 +36,7 @@ public:
     /// The body text of a hit on a parachute.
     static constexpr std::string_view NoBodyPartText = "\xE2\x80\x94";
 
-    void Inject(OrvaneEngine::ITranslation& translation, IGameModeManager& gameModeManager, OrvaneEngine::ICtsProvider& ctsProvider,
+    void Inject(CTranslationProvider& translations, IGameModeManager& gameModeManager, OrvaneEngine::ICtsProvider& ctsProvider,
                 OrvaneEngine::IEventBus& eventBus);
     void Initialize() override;
     void OnHudActive(bool isActive) override;
@@ -53,7 +54,6 @@ private:
     void CancelRunningAnimation();
     void HideImmediate();
     std::string Translate(std::string_view key) const;
-    std::string BodyPartName(ServerData::EBodyPart part) const;
 
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
     Platform::CRef<OrvaneEngine::CUiComponentText> _metersTextInfo;
@@ -66,6 +66,7 @@ private:
     Platform::CTask<> _show;
     /// Counts the shows started, so that a cancelled one knows whether a newer one replaced it.
     int _showRun = 0;
+    CTranslationProvider* _translations = nullptr;
     OrvaneEngine::ITranslation* _translation = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
     OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
