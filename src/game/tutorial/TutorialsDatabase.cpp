@@ -11,6 +11,8 @@
 #include "game/tutorial/ITutorialManager.h"
 #include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/tutorial/processes/FirstMissionTutorialProcess.h"
+#include "game/tutorial/processes/MainMenuPlayButtonTutorialProcess.h"
+#include "game/tutorial/processes/OneFingerRecommendedTutorialProcess.h"
 #include "game/tutorial/processes/PendingTutorialProcesses.h"
 #include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
 #include "game/ui/mainmenu/IPresentationGate.h"

@@ -24,17 +24,11 @@ private:
 };
 
 // clang-format off
-class CMainMenuPlayButtonTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::MainMenuPlayMission> {};
 class CDefendMissionTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::DefendMission> {};
 class CHeadshotEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::HeadshotEvent> {};
 class CContractsTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Contracts> {};
 class CDuelTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Duel> {};
 class CLeagueTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::League> {};
-class COneFingerRecommendedTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::OneFingerRecommended>
-{
-public:
-    bool IsMainMenuTutorial() const override { return false; }
-};
 class CLiveEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::LiveEventTutorial> {};
 class CPerksTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Perks> {};
 class CExplosiveBarrelTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::ExplosiveBarrel>

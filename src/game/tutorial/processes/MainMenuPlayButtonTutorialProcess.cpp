@@ -1,0 +1,99 @@
+#include "game/tutorial/processes/MainMenuPlayButtonTutorialProcess.h"
+
+#include "data/campaign/CampaignIds.h"
+#include "data/values/ETutorialType.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/messages/TutorialTargets.h"
+#include "game/modes/GameModeData.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/campaign/CampaignPathContent.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/map/MapTabContent.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
+
+namespace Morvik
+{
+
+void CMainMenuPlayButtonTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
+                                                ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
+                                                OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                                                CGameModeHudManager* hudManager)
+{
+    CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
+    _hudManager = hudManager;
+}
+
+ServerData::ETutorialType CMainMenuPlayButtonTutorialProcess::Type() const
+{
+    return ServerData::ETutorialType::MainMenuPlayMission;
+}
+
+bool CMainMenuPlayButtonTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
+{
+    const auto* loaded = dynamic_cast<const CGameModeLoadedSignal*>(signal);
+    return CBaseTutorialProcess::CanBeStarted(signal) && loaded && loaded->GameMode && loaded->GameMode->Id() == EGameMode::MainMenu &&
+           User().PlayModes().GetCampaign().GetCompletedMissions(ServerData::EMissionType::Normal) == 0;
+}
+
+void CMainMenuPlayButtonTutorialProcess::QueueScript()
+{
+    AddSequence()
+        .AddTask<CGameModeActivatedSignal>([this] { ScrollPathContent(); })
+        // The next change of any holding: the energy that pressing play spends.
+        .AddTask<CEntityChangedSignal>([this] { SendTutorialFunnel(ClickPlayStep); })
+        .AddTask<CGameModeDeactivatedSignal>([this] { FinishTutorial(); });
+}
+
+void CMainMenuPlayButtonTutorialProcess::ScrollPathContent()
+{
+    auto* hud = _hudManager ? _hudManager->GetHud<CMainMenuHud>(EGameMode::MainMenu) : nullptr;
+    auto* map = hud ? hud->GetTabContent<CMapTabContent>(EMainMenuHudTabId::Map) : nullptr;
+    if (!map)
+    {
+        return;
+    }
+    // Nothing is touched while the map shows the way from the boss down to the next mission.
+    LockInput(true, {});
+    map->PathContent().ScrollToLastBossMission();
+    map->PathContent().ScrollToCurrentMission(ScrollDelaySeconds, ScrollSeconds,
+                                              [this]
+                                              {
+                                                  if (State() == ETutorialStateId::Running)
+                                                  {
+                                                      UnlockInput();
+                                                      TargetOnMainMenuPlayButton(ETutorialRect::MainMenuPlayButton);
+                                                  }
+                                              });
+}
+
+void CMainMenuPlayButtonTutorialProcess::TargetOnMainMenuPlayButton(ETutorialRect rectId)
+{
+    UnlockInput();
+    auto* rect = RectsProvider().GetRect(rectId);
+    if (!rect)
+    {
+        return;
+    }
+    LockInput(true, {rect});
+    EventBus().Send(CShowTutorialHighlightSignal(*rect, ETutorialHighlightRectType::Rectangle).SetSizeOffset(120, 40));
+    EventBus().Send(CShowTutorialHandSignal(std::make_shared<CTutorialRectTarget>(*rect)).SetAnchoredOffset(205, -50));
+}
+
+void CMainMenuPlayButtonTutorialProcess::Cancel()
+{
+    CBaseTutorialProcess::Cancel();
+    EventBus().Send(CCloseMenuSignal(EMenuId::ChaptersPreviewMenu));
+    EventBus().Send(CHideTutorialHighlightSignal{});
+    EventBus().Send(CHideTutorialHandSignal{});
+    UnlockInput();
+}
+
+} // namespace Morvik

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/tutorial/BaseTutorialProcess.h"
+
+namespace Morvik
+{
+
+class CGameModeHudManager;
+enum class ETutorialRect : int;
+
+/// The first visit to the main menu with no campaign mission won: the map scrolls from the chapter's boss down to
+/// the next mission, then a hand and a highlight point at the play button, the only thing that takes a touch, until
+/// the mission is loading.
+class CMainMenuPlayButtonTutorialProcess final : public CBaseTutorialProcess
+{
+public:
+    static constexpr float ScrollDelaySeconds = 0.6f;
+    static constexpr float ScrollSeconds = 2.0f;
+    static constexpr const char* ClickPlayStep = "ClickPlay";
+
+    void Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate, ITutorialManager& tutorialManager,
+                OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
+                CUser& user, CGameModeHudManager* hudManager);
+
+    ETutorialStateId State() const override { return _state; }
+    ServerData::ETutorialType Type() const override;
+    bool CanBeStarted(const OrvaneEngine::IEventBusSignal* signal) override;
+
+protected:
+    void SetState(ETutorialStateId state) override { _state = state; }
+    void QueueScript() override;
+    void Cancel() override;
+
+private:
+    void ScrollPathContent();
+    void TargetOnMainMenuPlayButton(ETutorialRect rect);
+
+    ETutorialStateId _state = ETutorialStateId::None;
+    CGameModeHudManager* _hudManager = nullptr;
+};
+
+} // namespace Morvik

@@ -1,0 +1,103 @@
+#include "TutorialFixture.h"
+
+#include "data/values/EEntityModificationSource.h"
+#include "engine/menus/MenuSignals.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/InputSignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/modes/GameModeData.h"
+
+using namespace Morvik;
+using namespace TutorialTests;
+using ServerData::ETutorialType;
+
+namespace
+{
+
+class CMainMenuTutorialsTest : public CTutorialTest
+{
+protected:
+    CMainMenuTutorialsTest()
+    {
+        // Past the first mission, as every player who reaches the main menu is.
+        Player.Get<CUser>().Progress().Tutorial().SetCompleted(ETutorialType::TutorialMission);
+        Manager();
+        Record<CTutorialFunnelAnalyticsSignal>(Funnel);
+    }
+
+    std::vector<std::string> Steps(ETutorialType type) const
+    {
+        std::vector<std::string> steps;
+        for (const auto& step : Funnel)
+        {
+            if (step.TutorialType == type)
+            {
+                steps.push_back(step.StepName);
+            }
+        }
+        return steps;
+    }
+    bool IsComplete(ETutorialType type) { return Player.Get<CUser>().Progress().Tutorial().IsComplete(type); }
+
+    std::vector<CTutorialFunnelAnalyticsSignal> Funnel;
+};
+
+TEST_F(CMainMenuTutorialsTest, ThePlayTutorialStartsOnTheFirstMainMenuAndEndsWhenTheMainMenuIsLeftAfterPlay)
+{
+    auto mainMenu = std::make_shared<CMainMenuGameMode>();
+    // A mission's load is not the main menu's.
+    EnterMission();
+    SendAndStep(CGameModeLoadedSignal(Modes.Current));
+    EXPECT_TRUE(Started.empty());
+
+    Modes.Current = mainMenu;
+    SendAndStep(CGameModeLoadedSignal(mainMenu));
+    ASSERT_EQ(Started.size(), 1u);
+    EXPECT_EQ(Started[0].Type, ETutorialType::MainMenuPlayMission);
+    SendAndStep(CGameModeActivatedSignal(mainMenu));
+    // Leaving before play was pressed does not finish it: the energy spent is the step that counts.
+    SendAndStep(CEntityChangedSignal(nullptr, nullptr, ServerData::EEntityModificationSource::StartLevel, ""));
+    EXPECT_FALSE(IsComplete(ETutorialType::MainMenuPlayMission));
+    SendAndStep(CGameModeDeactivatedSignal(mainMenu, EGameMode::GamePlay));
+    EXPECT_TRUE(IsComplete(ETutorialType::MainMenuPlayMission));
+    EXPECT_EQ(Steps(ETutorialType::MainMenuPlayMission), (std::vector<std::string>{"StartTutorial", "ClickPlay"}));
+
+    // Done once is done.
+    SendAndStep(CGameModeLoadedSignal(mainMenu));
+    EXPECT_EQ(Started.size(), 1u);
+}
+
+TEST_F(CMainMenuTutorialsTest, TheSecondPinchOfAMissionFreezesItForTheOneFingerAdviceUntilTheCommentatorCloses)
+{
+    // Pinches on the main menu do not count.
+    Modes.Current = std::make_shared<CMainMenuGameMode>();
+    SendAndStep(CPinchStartSignal{});
+    EnterMission();
+    SendAndStep(CMissionStartSignal{});
+    SendAndStep(CPinchStartSignal{});
+    EXPECT_TRUE(Commentators.empty());
+    // A new mission starts the count again.
+    SendAndStep(CMissionStartSignal{});
+    SendAndStep(CPinchStartSignal{});
+    EXPECT_TRUE(Commentators.empty());
+    SendAndStep(CPinchStartSignal{});
+    ASSERT_EQ(Commentators.size(), 1u);
+    EXPECT_EQ(Commentators[0].TextLocalizationKey, "Tutorial.OneFingerRecommended");
+    EXPECT_TRUE(Commentators[0].UseBackground);
+    EXPECT_FLOAT_EQ(Commentators[0].TabToContinueDelay, 2.0f);
+    ASSERT_EQ(Freezes.size(), 1u);
+    EXPECT_TRUE(Freezes[0].Freeze);
+    EXPECT_EQ(Steps(ETutorialType::OneFingerRecommended), (std::vector<std::string>{"StartTutorial", "Show dialog"}));
+
+    SendAndStep(OrvaneEngine::CMenuCloseEndSignal(static_cast<std::int32_t>(EMenuId::TutorialCommentator)));
+    ASSERT_EQ(Freezes.size(), 2u);
+    EXPECT_FALSE(Freezes[1].Freeze);
+    EXPECT_TRUE(IsComplete(ETutorialType::OneFingerRecommended));
+    SendAndStep(CPinchStartSignal{});
+    SendAndStep(CPinchStartSignal{});
+    EXPECT_EQ(Commentators.size(), 1u);
+}
+
+} // namespace
