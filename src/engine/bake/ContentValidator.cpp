@@ -250,9 +250,11 @@ void CContentValidator::CheckValues(const CJson& value, const std::string& field
     if (value.IsObject())
     {
         std::string here = LocationOf(value, where);
+        // An entry of an authored dictionary ({key, value}) keys by an enumeration's name, not by a text.
+        const bool dictionaryEntry = value.Contains("key") && value.Contains("value");
         for (const auto& [key, item] : value.AsObject())
         {
-            if (!key.starts_with("__"))
+            if (!key.starts_with("__") && !(dictionaryEntry && key == "key"))
             {
                 CheckValues(item, key, here, problems);
             }

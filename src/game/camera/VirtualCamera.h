@@ -28,6 +28,7 @@ public:
     float FarClipPlane() const { return _farClipPlane; }
     void SetFarClipPlane(float farClip) { _farClipPlane = farClip; }
     int Priority() const { return _priority; }
+    void SetPriority(int priority) { _priority = priority; }
     /// A brain shows only the cameras of its own channel: the kill camera's rig keeps its cameras apart from the view's.
     int Channel() const { return _channel; }
     void SetChannel(int channel) { _channel = channel; }

@@ -34,6 +34,7 @@
 #include "game/shell/boot/ServerConnectionThread.h"
 #include "game/shell/boot/ServiceConnectionThread.h"
 #include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
+#include "game/ui/armory/scene/ArmoryInstaller.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/audio/AudioListener.h"
@@ -151,6 +152,12 @@ void BuildGameModeScene(Platform::CScene& scene, std::vector<std::string> parent
     context.AddComponent<CMainMenuInstaller>().SetGameModeScene(true);
 }
 
+/// The armory viewer's scene: its container is a child of the main menu's, so its loads end with the main menu.
+void BuildArmoryScene(Platform::CScene& scene)
+{
+    SceneContextObject(scene, {"MainMenu", "Base"}).AddComponent<CArmoryInstaller>().SetGameModeScene(true);
+}
+
 void BuildGameplayScene(Platform::CScene& scene, std::vector<std::string> parentScenes)
 {
     auto& context = SceneContextObject(scene, std::move(parentScenes));
@@ -233,6 +240,7 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     builders.Register("Base", [content = _settings.ContentFolder](Platform::CScene& scene) { BuildBaseScene(scene, content); });
     builders.Register("_Blank", {});
     builders.Register("MainMenu", [](Platform::CScene& scene) { BuildGameModeScene(scene, {"Base"}); });
+    builders.Register("Armory", BuildArmoryScene);
     // The play-mode scene is authored (the player's rig, cameras, rifle, pools); its context and mission clock are
     // added here.
     builders.Register("PlayMode",

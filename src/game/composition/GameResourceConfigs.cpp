@@ -26,6 +26,8 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::Base, "scenes/Base.yaml", ESceneTag::DoNotUnload, EBundleId::None);
     scene(ESceneId::Blank, "scenes/_Blank.yaml", ESceneTag::None);
     scene(ESceneId::MainMenu, "scenes/MainMenu.yaml", ESceneTag::HaveOwnCamera, EBundleId::None, true);
+    // The armory viewer draws into the Armoury tab's picture, never on the screen itself.
+    scene(ESceneId::Armory, "scenes/armory/Armory.yaml", ESceneTag::None);
     scene(ESceneId::PlayMode, "scenes/PlayMode.yaml", ESceneTag::HaveOwnCamera | ESceneTag::Reload, EBundleId::None, true);
     scene(ESceneId::AfghanistanBaseScene01, "scenes/afghanistan/AfghanistanBaseScene01.yaml", ESceneTag::None,
           EBundleId::Scene_AfghanistanBase);
@@ -67,6 +69,8 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     kar98.Id = ServerData::EWeaponId::Kar98;
     kar98.Name = "Kestrel";
     kar98.GameplayWeaponPrefab = OrvaneEngine::CBundleLink(100002, "templates/weapons/kestrel/KestrelGameplay.json");
+    kar98.ArmoryWeaponPrefab = OrvaneEngine::CBundleLink(100002, "templates/weapons/kestrel/KestrelArmory.json");
+    kar98.ArmoryAmmoPrefab = OrvaneEngine::CBundleLink(100002, "templates/weapons/kestrel/KestrelArmoryAmmo.json");
     configs.Weapons.Insert(kar98.Id, kar98);
 
     // The levels made so far; the others join as their scenes are made.
@@ -78,7 +82,7 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
         {ServerData::EMissionId::IraqEmbassy01Mission1, ESceneId::IraqEmbassyScene01, ESceneId::IraqEmbassy01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
-    configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu}});
+    configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});
     configs.GameModes.Insert(EGameMode::GamePlay, {EGameMode::GamePlay, {ESceneId::Base, ESceneId::PlayMode}});
 }
 

@@ -28,6 +28,10 @@ struct CWeaponResourceConfig
     std::string Icon;
     /// The rifle's model in a mission.
     OrvaneEngine::CBundleLink GameplayWeaponPrefab;
+    /// The rifle's model in the armory viewer, with an anchor on each of its parts.
+    OrvaneEngine::CBundleLink ArmoryWeaponPrefab;
+    /// The cartridge the armory shows at the rifle's ammunition anchor.
+    OrvaneEngine::CBundleLink ArmoryAmmoPrefab;
     /// Seconds between two shots.
     float ShootCooldown = 1.0f;
     /// The push a bullet of it gives to what it hits.

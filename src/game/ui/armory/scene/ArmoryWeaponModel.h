@@ -5,6 +5,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace Platform
 {

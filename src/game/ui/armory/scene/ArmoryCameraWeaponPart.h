@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/weapons/EWeaponPartType.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/armory/scene/ArmoryCameraRotator.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CArmoryCameraRotator;
+struct CArmoryWeaponPartSelectedSignal;
+
+/// A part's close-up camera: when another part is chosen, its turned view goes back to where it began.
+class CArmoryCameraWeaponPart final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+
+    ServerData::EWeaponPartType TargetPart() const { return _targetPart; }
+
+private:
+    void OnWeaponPartSelected(const CArmoryWeaponPartSelectedSignal& signal);
+
+    Platform::COptionalRef<CArmoryCameraRotator> _rotator;
+    ServerData::EWeaponPartType _targetPart = ServerData::EWeaponPartType::None;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(CArmoryCameraWeaponPart, _rotator, _targetPart)
+};
+
+} // namespace Morvik

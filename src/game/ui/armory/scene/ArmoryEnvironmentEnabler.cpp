@@ -1,0 +1,56 @@
+#include "game/ui/armory/scene/ArmoryEnvironmentEnabler.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CArmoryEnvironmentEnabler);
+
+void CArmoryEnvironmentEnabler::Initialize()
+{
+    _eventBus->Subscribe(this, &CArmoryEnvironmentEnabler::OnTabSwitched);
+    _eventBus->Subscribe(this, &CArmoryEnvironmentEnabler::OnGameModeLoaded);
+    SetActive(false);
+}
+
+void CArmoryEnvironmentEnabler::SetActive(bool active) const
+{
+    if (_holder->ActiveSelf() != active)
+    {
+        _holder->SetActive(active);
+    }
+}
+
+bool CArmoryEnvironmentEnabler::IsActiveHolder() const
+{
+    return _holder->ActiveSelf();
+}
+
+void CArmoryEnvironmentEnabler::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)
+{
+    if (IsActiveHolder() && signal.ClosedTab == EMainMenuHudTabId::Armoury)
+    {
+        SetActive(false);
+    }
+    else if (!IsActiveHolder() && signal.OpenedTab == EMainMenuHudTabId::Armoury)
+    {
+        SetActive(true);
+    }
+}
+
+void CArmoryEnvironmentEnabler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
+{
+    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    {
+        SetActive(false);
+    }
+}
+
+} // namespace Morvik

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/weapons/EWeaponRarity.h"
+#include "engine/configs/SerializableDictionary.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Platform
+{
+class CParticleSystem;
+}
+
+namespace ServerData
+{
+class CWeaponsConfig;
+}
+
+namespace Morvik
+{
+
+struct CArmoryLoadWeaponSignal;
+
+/// The glow behind the viewer's weapon in the colour of its rarity: switched as soon as a weapon is asked for.
+class CArmoryParticlesLightsProvider final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(ServerData::CWeaponsConfig& weaponsConfig, OrvaneEngine::IEventBus& eventBus);
+    void Initialize() override;
+
+    ServerData::EWeaponRarity CurrentRarityLight() const { return _currentRarityLight; }
+
+private:
+    void OnLoadWeapon(const CArmoryLoadWeaponSignal& signal);
+    void SetLight(ServerData::EWeaponRarity rarity, bool on) const;
+
+    OrvaneEngine::CSerializableDictionary<ServerData::EWeaponRarity, Platform::CRef<Platform::CParticleSystem>> _lightsMap;
+
+    ServerData::EWeaponRarity _currentRarityLight = ServerData::EWeaponRarity::None;
+    ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(CArmoryParticlesLightsProvider, _lightsMap)
+};
+
+} // namespace Morvik

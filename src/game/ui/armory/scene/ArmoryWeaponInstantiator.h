@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/weapons/EWeaponId.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace OrvaneEngine
+{
+class IBundleManager;
+class IEventBus;
+namespace OrvaneFramework
+{
+class COrvaneInstantiator;
+}
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CObject;
+}
+
+namespace Morvik
+{
+
+class CArmoryWeaponModel;
+class CUser;
+class IBundleAnalytics;
+
+/// Places a weapon's armory model, with its cartridge at the model's ammunition anchor, under the viewer's holder:
+/// it fetches the two bundles first, showing the download while it must, and keeps background downloads paused
+/// meanwhile.
+class CArmoryWeaponInstantiator final : public Platform::CComponent, public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
+{
+public:
+    void Inject(IBundleAnalytics& bundleAnalytics, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                OrvaneEngine::IBundleManager& bundleManager, CUser& user, OrvaneEngine::IEventBus& eventBus);
+
+    /// The placed model, or an empty reference when the content could not be fetched. A cancelled token ends it where it stands.
+    Platform::CTask<Platform::CRef<CArmoryWeaponModel>> InstantiateWeaponAsync(ServerData::EWeaponId weaponId,
+                                                                               Platform::CCancellationToken token);
+
+private:
+    Platform::CRef<Platform::CObject> _weaponHolder;
+
+    IBundleAnalytics* _bundleAnalytics = nullptr;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
+    CUser* _user = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(CArmoryWeaponInstantiator, _weaponHolder)
+};
+
+} // namespace Morvik
