@@ -215,6 +215,46 @@ void CCampaignPathContent::RepaintCurrentChapter()
     {
         _missionTarget->Stop();
     }
+    PlaceGameModeButtons();
+    RaiseGameModeButtons().OwnedBy(*this).Forget();
+}
+
+void CCampaignPathContent::PlaceGameModeButtons()
+{
+    if (!_currentMission)
+    {
+        return;
+    }
+    const vec3 holder = _currentMission->MissionTargetTagHolder().Object().Transform().Position();
+    if (auto* campaign = _campaignModeButton.Get())
+    {
+        campaign->Object().Transform().SetPosition(vec3(holder.x, holder.y - 46, 0));
+    }
+    // The other modes keep their side of the map and follow the current mission's height.
+    for (auto* button : {_grindingModeButton.Get(), _duelModeButton.Get()})
+    {
+        if (button)
+        {
+            const vec3 at = button->Object().Transform().Position();
+            button->Object().Transform().SetPosition(vec3(at.x, holder.y - 116, 0));
+        }
+    }
+}
+
+CTask<> CCampaignPathContent::RaiseGameModeButtons()
+{
+    co_await NextFrame();
+    // Above the path, its items and the preview chapters.
+    const int base = _childrenCount + static_cast<int>(_items.size());
+    const std::pair<CRectTransform*, int> order[] = {
+        {_duelModeButton.Get(), 2}, {_campaignModeButton.Get(), 3}, {_grindingModeButton.Get(), 4}};
+    for (const auto& [button, offset] : order)
+    {
+        if (button)
+        {
+            button->Object().SetSiblingIndex(base + offset);
+        }
+    }
 }
 
 void CCampaignPathContent::ApplyLocationArt(ServerData::EMissionLocationId location)

@@ -139,6 +139,8 @@ private:
     void PlayChapterAnimation();
     void EndAnimation();
     Platform::CTask<> RefreshAfterFrames();
+    void PlaceGameModeButtons();
+    Platform::CTask<> RaiseGameModeButtons();
 
     Platform::CRef<CCampaignPathItem> _itemTemplate;
     Platform::CRef<Platform::CRectTransform> _viewRectTransform;
@@ -149,6 +151,9 @@ private:
     Platform::CRef<Platform::CRectTransform> _currentChapterRT;
     Platform::CRef<CCampaignPathTarget> _missionTarget;
     Platform::COptionalRef<Platform::CCanvasGroup> _campaignTitleCG;
+    Platform::COptionalRef<Platform::CRectTransform> _campaignModeButton;
+    Platform::COptionalRef<Platform::CRectTransform> _grindingModeButton;
+    Platform::COptionalRef<Platform::CRectTransform> _duelModeButton;
     int _defaultRandomSeed = 1;
     std::vector<CChapterSeed> _overrideChaptersSeeds;
     std::vector<CLocationArt> _locationArt;
@@ -177,8 +182,8 @@ private:
     int _childrenCount = 0;
 
     AUTHORED_FIELDS(CCampaignPathContent, _itemTemplate, _viewRectTransform, _rectTransform, _locationBackground, _locationLogoIcon,
-                    _scrollRect, _currentChapterRT, _missionTarget, _campaignTitleCG, _defaultRandomSeed, _overrideChaptersSeeds,
-                    _locationArt)
+                    _scrollRect, _currentChapterRT, _missionTarget, _campaignTitleCG, _campaignModeButton, _grindingModeButton,
+                    _duelModeButton, _defaultRandomSeed, _overrideChaptersSeeds, _locationArt)
 };
 
 } // namespace Morvik

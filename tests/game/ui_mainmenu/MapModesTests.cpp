@@ -1,0 +1,138 @@
+#include "MainMenuTestSupport.h"
+
+#include "engine/menus/MenuSignals.h"
+#include "game/messages/MapSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/map/GameModeButton.h"
+#include "game/ui/map/PlayButtonArrowNavigator.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace MainMenuTests
+{
+
+namespace
+{
+
+using ServerData::EMissionType;
+
+class MapModes : public CMainMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        AddLayout("mainmenu/main_menu_hud");
+        AddLayout("mainmenu/marker_important");
+        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
+  - name: Markers
+    components:
+      - type: CMarkersFactory
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+)");
+        Player.Bus.Subscribe<COnMissionTypeChangedSignal>([this](const COnMissionTypeChangedSignal& signal)
+                                                          { Selections.push_back(signal); });
+        Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal.Content); });
+        Player.Bus.Subscribe<CShowTutorialHandSignal>([this](const CShowTutorialHandSignal&) { ++HandsShown; });
+        CompleteTutorialMission();
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+    }
+
+    CMainMenuHud& Hud() const { return *Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu); }
+    CObject& Find(const std::string& path) const
+    {
+        CObject* object = Hud().Object().FindPath("Pages/Map/" + path);
+        if (!object)
+        {
+            throw std::runtime_error("no " + path);
+        }
+        return *object;
+    }
+    CGameModeButton& Mode(const std::string& name) const { return Find("Map/Scroll/Content/" + name).RequireComponent<CGameModeButton>(); }
+    CPlayButtonArrowNavigator& Arrow() const { return Hud().Object().FindPath("Pages/Map")->RequireComponent<CPlayButtonArrowNavigator>(); }
+
+    std::vector<COnMissionTypeChangedSignal> Selections;
+    std::vector<std::string> Tooltips;
+    int HandsShown = 0;
+};
+
+TEST_F(MapModes, TheCampaignIsChosenOnEachVisitTheDuelSaysItIsComingAndDefendStaysHidden)
+{
+    EXPECT_TRUE(Mode("CampaignMode").IsSelected());
+    EXPECT_FALSE(Mode("DuelMode").IsSelected());
+    // The campaign's tag shrinks away while it is chosen; the duel's stays.
+    Seconds(0.5f);
+    EXPECT_NEAR(Find("Map/Scroll/Content/CampaignMode/Tag").Transform().LocalScale().x, 0, 0.01f);
+    EXPECT_NEAR(Find("Map/Scroll/Content/DuelMode/Tag").Transform().LocalScale().x, 1, 0.01f);
+    EXPECT_TRUE(Find("Map/Scroll/Content/DuelMode/Badge").ActiveSelf());
+    EXPECT_EQ(Find("Map/Scroll/Content/DefendMode").RequireComponent<CCanvasGroup>().Alpha(), 0);
+
+    // This version has no duel to play: the press says so and changes nothing.
+    const auto before = Selections.size();
+    Tap(WindowCentre(Find("Map/Scroll/Content/DuelMode")));
+    EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.ModeComingSoon"});
+    EXPECT_EQ(Selections.size(), before);
+    EXPECT_TRUE(Mode("CampaignMode").IsSelected());
+
+    // Pressing the chosen button sends nothing.
+    Mode("CampaignMode").OnClick();
+    EXPECT_EQ(Selections.size(), before);
+}
+
+TEST_F(MapModes, AModeChosenElsewhereMovesTheSelectionAndACampaignChoiceOfAnyKindComesBack)
+{
+    Player.Bus.Send(COnMissionTypeChangedSignal(EMissionType::Grinding, false));
+    EXPECT_FALSE(Mode("CampaignMode").IsSelected());
+    EXPECT_TRUE(Mode("DefendMode").IsSelected());
+    Player.Bus.Send(COnMissionTypeChangedSignal(EMissionType::Bosses, true));
+    EXPECT_TRUE(Mode("CampaignMode").IsSelected());
+    EXPECT_FALSE(Mode("DefendMode").IsSelected());
+    // A campaign selection sends the kind of the campaign's next mission.
+    Player.Bus.Send(COnMissionTypeChangedSignal(EMissionType::Duel, false));
+    Mode("CampaignMode").OnClick();
+    ASSERT_FALSE(Selections.empty());
+    EXPECT_TRUE(Selections.back().IsCampaignMission);
+    EXPECT_EQ(Selections.back().MissionType, EMissionType::Normal);
+}
+
+TEST_F(MapModes, TheModesStandUnderTheCurrentMission)
+{
+    const float campaign = Find("Map/Scroll/Content/CampaignMode").Transform().Position().y;
+    EXPECT_NEAR(Find("Map/Scroll/Content/DuelMode").Transform().Position().y, campaign - 70, 0.5f);
+    EXPECT_NEAR(Find("Map/Scroll/Content/DefendMode").Transform().Position().y, campaign - 70, 0.5f);
+}
+
+TEST_F(MapModes, TheHandPointsAtPlayAfterASecondOnAQuietMapUntilTheRemoteNumberOfMissions)
+{
+    // The main menu was just activated with no menu open: the hand follows a second later.
+    EXPECT_FALSE(Arrow().IsShowingHand());
+    Seconds(0.6f);
+    EXPECT_TRUE(Arrow().IsShowingHand());
+    const int shown = HandsShown;
+    EXPECT_GE(shown, 1);
+
+    // Another tab takes it away; a menu opening while the delay runs stops it.
+    Hud().SwitchTab(EMainMenuHudTabId::Store);
+    EXPECT_FALSE(Arrow().IsShowingHand());
+    Hud().SwitchTab(EMainMenuHudTabId::Map);
+    EXPECT_TRUE(Arrow().IsWaitingToShow());
+    Player.Bus.Send(OrvaneEngine::CMenuOpenStartSignal(static_cast<std::int32_t>(EMenuId::SettingsMenu)));
+    EXPECT_FALSE(Arrow().IsWaitingToShow());
+    Seconds(1.5f);
+    EXPECT_EQ(HandsShown, shown);
+
+    // Remote value 0 turns it off.
+    Player.Remote.Overrides[ERemoteConfigKey::PlayButtonArrowNavigation] = "0";
+    Player.Bus.Send(OrvaneEngine::CMenuCloseEndSignal(static_cast<std::int32_t>(EMenuId::SettingsMenu)));
+    Seconds(1.5f);
+    EXPECT_FALSE(Arrow().IsShowingHand());
+    EXPECT_EQ(HandsShown, shown);
+}
+
+} // namespace
+
+} // namespace MainMenuTests
