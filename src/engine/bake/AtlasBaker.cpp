@@ -1,5 +1,10 @@
 #include "engine/bake/AtlasBaker.h"
 
+#include "engine/bake/ModelIcon.h"
+#include "engine/bake/WorkerPool.h"
+#include "engine/modelkit/ContentFiles.h"
+#include "engine/modelkit/ModelBuilder.h"
+
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Sort.h"
@@ -27,6 +32,12 @@ std::string ReadText(const std::filesystem::path& path)
     std::ostringstream text;
     text << input.rdbuf();
     return text.str();
+}
+
+/// A sprite drawn from a model source rather than from an SVG.
+bool IsModel(const std::string& file)
+{
+    return file.starts_with("models/") && file.ends_with(".yaml");
 }
 
 std::string Line(const std::string& file, const CJson& node)
@@ -140,8 +151,8 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
         std::string at = Line(file, entry);
         for (const auto& [key, value] : entry.AsObject())
         {
-            static const std::set<std::string, std::less<>> known{"__line", "file", "files",  "name",
-                                                                  "prefix", "size", "border", "pixelsPerUnit"};
+            static const std::set<std::string, std::less<>> known{"__line", "file",   "files",         "name", "prefix",
+                                                                  "size",   "border", "pixelsPerUnit", "view"};
             if (!known.contains(key))
             {
                 throw CContentError(at + ": a sprite has no setting \"" + key + "\"");
@@ -173,6 +184,11 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
             base.Border = {border->At(0).AsInt32(), border->At(1).AsInt32(), border->At(2).AsInt32(), border->At(3).AsInt32()};
         }
         base.PixelsPerUnit = static_cast<float>(entry.GetNumber("pixelsPerUnit", 1));
+        if (const CJson* view = entry.Find("view"))
+        {
+            base.View.Yaw = static_cast<float>(view->GetNumber("yaw", base.View.Yaw));
+            base.View.Pitch = static_cast<float>(view->GetNumber("pitch", base.View.Pitch));
+        }
         std::vector<std::string> files;
         if (const CJson* one = entry.Find("file"))
         {
@@ -228,6 +244,32 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
         }
     }
 
+    // Models are drawn first, on every core: each is built from its source as the model step builds it.
+    std::vector<Platform::CImage> drawn(sprites.size());
+    CContentFiles models(_content);
+    CWorkerPool::Shared().ParallelFor(sprites.size(), 1,
+                                      [&](std::size_t begin, std::size_t end)
+                                      {
+                                          for (std::size_t i = begin; i < end; ++i)
+                                          {
+                                              SAtlasSprite& sprite = sprites[i];
+                                              if (!IsModel(sprite.File))
+                                              {
+                                                  continue;
+                                              }
+                                              if (sprite.Width <= 0 || sprite.Height <= 0)
+                                              {
+                                                  throw CContentError(where[i] + ": a model's icon has a size [width, height]");
+                                              }
+                                              SBuiltModel model = BuildModel(models, sprite.File);
+                                              drawn[i] = RenderModelIcon(model.Gltf, sprite.Width, sprite.Height, sprite.View);
+                                          }
+                                      });
+    for (const auto& source : models.ReadFiles())
+    {
+        read.insert(source);
+    }
+
     // Rasterise every picture at its size.
     struct SPicture
     {
@@ -242,6 +284,16 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
         if (!names.insert(sprite.Name).second)
         {
             throw CContentError(where[i] + ": two sprites are named " + sprite.Name);
+        }
+        if (IsModel(sprite.File))
+        {
+            if (sprite.Width + 2 * padding > pageSize || sprite.Height + 2 * padding > pageSize)
+            {
+                throw CContentError(where[i] + ": " + sprite.Name + " is larger than a page");
+            }
+            read.insert(sprite.File);
+            pictures.push_back({std::move(drawn[i]), i});
+            continue;
         }
         std::filesystem::path path = _content / sprite.File;
         if (!std::filesystem::is_regular_file(path) || path.extension() != ".svg")

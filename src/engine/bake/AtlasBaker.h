@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/bake/ModelIcon.h"
 #include "platform/math/Math.h"
 
 #include <filesystem>
@@ -22,6 +23,8 @@ struct SAtlasSprite
     /// 9-slice borders in sprite pixels: left, bottom, right, top.
     glm::ivec4 Border{0};
     float PixelsPerUnit = 1;
+    /// For a sprite drawn from a model (models/...yaml): where it is seen from.
+    SIconView View;
 };
 
 /// Packs SVG pictures into atlas pages with a JSON index, from content/atlases/<name>.yaml:
@@ -32,7 +35,9 @@ struct SAtlasSprite
 ///       - {files: icons/*.svg, size: 96}                 # named icons/<file>, 96 pixels high
 ///       - {file: ui/panel.svg, size: [96, 96], border: [32, 32, 32, 32]}
 ///       - {files: layouts/samples/sprites/*.svg, prefix: samples/, pixelsPerUnit: 2}
+///       - {files: models/rifles/made/*.yaml, prefix: weapons/, size: [320, 128], view: {yaw: 90, pitch: 10}}
 ///
+/// A model source is built and drawn as an icon (RenderModelIcon) at the size given, which it must give. The bake
 /// writes atlases/<name>.json and atlases/<name>_<page>.png (the format is in docs/content.md).
 class CAtlasBaker final
 {

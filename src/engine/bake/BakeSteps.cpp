@@ -23,7 +23,7 @@ namespace
 // Raise a version when its step makes different output from the same sources, so every output is made again.
 constexpr std::uint32_t ModelStepVersion = 3;
 constexpr std::uint32_t SoundStepVersion = 1;
-constexpr std::uint32_t AtlasStepVersion = 1;
+constexpr std::uint32_t AtlasStepVersion = 2;
 constexpr std::uint32_t BundleStepVersion = 1;
 
 bool HasExtension(const std::string& name, std::string_view extension)
@@ -202,7 +202,7 @@ void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std:
         return;
     }
     if (source.starts_with("palettes/") || source.starts_with("icons/") || source.starts_with("atlases/") ||
-        source == CBundleBaker::ListSource)
+        source.starts_with("rifles/") || source == CBundleBaker::ListSource)
     {
         // Read by the steps that use them.
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/bake/BakeCache.h"
 #include "engine/bake/BakeSteps.h"
+#include "engine/bake/RifleTables.h"
 #include "engine/bake/WorkerPool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sort.h"
@@ -45,6 +46,20 @@ std::vector<std::string> CContentBaker::Run()
     std::vector<std::string> failures;
     std::mutex failuresMutex;
     std::vector<SBakeStep> steps;
+    // The rifle tables write sources that the steps below bake like any other, so they come first.
+    try
+    {
+        CRifleTables tables(_settings.Content);
+        if (tables.Present())
+        {
+            tables.Generate();
+        }
+    }
+    catch (const std::exception& failure)
+    {
+        std::string what = failure.what();
+        failures.push_back(what.starts_with("content/") ? what : "content/" + std::string(CRifleTables::KitSource) + ": " + what);
+    }
     try
     {
         steps = PlanSteps();

@@ -8,6 +8,7 @@
 #include "engine/modelkit/Skeleton.h"
 #include "platform/content/Fields.h"
 #include "platform/core/RandomSource.h"
+#include "platform/math/Noise.h"
 
 #include <cctype>
 #include <filesystem>
@@ -71,7 +72,7 @@ public:
         std::string file = "content/" + _name;
         CJson source = _files.LoadYaml(_name, "content/");
         static const std::set<std::string, std::less<>> known{"__line", "name", "palette", "lighting", "skeleton", "occlusion",
-                                                              "detail", "seed", "parts",   "preview",  "shadows"};
+                                                              "detail", "seed", "parts",   "preview",  "shadows",  "camo"};
         for (const auto& [key, value] : source.AsObject())
         {
             if (!known.contains(key))
@@ -86,6 +87,7 @@ public:
             built.Preview = *preview;
         }
         LoadPalettes(source, file);
+        LoadCamo(source, file);
         std::string lighting = source.GetString("lighting", "baked");
         if (lighting != "baked" && lighting != "lit")
         {
@@ -134,6 +136,71 @@ private:
         mat4 Local{1};
         CKitMesh Mesh;
     };
+
+    /// A pattern of blotches that takes the place of one palette colour wherever a part is painted in it.
+    struct SCamo
+    {
+        std::string On;
+        std::vector<vec3> Colors;
+        float Scale = 0.05f;
+    };
+
+    void LoadCamo(const CJson& source, const std::string& file)
+    {
+        const CJson* camo = source.Find("camo");
+        if (!camo)
+        {
+            return;
+        }
+        if (!camo->IsArray())
+        {
+            throw CContentError(LineOf(file, *camo) + ": \"camo\" is a list of {on, colors, scale}");
+        }
+        for (const CJson& entry : camo->AsArray())
+        {
+            std::string where = LineOf(file, entry);
+            const CJson* colors = entry.IsObject() ? entry.Find("colors") : nullptr;
+            if (!colors || !colors->IsArray() || colors->AsArray().size() < 2 || !entry.Contains("on"))
+            {
+                throw CContentError(where + ": a camo names the colour it covers (on) and two or more colours");
+            }
+            SCamo pattern;
+            pattern.On = entry.Find("on")->AsString();
+            for (const CJson& color : colors->AsArray())
+            {
+                pattern.Colors.push_back(_palette.Color(color.AsString(), where));
+            }
+            pattern.Scale = static_cast<float>(entry.GetNumber("scale", 0.05));
+            if (!(pattern.Scale > 0.001f))
+            {
+                throw CContentError(where + ": a camo's scale is above a millimetre");
+            }
+            _camo.push_back(std::move(pattern));
+        }
+    }
+
+    /// Splits the part's facets to a fraction of the pattern's size and paints each by the noise at its centre, in
+    /// the model's space, so the blotches run on across neighbouring parts.
+    static void PaintCamo(CKitMesh& mesh, const SCamo& camo, const mat4& transform, float shade)
+    {
+        mesh.Subdivide(camo.Scale * 0.45f);
+        auto& vertices = mesh.Vertices();
+        const float count = static_cast<float>(camo.Colors.size());
+        for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
+        {
+            vec3 centre = vec3(transform * vec4((vertices[i].Position + vertices[i + 1].Position + vertices[i + 2].Position) / 3.0f, 1));
+            vec3 p = centre / camo.Scale + vec3(0.37f, 0.61f, 0.13f);
+            float noise = 0.5f * (Platform::PerlinNoise(p.x + 0.71f * p.z, p.y - 0.29f * p.z) +
+                                  Platform::PerlinNoise(p.z - 0.43f * p.y, p.x * 0.83f + p.y));
+            // The sum of two noises gathers about its middle: stretch it so each colour covers a like share.
+            float spread = glm::clamp((noise - 0.5f) * 2.6f + 0.5f, 0.0f, 0.9999f);
+            vec3 color = camo.Colors[static_cast<std::size_t>(spread * count)] * shade;
+            for (std::size_t k = 0; k < 3; ++k)
+            {
+                vertices[i + k].Color = vec4(color, vertices[i + k].Color.a);
+            }
+        }
+    }
 
     void LoadPalettes(const CJson& source, const std::string& file)
     {
@@ -388,6 +455,13 @@ private:
         SPartContext context{mesh, vec4(color, 1), random};
         part->Build(params, context);
         params.CheckAllRead(shape);
+        for (const SCamo& camo : _camo)
+        {
+            if (camo.On == frame.Color)
+            {
+                PaintCamo(mesh, camo, frame.Transform, shade);
+            }
+        }
         mesh.JitterColors(frame.Jitter, seed);
         if (!entry.GetBool("shadows", part->CastsShadows))
         {
@@ -530,6 +604,7 @@ private:
     bool _skinned = false;
     std::uint64_t _seed = 1;
     std::vector<SNodeInfo> _nodes;
+    std::vector<SCamo> _camo;
 };
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "game/modes/BundleIds.h"
 #include "game/modes/SceneConfig.h"
 #include "game/shell/ResourceConfigs.h"
+#include "platform/core/EnumNames.h"
+
+#include <array>
+#include <memory>
 
 namespace Morvik
 {
@@ -65,14 +69,6 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
         configs.PlayStyles.Insert(style, CPlayStyleResourceConfig{style, "methods/" + name, "Method.Name." + name});
     }
 
-    CWeaponResourceConfig kar98;
-    kar98.Id = ServerData::EWeaponId::Kar98;
-    kar98.Name = "Kestrel";
-    kar98.GameplayWeaponPrefab = OrvaneEngine::CBundleLink(100002, "templates/weapons/kestrel/KestrelGameplay.json");
-    kar98.ArmoryWeaponPrefab = OrvaneEngine::CBundleLink(100002, "templates/weapons/kestrel/KestrelArmory.json");
-    kar98.ArmoryAmmoPrefab = OrvaneEngine::CBundleLink(100002, "templates/weapons/kestrel/KestrelArmoryAmmo.json");
-    configs.Weapons.Insert(kar98.Id, kar98);
-
     // The levels made so far; the others join as their scenes are made.
     configs.Missions.Insert(
         ServerData::EMissionId::AfghanistanBase01Mission1,
@@ -84,6 +80,138 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});
     configs.GameModes.Insert(EGameMode::GamePlay, {EGameMode::GamePlay, {ESceneId::Base, ESceneId::PlayMode}});
+}
+
+namespace
+{
+
+/// How a rifle handles: the heavy calibres are slow to cycle and hit hardest, the self-loaders fire fastest, the
+/// old military rifles carry low-power scopes.
+enum class ERifleClass
+{
+    Bolt,
+    Classic,
+    Marksman,
+    Heavy,
+};
+
+/// The cartridge a rifle fires; each is a model of its own in the armory (content/templates/weapons/ammo/).
+enum class ECartridge
+{
+    Rimmed762,
+    Mauser792,
+    Nato308,
+    Sporting300,
+    Magnum338,
+    Magnum408,
+    Subsonic939,
+    Bmg50,
+    Heavy145,
+};
+ENUM_NAMES(ECartridge, Rimmed762, Mauser792, Nato308, Sporting300, Magnum338, Magnum408, Subsonic939, Bmg50, Heavy145)
+
+struct SRifleRow
+{
+    ServerData::EWeaponId Id;
+    ERifleClass Class;
+    ECartridge Cartridge;
+};
+
+struct SHandling
+{
+    float ShootCooldown;
+    float RagdollForce;
+    float ZoomIn;
+    float ZoomInWeapon;
+};
+
+SHandling HandlingOf(ERifleClass rifleClass)
+{
+    switch (rifleClass)
+    {
+    case ERifleClass::Classic:
+        return {1.15f, 28.0f, 14.0f, 34.0f};
+    case ERifleClass::Marksman:
+        return {0.6f, 22.0f, 12.0f, 32.0f};
+    case ERifleClass::Heavy:
+        return {1.6f, 60.0f, 8.0f, 27.0f};
+    case ERifleClass::Bolt:
+        break;
+    }
+    return {1.0f, 30.0f, 10.0f, 30.0f};
+}
+
+// Weapon w's models are in bundle 100000 + w, its cartridge in the ammunition bundle (content/bundles.yaml).
+constexpr std::int32_t WeaponBundleBase = 100000;
+constexpr std::int32_t AmmoBundle = 100000;
+
+// clang-format off
+using enum ServerData::EWeaponId;
+using enum ERifleClass;
+using enum ECartridge;
+constexpr std::array<SRifleRow, 86> Rifles = {{
+    {Kar98, Bolt, Mauser792},                   {SVDDragunov, Marksman, Rimmed762},       {ASHBURYASW338LM, Bolt, Magnum338},
+    {AWM, Bolt, Magnum338},                     {BlackDeath, Heavy, Bmg50},               {ChecTac_M200, Bolt, Magnum408},
+    {DXL_5Havoc, Heavy, Bmg50},                 {GM6_Lynx, Heavy, Bmg50},                 {Hero_M101, Heavy, Bmg50},
+    {KSR_29, Bolt, Nato308},                    {M24, Bolt, Nato308},                     {M1903Springfield, Classic, Sporting300},
+    {MosinNagant, Classic, Rimmed762},          {ORSIS_T5000, Bolt, Magnum338},           {OSV96, Heavy, Heavy145},
+    {SnipexAlligator, Heavy, Heavy145},         {SPR300, Bolt, Sporting300},              {SteyrHS50M1, Heavy, Bmg50},
+    {SteyrScout, Bolt, Nato308},                {SteyrSSG08, Bolt, Nato308},              {SV98m, Bolt, Rimmed762},
+    {Version1990, Bolt, Nato308},               {VSSVintorez, Marksman, Subsonic939},     {NeoMorvikRed, Bolt, Magnum338},
+    {M83A1_Arctic, Heavy, Bmg50},               {NeoMorvikBlue, Bolt, Magnum338},         {L96A1, Bolt, Nato308},
+    {Remington700, Bolt, Nato308},              {FRF2, Bolt, Nato308},                    {MRXTactical, Bolt, Nato308},
+    {Kar98Apocalypse, Bolt, Mauser792},         {M24Special, Bolt, Nato308},              {ASW338LMGhillie, Bolt, Magnum338},
+    {DragunovGolden, Marksman, Rimmed762},      {Gewehr43, Marksman, Mauser792},          {AX50, Heavy, Bmg50},
+    {FRF1, Classic, Nato308},                   {DXLAncientDragon, Heavy, Bmg50},         {ScoutHazard, Bolt, Nato308},
+    {M83A1Bones, Heavy, Bmg50},                 {Savage99, Classic, Sporting300},         {G3, Marksman, Nato308},
+    {ZastavaM93, Heavy, Bmg50},                 {SCAR, Marksman, Nato308},                {Ghost9, Bolt, Subsonic939},
+    {FG42, Marksman, Mauser792},                {SteyrHS50Ruby, Heavy, Bmg50},            {GM6Street, Heavy, Bmg50},
+    {MK14Albota, Marksman, Nato308},            {VSSCherokee, Marksman, Subsonic939},     {ASHBURY_Samurai, Bolt, Magnum338},
+    {G3Police, Marksman, Nato308},              {AWM_Ghost, Bolt, Magnum338},             {AX50_Molten, Heavy, Bmg50},
+    {BlackDeath_GrimReaper, Heavy, Bmg50},      {CheyTacM200_Warlord, Bolt, Magnum408},   {Drake_SVU, Marksman, Rimmed762},
+    {Drake_SVU_Street, Marksman, Rimmed762},    {DXL_Lighting, Heavy, Bmg50},             {FRF2_Prestige, Bolt, Nato308},
+    {FRF1_Copper, Classic, Nato308},            {Gewehr43_ColdWar, Marksman, Mauser792},  {Ghost9_WhiteCorp, Bolt, Subsonic939},
+    {Hero_M101_Hazard, Heavy, Bmg50},           {L96A1_Sakura, Bolt, Nato308},            {M24_Dragon, Bolt, Nato308},
+    {M83A1, Heavy, Bmg50},                      {M83A1_Neon, Heavy, Bmg50},               {MK14, Marksman, Nato308},
+    {MK14_Delta, Marksman, Nato308},            {MosinNagant_WhiteDeath, Classic, Rimmed762}, {MRX_Tactical_Desert, Bolt, Nato308},
+    {ORSIS_T5000_Storm, Bolt, Magnum338},       {OSV96_Army, Heavy, Heavy145},            {Remington_700_Digital, Bolt, Nato308},
+    {SnipexAlligator_Inferno, Heavy, Heavy145}, {SPR300_Woody, Bolt, Sporting300},        {SV98m_Laser, Bolt, Rimmed762},
+    {Zastava_M93_Dune, Heavy, Bmg50},           {Reindeer_Reaper, Bolt, Magnum338},       {SRS96, Bolt, Magnum338},
+    {Headsplitter_SPX20, Heavy, Bmg50},         {SRK_Nightfall, Bolt, Magnum338},         {MK12, Marksman, Nato308},
+    {Telvar, Bolt, Magnum408},                  {DetonatorX33, Heavy, Bmg50},
+}};
+// clang-format on
+
+} // namespace
+
+void FillWeaponResourceConfigs(CResourceConfigs& configs)
+{
+    Platform::COrderedMap<ECartridge, std::shared_ptr<const CWeaponAmmoConfig>> cartridges;
+    for (const SRifleRow& row : Rifles)
+    {
+        const std::string name(Platform::EnumName(row.Id));
+        if (!cartridges.Find(row.Cartridge))
+        {
+            const std::string cartridge(Platform::EnumName(row.Cartridge));
+            cartridges.Insert(row.Cartridge, std::make_shared<const CWeaponAmmoConfig>(CWeaponAmmoConfig{
+                                                 OrvaneEngine::CBundleLink(AmmoBundle, "templates/weapons/ammo/" + cartridge + ".json")}));
+        }
+        const SHandling handling = HandlingOf(row.Class);
+        CWeaponResourceConfig weapon;
+        weapon.Id = row.Id;
+        weapon.DisplayName = "Weapon.Name." + name;
+        weapon.Icon = "weapons/" + name;
+        weapon.PopUpPreviewIcon = weapon.Icon;
+        const std::int32_t bundle = WeaponBundleBase + static_cast<std::int32_t>(row.Id);
+        weapon.GameplayWeaponPrefab = OrvaneEngine::CBundleLink(bundle, "templates/weapons/made/" + name + "/Gameplay.json");
+        weapon.ArmoryWeaponPrefab = OrvaneEngine::CBundleLink(bundle, "templates/weapons/made/" + name + "/Armory.json");
+        weapon.Ammo = *cartridges.Find(row.Cartridge);
+        weapon.ShootCooldown = handling.ShootCooldown;
+        weapon.RagdollForce = handling.RagdollForce;
+        weapon.ZoomIn = handling.ZoomIn;
+        weapon.ZoomInWeapon = handling.ZoomInWeapon;
+        configs.Weapons.Insert(row.Id, std::move(weapon));
+    }
 }
 
 } // namespace Morvik

@@ -115,6 +115,7 @@ struct SProjectServices
         ServerData::CTagEntities tags(EntityConfigs);
         ServerData::CExpirableEntities expirables(EntityConfigs);
         FillSceneResourceConfigs(Resources);
+        FillWeaponResourceConfigs(Resources);
         FillCharacterModelResourceConfigs(Resources);
         FillValueEntityResourceConfigs(Resources);
         // The probe asks the game server's HTTP side, so nothing leaves the machine.

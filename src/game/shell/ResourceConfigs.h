@@ -11,6 +11,7 @@
 #include "game/shell/ValueEntityResourceConfig.h"
 #include "platform/core/OrderedMap.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,20 +19,28 @@
 namespace Morvik
 {
 
-/// What shows and handles a weapon in the scene: its model, icons, name and handling values.
-// PENDING: only the identity and name; models, icons and handling values are to come with the resource configs.
+/// The cartridge a weapon fires, as the armory shows it beside the weapon; several weapons share one.
+struct CWeaponAmmoConfig
+{
+    /// The cartridge's armory model (a template with CArmoryAmmoModel on its root).
+    OrvaneEngine::CBundleLink ArmoryAmmoPrefab;
+};
+
+/// What shows and handles a weapon in the scene: its models, icons, name and handling values.
 struct CWeaponResourceConfig
 {
     ServerData::EWeaponId Id = ServerData::EWeaponId::None;
-    std::string Name;
-    /// Its icon, a sprite of the UI atlas; empty while it has none.
+    /// The text key of its name.
+    std::string DisplayName;
+    /// Its icon, a sprite of the weapons atlas; empty while it has none.
     std::string Icon;
-    /// The rifle's model in a mission.
+    /// The larger picture of the pop-ups that offer it.
+    std::string PopUpPreviewIcon;
+    /// The rifle in the player's hands in a mission.
     OrvaneEngine::CBundleLink GameplayWeaponPrefab;
-    /// The rifle's model in the armory viewer, with an anchor on each of its parts.
+    /// The rifle in the armory viewer (a template with CArmoryWeaponModel on its root).
     OrvaneEngine::CBundleLink ArmoryWeaponPrefab;
-    /// The cartridge the armory shows at the rifle's ammunition anchor.
-    OrvaneEngine::CBundleLink ArmoryAmmoPrefab;
+    std::shared_ptr<const CWeaponAmmoConfig> Ammo;
     /// Seconds between two shots.
     float ShootCooldown = 1.0f;
     /// The push a bullet of it gives to what it hits.
@@ -43,6 +52,8 @@ struct CWeaponResourceConfig
     float ZoomOutWeapon = 50.0f;
     /// (variant, rifle zoomed-in field of view) of the zoom's A/B test.
     std::vector<std::pair<int, float>> ZoomInWeaponAbTest;
+    /// The cartridge's armory model; an empty link for a weapon without an ammo config.
+    OrvaneEngine::CBundleLink ArmoryAmmoPrefab() const { return Ammo ? Ammo->ArmoryAmmoPrefab : OrvaneEngine::CBundleLink(); }
 };
 
 /// What shows one kind of character model: its template in the content bundles, the shots of its shooting

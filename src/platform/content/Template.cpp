@@ -198,16 +198,9 @@ void MergeInto(CJson& target, const CJson& overrides)
     }
 }
 
-/// Finds the authored node of a component at "Path#Class" within an expanded tree.
-CJson* FindComponentNode(CJson& tree, std::string_view target)
+/// Finds the authored node of the object at a path ("." or "" for the root) within an expanded tree.
+CJson* FindObjectNode(CJson& tree, std::string_view path)
 {
-    auto hash = target.find('#');
-    if (hash == std::string_view::npos)
-    {
-        return nullptr;
-    }
-    std::string_view path = target.substr(0, hash);
-    std::string_view type = target.substr(hash + 1);
     CJson* node = &tree;
     while (!path.empty() && path != ".")
     {
@@ -231,6 +224,23 @@ CJson* FindComponentNode(CJson& tree, std::string_view target)
         }
         node = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return node;
+}
+
+/// Finds the authored node of a component at "Path#Class" within an expanded tree.
+CJson* FindComponentNode(CJson& tree, std::string_view target)
+{
+    auto hash = target.find('#');
+    if (hash == std::string_view::npos)
+    {
+        return nullptr;
+    }
+    std::string_view type = target.substr(hash + 1);
+    CJson* node = FindObjectNode(tree, target.substr(0, hash));
+    if (!node)
+    {
+        return nullptr;
     }
     if (CJson* components = node->Find("components"))
     {
@@ -358,10 +368,28 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
             {
                 continue;
             }
-            CJson* component = FindComponentNode(expanded, target);
+            // "Path#Class" sets a component's fields; a bare path sets the object's own keys (its position ...).
+            const bool isObject = target.find('#') == std::string::npos;
+            CJson* component = isObject ? FindObjectNode(expanded, target) : FindComponentNode(expanded, target);
             if (!component)
             {
                 throw CContentError(Where(FileOf(where, authored), authored) + ": nothing to set at \"" + target + "\"");
+            }
+            if (isObject)
+            {
+                for (const auto& [name, value] : fields.AsObject())
+                {
+                    if (name == "children" || name == "components" || name == "include")
+                    {
+                        throw CContentError(Where(FileOf(where, authored), authored) + ": \"" + target +
+                                            "\" sets an object's own keys, not its " + name);
+                    }
+                    if (!name.starts_with("__"))
+                    {
+                        component->Set(name, value);
+                    }
+                }
+                continue;
             }
             CJson& values = (*component)["fields"];
             for (const auto& [name, value] : fields.AsObject())

@@ -134,8 +134,8 @@ TEST_F(CWeaponsTest, AReplacementStandsInOnlyWithItsResourceConfig)
                                        {ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::Kar98, EWeaponId::AWM, 2},
                                        {ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::M24, EWeaponId::SteyrScout, 2},
                                        {ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::M24, EWeaponId::M24, 2}};
-    EXPECT_EQ(Weapons().GetWeaponConfigModel(EWeaponId::Kar98)->Name, "AWM");
-    EXPECT_EQ(Weapons().GetWeaponConfigModel(EWeaponId::AWM)->Name, "Kar98");
+    EXPECT_EQ(Weapons().GetWeaponConfigModel(EWeaponId::Kar98)->DisplayName, "AWM");
+    EXPECT_EQ(Weapons().GetWeaponConfigModel(EWeaponId::AWM)->DisplayName, "Kar98");
     EXPECT_EQ(World.Get<CWeaponReplacementProvider>().GetDisplayedWeaponId(EWeaponId::SteyrScout), EWeaponId::SteyrScout);
 }
 

@@ -167,6 +167,26 @@ children:
     EXPECT_EQ(menu.FindPath("Label")->RequireComponent<CLabel>()._text, "Default");
 }
 
+TEST_F(CTemplateTest, ASetOnABarePathMovesAnIncludedObjectAndLeavesItsComponents)
+{
+    // A rifle that includes a common holder and puts its own muzzle where its barrel ends.
+    Includes.Set("holder", ParseYaml("name: Holder\nchildren:\n  - name: Muzzle\n    position: [0, 0, 0.7]\n"
+                                     "    components: [{type: CLabel, fields: {text: Flash}}]\n",
+                                     "holder.yaml"));
+    auto authored = ParseYaml("include: holder\nname: Rifle\nset: {Muzzle: {position: [0, 0.1, 0.9]}, \"Muzzle#CLabel\": {text: Brake}}\n",
+                              "rifle.yaml");
+    CObject& rifle = Loader.Instantiate(authored, Scene);
+    CObject* muzzle = rifle.FindPath("Muzzle");
+    EXPECT_FLOAT_EQ(muzzle->Transform().LocalPosition().z, 0.9f);
+    EXPECT_FLOAT_EQ(muzzle->Transform().LocalPosition().y, 0.1f);
+    EXPECT_EQ(muzzle->RequireComponent<CLabel>()._text, "Brake");
+
+    for (const char* yaml : {"include: holder\nset: {Muzzle: {children: []}}\n", "include: holder\nset: {Flash: {position: [0, 0, 1]}}\n"})
+    {
+        EXPECT_THROW(Loader.Instantiate(ParseYaml(yaml, "bad.yaml"), Scene), CContentError) << yaml;
+    }
+}
+
 TEST_F(CTemplateTest, AnIncludedTreesReferencesPointInsideItWhereverItIsIncluded)
 {
     // A card whose title and icon are its own children, and whose subtitle is the including screen's.

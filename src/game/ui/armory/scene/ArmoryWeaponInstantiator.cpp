@@ -43,7 +43,7 @@ Platform::CTask<Platform::CRef<CArmoryWeaponModel>> CArmoryWeaponInstantiator::I
         throw std::out_of_range(Platform::Format("No resource config for weapon {}", Platform::EnumName(weaponId)));
     }
     const OrvaneEngine::CBundleLink modelLink = config->ArmoryWeaponPrefab;
-    const OrvaneEngine::CBundleLink ammoLink = config->ArmoryAmmoPrefab;
+    const OrvaneEngine::CBundleLink ammoLink = config->ArmoryAmmoPrefab();
     _eventBus->Send(CBackgroundBundleDownloadBlockSignal(true));
     const std::vector<std::int32_t> bundleIds{modelLink.BundleId(), ammoLink.BundleId()};
     _bundleAnalytics->SendBundleLoadStart(bundleIds, EBundleDownloadSource::Armory);

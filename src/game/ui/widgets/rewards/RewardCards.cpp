@@ -3,6 +3,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/messages/EconomySignals.h"
@@ -67,10 +68,12 @@ void SetImageAlpha(OrvaneEngine::CUiComponentImage& image, float alpha)
 
 // The rifle's card
 
-void CWeaponRewardCard::Inject(const ServerData::CWeaponsConfigBase& weaponsConfig, const CUserWeapons& userWeapons)
+void CWeaponRewardCard::Inject(const ServerData::CWeaponsConfigBase& weaponsConfig, const CUserWeapons& userWeapons,
+                               const OrvaneEngine::ITranslation& translation)
 {
     _weaponsConfig = &weaponsConfig;
     _userWeapons = &userWeapons;
+    _translation = &translation;
 }
 
 void CWeaponRewardCard::Setup(EValueEntity weapon, bool isVisible)
@@ -89,7 +92,7 @@ void CWeaponRewardCard::RefreshConfig(EValueEntity weapon)
 {
     const auto& balance = _weaponsConfig->GetWeaponConfig(weapon);
     _weaponConfig = _userWeapons->GetWeaponConfigModel(balance.Id());
-    _weaponNameText->SetValue(_weaponConfig ? _weaponConfig->Name : std::string());
+    _weaponNameText->SetValue(_weaponConfig ? _translation->GetText(_weaponConfig->DisplayName).value_or(std::string()) : std::string());
     auto sprite = RewardCardsDetail::FindSprite(_weaponConfig ? _weaponConfig->Icon : std::string());
     _weaponIconImage->SetSprite(sprite);
     RewardCardsDetail::SetImageAlpha(*_weaponIconImage, sprite ? 1.0f : 0.0f);

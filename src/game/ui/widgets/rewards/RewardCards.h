@@ -20,6 +20,7 @@ namespace OrvaneEngine
 class CUiComponentImage;
 class CUiComponentText;
 class IEventBus;
+class ITranslation;
 } // namespace OrvaneEngine
 
 namespace ServerData
@@ -43,7 +44,8 @@ struct CWeaponResourceConfig;
 class CWeaponRewardCard final : public CMonoPanel
 {
 public:
-    void Inject(const ServerData::CWeaponsConfigBase& weaponsConfig, const CUserWeapons& userWeapons);
+    void Inject(const ServerData::CWeaponsConfigBase& weaponsConfig, const CUserWeapons& userWeapons,
+                const OrvaneEngine::ITranslation& translation);
 
     void Setup(ServerData::EValueEntity weapon, bool isVisible);
     void SetVisible(bool visible) override;
@@ -56,6 +58,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _weaponNameText;
     const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
     const CUserWeapons* _userWeapons = nullptr;
+    const OrvaneEngine::ITranslation* _translation = nullptr;
     bool _isActive = false;
     const CWeaponResourceConfig* _weaponConfig = nullptr;
 
