@@ -159,17 +159,22 @@ CDriver::CDriver(const SDriverOptions& options) : _options(options)
     Platform::CDataFolder::Ensure(options.DataDir);
     Platform::CRandomSeeds::SetMaster(options.Seed);
     Platform::CDeviceClock::UseSteppedTime(Platform::CDeviceClock::UnixMs());
+    CreateApplication();
+    StartGame();
+    AddCommands();
+}
+
+void CDriver::CreateApplication()
+{
     Platform::SApplicationSettings settings;
     settings.Window.Headless = true;
-    settings.Window.Width = options.Width;
-    settings.Window.Height = options.Height;
+    settings.Window.Width = _options.Width;
+    settings.Window.Height = _options.Height;
     settings.Window.VSync = false;
     settings.Audio.UseDevice = false;
     _app = std::make_unique<Platform::CApplication>(settings);
     _app->Loop().SetDrawing(false);
-    _probe = std::make_unique<CGameProbe>(options.Width, options.Height);
-    StartGame();
-    AddCommands();
+    _probe = std::make_unique<CGameProbe>(_options.Width, _options.Height);
 }
 
 CDriver::~CDriver()
@@ -715,6 +720,12 @@ CJson CDriver::Grant(const std::string& entityName, int count)
     std::shared_ptr<ServerData::IValueEntity> entity;
     if (consumable)
     {
+        // Taking away stops at nothing left: the player model books whatever spend it is sent.
+        const int owned = user->OwnedValueEntities().GetConsumable(*id)->Count();
+        if (count < 0)
+        {
+            count = -std::min(-count, std::max(owned, 0));
+        }
         entity = ServerData::CConsumableValueEntity::CreateNew(*id, std::abs(count));
     }
     else

@@ -48,6 +48,7 @@ private:
 
     void AddCommands();
     void RunFrames(int count);
+    void CreateApplication();
     void StartGame();
     /// A new server on the stopped one's ports and store.
     void RestartServer();

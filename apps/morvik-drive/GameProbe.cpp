@@ -25,7 +25,9 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/player/settings/UserGameSettings.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/ui/settings/SettingsWidgets.h"
 #include "game/world/Layer.h"
 #include "game/world/PlayerHealth.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -240,6 +242,21 @@ void CGameProbe::FillState(CJson& state)
     state.Set("soft", user ? ConsumableCount(*user, ServerData::EValueEntity::SoftCurrency) : 0);
     state.Set("hard", user ? ConsumableCount(*user, ServerData::EValueEntity::HardCurrency) : 0);
     state.Set("energy", user ? ConsumableCount(*user, ServerData::EValueEntity::Energy) : 0);
+    if (user)
+    {
+        const Morvik::CUserGameSettings& settings = user->Settings();
+        CJson values = CJson::MakeObject();
+        values.Set("music", settings.IsMusicOn());
+        values.Set("sound", settings.IsSoundOn());
+        values.Set("vibration", settings.CanVibrate());
+        values.Set("notifications", settings.IsNotificationOn());
+        values.Set("fpsCounter", settings.CanShowFps());
+        values.Set("aim", Morvik::CSettingsAimSlider::PercentOf(settings.AimSensitivity()));
+        values.Set("frameRate", Platform::EnumName(settings.FrameRate()));
+        values.Set("graphics", Platform::EnumName(settings.GraphicQuality()));
+        values.Set("language", Platform::EnumName(settings.Language()));
+        state.Set("settings", values);
+    }
     int won = 0;
     if (user)
     {

@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -99,8 +100,8 @@ std::function<bool(std::string_view)>& UrlOpener()
 
 bool CDevice::OpenUrl(std::string_view url)
 {
-    // Texts and servers name these addresses; nothing but the web is opened from them.
-    if (!url.starts_with("https://") && !url.starts_with("http://"))
+    // Texts and servers name these addresses; nothing but the web and mail is opened from them.
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
     {
         return false;
     }
@@ -109,6 +110,42 @@ bool CDevice::OpenUrl(std::string_view url)
         return opener(url);
     }
     return SDL_OpenURL(std::string(url).c_str()) == 0;
+}
+
+namespace
+{
+
+std::string& KeptClipboard()
+{
+    static std::string text;
+    return text;
+}
+
+} // namespace
+
+int CDevice::SystemMemoryMegabytes()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+    {
+        return 0;
+    }
+    return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+void CDevice::SetClipboardText(std::string_view text)
+{
+    KeptClipboard() = std::string(text);
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+    {
+        SDL_SetClipboardText(KeptClipboard().c_str());
+    }
+}
+
+std::string CDevice::ClipboardText()
+{
+    return KeptClipboard();
 }
 
 namespace

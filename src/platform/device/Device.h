@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Platform
@@ -48,9 +49,15 @@ public:
     static void SetNeverSleep(bool neverSleep);
     static bool NeverSleeps();
 
-    /// Opens a web address in the system's browser; only http and https addresses are opened. False when it was
+    /// Opens a web address in the system's browser, or a mail address (mailto:) in the mail program; nothing else is
+    /// opened. False when it was
     /// refused or failed.
     static bool OpenUrl(std::string_view url);
+    /// The machine's memory in megabytes; 0 when it cannot be read.
+    static int SystemMemoryMegabytes();
+    /// Puts text on the system's clipboard; without a display it is kept for ClipboardText alone.
+    static void SetClipboardText(std::string_view text);
+    static std::string ClipboardText();
     /// Replaces what opening an address does (the driver and tests, which must not start a browser); empty restores it.
     static void SetUrlOpener(std::function<bool(std::string_view url)> opener);
 };

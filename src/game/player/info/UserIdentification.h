@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Morvik
 {
 
@@ -10,6 +12,11 @@ class CUserIdentification
 public:
     /// Sets the sub-model up from its part of the stored data.
     void Setup() {}
+    /// The short public id players quote to support; empty until the account service has given one.
+    const std::string& PublicIdShort() const { return _publicIdShort; }
+
+private:
+    std::string _publicIdShort;
 };
 
 } // namespace Morvik
