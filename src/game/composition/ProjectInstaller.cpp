@@ -40,6 +40,7 @@
 #include "engine/threading/TickableMainThreadActionsQueue.h"
 #include "engine/translation/Translation.h"
 #include "game/analytics/InternetConnectionAnalyticsHandler.h"
+#include "game/analytics/MorvikGameCrashlytics.h"
 #include "game/characters/CharacterModelConfigs.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/mission/MissionInstall.h"
@@ -273,6 +274,7 @@ void CProjectInstaller::InstallBindings()
 
     container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
     container.Bind<CInternetConnectionAnalyticsHandler>().AsSingle().NonLazy();
+    container.Bind<CMorvikGameCrashlytics>().AsSingle().NonLazy();
     InstallAds(container);
     container.Bind<CUserDataHandler>().To<CUserDataHandler>().AsSingle().NonLazy();
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();

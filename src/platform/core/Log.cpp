@@ -3,6 +3,9 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <memory>
+#include <vector>
+
 namespace Platform
 {
 
@@ -13,6 +16,8 @@ struct SLogState
 {
     std::mutex Mutex;
     std::function<void(ELogSeverity, std::string_view)> Listener;
+    std::vector<std::pair<int, std::shared_ptr<const std::function<void(ELogSeverity, std::string_view)>>>> Sinks;
+    int NextSink = 1;
     std::atomic<int> Errors{0};
     std::atomic<ELogSeverity> Minimum{ELogSeverity::Info};
     std::shared_ptr<spdlog::logger> Logger = []
@@ -58,14 +63,37 @@ void CLog::Write(ELogSeverity severity, std::string_view message)
         }
     }
     std::function<void(ELogSeverity, std::string_view)> listener;
+    std::vector<std::shared_ptr<const std::function<void(ELogSeverity, std::string_view)>>> sinks;
     {
         std::lock_guard lock(state.Mutex);
         listener = state.Listener;
+        for (const auto& [id, sink] : state.Sinks)
+        {
+            sinks.push_back(sink);
+        }
     }
     if (listener)
     {
         listener(severity, message);
     }
+    for (const auto& sink : sinks)
+    {
+        (*sink)(severity, message);
+    }
+}
+
+int CLog::AddSink(std::function<void(ELogSeverity, std::string_view)> sink)
+{
+    std::lock_guard lock(State().Mutex);
+    const int id = State().NextSink++;
+    State().Sinks.emplace_back(id, std::make_shared<const std::function<void(ELogSeverity, std::string_view)>>(std::move(sink)));
+    return id;
+}
+
+void CLog::RemoveSink(int id)
+{
+    std::lock_guard lock(State().Mutex);
+    std::erase_if(State().Sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
 int CLog::ErrorCount()

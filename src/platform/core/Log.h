@@ -24,6 +24,9 @@ public:
     static int ErrorCount();
     /// Lets a test or the driver see every line as well (nothing by default).
     static void SetListener(std::function<void(ELogSeverity, std::string_view)> listener);
+    /// Sends every line to the sink too, on whatever thread writes it, until it is removed; gives its id.
+    static int AddSink(std::function<void(ELogSeverity, std::string_view)> sink);
+    static void RemoveSink(int id);
     static void SetMinimumSeverity(ELogSeverity severity);
 };
 

@@ -2,19 +2,52 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
+#include "services/cloud/FirebaseInitialization.h"
+
+#include <memory>
+#include <stdexcept>
 
 namespace Tessaro
 {
 
-Platform::CTask<> CLocalRemoteDatabase::InitializeAsync()
+Platform::CTask<> CFirebaseDatabase::InitializeAsync()
 {
-    _initialized = true;
-    co_return;
+    co_await CFirebaseInitialization::InitializeAsync();
 }
 
-Platform::CTask<std::string> CLocalRemoteDatabase::TryGetValueAsync(std::vector<std::string> paths)
+Platform::CTask<std::string> CFirebaseDatabase::TryGetValueAsync(std::vector<std::string> paths)
 {
-    co_await InitializeAsync();
+    try
+    {
+        co_await CFirebaseInitialization::InitializeAsync();
+        co_return co_await GetValueAsync(std::move(paths));
+    }
+    catch (const Platform::CTaskCancelled&)
+    {
+        throw;
+    }
+    catch (const Platform::CTimeoutError&)
+    {
+        co_return std::string();
+    }
+    catch (...)
+    {
+        Platform::LogCurrentException("remote database read");
+        co_return std::string();
+    }
+}
+
+Platform::CTask<std::string> CFirebaseDatabase::GetValueAsync(std::vector<std::string> paths)
+{
+    auto value = std::make_shared<std::string>();
+    co_await Platform::WithTimeout(
+        [](CFirebaseDatabase& database, std::vector<std::string> paths, std::shared_ptr<std::string> value) -> Platform::CTask<>
+        { *value = co_await database.ReadNodeAsync(std::move(paths)); }(*this, std::move(paths), value), ReadLimitInSecs);
+    co_return *value;
+}
+
+Platform::CTask<std::string> CFirebaseDatabase::ReadNodeAsync(std::vector<std::string> paths)
+{
     std::string joined;
     for (const auto& segment : paths)
     {
@@ -22,8 +55,7 @@ Platform::CTask<std::string> CLocalRemoteDatabase::TryGetValueAsync(std::vector<
     }
     if (paths.size() != 2 || paths[0] != "ServerConfig" || _settings.BaseUrl.empty())
     {
-        Platform::LogError("Remote database: no value at {}", joined);
-        co_return std::string();
+        throw std::runtime_error("the database has no value at " + joined);
     }
     Platform::SHttpRequest request;
     request.Url = _settings.BaseUrl + "/endpoint";
@@ -31,9 +63,8 @@ Platform::CTask<std::string> CLocalRemoteDatabase::TryGetValueAsync(std::vector<
     Platform::SHttpResponse response = co_await _httpClient.Send(std::move(request));
     if (!response.IsSuccess())
     {
-        Platform::LogError("Remote database: reading {} failed: {}", joined,
-                           response.HasResponse() ? std::to_string(response.Status) : response.Error);
-        co_return std::string();
+        throw std::runtime_error("reading " + joined +
+                                 " failed: " + (response.HasResponse() ? std::to_string(response.Status) : response.Error));
     }
     co_return response.Body;
 }

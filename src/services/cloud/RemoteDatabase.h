@@ -35,25 +35,26 @@ struct SCloudSettings
     std::string BaseUrl;
 };
 
-/// The database's local backend over the game server's HTTP side. The only node the game reads is the server
-/// endpoint record ("ServerConfig" / version key), which that side serves as "/endpoint" for every version.
-// PENDING: other nodes of the database are to come with the cloud services; they read as empty.
-class CLocalRemoteDatabase final : public IRemoteDatabase, public Platform::CLifetimeOwner
+/// The cloud suite's database, read once a node and only after the suite has started. The local suite keeps its
+/// nodes on the game server's HTTP side; the only one the game reads is the server endpoint record ("ServerConfig" /
+/// version key), which that side serves as "/endpoint" for every version, and any other node reads as missing.
+class CFirebaseDatabase final : public IRemoteDatabase, public Platform::CLifetimeOwner
 {
 public:
-    CLocalRemoteDatabase(Platform::CHttpClient& httpClient, const SCloudSettings& settings) : _httpClient(httpClient), _settings(settings)
-    {
-    }
+    CFirebaseDatabase(Platform::CHttpClient& httpClient, const SCloudSettings& settings) : _httpClient(httpClient), _settings(settings) {}
 
     Platform::CTask<> InitializeAsync() override;
+    /// Empty, without a word in the log, when the read takes longer than the limit (in scaled game time); empty
+    /// and logged as an error when it fails any other way, an unstarted suite included.
     Platform::CTask<std::string> TryGetValueAsync(std::vector<std::string> paths) override;
-
-    bool IsInitialized() const { return _initialized; }
+    /// The node's raw JSON text; throws when it cannot be read, and CTimeoutError after the limit.
+    Platform::CTask<std::string> GetValueAsync(std::vector<std::string> paths);
 
 private:
+    Platform::CTask<std::string> ReadNodeAsync(std::vector<std::string> paths);
+
     Platform::CHttpClient& _httpClient;
     SCloudSettings _settings;
-    bool _initialized = false;
 };
 
 } // namespace Tessaro

@@ -1,30 +1,43 @@
 #include "services/crash/CrashlyticsKeys.h"
 
+#include "engine/locale/CountryCodes.h"
 #include "engine/services/Crashlytics.h"
+#include "platform/core/EnumNames.h"
 
+#include <chrono>
+#include <fmt/chrono.h>
 #include <string>
-#include <sys/utsname.h>
-#include <thread>
-#include <unistd.h>
 
 namespace Tessaro
 {
 
 void CCrashlyticsKeys::SetDeviceInfo()
 {
-    utsname system{};
-    if (::uname(&system) == 0)
-    {
-        _crashlytics.SetCustomKey("device_model", system.machine);
-        _crashlytics.SetCustomKey("operating_system", std::string(system.sysname) + " " + system.release);
-    }
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-    {
-        _crashlytics.SetCustomKey("system_memory_mb", std::to_string(static_cast<long long>(pages) * pageSize / (1024 * 1024)));
-    }
-    _crashlytics.SetCustomKey("processor_count", std::to_string(std::thread::hardware_concurrency()));
+    // A desktop build is started from its folder: the install mode of a build that no store delivered.
+    _crashlytics.SetCustomKey("InstallMode", "DeveloperBuild");
+    _crashlytics.SetCustomKey("InstallerName", "");
+}
+
+void CCrashlyticsKeys::SetCountry(OrvaneEngine::ECountryCode country)
+{
+    _crashlytics.SetCustomKey("Country", Platform::EnumName(country));
+}
+
+void CCrashlyticsKeys::SetTimeZone(std::int64_t offsetMs)
+{
+    _crashlytics.SetCustomKey("TimeZone", std::to_string(offsetMs));
+}
+
+void CCrashlyticsKeys::SetLanguage(std::string_view language)
+{
+    _crashlytics.SetCustomKey("Language", language);
+}
+
+void CCrashlyticsKeys::SetTime(int lastLoggedTime)
+{
+    _crashlytics.SetCustomKey("LastLoggedTime", std::to_string(lastLoggedTime));
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    _crashlytics.SetCustomKey("SystemTime", fmt::format("{:%m/%d/%Y %H:%M:%S}", now));
 }
 
 } // namespace Tessaro

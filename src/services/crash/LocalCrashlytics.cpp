@@ -6,37 +6,23 @@
 namespace Tessaro
 {
 
-CLocalCrashlytics::CLocalCrashlytics(const std::filesystem::path& dataFolder) : _file(dataFolder / "crashes.jsonl", MaxFileBytes) {}
+CLocalCrashReports::CLocalCrashReports(const std::filesystem::path& dataFolder) : _file(dataFolder / "crashes.jsonl", MaxFileBytes) {}
 
-Platform::CTask<> CLocalCrashlytics::InitializeAsync()
+void CLocalCrashReports::SetUserId(std::string_view userId)
 {
-    _initialized = true;
-    for (auto& [key, value] : _queuedKeys)
-    {
-        _keys.Insert(key, value);
-    }
-    _queuedKeys.clear();
-    co_return;
+    std::lock_guard lock(_lock);
+    _userId = userId;
 }
 
-void CLocalCrashlytics::SetCustomKey(std::string_view key, std::string_view value)
+void CLocalCrashReports::SetCustomKey(std::string_view key, std::string_view value)
 {
-    if (_initialized)
-    {
-        _keys.Insert(std::string(key), std::string(value));
-    }
-    else
-    {
-        _queuedKeys.emplace_back(key, value);
-    }
+    std::lock_guard lock(_lock);
+    _keys.Insert(std::string(key), std::string(value));
 }
 
-void CLocalCrashlytics::Log(std::string_view message)
+void CLocalCrashReports::Log(std::string_view message)
 {
-    if (!_initialized)
-    {
-        return;
-    }
+    std::lock_guard lock(_lock);
     if (_logLines.size() == KeptLogLines)
     {
         _logLines.erase(_logLines.begin());
@@ -44,25 +30,38 @@ void CLocalCrashlytics::Log(std::string_view message)
     _logLines.emplace_back(message);
 }
 
-void CLocalCrashlytics::LogException(const std::exception& error)
+void CLocalCrashReports::RecordException(std::string_view message, std::string_view stackTrace)
 {
     Platform::CJson record = Platform::CJson::MakeObject();
     record.Set("time", Platform::CJson(OrvaneEngine::CUnixTime::TimestampInMs()));
-    record.Set("userId", Platform::CJson(_userId));
-    record.Set("exception", Platform::CJson(std::string_view(error.what())));
-    Platform::CJson keys = Platform::CJson::MakeObject();
-    for (const auto& [key, value] : _keys)
+    record.Set("exception", Platform::CJson(message));
+    if (!stackTrace.empty())
     {
-        keys.Set(key, Platform::CJson(value));
+        record.Set("stackTrace", Platform::CJson(stackTrace));
     }
-    record.Set("keys", std::move(keys));
-    Platform::CJson log = Platform::CJson::MakeArray();
-    for (const auto& line : _logLines)
     {
-        log.PushBack(Platform::CJson(line));
+        std::lock_guard lock(_lock);
+        record.Set("userId", Platform::CJson(_userId));
+        Platform::CJson keys = Platform::CJson::MakeObject();
+        for (const auto& [key, value] : _keys)
+        {
+            keys.Set(key, Platform::CJson(value));
+        }
+        record.Set("keys", std::move(keys));
+        Platform::CJson log = Platform::CJson::MakeArray();
+        for (const auto& line : _logLines)
+        {
+            log.PushBack(Platform::CJson(line));
+        }
+        record.Set("log", std::move(log));
     }
-    record.Set("log", std::move(log));
     _file.Append(record.Dump());
+}
+
+Platform::COrderedMap<std::string, std::string> CLocalCrashReports::CustomKeys() const
+{
+    std::lock_guard lock(_lock);
+    return _keys;
 }
 
 } // namespace Tessaro

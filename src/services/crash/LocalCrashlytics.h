@@ -1,41 +1,40 @@
 #pragma once
 
-#include "engine/services/Crashlytics.h"
 #include "platform/core/OrderedMap.h"
 #include "services/analytics/JsonLinesFile.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Tessaro
 {
 
-/// The crash-report service's local backend: reported exceptions become JSON lines in "crashes.jsonl" in the data
-/// folder, each with the custom keys and the last log lines at that moment. Keys set before InitializeAsync wait for
-/// it; log lines written before it are dropped, as the service does.
-class CLocalCrashlytics final : public OrvaneEngine::ICrashlytics
+/// The cloud suite's crash-report service as this machine has it: non-fatal reports become JSON lines in
+/// "crashes.jsonl" in the data folder, each with the user id, the custom keys and the last trail lines at that moment.
+/// Safe to call from any thread.
+class CLocalCrashReports final
 {
 public:
     static constexpr std::uintmax_t MaxFileBytes = 1u << 20;
     static constexpr std::size_t KeptLogLines = 32;
 
-    explicit CLocalCrashlytics(const std::filesystem::path& dataFolder);
+    explicit CLocalCrashReports(const std::filesystem::path& dataFolder);
 
-    Platform::CTask<> InitializeAsync() override;
-    void SetUserId(std::string_view userId) override { _userId = userId; }
-    void SetCustomKey(std::string_view key, std::string_view value) override;
-    void Log(std::string_view message) override;
-    void LogException(const std::exception& error) override;
+    void SetUserId(std::string_view userId);
+    void SetCustomKey(std::string_view key, std::string_view value);
+    /// Adds a line to the trail, dropping the oldest beyond the kept number.
+    void Log(std::string_view message);
+    void RecordException(std::string_view message, std::string_view stackTrace);
 
-    bool IsInitialized() const { return _initialized; }
-    const Platform::COrderedMap<std::string, std::string>& CustomKeys() const { return _keys; }
+    Platform::COrderedMap<std::string, std::string> CustomKeys() const;
+    const std::filesystem::path& FilePath() const { return _file.Path(); }
 
 private:
     CJsonLinesFile _file;
-    bool _initialized = false;
+    mutable std::mutex _lock;
     std::string _userId;
     Platform::COrderedMap<std::string, std::string> _keys;
-    std::vector<std::pair<std::string, std::string>> _queuedKeys;
     std::vector<std::string> _logLines;
 };
 

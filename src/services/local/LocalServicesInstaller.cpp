@@ -14,6 +14,7 @@
 #include "services/cloud/RemoteConfigService.h"
 #include "services/cloud/RemoteDatabase.h"
 #include "services/crash/CrashlyticsKeys.h"
+#include "services/crash/FirebaseCrashlytics.h"
 #include "services/crash/LocalCrashlytics.h"
 #include "services/crosspromo/CrossPromoStateService.h"
 #include "services/notifications/Messaging.h"
@@ -31,9 +32,10 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
     container.Bind<OrvaneEngine::IAnalytics, CLocalAnalytics>()
         .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalAnalytics>(folder); })
         .AsSingle();
-    container.Bind<OrvaneEngine::ICrashlytics, CLocalCrashlytics>()
-        .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalCrashlytics>(folder); })
+    container.Bind<CLocalCrashReports>()
+        .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalCrashReports>(folder); })
         .AsSingle();
+    container.Bind<OrvaneEngine::ICrashlytics, CFirebaseCrashlytics>().To<CFirebaseCrashlytics>().AsSingle();
     container.Bind<CCrashlyticsKeys>().AsSingle();
     container.Bind<IGameServicesClient, CLocalGameServicesClient>()
         .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalGameServicesClient>(folder); })
@@ -53,10 +55,10 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
     container.Bind<SCloudSettings>()
         .FromFactory([url = settings.CloudBaseUrl](Platform::CContainer&) { return std::make_unique<SCloudSettings>(SCloudSettings{url}); })
         .AsSingle();
-    container.Bind<IRemoteDatabase, CLocalRemoteDatabase>().To<CLocalRemoteDatabase>().AsSingle();
+    container.Bind<IRemoteDatabase, CFirebaseDatabase>().To<CFirebaseDatabase>().AsSingle();
     container.Bind<IRemoteConfigService, CLocalRemoteConfigService>().To<CLocalRemoteConfigService>().AsSingle();
     container.Bind<CFirebaseInstallationHandler>().AsSingle();
-    container.Bind<IMessaging>().To<CLocalMessaging>().AsSingle();
+    container.Bind<IMessaging>().To<CFirebaseMessaging>().AsSingle();
     container.Bind<INotificationPermissionHandler>().To<CLocalNotificationPermissionHandler>().AsSingle();
     container.Bind<IFacebookService>().To<CLocalFacebookService>().AsSingle();
     container.Bind<IPurchasing>().To<CLocalPurchasing>().AsSingle();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
+
 #include <string>
 
 namespace Tessaro
@@ -10,20 +13,18 @@ class IMessaging
 {
 public:
     virtual ~IMessaging() = default;
-    virtual void Initialize() = 0;
-    virtual bool IsInitialized() const = 0;
+    virtual Platform::CTask<> Initialize() = 0;
 };
 
-/// The local backend: there is no push service on this machine, so starting it only records that it started.
-// PENDING: the push token and message delivery are to come with the notification services.
-class CLocalMessaging final : public IMessaging
+/// Push messaging listens only in debug builds, where it logs the suite's token and messages; a release build never
+/// starts it.
+class CFirebaseMessaging final : public IMessaging, public Platform::CLifetimeOwner
 {
 public:
-    void Initialize() override { _initialized = true; }
-    bool IsInitialized() const override { return _initialized; }
+    Platform::CTask<> Initialize() override;
 
-private:
-    bool _initialized = false;
+    void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const std::string& sender);
 };
 
 } // namespace Tessaro

@@ -11,6 +11,7 @@
 #include "services/auth/FacebookService.h"
 #include "services/cloud/FirebaseInstallationHandler.h"
 #include "services/crash/CrashlyticsKeys.h"
+#include "services/crash/FirebaseCrashlytics.h"
 #include "services/crash/LocalCrashlytics.h"
 #include "services/notifications/Messaging.h"
 #include "services/notifications/NotificationPermissionHandler.h"
@@ -53,12 +54,13 @@ protected:
     {
         auto& c = Boot.World.Container;
         const std::filesystem::path folder = Boot.Folder;
-        c.Bind<OrvaneEngine::ICrashlytics, Tessaro::CLocalCrashlytics>()
-            .FromFactory([folder](Platform::CContainer&) { return std::make_unique<Tessaro::CLocalCrashlytics>(folder); })
+        c.Bind<Tessaro::CLocalCrashReports>()
+            .FromFactory([folder](Platform::CContainer&) { return std::make_unique<Tessaro::CLocalCrashReports>(folder); })
             .AsSingle();
+        c.Bind<OrvaneEngine::ICrashlytics, Tessaro::CFirebaseCrashlytics>().To<Tessaro::CFirebaseCrashlytics>().AsSingle();
         c.Bind<Tessaro::CCrashlyticsKeys>().AsSingle();
         c.Bind<Tessaro::CFirebaseInstallationHandler>().AsSingle();
-        c.Bind<Tessaro::IMessaging, Tessaro::CLocalMessaging>().To<Tessaro::CLocalMessaging>().AsSingle();
+        c.Bind<Tessaro::IMessaging>().To<Tessaro::CFirebaseMessaging>().AsSingle();
         c.Bind<Tessaro::INotificationPermissionHandler, Tessaro::CLocalNotificationPermissionHandler>()
             .To<Tessaro::CLocalNotificationPermissionHandler>()
             .AsSingle();
@@ -121,11 +123,13 @@ TEST_F(CServiceStartupTest, WithoutTheInternetOnlyTheSafeServicesStart)
     auto& services = Boot.Get<CServiceConnectionThread>();
     services.Start();
     Boot.RunFor(1);
-    EXPECT_TRUE(Boot.Get<Tessaro::CLocalMessaging>().IsInitialized());
     EXPECT_TRUE(Boot.Get<Tessaro::CLocalNotificationPermissionHandler>().IsPermissionRequested());
     EXPECT_FALSE(Boot.Get<Tessaro::CLocalPurchasing>().IsInitialized());
     EXPECT_EQ(Boot.FunnelSteps("ServiceTechnicalFlow"), (std::vector<std::string>{"Start", "SafeServicesInitialized"}));
-    EXPECT_FALSE(Boot.Get<Tessaro::CLocalCrashlytics>().CustomKeys().Empty()) << "device keys are set";
+    EXPECT_TRUE(Boot.Get<Tessaro::CFirebaseCrashlytics>().IsInitialized());
+    const auto keys = Boot.Get<Tessaro::CLocalCrashReports>().CustomKeys();
+    ASSERT_NE(keys.Find("InstallMode"), nullptr) << "device keys are set";
+    EXPECT_EQ(*keys.Find("InstallMode"), "DeveloperBuild");
 
     Platform::CDevice::ForceNetworkReachability(std::nullopt);
     ASSERT_TRUE(Boot.RunUntil([&] { return Boot.Get<Tessaro::CLocalPurchasing>().IsInitialized(); }, 10));

@@ -60,7 +60,7 @@ void CServiceConnectionThread::InitializeSafeServices()
     InitializeFirebase().Forget();
     _crashlytics->InitializeAsync().Forget();
     _analytics->InitializeAsync().Forget();
-    _messaging->Initialize();
+    _messaging->Initialize().Forget();
     _crashlyticsKeys->SetDeviceInfo();
     _notificationPermissionHandler->RequestPermission();
     _serviceFunnel->Send(EServiceTechnicalFlow::SafeServicesInitialized);

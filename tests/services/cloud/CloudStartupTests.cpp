@@ -1,0 +1,146 @@
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/net/HttpClient.h"
+#include "services/cloud/FirebaseInitialization.h"
+#include "services/cloud/RemoteDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace Tessaro;
+
+class CCloudStartupTest : public testing::Test
+{
+protected:
+    CCloudStartupTest()
+    {
+        CFirebaseInitialization::Clear();
+        CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
+        Platform::CLog::SetListener(
+            [this](Platform::ELogSeverity severity, std::string_view line)
+            {
+                if (severity == Platform::ELogSeverity::Error)
+                {
+                    Errors.emplace_back(line);
+                }
+            });
+    }
+    ~CCloudStartupTest() override
+    {
+        Platform::CLog::SetListener({});
+        CFirebaseInitialization::Clear();
+        CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
+    }
+
+    void Step(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            Scheduler.Step(1.0 / 60.0);
+        }
+    }
+
+    /// Runs the gate as a caller of its own and tells how it ended.
+    struct SCall
+    {
+        bool Done = false;
+        std::string Error;
+    };
+    void Call(SCall& call)
+    {
+        [](SCall& call) -> Platform::CTask<>
+        {
+            try
+            {
+                co_await CFirebaseInitialization::InitializeAsync();
+            }
+            catch (const std::exception& error)
+            {
+                call.Error = error.what();
+            }
+            call.Done = true;
+        }(call)
+                               .Forget();
+    }
+
+    Platform::CScheduler Scheduler;
+    std::vector<std::string> Errors;
+};
+
+TEST_F(CCloudStartupTest, CallersOfOneFrameShareOneCheck)
+{
+    const int before = CLocalCloudSuite::DependencyChecks();
+    SCall calls[3];
+    for (auto& call : calls)
+    {
+        Call(call);
+    }
+    Step(4);
+    EXPECT_EQ(CLocalCloudSuite::DependencyChecks() - before, 1);
+    for (const auto& call : calls)
+    {
+        EXPECT_TRUE(call.Done);
+        EXPECT_EQ(call.Error, "");
+    }
+    EXPECT_EQ(CFirebaseInitialization::Status(), EDependencyStatus::Available);
+
+    SCall later;
+    Call(later);
+    EXPECT_TRUE(later.Done) << "a started suite answers at once";
+    EXPECT_EQ(CLocalCloudSuite::DependencyChecks() - before, 1);
+}
+
+TEST_F(CCloudStartupTest, OnlyTheAttemptsOwnCallerSeesItFailAndTheNextCallTriesAgain)
+{
+    CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::UnavailableMissing);
+    SCall first, waiting;
+    Call(first);
+    Call(waiting);
+    Step(4);
+    EXPECT_EQ(first.Error, "Firebase init failed with UnavailableMissing");
+    EXPECT_TRUE(waiting.Done);
+    EXPECT_EQ(waiting.Error, "");
+    EXPECT_EQ(CFirebaseInitialization::Status(), EDependencyStatus::UnavailableMissing);
+
+    CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
+    const int before = CLocalCloudSuite::DependencyChecks();
+    SCall retry;
+    Call(retry);
+    Step(4);
+    EXPECT_EQ(CLocalCloudSuite::DependencyChecks() - before, 1);
+    EXPECT_EQ(retry.Error, "");
+}
+
+TEST_F(CCloudStartupTest, TheDatabaseReadsNothingWhenTheSuiteCannotStartAndSaysSoOnce)
+{
+    CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::UnavailableDisabled);
+    Platform::CHttpClient http;
+    CFirebaseDatabase database(http, SCloudSettings{"http://127.0.0.1:1"});
+    std::string value = "unread";
+    [](CFirebaseDatabase& database, std::string& value) -> Platform::CTask<>
+    { value = co_await database.TryGetValueAsync({"ServerConfig", "1_0_0"}); }(database, value).Forget();
+    Step(4);
+    EXPECT_EQ(value, "");
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("Firebase init failed with UnavailableDisabled"), std::string::npos);
+}
+
+TEST_F(CCloudStartupTest, ANodeTheDatabaseDoesNotHoldReadsEmptyAndIsLogged)
+{
+    Platform::CHttpClient http;
+    CFirebaseDatabase database(http, SCloudSettings{"http://127.0.0.1:1"});
+    std::string value = "unread";
+    [](CFirebaseDatabase& database, std::string& value) -> Platform::CTask<>
+    { value = co_await database.TryGetValueAsync({"Leagues"}); }(database, value).Forget();
+    Step(4);
+    EXPECT_EQ(value, "");
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("no value at /Leagues"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/json/Json.h"
+#include "services/cloud/FirebaseInitialization.h"
+#include "services/crash/CrashlyticsKeys.h"
+#include "services/crash/FirebaseCrashlytics.h"
+#include "services/crash/LocalCrashlytics.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace Tessaro;
+
+class CCrashReportingTest : public testing::Test
+{
+protected:
+    CCrashReportingTest()
+    {
+        CFirebaseInitialization::Clear();
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+    }
+    ~CCrashReportingTest() override
+    {
+        CFirebaseInitialization::Clear();
+        std::filesystem::remove_all(Folder);
+    }
+
+    void Start()
+    {
+        Crashlytics.InitializeAsync().Forget();
+        for (int i = 0; i < 4; ++i)
+        {
+            Scheduler.Step(1.0 / 60.0);
+        }
+        ASSERT_TRUE(Crashlytics.IsInitialized());
+    }
+    std::vector<Platform::CJson> Reports() const
+    {
+        std::vector<Platform::CJson> reports;
+        std::ifstream file(Reports_.FilePath());
+        for (std::string line; std::getline(file, line);)
+        {
+            reports.push_back(Platform::CJson::Parse(line));
+        }
+        return reports;
+    }
+
+    Platform::CScheduler Scheduler;
+    std::filesystem::path Folder = std::filesystem::temp_directory_path() / "morvik-crash-tests";
+    CLocalCrashReports Reports_{Folder};
+    CFirebaseCrashlytics Crashlytics{Reports_};
+};
+
+TEST_F(CCrashReportingTest, KeysWaitForTheStartButTrailLinesBeforeItAreLost)
+{
+    CCrashlyticsKeys keys(Crashlytics);
+    keys.SetDeviceInfo();
+    keys.SetTimeZone(-18'000'000);
+    Crashlytics.SetUserId("player-1");
+    Crashlytics.Log("before the start");
+    EXPECT_TRUE(Reports_.CustomKeys().Empty()) << "nothing reaches the service before it starts";
+
+    Start();
+    Crashlytics.Log("after the start");
+    Crashlytics.LogException(std::runtime_error("a handled fault"));
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].At("exception").AsString(), "a handled fault");
+    EXPECT_EQ(reports[0].At("userId").AsString(), "player-1");
+    EXPECT_EQ(reports[0].At("keys").At("InstallMode").AsString(), "DeveloperBuild");
+    EXPECT_EQ(reports[0].At("keys").At("TimeZone").AsString(), "-18000000");
+    ASSERT_EQ(reports[0].At("log").Size(), 1u);
+    EXPECT_EQ(reports[0].At("log")[0].AsString(), "after the start");
+}
+
+TEST_F(CCrashReportingTest, OnceStartedTheLogFeedsTheTrailAndItsWarningsBecomeReports)
+{
+    Platform::LogWarning("a warning before the start");
+    Start();
+    Platform::LogInfo("an information line");
+    Platform::LogWarning("the magazine came back empty");
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].At("exception").AsString(), "the magazine came back empty");
+    ASSERT_EQ(reports[0].At("log").Size(), 1u);
+    EXPECT_EQ(reports[0].At("log")[0].AsString(), "an information line");
+
+    Start();
+    EXPECT_EQ(Reports().size(), 1u) << "a second start changes nothing";
+}
+
+} // namespace
