@@ -254,6 +254,8 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     builders.Register("AfghanistanBase01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("IraqEmbassyScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("IraqEmbassy01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("IraqOilFieldsScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("IraqOilFields01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
 }
 
 } // namespace Morvik

@@ -41,6 +41,11 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     constexpr auto iraqEmbassyBundle = static_cast<EBundleId>(1004);
     scene(ESceneId::IraqEmbassyScene01, "scenes/iraq/IraqEmbassyScene01.yaml", ESceneTag::None, iraqEmbassyBundle);
     scene(ESceneId::IraqEmbassy01Mission01, "scenes/iraq/IraqEmbassy01Mission01.yaml", ESceneTag::Reload, iraqEmbassyBundle);
+    // The oil field's scenes are in bundle 1005.
+    constexpr auto iraqOilFieldsBundle = static_cast<EBundleId>(1005);
+    scene(ESceneId::IraqOilFieldsScene01, "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml", ESceneTag::None, iraqOilFieldsBundle);
+    scene(ESceneId::IraqOilFields01Mission01, "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ESceneTag::Reload,
+          iraqOilFieldsBundle);
 
     // Character models by their bundles (content/bundles.yaml); models not made yet have no link, and a mission that
     // needs one cannot be prepared.
@@ -76,6 +81,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::IraqEmbassy01Mission1,
         {ServerData::EMissionId::IraqEmbassy01Mission1, ESceneId::IraqEmbassyScene01, ESceneId::IraqEmbassy01Mission01});
+    configs.Missions.Insert(
+        ServerData::EMissionId::IraqOilFields01Mission1,
+        {ServerData::EMissionId::IraqOilFields01Mission1, ESceneId::IraqOilFieldsScene01, ESceneId::IraqOilFields01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

@@ -88,7 +88,8 @@ TEST(MissionVariants, LookupsAndTheirErrors)
     using enum EMissionVariant;
     EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::AfghanistanBase01Mission1),
               (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5}));
-    EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1), (std::vector{Variant9, Variant1_mar}));
+    EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1),
+              (std::vector{Default, Variant4, Variant5, Variant6, Variant9, Variant1_mar}));
     EXPECT_TRUE(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::FakeDuelMission).empty());
     EXPECT_TRUE(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::Test_1).empty());
 
@@ -120,6 +121,8 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10}, {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
         {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11}, {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
         {EMissionId::IraqEmbassy01Mission1, Variant4, 3, 14},     {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
+        {EMissionId::IraqOilFields01Mission1, Default, 1, 9},     {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},
+        {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},    {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},
         {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},    {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},
     };
     int scripts = 0;

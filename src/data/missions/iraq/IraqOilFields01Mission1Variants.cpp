@@ -2,6 +2,58 @@
 
 #include "data/missions/MissionBuilder.h"
 
+// The oil field level. The player lies on the roof of a crude tank at the south edge of the field; from left to
+// right the field has its pump jacks, the site yard with the workshop and the control building (with a flat roof
+// that no stair reaches), the wrecked tanker on the road, the burning well head behind the yard, the pipeline and
+// the storage tanks behind their bund wall, and the site cabins by the east track. The refinery closes the view.
+// The level's scene provides these waypoints:
+//
+//   SpawnPoint1           inside the workshop
+//   SpawnPoint2           the control building's door
+//   SpawnPoint3           behind the first storage tank
+//   SpawnPoint4           the refinery side of the burning well
+//   SpawnPoint5           the door of the first site cabin
+//   SpawnPoint6           the hatch on the control building's roof
+//   SpawnPoint7           the far end of the pump jacks
+//   SpawnPoint8           behind the control building
+//   StandPoint1, 2, 3     by the first, second and third pump jack
+//   StandPoint4, 5        in front of the control building's door and the workshop's
+//   StandPoint6           the control building's roof, at its parapet
+//   StandPoint7           beside the burning well
+//   StandPoint8           the gap in the bund wall
+//   StandPoint9           the east end of the pipeline
+//   StandPoint10          the road behind the wrecked tanker
+//   StandPoint11          the drums by the pipe from the tank farm
+//   StandPoint12          between the pump jacks, at the back
+//   StandPoint13          the control building's east corner
+//   StandPoint14          the gate post on the west road
+//   StandPoint15          before the site cabins
+//   CoverPoint1           the sandbag nest by the first pump jack
+//   CoverPoint2           the pile of spare pipe
+//   CoverPoint3           the wrecked tanker
+//   CoverPoint4           the drums in the yard
+//   CoverPoint5           the crates by the workshop
+//   CoverPoint6           the air conditioner on the control building's roof
+//   CoverPoint7, 8        the bund wall, west and east of its gap
+//   CoverPoint9, 10       the pipeline, west and east of its bridge
+//   CoverPoint11          the first pump jack's crank
+//   CoverPoint12          the concrete barriers before the well
+//   CoverPoint13          the sandbags at the gate post
+//   CoverPoint14          the concrete barriers before the site cabins
+//   ParachuteSpawnPoint1 to 15   over the open ground of the field
+//   VehicleSpawnPoint1    the west road, out of sight
+//   VehicleSpawnPoint2    the east track, out of sight
+//   VehicleSpawnPoint3    the refinery road behind the refinery
+//   VehicleMovePoint1, 3, 6, 4, 5   the west road into the yard, between the buildings and round the well
+//   VehicleMovePoint2     the east track by the site cabins
+//   DisembarkPoint1, 2, 3 over the pump jacks, the bund and the pipeline, where a helicopter's crew ropes down
+//   DisembarkPoint4, 5    the refinery road, where a tank turns to face the tank farm
+//   DroneSpawnPoint1 to 3, DroneMovePoint1, 2   the helicopters' way in and out over the desert
+//
+// Stand points 1 to 15 and cover points 1 to 14 are the fighting positions of the level; the roof (spawn point 6,
+// stand point 6, cover point 6) is a spawn group of its own. Vehicles, parachutists and the hostage are not in
+// the game yet: their spawns are passed over, so a wave of vehicles alone ends as it starts.
+
 namespace ServerData
 {
 
@@ -9,6 +61,7 @@ namespace IraqOilFieldsScript
 {
 
 constexpr auto Insurgent = ECharacterId::InsurgentBasic;
+constexpr auto WeakInsurgent = ECharacterId::InsurgentBasicWeak;
 constexpr auto Normal = EMissionWaveType::Normal;
 constexpr bool Required = true;
 
@@ -18,6 +71,89 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
 {
     using namespace IraqOilFieldsScript;
     using enum EWaypointId;
+
+    // The field's garrison at its posts, spread from the pump jacks to the bund wall and up on the control
+    // building's roof; one walks between the first pump jack and its sandbag nest, one along the road.
+    AddVariant(builder
+                   .Create(EMissionVariant::Default,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint6, Insurgent, Required)
+                   .SetMovementPath({StandPoint6})
+                   .AddSpawn(StandPoint1, WeakInsurgent, Required)
+                   .SetMovementPath({CoverPoint1, StandPoint1})
+                   .AddSpawn(CoverPoint3, Insurgent, Required)
+                   .AddSpawn(StandPoint4, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint8, Insurgent, Required)
+                   .AddSpawn(CoverPoint9, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint10, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint14, StandPoint10})
+                   .AddSpawn(StandPoint7, Insurgent, Required)
+                   .AddSpawn(SpawnPoint1, Insurgent, Required)
+                   .SetMovementPath({CoverPoint5})
+                   .Build());
+
+    // The campaign's first visit: four weak guards in plain sight, one pacing before the control building; the red
+    // barrels stand by the tanker and in the bund's gap, next to two of them.
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant4,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint5), WaypointRange(CoverPoint7, CoverPoint12),
+                                      WaypointRange(StandPoint1, StandPoint5), WaypointRange(StandPoint7, StandPoint13)}))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint2, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint3, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint4, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint13, StandPoint4})
+                   .AddSpawn(StandPoint8, WeakInsurgent, Required)
+                   .Build());
+
+    // A patrol at the back of the field, then the alarm: four come out of the cabins, the tank farm, the pump
+    // jacks and onto the roof.
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant5,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint3, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint12, StandPoint3})
+                   .AddSpawn(CoverPoint2, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint11, Insurgent, Required)
+                   .AddSpawn(CoverPoint10, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint5, Insurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint5, Insurgent, Required)
+                   .SetMovementPath({CoverPoint14})
+                   .AddSpawn(SpawnPoint3, Insurgent, Required)
+                   .SetMovementPath({CoverPoint7})
+                   .AddSpawn(SpawnPoint7, WeakInsurgent, Required)
+                   .SetMovementPath({CoverPoint11})
+                   .AddSpawn(SpawnPoint6, Insurgent, Required)
+                   .SetMovementPath({CoverPoint6})
+                   .Build());
+
+    // The chapter's boss fight at the field: a hardened guard on the roof, at the pipeline, the barriers and the
+    // gate; then a tank comes down the refinery road while four more take the yard.
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant6,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint6, Insurgent, Required)
+                   .SetMovementPath({StandPoint6})
+                   .AddSpawn(StandPoint9, Insurgent, Required)
+                   .AddSpawn(CoverPoint12, Insurgent, Required)
+                   .AddSpawn(StandPoint14, WeakInsurgent, Required)
+                   .SetMovementPath({CoverPoint13, StandPoint14})
+                   .AddKillWave(1.0f, Normal)
+                   .AddTank(VehicleSpawnPoint3)
+                   .SetMovementPath({DisembarkPoint4, DisembarkPoint5})
+                   .AddSpawn(SpawnPoint4, Insurgent, Required)
+                   .SetMovementPath({StandPoint7})
+                   .AddSpawn(SpawnPoint8, Insurgent, Required)
+                   .SetMovementPath({StandPoint13})
+                   .AddSpawn(SpawnPoint2, Insurgent, Required)
+                   .SetMovementPath({CoverPoint4})
+                   .AddSpawn(SpawnPoint1, Insurgent, Required)
+                   .SetMovementPath({CoverPoint5})
+                   .Build());
 
     // A handful of guards, then the hostage they were holding is freed.
     AddVariant(builder
