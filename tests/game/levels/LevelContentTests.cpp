@@ -4,6 +4,7 @@
 #include "engine/events/RootEventBus.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModel.h"
+#include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/PathGraph.h"
 #include "game/world/PathGraphData.h"
@@ -248,6 +249,9 @@ struct SLevelCase
     const char* LocationScene;
     const char* MissionScene;
     ServerData::EMissionId Mission;
+    // PENDING: the first two levels each have a cover that hides a crouched head (the valley's CoverPoint5, the
+    // embassy's car at CoverPoint2); they join the check once those points move.
+    bool CoverShowsCrouchedHead = true;
 };
 
 class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterface<SLevelCase>
@@ -278,6 +282,30 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
     auto& graphData = mission.RequireComponent<CPathGraphData>();
     auto& playerPoint = mission.FindPath("PlayerPoint")->RequireComponent<CPlayerPoint>();
     const vec3 eye = playerPoint.Transform().Position() + vec3(0, CMissionWorldCheck::EyeHeight, 0);
+    // Agents fire from cover crouched: a cover so tall that it hides even the crouched head leaves a fighter nobody can hit.
+    const float crouchedHead = 1.2f;
+    // The crosshair turns at most the player point's yaw either side of the first look: a fighter farther round can
+    // shoot the player and never be shot.
+    for (CWaypoint* point : points.Points())
+    {
+        if (point->IsStandPoint() || point->IsCoverPoint())
+        {
+            const vec3 offset = point->Position() - playerPoint.Transform().Position();
+            const float yaw = glm::degrees(std::atan2(offset.x, offset.z));
+            EXPECT_LE(std::abs(yaw), playerPoint.RangeRotationXAngle() - 2.0f) << EnumName(point->WaypointId()) << " lies beyond the turn";
+        }
+    }
+    for (CWaypoint* point : points.Points())
+    {
+        if (!level.CoverShowsCrouchedHead || !point->IsCoverPoint())
+        {
+            continue;
+        }
+        const vec3 head = point->Position() + vec3(0, crouchedHead, 0);
+        const float length = glm::length(eye - head);
+        EXPECT_FALSE(CPhysicsWorld::Current().Raycast(head, (eye - head) / length, length - 0.5f, CLayerMask::Environment()).has_value())
+            << EnumName(point->WaypointId()) << " hides a crouched fighter from the player";
+    }
     ServerData::CMissionVariants variants;
     ASSERT_FALSE(variants.GetVariantIdsForMissionOrEmpty(level.Mission).empty());
     for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(level.Mission))
@@ -324,8 +352,9 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
 INSTANTIATE_TEST_SUITE_P(
     Levels, CLevelWalkTest,
     testing::Values(SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
-                               "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1},
+                               "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1,
+                               false},
                     SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
-                               ServerData::EMissionId::IraqEmbassy01Mission1},
+                               ServerData::EMissionId::IraqEmbassy01Mission1, false},
                     SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
                                "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1}));

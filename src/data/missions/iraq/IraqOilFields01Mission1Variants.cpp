@@ -21,24 +21,24 @@
 //   StandPoint6           the control building's roof, at its parapet
 //   StandPoint7           beside the burning well
 //   StandPoint8           the gap in the bund wall
-//   StandPoint9           the east end of the pipeline
+//   StandPoint9           before the pipe bridge
 //   StandPoint10          the road behind the wrecked tanker
 //   StandPoint11          the drums by the pipe from the tank farm
 //   StandPoint12          between the pump jacks, at the back
 //   StandPoint13          the control building's east corner
-//   StandPoint14          the gate post on the west road
+//   StandPoint14          the west road below the sandbag nest
 //   StandPoint15          before the site cabins
 //   CoverPoint1           the sandbag nest by the first pump jack
 //   CoverPoint2           the pile of spare pipe
 //   CoverPoint3           the wrecked tanker
 //   CoverPoint4           the drums in the yard
 //   CoverPoint5           the crates by the workshop
-//   CoverPoint6           the air conditioner on the control building's roof
+//   CoverPoint6           the parapet of the control building's roof
 //   CoverPoint7, 8        the bund wall, west and east of its gap
 //   CoverPoint9, 10       the pipeline, west and east of its bridge
-//   CoverPoint11          the first pump jack's crank
-//   CoverPoint12          the concrete barriers before the well
-//   CoverPoint13          the sandbags at the gate post
+//   CoverPoint11          beside the first pump jack's crank
+//   CoverPoint12          the concrete barriers east of the well
+//   CoverPoint13          the sandbags beside the west road
 //   CoverPoint14          the concrete barriers before the site cabins
 //   ParachuteSpawnPoint1 to 15   over the open ground of the field
 //   VehicleSpawnPoint1    the west road, out of sight
@@ -130,8 +130,8 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .SetMovementPath({CoverPoint6})
                    .Build());
 
-    // The chapter's boss fight at the field: a hardened guard on the roof, at the pipeline, the barriers and the
-    // gate; then a tank comes down the refinery road while four more take the yard.
+    // The chapter's boss fight at the field: a hardened guard on the roof, at the pipe bridge, the barriers and the
+    // west road; then a tank comes down the refinery road while four more take the yard.
     AddVariant(builder
                    .Create(EMissionVariant::Variant6,
                            Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
