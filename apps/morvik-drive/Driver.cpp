@@ -426,6 +426,7 @@ bool CDriver::Aim()
     };
     // How far the view turns for a pixel of drag is the game's own, so the gain and direction are learnt as it goes.
     Platform::vec2 gain(0.3f);
+    _lastAimOnTarget = false;
     for (int step = 0; step < 120; ++step)
     {
         auto target = nearest();
@@ -436,6 +437,7 @@ bool CDriver::Aim()
         Platform::vec2 offset = *target - centre;
         if (glm::length(offset) < 3.0f)
         {
+            _lastAimOnTarget = true;
             break;
         }
         Platform::vec2 next = glm::clamp(finger + offset * gain, Platform::vec2(1), centre * 2.0f - 1.0f);
@@ -537,7 +539,16 @@ CJson CDriver::Autoplay()
             ++shots;
             // The bolt is worked and a kill camera may fly.
             RunFrames(24);
-            _missesInARow = _probe->TargetCount() == targetsBefore ? _missesInARow + 1 : 0;
+            // A shot that left before the enemy was reached keeps it chosen: the next aim goes on turning towards it.
+            // Turning to another one then would swing between two enemies far apart and never reach either.
+            if (_probe->TargetCount() != targetsBefore)
+            {
+                _missesInARow = 0;
+            }
+            else if (_lastAimOnTarget)
+            {
+                ++_missesInARow;
+            }
         }
         else
         {

@@ -67,6 +67,8 @@ private:
     bool Aim();
     /// Shots of the autoplay since its last kill, which make it try another enemy.
     std::size_t _missesInARow = 0;
+    /// Whether the last aim brought the chosen enemy under the cross-hair, rather than running out of drag.
+    bool _lastAimOnTarget = false;
     /// The frame of the autoplay's last shot, on the frame count that perf keeps.
     int _lastShotFrame = -1000;
     /// Goes on through what a tutorial shows as a player would: a click completes a commentator's line and the
