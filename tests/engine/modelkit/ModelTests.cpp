@@ -112,6 +112,8 @@ TEST_F(CModelTest, FaultsNameTheFileAndLine)
              SCase{"palette: nowhere\nparts: []\n", "there is no palettes/nowhere.yaml"},
              SCase{"parts:\n  - box: 1\n    wall: {length: 2}\n", "one entry makes one part"},
              SCase{"lightning: baked\nparts: []\n", "a model has no setting \"lightning\""},
+             SCase{"camo: [{on: white, colors: [red]}]\nparts: []\n", "a camo names the colour it covers (on) and two or more colours"},
+             SCase{"camo: [{on: white, colors: [red, teal]}]\nparts: []\n", "the palette has no colour \"teal\""},
          })
     {
         try
@@ -124,6 +126,41 @@ TEST_F(CModelTest, FaultsNameTheFileAndLine)
             EXPECT_NE(std::string(error.what()).find(c.Expected), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(CModelTest, CamouflageBlotchesOnlyThePartsInItsColour)
+{
+    // A long white stock under a blotched pattern of red and blue, and a red barrel that keeps its own colour.
+    SBuiltModel model = Build(R"(lighting: lit
+camo: [{on: white, colors: [red, "#2040C0"], scale: 0.05}]
+parts:
+  - box: {size: [0.05, 0.1, 0.6], bevel: 0}
+    color: white
+  - box: {size: [0.02, 0.02, 0.6], bevel: 0}
+    color: red
+    at: [0, 0.2, 0]
+)");
+    const auto& vertices = model.Gltf.Meshes().at(0).Data.Vertices();
+    std::size_t stockRed = 0;
+    std::size_t stockBlue = 0;
+    std::size_t barrel = 0;
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
+    {
+        vec3 color = vec3(vertices[i].Color);
+        bool reddish = color.r > color.g * 1.5f;
+        if (vertices[i].Position.y > 0.15f)
+        {
+            ++barrel;
+            EXPECT_TRUE(reddish) << "the barrel is not in the camo's colour";
+            continue;
+        }
+        bool bluish = color.b > color.r * 1.5f;
+        EXPECT_TRUE(reddish || bluish) << "no facet of the stock stays white";
+        (reddish ? stockRed : stockBlue) += 1;
+    }
+    EXPECT_EQ(barrel, 12u) << "only the stock's facets are split";
+    EXPECT_GT(stockRed, 10u);
+    EXPECT_GT(stockBlue, 10u);
 }
 
 TEST_F(CModelTest, BakedLightShadesFacesAndCorners)
