@@ -285,6 +285,9 @@ void CTouchInput::OnArmoryContentVisibleChanged(const CArmoryContentVisibleChang
 void CTouchInput::OnGameModeLoadStarted(const CGameModeLoadStartedSignal&)
 {
     _loadingScreen = true;
+    // A mode left with the armory on screen (a go-to into a mission) never hides the armory first; its lock must
+    // not follow the player into the mission.
+    _eventSystem->RemoveInputLocker(*_inputLock);
 }
 
 void CTouchInput::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)

@@ -3,6 +3,7 @@
 #include "game/input/InputLock.h"
 #include "game/input/KeyInputs.h"
 #include "game/input/TouchInput.h"
+#include "game/messages/ArmorySignals.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -224,6 +225,18 @@ TEST(CKeyInputsTest, OnePressSendsEscapeOrItsBlockedTwin)
     keys.OnBackPressed();
     scene.RunUpdates();
     EXPECT_EQ(log, (std::vector<std::string>{"escape", "blocked"}));
+}
+
+TEST_F(CTouchInputTest, TheArmorysLockGoesWithItAndDoesNotFollowTheGameIntoAMission)
+{
+    Bus.Send(CArmoryContentVisibleChangedSignal(true));
+    EXPECT_TRUE(Events->IsInputLocked());
+    Bus.Send(CArmoryContentVisibleChangedSignal(false));
+    EXPECT_FALSE(Events->IsInputLocked());
+    // Left for a mission straight from the armory, which never got to hide.
+    Bus.Send(CArmoryContentVisibleChangedSignal(true));
+    Bus.Send(CGameModeLoadStartedSignal());
+    EXPECT_FALSE(Events->IsInputLocked());
 }
 
 } // namespace

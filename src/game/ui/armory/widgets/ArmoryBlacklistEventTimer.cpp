@@ -1,0 +1,102 @@
+#include "game/ui/armory/widgets/ArmoryBlacklistEventTimer.h"
+
+#include "engine/formatting/OrvaneTimeSpan.h"
+#include "engine/math/Math.h"
+#include "engine/translation/ITranslation.h"
+#include "game/messages/ServerSignals.h"
+#include "game/player/User.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/sync/ServerTime.h"
+#include "game/ui/widgets/LocalizeTimeSpanProvider.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CArmoryBlacklistEventTimer);
+
+namespace Detail
+{
+constexpr const char* InlineTimeIcon = "<sprite name=\"icons/clock\">";
+constexpr const char* InlineNoConnectionIcon = "<sprite name=\"icons/no_connection\">";
+} // namespace Detail
+
+void CArmoryBlacklistEventTimer::Inject(CConnectionStatusProvider& connectionStatusProvider, OrvaneEngine::ITranslation& translation,
+                                        IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus, CUser& user)
+{
+    _connectionStatusProvider = &connectionStatusProvider;
+    _translation = &translation;
+    _serverTime = &serverTime;
+    _eventBus = &eventBus;
+    _user = &user;
+    _timeFormatProvider = CLocalizeTimeSpanProviderAlwaysTwoParts::CreateInstance(translation);
+    if (IsActiveAndEnabled())
+    {
+        OnEnable();
+    }
+}
+
+void CArmoryBlacklistEventTimer::OnEnable()
+{
+    if (!_user || _connectionStatusChangedSubscription)
+    {
+        return;
+    }
+    _connectionStatusChangedSubscription = _eventBus->Subscribe(this, &CArmoryBlacklistEventTimer::OnConnectionStatusChanged);
+    Refresh();
+}
+
+void CArmoryBlacklistEventTimer::OnDisable()
+{
+    if (_connectionStatusChangedSubscription)
+    {
+        _eventBus->Unsubscribe(*_connectionStatusChangedSubscription);
+        _connectionStatusChangedSubscription.reset();
+    }
+    if (_countdown)
+    {
+        _countdown->SetActive(false);
+    }
+}
+
+void CArmoryBlacklistEventTimer::OnConnectionStatusChanged(const CConnectionStatusChangedSignal&)
+{
+    Refresh();
+}
+
+std::string CArmoryBlacklistEventTimer::TimeText() const
+{
+    const std::int64_t seconds = OrvaneEngine::CMath::CeilToLong(_countdown->SecondsLeft());
+    return std::string(Detail::InlineTimeIcon) + "  " + OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *_timeFormatProvider);
+}
+
+std::string CArmoryBlacklistEventTimer::NoInternetText() const
+{
+    return std::string(Detail::InlineNoConnectionIcon) + "  " +
+           _translation->GetText(NoInternetTextTranslationKey).value_or(NoInternetTextTranslationKey);
+}
+
+void CArmoryBlacklistEventTimer::Refresh()
+{
+    const SActiveLiveEvent* event = _user->LiveEvents().ActiveEvent();
+    if (!event || event->IsOfflinePlaceholder)
+    {
+        return;
+    }
+    _countdown->SetTimeProvider(*_serverTime);
+    if (_connectionStatusProvider->IsOnline())
+    {
+        _countdown->SetTimeTextFunc([this] { return TimeText(); });
+        _countdown->SetTargetTime(event->EndTimeInMs, _timeFormatProvider);
+        _countdown->SetActive(true);
+    }
+    else
+    {
+        _countdown->SetTimeTextFunc([this] { return NoInternetText(); });
+        _countdown->SetActive(true);
+        _countdown->ForceUpdate();
+    }
+}
+
+} // namespace Morvik

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/widgets/MorvikCountdown.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <optional>
+
+namespace OrvaneEngine
+{
+class IOrvaneTimeSpanProvider;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CConnectionStatusProvider;
+class CUser;
+class IServerTime;
+struct CConnectionStatusChangedSignal;
+
+/// The time left of the running blacklist event, on the armory's button that leads to it; offline it says that
+/// the time cannot be known.
+class CArmoryBlacklistEventTimer final : public Platform::CComponent,
+                                         public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
+{
+public:
+    static constexpr const char* NoInternetTextTranslationKey = "Mission.Bonus.NoInternet";
+
+    void Inject(CConnectionStatusProvider& connectionStatusProvider, OrvaneEngine::ITranslation& translation, IServerTime& serverTime,
+                OrvaneEngine::IEventBus& eventBus, CUser& user);
+
+    std::string TimeText() const;
+    std::string NoInternetText() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnConnectionStatusChanged(const CConnectionStatusChangedSignal& signal);
+    void Refresh();
+
+    Platform::CRef<CMorvikCountdown> _countdown;
+
+    CConnectionStatusProvider* _connectionStatusProvider = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    IServerTime* _serverTime = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    std::shared_ptr<const OrvaneEngine::IOrvaneTimeSpanProvider> _timeFormatProvider;
+    std::optional<OrvaneEngine::SSubscriptionId> _connectionStatusChangedSubscription;
+
+    AUTHORED_FIELDS(CArmoryBlacklistEventTimer, _countdown)
+};
+
+} // namespace Morvik

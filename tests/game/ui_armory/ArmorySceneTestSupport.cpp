@@ -1,0 +1,164 @@
+#include "ArmorySceneTestSupport.h"
+
+#include "data/weapons/WeaponsConfig.h"
+#include "game/player/User.h"
+#include "game/shell/ResourceConfigs.h"
+
+namespace ArmorySceneTests
+{
+
+namespace
+{
+const char* OtherArmoryYaml = R"(
+name: OtherArmory
+components:
+  - type: CArmoryWeaponModel
+    fields:
+      partsMap:
+        - {key: Body, value: Parts/Body}
+        - {key: Barrel, value: Parts/Barrel}
+        - {key: Ammo, value: Parts/Ammo}
+        - {key: Stock, value: Parts/Stock}
+        - {key: Scope, value: Parts/Scope}
+        - {key: Magazine, value: Parts/Magazine}
+children:
+  - name: Parts
+    children:
+      - {name: Body, position: [0, 0, 0.1]}
+      - {name: Barrel, position: [0, 0, 0.7]}
+      - {name: Ammo, position: [0.1, -0.1, 0.2]}
+      - {name: Stock, position: [0, 0, -0.3]}
+      - {name: Scope, position: [0, 0.08, 0]}
+      - {name: Magazine, position: [0, -0.1, 0.1]}
+)";
+} // namespace
+
+CArmorySceneTest::CArmorySceneTest()
+{
+    CLog::SetListener(
+        [this](ELogSeverity severity, std::string_view line)
+        {
+            if (severity == ELogSeverity::Error)
+            {
+                Errors.emplace_back(line);
+            }
+            else if (severity == ELogSeverity::Warning)
+            {
+                Warnings.emplace_back(line);
+            }
+        });
+    User = &World.Start();
+    const std::string content = TestSupport::ContentFolder();
+    CTemplateLoader loader(
+        [this, content](std::string_view name) -> const CJson&
+        {
+            auto found = _includes.find(name);
+            if (found == _includes.end())
+            {
+                found = _includes.emplace(std::string(name), LoadYamlFile(content + "/scenes/" + std::string(name) + ".yaml")).first;
+            }
+            return found->second;
+        });
+
+    // The rifles' templates wait switched off in a scene of their own, as the bundle manager keeps them.
+    CScene& templates = Scenes.Create("Templates");
+    const auto addTemplate = [&](const std::string& path, const CJson& tree)
+    {
+        CObject& original = CTemplateLoader().Instantiate(tree, templates, nullptr, path);
+        original.SetActive(false);
+        Bundles.Add(path, original);
+    };
+    addTemplate("kestrel.json", LoadYamlFile(content + "/templates/weapons/kestrel/KestrelArmory.yaml"));
+    addTemplate("kestrel_ammo.json", LoadYamlFile(content + "/templates/weapons/kestrel/KestrelArmoryAmmo.yaml"));
+    addTemplate("other.json", ParseYaml(OtherArmoryYaml, "other.yaml"));
+
+    const auto& weapons = World.Tables.Weapons;
+    // A rifle of another rarity than the Kestrel's: a legendary one.
+    Other = ServerData::EWeaponId::DragunovGolden;
+    EXPECT_EQ(weapons.GetWeaponConfig(Other).Rarity(), ServerData::EWeaponRarity::Legendary);
+    CWeaponResourceConfig kestrel;
+    kestrel.Id = ServerData::EWeaponId::Kar98;
+    kestrel.ArmoryWeaponPrefab = CBundleLink(100002, "kestrel.json");
+    kestrel.ArmoryAmmoPrefab = CBundleLink(100002, "kestrel_ammo.json");
+    World.Resources.Weapons.Insert(kestrel.Id, kestrel);
+    CWeaponResourceConfig other;
+    other.Id = Other;
+    other.ArmoryWeaponPrefab = CBundleLink(100000 + static_cast<int>(Other), "other.json");
+    other.ArmoryAmmoPrefab = CBundleLink(100002, "kestrel_ammo.json");
+    World.Resources.Weapons.Insert(other.Id, other);
+
+    Scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
+    Level = &Scenes.Create("Armory");
+    Level->CreateObject("SceneContext").AddComponent<CSceneContext>();
+    auto& framework = COrvaneFrameworkInvoker::EnsureExistence();
+    Frames(1);
+    auto& container = Level->FindRoot("SceneContext")->RequireComponent<CSceneContext>().Container();
+    Instantiator = std::make_unique<COrvaneInstantiator>(framework, Bundles, container);
+    container.Bind<COrvaneInstantiator>().FromInstance(*Instantiator);
+    container.Bind<IEventBus>().FromInstance(World.Bus);
+    container.Bind<ICtsProvider>().FromInstance(Cts);
+    container.Bind<IBundleManager>().FromInstance(Bundles);
+    container.Bind<IBundleAnalytics>().FromInstance(Analytics);
+    container.Bind<CUser>().FromInstance(*User);
+    container.Bind<ServerData::CWeaponsConfig>().FromInstance(World.Tables.Weapons);
+
+    Root = &loader.Instantiate(LoadYamlFile(content + "/scenes/armory/Armory.yaml"), *Level, nullptr, "Armory.yaml");
+    Instantiator->PostprocessNewInstance(*Root, nullptr);
+    Frames(1);
+}
+
+CArmorySceneTest::~CArmorySceneTest()
+{
+    _owner.reset();
+    CLog::SetListener({});
+}
+
+void CArmorySceneTest::FinishRequest(bool fail)
+{
+    for (auto& request : Bundles.Requests)
+    {
+        if (!request->IsDone())
+        {
+            if (fail)
+            {
+                request->SetError(EBundleError::ConnectionError);
+            }
+            else
+            {
+                request->SetAsCompleted();
+            }
+            Frames(2);
+            return;
+        }
+    }
+    FAIL() << "no bundle request is running";
+}
+
+CObject& CArmorySceneTest::Find(const std::string& path) const
+{
+    CObject* object = Root;
+    for (const auto& name : Split(path, '/'))
+    {
+        object = object->FindChild(name);
+        if (!object)
+        {
+            throw std::runtime_error("no " + path + " in the armory scene");
+        }
+    }
+    return *object;
+}
+
+std::vector<CObject*> CArmorySceneTest::Models() const
+{
+    std::vector<CObject*> models;
+    for (CObject* child : Find("Weapon/Holder").Children())
+    {
+        if (!child->IsDestroyed())
+        {
+            models.push_back(child);
+        }
+    }
+    return models;
+}
+
+} // namespace ArmorySceneTests

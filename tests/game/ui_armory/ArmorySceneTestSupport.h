@@ -1,0 +1,172 @@
+#pragma once
+
+// The armory's viewer scene as the game authors it, on a player model and the framework, with a bundle manager
+// whose downloads the test finishes by hand.
+
+#include "engine/bundles/BundleLoadResult.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/SceneContext.h"
+#include "game/messages/ArmorySignals.h"
+#include "game/modes/BundleDownloadAnalytics.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Window.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+#include "support/ContentFolder.h"
+#include "support/game/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ArmorySceneTests
+{
+
+using namespace Platform;
+using namespace OrvaneEngine;
+using namespace OrvaneEngine::OrvaneFramework;
+using namespace Morvik;
+
+/// Serves templates by path; each bundle request waits until the test finishes or fails it.
+class CManualBundles final : public IBundleManager
+{
+public:
+    void Add(const std::string& path, CObject& original) { Templates[path] = &original; }
+
+    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType, const SBundleItemType& type) override
+    {
+        return type.ResultFor(CBundleObject(*Templates.at(link.AssetPath())));
+    }
+    CTask<CBundleObject> LoadObjectAsync(CBundleLink link, EBundleCacheType, CCancellationToken, SBundleItemType type) override
+    {
+        return Ready(type.ResultFor(CBundleObject(*Templates.at(link.AssetPath()))));
+    }
+    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
+                         std::function<void(const CBundleObject&)>) override
+    {
+        throw std::logic_error("unused");
+    }
+    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override
+    {
+        Requests.push_back(std::make_shared<CBundleLoadResult>());
+        return Requests.back();
+    }
+    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override
+    {
+        throw std::logic_error("unused");
+    }
+    void UnloadBundle(std::int32_t, bool) override {}
+    bool IsBundleDownloaded(std::int32_t) const override { return true; }
+    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { return true; }
+    bool IsBundleLoaded(std::int32_t) const override { return true; }
+    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { return true; }
+    void ClearCache(EBundleCacheType) override {}
+    CBundleInfo& GetBundleInfo(std::int32_t) override { throw std::logic_error("unused"); }
+    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>& ids) const override { return ids; }
+
+    std::map<std::string, CObject*> Templates;
+    std::vector<std::shared_ptr<CBundleLoadResult>> Requests;
+
+private:
+    static CTask<CBundleObject> Ready(CBundleObject object) { co_return object; }
+};
+
+class CCountingBundleAnalytics final : public IBundleAnalytics
+{
+public:
+    void SendBundleLoadStart(const std::vector<std::int32_t>&, EBundleDownloadSource) override { ++Starts; }
+    void SendBundlesDownloadFinish(EBundleDownloadSource) override { ++Finishes; }
+    void SendBundlesDownloadFail(EBundleError, EBundleDownloadSource) override { ++Fails; }
+    int Starts = 0;
+    int Finishes = 0;
+    int Fails = 0;
+};
+
+class CSceneCts final : public ICtsProvider
+{
+public:
+    CCancellationToken Token() const override { return Source.Token(); }
+    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
+    CCancellationSource Source;
+};
+
+/// The viewer scene from content/scenes/armory, with two rifles' armory templates: the Kestrel and a second one.
+/// Owns the test's own subscriptions.
+class CListener final : public CLifetimeOwner
+{
+};
+
+class CArmorySceneTest : public testing::Test
+{
+protected:
+    CArmorySceneTest();
+    ~CArmorySceneTest() override;
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Loop.RunFrame(1.0f / 60.0f);
+        }
+    }
+    /// Finishes the oldest bundle request still running, or fails it.
+    void FinishRequest(bool fail = false);
+    /// Counts every signal of the class from now on.
+    template <class T>
+    int& Count()
+    {
+        auto counter = std::make_shared<int>(0);
+        _counters.push_back(counter);
+        World.Bus.Subscribe<T>(*_owner, [counter](const T&) { ++*counter; });
+        return *counter;
+    }
+    CObject& Find(const std::string& path) const;
+    template <class T>
+    T& Get(const std::string& path) const
+    {
+        return Find(path).RequireComponent<T>();
+    }
+    /// The rifles under the viewer's holder.
+    std::vector<CObject*> Models() const;
+
+    /// A real drawing context, for the viewer's picture.
+    CWindow Window{{.Title = "armory", .Headless = true, .Width = 540, .Height = 960, .VSync = false}};
+    MorvikTest::CPlayerWorld World;
+    CSceneManager Scenes;
+    CFrameLoop Loop{World.Scheduler, Scenes};
+    CTweenRunner Runner{Loop};
+    CBuiltInResources Resources;
+    CEngineHost Host{Loop, Resources};
+    CManualBundles Bundles;
+    CCountingBundleAnalytics Analytics;
+    CSceneCts Cts;
+    std::unique_ptr<COrvaneInstantiator> Instantiator;
+    CScene* Level = nullptr;
+    CObject* Root = nullptr;
+    CUser* User = nullptr;
+    std::vector<std::string> Errors;
+    std::vector<std::string> Warnings;
+    ServerData::EWeaponId Other = ServerData::EWeaponId::None;
+
+private:
+    std::unique_ptr<CListener> _owner = std::make_unique<CListener>();
+    std::vector<std::shared_ptr<int>> _counters;
+    std::map<std::string, CJson, std::less<>> _includes;
+};
+
+} // namespace ArmorySceneTests

@@ -1,0 +1,263 @@
+#include "ArmorySceneTestSupport.h"
+
+#include "data/weapons/WeaponsConfig.h"
+#include "game/camera/CameraOrbitalFollow.h"
+#include "game/camera/VirtualCamera.h"
+#include "game/messages/DialogSignals.h"
+#include "game/messages/InputSignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/ui/armory/scene/ArmoryCameraAutoRotator.h"
+#include "game/ui/armory/scene/ArmoryCameraController.h"
+#include "game/ui/armory/scene/ArmoryCameraRotator.h"
+#include "game/ui/armory/scene/ArmoryCameraZoom.h"
+#include "game/ui/armory/scene/ArmoryParticlesLightsProvider.h"
+#include "game/ui/armory/scene/ArmoryWeaponModel.h"
+#include "game/ui/armory/scene/ArmoryWeaponProvider.h"
+#include "game/ui/armory/scene/WeaponCameraParts.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/resources/RenderTarget.h"
+#include "platform/scene/Transform.h"
+
+namespace ArmorySceneTests
+{
+
+using ServerData::EWeaponId;
+using ServerData::EWeaponPartType;
+
+TEST_F(CArmorySceneTest, TheEquippedRifleStandsOnTheCradleWithItsCartridgeOnceItsBundlesAreIn)
+{
+    int& loaded = Count<CArmoryWeaponLoadedSignal>();
+    int& blocks = Count<CBackgroundBundleDownloadBlockSignal>();
+    auto& provider = Get<CArmoryWeaponProvider>("Weapon");
+    EXPECT_EQ(provider.CurrentWeaponId(), EWeaponId::Kar98);
+    EXPECT_EQ(provider.TargetModel(), nullptr);
+    EXPECT_TRUE(Models().empty());
+    FinishRequest();
+    ASSERT_EQ(Models().size(), 1u);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(blocks, 1); // the pause came before this test counted; the resume after
+    EXPECT_EQ(Analytics.Finishes, 1);
+    const CArmoryWeaponModel* model = provider.TargetModel();
+    ASSERT_NE(model, nullptr);
+    // The cartridge stands at the ammunition anchor, and each part has its anchor.
+    const auto ammo = model->GetPartTransform(EWeaponPartType::Ammo);
+    ASSERT_TRUE(ammo);
+    EXPECT_EQ(ammo->Children().size(), 1u);
+    for (auto part :
+         {EWeaponPartType::Body, EWeaponPartType::Barrel, EWeaponPartType::Stock, EWeaponPartType::Scope, EWeaponPartType::Magazine})
+    {
+        EXPECT_TRUE(model->GetPartTransform(part)) << Platform::EnumName(part);
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(CArmorySceneTest, AskingForTheRifleStillOnItsWayAnswersAtOnceAndTheEffectsAndCamerasWaitForItsModel)
+{
+    int& loaded = Count<CArmoryWeaponLoadedSignal>();
+    const vec3 burstBefore = Find("Weapon/Upgrades/Barrel").Transform().Position();
+    World.Bus.Send(CArmoryLoadWeaponSignal(EWeaponId::Kar98));
+    EXPECT_EQ(loaded, 1); // before the model is there
+    // Nothing moved to anchors of a model that is not there, and nothing failed.
+    EXPECT_EQ(Find("Weapon/Upgrades/Barrel").Transform().Position(), burstBefore);
+    EXPECT_FALSE(Get<CCameraOrbitalFollow>("Cameras/Barrel").Target());
+    EXPECT_TRUE(Errors.empty());
+
+    FinishRequest();
+    EXPECT_EQ(loaded, 2);
+    const auto anchor = Get<CArmoryWeaponProvider>("Weapon").TargetModel()->GetPartTransform(EWeaponPartType::Barrel);
+    EXPECT_EQ(Find("Weapon/Upgrades/Barrel").Transform().Position(), anchor->Transform().Position());
+    EXPECT_EQ(Get<CCameraOrbitalFollow>("Cameras/Barrel").Target().Get(), anchor.Get());
+}
+
+TEST_F(CArmorySceneTest, ANewerLoadCancelsTheOlderOneWhichPlacesNothingAndLetsTheDownloadsGoOn)
+{
+    int& loaded = Count<CArmoryWeaponLoadedSignal>();
+    int& hides = Count<CArmoryHideDownloadSignal>();
+    int unblocked = 0;
+    World.Bus.Subscribe<CBackgroundBundleDownloadBlockSignal>(*Root, [&](const auto& signal) { unblocked += signal.Block ? 0 : 1; });
+    World.Bus.Send(CArmoryLoadWeaponSignal(Other));
+    // The Kestrel's wait was cancelled: its download view and the paused downloads were let go.
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(unblocked, 1);
+    ASSERT_EQ(Bundles.Requests.size(), 2u);
+    Bundles.Requests[0]->SetAsCompleted();
+    FinishRequest();
+    ASSERT_EQ(Models().size(), 1u);
+    EXPECT_EQ(Models()[0]->Name(), "OtherArmory");
+    EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(CArmorySceneTest, AFailedDownloadAsksForTheDialogAndItsRetryLoadsTheRifleAgain)
+{
+    int& failed = Count<CBundleDownloadFailedSignal>();
+    bool canClose = false;
+    World.Bus.Subscribe<CBundleDownloadFailedSignal>(*Root, [&](const auto& signal) { canClose = signal.CanClose; });
+    FinishRequest(true);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(canClose);
+    EXPECT_EQ(Analytics.Fails, 1);
+    EXPECT_TRUE(Models().empty());
+    World.Bus.Send(CRetryBundleDownloadSignal());
+    FinishRequest();
+    EXPECT_EQ(Models().size(), 1u);
+    // A retry with a model shown does nothing.
+    World.Bus.Send(CRetryBundleDownloadSignal());
+    EXPECT_EQ(Bundles.Requests.size(), 2u);
+}
+
+TEST_F(CArmorySceneTest, LeavingForAMissionCancelsTheLoadWithoutAFailure)
+{
+    int& failed = Count<CBundleDownloadFailedSignal>();
+    int& loaded = Count<CArmoryWeaponLoadedSignal>();
+    World.Bus.Send(CGameModeLoadStartedSignal());
+    FinishRequest();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_TRUE(Models().empty());
+}
+
+TEST_F(CArmorySceneTest, TheRarityGlowFollowsTheRifleAskedFor)
+{
+    auto& lights = Get<CArmoryParticlesLightsProvider>("Weapon");
+    const auto rarityOf = [&](EWeaponId id) { return World.Tables.Weapons.GetWeaponConfig(id).Rarity(); };
+    World.Bus.Send(CArmoryLoadWeaponSignal(Other));
+    const std::string otherLight = "Weapon/Lights/" + std::string(Platform::EnumName(rarityOf(Other)));
+    EXPECT_EQ(lights.CurrentRarityLight(), rarityOf(Other));
+    EXPECT_TRUE(Find(otherLight).ActiveSelf());
+    World.Bus.Send(CArmoryLoadWeaponSignal(EWeaponId::Kar98));
+    EXPECT_FALSE(Find(otherLight).ActiveSelf());
+    EXPECT_TRUE(Find("Weapon/Lights/" + std::string(Platform::EnumName(rarityOf(EWeaponId::Kar98)))).ActiveSelf());
+    EXPECT_TRUE(Warnings.empty());
+}
+
+TEST_F(CArmorySceneTest, TheWorkshopShowsOnlyWhileTheArmouryTabIsOpen)
+{
+    CObject& workshop = Find("Environment/Workshop");
+    EXPECT_FALSE(workshop.ActiveSelf());
+    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    EXPECT_TRUE(workshop.ActiveSelf());
+    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Map, EMainMenuHudTabId::Armoury));
+    EXPECT_FALSE(workshop.ActiveSelf());
+    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    World.Bus.Send(CGameModeLoadedSignal());
+    EXPECT_FALSE(workshop.ActiveSelf());
+}
+
+TEST_F(CArmorySceneTest, ADragTurnsTheOrbitAtOnceAndLeavesItSpinningDownWithinItsRange)
+{
+    auto& orbit = Get<CCameraOrbitalFollow>("Cameras/Orbit");
+    auto& rotator = Get<CArmoryCameraRotator>("Cameras/Orbit");
+    const float start = orbit.HorizontalValue();
+    World.Bus.Send(CTouchInputStartSignal());
+    World.Bus.Send(CDragUpdateSignal({100, 0}, {0, 0}));
+    EXPECT_FLOAT_EQ(orbit.HorizontalValue(), start); // nothing while the armory is not on screen
+    World.Bus.Send(CArmoryContentVisibleChangedSignal(true));
+    World.Bus.Send(CDragUpdateSignal({100, 0}, {0, 0}));
+    const float dt = World.Scheduler.DeltaTime();
+    EXPECT_NEAR(orbit.HorizontalValue(), start + 2 + 720 * dt, 1e-3f);
+    EXPECT_FLOAT_EQ(rotator.InertiaVelocity().x, 720);
+    World.Bus.Send(CTouchInputEndSignal());
+    Frames(1);
+    EXPECT_LT(rotator.InertiaVelocity().x, 720);
+    Frames(200);
+    EXPECT_EQ(rotator.InertiaVelocity(), vec2(0));
+    // A steep drag never takes the view past its range.
+    World.Bus.Send(CDragUpdateSignal({0, -4000}, {0, 0}));
+    Frames(60);
+    EXPECT_FLOAT_EQ(orbit.VerticalValue(), orbit.VerticalMax());
+    // A pinch holds drags off.
+    World.Bus.Send(CPinchStartSignal());
+    const float held = orbit.HorizontalValue();
+    World.Bus.Send(CDragUpdateSignal({100, 0}, {0, 0}));
+    EXPECT_FLOAT_EQ(orbit.HorizontalValue(), held);
+    World.Bus.Send(CArmoryBackWeaponsPartSignal());
+    EXPECT_FLOAT_EQ(orbit.HorizontalValue(), start);
+}
+
+TEST_F(CArmorySceneTest, PinchesZoomWithinBoundsAndANewRifleStartsAtTheFirstLens)
+{
+    auto& camera = Get<CVirtualCamera>("Cameras/Orbit");
+    auto& zoom = Get<CArmoryCameraZoom>("Cameras/Orbit");
+    const float first = camera.FieldOfView();
+    World.Bus.Send(CPinchUpdateSignal(1));
+    EXPECT_FLOAT_EQ(zoom.TargetZoom(), first - 10);
+    Frames(120);
+    EXPECT_NEAR(camera.FieldOfView(), first - 10, 0.05f);
+    World.Bus.Send(CPinchUpdateSignal(50));
+    EXPECT_FLOAT_EQ(zoom.TargetZoom(), 18); // the scene's narrowest lens
+    World.Bus.Send(CArmoryLoadWeaponSignal(Other));
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), first);
+    EXPECT_FLOAT_EQ(zoom.TargetZoom(), first);
+}
+
+TEST_F(CArmorySceneTest, LeftAloneInTheArmouryTabTheViewTurnsByItselfUntilATouch)
+{
+    auto& orbit = Get<CCameraOrbitalFollow>("Cameras/Orbit");
+    auto& auto_ = Get<CArmoryCameraAutoRotator>("Cameras/Orbit");
+    Frames(400);
+    EXPECT_FALSE(auto_.IsAutoOrbiting()); // locked outside the tab
+    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    Frames(290);
+    EXPECT_FALSE(auto_.IsAutoOrbiting());
+    Frames(20);
+    ASSERT_TRUE(auto_.IsAutoOrbiting());
+    const float before = orbit.HorizontalValue();
+    Frames(60);
+    EXPECT_NEAR(orbit.HorizontalValue() - before, 10, 0.5f);
+    World.Bus.Send(CTouchInputStartSignal());
+    EXPECT_FALSE(auto_.IsAutoOrbiting());
+    World.Bus.Send(CArmoryWeaponPanelChangedSignal(EArmoryPanelType::Parts));
+    Frames(400);
+    EXPECT_FALSE(auto_.IsAutoOrbiting());
+}
+
+TEST_F(CArmorySceneTest, ChoosingAPartMakesItsCloseUpLiveAndBackReturnsToTheOrbit)
+{
+    FinishRequest();
+    auto& parts = Get<CWeaponCameraParts>("Cameras");
+    auto& orbit = Get<CVirtualCamera>("Cameras/Orbit");
+    World.Bus.Send(CArmoryWeaponPartSelectedSignal(EWeaponPartType::Scope));
+    EXPECT_TRUE(parts.IsActive());
+    EXPECT_EQ(parts.ActiveCamera(), &Get<CVirtualCamera>("Cameras/Scope"));
+    Frames(1);
+    EXPECT_EQ(Get<CCameraBrain>("Cameras/Camera").LiveCamera(), &Get<CVirtualCamera>("Cameras/Scope"));
+    World.Bus.Send(CArmoryWeaponPartSelectedSignal(EWeaponPartType::Barrel));
+    EXPECT_EQ(Get<CVirtualCamera>("Cameras/Scope").Priority(), 0);
+    World.Bus.Send(CArmoryBackWeaponsPartSignal());
+    EXPECT_FALSE(parts.IsActive());
+    Frames(1);
+    EXPECT_EQ(Get<CCameraBrain>("Cameras/Camera").LiveCamera(), &orbit);
+}
+
+TEST_F(CArmorySceneTest, ThePictureLivesFromTheSlideIntoTheTabToTheEndOfTheSlideOutAtItsImagesSize)
+{
+    auto& controller = Get<CArmoryCameraController>("Cameras/Camera");
+    int& started = Count<CArmoryCameraStartedRendererSignal>();
+    int& reset = Count<CArmoryCameraResetRenderTextureSignal>();
+    World.Bus.Send(CMainMenuTabAnimationStartSignal());
+    EXPECT_FALSE(controller.RenderTexture()); // not shown: no picture
+    World.Bus.Send(CArmorySceneRendererSizeChangedSignal(1000, 800));
+    World.Bus.Send(CArmoryContentVisibleChangedSignal(true));
+    World.Bus.Send(CMainMenuTabAnimationStartSignal());
+    ASSERT_TRUE(controller.RenderTexture());
+    EXPECT_EQ(started, 1);
+    // Low quality until told otherwise: 0.8 of the image.
+    EXPECT_EQ(controller.RenderTexture()->Width(), 800);
+    EXPECT_EQ(controller.RenderTexture()->Height(), 640);
+    EXPECT_TRUE(Get<Platform::CCamera>("Cameras/Camera").IsEnabled());
+    World.Bus.Send(CArmorySceneRendererSizeChangedSignal(500, 400));
+    EXPECT_EQ(controller.RenderTexture()->Width(), 400);
+    EXPECT_EQ(reset, 1);
+    World.Bus.Send(CMainMenuTabAnimationCompleteSignal());
+    EXPECT_TRUE(controller.RenderTexture()); // still shown
+    World.Bus.Send(CArmoryContentVisibleChangedSignal(false));
+    EXPECT_FALSE(Get<Platform::CCamera>("Cameras/Camera").IsEnabled());
+    World.Bus.Send(CGraphicsRenderScaleChanged(1, EGraphicsQuality::High)); // ignored while hidden
+    World.Bus.Send(CMainMenuTabAnimationCompleteSignal());
+    EXPECT_FALSE(controller.RenderTexture());
+    EXPECT_EQ(reset, 2);
+}
+
+} // namespace ArmorySceneTests
