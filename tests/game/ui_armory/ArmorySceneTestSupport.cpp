@@ -68,8 +68,8 @@ CArmorySceneTest::CArmorySceneTest()
         original.SetActive(false);
         Bundles.Add(path, original);
     };
-    addTemplate("kestrel.json", LoadYamlFile(content + "/templates/weapons/kestrel/KestrelArmory.yaml"));
-    addTemplate("kestrel_ammo.json", LoadYamlFile(content + "/templates/weapons/kestrel/KestrelArmoryAmmo.yaml"));
+    addTemplate("kestrel.json", LoadYamlFile(content + "/templates/weapons/made/Kar98/Armory.yaml"));
+    addTemplate("kestrel_ammo.json", LoadYamlFile(content + "/templates/weapons/ammo/Mauser792.yaml"));
     addTemplate("other.json", ParseYaml(OtherArmoryYaml, "other.yaml"));
 
     const auto& weapons = World.Tables.Weapons;
@@ -79,12 +79,13 @@ CArmorySceneTest::CArmorySceneTest()
     CWeaponResourceConfig kestrel;
     kestrel.Id = ServerData::EWeaponId::Kar98;
     kestrel.ArmoryWeaponPrefab = CBundleLink(100002, "kestrel.json");
-    kestrel.ArmoryAmmoPrefab = CBundleLink(100002, "kestrel_ammo.json");
+    const auto cartridge = std::make_shared<const CWeaponAmmoConfig>(CWeaponAmmoConfig{CBundleLink(100002, "kestrel_ammo.json")});
+    kestrel.Ammo = cartridge;
     World.Resources.Weapons.Insert(kestrel.Id, kestrel);
     CWeaponResourceConfig other;
     other.Id = Other;
     other.ArmoryWeaponPrefab = CBundleLink(100000 + static_cast<int>(Other), "other.json");
-    other.ArmoryAmmoPrefab = CBundleLink(100002, "kestrel_ammo.json");
+    other.Ammo = cartridge;
     World.Resources.Weapons.Insert(other.Id, other);
 
     Scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
