@@ -102,8 +102,8 @@ public:
     CRifleWriter(CContentFiles& files, CJson kit) : _files(files), _kit(std::move(kit))
     {
         RefuseUnknown(_kit,
-                      {"folders", "palette", "preview", "ammo", "lens", "receivers", "barrels", "stocks", "magazines", "scopes", "bipods",
-                       "extras", "finishes", "templates"},
+                      {"folders", "palette", "preview", "ammo", "lens", "values", "receivers", "barrels", "stocks", "magazines", "scopes",
+                       "bipods", "extras", "finishes", "templates"},
                       Where(_kit), "the rifle kit");
         const CJson* folders = _kit.Find("folders");
         if (!folders || !folders->Contains("parts") || !folders->Contains("models") || !folders->Contains("templates"))
@@ -149,7 +149,7 @@ public:
         {
             throw CContentError(where + ": the rifle kit has no finish \"" + finishName + "\"");
         }
-        RefuseUnknown(*finish, {"palette", "camo", "extras"}, Where(*finish), "a finish");
+        RefuseUnknown(*finish, {"palette", "camo", "extras", "values"}, Where(*finish), "a finish");
 
         std::vector<SChosenPart> extras;
         auto addExtras = [&](const CJson* list, const std::string& at)
@@ -223,6 +223,31 @@ public:
         // The rear lens sits a little inside the eyepiece's bell.
         SPoint eyepiece = Add(scope.At, {0, 0, scope.Kit->GetNumber("eyepiece", -0.15) * scope.Scale[2]});
         values["Eyepiece"] = PointJson(Add(eyepiece, ReadPoint(_kit.Find("lens"), {0, 0, 0}, Where(_kit))));
+        // Values of the kit's own (the shot's sound ...), which a part or the finish may change; the barrel has the
+        // last word, as a suppressor changes the shot whatever the action.
+        std::vector<const CJson*> givers{&_kit, finish};
+        for (const SChosenPart* part : {&receiver, &stock, &magazine, &scope, &bipod})
+        {
+            givers.push_back(part->Kit);
+        }
+        for (const auto& extra : extras)
+        {
+            givers.push_back(extra.Kit);
+        }
+        givers.push_back(barrel.Kit);
+        for (const CJson* giver : givers)
+        {
+            if (const CJson* given = giver ? giver->Find("values") : nullptr)
+            {
+                for (const auto& [key, value] : given->AsObject())
+                {
+                    if (!key.starts_with("__"))
+                    {
+                        values[key] = Clean(value);
+                    }
+                }
+            }
+        }
 
         std::string header = "# Made by the baker from content/" + std::string(CRifleTables::LinesFolder) + "/" + line +
                              ".yaml and content/" + CRifleTables::KitSource + ": change those, not this file.\n";

@@ -19,7 +19,8 @@ namespace OrvaneEngine
 ///     scopes:   {8x: {eyepiece: -0.17}}
 ///     stocks: ..., magazines: ..., bipods: ..., extras: ...
 ///     finishes: {woodland: {palette: finishes/woodland, camo: [{on: rifleStock, colors: [...]}]}}
-///     templates:                                  # trees with $Id, $Mesh, $Muzzle ... filled in per rifle
+///     values: {Shot: rifle_shot}                  # for the templates; a part's own values change them
+///     templates:                                  # trees with $Id, $Mesh, $Muzzle, $Shot ... filled in per rifle
 ///       - {path: $Id/Armory.yaml, tree: {...}}
 ///
 /// and a line is a base build and the rifles that differ from it:

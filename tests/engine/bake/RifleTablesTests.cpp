@@ -20,11 +20,12 @@ const char* const Kit = R"(folders: {parts: models/kit, models: models/made, tem
 palette: base
 ammo: [0, -0.1, 0]
 lens: [0, 0.02, 0.05]
+values: {Shot: plain}
 receivers:
   block: {barrel: [0, -0.02, 0.1], scope: [0, 0.05, 0]}
 barrels:
   long: {length: 0.6}
-  short: {length: 0.3}
+  short: {length: 0.3, values: {Shot: hushed}}
 stocks:
   plain: {}
 magazines:
@@ -46,6 +47,7 @@ templates:
         - {name: Lens, position: $Eyepiece}
         - {name: Mesh, components: [{type: CMeshRenderer, fields: {mesh: $Mesh}}]}
         - {name: "$Id of $Line"}
+        - {name: "$Shot"}
 )";
 
 const char* const Line = R"(# Two rifles of one build; the second with its own barrel, scale and finish.
@@ -125,6 +127,8 @@ TEST_F(CRifleTablesTest, EachRifleBecomesAModelOfItsPartsAndItsTemplatesWithItsO
     EXPECT_DOUBLE_EQ(children[1].At("position").At(std::size_t{2}).AsNumber(), -0.05);
     EXPECT_EQ(children[2].At("components").At(std::size_t{0}).At("fields").GetString("mesh", ""), "models/made/Second.gltf#Second");
     EXPECT_EQ(children[3].GetString("name", ""), "Second of test");
+    EXPECT_EQ(children[4].GetString("name", ""), "hushed") << "the barrel changes the kit's own value";
+    EXPECT_EQ(Load("templates/made/First/Held.yaml").At("children").At(std::size_t{4}).GetString("name", ""), "plain");
 }
 
 TEST_F(CRifleTablesTest, AnUnchangedTableLeavesItsFilesAloneAndAGoneRifleTakesItsFilesWithIt)
