@@ -1,10 +1,102 @@
 #include "game/ui/campaign/ChapterClearedMenu.h"
 
+#include "engine/translation/ITranslation.h"
+#include "game/input/InputLock.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace Morvik
 {
 
+using namespace Platform;
+
 REGISTER_COMPONENT(CChapterClearedMenu);
+
+namespace Detail
+{
+
+void SetAnchoredY(CRectTransform& rect, float y)
+{
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+}
+
+CTween FadeGroup(CComponent& owner, CCanvasGroup& group, float to, float duration, EEase ease)
+{
+    CCanvasGroup* target = &group;
+    return TweenFloat(owner, group.Alpha(), to, duration, [target](float alpha) { target->SetAlpha(alpha); }).SetEase(ease).SetUnscaled();
+}
+
+CTween MoveY(CComponent& owner, CRectTransform& rect, float to, float duration)
+{
+    CRectTransform* target = &rect;
+    return TweenFloat(owner, rect.AnchoredPosition().y, to, duration, [target](float y) { SetAnchoredY(*target, y); })
+        .SetEase(EEase::InOutSine)
+        .SetUnscaled();
+}
+
+} // namespace Detail
+
+void CChapterClearedMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
+                                 OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
+                                 OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
+                                 CNewGamePlusProvider& newGamePlus, OrvaneEngine::ITranslation& translation)
+{
+    CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
+    _newGamePlus = &newGamePlus;
+    _translation = &translation;
+}
+
+EInputLockLayer CChapterClearedMenu::InputLockLayer() const
+{
+    return EInputLockLayer::FullscreenOverlay;
+}
+
+void CChapterClearedMenu::SetChapterTier(int chapterTier)
+{
+    _chapterTier = chapterTier;
+    const std::string word = _translation->GetText("Chapter.Name").value_or("Chapter");
+    _chapterText->SetValue(Format("{0} {1}", word, _newGamePlus->GetDisplayTier(chapterTier)));
+}
+
+void CChapterClearedMenu::OnMenuOpenStart()
+{
+    CMorvikMenuCore::OnMenuOpenStart();
+    PlayShow().OwnedBy(*this).Forget();
+}
+
+CTask<> CChapterClearedMenu::PlayShow()
+{
+    _descriptionText->SetAlpha(0);
+    _underlayImage->SetAlpha(0);
+    _topContent.CanvasGroup().SetAlpha(0);
+    _bodyContent.CanvasGroup().SetAlpha(0);
+    _footerContent.CanvasGroup().SetAlpha(0);
+    Detail::SetAnchoredY(_topContent.RectTransform(), 120);
+    _bodyContent.RectTransform().Object().Transform().SetLocalScale(vec3(0));
+    Detail::SetAnchoredY(_footerContent.RectTransform(), -120);
+
+    auto* underlay = _underlayImage.Get();
+    TweenFloat(*this, 0, 1, 0.3f, [underlay](float alpha) { underlay->SetAlpha(alpha); }).SetUnscaled();
+    co_await DelayUnscaled(0.2f);
+
+    for (const SViewContent* content : {&_topContent, &_footerContent})
+    {
+        Detail::FadeGroup(*this, content->CanvasGroup(), 1, 0.2f, EEase::InOutSine);
+        Detail::MoveY(*this, content->RectTransform(), 0, 0.2f);
+    }
+    co_await DelayUnscaled(0.05f);
+
+    Detail::FadeGroup(*this, _bodyContent.CanvasGroup(), 1, 0.4f, EEase::InOutSine);
+    TweenScale(_bodyContent.RectTransform().Object().Transform(), 1.0f, 0.4f).SetEase(EEase::OutBack).SetUnscaled();
+    co_await DelayUnscaled(0.2f);
+
+    _descriptionText->SetAlpha(1);
+    co_await _descriptionWaveAnim->PlayAnim();
+}
 
 } // namespace Morvik

@@ -1,21 +1,56 @@
 #pragma once
 
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/TextWaveAnim.h"
 #include "game/ui/menus/MorvikMenu.h"
+#include "game/ui/widgets/ViewContent.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+
+namespace OrvaneEngine
+{
+class ITranslation;
+}
 
 namespace Morvik
 {
 
-/// Celebrates a cleared chapter of the campaign.
-// PENDING: the chapter name, its art and the next chapter come with the campaign map; until then it keeps what it was opened with.
+class CNewGamePlusProvider;
+
+/// Announces a cleared chapter of the campaign over the main menu: the chapter word with its number drops in from
+/// above, a badge grows, a line of text ripples in. A tap closes it.
 class CChapterClearedMenu final : public CMorvikMenu<CChapterClearedMenu>
 {
 public:
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
+                CPlayerTopBar* playerTopBar, CNewGamePlusProvider& newGamePlus, OrvaneEngine::ITranslation& translation);
+
     EMenuId MenuId() const override { return EMenuId::ChapterCleared; }
-    void SetChapterTier(int chapterTier) { _chapterTier = chapterTier; }
+    EInputLockLayer InputLockLayer() const override;
+    /// The title for the chapter of that content tier, as the player counts chapters.
+    void SetChapterTier(int chapterTier);
+    void OnMenuOpenStart() override;
+
     int ChapterTier() const { return _chapterTier; }
 
 private:
+    Platform::CTask<> PlayShow();
+
+    Platform::CRef<OrvaneEngine::CUiComponentText> _chapterText;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _descriptionText;
+    Platform::CRef<OrvaneEngine::CTextWaveAnim> _descriptionWaveAnim;
+    SViewContent _topContent;
+    SViewContent _bodyContent;
+    SViewContent _footerContent;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _underlayImage;
+    CNewGamePlusProvider* _newGamePlus = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
     int _chapterTier = 0;
+
+    AUTHORED_FIELDS_EXTEND(CChapterClearedMenu, CMorvikMenuCore, _chapterText, _descriptionText, _descriptionWaveAnim, _topContent,
+                           _bodyContent, _footerContent, _underlayImage)
 };
 
 } // namespace Morvik

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/scene/Component.h"
+
+#include <optional>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CCampaign;
+class CUser;
+class IGameModeManager;
+class ILazyStartupQueue;
+struct CGameModeLoadedSignal;
+struct CMissionEndSignal;
+
+/// Notices the win of a chapter's last campaign mission and, once the main menu is back, queues the chapter-cleared
+/// announcement among the main menu's start-up pop-ups. The last chapter of the campaign and a pending choice of the
+/// next location are announced elsewhere.
+class CChapterClearedHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr int PopupPriority = 0;
+
+    /// Without a start-up queue (a screen test) the announcement goes out at once.
+    void Inject(ILazyStartupQueue* lazyStartupQueue, IGameModeManager& gameModeManager, OrvaneEngine::IEventBus& eventBus, CUser& user);
+    void Initialize() override;
+
+    bool IsWaitingForExecute() const { return _isWaitingForExecute; }
+
+private:
+    void MissionEnd(const CMissionEndSignal& signal);
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    void ShowChapterClearedMenu();
+
+    ILazyStartupQueue* _lazyStartupQueue = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    CCampaign* _campaign = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    bool _isWaitingForExecute = false;
+    int _chapterTier = 0;
+};
+
+/// Whether a won mission was the last campaign mission of its chapter (and not the campaign's very last): the
+/// chapter's content tier, or none.
+std::optional<int> ClearedChapterTier(const CMissionEndSignal& signal, const IGameModeManager& gameModeManager, CCampaign& campaign);
+
+} // namespace Morvik

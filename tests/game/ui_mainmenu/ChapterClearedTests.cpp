@@ -1,0 +1,108 @@
+#include "MainMenuTestSupport.h"
+
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/missions/MissionVariantConfig.h"
+#include "engine/menus/IMenuManager.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/mission/EMissionFailedType.h"
+#include "game/ui/campaign/ChapterClearedMenu.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/UiText.h"
+
+namespace MainMenuTests
+{
+
+namespace
+{
+
+using ServerData::EMissionType;
+
+class ChapterCleared : public CMainMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        AddLayout("mainmenu/main_menu_hud");
+        AddLayout("mainmenu/marker_important");
+        AddMenuLayout(EMenuId::ChapterCleared, "map/chapter_cleared_menu");
+        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
+  - name: Markers
+    components:
+      - type: CMarkersFactory
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+)");
+        Player.Bus.Subscribe<CChapterClearedSignal>([this](const CChapterClearedSignal& signal)
+                                                    { Announced.push_back(signal.ChapterTier); });
+        CompleteTutorialMission();
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+    }
+
+    /// A mission of the campaign's first chapter at that place in its order.
+    std::shared_ptr<CGamePlayMode> MissionOfFirstChapter(int index, bool duel = false)
+    {
+        const auto* campaign = Player.Tables.PlayModes.GetGameMode<ServerData::CCampaignConfig>(ServerData::EPlayModeId::Campaign);
+        const auto* chapter = campaign->Chapters().front();
+        const auto* mission = chapter->GetCampaignMissions(0).at(static_cast<std::size_t>(index));
+        CGamePlayMode::SData data;
+        if (duel)
+        {
+            const auto& id = mission->GetMissionId(0);
+            auto copy = std::make_shared<ServerData::CMissionConfig>(*chapter, chapter->GetChapterMissionsConfig(0), 0, mission->Index(),
+                                                                     id.Id(), EMissionType::Duel, id.VariantId(),
+                                                                     ServerData::EMissionIcon{}, ServerData::EMissionPoster{});
+            _kept.push_back(copy);
+            data.MissionConfig = copy;
+        }
+        else
+        {
+            data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), mission);
+        }
+        data.ChapterConfig = chapter;
+        data.MissionId = mission->GetMissionId(0);
+        static const ServerData::CMissionVariantConfig variant(data.MissionId.VariantId(), {}, std::nullopt);
+        data.MissionVariantConfig = &variant;
+        return std::make_shared<CGamePlayMode>(std::move(data));
+    }
+    int LastIndex() const
+    {
+        const auto* campaign = Player.Tables.PlayModes.GetGameMode<ServerData::CCampaignConfig>(ServerData::EPlayModeId::Campaign);
+        return static_cast<int>(campaign->Chapters().front()->GetCampaignMissions(0).size()) - 1;
+    }
+    void WinThenReturn(std::shared_ptr<CGamePlayMode> mission, EMissionResultType result = EMissionResultType::Success)
+    {
+        Modes.Current = mission;
+        Player.Bus.Send(CMissionEndSignal(result, EMissionFailedType::None));
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+    }
+
+    std::vector<int> Announced;
+    std::vector<std::shared_ptr<const ServerData::CMissionConfig>> _kept;
+};
+
+TEST_F(ChapterCleared, TheChaptersLastWinIsAnnouncedOnTheMainMenuWithTheChapterNumber)
+{
+    // Neither an earlier mission, a lost last one nor a duel announces anything.
+    WinThenReturn(MissionOfFirstChapter(LastIndex() - 1));
+    WinThenReturn(MissionOfFirstChapter(LastIndex()), EMissionResultType::Failed);
+    WinThenReturn(MissionOfFirstChapter(LastIndex(), true));
+    EXPECT_TRUE(Announced.empty());
+
+    WinThenReturn(MissionOfFirstChapter(LastIndex()));
+    ASSERT_EQ(Announced, std::vector<int>{1});
+    auto& menu = Resolve<IMenuManager>().GetMenu<CChapterClearedMenu>(static_cast<std::int32_t>(EMenuId::ChapterCleared));
+    EXPECT_EQ(menu.ChapterTier(), 1);
+    Seconds(2.0f);
+    auto& title = menu.Object().FindPath("Top/Chapter")->RequireComponent<CUiText>();
+    EXPECT_EQ(title.Text(), "Chapter 1");
+    EXPECT_EQ(menu.Object().FindPath("Body")->RequireComponent<CCanvasGroup>().Alpha(), 1);
+    ExpectTextsFit(menu.Object());
+    Shot("chapter_cleared");
+}
+
+} // namespace
+
+} // namespace MainMenuTests
