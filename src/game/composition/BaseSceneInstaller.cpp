@@ -55,6 +55,7 @@
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/tutorial/TutorialInstaller.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
@@ -148,6 +149,7 @@ void CBaseSceneInstaller::InstallBindings()
     InstallMissionBase(container);
     InstallMissionResult(container);
     InstallMainMenu(container, Scene());
+    InstallArmoryWeapons(container);
 }
 
 void CGameplaySceneInstaller::InstallBindings()

@@ -30,6 +30,7 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/TranslationProvider.h"
 #include "game/tutorial/TutorialInstaller.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
 #include "game/ui/markers/MarkersInstaller.h"
@@ -132,6 +133,7 @@ void CGameUiTestProjectInstaller::InstallBindings()
     Container().Bind<ServerData::CPlayModesConfig>().FromInstance(test.Player.Tables.PlayModes);
     Container().Bind<ServerData::CWeaponsConfig>().FromInstance(test.Player.Tables.Weapons);
     Container().Bind<ServerData::CWeaponsConfigBase>().FromInstance(test.Player.Tables.Weapons);
+    Container().Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(test.Player.Tables.DailyRewards);
     Container().Bind<CChapterVariantProvider>().FromInstance(test.Player.Get<CChapterVariantProvider>());
     Container().Bind<CNewGamePlusProvider>().FromInstance(test.Player.Get<CNewGamePlusProvider>());
     Container().Bind<CSoftCurrencyInflationHandler>().FromInstance(test.Player.Get<CSoftCurrencyInflationHandler>());
@@ -173,6 +175,7 @@ void CGameUiTestSceneInstaller::InstallBindings()
     InstallMarkers(Container());
     InstallTutorials(Container());
     InstallMainMenu(Container(), scene);
+    InstallArmoryWeapons(Container());
 }
 
 CGameUiTest::CGameUiTest()

@@ -26,6 +26,8 @@ public:
     void IncrementCycle();
     int ChaptersPerCycle() const;
     int GetDisplayTier(int contentTier) const;
+    /// The display tier that a content tier had, or will have, in the given cycle.
+    int GetDisplayTierForCycle(int contentTier, int cycle) const { return contentTier + cycle * ChaptersPerCycle(); }
     /// ((display tier - 1) mod chapters per cycle) + 1, never below 1; the display tier itself without chapters.
     int GetContentTier(int displayTier) const;
 

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/WeaponUpgradesPriceManager.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "game/ui/armory/BaseArmoryPanel.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsList.h"
+#include "game/ui/armory/weapons/EquipWeaponButton.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/widgets/ViewContent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/tween/Tween.h"
+
+#include <functional>
+#include <utility>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+class ITranslation;
+struct CMenuCloseStartSignal;
+} // namespace OrvaneEngine
+
+namespace ServerData
+{
+class CDailyRewardsConfigBase;
+class CWeaponConfig;
+class CWeaponsConfigBase;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CArmoryWeaponsViewList;
+class CEquipWeaponButton;
+class CNewGamePlusProvider;
+class CUiBuyButton;
+class CUser;
+class CWeaponsModifierPriceManager;
+class IRemoteConfig;
+class ITutorialManager;
+struct CArmoryWeaponBoughtSignal;
+struct CArmoryWeaponSelectedSignal;
+struct CChapterClearedSignal;
+struct CWeaponAddedOrChangedSignal;
+
+/// The two button areas under the weapon list.
+enum class EArmoryButtonsPanelType : int
+{
+    None = 0,
+    /// Equip and upgrade.
+    OwnedPanel = 1,
+    /// Whatever obtains the weapon: its price, or what else the player must do first.
+    PurchasePanel = 2,
+};
+ENUM_NAMES(EArmoryButtonsPanelType, None, OwnedPanel, PurchasePanel)
+
+/// The armory's weapon panel: the weapon list, and under it the buttons for the selected rifle. An owned rifle can be
+/// equipped or upgraded; any other is bought for its price, or the panel says what unlocks it. A new selection fades
+/// the button area out and the right one in.
+class CArmorySelectWeaponPanel final : public CBaseArmoryPanel
+{
+public:
+    using EWeaponId = ServerData::EWeaponId;
+    using CUpgradeAction = std::function<void(EWeaponId, int)>;
+
+    void Inject(OrvaneEngine::ICtsProvider& ctsProvider, CWeaponsModifierPriceManager& modifierPriceManager,
+                const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig, CNewGamePlusProvider& newGamePlus,
+                ITutorialManager* tutorialManager, const ServerData::CWeaponsConfigBase& weaponsConfig, IRemoteConfig& remoteConfig,
+                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user);
+
+    EArmoryPanelType Type() const override { return EArmoryPanelType::Weapons; }
+    void Initialize() override;
+
+    /// Rebuilds the weapon list, scrolled to its selection.
+    void Repaint();
+    void ScrollToWeapon(EWeaponId weaponId, int tier);
+    void PulseUpgradeButton();
+    void SetUpgradeButtonClickAction(CUpgradeAction action) { _onUpgradeButtonClickAction = std::move(action); }
+    void TryUpgradeWeaponForHcAbTest(EWeaponId weaponId, int tier);
+
+    std::pair<EWeaponId, int> SelectedWeapon() const { return _selectedWeapon; }
+    EArmoryButtonsPanelType ActivePanel() const { return _activePanel; }
+    CArmoryWeaponsViewList& ViewList() const { return *_viewList; }
+    /// Whether the upgrade tutorial has been reached, which opens the upgrade button.
+    bool IsUpgradeTutorialReady() const;
+    /// The tier a purchase of the weapon adds it at; nothing for a weapon without a tier of its own.
+    std::optional<int> PurchaseTier(const ServerData::CWeaponConfig& config) const;
+
+private:
+    void OnWeaponSelected(const CArmoryWeaponSelectedSignal& signal);
+    void OnWeaponBought(const CArmoryWeaponBoughtSignal& signal);
+    void OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSignal& signal);
+    void OnWeaponAddedOrChanged(const CWeaponAddedOrChangedSignal& signal);
+    void OnChapterCleared(const CChapterClearedSignal& signal);
+    Platform::CTask<> ReselectNextFrame(EWeaponId changedId, int changedTier);
+    Platform::CTask<> RepaintButtonsNextFrame();
+
+    void ArmorySelected(EWeaponId weaponId, int tier);
+    Platform::CTask<> SwitchPanelsButtons(EArmoryButtonsPanelType from, EArmoryButtonsPanelType to);
+    void RepaintButtons();
+    void RepaintOwnedButtons();
+    void HideObtainButtons();
+    void SetPriceForBuyWeaponButton(const ServerData::CWeaponConfig& config);
+    void ShowRequirement(const std::string& text);
+    void OnUpgradeButtonClicked();
+    void OnBuyButtonClicked();
+    void OnLaterFeaturePressed();
+
+    const SViewContent& Area(EArmoryButtonsPanelType type) const;
+    void ShowArea(EArmoryButtonsPanelType type) const;
+    void HideArea(EArmoryButtonsPanelType type) const;
+    void HideAllPanels() const;
+    void KillAreaTweens();
+    std::string Text(const char* key) const;
+
+    Platform::CRef<CArmoryWeaponsViewList> _viewList;
+    float _hidePanelPosition = -120;
+    float _animateDuration = 0.16f;
+    SViewContent _ownedPanel;
+    SViewContent _purchasePanel;
+    Platform::CRef<CEquipWeaponButton> _equipButton;
+    Platform::CRef<OrvaneEngine::CUiButton> _upgradeButton;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _upgradeButtonImage;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _upgradeButtonText;
+    Platform::CRef<CUiBuyButton> _buyWeaponButton;
+    /// The go-to of a rifle that events, offers or the daily rewards give: those come with their features.
+    Platform::CRef<OrvaneEngine::CUiButton> _goToButton;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _goToButtonText;
+    /// The line that says what the player must reach first.
+    Platform::CRef<Platform::CObject> _requirement;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _requirementText;
+
+    CWeaponsModifierPriceManager* _modifierPriceManager = nullptr;
+    const ServerData::CDailyRewardsConfigBase* _dailyRewardsConfig = nullptr;
+    CNewGamePlusProvider* _newGamePlus = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
+    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    ServerData::CWeaponUpgradesPriceManager _upgradesPriceManager;
+
+    std::pair<EWeaponId, int> _selectedWeapon{EWeaponId::None, 0};
+    EArmoryButtonsPanelType _activePanel = EArmoryButtonsPanelType::None;
+    CUpgradeAction _onUpgradeButtonClickAction;
+    Platform::CTask<> _switchTask;
+    std::vector<Platform::CTween> _areaTweens;
+    Platform::CTween _pulseTween;
+
+    AUTHORED_FIELDS_EXTEND(CArmorySelectWeaponPanel, CBaseArmoryPanel, _viewList, _hidePanelPosition, _animateDuration, _ownedPanel,
+                           _purchasePanel, _equipButton, _upgradeButton, _upgradeButtonImage, _upgradeButtonText, _buyWeaponButton,
+                           _goToButton, _goToButtonText, _requirement, _requirementText)
+};
+
+} // namespace Morvik

@@ -1,0 +1,27 @@
+#include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
+
+#include "data/weapons/WeaponsConfigBase.h"
+#include "game/player/User.h"
+#include "game/player/weapons/WeaponsModifierPriceManager.h"
+#include "game/shell/RemoteConfig.h"
+#include "platform/di/Container.h"
+
+namespace Morvik
+{
+
+void InstallArmoryWeapons(Platform::CContainer& container)
+{
+    if (container.HasBinding(typeid(CWeaponsModifierPriceManager)))
+    {
+        return;
+    }
+    container.Bind<CWeaponsModifierPriceManager>().FromFactory(
+        [](Platform::CContainer& from)
+        {
+            auto& user = from.Resolve<CUser>();
+            return std::make_unique<CWeaponsModifierPriceManager>(from.Resolve<IRemoteConfig>(), user.Weapons(), user.PlayModes(),
+                                                                  from.Resolve<ServerData::CWeaponsConfigBase>());
+        });
+}
+
+} // namespace Morvik

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "data/values/EValueEntity.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponRarity.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pooledview/IPooledViewDataItem.h"
+#include "engine/pooledview/PooledViewDataProvider.h"
+#include "engine/pooledview/PooledViewItemProvider.h"
+#include "engine/pooledview/ScrollRectPooledView.h"
+#include "game/input/InputLock.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class CScrollRectPooledView;
+class CPooledViewItemProvider;
+class IEventBus;
+class ITranslation;
+namespace OrvaneFramework
+{
+class COrvaneInstantiator;
+}
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CHorizontalLayoutGroup;
+class CRectTransform;
+class CSprite;
+} // namespace Platform
+
+namespace ServerData
+{
+class CDailyRewardsConfigBase;
+class CWeaponsConfigBase;
+class IValueEntity;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CArmoryWeaponsMarkersManager;
+class CNewGamePlusProvider;
+class CResourceConfigs;
+class CUser;
+class CUserOffers;
+class CUserWeapons;
+class CWeaponListCard;
+class IRemoteConfig;
+struct CArmoryContentVisibleChangedSignal;
+struct CArmoryWeaponEquippedSignal;
+struct CWeaponAddedOrChangedSignal;
+
+/// One entry of the weapon list before it is shown.
+struct CWeaponArmoryData
+{
+    ServerData::EWeaponId Id = ServerData::EWeaponId::None;
+    ServerData::EWeaponRarity Rarity = ServerData::EWeaponRarity::None;
+    int Tier = 0;
+
+    bool IsEventWeapon() const;
+    bool operator==(const CWeaponArmoryData&) const = default;
+};
+
+/// Everything that decides which weapons the armory lists. The events' fields stay empty while no such event runs.
+struct SArmoryWeaponsListSource
+{
+    const ServerData::CWeaponsConfigBase& WeaponsConfig;
+    const CUserWeapons& Weapons;
+    const CNewGamePlusProvider& NewGamePlus;
+    const ServerData::CDailyRewardsConfigBase& DailyRewardsConfig;
+    const CUserOffers& Offers;
+    /// The display tier of the last unlocked campaign chapter.
+    int LastUnlockedDisplayTier = 1;
+    /// Weapons that daily rewards give are listed, unowned, only while the daily rewards are switched on.
+    bool DailyRewardsEnabled = false;
+    /// The running live event's first weapon reward not yet claimed.
+    std::optional<ServerData::EWeaponId> LiveEventWeapon;
+    /// The headshot event's reward weapons, whether it runs, and the one its prize pool holds now.
+    std::vector<ServerData::EWeaponId> HeadshotEventRewardWeapons;
+    bool IsHeadshotEventActive = false;
+    std::optional<ServerData::EWeaponId> HeadshotEventPrizeWeapon;
+    /// The cross-promotion's weapons, once the player has been shown the promotion.
+    std::vector<ServerData::EWeaponId> CrossPromoWeapons;
+};
+
+/// The weapons the armory lists, ordered by tier and then by rarity: a fixed-tier weapon once per new-game-plus cycle
+/// so far, a weapon that follows the campaign at each tier owned up to the last unlocked one and at that tier.
+std::vector<CWeaponArmoryData> ListArmoryWeapons(const SArmoryWeaponsListSource& source);
+
+/// What one card of the weapon list shows.
+struct CListViewWeaponData final : OrvaneEngine::IPooledViewDataItem
+{
+    ServerData::EWeaponId WeaponId = ServerData::EWeaponId::None;
+    ServerData::EValueEntity ValueEntity{};
+    ServerData::EWeaponRarity Rarity = ServerData::EWeaponRarity::None;
+    std::string Name;
+    /// The entry's place in the list, from 0.
+    int SortIndex = 0;
+    bool IsEventWeapon = false;
+    std::shared_ptr<ServerData::IValueEntity> Price;
+    int Tier = 0;
+    std::shared_ptr<const Platform::CSprite> Icon;
+    bool IsOwned = false;
+    bool IsEquipped = false;
+    bool IsOfferOnly = false;
+};
+
+/// The base of the armory's horizontal card lists: the scrolled content with its layout and the marker row above.
+class CBaseWeaponViewList : public Platform::CComponent
+{
+public:
+    static constexpr float DefaultSpacing = 15;
+
+    void Inject(const CResourceConfigs& resourceConfigs, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
+                OrvaneEngine::IEventBus& eventBus, CUser& user);
+
+    /// The layout's spacing, or the default without one.
+    float Spacing() const;
+    CArmoryWeaponsMarkersManager& MarkersManager() const { return *_markersManager; }
+
+protected:
+    Platform::CRef<CArmoryWeaponsMarkersManager> _markersManager;
+    Platform::CRef<Platform::CRectTransform> _cardsContainer;
+    Platform::COptionalRef<Platform::CHorizontalLayoutGroup> _horizontalLayoutGroup;
+
+    const CResourceConfigs* ResourceConfigs = nullptr;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* Instantiator = nullptr;
+    const ServerData::CWeaponsConfigBase* WeaponsConfig = nullptr;
+    OrvaneEngine::ITranslation* Translation = nullptr;
+    OrvaneEngine::IEventBus* EventBus = nullptr;
+    CUser* User = nullptr;
+
+    AUTHORED_FIELDS(CBaseWeaponViewList, _markersManager, _cardsContainer, _horizontalLayoutGroup)
+};
+
+/// The armory's weapon list: a pooled horizontal row of cards, one per listed weapon and tier, with a marker dot per
+/// card. Choosing a card selects that weapon for the whole armory.
+class CArmoryWeaponsViewList final : public CBaseWeaponViewList, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    using EWeaponId = ServerData::EWeaponId;
+    static constexpr float ScrollDuration = 0.4f;
+    static constexpr float CardWidth = 412;
+
+    void Inject(const CResourceConfigs& resourceConfigs, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::ITranslation& translation,
+                OrvaneEngine::IEventBus& eventBus, CUser& user, const ServerData::CDailyRewardsConfigBase& dailyRewardsConfig,
+                IRemoteConfig& remoteConfig, CNewGamePlusProvider& newGamePlus, OrvaneEngine::CEventSystem& eventSystem);
+    void Initialize() override;
+
+    /// Rebuilds the cards and selects the equipped weapon; a rebuild after a part upgrade keeps the selection.
+    void RepaintItems(bool useAutoScroll, bool keepSelection = false);
+    void ScrollToWeaponCard(EWeaponId weaponId, int tier);
+    /// Throws std::invalid_argument when the list has no such entry.
+    void SwitchWeaponCard(EWeaponId weaponId, int tier, bool useAutoScroll);
+    /// Shows the selected weapon's card at another tier, as after a purchase.
+    void RefreshSelectedCard(int weaponTier);
+
+    EWeaponId SelectedWeaponId() const { return _selectedWeaponId; }
+    int SelectedTier() const { return _selectedTier; }
+    const std::vector<std::shared_ptr<CListViewWeaponData>>& Entries() const { return _poolData; }
+    /// The visible cards.
+    std::vector<CWeaponListCard*> VisibleCards() const;
+    /// Where the content scrolls to show the entry: card i's left edge less half the viewport, kept inside the content.
+    static float ScrollOffset(int index, float spacing, float viewportWidth, float contentWidth);
+    bool IsScrolling() const { return _scrollCount > 0; }
+
+private:
+    void UpdateData();
+    std::shared_ptr<CListViewWeaponData> BuildWeaponData(const CWeaponArmoryData& entry, int sortIndex) const;
+    SArmoryWeaponsListSource ListSource() const;
+    void Reselect();
+    Platform::CTask<> ScrollToCard(int index);
+    void OnWeaponEquipped(const CArmoryWeaponEquippedSignal& signal);
+    void OnWeaponAddedOrChanged(const CWeaponAddedOrChangedSignal& signal);
+    void OnContentVisibleChanged(const CArmoryContentVisibleChangedSignal& signal);
+    Platform::CTask<> SizeMarkersLater();
+    const std::shared_ptr<CListViewWeaponData>* FindEntry(EWeaponId weaponId, int tier) const;
+
+    Platform::CRef<OrvaneEngine::CScrollRectPooledView> _cardsPool;
+    Platform::CRef<OrvaneEngine::CPooledViewItemProvider> _itemsProvider;
+    Platform::CRef<Platform::CRectTransform> _rectTransform;
+    Platform::SColor _selectEventMarkerColor{1.0f, 0.55f, 0.2f, 1};
+    Platform::SColor _unselectEventMarkerColor{1.0f, 0.55f, 0.2f, 0.45f};
+    Platform::SColor _selectOfferMarkerColor{1.0f, 0.78f, 0.25f, 1};
+    Platform::SColor _unselectOfferMarkerColor{1.0f, 0.78f, 0.25f, 0.45f};
+    Platform::SColor _selectRareOfferMarkerColor{0.62f, 0.45f, 1.0f, 1};
+    Platform::SColor _unselectRareOfferMarkerColor{0.62f, 0.45f, 1.0f, 0.45f};
+
+    const ServerData::CDailyRewardsConfigBase* _dailyRewardsConfig = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    CNewGamePlusProvider* _newGamePlus = nullptr;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+
+    OrvaneEngine::CPooledViewDataProvider _dataProvider;
+    std::vector<std::shared_ptr<CListViewWeaponData>> _poolData;
+    std::shared_ptr<CListViewWeaponData> _selectedCardData;
+    EWeaponId _selectedWeaponId = EWeaponId::None;
+    int _selectedTier = 0;
+    std::unique_ptr<CInputLock> _scrollInputLock;
+    int _scrollCount = 0;
+    Platform::CTween _scrollTween;
+
+    AUTHORED_FIELDS_EXTEND(CArmoryWeaponsViewList, CBaseWeaponViewList, _cardsPool, _itemsProvider, _rectTransform, _selectEventMarkerColor,
+                           _unselectEventMarkerColor, _selectOfferMarkerColor, _unselectOfferMarkerColor, _selectRareOfferMarkerColor,
+                           _unselectRareOfferMarkerColor)
+};
+
+} // namespace Morvik

@@ -1,0 +1,200 @@
+#include "game/ui/armory/weapons/WeaponListCard.h"
+
+#include "data/values/IValueEntity.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/offers/UserOffers.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/WeaponsModifierPriceManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/markers/UiMarker.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiImage.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+using ServerData::EWeaponRarity;
+
+REGISTER_COMPONENT(CWeaponListCard);
+
+namespace WeaponListCardDetail
+{
+
+/// Grey common, blue rare, violet epic, amber legendary; the events' rifles in their own warm and cool tones.
+SColor Hex(std::string_view text)
+{
+    return ParseHexColor(text).value_or(SColor::White());
+}
+
+const std::vector<SColor>& DefaultRarityColors()
+{
+    static const std::vector<SColor> colors = {Hex("#9AA8B6"), Hex("#9AA8B6"), Hex("#3D9BFF"), Hex("#A566FF"),
+                                               Hex("#FFB020"), Hex("#E5484D"), Hex("#FF7A2F"), Hex("#2FD1C5")};
+    return colors;
+}
+
+} // namespace WeaponListCardDetail
+
+using namespace WeaponListCardDetail;
+
+void CWeaponListCard::Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
+                             OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                             CMainMenuHud* mainMenuHud)
+{
+    _modifierPriceManager = &modifierPriceManager;
+    _weaponsConfig = &weaponsConfig;
+    _translation = &translation;
+    _eventBus = &eventBus;
+    _user = &user;
+    _mainMenuHud = mainMenuHud;
+}
+
+void CWeaponListCard::Initialize()
+{
+    if (_mainMenuHud)
+    {
+        _uiMarker = &_mainMenuHud->CreateMarker([this] { return GetMarkerCount(); }, EMenuMarkerType::Important, *_markerPoint,
+                                                EMenuMarkerInfoType::Auto);
+    }
+    // Selecting changes nothing in the list's entries, so the card that was clicked stays bound through it.
+    _button->SetAction(
+        [this]
+        {
+            if (auto* list = List(); list && _data)
+            {
+                list->SwitchWeaponCard(_data->WeaponId, _data->Tier, true);
+            }
+        });
+    SetGlow(false);
+}
+
+CArmoryWeaponsViewList* CWeaponListCard::List() const
+{
+    return Object().GetComponentInParent<CArmoryWeaponsViewList>();
+}
+
+SColor CWeaponListCard::RarityColor(EWeaponRarity rarity) const
+{
+    const auto& colors = _rarityColors.empty() ? DefaultRarityColors() : _rarityColors;
+    const auto index = static_cast<std::size_t>(rarity);
+    return index < colors.size() ? colors[index] : colors.front();
+}
+
+void CWeaponListCard::Use(const OrvaneEngine::TPooledViewDataItem& data)
+{
+    auto weaponData = std::dynamic_pointer_cast<CListViewWeaponData>(data);
+    if (!weaponData)
+    {
+        return;
+    }
+    _data = std::move(weaponData);
+    if (_uiMarker)
+    {
+        _uiMarker->SetActive(true);
+        _uiMarker->Refresh();
+    }
+    Object().SetActive(true);
+    Repaint();
+    const auto* list = List();
+    SetGlow(list && list->SelectedWeaponId() == _data->WeaponId && list->SelectedTier() == _data->Tier);
+}
+
+bool CWeaponListCard::IsLocked() const
+{
+    const int lastTier = _user->PlayModes().GetCampaign().GetLastUnlockedChapterTier();
+    return !_data->IsOwned && _data->Tier > _user->Weapons().GetCurrentDisplayTier() && _data->Tier > lastTier;
+}
+
+void CWeaponListCard::Repaint()
+{
+    _nameText->SetValue(_data->Name);
+    const auto tierWord = _translation->GetText("General.Tier").value_or("General.Tier");
+    _tierText->SetValue(Format("{0} {1}", tierWord, _data->Tier));
+    if (_data->Icon)
+    {
+        _iconImage->SetSprite(_data->Icon);
+    }
+    else
+    {
+        _iconImage->ResetSprite();
+    }
+    const SColor rarity = RarityColor(_data->Rarity);
+    _rarityStrip->Component().SetColor(rarity);
+    // The panel takes a little of the rarity's colour, so rarer rifles stand out along the row.
+    _cardImage->Component().SetColor(SColor(glm::mix(vec4(1), vec4(rarity), 0.22f)).WithAlpha(1));
+
+    const bool locked = IsLocked();
+    _lock->SetActive(locked);
+    _iconImage->Component().SetColor(SColor(1, 1, 1, locked ? 0.45f : 1.0f));
+    _ribbonSale->SetActive(!_data->IsOwned && _modifierPriceManager->HasDiscount(_data->WeaponId));
+    _ribbonContent->SetActive(_data->IsOwned);
+    if (_data->IsOwned)
+    {
+        _ribbonBgSwapper->SetSprite(_data->IsEquipped ? 1 : 0);
+        const char* key = _data->IsEquipped ? "Weapon.State.Equipped" : "Weapon.State.Owned";
+        _ribbonText->SetValue(ToUpper(_translation->GetText(key).value_or(key)));
+    }
+}
+
+void CWeaponListCard::SetGlow(bool on) const
+{
+    _glowImage->Object().SetActive(on);
+}
+
+bool CWeaponListCard::IsGlowing() const
+{
+    return _glowImage->Object().ActiveSelf();
+}
+
+int CWeaponListCard::GetMarkerCount() const
+{
+    // Daily-reward and event rifles are marked by their own features, which the game does not have yet.
+    if (!_data || _data->IsEventWeapon || _user->Offers().HasWeaponOffer(_data->ValueEntity))
+    {
+        return 0;
+    }
+    const bool isFree = _data->Price && _data->Price->Id() == ServerData::EValueEntity::Free;
+    const int lastTier = _user->PlayModes().GetCampaign().GetLastUnlockedChapterTier();
+    return isFree && !_data->IsOwned && _data->Tier <= lastTier ? 1 : 0;
+}
+
+void CWeaponListCard::Select()
+{
+    if (_data)
+    {
+        _eventBus->Send(CArmoryWeaponSeenSignal(_data->WeaponId, _data->ValueEntity));
+    }
+    SetGlow(true);
+}
+
+void CWeaponListCard::Unselect()
+{
+    SetGlow(false);
+}
+
+void CWeaponListCard::Recycle(std::function<void()> onComplete)
+{
+    Object().SetActive(false);
+    onComplete();
+}
+
+void CWeaponListCard::SetPosition(vec3 position)
+{
+    Object().Transform().SetLocalPosition(position);
+}
+
+void CWeaponListCard::SetParent(CObject& parent)
+{
+    Object().SetParent(&parent);
+}
+
+} // namespace Morvik

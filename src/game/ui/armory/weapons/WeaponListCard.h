@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pooledview/IPooledViewObject.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "engine/widgets/UiSpriteSwapper.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsList.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/RectTransform.h"
+
+#include <memory>
+#include <vector>
+
+namespace Platform
+{
+class CRectTransform;
+}
+
+namespace Morvik
+{
+
+class CMainMenuHud;
+class CUiMarker;
+class CWeaponsModifierPriceManager;
+
+/// A card of the armory's weapon list: the rifle's icon on a panel in its rarity's colour, its name and tier, a ribbon
+/// when owned or equipped, a sale ribbon while it is discounted, a lock while its world is still ahead, and a glow
+/// while it is the selected one. The pooled list binds it to one entry after another.
+class CWeaponListCard final : public Platform::CComponent,
+                              public OrvaneEngine::IPooledViewObject,
+                              public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    using EWeaponId = ServerData::EWeaponId;
+    static constexpr float Width = 412;
+
+    void Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
+                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user, CMainMenuHud* mainMenuHud);
+    void Initialize() override;
+
+    void Use(const OrvaneEngine::TPooledViewDataItem& data) override;
+    void Recycle(std::function<void()> onComplete) override;
+    void ForceInstantRecycle() override {}
+    void CancelRecycle() override {}
+    void SetPosition(Platform::vec3 position) override;
+    void SetParent(Platform::CObject& parent) override;
+
+    void Select();
+    void Unselect();
+
+    EWeaponId Id() const { return _data ? _data->WeaponId : EWeaponId::None; }
+    int Tier() const { return _data ? _data->Tier : 0; }
+    const std::shared_ptr<CListViewWeaponData>& Data() const { return _data; }
+    bool IsGlowing() const;
+    /// The badge: a free rifle of a reached world that the player has not taken yet.
+    int GetMarkerCount() const;
+    /// The colour of a rarity's panel and strip.
+    Platform::SColor RarityColor(ServerData::EWeaponRarity rarity) const;
+
+private:
+    void Repaint();
+    void SetGlow(bool on) const;
+    bool IsLocked() const;
+    CArmoryWeaponsViewList* List() const;
+
+    Platform::CRef<Platform::CRectTransform> _transform;
+    Platform::CRef<Platform::CRectTransform> _markerPoint;
+    Platform::CRef<OrvaneEngine::CUiButton> _button;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _tierText;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _nameText;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _iconImage;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _glowImage;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _cardImage;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _rarityStrip;
+    Platform::CRef<OrvaneEngine::CUiSpriteSwapper> _ribbonBgSwapper;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _ribbonText;
+    Platform::CRef<Platform::CObject> _ribbonContent;
+    Platform::CRef<Platform::CObject> _ribbonSale;
+    Platform::CRef<Platform::CObject> _lock;
+    /// By rarity, from None to CrossPromo.
+    std::vector<Platform::SColor> _rarityColors;
+
+    CWeaponsModifierPriceManager* _modifierPriceManager = nullptr;
+    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    CMainMenuHud* _mainMenuHud = nullptr;
+    std::shared_ptr<CListViewWeaponData> _data;
+    CUiMarker* _uiMarker = nullptr;
+
+    AUTHORED_FIELDS(CWeaponListCard, _transform, _markerPoint, _button, _tierText, _nameText, _iconImage, _glowImage, _cardImage,
+                    _rarityStrip, _ribbonBgSwapper, _ribbonText, _ribbonContent, _ribbonSale, _lock, _rarityColors)
+};
+
+} // namespace Morvik

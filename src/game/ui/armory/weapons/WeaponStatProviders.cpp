@@ -1,0 +1,267 @@
+#include "game/ui/armory/weapons/WeaponStatProviders.h"
+
+#include "data/weapons/WeaponConfig.h"
+#include "data/weapons/WeaponPartsConfig.h"
+#include "data/weapons/WeaponTierConfig.h"
+#include "data/weapons/WeaponsConfigBase.h"
+#include "engine/math/Math.h"
+#include "game/player/User.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "platform/core/Format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Morvik
+{
+
+using namespace Platform;
+using OrvaneEngine::CMath;
+using ServerData::EWeaponRarity;
+using ServerData::EWeaponStatId;
+
+namespace WeaponStatDetail
+{
+
+/// Two decimals at most, without trailing zeros: 1.5 is "1.5", 2 is "2".
+std::string UpToTwoDecimals(float value)
+{
+    std::string text = FormatNumber(value, "F2");
+    if (text.find('.') != std::string::npos)
+    {
+        while (text.back() == '0')
+        {
+            text.pop_back();
+        }
+        if (text.back() == '.')
+        {
+            text.pop_back();
+        }
+    }
+    return text == "-0" ? "0" : text;
+}
+
+int Truncate(float value)
+{
+    return static_cast<int>(value);
+}
+
+} // namespace WeaponStatDetail
+
+using namespace WeaponStatDetail;
+
+CWeaponStatProgressData::CWeaponStatProgressData(float currentProgress, float nextUpgradeProgress, std::string nextUpgradeDifferencePercent,
+                                                 float maxProgress, std::string visualValue, bool canShowBonus, bool isPartsMode)
+    : NextUpgradeDifferencePercent(std::move(nextUpgradeDifferencePercent)),
+      NextUpgradeProgress(std::min(nextUpgradeProgress, 1.0f)),
+      CurrentProgress(std::min(currentProgress, 1.0f)),
+      MaxProgress(std::min(maxProgress, 1.0f)),
+      VisualValue(std::move(visualValue)),
+      CanShowBonus(canShowBonus),
+      IsPartsMode(isPartsMode)
+{
+}
+
+void CWeaponStatProgressProvider::Inject(const ServerData::CWeaponsConfigBase& weaponsConfig, CUser& user)
+{
+    _weaponsConfig = &weaponsConfig;
+    _user = &user;
+}
+
+const ServerData::CWeaponTierConfig& CWeaponStatProgressProvider::WeaponTierConfig() const
+{
+    return _weaponsConfig->Tiers();
+}
+
+template <class TLevelOf>
+float CWeaponStatProgressProvider::SumOverParts(EWeaponStatId stat, int tier, EWeaponRarity rarity, TLevelOf levelOf) const
+{
+    const auto& tiers = WeaponTierConfig();
+    const auto& parts = tiers.GetWeaponPartsConfig(tier);
+    float sum = 0;
+    for (const EWeaponPartType type : tiers.GetAllPartTypes())
+    {
+        if (!tiers.HasStatId(stat, type))
+        {
+            continue;
+        }
+        const auto values = parts.GetPartStatsValues(type, levelOf(type, parts), rarity);
+        if (const float* value = values.Find(stat))
+        {
+            sum += *value;
+        }
+    }
+    return sum;
+}
+
+float CWeaponStatProgressProvider::GetMaxProgress(EWeaponStatId stat, int customTier) const
+{
+    const int tier = customTier == -1 ? ServerData::CWeaponTierConfigBase::MaxTier : customTier;
+    return SumOverParts(stat, tier, EWeaponRarity::Epic, [](EWeaponPartType type, const ServerData::CWeaponPartsConfig& parts)
+                        { return parts.GetCountUpgradesByType(type); });
+}
+
+float CWeaponStatProgressProvider::GetCurrentProgressValue(EWeaponId weaponId, int tier, EWeaponStatId stat) const
+{
+    return SumOverParts(stat, tier, GetWeaponRarity(weaponId), [&](EWeaponPartType type, const ServerData::CWeaponPartsConfig&)
+                        { return GetUserWeaponPartLevel(weaponId, tier, type) - 1; });
+}
+
+float CWeaponStatProgressProvider::GetMaxProgressValue(EWeaponId weaponId, int tier, EWeaponStatId stat) const
+{
+    return SumOverParts(stat, tier, GetWeaponRarity(weaponId), [](EWeaponPartType type, const ServerData::CWeaponPartsConfig& parts)
+                        { return parts.GetCountUpgradesByType(type); });
+}
+
+float CWeaponStatProgressProvider::GetNextProgressValue(EWeaponId weaponId, int tier, EWeaponPartType selectedPart,
+                                                        EWeaponStatId stat) const
+{
+    if (selectedPart == EWeaponPartType::None || !WeaponTierConfig().HasStatId(stat, selectedPart))
+    {
+        return 0;
+    }
+    return SumOverParts(stat, tier, GetWeaponRarity(weaponId),
+                        [&](EWeaponPartType type, const ServerData::CWeaponPartsConfig& parts)
+                        {
+                            const int index = GetUserWeaponPartLevel(weaponId, tier, type) - 1;
+                            // Only the selected part takes a step, and none past its last level.
+                            return type == selectedPart && index < parts.GetCountUpgradesByType(type) ? index + 1 : index;
+                        });
+}
+
+int CWeaponStatProgressProvider::GetUserWeaponPartLevel(EWeaponId weaponId, int tier, EWeaponPartType type) const
+{
+    const auto weapon = _user->Weapons().GetWeapon(weaponId, tier);
+    if (!weapon)
+    {
+        return 1;
+    }
+    for (const auto& part : weapon->Parts())
+    {
+        if (part.Type == type)
+        {
+            return part.Level;
+        }
+    }
+    return 1;
+}
+
+bool CWeaponStatProgressProvider::HasUserWeapon(EWeaponId weaponId, int tier) const
+{
+    return _user->Weapons().GetWeapon(weaponId, tier) != nullptr;
+}
+
+EWeaponRarity CWeaponStatProgressProvider::GetWeaponRarity(EWeaponId weaponId) const
+{
+    return _weaponsConfig->GetWeaponConfig(weaponId).Rarity();
+}
+
+CWeaponStatProgressProvider::SValues CWeaponStatProgressProvider::ReadValues(EWeaponId weaponId, int tier, EWeaponPartType selectedPart,
+                                                                             EWeaponStatId stat) const
+{
+    return {.Scale = GetMaxProgress(stat),
+            .Current = GetCurrentProgressValue(weaponId, tier, stat),
+            .Full = GetMaxProgressValue(weaponId, tier, stat),
+            .Next = GetNextProgressValue(weaponId, tier, selectedPart, stat)};
+}
+
+CWeaponStatProgressData CWeaponDamageStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
+{
+    const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Damage);
+    return {v.Current / v.Scale,
+            v.Next / v.Scale,
+            ToText(CMath::RoundToInt(v.Next - v.Current)),
+            v.Full / v.Scale,
+            Format("{0}/{1}", Truncate(v.Current), v.Full),
+            v.Next - v.Current > 0,
+            selectedPart != EWeaponPartType::None};
+}
+
+CWeaponStatProgressData CWeaponStabilityStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
+{
+    const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Stability);
+    const float gain = (v.Next / v.Scale - v.Current / v.Scale) * 100;
+    return {v.Current / v.Scale,
+            v.Next / v.Scale,
+            Format("{0}%", CMath::RoundToInt(gain)),
+            v.Full / v.Scale,
+            Format("{0}%/{1}%", Truncate(v.Current), v.Full),
+            gain > 0,
+            selectedPart != EWeaponPartType::None};
+}
+
+CWeaponStatProgressData CWeaponRangeStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
+{
+    const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Range);
+    return {v.Current / v.Scale,
+            v.Next / v.Scale,
+            Format("{0}m", CMath::RoundToInt(v.Next - v.Current)),
+            v.Full / v.Scale,
+            Format("{0}m/{1}m", Truncate(v.Current), v.Full),
+            v.Current < v.Next,
+            selectedPart != EWeaponPartType::None};
+}
+
+CWeaponStatProgressData CWeaponMagazineStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
+{
+    const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Magazine);
+    // Rounds come whole: a gain inside the same whole number is no gain.
+    const int current = Truncate(v.Current);
+    const int next = Truncate(v.Next);
+    return {static_cast<float>(current) / v.Scale,
+            static_cast<float>(next) / v.Scale,
+            ToText(next - current),
+            v.Full / v.Scale,
+            Format("{0}/{1}", current, v.Full),
+            current < next,
+            selectedPart != EWeaponPartType::None};
+}
+
+CWeaponStatProgressData CWeaponReloadStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
+{
+    const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Reload);
+    const float range = SlowestReload - v.Scale;
+    return {(SlowestReload - v.Current) / range,
+            (SlowestReload - v.Next) / range,
+            FormatNumber(v.Current - v.Next, "F2") + "s",
+            (SlowestReload - v.Full) / range,
+            UpToTwoDecimals(v.Current) + "s/" + UpToTwoDecimals(v.Full) + "s",
+            v.Next < v.Current && v.Next > 0,
+            selectedPart != EWeaponPartType::None};
+}
+
+CWeaponStatProgressData CWeaponVelocityStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
+{
+    const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Velocity);
+    return {v.Current / v.Scale,
+            v.Next / v.Scale,
+            ToText(CMath::RoundToInt(v.Next - v.Current)),
+            v.Full / v.Scale,
+            Format("{0}/{1}", Truncate(v.Current), v.Full),
+            v.Next - v.Current > 0,
+            selectedPart != EWeaponPartType::None};
+}
+
+std::unique_ptr<CWeaponStatProgressProvider> MakeWeaponStatProgressProvider(EWeaponStatId stat)
+{
+    switch (stat)
+    {
+    case EWeaponStatId::Damage:
+        return std::make_unique<CWeaponDamageStatProgressProvider>();
+    case EWeaponStatId::Stability:
+        return std::make_unique<CWeaponStabilityStatProgressProvider>();
+    case EWeaponStatId::Range:
+        return std::make_unique<CWeaponRangeStatProgressProvider>();
+    case EWeaponStatId::Magazine:
+        return std::make_unique<CWeaponMagazineStatProgressProvider>();
+    case EWeaponStatId::Reload:
+        return std::make_unique<CWeaponReloadStatProgressProvider>();
+    case EWeaponStatId::Velocity:
+        return std::make_unique<CWeaponVelocityStatProgressProvider>();
+    case EWeaponStatId::None:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace Morvik

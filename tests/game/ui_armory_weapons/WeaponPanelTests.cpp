@@ -1,0 +1,267 @@
+// The armory's weapon panel and header in the game's screen test scene: the list, selecting, buying, equipping,
+// the stat cards and the level.
+
+#include "support/game/GameUiTest.h"
+
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
+#include "data/weapons/WeaponTierConfig.h"
+#include "game/composition/GameResourceConfigs.h"
+#include "game/messages/ArmorySignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/player/User.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/ui/armory/weapons/ArmorySelectWeaponPanel.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsList.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
+#include "game/ui/armory/weapons/WeaponInfoPanel.h"
+#include "game/ui/armory/weapons/WeaponListCard.h"
+#include "game/ui/armory/weapons/WeaponStatCard.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/UiText.h"
+
+namespace ArmoryWeaponsTests
+{
+
+using namespace GameUiTests;
+using ServerData::EWeaponId;
+using ServerData::EWeaponPartType;
+
+namespace
+{
+
+class CWeaponPanelTest : public CGameUiTest
+{
+protected:
+    void SetUp() override
+    {
+        FillWeaponResourceConfigs(Player.Resources);
+        LoadScene("[]", R"(
+  - name: Armory
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}, {type: CGraphicRaycaster}]
+    children:
+      - include: armory/weapons_info
+      - include: armory/weapons_panel
+)");
+        Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal.Content); });
+        Player.Bus.Subscribe<CArmoryWeaponSelectedSignal>([this](const CArmoryWeaponSelectedSignal& signal)
+                                                          { Selections.emplace_back(signal.WeaponId, signal.WeaponTier); });
+        Panel().Initialize();
+        Panel().Repaint();
+        Panel().ShowAsync(0).Forget();
+        Seconds(1);
+    }
+
+    CArmorySelectWeaponPanel& Panel() const { return Find<CArmorySelectWeaponPanel>(); }
+    CArmoryWeaponsViewList& List() const { return Panel().ViewList(); }
+    CUserWeapons& Weapons() const { return User->Weapons(); }
+    CObject& Object(const std::string& path) const
+    {
+        auto* found = Panel().Object().FindPath(path);
+        if (!found)
+        {
+            throw std::runtime_error("no " + path);
+        }
+        return *found;
+    }
+    std::string TextAt(const std::string& path) const { return Object(path).RequireComponent<CUiText>().Text(); }
+    bool Shown(const std::string& path) const { return Object(path).ActiveInHierarchy(); }
+    CWeaponListCard* Card(EWeaponId id, int tier) const
+    {
+        for (auto* card : List().VisibleCards())
+        {
+            if (card->Id() == id && card->Tier() == tier)
+            {
+                return card;
+            }
+        }
+        return nullptr;
+    }
+    /// Selects as a tap on the card would, scrolling it into view first.
+    void Select(EWeaponId id, int tier)
+    {
+        List().ScrollToWeaponCard(id, tier);
+        Seconds(1);
+    }
+    void Own(EWeaponId id) { Weapons().AddNewBoughtWeapon(id, false, false); }
+
+    std::vector<std::string> Tooltips;
+    std::vector<std::pair<EWeaponId, int>> Selections;
+};
+
+TEST_F(CWeaponPanelTest, ListsEveryRifleWithItsDotAndSelectsTheEquippedOneWithItsStats)
+{
+    EXPECT_EQ(List().Entries().size(), 74u);
+    EXPECT_EQ(List().MarkersManager().Count(), 74);
+    EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::Kar98);
+    EXPECT_EQ(Panel().ActivePanel(), EArmoryButtonsPanelType::OwnedPanel);
+    auto* kestrel = Card(EWeaponId::Kar98, 1);
+    ASSERT_NE(kestrel, nullptr);
+    EXPECT_TRUE(kestrel->IsGlowing());
+    EXPECT_EQ(kestrel->Object().FindPath("Ribbon/Text")->RequireComponent<CUiText>().Text(), "EQUIPPED");
+    EXPECT_EQ(kestrel->Object().FindPath("Tier")->RequireComponent<CUiText>().Text(), "Tier 1");
+    EXPECT_EQ(TextAt("Owned/Equip/Label"), "EQUIPPED");
+    // The first rifle has a tier of its own, so its name stands alone.
+    EXPECT_EQ(Find<CWeaponInfoPanel>().NameText(), "KESTREL ");
+    for (auto* stat : Find<CWeaponInfoPanel>().Object().GetComponentsInChildren<CWeaponStatCard>(false))
+    {
+        EXPECT_GT(stat->ProgressBar().CurrentTarget(), 0) << Platform::EnumName(stat->Id());
+        EXPECT_FALSE(stat->ValueText().Text().empty());
+    }
+    ExpectTextsFit(Find<CWeaponInfoPanel>().Object());
+    ExpectTextsFit(Panel().Object());
+    Shot("armory_weapons_owned");
+}
+
+TEST_F(CWeaponPanelTest, ARifleOfALockedWorldSaysWhichWorldUnlocksItAndTheClickedCardGlows)
+{
+    auto* next = Card(EWeaponId::DXL_5Havoc, 2);
+    ASSERT_NE(next, nullptr);
+    Tap(WindowCentre(next->Object()));
+    Seconds(1);
+    EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::DXL_5Havoc);
+    EXPECT_EQ(Selections.back(), std::make_pair(EWeaponId::DXL_5Havoc, 2));
+    for (auto* card : List().VisibleCards())
+    {
+        EXPECT_EQ(card->IsGlowing(), card->Id() == EWeaponId::DXL_5Havoc) << Platform::EnumName(card->Id());
+    }
+    EXPECT_EQ(Panel().ActivePanel(), EArmoryButtonsPanelType::PurchasePanel);
+    EXPECT_TRUE(Shown("Purchase/Requirement"));
+    EXPECT_FALSE(Shown("Purchase/Buy"));
+    EXPECT_NE(TextAt("Purchase/Requirement/Text").find("Reach world 2 to unlock"), std::string::npos);
+    EXPECT_EQ(List().MarkersManager().SelectedIndex(), List().Entries()[2]->SortIndex);
+    Shot("armory_weapons_locked");
+}
+
+TEST_F(CWeaponPanelTest, BuyingWithEnoughCashAddsTheRifleAndPutsItInThePlayersHands)
+{
+    Select(EWeaponId::Hero_M101, 1);
+    ASSERT_TRUE(Shown("Purchase/Buy"));
+    Shot("armory_weapons_buy");
+    User->OwnedValueEntities().Add(ServerData::CConsumableValueEntity::SoftCurrency(5000), EEntityModificationSource::Generated, "test");
+    Tap(WindowCentre(Object("Purchase/Buy")));
+    Seconds(1.5f);
+    EXPECT_TRUE(Weapons().IsOwnedWeapon(EWeaponId::Hero_M101, 1));
+    ASSERT_TRUE(Weapons().EquippedWeapon());
+    EXPECT_EQ(Weapons().EquippedWeapon()->Id(), EWeaponId::Hero_M101);
+    EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::Hero_M101);
+    EXPECT_EQ(Panel().ActivePanel(), EArmoryButtonsPanelType::OwnedPanel);
+    EXPECT_EQ(TextAt("Owned/Equip/Label"), "EQUIPPED");
+    ASSERT_NE(Card(EWeaponId::Hero_M101, 1), nullptr);
+    EXPECT_EQ(Card(EWeaponId::Hero_M101, 1)->Object().FindPath("Ribbon/Text")->RequireComponent<CUiText>().Text(), "EQUIPPED");
+}
+
+TEST_F(CWeaponPanelTest, EquippingMovesTheRibbonAndTheEquippedRifleOnlySaysSo)
+{
+    Own(EWeaponId::AWM);
+    Select(EWeaponId::AWM, 1);
+    EXPECT_EQ(TextAt("Owned/Equip/Label"), "EQUIP");
+    Tap(WindowCentre(Object("Owned/Equip")));
+    Seconds(1);
+    EXPECT_EQ(Weapons().EquippedWeapon()->Id(), EWeaponId::AWM);
+    EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::AWM);
+    EXPECT_EQ(TextAt("Owned/Equip/Label"), "EQUIPPED");
+    ASSERT_NE(Card(EWeaponId::Kar98, 1), nullptr);
+    EXPECT_EQ(Card(EWeaponId::Kar98, 1)->Object().FindPath("Ribbon/Text")->RequireComponent<CUiText>().Text(), "OWNED");
+    Tap(WindowCentre(Object("Owned/Equip")));
+    Frames(2);
+    EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.WeaponAlreadyEquipped"});
+}
+
+TEST_F(CWeaponPanelTest, UpgradingARifleThatIsNotEquippedKeepsItSelected)
+{
+    Own(EWeaponId::AWM);
+    Select(EWeaponId::AWM, 1);
+    Weapons().GetWeapon(EWeaponId::AWM, 1)->UpgradePart(EWeaponPartType::Barrel);
+    Seconds(1);
+    EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::AWM);
+    EXPECT_EQ(Panel().SelectedWeapon(), std::make_pair(EWeaponId::AWM, 1));
+    EXPECT_EQ(Find<CWeaponInfoPanel>().SelectedWeapon(), std::make_pair(EWeaponId::AWM, 1));
+    // Any other change of the player's rifles goes back to the equipped one.
+    Own(EWeaponId::Hero_M101);
+    Seconds(1);
+    EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::Kar98);
+}
+
+TEST_F(CWeaponPanelTest, InNewGamePlusOnlyTheCurrentCyclesEntryOfARifleIsForSale)
+{
+    auto& newGamePlus = Player.Get<CNewGamePlusProvider>();
+    newGamePlus.IncrementCycle();
+    Panel().Repaint();
+    Seconds(1);
+    const int currentTier = newGamePlus.GetDisplayTier(1);
+    Select(EWeaponId::Hero_M101, 1);
+    EXPECT_FALSE(Shown("Purchase/Buy"));
+    EXPECT_EQ(TextAt("Purchase/Requirement/Text"), Platform::Format("Now sold at tier {0}", currentTier));
+    Select(EWeaponId::Hero_M101, currentTier);
+    EXPECT_TRUE(Shown("Purchase/Buy"));
+}
+
+TEST_F(CWeaponPanelTest, QuickSelectionsEndWithTheLastRiflesLevelAtRest)
+{
+    Own(EWeaponId::AWM);
+    Weapons().GetWeapon(EWeaponId::AWM, 1)->UpgradePart(EWeaponPartType::Barrel);
+    Seconds(1);
+    Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::Kar98, 1));
+    Frame();
+    Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::AWM, 1));
+    Seconds(1);
+    auto& level = Find<CWeaponInfoLevelPanel>();
+    const int total = Player.Tables.Weapons.Tiers().GetWeaponPartsConfig(1).GetCountUpgrades();
+    EXPECT_EQ(level.Object().FindPath("Content/Value")->RequireComponent<CUiText>().Text(), Platform::Format("2/{0}", total + 1));
+    EXPECT_EQ(level.Object().FindPath("Content")->RequireComponent<CCanvasGroup>().Alpha(), 1);
+    EXPECT_EQ(level.Object().FindPath("Content")->RequireComponent<CRectTransform>().AnchoredPosition().y, 0);
+}
+
+TEST_F(CWeaponPanelTest, OneStatDescriptionIsOpenAtATimeAndEachClosesByItself)
+{
+    auto cards = Find<CWeaponInfoPanel>().Object().GetComponentsInChildren<CWeaponStatCard>(false);
+    ASSERT_EQ(cards.size(), 6u);
+    cards[0]->ToggleDescription();
+    Frames(2);
+    EXPECT_TRUE(cards[0]->IsDescriptionOpen());
+    cards[3]->ToggleDescription();
+    Seconds(0.5f);
+    EXPECT_FALSE(cards[0]->IsDescriptionOpen());
+    EXPECT_TRUE(cards[3]->IsDescriptionOpen());
+    Shot("armory_weapons_description");
+    Seconds(10.5f);
+    EXPECT_FALSE(cards[3]->IsDescriptionOpen());
+}
+
+TEST_F(CWeaponPanelTest, TheMarkerRowSurvivesShrinkingBelowItsSelectedDot)
+{
+    auto& markers = List().MarkersManager();
+    markers.RefreshMarkers(10);
+    markers.SetSelected(9);
+    markers.RefreshMarkers(3);
+    EXPECT_NO_THROW(markers.SetSelected(1));
+    Frames(2);
+    EXPECT_EQ(markers.SelectedIndex(), 1);
+    EXPECT_EQ(markers.Count(), 3);
+}
+
+TEST(ArmoryWeaponsMaths, TheMarkerRowSlidesInProportionAndTheListScrollsTheCardToTheMiddle)
+{
+    struct SCase
+    {
+        float Row, Frame;
+        int Index, Count;
+        float Offset;
+    };
+    for (const SCase c : {SCase{500, 1000, 3, 10, 0}, SCase{2000, 1000, 0, 11, 0}, SCase{2000, 1000, 10, 11, 1000},
+                          SCase{2000, 1000, 5, 11, 500}, SCase{2000, 1000, 0, 1, 0}})
+    {
+        EXPECT_FLOAT_EQ(CArmoryWeaponsMarkersManager::RowOffset(c.Row, c.Frame, c.Index, c.Count), c.Offset) << c.Index << "/" << c.Count;
+    }
+    EXPECT_FLOAT_EQ(CArmoryWeaponsViewList::ScrollOffset(0, 15, 1000, 3000), 0);
+    EXPECT_FLOAT_EQ(CArmoryWeaponsViewList::ScrollOffset(2, 15, 1000, 1575), 575);
+    EXPECT_FLOAT_EQ(CArmoryWeaponsViewList::ScrollOffset(9, 15, 1000, 2000), 1000);
+}
+
+} // namespace
+
+} // namespace ArmoryWeaponsTests
