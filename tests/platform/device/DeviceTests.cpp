@@ -183,5 +183,6 @@ TEST_F(CDeviceTest, OnlyWebAddressesAreOpened)
         CDevice::OpenUrl(url);
     }
     CDevice::SetUrlOpener(nullptr);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/terms", "http://example.org"}));
+    // Mail addresses open too: the support link is one.
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/terms", "http://example.org", "mailto:a@b.c"}));
 }
