@@ -47,19 +47,19 @@ const std::vector<SColor>& DefaultRarityColors()
 using namespace WeaponListCardDetail;
 
 void CWeaponListCard::Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
-                             OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                             CMainMenuHud* mainMenuHud)
+                             OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user)
 {
     _modifierPriceManager = &modifierPriceManager;
     _weaponsConfig = &weaponsConfig;
     _translation = &translation;
     _eventBus = &eventBus;
     _user = &user;
-    _mainMenuHud = mainMenuHud;
 }
 
 void CWeaponListCard::Initialize()
 {
+    // The badge comes from the main menu's HUD that the armory stands in.
+    _mainMenuHud = Object().GetComponentInParent<CMainMenuHud>();
     if (_mainMenuHud)
     {
         _uiMarker = &_mainMenuHud->CreateMarker([this] { return GetMarkerCount(); }, EMenuMarkerType::Important, *_markerPoint,

@@ -40,7 +40,7 @@ public:
     static constexpr float Width = 412;
 
     void Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
-                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user, CMainMenuHud* mainMenuHud);
+                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user);
     void Initialize() override;
 
     void Use(const OrvaneEngine::TPooledViewDataItem& data) override;
