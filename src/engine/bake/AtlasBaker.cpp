@@ -81,7 +81,53 @@ float Number(const std::string& text)
     }
 }
 
+/// The files below content/ that a pattern names: a folder and a file name with '*', in name order.
+std::vector<std::string> MatchFiles(const std::filesystem::path& content, const std::string& patternText)
+{
+    std::filesystem::path pattern(patternText);
+    std::string name = pattern.filename().string();
+    std::string regex = std::regex_replace(name, std::regex(R"([.^$+()\[\]{}|\\])"), R"(\$&)");
+    regex = std::regex_replace(regex, std::regex(R"(\*)"), ".*");
+    const std::regex matcher(regex);
+    std::vector<std::string> files;
+    std::filesystem::path folder = content / pattern.parent_path();
+    if (std::filesystem::is_directory(folder))
+    {
+        for (const auto& item : std::filesystem::directory_iterator(folder))
+        {
+            if (item.is_regular_file() && std::regex_match(item.path().filename().string(), matcher))
+            {
+                files.push_back((pattern.parent_path() / item.path().filename()).generic_string());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 } // namespace
+
+std::vector<std::string> CAtlasBaker::SourceFiles(const std::string& source) const
+{
+    std::vector<std::string> files;
+    CJson json = Platform::LoadYamlFile((_content / source).string());
+    if (const CJson* list = json.Find("sprites"); list && list->IsArray())
+    {
+        for (const CJson& entry : list->AsArray())
+        {
+            if (const CJson* one = entry.Find("file"); one && one->IsString())
+            {
+                files.push_back(one->AsString());
+            }
+            else if (const CJson* many = entry.Find("files"); many && many->IsString())
+            {
+                auto matched = MatchFiles(_content, many->AsString());
+                files.insert(files.end(), matched.begin(), matched.end());
+            }
+        }
+    }
+    return files;
+}
 
 glm::vec2 CAtlasBaker::NaturalSize(const std::string& svg, const std::string& where)
 {
@@ -196,23 +242,7 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
         }
         else if (const CJson* many = entry.Find("files"))
         {
-            // A pattern: a folder below content/ and a file name with '*'.
-            std::filesystem::path pattern(many->AsString());
-            std::string name = pattern.filename().string();
-            std::string regex = std::regex_replace(name, std::regex(R"([.^$+()\[\]{}|\\])"), R"(\$&)");
-            regex = std::regex_replace(regex, std::regex(R"(\*)"), ".*");
-            std::filesystem::path folder = _content / pattern.parent_path();
-            if (std::filesystem::is_directory(folder))
-            {
-                for (const auto& item : std::filesystem::directory_iterator(folder))
-                {
-                    if (item.is_regular_file() && std::regex_match(item.path().filename().string(), std::regex(regex)))
-                    {
-                        files.push_back((pattern.parent_path() / item.path().filename()).generic_string());
-                    }
-                }
-            }
-            std::sort(files.begin(), files.end());
+            files = MatchFiles(_content, many->AsString());
             if (files.empty())
             {
                 throw CContentError(at + ": no file matches " + many->AsString());

@@ -47,6 +47,9 @@ public:
     /// Bakes one atlas source; returns the files written (below the output folder) and adds each source read to
     /// read. Throws CContentError with the file and line of a fault.
     std::vector<std::string> Bake(const std::string& source, std::set<std::string>& read) const;
+    /// The files an atlas source draws its sprites from, its patterns expanded; a source that cannot be read lists
+    /// what it can, since its bake reports the fault.
+    std::vector<std::string> SourceFiles(const std::string& source) const;
 
     /// An SVG document with its size set to width by height pixels (keeping its view box), for rasterising.
     static std::string SizedSvg(const std::string& svg, int width, int height, const std::string& where);

@@ -101,12 +101,43 @@ void AddSoundStep(const std::string& source, const SBakeSettings& settings, std:
     steps.push_back(std::move(step));
 }
 
-void AddAtlasStep(const std::string& source, std::vector<SBakeStep>& steps)
+/// Folds a text into an FNV-1a hash, with a separator so that lists of texts hash apart.
+std::uint32_t MixText(std::uint32_t hash, std::string_view text)
+{
+    for (char c : text)
+    {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return (hash ^ 0xffu) * 16777619u;
+}
+
+/// An atlas is made again when the files its patterns match change, a new icon included: the step's version folds
+/// in the list.
+std::uint32_t AtlasVersion(const std::string& source, const SBakeSettings& settings)
+{
+    std::uint32_t hash = 2166136261u ^ AtlasStepVersion;
+    std::vector<std::string> files;
+    try
+    {
+        files = CAtlasBaker(settings.Content, settings.Out).SourceFiles(source);
+    }
+    catch (const std::exception&)
+    {
+        // The step reports the fault when it runs.
+    }
+    for (const auto& file : files)
+    {
+        hash = MixText(hash, file);
+    }
+    return hash;
+}
+
+void AddAtlasStep(const std::string& source, const SBakeSettings& settings, std::vector<SBakeStep>& steps)
 {
     SBakeStep step;
     step.Id = "atlas:" + source;
     step.Source = source;
-    step.Version = AtlasStepVersion;
+    step.Version = AtlasVersion(source, settings);
     step.Outputs = {"atlases/" + std::filesystem::path(source).stem().string() + ".json"};
     step.Run = [source](const SBakeSettings& s, std::vector<std::string>& outputs)
     {
@@ -122,14 +153,7 @@ void AddAtlasStep(const std::string& source, std::vector<SBakeStep>& steps)
 std::uint32_t BundleVersion(const SBundleSource& bundle)
 {
     std::uint32_t hash = 2166136261u ^ BundleStepVersion;
-    auto mix = [&hash](std::string_view text)
-    {
-        for (char c : text)
-        {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        }
-        hash = (hash ^ 0xffu) * 16777619u;
-    };
+    auto mix = [&hash](std::string_view text) { hash = MixText(hash, text); };
     mix(bundle.Name);
     mix(std::to_string(bundle.Id));
     for (auto dependency : bundle.Dependencies)
@@ -198,7 +222,7 @@ void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std:
 {
     if (source.starts_with("atlases/") && HasExtension(source, ".yaml"))
     {
-        AddAtlasStep(source, steps);
+        AddAtlasStep(source, settings, steps);
         return;
     }
     if (source.starts_with("palettes/") || source.starts_with("icons/") || source.starts_with("atlases/") ||

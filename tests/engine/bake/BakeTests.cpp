@@ -169,6 +169,19 @@ TEST_F(CBakeTest, AtlasesPackSpritesWithTheirBorders)
     EXPECT_EQ(sprites.At("icons/a").At("border").Dump(), "[0,0,0,0]");
 }
 
+TEST_F(CBakeTest, AnAtlasBakesAgainWhenItsPatternMatchesANewFile)
+{
+    Write("icons/a.svg", Square);
+    Write("atlases/ui.yaml", "page: 128\nsprites:\n  - {files: icons/*.svg, size: 40}\n");
+    ASSERT_TRUE(Bake().empty());
+    Write("icons/b.svg", Square);
+    std::size_t baked = 0;
+    ASSERT_TRUE(Bake(&baked).empty());
+    EXPECT_EQ(baked, 1u);
+    auto index = Platform::CJson::Parse(Read(Settings.Out / "atlases/ui.json"));
+    EXPECT_TRUE(index.At("sprites").Contains("icons/b"));
+}
+
 TEST_F(CBakeTest, AtlasFaultsNameTheirPlace)
 {
     Write("icons/a.svg", Square);
