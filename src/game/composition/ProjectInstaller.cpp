@@ -78,6 +78,7 @@
 #include "game/sync/ServerTime.h"
 #include "game/sync/ServerUserHandler.h"
 #include "game/sync/UserAuth.h"
+#include "game/ui/armory/parts/WeaponPartIcons.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "game/world/WorldInstall.h"
 #include "platform/animation/AnimationLibrary.h"
@@ -119,6 +120,7 @@ struct SProjectServices
         FillWeaponResourceConfigs(Resources);
         FillCharacterModelResourceConfigs(Resources);
         FillValueEntityResourceConfigs(Resources);
+        FillWeaponPartResourceConfigs(Resources);
         // The probe asks the game server's HTTP side, so nothing leaves the machine.
         ProbeSettings.ConnectivityCheckUrl = settings.HttpBaseUrl + "/status";
         ProbeSettings.FallbackPageUrl = settings.HttpBaseUrl + "/status";

@@ -4,6 +4,7 @@
 #include "data/weapons/EWeaponPartType.h"
 #include "engine/events/EventBusSignal.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/OrderedMap.h"
 
 #include <memory>
 #include <utility>
@@ -147,6 +148,14 @@ struct CArmorySceneRendererSizeChangedSignal final : OrvaneEngine::IEventBusSign
     CArmorySceneRendererSizeChangedSignal(int width, int height) : PixelSize(width, height) {}
 
     std::pair<int, int> PixelSize;
+};
+
+/// The parts a mission still asks for, each with the number of upgrades it needs: the part cards pulse those levels.
+struct CGotoWeaponUpgradesDataChangedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CGotoWeaponUpgradesDataChangedSignal(Platform::COrderedMap<ServerData::EWeaponPartType, int> data) : Data(std::move(data)) {}
+
+    Platform::COrderedMap<ServerData::EWeaponPartType, int> Data;
 };
 
 } // namespace Morvik

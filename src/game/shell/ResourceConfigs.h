@@ -4,6 +4,7 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
 #include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
 #include "engine/bundles/BundleLink.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/SceneConfig.h"
@@ -56,6 +57,13 @@ struct CWeaponResourceConfig
     OrvaneEngine::CBundleLink ArmoryAmmoPrefab() const { return Ammo ? Ammo->ArmoryAmmoPrefab : OrvaneEngine::CBundleLink(); }
 };
 
+/// What shows one part of a weapon in the armory: its icon, a sprite of the UI atlas.
+struct CWeaponPartResourceConfig
+{
+    ServerData::EWeaponPartType Type = ServerData::EWeaponPartType::None;
+    std::string Icon;
+};
+
 /// What shows one kind of character model: its template in the content bundles, the shots of its shooting
 /// animation and the picture of a target to eliminate.
 struct CCharacterModelConfig
@@ -104,6 +112,7 @@ public:
     Platform::COrderedMap<ServerData::ECharacterModelId, CCharacterModelConfig> CharacterModels;
     Platform::COrderedMap<ServerData::EVehicleId, CVehicleModelConfig> VehicleModels;
     Platform::COrderedMap<ServerData::EPlayStyleId, CPlayStyleResourceConfig> PlayStyles;
+    Platform::COrderedMap<ServerData::EWeaponPartType, CWeaponPartResourceConfig> WeaponsParts;
     /// Icons and colours of the value entities.
     Platform::COrderedMap<ServerData::EValueEntity, CValueEntityResourceConfig> Entities;
     /// The live events' currency icons, by event id.
@@ -112,6 +121,7 @@ public:
     std::vector<CPlayerAvatarsConfig> PlayerAvatars;
 
     const CWeaponResourceConfig* GetWeaponConfig(ServerData::EWeaponId id) const { return Weapons.Find(id); }
+    const CWeaponPartResourceConfig* GetWeaponPartConfig(ServerData::EWeaponPartType type) const { return WeaponsParts.Find(type); }
     const CSceneConfig* GetSceneConfig(ESceneId id) const { return Scenes.Find(id); }
     const CValueEntityResourceConfig* GetEntityConfig(ServerData::EValueEntity id) const { return Entities.Find(id); }
     const CGameModeConfig* GetGameModeConfig(EGameMode id) const { return GameModes.Find(id); }

@@ -101,9 +101,19 @@ void AddSprites(CSpriteAtlas& atlas)
         atlas.AddFile("map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
     atlas.AddFile("missionresult/star", content + "/layouts/missionresult/sprites/star.svg", vec4(0));
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/icons"))
+    // Icons in folders of their own are named with the folder, as their atlases name them.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content + "/icons"))
     {
-        atlas.AddFile("icons/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+        if (entry.path().extension() == ".svg")
+        {
+            auto name = std::filesystem::relative(entry.path(), content).replace_extension().generic_string();
+            atlas.AddFile(name, entry.path().string(), vec4(0));
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/armory"))
+    {
+        const std::string name = entry.path().stem().string();
+        atlas.AddFile("ui/armory/" + name, entry.path().string(), name == "card_glow" ? vec4(32) : vec4(0));
     }
 }
 

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/armory/parts/WeaponPartListCard.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiParticleEmitter.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+
+#include <functional>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+namespace OrvaneFramework
+{
+class COrvaneInstantiator;
+}
+} // namespace OrvaneEngine
+
+namespace Platform
+{
+class CHorizontalLayoutGroup;
+class CRectTransform;
+class CUiParticleEmitter;
+} // namespace Platform
+
+namespace ServerData
+{
+class CWeaponsConfigBase;
+}
+
+namespace Morvik
+{
+
+class CWeaponPartListCard;
+struct CArmoryMaxUpgradesCompletedSignal;
+struct CArmoryWeaponSelectedSignal;
+
+/// The row of part cards of the parts panel, one a part type in the tier table's order: it keeps the chosen card,
+/// scrolls the row to centre it and plays the upgrade's particles over it.
+class CArmoryPartsViewList final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr float ScrollDuration = 0.4f;
+    static constexpr float DefaultSpacing = 15.0f;
+
+    using CCardAction = std::function<void(CWeaponPartListCard&)>;
+
+    void Inject(const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                OrvaneEngine::IEventBus& eventBus);
+    void Initialize() override;
+
+    /// Makes the cards, once.
+    void Setup(CCardAction onCardClick);
+    void Repaint(ServerData::EWeaponId weaponId, int tier);
+    void SetSelectedDefaultCard();
+    void SetFocusWeaponPart(ServerData::EWeaponPartType type);
+    void SetVisibleMarker(ServerData::EWeaponPartType type, bool visible);
+    void UpgradeSelectedCard();
+
+    CWeaponPartListCard* SelectedCard() const { return _selectedCard.Get(); }
+    const std::vector<Platform::CRef<CWeaponPartListCard>>& Cards() const { return _partItems; }
+    CWeaponPartListCard* FindCard(ServerData::EWeaponPartType type) const;
+    float Spacing() const;
+    /// Where the row's start stands for a card to be centred in the viewport, kept inside the row.
+    float ScrollTargetFor(const CWeaponPartListCard& card) const;
+
+private:
+    void OnWeaponSelected(const CArmoryWeaponSelectedSignal& signal);
+    void OnMaxUpgradesCompleted(const CArmoryMaxUpgradesCompletedSignal& signal);
+    void SetFocusCard(CWeaponPartListCard& card);
+    void OnCardClickAction(CWeaponPartListCard& card);
+    void ScrollTo(const CWeaponPartListCard& card);
+
+    Platform::CRef<Platform::CRectTransform> _rectTransform;
+    Platform::CRef<Platform::CRectTransform> _cardsContainer;
+    Platform::COptionalRef<Platform::CHorizontalLayoutGroup> _horizontalLayoutGroup;
+    /// The inactive card the others copy; it is the container's first child.
+    Platform::CRef<CWeaponPartListCard> _cardTemplate;
+    Platform::COptionalRef<Platform::CUiParticleEmitter> _upgradeParticle;
+
+    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    std::vector<Platform::CRef<CWeaponPartListCard>> _partItems;
+    CCardAction _onCardClickAction;
+    Platform::CRef<CWeaponPartListCard> _selectedCard;
+    ServerData::EWeaponId _currentWeaponId = ServerData::EWeaponId::None;
+    int _currentTier = 0;
+    Platform::CTween _scroll;
+
+    AUTHORED_FIELDS(CArmoryPartsViewList, _rectTransform, _cardsContainer, _horizontalLayoutGroup, _cardTemplate, _upgradeParticle)
+};
+
+} // namespace Morvik

@@ -1,0 +1,20 @@
+#include "game/ui/armory/parts/WeaponPartIcons.h"
+
+#include "game/shell/ResourceConfigs.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Format.h"
+
+namespace Morvik
+{
+
+void FillWeaponPartResourceConfigs(CResourceConfigs& configs)
+{
+    using ServerData::EWeaponPartType;
+    for (auto type : {EWeaponPartType::Body, EWeaponPartType::Barrel, EWeaponPartType::Ammo, EWeaponPartType::Stock, EWeaponPartType::Scope,
+                      EWeaponPartType::Magazine})
+    {
+        configs.WeaponsParts.Insert(type, {type, Platform::Format("icons/parts/{0}", Platform::ToLower(Platform::EnumName(type)))});
+    }
+}
+
+} // namespace Morvik

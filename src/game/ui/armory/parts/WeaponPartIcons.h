@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Morvik
+{
+
+class CResourceConfigs;
+
+/// The armory's icon of each weapon part.
+void FillWeaponPartResourceConfigs(CResourceConfigs& configs);
+
+} // namespace Morvik

@@ -1,0 +1,281 @@
+#include "../../support/game/GameUiTest.h"
+#include "data/campaign/CampaignIds.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
+#include "data/weapons/WeaponUpgradesPriceManager.h"
+#include "game/messages/ArmorySignals.h"
+#include "game/messages/DialogSignals.h"
+#include "game/messages/EconomySignals.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/ui/armory/parts/ArmoryPartsViewList.h"
+#include "game/ui/armory/parts/SmartUpgradePartsController.h"
+#include "game/ui/armory/parts/WeaponPartLevelsViewer.h"
+#include "game/ui/armory/parts/WeaponPartListCard.h"
+#include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
+#include "game/ui/armory/parts/WeaponPartsPanel.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace PartsPanelTests
+{
+
+using namespace GameUiTests;
+using ServerData::EChapterId;
+using ServerData::EMissionType;
+using ServerData::EValueEntity;
+using ServerData::EWeaponPartType;
+
+/// The parts panel on a canvas of its own, opened for the player's equipped rifle.
+class CPartsPanelTest : public CGameUiTest
+{
+protected:
+    CPartsPanelTest()
+    {
+        Player.Bus.Subscribe<CArmoryWeaponUpgradedSignal>([this](const CArmoryWeaponUpgradedSignal& signal)
+                                                          { Upgrades.push_back(signal); });
+        Player.Bus.Subscribe<CRecommendedUpgradeDialogSignal>([this](const CRecommendedUpgradeDialogSignal& signal)
+                                                              { Recommended.push_back(signal.RecommendedPartType); });
+    }
+
+    void Open()
+    {
+        LoadScene("[]", R"(
+  - name: ArmoryCanvas
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}, {type: CGraphicRaycaster}]
+    children:
+      - include: armory/parts_panel
+)");
+        Frame();
+        Panel = &Find<CWeaponPartsPanel>();
+        Panel->Initialize();
+        Frame();
+        OpenFor(*User->Weapons().EquippedWeapon());
+    }
+    void OpenFor(const CWeapon& weapon)
+    {
+        Player.Bus.Send(CArmoryWeaponSelectedSignal(weapon.Id(), weapon.Tier()));
+        Panel->SetSelectedWeapon(weapon.Id(), weapon.Tier());
+        Player.Bus.Send(CArmoryWeaponPanelChangedSignal(EArmoryPanelType::Parts));
+        Panel->ShowAsync(0).Forget();
+        Seconds(1);
+    }
+    CUiBuyButton& SmartButton()
+    {
+        return *Panel->Object().FindChild("UpgradeArea")->FindChild("SmartSlot")->FindChild("SmartButton")->GetComponent<CUiBuyButton>();
+    }
+    CSmartUpgradePartsController& Smart() { return Find<CSmartUpgradePartsController>(); }
+    CWeapon& Rifle() { return *User->Weapons().EquippedWeapon(); }
+    int Cash() { return Player.Count(EValueEntity::SoftCurrency); }
+    void Give(int cash)
+    {
+        Player.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", ServerData::CConsumableValueEntity::SoftCurrency(cash)));
+    }
+    void Press(CUiBuyButton& button)
+    {
+        Tap(WindowCentre(button.Object()));
+        Seconds(1);
+    }
+    int LevelOf(EWeaponPartType type)
+    {
+        for (const auto& part : Rifle().Parts())
+        {
+            if (part.Type == type)
+            {
+                return part.Level;
+            }
+        }
+        return 1;
+    }
+    void WinCampaignMissions(int count)
+    {
+        auto& campaign = User->PlayModes().GetCampaign();
+        for (int i = 0; i < count; ++i)
+        {
+            auto chapter = campaign.GetLastUnlockedChapter();
+            auto mission = chapter->GetLastUnlockedCampaignMission();
+            campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
+        }
+    }
+
+    CWeaponPartsPanel* Panel = nullptr;
+    std::vector<CArmoryWeaponUpgradedSignal> Upgrades;
+    std::vector<EWeaponPartType> Recommended;
+};
+
+TEST_F(CPartsPanelTest, TheRowShowsOneCardAPartInTheTableOrderAndTheFirstIsChosen)
+{
+    Open();
+    const auto& cards = Panel->PartsList().Cards();
+    ASSERT_EQ(cards.size(), 6u);
+    const std::vector<EWeaponPartType> order{EWeaponPartType::Barrel, EWeaponPartType::Magazine, EWeaponPartType::Body,
+                                             EWeaponPartType::Scope,  EWeaponPartType::Ammo,     EWeaponPartType::Stock};
+    for (std::size_t i = 0; i < cards.size(); ++i)
+    {
+        EXPECT_EQ(cards[i]->Type(), order[i]);
+        EXPECT_EQ(cards[i]->ViewIndex(), static_cast<int>(i)) << "the template stands first in the container";
+        EXPECT_EQ(cards[i]->Level(), 0);
+        EXPECT_EQ(cards[i]->MaxLevel(), 2) << "a first-tier rifle has two steps a part";
+    }
+    ASSERT_NE(Panel->SelectedCard(), nullptr);
+    EXPECT_EQ(Panel->SelectedCard()->Type(), EWeaponPartType::Barrel);
+    EXPECT_TRUE(Panel->SelectedCard()->IsSelected());
+    EXPECT_EQ(Panel->CurrentContentType(), EWeaponPartButtonsContentType::Upgraded);
+    // The first card scrolls the row to its start, the last to its end and never past it.
+    EXPECT_EQ(Panel->PartsList().ScrollTargetFor(*cards.front()), 0.0f);
+    EXPECT_GT(Panel->PartsList().ScrollTargetFor(*cards.back()), 0.0f);
+    EXPECT_GE(Panel->PartsList().ScrollTargetFor(*cards.back()), Panel->PartsList().ScrollTargetFor(*cards[4]));
+    ExpectTextsFit(Panel->Object());
+}
+
+TEST_F(CPartsPanelTest, AnUpgradeIsPaidInCashRaisesThePartAndPlaysItsSoundUntilThePartIsFull)
+{
+    Open();
+    const auto price = Panel->GetUpgradePrice(Rifle().Rarity(), EWeaponPartType::Barrel, 1, Rifle().Tier());
+    ASSERT_GT(price->Count(), 0);
+    Give(price->Count() * 10);
+    const int before = Cash();
+    const int sounds = Audio.Played;
+    Press(Panel->UpgradeButton());
+    EXPECT_EQ(LevelOf(EWeaponPartType::Barrel), 2);
+    EXPECT_EQ(Cash(), before - price->Count());
+    ASSERT_EQ(Upgrades.size(), 1u);
+    EXPECT_TRUE(Upgrades[0].IsSinglePartUpgraded);
+    EXPECT_EQ(Upgrades[0].NewLevel, 1.0f);
+    EXPECT_GT(Audio.Played, sounds);
+    EXPECT_EQ(Panel->SelectedCard()->Level(), 1);
+
+    // The second step is dearer; after it the part is full and the fully-upgraded line stands in the buttons' place.
+    const auto second = Panel->GetUpgradePrice(Rifle().Rarity(), EWeaponPartType::Barrel, 2, Rifle().Tier());
+    EXPECT_GT(second->Count(), price->Count());
+    Press(Panel->UpgradeButton());
+    EXPECT_EQ(LevelOf(EWeaponPartType::Barrel), 3);
+    EXPECT_EQ(Panel->CurrentContentType(), EWeaponPartButtonsContentType::FullUpgraded);
+    Seconds(1);
+    EXPECT_FALSE(Panel->UpgradeButton().IsShownToPlayer());
+}
+
+TEST_F(CPartsPanelTest, APartTheMissionDoesNotNeedRecommendsTheNeededOneAndTheDialogMayStillBuyIt)
+{
+    WinCampaignMissions(2);
+    Open();
+    const auto remaining = Panel->RemainingRequirements();
+    ASSERT_FALSE(remaining.empty());
+    Give(100000);
+    Panel->ScrollAndFocusToPart(EWeaponPartType::Stock);
+    Frame();
+    ASSERT_EQ(Panel->SelectedCard()->Type(), EWeaponPartType::Stock);
+    Press(Panel->UpgradeButton());
+    ASSERT_EQ(Recommended.size(), 1u);
+    EXPECT_EQ(Recommended[0], remaining.front());
+    EXPECT_EQ(LevelOf(EWeaponPartType::Stock), 1) << "nothing is bought before the dialog answers";
+}
+
+TEST_F(CPartsPanelTest, TheSmartUpgradeBuysWhatTheCashCoversAndRecommendsTheNextPart)
+{
+    WinCampaignMissions(2);
+    Open();
+    const auto& list = Smart().PartsToUpgrade();
+    ASSERT_FALSE(list.empty()) << "a player short of cash still sees the first step's price";
+    EXPECT_EQ(Smart().GetNextRecommended(), list.front().PartType);
+    EXPECT_EQ(Panel->SelectedCard()->Type(), list.front().PartType) << "the panel opens on the recommended part";
+
+    Give(Smart().TotalPrice());
+    Player.Bus.Send(CArmoryWeaponPanelChangedSignal(EArmoryPanelType::Parts));
+    Frame();
+    const auto booked = Smart().PartsToUpgrade();
+    const int before = Cash();
+    Press(SmartButton());
+    int total = 0;
+    for (const auto& info : booked)
+    {
+        total += info.Price->Count();
+    }
+    EXPECT_EQ(Cash(), before - total);
+    ASSERT_EQ(Upgrades.size(), booked.size());
+    for (const auto& upgrade : Upgrades)
+    {
+        EXPECT_FALSE(upgrade.IsSinglePartUpgraded);
+    }
+}
+
+TEST_F(CPartsPanelTest, ALaterChaptersSequenceNeverTakesAFirstTierRiflePastItsLastLevel)
+{
+    // Chapter 6's missions ask for five steps a part; a first-tier rifle has two.
+    auto& campaign = User->PlayModes().GetCampaign();
+    while (campaign.GetLastUnlockedChapter()->Id() < EChapterId::Chapter6)
+    {
+        WinCampaignMissions(1);
+    }
+    Give(10'000'000);
+    Open();
+    for (const auto& info : Smart().PartsToUpgrade())
+    {
+        EXPECT_LE(std::count_if(Smart().PartsToUpgrade().begin(), Smart().PartsToUpgrade().end(),
+                                [&info](const auto& other) { return other.PartType == info.PartType; }),
+                  2);
+    }
+    Smart().UpgradeParts();
+    Frame();
+    for (const auto& part : Rifle().Parts())
+    {
+        EXPECT_LE(part.Level, part.MaxLevel + 1) << EnumName(part.Type);
+    }
+}
+
+TEST_F(CPartsPanelTest, InNewGamePlusTheSmartUpgradeChargesWhatTheSingleUpgradesDo)
+{
+    WinCampaignMissions(2);
+    Player.Get<CNewGamePlusProvider>().IncrementCycle();
+    User->Weapons().AddNewBoughtWeapon(Rifle().Id(), false, false);
+    const int tier = User->Weapons().GetCurrentDisplayTier();
+    ASSERT_GT(tier, 1);
+    auto weapon = User->Weapons().GetWeapon(Rifle().Id(), tier);
+    ASSERT_NE(weapon, nullptr);
+    Open();
+    OpenFor(*weapon);
+    const auto& list = Smart().PartsToUpgrade();
+    ASSERT_FALSE(list.empty());
+    const auto single = Panel->GetUpgradePrice(weapon->Rarity(), list.front().PartType, 1, tier);
+    EXPECT_EQ(list.front().Price->Count(), single->Count());
+}
+
+TEST(CPartUpgradePriceTest, TheCostPercentageStartsAtTheMinimumForOneUpgradeAndPastItForTheSmartOne)
+{
+    struct SCase
+    {
+        int Won;
+        const char* Percentage;
+        CWeaponPartUpgradePrice::EPercentageStart Start;
+        float Modifier;
+    };
+    using enum CWeaponPartUpgradePrice::EPercentageStart;
+    const std::vector<SCase> cases{{5, "150", AtMinimum, 1.0f},    {6, "100", AtMinimum, 1.0f},    {6, "150", AtMinimum, 1.5f},
+                                   {6, "150", AfterMinimum, 1.0f}, {7, "150", AfterMinimum, 1.5f}, {7, "150", AtMinimum, 1.5f}};
+    for (const auto& test : cases)
+    {
+        MorvikTest::CPlayerWorld world;
+        world.Start();
+        auto& campaign = world.Get<CUserPlayModes>().GetCampaign();
+        for (int i = 0; i < test.Won; ++i)
+        {
+            auto chapter = campaign.GetLastUnlockedChapter();
+            auto mission = chapter->GetLastUnlockedCampaignMission();
+            campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
+        }
+        world.Remote.Overrides[ERemoteConfigKey::UpgradeCostPercentage] = test.Percentage;
+        const ServerData::CWeaponUpgradesPriceManager manager;
+        const CWeaponPartUpgradePrice price(manager, world.Remote, campaign);
+        EXPECT_FLOAT_EQ(price.CostModifier(test.Start), test.Modifier) << test.Won << " won, " << test.Percentage;
+        world.Remote.Overrides[ERemoteConfigKey::EconomyScalingVariant] = "9";
+        EXPECT_THROW(price.Get(ServerData::EWeaponRarity::Common, EWeaponPartType::Barrel, 1, 1, test.Start), std::out_of_range);
+    }
+}
+
+} // namespace PartsPanelTests
