@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/messages/ArmorySignals.h"
 #include "platform/content/Fields.h"
@@ -8,19 +9,10 @@
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 #include <memory>
-
-namespace OrvaneEngine
-{
-class ICtsProvider;
-}
-
-namespace Platform
-{
-class CCanvasGroup;
-class CRectTransform;
-} // namespace Platform
 
 namespace Morvik
 {
