@@ -265,6 +265,10 @@ void CArmorySelectWeaponPanel::HideObtainButtons()
     _goToButton->Object().SetActive(false);
     _buyWeaponButton->Object().SetActive(false);
     _requirement->SetActive(false);
+    if (_discountPanel)
+    {
+        _discountPanel->SetVisible(false);
+    }
 }
 
 void CArmorySelectWeaponPanel::ShowRequirement(const std::string& text)
@@ -337,6 +341,14 @@ void CArmorySelectWeaponPanel::RepaintButtons()
 void CArmorySelectWeaponPanel::SetPriceForBuyWeaponButton(const ServerData::CWeaponConfig& config)
 {
     const auto price = _modifierPriceManager->GetModifiedPrice(config.Id(), false);
+    if (_discountPanel)
+    {
+        _discountPanel->SetVisible(price.HasDiscount());
+        if (price.HasDiscount())
+        {
+            _discountPanel->Setup(price);
+        }
+    }
     _buyWeaponButton->SetPrice(price.HasDiscount() ? price.DiscountPrice : price.FullPrice);
     _buyWeaponButton->SetSourceDetail(std::string(EnumName(config.Id())));
 }

@@ -8,6 +8,7 @@
 #include "game/ui/armory/BaseArmoryPanel.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 #include "game/ui/armory/weapons/EquipWeaponButton.h"
+#include "game/ui/armory/widgets/WeaponDiscountPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/widgets/ViewContent.h"
 #include "platform/content/Fields.h"
@@ -128,6 +129,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _upgradeButtonImage;
     Platform::CRef<OrvaneEngine::CUiComponentText> _upgradeButtonText;
     Platform::CRef<CUiBuyButton> _buyWeaponButton;
+    /// The struck list price and the sale ribbon while the rifle is discounted.
+    Platform::COptionalRef<CWeaponDiscountPanel> _discountPanel;
     /// The go-to of a rifle that events, offers or the daily rewards give: those come with their features.
     Platform::CRef<OrvaneEngine::CUiButton> _goToButton;
     Platform::CRef<OrvaneEngine::CUiComponentText> _goToButtonText;
@@ -155,7 +158,7 @@ private:
 
     AUTHORED_FIELDS_EXTEND(CArmorySelectWeaponPanel, CBaseArmoryPanel, _viewList, _hidePanelPosition, _animateDuration, _ownedPanel,
                            _purchasePanel, _equipButton, _upgradeButton, _upgradeButtonImage, _upgradeButtonText, _buyWeaponButton,
-                           _goToButton, _goToButtonText, _requirement, _requirementText)
+                           _discountPanel, _goToButton, _goToButtonText, _requirement, _requirementText)
 };
 
 } // namespace Morvik

@@ -237,9 +237,7 @@ void CWeaponStatCard::ToggleDescription()
 void CWeaponStatCard::OpenDescription()
 {
     _descriptionTab->SetActive(true);
-    auto* group = &*_descriptionGroup;
-    _descriptionTween.Kill();
-    _descriptionTween = TweenFloat(*this, 0, 1, 0.15f, [group](float a) { group->SetAlpha(a); }).SetEase(EEase::OutSine).SetUnscaled();
+    _descriptionTabAnimator->PlayOpen().Forget();
     _timer.Cancel();
     _timer = CloseAfterTimeout();
 }
@@ -259,11 +257,7 @@ CTask<> CWeaponStatCard::CloseDescription()
     _isClosing = true;
     CScopeGuard done([this] { _isClosing = false; });
     _timer.Cancel();
-    auto* group = &*_descriptionGroup;
-    _descriptionTween.Kill();
-    _descriptionTween =
-        TweenFloat(*this, group->Alpha(), 0, 0.12f, [group](float a) { group->SetAlpha(a); }).SetEase(EEase::InSine).SetUnscaled();
-    co_await _descriptionTween;
+    co_await _descriptionTabAnimator->PlayClose();
     _descriptionTab->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
+#include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -138,7 +139,7 @@ private:
     Platform::CRef<CWeaponStatProgressBarAnimator> _upgradeAnimator;
     Platform::CRef<Platform::CObject> _particleRoot;
     Platform::CRef<Platform::CObject> _descriptionTab;
-    Platform::CRef<Platform::CCanvasGroup> _descriptionGroup;
+    Platform::CRef<CArmoryHudStatDescriptionTabAnimator> _descriptionTabAnimator;
     Platform::CRef<OrvaneEngine::CUiComponentText> _descriptionText;
     Platform::CRef<OrvaneEngine::CUiButton> _button;
     /// A tap on the open description counts as a tap on the card.
@@ -148,11 +149,10 @@ private:
     OrvaneEngine::ITranslation* _translation = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     Platform::CTask<> _timer;
-    Platform::CTween _descriptionTween;
     bool _isClosing = false;
 
     AUTHORED_FIELDS(CWeaponStatCard, _statId, _nameText, _valueText, _progressBar, _upgradeAnimator, _particleRoot, _descriptionTab,
-                    _descriptionGroup, _descriptionText, _button, _descriptionButton)
+                    _descriptionTabAnimator, _descriptionText, _button, _descriptionButton)
 };
 
 } // namespace Morvik
