@@ -87,6 +87,11 @@ void CCampaignPathContent::Initialize()
     _eventBus->Subscribe(this, &CCampaignPathContent::OnLocationChosen);
     _eventBus->Subscribe(this, &CCampaignPathContent::OnMenuCloseStart);
     const float width = _rectTransform->Rect().Size.x;
+    for (const auto& preview : _previewChapters)
+    {
+        preview->Initialize(*_scrollRect, width);
+        preview->SetActive(false);
+    }
     const float scale = std::max(1.0f, width / 1000.0f);
     _currentChapterRT->Object().Transform().SetLocalScale(vec3(scale, scale, 1));
     RepaintContent();
@@ -136,6 +141,7 @@ float CCampaignPathContent::GetCurrentChapterHeight() const
 void CCampaignPathContent::RepaintContent()
 {
     RepaintCurrentChapter();
+    RepaintPreviewChapters();
     ResizeContent();
     if (_currentMission)
     {
@@ -245,7 +251,7 @@ CTask<> CCampaignPathContent::RaiseGameModeButtons()
 {
     co_await NextFrame();
     // Above the path, its items and the preview chapters.
-    const int base = _childrenCount + static_cast<int>(_items.size());
+    const int base = _childrenCount + static_cast<int>(_items.size()) + static_cast<int>(_previewChapters.size());
     const std::pair<CRectTransform*, int> order[] = {
         {_duelModeButton.Get(), 2}, {_campaignModeButton.Get(), 3}, {_grindingModeButton.Get(), 4}};
     for (const auto& [button, offset] : order)
@@ -280,7 +286,78 @@ void CCampaignPathContent::ResizeContent()
     const float height = GetCurrentChapterHeight();
     auto& background = _locationBackground->RectTransform();
     background.SetSizeDelta({background.SizeDelta().x, height});
-    _rectTransform->SetSizeDelta({_rectTransform->SizeDelta().x, height});
+    float total = height;
+    for (const auto* preview : _activePreviewChapters)
+    {
+        total += preview->GetHeight();
+    }
+    _rectTransform->SetSizeDelta({_rectTransform->SizeDelta().x, total});
+}
+
+void CCampaignPathContent::RepaintPreviewChapters()
+{
+    for (const auto& preview : _previewChapters)
+    {
+        preview->SetActive(false);
+    }
+    _activePreviewChapters.clear();
+    auto& campaign = _user->PlayModes().GetCampaign();
+    const auto* campaignConfig = _playModesConfig->GetGameMode<ServerData::CCampaignConfig>(ServerData::EPlayModeId::Campaign);
+    auto chapter = campaign.GetLastUnlockedChapter();
+    if (!campaignConfig || !chapter || campaign.IsLocationOrderIncomplete())
+    {
+        return;
+    }
+    float startY = GetCurrentChapterHeight();
+    const int count = std::min(_countChaptersToPreview, static_cast<int>(_previewChapters.size()));
+    for (int i = 1; i <= count; ++i)
+    {
+        const auto* config = campaignConfig->TryGetChapterByTier(chapter->Tier() + i);
+        if (!config)
+        {
+            break;
+        }
+        auto& preview = *_previewChapters[static_cast<std::size_t>(i - 1)];
+        preview.SetChapter(config, LocationBackground(_chapterVariantProvider->GetMissionsConfig(*config).LocationId()));
+        preview.Repaint(startY);
+        preview.SetActive(true);
+        _activePreviewChapters.push_back(&preview);
+        startY += preview.GetHeight();
+    }
+}
+
+std::string CCampaignPathContent::LocationBackground(ServerData::EMissionLocationId location) const
+{
+    for (const auto& art : _locationArt)
+    {
+        if (art.Location() == location)
+        {
+            return art.Background();
+        }
+    }
+    return {};
+}
+
+void CCampaignPathContent::ScrollToChapter(ServerData::EChapterId chapterId, float duration)
+{
+    for (const auto* preview : _activePreviewChapters)
+    {
+        if (preview->ChapterId() == chapterId)
+        {
+            // The lower part of the coming chapter, where its first missions will stand.
+            const float y = preview->RectTransform().AnchoredPosition().y + preview->GetHeight() * 0.5f;
+            const float target = ScrollTarget(y, _rectTransform->Rect().Size.y, _viewRectTransform->Rect().Size.y);
+            _scrollTween.Kill();
+            _scrollTween = TweenFloat(*this, _rectTransform->AnchoredPosition().y, target, duration, [this](float at) { SetContentY(at); })
+                               .SetEase(EEase::InOutSine)
+                               .SetUnscaled();
+            return;
+        }
+    }
+    if (_currentMission)
+    {
+        ScrollToMission(*_currentMission, duration, 0, nullptr);
+    }
 }
 
 void CCampaignPathContent::SetContentY(float y) const
@@ -393,6 +470,10 @@ void CCampaignPathContent::OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartS
 {
     if (signal.MenuId == static_cast<std::int32_t>(EMenuId::ChapterCleared) && _isPlayingAnimation)
     {
+        if (!_activePreviewChapters.empty())
+        {
+            _activePreviewChapters.front()->ClearAnimationState();
+        }
         RepaintContent();
         EndAnimation();
     }
@@ -500,14 +581,20 @@ void CCampaignPathContent::PlayChapterAnimation()
     _scrollTween = TweenFloat(*this, from, from - 840, 2.2f, [this](float y) { SetContentY(y); })
                        .SetDelay(0.7f)
                        .SetEase(EEase::InOutSine)
-                       .SetUnscaled()
-                       .OnComplete(
-                           [this]
-                           {
-                               _eventSystem->RemoveInputLocker(*_animationLock);
-                               _lockHeld = false;
-                               SetLazyQueuePaused(false);
-                           });
+                       .SetUnscaled();
+    auto onComplete = [this]
+    {
+        _eventSystem->RemoveInputLocker(*_animationLock);
+        _lockHeld = false;
+        SetLazyQueuePaused(false);
+    };
+    if (_activePreviewChapters.empty())
+    {
+        _scrollTween.OnComplete(onComplete);
+        return;
+    }
+    auto* preview = _activePreviewChapters.front();
+    preview->PlayUnlockAnimation(onComplete, GetRandomSeedForChapter(preview->ChapterId())).OwnedBy(*this).Forget();
 }
 
 void CCampaignPathContent::EndAnimation()

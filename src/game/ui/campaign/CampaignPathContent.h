@@ -6,6 +6,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/ui/campaign/CampaignPathItem.h"
 #include "game/ui/campaign/CampaignPathTarget.h"
+#include "game/ui/campaign/CampaignPreviewChapter.h"
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/RandomSource.h"
@@ -120,6 +121,9 @@ public:
     const CCampaignPathItem* CurrentMission() const { return _currentMission; }
     const CCampaignPathItem* LastBossMission() const { return _lastBossMission; }
     const Platform::COrderedMap<int, CCampaignPathItem*>& CurrentChapterMissions() const { return _currentChapterMissions; }
+    const std::vector<CCampaignPreviewChapter*>& ActivePreviewChapters() const { return _activePreviewChapters; }
+    /// Scrolls the view to the preview of that chapter, or to the current mission for the current chapter.
+    void ScrollToChapter(ServerData::EChapterId chapterId, float duration);
     bool IsPlayingAnimation() const { return _isPlayingAnimation; }
 
 private:
@@ -140,6 +144,8 @@ private:
     void EndAnimation();
     Platform::CTask<> RefreshAfterFrames();
     void PlaceGameModeButtons();
+    void RepaintPreviewChapters();
+    std::string LocationBackground(ServerData::EMissionLocationId location) const;
     Platform::CTask<> RaiseGameModeButtons();
 
     Platform::CRef<CCampaignPathItem> _itemTemplate;
@@ -154,6 +160,8 @@ private:
     Platform::COptionalRef<Platform::CRectTransform> _campaignModeButton;
     Platform::COptionalRef<Platform::CRectTransform> _grindingModeButton;
     Platform::COptionalRef<Platform::CRectTransform> _duelModeButton;
+    std::vector<Platform::CRef<CCampaignPreviewChapter>> _previewChapters;
+    int _countChaptersToPreview = 1;
     int _defaultRandomSeed = 1;
     std::vector<CChapterSeed> _overrideChaptersSeeds;
     std::vector<CLocationArt> _locationArt;
@@ -170,6 +178,7 @@ private:
     std::unique_ptr<CInputLock> _animationLock;
     std::unique_ptr<Platform::CRandomSource> _random;
     std::vector<CCampaignPathItem*> _items;
+    std::vector<CCampaignPreviewChapter*> _activePreviewChapters;
     Platform::COrderedMap<int, CCampaignPathItem*> _currentChapterMissions;
     CCampaignPathItem* _lastBossMission = nullptr;
     CCampaignPathItem* _currentMission = nullptr;
@@ -183,7 +192,7 @@ private:
 
     AUTHORED_FIELDS(CCampaignPathContent, _itemTemplate, _viewRectTransform, _rectTransform, _locationBackground, _locationLogoIcon,
                     _scrollRect, _currentChapterRT, _missionTarget, _campaignTitleCG, _campaignModeButton, _grindingModeButton,
-                    _duelModeButton, _defaultRandomSeed, _overrideChaptersSeeds, _locationArt)
+                    _duelModeButton, _previewChapters, _countChaptersToPreview, _defaultRandomSeed, _overrideChaptersSeeds, _locationArt)
 };
 
 } // namespace Morvik

@@ -1,0 +1,121 @@
+#include "game/ui/campaign/CampaignChapterSwitcher.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/shell/TranslationProvider.h"
+#include "game/ui/campaign/CampaignPathContent.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+using ServerData::EChapterId;
+
+REGISTER_COMPONENT(CCampaignChapterSwitcher);
+
+CCampaignChapterSwitcherController::CCampaignChapterSwitcherController(const CCampaign& campaign) : _campaign(campaign)
+{
+    const auto chapters = _campaign.AllChapters();
+    for (std::size_t k = 0; k + 1 < chapters.size(); ++k)
+    {
+        _nextChaptersMap.Insert(chapters[k]->Id(), chapters[k + 1]->Id());
+        _previousChaptersMap.Insert(chapters[k + 1]->Id(), chapters[k]->Id());
+    }
+}
+
+void CCampaignChapterSwitcher::Inject(CNewGamePlusProvider& newGamePlus, OrvaneEngine::ITranslation& translation,
+                                      OrvaneEngine::IEventBus& eventBus, CUser& user)
+{
+    _newGamePlus = &newGamePlus;
+    _translation = &translation;
+    _eventBus = &eventBus;
+    _user = &user;
+}
+
+void CCampaignChapterSwitcher::Initialize()
+{
+    _rightArrowButton->SetAction([this] { TryToMoveNextChapter(); });
+    _leftArrowButton->SetAction([this] { TryToMovePreviousChapter(); });
+    _campaign = &_user->PlayModes().GetCampaign();
+    _controller = std::make_unique<CCampaignChapterSwitcherController>(*_campaign);
+    _translation->OnLanguageChanged().Subscribe(*this, [this](const OrvaneEngine::ITranslation&) { Repaint(); });
+    _eventBus->Subscribe(this, &CCampaignChapterSwitcher::OnGameModeLoaded);
+    SetTargetLastPlayedChapter();
+    Repaint();
+}
+
+void CCampaignChapterSwitcher::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
+{
+    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    {
+        SetTargetLastPlayedChapter();
+        Repaint();
+        SendChapterChangedSignal();
+    }
+}
+
+void CCampaignChapterSwitcher::SetTargetLastPlayedChapter()
+{
+    if (auto chapter = _campaign->GetLastUnlockedChapter())
+    {
+        _currentChapterId = chapter->Id();
+    }
+}
+
+void CCampaignChapterSwitcher::TryToMoveNextChapter()
+{
+    if (_controller->HasNextChapter(_currentChapterId))
+    {
+        Show(_controller->GetNextChapter(_currentChapterId));
+    }
+}
+
+void CCampaignChapterSwitcher::TryToMovePreviousChapter()
+{
+    if (_controller->HasPreviousChapter(_currentChapterId))
+    {
+        Show(_controller->GetPreviousChapter(_currentChapterId));
+    }
+}
+
+void CCampaignChapterSwitcher::Show(EChapterId chapter)
+{
+    _currentChapterId = chapter;
+    Repaint();
+    SendChapterChangedSignal();
+    if (auto* path = _pathContent.Get())
+    {
+        path->ScrollToChapter(chapter, ScrollSeconds);
+    }
+}
+
+void CCampaignChapterSwitcher::Repaint()
+{
+    auto chapter = _campaign->GetChapter(_currentChapterId);
+    if (!chapter)
+    {
+        return;
+    }
+    const CTranslationProvider texts(*_translation);
+    _chapterNameText->SetValue(texts.GetChapterName(_newGamePlus->GetDisplayTier(chapter->Tier())));
+    _chapterDescriptionText->SetValue(_translation->GetText("Chapter.Description").value_or(""));
+    // An arrow with nowhere to go fades; a press on it changes nothing.
+    _leftArrowButton->SetInteractable(_controller->HasPreviousChapter(_currentChapterId));
+    _rightArrowButton->SetInteractable(_controller->HasNextChapter(_currentChapterId));
+}
+
+void CCampaignChapterSwitcher::SendChapterChangedSignal()
+{
+    _eventBus->Send(CCampaignChapterChangedSignal(_currentChapterId));
+}
+
+} // namespace Morvik

@@ -1,0 +1,105 @@
+#include "MainMenuTestSupport.h"
+
+#include "game/messages/UiSignals.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/ui/campaign/CampaignChapterSwitcher.h"
+#include "game/ui/campaign/CampaignPathContent.h"
+#include "game/ui/campaign/CampaignPreviewChapter.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/text/UiText.h"
+
+namespace MainMenuTests
+{
+
+namespace
+{
+
+using ServerData::EChapterId;
+
+class ChapterPreview : public CMainMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        AddLayout("mainmenu/main_menu_hud");
+        AddLayout("mainmenu/marker_important");
+        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
+  - name: Markers
+    components:
+      - type: CMarkersFactory
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+)");
+        Player.Bus.Subscribe<CCampaignChapterChangedSignal>([this](const CCampaignChapterChangedSignal& signal)
+                                                            { Shown.push_back(signal.ChapterId); });
+        CompleteTutorialMission();
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+    }
+
+    CObject& Map() const
+    {
+        return *Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu)->Object().FindPath("Pages/Map");
+    }
+    CCampaignChapterSwitcher& Switcher() const { return Map().FindPath("ChapterSwitcher")->RequireComponent<CCampaignChapterSwitcher>(); }
+    CCampaignPathContent& Path() const { return Map().FindPath("Map/Scroll")->RequireComponent<CCampaignPathContent>(); }
+
+    std::vector<EChapterId> Shown;
+};
+
+TEST_F(ChapterPreview, TheArrowsStepThroughEveryChapterLockedOnesTooAndAnnounceEach)
+{
+    const auto chapters = User->PlayModes().GetCampaign().AllChapters();
+    ASSERT_GE(chapters.size(), 2u);
+    EXPECT_EQ(Switcher().CurrentChapterId(), chapters.front()->Id());
+    Shown.clear();
+    // At the first chapter the left arrow does nothing.
+    Switcher().TryToMovePreviousChapter();
+    EXPECT_TRUE(Shown.empty());
+    Switcher().TryToMoveNextChapter();
+    ASSERT_EQ(Shown, std::vector<EChapterId>{chapters[1]->Id()});
+    EXPECT_EQ(Map().FindPath("ChapterSwitcher/Plate/Name")->RequireComponent<CUiText>().Text(), "Chapter 2");
+    for (std::size_t k = 2; k < chapters.size() + 3; ++k)
+    {
+        Switcher().TryToMoveNextChapter();
+    }
+    EXPECT_EQ(Switcher().CurrentChapterId(), chapters.back()->Id());
+    EXPECT_EQ(Shown.size(), chapters.size() - 1);
+    // The main menu's return shows the chapter being played again.
+    LoadMode(std::make_shared<CMainMenuGameMode>());
+    EXPECT_EQ(Switcher().CurrentChapterId(), chapters.front()->Id());
+}
+
+TEST_F(ChapterPreview, TheNextChapterStandsLockedAboveTheCurrentOneAndTheMapLooksAtItOnRequest)
+{
+    ASSERT_EQ(Path().ActivePreviewChapters().size(), 1u);
+    auto& preview = *Path().ActivePreviewChapters().front();
+    EXPECT_EQ(preview.ChapterId(), User->PlayModes().GetCampaign().AllChapters()[1]->Id());
+    EXPECT_FLOAT_EQ(preview.RectTransform().AnchoredPosition().y, Path().GetCurrentChapterHeight());
+    EXPECT_EQ(preview.CanvasGroup().Alpha(), 1);
+    auto& content = Map().FindPath("Map/Scroll/Content")->RequireComponent<CRectTransform>();
+    EXPECT_FLOAT_EQ(content.SizeDelta().y, Path().GetCurrentChapterHeight() + preview.GetHeight());
+
+    const float before = content.AnchoredPosition().y;
+    Tap(WindowCentre(*Map().FindPath("ChapterSwitcher/ChapterRight")));
+    Seconds(1.0f);
+    EXPECT_LT(content.AnchoredPosition().y, before - 300);
+    Tap(WindowCentre(*Map().FindPath("ChapterSwitcher/ChapterLeft")));
+    Seconds(1.0f);
+    EXPECT_NEAR(content.AnchoredPosition().y, before, 1.0f);
+}
+
+TEST(ChapterPreviewLock, TheLockStaysInTheMiddleOfTheViewWithinItsChapter)
+{
+    EXPECT_FLOAT_EQ(CCampaignPreviewChapter::LockY(2000, -2500, 1600, 1880, 300), 1300);
+    EXPECT_FLOAT_EQ(CCampaignPreviewChapter::LockY(2000, 0, 1600, 1880, 300), 0);
+    EXPECT_FLOAT_EQ(CCampaignPreviewChapter::LockY(2000, -5000, 1600, 1880, 300), 1580);
+}
+
+} // namespace
+
+} // namespace MainMenuTests
