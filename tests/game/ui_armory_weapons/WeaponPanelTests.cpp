@@ -14,6 +14,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "game/ui/armory/weapons/ArmorySelectWeaponPanel.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
@@ -198,6 +199,27 @@ TEST_F(CWeaponPanelTest, InNewGamePlusOnlyTheCurrentCyclesEntryOfARifleIsForSale
     EXPECT_EQ(TextAt("Purchase/Requirement/Text"), Platform::Format("Now sold at tier {0}", currentTier));
     Select(EWeaponId::Hero_M101, currentTier);
     EXPECT_TRUE(Shown("Purchase/Buy"));
+}
+
+TEST_F(CWeaponPanelTest, TheExplosiveAmmoTabSlidesInBesideARifleWithTheBonusAndOutAgain)
+{
+    auto& tab = Object("BonusTab").RequireComponent<CPermanentBonusInfoTab>();
+    EXPECT_FALSE(tab.IsVisible());
+    // No listed rifle carries the bonus yet: the event's rifle is chosen as a go-to would.
+    Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::DetonatorX33, 1));
+    Seconds(1);
+    EXPECT_TRUE(tab.IsVisible());
+    EXPECT_TRUE(tab.Object().ActiveSelf());
+    Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::Kar98, 1));
+    Frames(3);
+    // Taken over half-way, the switch leaves the tab as the rifle wants it.
+    Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::DetonatorX33, 1));
+    Seconds(1);
+    EXPECT_TRUE(tab.IsVisible());
+    Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::Kar98, 1));
+    Seconds(1);
+    EXPECT_FALSE(tab.IsVisible());
+    EXPECT_EQ(Panel().ActivePanel(), EArmoryButtonsPanelType::OwnedPanel);
 }
 
 TEST_F(CWeaponPanelTest, QuickSelectionsEndWithTheLastRiflesLevelAtRest)

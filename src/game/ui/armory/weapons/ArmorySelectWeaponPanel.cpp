@@ -3,6 +3,7 @@
 #include "data/campaign/CampaignIds.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/values/ETutorialType.h"
+#include "data/values/IBonusValue.h"
 #include "data/values/IValueEntity.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
@@ -99,6 +100,7 @@ void CArmorySelectWeaponPanel::Initialize()
     _upgradeButton->SetAction([this] { OnUpgradeButtonClicked(); });
     _buyWeaponButton->SetSuccessAction([this] { OnBuyButtonClicked(); });
     HideAllPanels();
+    SetBonusTabVisible(false);
 }
 
 std::string CArmorySelectWeaponPanel::Text(const char* key) const
@@ -152,6 +154,21 @@ void CArmorySelectWeaponPanel::HideAllPanels() const
     HideArea(EArmoryButtonsPanelType::PurchasePanel);
 }
 
+bool CArmorySelectWeaponPanel::HasBonus(EWeaponId weaponId) const
+{
+    const auto& bonuses = _weaponsConfig->GetWeaponConfig(weaponId).Bonuses();
+    return std::any_of(bonuses.begin(), bonuses.end(),
+                       [](const auto& bonus) { return bonus && bonus->Id() == ServerData::EBonusValueId::ExplosiveAmmo; });
+}
+
+void CArmorySelectWeaponPanel::SetBonusTabVisible(bool visible) const
+{
+    if (_permanentBonusInfoTab)
+    {
+        _permanentBonusInfoTab->SetVisibleImmediate(visible);
+    }
+}
+
 void CArmorySelectWeaponPanel::KillAreaTweens()
 {
     for (auto& tween : _areaTweens)
@@ -183,6 +200,7 @@ void CArmorySelectWeaponPanel::ArmorySelected(EWeaponId weaponId, int tier)
     }
     _activePanel = target;
     ShowArea(target);
+    SetBonusTabVisible(HasBonus(weaponId));
     RepaintButtons();
 }
 
@@ -191,6 +209,8 @@ CTask<> CArmorySelectWeaponPanel::SwitchPanelsButtons(EArmoryButtonsPanelType fr
     _activePanel = to;
     const auto& outgoing = Area(from);
     const auto& incoming = Area(to);
+    const bool bonusShown = _permanentBonusInfoTab && _permanentBonusInfoTab->IsVisible();
+    const bool hasBonus = _permanentBonusInfoTab && HasBonus(_selectedWeapon.first);
     try
     {
         KillAreaTweens();
@@ -206,6 +226,10 @@ CTask<> CArmorySelectWeaponPanel::SwitchPanelsButtons(EArmoryButtonsPanelType fr
                                          [outRect](float y) { outRect->SetAnchoredPosition({outRect->AnchoredPosition().x, y}); })
                                   .SetEase(EEase::InSine)
                                   .SetUnscaled());
+        if (bonusShown)
+        {
+            co_await _permanentBonusInfoTab->SlideOutAsync(_animateDuration, EEase::InSine, EEase::InOutSine, {});
+        }
         co_await _areaTweens.back();
         RepaintButtons();
         co_await DelayUnscaled(0.06);
@@ -224,6 +248,10 @@ CTask<> CArmorySelectWeaponPanel::SwitchPanelsButtons(EArmoryButtonsPanelType fr
                                          [inRect](float y) { inRect->SetAnchoredPosition({inRect->AnchoredPosition().x, y}); })
                                   .SetEase(EEase::OutSine)
                                   .SetUnscaled());
+        if (hasBonus)
+        {
+            co_await _permanentBonusInfoTab->SlideInAsync(_animateDuration, EEase::OutSine, EEase::InOutSine, {});
+        }
         co_await _areaTweens.back();
         KillAreaTweens();
         SetAreaTouchable(incoming, true);
@@ -235,6 +263,7 @@ CTask<> CArmorySelectWeaponPanel::SwitchPanelsButtons(EArmoryButtonsPanelType fr
         RepaintButtons();
         HideArea(from);
         ShowArea(to);
+        SetBonusTabVisible(hasBonus);
         throw;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/armory/BaseArmoryPanel.h"
+#include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 #include "game/ui/armory/weapons/EquipWeaponButton.h"
 #include "game/ui/armory/widgets/WeaponDiscountPanel.h"
@@ -91,6 +92,8 @@ public:
     bool IsUpgradeTutorialReady() const;
     /// The tier a purchase of the weapon adds it at; nothing for a weapon without a tier of its own.
     std::optional<int> PurchaseTier(const ServerData::CWeaponConfig& config) const;
+    /// The rifle carries the explosive-ammo bonus.
+    bool HasBonus(EWeaponId weaponId) const;
 
 private:
     void OnWeaponSelected(const CArmoryWeaponSelectedSignal& signal);
@@ -117,6 +120,7 @@ private:
     void HideArea(EArmoryButtonsPanelType type) const;
     void HideAllPanels() const;
     void KillAreaTweens();
+    void SetBonusTabVisible(bool visible) const;
     std::string Text(const char* key) const;
 
     Platform::CRef<CArmoryWeaponsViewList> _viewList;
@@ -131,6 +135,8 @@ private:
     Platform::CRef<CUiBuyButton> _buyWeaponButton;
     /// The struck list price and the sale ribbon while the rifle is discounted.
     Platform::COptionalRef<CWeaponDiscountPanel> _discountPanel;
+    /// The tab that tells of the explosive-ammo bonus, beside a rifle that carries it.
+    Platform::COptionalRef<CPermanentBonusInfoTab> _permanentBonusInfoTab;
     /// The go-to of a rifle that events, offers or the daily rewards give: those come with their features.
     Platform::CRef<OrvaneEngine::CUiButton> _goToButton;
     Platform::CRef<OrvaneEngine::CUiComponentText> _goToButtonText;
@@ -158,7 +164,7 @@ private:
 
     AUTHORED_FIELDS_EXTEND(CArmorySelectWeaponPanel, CBaseArmoryPanel, _viewList, _hidePanelPosition, _animateDuration, _ownedPanel,
                            _purchasePanel, _equipButton, _upgradeButton, _upgradeButtonImage, _upgradeButtonText, _buyWeaponButton,
-                           _discountPanel, _goToButton, _goToButtonText, _requirement, _requirementText)
+                           _discountPanel, _permanentBonusInfoTab, _goToButton, _goToButtonText, _requirement, _requirementText)
 };
 
 } // namespace Morvik
