@@ -56,6 +56,7 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
+#include "game/ui/dialogs/DialogsInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
@@ -131,6 +132,7 @@ void CBaseSceneInstaller::InstallBindings()
     // Menus and HUDs are made from templates while the game runs.
     container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
     InstallMenus(container, Scene());
+    InstallDialogs(container);
     InstallHud(container, Scene());
     InstallPauseMenu(container);
     InstallMarkers(container);

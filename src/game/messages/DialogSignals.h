@@ -246,6 +246,15 @@ struct CDialogMenuClosedSignal final : OrvaneEngine::IEventBusSignal
     EVisualDialogType DialogType;
 };
 
+/// A dialog whose sender waits on its answer was closed without one, when a dialog that opens at once took its
+/// place; the dialog handler shows it again as soon as the dialog menu is free.
+struct CDialogLeftUnansweredSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CDialogLeftUnansweredSignal(std::shared_ptr<const IDialogSignal> dialog) : Dialog(std::move(dialog)) {}
+
+    std::shared_ptr<const IDialogSignal> Dialog;
+};
+
 /// The pre-prompt dialog was closed.
 struct CAttPrePromptClosedSignal final : OrvaneEngine::IEventBusSignal
 {

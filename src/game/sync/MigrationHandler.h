@@ -15,6 +15,15 @@ namespace Morvik
 
 struct CUserMigrationTask;
 
+/// The player's answer to a conflict between the save on this device and the one on the server.
+enum class EUserMigrationResult : int
+{
+    None = 0,
+    UseLocal = 1,
+    UseRemote = 2,
+    Cancel = 3,
+};
+
 /// Resolves a conflict between the local player and the one the server holds, when the connect answer names one.
 // PENDING: the migration dialog, the remote save's load through the placeholder game mode and the choice of the
 // first mode again are to come with the server client's migration; until then the local player is kept.

@@ -23,14 +23,17 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/holdings/SignalManager.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/info/UserInfo.h"
+#include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/TranslationProvider.h"
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
+#include "game/ui/dialogs/DialogsInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
 #include "game/ui/markers/MarkersInstaller.h"
@@ -100,6 +103,10 @@ void AddSprites(CSpriteAtlas& atlas)
     {
         atlas.AddFile("map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/dialogs/sprites"))
+    {
+        atlas.AddFile("dialogs/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+    }
     atlas.AddFile("missionresult/star", content + "/layouts/missionresult/sprites/star.svg", vec4(0));
     // Icons in folders of their own are named with the folder, as their atlases name them.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(content + "/icons"))
@@ -159,6 +166,10 @@ void CGameUiTestProjectInstaller::InstallBindings()
     Container().Bind<IServerTime>().FromInstance(test.Player.Get<IServerTime>());
     Container().Bind<CUserProvider>().FromInstance(test.Player.Get<CUserProvider>());
     Container().Bind<Tessaro::IPurchasing, Tessaro::CLocalPurchasing>().To<Tessaro::CLocalPurchasing>().AsSingle();
+    // What the dialogs ask for.
+    Container().Bind<IAnalytics>().FromInstance(test.Analytics);
+    Container().Bind<CSignalManager>().FromInstance(test.Player.Get<CSignalManager>());
+    Container().Bind<CUserPerks>().FromInstance(test.Player.Get<CUserPerks>());
 }
 
 void CGameUiTestSceneInstaller::InstallBindings()
@@ -186,6 +197,7 @@ void CGameUiTestSceneInstaller::InstallBindings()
     InstallTutorials(Container());
     InstallMainMenu(Container(), scene);
     InstallArmoryWeapons(Container());
+    InstallDialogs(Container());
 }
 
 CGameUiTest::CGameUiTest()

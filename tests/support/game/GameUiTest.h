@@ -16,6 +16,7 @@
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/SceneContext.h"
 #include "engine/network/InternetReachabilityChecker.h"
+#include "engine/services/Analytics.h"
 #include "game/messages/MenuSignals.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
@@ -76,6 +77,22 @@ public:
 
     int Played = 0;
     bool Looped = false;
+};
+
+/// Keeps the analytics events sent, by name.
+class CRecordingAnalytics final : public IAnalytics
+{
+public:
+    CTask<> InitializeAsync() override { return CompletedTask(); }
+    void SetActiveAnalytics(bool) override {}
+    void SetUserId(std::string_view) override {}
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    void SendData(std::string_view eventName, const CAnalyticsParameters& parameters) override
+    {
+        Events.emplace_back(eventName, parameters);
+    }
+
+    std::vector<std::pair<std::string, CAnalyticsParameters>> Events;
 };
 
 /// Records the game modes it is asked to load.
@@ -196,6 +213,7 @@ protected:
     CAssignedServerInstanceProvider ServerInstance{nullptr};
     CTestGameModes Modes;
     CCountingAudio Audio;
+    CRecordingAnalytics Analytics;
     /// Whether touches on the game view are blocked, as the touch input was last told.
     bool DragBlocked = false;
     int FreezeSignals = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace OrvaneEngine
@@ -31,6 +32,8 @@ public:
     /// Empty until the player has a name.
     const std::string& NickName() const { return _nickName; }
     ServerData::EPrivacyConsentStatus PrivacyConsent() const { return _privacyConsent; }
+    /// When this save was first made, in seconds since 1970 (UTC); 0 until it is kept.
+    std::int64_t SaveCreatedAtSec() const { return _saveCreatedAtSec; }
     /// Keeps the answer and announces it, so that it is saved.
     void SetPrivacyConsentStatus(ServerData::EPrivacyConsentStatus status);
 
@@ -39,6 +42,7 @@ private:
     /// Not determined until the player answers.
     ServerData::EPrivacyConsentStatus _privacyConsent{};
     std::string _nickName;
+    std::int64_t _saveCreatedAtSec = 0;
 };
 
 } // namespace Morvik

@@ -1,27 +1,70 @@
 #pragma once
 
+#include "engine/bundles/BundleLink.h"
+#include "game/messages/DialogSignals.h"
 #include "game/ui/menus/MorvikMenu.h"
+#include "platform/ui/Canvas.h"
 
+#include <map>
 #include <memory>
+#include <vector>
+
+namespace OrvaneEngine::OrvaneFramework
+{
+class COrvaneInstantiator;
+}
 
 namespace Morvik
 {
 
-struct IDialogSignal;
+class CDialogMenuVisual;
 
-/// The one menu that shows every dialog of the game, one at a time, by the dialog signal it was opened with.
-// PENDING: the dialog visuals per type, their contents and their answers come with the dialog menu itself; until
-// then it keeps the signal it shows and says when it has no visual for it.
+/// Which content shows a kind of dialog.
+struct SDialogVisualTemplate
+{
+    EVisualDialogType _type = EVisualDialogType::None;
+    OrvaneEngine::CBundleLink _template;
+
+    AUTHORED_FIELDS(SDialogVisualTemplate, _type, _template)
+};
+
+/// The one menu that shows every dialog of the game, one at a time, by the dialog signal it was opened with. Each
+/// kind of dialog has its own content, made from its template the first time one is shown and kept for the next.
 class CDialogMenu final : public CMorvikMenu<CDialogMenu>
 {
 public:
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
+                CPlayerTopBar* playerTopBar, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator);
+
     EMenuId MenuId() const override { return EMenuId::DialogMenu; }
     /// Called right before the menu starts to open.
     void Setup(std::shared_ptr<const IDialogSignal> signal);
+    void OnMenuOpenStart() override;
+    void OnMenuOpenEnd() override;
+    void OnMenuCloseStart() override;
+    bool CanBeClosedByEscape() override;
+
+    EVisualDialogType CurrentDialogType() const { return _currentDialogType; }
+    CDialogMenuVisual* CurrentDialog() const { return _currentDialog.Get(); }
+    bool IsDialogActive(EVisualDialogType type) const { return _currentDialogType == type; }
+    /// The signal shown last; it stays after the menu closes.
     const std::shared_ptr<const IDialogSignal>& Signal() const { return _signal; }
 
 private:
+    CDialogMenuVisual* GetOrCreateNewDialog(EVisualDialogType type);
+    void ApplySortingOrder();
+
+    std::vector<SDialogVisualTemplate> _dialogsMap;
+    Platform::CRef<Platform::CCanvas> _canvas;
+
+    std::map<EVisualDialogType, Platform::CRef<CDialogMenuVisual>> _cachedDialogsMap;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    EVisualDialogType _currentDialogType = EVisualDialogType::None;
+    Platform::CRef<CDialogMenuVisual> _currentDialog;
     std::shared_ptr<const IDialogSignal> _signal;
+
+    AUTHORED_FIELDS_EXTEND(CDialogMenu, CMorvikMenuCore, _dialogsMap, _canvas)
 };
 
 } // namespace Morvik

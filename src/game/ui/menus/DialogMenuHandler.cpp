@@ -34,6 +34,7 @@ void CDialogMenuHandler::Initialize()
                                                   });
     _eventBus.Subscribe<CGameModeDeactivatedSignal>(*this, [this](const CGameModeDeactivatedSignal&) { _canShow = false; });
     _eventBus.Subscribe(this, &CDialogMenuHandler::OnMenuClose);
+    _eventBus.Subscribe(this, &CDialogMenuHandler::OnDialogLeftUnanswered);
     Subscribe(&CDialogMenuHandler::OpenAtOnce<CNoInternetConnectionDialogSignal>);
     Subscribe(&CDialogMenuHandler::Queue<CWeaponMissionNeededDialogSignal>);
     Subscribe(&CDialogMenuHandler::Queue<CWeaponMissionReadyDialogSignal>);
@@ -66,6 +67,14 @@ void CDialogMenuHandler::Initialize()
 
 void CDialogMenuHandler::TryShowDialog(bool force)
 {
+    // A dialog pushed aside before its answer comes first, in any mode and while loading too: its sender waits.
+    if (!_unansweredDialogs.empty() && !_dialogMenuManager.IsMenuActive(EMenuId::DialogMenu))
+    {
+        std::shared_ptr<const IDialogSignal> next = std::move(_unansweredDialogs.front());
+        _unansweredDialogs.pop_front();
+        Open(std::move(next));
+        return;
+    }
     if (_dialogQueue.empty())
     {
         return;
@@ -95,6 +104,15 @@ void CDialogMenuHandler::OnMenuClose(const CCloseMenuSignal& signal)
     if (signal.MenuId == EMenuId::DialogMenu)
     {
         TryShowDialog(false);
+    }
+}
+
+void CDialogMenuHandler::OnDialogLeftUnanswered(const CDialogLeftUnansweredSignal& signal)
+{
+    // Heard while the dialog menu closes: the dialog comes back once the menu has finished closing.
+    if (signal.Dialog)
+    {
+        _unansweredDialogs.push_back(signal.Dialog);
     }
 }
 

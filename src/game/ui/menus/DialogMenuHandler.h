@@ -17,11 +17,13 @@ namespace Morvik
 
 class IDialogMenuManager;
 struct CCloseMenuSignal;
+struct CDialogLeftUnansweredSignal;
 struct IDialogSignal;
 
 /// Decides when a dialog signal reaches the one dialog menu: most dialogs wait in a first-in, first-out queue and
 /// are shown one at a time while a game mode is active; a few open at once; a failed bundle download goes to the
-/// head of the queue and is shown at once, since the loader waits on its answer.
+/// head of the queue and is shown at once, since the loader waits on its answer. A dialog whose sender waits on it
+/// and that was closed unanswered is shown again as soon as the dialog menu is free.
 class CDialogMenuHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -31,6 +33,7 @@ public:
     void Initialize() override;
 
     std::size_t QueuedCount() const { return _dialogQueue.size(); }
+    std::size_t UnansweredCount() const { return _unansweredDialogs.size(); }
     bool CanShow() const { return _canShow; }
 
 private:
@@ -38,6 +41,7 @@ private:
     void Open(std::shared_ptr<const IDialogSignal> signal);
     void OnMenuClose(const CCloseMenuSignal& signal);
     void OnDialogMenuClosed();
+    void OnDialogLeftUnanswered(const CDialogLeftUnansweredSignal& signal);
     template <class TSignal>
     void Queue(const TSignal& signal);
     template <class TSignal>
@@ -54,6 +58,8 @@ private:
     /// The dialog menu is closing only to open again with another dialog.
     bool _replacing = false;
     std::deque<std::shared_ptr<const IDialogSignal>> _dialogQueue;
+    /// Dialogs closed before their answer came, to be shown again first.
+    std::deque<std::shared_ptr<const IDialogSignal>> _unansweredDialogs;
 };
 
 } // namespace Morvik

@@ -30,15 +30,16 @@ struct SViewContent
 struct SBadGameVersiontVariantContent
 {
     const SViewContent& ViewContent() const { return _viewContent; }
-    OrvaneEngine::CUiButton& CloseButton() const { return *_closeButton; }
-    OrvaneEngine::CUiButton& StoreButton() const { return *_storeButton; }
+    /// Null in a look that offers no way past it.
+    OrvaneEngine::CUiButton* CloseButton() const { return _closeButton.Get(); }
+    OrvaneEngine::CUiButton* StoreButton() const { return _storeButton.Get(); }
     OrvaneEngine::CTextWaveAnim& HeaderWaveText() const { return *_headerWaveText; }
     OrvaneEngine::CUiComponentText& HeaderTitleText() const { return *_headerTitleText; }
     OrvaneEngine::CUiComponentText& DialogMessageText() const { return *_dialogMessageText; }
 
     SViewContent _viewContent;
-    Platform::CRef<OrvaneEngine::CUiButton> _closeButton;
-    Platform::CRef<OrvaneEngine::CUiButton> _storeButton;
+    Platform::COptionalRef<OrvaneEngine::CUiButton> _closeButton;
+    Platform::COptionalRef<OrvaneEngine::CUiButton> _storeButton;
     Platform::CRef<OrvaneEngine::CTextWaveAnim> _headerWaveText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _headerTitleText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _dialogMessageText;

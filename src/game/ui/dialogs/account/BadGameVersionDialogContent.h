@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/messages/DialogSignals.h"
+#include "game/ui/dialogs/BaseDialogContent.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CInputLock;
+class CMenuAnalytics;
+
+/// Asks the player to update the game, in one of three looks: suggested and recommended updates can be put off,
+/// a forced one cannot. It covers every other canvas, and its buttons alone stay touchable.
+class CBadGameVersionDialogContent final : public CBaseDialogContent<CBadGameVersionDialogSignal>
+{
+public:
+    CBadGameVersionDialogContent();
+    ~CBadGameVersionDialogContent() override;
+
+    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::ITranslation& translation,
+                OrvaneEngine::CEventSystem& eventSystem, CMenuAnalytics& menuAnalytics);
+    void Initialize() override;
+    void Show(std::shared_ptr<const IDialogSignal> signal) override;
+    void Hide() override;
+    std::optional<int> OverrideSortingOrder() const override { return SortingOrderAboveAll; }
+
+    /// The look of a response: 1 suggested, 2 recommended, 3 forced; any other throws.
+    const SBadGameVersiontVariantContent& Variant(int response) const;
+
+private:
+    void SetupVariant(int response);
+    static void SetVariantVisible(const SBadGameVersiontVariantContent& variant, bool visible);
+    Platform::CTask<> PlayVariantShowAnimation(Platform::CCancellationToken token);
+    void OpenStorePage() const;
+
+    SBadGameVersiontVariantContent _suggestedVariantContent;
+    SBadGameVersiontVariantContent _recommendedVariantContent;
+    SBadGameVersiontVariantContent _forcedVariantContent;
+    /// The game's id in the other platform's store, which its store page address needs.
+    std::string _iosStoreAppId = "0";
+
+    const SBadGameVersiontVariantContent* _variant = nullptr;
+    std::function<void()> _onDialogClosed;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    CMenuAnalytics* _menuAnalytics = nullptr;
+    std::unique_ptr<CInputLock> _inputLock;
+    std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
+
+    AUTHORED_FIELDS_EXTEND(CBadGameVersionDialogContent, CBaseDialogContentCore, _suggestedVariantContent, _recommendedVariantContent,
+                           _forcedVariantContent, _iosStoreAppId)
+};
+
+} // namespace Morvik

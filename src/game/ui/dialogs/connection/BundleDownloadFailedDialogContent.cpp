@@ -1,0 +1,108 @@
+#include "game/ui/dialogs/connection/BundleDownloadFailedDialogContent.h"
+
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/translation/ITranslation.h"
+#include "game/analytics/MenuAnalytics.h"
+#include "game/input/InputLock.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+CBundleDownloadFailedDialogContent::CBundleDownloadFailedDialogContent() = default;
+CBundleDownloadFailedDialogContent::~CBundleDownloadFailedDialogContent() = default;
+
+void CBundleDownloadFailedDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider,
+                                                CGameModeHudManager& hudManager, OrvaneEngine::CEventSystem& eventSystem,
+                                                OrvaneEngine::ITranslation& translation, CMenuAnalytics& menuAnalytics)
+{
+    CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
+    _hudManager = &hudManager;
+    _eventSystem = &eventSystem;
+    _translation = &translation;
+    _menuAnalytics = &menuAnalytics;
+}
+
+void CBundleDownloadFailedDialogContent::Initialize()
+{
+    CBaseDialogContentCore::Initialize();
+    _singleRetryButton->SetAction([this] { Retry(); });
+    _doubleRetryButton->SetAction([this] { Retry(); });
+    auto allowed = std::make_shared<CInputLock::CAllowedObjects>();
+    allowed->emplace_back(_singleRetryButton->Object());
+    allowed->emplace_back(_doubleRetryButton->Object());
+    if (auto* close = CloseButton())
+    {
+        close->SetAction([this] { Cancel(); });
+        allowed->emplace_back(close->Object());
+    }
+    _inputLock = std::make_unique<CInputLock>("BundleDownloadFailedDialog", EInputLockLayer::FullscreenOverlay, std::move(allowed), true);
+}
+
+void CBundleDownloadFailedDialogContent::Show(std::shared_ptr<const IDialogSignal> signal)
+{
+    _answered = false;
+    CBaseDialogContentCore::Show(std::move(signal));
+    if (!HasSignal())
+    {
+        return;
+    }
+    const bool canClose = SignalReaction().CanClose;
+    _singleButtonGo->SetActive(!canClose);
+    _doubleButtonGo->SetActive(canClose);
+    _menuAnalytics->ErrorDialogShown(canClose ? "ArmoryBundleDownloadFail" : "LoadingBundleDownloadFail");
+    SetHeaderTitle(_translation->GetText("Dialog.BundleDownloadFailed.Title"));
+    SetDialogMessage(_translation->GetText("Dialog.BundleDownloadFailed.Content"));
+    _singleRetryButtonText->SetValue(_translation->GetText("Button.Retry"));
+    _doubleRetryButtonText->SetValue(_translation->GetText("Button.Retry"));
+    _doubleCancelButtonText->SetValue(_translation->GetText("Button.Cancel"));
+    _eventSystem->AddInputLocker(*_inputLock);
+    _lockHeld = true;
+}
+
+void CBundleDownloadFailedDialogContent::Hide()
+{
+    // However the dialog closed, the lock goes with it; without an answer it comes back once the dialog menu is
+    // free, because the download waits on it.
+    ReleaseLock();
+    if (!_answered)
+    {
+        ShowAgainWhenFree();
+    }
+    CBaseDialogContentCore::Hide();
+}
+
+void CBundleDownloadFailedDialogContent::CloseDialog()
+{
+    _answered = true;
+    ReleaseLock();
+    CBaseDialogContentCore::CloseDialog();
+}
+
+void CBundleDownloadFailedDialogContent::ReleaseLock()
+{
+    if (_lockHeld)
+    {
+        _eventSystem->RemoveInputLocker(*_inputLock);
+        _lockHeld = false;
+    }
+}
+
+void CBundleDownloadFailedDialogContent::Retry()
+{
+    EventBus().Send(CRetryBundleDownloadSignal());
+    CloseDialog();
+}
+
+void CBundleDownloadFailedDialogContent::Cancel()
+{
+    // PENDING: the weapon list's scroll back to the first rifle comes with the armory tab's content.
+    CloseDialog();
+}
+
+REGISTER_COMPONENT(CBundleDownloadFailedDialogContent);
+
+} // namespace Morvik

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/messages/DialogSignals.h"
+#include "game/ui/dialogs/BaseDialogContent.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class CEventSystem;
+class ITranslation;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CInputLock;
+class CPerksProvider;
+
+/// Asks whether to switch off a running perk; confirm ends it, cancel and the back key keep it.
+class CDisablePerkDialogContent final : public CBaseDialogContent<CDisablePerkDialogSignal>
+{
+public:
+    CDisablePerkDialogContent();
+    ~CDisablePerkDialogContent() override;
+
+    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider, CPerksProvider& perksProvider,
+                OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ITranslation& translation);
+    void Initialize() override;
+    void Show(std::shared_ptr<const IDialogSignal> signal) override;
+    void Hide() override;
+    bool CanBeClosedByEscape() override { return true; }
+
+private:
+    void Disable();
+
+    Platform::CRef<OrvaneEngine::CUiButton> _confirmButton;
+    Platform::CRef<OrvaneEngine::CUiButton> _cancelButton;
+
+    CPerksProvider* _perksProvider = nullptr;
+    OrvaneEngine::CEventSystem* _eventSystem = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+    std::unique_ptr<CInputLock> _inputLock;
+
+    AUTHORED_FIELDS_EXTEND(CDisablePerkDialogContent, CBaseDialogContentCore, _confirmButton, _cancelButton)
+};
+
+} // namespace Morvik

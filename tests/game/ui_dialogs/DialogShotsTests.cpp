@@ -1,0 +1,67 @@
+#include "DialogsTestSupport.h"
+
+#include "data/net/hits/ConnectHits.h"
+#include "data/records/user/UserDto.h"
+#include "game/sync/HitRecord.h"
+#include "game/sync/MigrationHandler.h"
+#include "game/ui/dialogs/account/UserMigrationDialogContent.h"
+#include "game/ui/dialogs/connection/BundleDownloadFailedDialogContent.h"
+#include "game/ui/dialogs/notice/AttPrePromptDialogContent.h"
+
+#include <functional>
+#include <memory>
+
+namespace DialogsTests
+{
+
+namespace
+{
+
+/// Each dialog as the player sees it, in turn: the texts fit and come from the language file.
+class CDialogShotsTest : public CDialogsTest
+{
+protected:
+    /// Shows the dialog, takes its picture and ends it, by the answer given when its sender waits on one.
+    void ShowAndShoot(const std::string& name, const std::function<void()>& send, const std::function<void()>& answer = {})
+    {
+        send();
+        Seconds(1.2f);
+        ASSERT_NE(Shown(), EVisualDialogType::None) << name;
+        ExpectTextsFit(Dialog().Object());
+        Shot("dialog_" + name);
+        if (answer)
+        {
+            answer();
+        }
+        Dialog().KillThisMenu();
+        Settle();
+        ASSERT_EQ(Shown(), EVisualDialogType::None) << name;
+    }
+};
+
+} // namespace
+
+TEST_F(CDialogShotsTest, EveryDialogIsShownWithTextsThatFit)
+{
+    EnterMainMenu();
+    auto& bus = Player.Bus;
+    ShowAndShoot("server_error", [&] { bus.Send(CServerErrorDialogSignal(EErrorCode::ServerUnreachable)); });
+    ShowAndShoot("energy_running_low", [&] { bus.Send(CEnergyRunningLowDialogSignal{}); });
+    ShowAndShoot("send_us_feedback", [&] { bus.Send(CSendUsFeedbackDialogSignal{}); });
+    ShowAndShoot("disable_perk", [&] { bus.Send(CDisablePerkDialogSignal(static_cast<ServerData::EPerkId>(1))); });
+    ShowAndShoot("account_deletion", [&] { bus.Send(CAccountDeletionDialogSignal{}); });
+    ShowAndShoot(
+        "bundle_download_failed", [&] { bus.Send(CBundleDownloadFailedSignal(true)); },
+        [&] { Content<CBundleDownloadFailedDialogContent>().CloseDialog(); });
+    ShowAndShoot("new_game_plus_welcome", [&] { bus.Send(CNewGamePlusWelcomeDialogSignal{}); });
+    ShowAndShoot(
+        "att_pre_prompt", [&] { bus.Send(CAttPrePromptDialogSignal{}); }, [&] { Content<CAttPrePromptDialogContent>().CloseDialog(); });
+    ShowAndShoot("no_internet_connection", [&] { bus.Send(CNoInternetConnectionDialogSignal(nullptr)); });
+    ShowAndShoot(
+        "user_migration",
+        [&] { bus.Send(CUserMigrationDialogSignal(std::make_shared<ServerData::CUserDto>(), true, [](EUserMigrationResult) {})); },
+        [&] { Press(*Content<CUserMigrationDialogContent>().CloseButton()); });
+    ShowAndShoot("bad_game_version", [&] { bus.Send(CBadGameVersionDialogSignal(ServerData::EBadGameVersionResponse::ForceUpdate, {})); });
+}
+
+} // namespace DialogsTests
