@@ -127,6 +127,11 @@ TEST_F(CPartsPanelTest, TheRowShowsOneCardAPartInTheTableOrderAndTheFirstIsChose
     EXPECT_EQ(Panel->SelectedCard()->Type(), EWeaponPartType::Barrel);
     EXPECT_TRUE(Panel->SelectedCard()->IsSelected());
     EXPECT_EQ(Panel->CurrentContentType(), EWeaponPartButtonsContentType::Upgraded);
+    EXPECT_EQ(Panel->PartsList().MarkersManager().Count(), 6);
+    Panel->ScrollAndFocusToPart(EWeaponPartType::Scope);
+    EXPECT_EQ(Panel->PartsList().MarkersManager().SelectedIndex(), 3);
+    EXPECT_EQ(Panel->SelectedCard()->Type(), EWeaponPartType::Scope);
+    EXPECT_FALSE(cards.front()->IsSelected());
     // The first card scrolls the row to its start, the last to its end and never past it.
     EXPECT_EQ(Panel->PartsList().ScrollTargetFor(*cards.front()), 0.0f);
     EXPECT_GT(Panel->PartsList().ScrollTargetFor(*cards.back()), 0.0f);

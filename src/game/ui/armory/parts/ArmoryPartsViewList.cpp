@@ -23,27 +23,21 @@ using ServerData::EWeaponPartType;
 
 REGISTER_COMPONENT(CArmoryPartsViewList);
 
-void CArmoryPartsViewList::Inject(const ServerData::CWeaponsConfigBase& weaponsConfig,
-                                  OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::IEventBus& eventBus)
-{
-    _weaponsConfig = &weaponsConfig;
-    _instantiator = &instantiator;
-    _eventBus = &eventBus;
-}
-
 void CArmoryPartsViewList::Initialize()
 {
-    _eventBus->Subscribe(this, &CArmoryPartsViewList::OnWeaponSelected);
-    _eventBus->Subscribe(this, &CArmoryPartsViewList::OnMaxUpgradesCompleted);
+    EventBus->Subscribe(this, &CArmoryPartsViewList::OnWeaponSelected);
+    EventBus->Subscribe(this, &CArmoryPartsViewList::OnMaxUpgradesCompleted);
 }
 
 void CArmoryPartsViewList::Setup(CCardAction onCardClick)
 {
     _onCardClickAction = std::move(onCardClick);
     _cardTemplate->Object().SetActive(false);
-    for (auto type : _weaponsConfig->Tiers().GetAllPartTypes())
+    const auto& types = WeaponsConfig->Tiers().GetAllPartTypes();
+    MarkersManager().RefreshMarkers(static_cast<int>(types.size()));
+    for (auto type : types)
     {
-        auto& card = _instantiator->Instantiate(*_cardTemplate, &_cardsContainer->Object());
+        auto& card = Instantiator->Instantiate(*_cardTemplate, &_cardsContainer->Object());
         card.Object().SetName(Format("Part{0}", EnumName(type)));
         card.Object().SetActive(true);
         card.Initialize(type, [this](CWeaponPartListCard& clicked) { OnCardClickAction(clicked); });
@@ -129,6 +123,7 @@ void CArmoryPartsViewList::OnCardClickAction(CWeaponPartListCard& card)
     {
         _onCardClickAction(card);
     }
+    MarkersManager().SetSelected(card.ViewIndex());
     ScrollTo(card);
     if (_selectedCard)
     {
@@ -136,12 +131,7 @@ void CArmoryPartsViewList::OnCardClickAction(CWeaponPartListCard& card)
     }
     _selectedCard = card;
     card.Select();
-    _eventBus->Send(CArmoryWeaponPartSelectedSignal(card.Type()));
-}
-
-float CArmoryPartsViewList::Spacing() const
-{
-    return _horizontalLayoutGroup ? _horizontalLayoutGroup->Spacing() : DefaultSpacing;
+    EventBus->Send(CArmoryWeaponPartSelectedSignal(card.Type()));
 }
 
 float CArmoryPartsViewList::ScrollTargetFor(const CWeaponPartListCard& card) const

@@ -4,6 +4,8 @@
 #include "data/weapons/EWeaponPartType.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/armory/parts/WeaponPartListCard.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsList.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
@@ -43,18 +45,15 @@ class CWeaponPartListCard;
 struct CArmoryMaxUpgradesCompletedSignal;
 struct CArmoryWeaponSelectedSignal;
 
-/// The row of part cards of the parts panel, one a part type in the tier table's order: it keeps the chosen card,
-/// scrolls the row to centre it and plays the upgrade's particles over it.
-class CArmoryPartsViewList final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+/// The row of part cards of the parts panel, one a part type in the tier table's order, with a marker dot a card: it
+/// keeps the chosen card, scrolls the row to centre it and plays the upgrade's particles over it.
+class CArmoryPartsViewList final : public CBaseWeaponViewList, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     static constexpr float ScrollDuration = 0.4f;
-    static constexpr float DefaultSpacing = 15.0f;
 
     using CCardAction = std::function<void(CWeaponPartListCard&)>;
 
-    void Inject(const ServerData::CWeaponsConfigBase& weaponsConfig, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
-                OrvaneEngine::IEventBus& eventBus);
     void Initialize() override;
 
     /// Makes the cards, once.
@@ -68,7 +67,6 @@ public:
     CWeaponPartListCard* SelectedCard() const { return _selectedCard.Get(); }
     const std::vector<Platform::CRef<CWeaponPartListCard>>& Cards() const { return _partItems; }
     CWeaponPartListCard* FindCard(ServerData::EWeaponPartType type) const;
-    float Spacing() const;
     /// Where the row's start stands for a card to be centred in the viewport, kept inside the row.
     float ScrollTargetFor(const CWeaponPartListCard& card) const;
 
@@ -80,15 +78,9 @@ private:
     void ScrollTo(const CWeaponPartListCard& card);
 
     Platform::CRef<Platform::CRectTransform> _rectTransform;
-    Platform::CRef<Platform::CRectTransform> _cardsContainer;
-    Platform::COptionalRef<Platform::CHorizontalLayoutGroup> _horizontalLayoutGroup;
     /// The inactive card the others copy; it is the container's first child.
     Platform::CRef<CWeaponPartListCard> _cardTemplate;
     Platform::COptionalRef<Platform::CUiParticleEmitter> _upgradeParticle;
-
-    const ServerData::CWeaponsConfigBase* _weaponsConfig = nullptr;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
 
     std::vector<Platform::CRef<CWeaponPartListCard>> _partItems;
     CCardAction _onCardClickAction;
@@ -97,7 +89,7 @@ private:
     int _currentTier = 0;
     Platform::CTween _scroll;
 
-    AUTHORED_FIELDS(CArmoryPartsViewList, _rectTransform, _cardsContainer, _horizontalLayoutGroup, _cardTemplate, _upgradeParticle)
+    AUTHORED_FIELDS_EXTEND(CArmoryPartsViewList, CBaseWeaponViewList, _rectTransform, _cardTemplate, _upgradeParticle)
 };
 
 } // namespace Morvik
