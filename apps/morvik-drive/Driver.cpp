@@ -12,11 +12,14 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MenuSignals.h"
+#include "game/messages/TutorialTargets.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/tutorial/ITutorialManager.h"
 #include "game/tutorial/ITutorialProcess.h"
+#include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
+#include "game/ui/tutorial/UiTutorialHand.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Format.h"
@@ -25,6 +28,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "platform/tcp/NetworkLink.h"
+#include "platform/ui/RectTransform.h"
 #include "server/LocalServer.h"
 
 #include <chrono>
@@ -505,6 +509,79 @@ bool CDriver::FollowTutorial()
     return false;
 }
 
+bool CDriver::ClickControlAt(const std::string& path)
+{
+    for (const auto& element : _app->Ui().VisibleElements())
+    {
+        if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled &&
+            (element.Path == path || element.Path.starts_with(path + "/")))
+        {
+            Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
+            RunFrames(30);
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace
+{
+
+std::string ObjectPath(const Platform::CObject& object)
+{
+    std::string path = object.Name();
+    for (const Platform::CObject* parent = object.Parent(); parent; parent = parent->Parent())
+    {
+        path = parent->Name() + "/" + path;
+    }
+    return path;
+}
+
+} // namespace
+
+bool CDriver::FollowTutorialHand()
+{
+    auto* hand = _probe->FindInScenes<Morvik::CUiTutorialHand>();
+    if (!hand || !hand->IsShown())
+    {
+        return false;
+    }
+    auto* target = dynamic_cast<Morvik::CTutorialRectTarget*>(hand->Target().get());
+    if (!target)
+    {
+        return false;
+    }
+    try
+    {
+        return ClickControlAt(ObjectPath(target->RectTransform().Object()));
+    }
+    catch (const Platform::CReferenceError&)
+    {
+        // The control went while the hand still pointed at it.
+        return false;
+    }
+}
+
+bool CDriver::BuyRequiredUpgrade()
+{
+    auto* handler = _probe->Find<Morvik::CPlayMissionHandler>();
+    if (!handler || handler->IsWeaponReady())
+    {
+        return false;
+    }
+    for (const auto& element : _app->Ui().VisibleElements())
+    {
+        if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled &&
+            element.Path.ends_with("/UpgradeSlot/UpgradeButton"))
+        {
+            Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
+            RunFrames(60);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CDriver::TutorialLetsTheViewAim()
 {
     // The first mission's tutorial keeps a lock that lets touches reach only the game view and its two buttons.
@@ -627,9 +704,13 @@ CJson CDriver::Advance(int count)
             break;
         }
         const int before = _perfFrames;
-        if (FollowTutorial())
+        if (FollowTutorial() || FollowTutorialHand())
         {
-            // Clicked on through a tutorial's line or hint.
+            // Clicked on through a tutorial's line or hint, or pressed what its hand points at.
+        }
+        else if (BuyRequiredUpgrade())
+        {
+            // The rifle needed a better part for the mission, and the armory was opened on it.
         }
         else if (PressNextButton())
         {

@@ -74,6 +74,12 @@ private:
     /// Goes on through what a tutorial shows as a player would: a click completes a commentator's line and the
     /// next closes it; a click goes on past the frozen zoom-out hint once it takes one. Answers whether it clicked.
     bool FollowTutorial();
+    /// Presses the control a tutorial's hand points at, as a player following it would.
+    bool FollowTutorialHand();
+    /// On the parts panel that the game opened for a mission the rifle is not ready for, presses the part's upgrade.
+    bool BuyRequiredUpgrade();
+    /// Clicks the centre of the first visible, pressable control at that path or below it.
+    bool ClickControlAt(const std::string& path);
     /// Whether the first mission's tutorial leaves the game view to the player's drags.
     bool TutorialLetsTheViewAim();
     void Click(Platform::vec2 at);

@@ -65,6 +65,25 @@ int ConsumableCount(Morvik::CUser& user, ServerData::EValueEntity id)
 
 } // namespace
 
+std::vector<Platform::CObject*> CGameProbe::SceneRoots()
+{
+    std::vector<Platform::CObject*> roots;
+    if (!OrvaneEngine::CEngineHost::HasCurrent())
+    {
+        return roots;
+    }
+    auto scenes = OrvaneEngine::CEngineHost::Current().Scenes().Scenes();
+    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene)
+    {
+        if (!(*scene)->IsUnloading())
+        {
+            const auto& sceneRoots = (*scene)->Roots();
+            roots.insert(roots.end(), sceneRoots.begin(), sceneRoots.end());
+        }
+    }
+    return roots;
+}
+
 std::vector<Platform::CContainer*> CGameProbe::Containers()
 {
     std::vector<Platform::CContainer*> containers;

@@ -4,6 +4,7 @@
 #include "platform/di/Container.h"
 #include "platform/json/Json.h"
 #include "platform/math/Math.h"
+#include "platform/scene/Object.h"
 
 #include <optional>
 #include <vector>
@@ -67,7 +68,22 @@ public:
         return nullptr;
     }
 
+    /// The first active component of that class in the loaded scenes, newest scene first; null when none is.
+    template <class T>
+    T* FindInScenes()
+    {
+        for (Platform::CObject* root : SceneRoots())
+        {
+            if (T* found = root->GetComponentInChildren<T>())
+            {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
 private:
+    std::vector<Platform::CObject*> SceneRoots();
     static bool IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
 
     std::vector<Platform::CContainer*> Containers();
