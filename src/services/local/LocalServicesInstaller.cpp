@@ -73,7 +73,7 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
     container.Bind<IConsentSdk>().To<CLocalConsentSdk>().AsSingle();
     container.Bind<IAdvertisingIdProvider>()
         .FromFactory([](Platform::CContainer& resolver)
-                     { return std::make_unique<CGeneralAdvertisingIdProvider>(resolver.Resolve<CAuthService>().DeviceId()); })
+                     { return std::make_unique<CAdvertisingIdProvider>(SAndroidContext{resolver.Resolve<CAuthService>().DeviceId()}); })
         .AsSingle();
 }
 

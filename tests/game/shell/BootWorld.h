@@ -311,7 +311,10 @@ private:
         c.Bind<Tessaro::IAdvertisingIdProvider>()
             .FromFactory(
                 [](Platform::CContainer& resolver)
-                { return std::make_unique<Tessaro::CGeneralAdvertisingIdProvider>(resolver.Resolve<Tessaro::CAuthService>().DeviceId()); })
+                {
+                    return std::make_unique<Tessaro::CAdvertisingIdProvider>(
+                        Tessaro::SAndroidContext{resolver.Resolve<Tessaro::CAuthService>().DeviceId()});
+                })
             .AsSingle();
         c.Bind<CServerConnectionStatusUtils>().AsTransient();
         c.Bind<CInternetReachabilityThread>().AsTransient();
