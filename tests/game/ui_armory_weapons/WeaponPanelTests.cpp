@@ -121,6 +121,8 @@ TEST_F(CWeaponPanelTest, ARifleOfALockedWorldSaysWhichWorldUnlocksItAndTheClicke
 {
     auto* next = Card(EWeaponId::DXL_5Havoc, 2);
     ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->Object().FindPath("Lock")->ActiveSelf());
+    EXPECT_FALSE(Card(EWeaponId::Hero_M101, 1)->Object().FindPath("Lock")->ActiveSelf());
     Tap(WindowCentre(next->Object()));
     Seconds(1);
     EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::DXL_5Havoc);

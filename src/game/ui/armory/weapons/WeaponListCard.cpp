@@ -6,6 +6,8 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -47,8 +49,10 @@ const std::vector<SColor>& DefaultRarityColors()
 using namespace WeaponListCardDetail;
 
 void CWeaponListCard::Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
-                             OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user)
+                             OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                             CNewGamePlusProvider& newGamePlus)
 {
+    _newGamePlus = &newGamePlus;
     _modifierPriceManager = &modifierPriceManager;
     _weaponsConfig = &weaponsConfig;
     _translation = &translation;
@@ -110,8 +114,10 @@ void CWeaponListCard::Use(const OrvaneEngine::TPooledViewDataItem& data)
 
 bool CWeaponListCard::IsLocked() const
 {
-    const int lastTier = _user->PlayModes().GetCampaign().GetLastUnlockedChapterTier();
-    return !_data->IsOwned && _data->Tier > _user->Weapons().GetCurrentDisplayTier() && _data->Tier > lastTier;
+    // Locked as the panel's buttons say: the world of the rifle's tier is not reached yet.
+    const auto chapter =
+        _user->PlayModes().GetCampaign().GetChapter(static_cast<ServerData::EChapterId>(_newGamePlus->GetContentTier(_data->Tier)));
+    return !_data->IsOwned && (!chapter || !chapter->IsUnlocked());
 }
 
 void CWeaponListCard::Repaint()

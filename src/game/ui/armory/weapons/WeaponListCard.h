@@ -25,6 +25,7 @@ namespace Morvik
 {
 
 class CMainMenuHud;
+class CNewGamePlusProvider;
 class CUiMarker;
 class CWeaponsModifierPriceManager;
 
@@ -40,7 +41,7 @@ public:
     static constexpr float Width = 412;
 
     void Inject(CWeaponsModifierPriceManager& modifierPriceManager, const ServerData::CWeaponsConfigBase& weaponsConfig,
-                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user);
+                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user, CNewGamePlusProvider& newGamePlus);
     void Initialize() override;
 
     void Use(const OrvaneEngine::TPooledViewDataItem& data) override;
@@ -90,6 +91,7 @@ private:
     OrvaneEngine::ITranslation* _translation = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CUser* _user = nullptr;
+    CNewGamePlusProvider* _newGamePlus = nullptr;
     CMainMenuHud* _mainMenuHud = nullptr;
     std::shared_ptr<CListViewWeaponData> _data;
     CUiMarker* _uiMarker = nullptr;
