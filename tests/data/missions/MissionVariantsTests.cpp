@@ -6,6 +6,7 @@
 #include "engine/logging/OrvaneException.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 #include <set>
 
@@ -88,8 +89,9 @@ TEST(MissionVariants, LookupsAndTheirErrors)
     using enum EMissionVariant;
     EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::AfghanistanBase01Mission1),
               (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5}));
-    EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1),
-              (std::vector{Default, Variant4, Variant5, Variant6, Variant9, Variant1_mar}));
+    EXPECT_EQ(
+        Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1),
+        (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5, Variant6, Variant7, Variant8, Variant9, Variant1_mar}));
     EXPECT_TRUE(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::FakeDuelMission).empty());
     EXPECT_TRUE(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::Test_1).empty());
 
@@ -117,13 +119,16 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         int Enemies;
     };
     const SShape shapes[] = {
-        {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},   {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
-        {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10}, {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
-        {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11}, {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
-        {EMissionId::IraqEmbassy01Mission1, Variant4, 3, 14},     {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
-        {EMissionId::IraqOilFields01Mission1, Default, 1, 9},     {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},
-        {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},    {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},
-        {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},    {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},
+        {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},     {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
+        {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10},   {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
+        {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11},   {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
+        {EMissionId::IraqEmbassy01Mission1, Variant4, 3, 14},       {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
+        {EMissionId::IraqOilFields01Mission1, Default, 1, 9},       {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},      {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},
+        {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},      {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},      {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},
+        {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},      {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},
+        {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},
     };
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
@@ -137,6 +142,28 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         EXPECT_EQ(CountEnemies(config), shape.Enemies);
         EXPECT_EQ(config.IsHostageMission(), shape.Mission == EMissionId::IraqOilFields01Mission1 && shape.Variant == Variant9);
     }
+}
+
+TEST(MissionVariants, TheOilFieldsBringTheirVehicles)
+{
+    std::map<EVehicleId, int> vehicles;
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1))
+    {
+        for (const auto* wave : Waves(Registry().GetVariantConfig(EMissionId::IraqOilFields01Mission1, variant)))
+        {
+            for (const auto& spawn : wave->Spawns())
+            {
+                if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
+                {
+                    ++vehicles[vehicle->VehicleId];
+                }
+            }
+        }
+    }
+    EXPECT_EQ(vehicles, (std::map<EVehicleId, int>{{EVehicleId::MilitaryTruck_Explosive, 3},
+                                                   {EVehicleId::Humvee, 3},
+                                                   {EVehicleId::MilitaryHelicopter, 3},
+                                                   {EVehicleId::Tank, 3}}));
 }
 
 TEST(MissionVariants, ScriptsFollowTheCommonRules)

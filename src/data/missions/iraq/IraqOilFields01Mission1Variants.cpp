@@ -82,15 +82,83 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .SetMovementPath({StandPoint6})
                    .AddSpawn(StandPoint1, WeakInsurgent, Required)
                    .SetMovementPath({CoverPoint1, StandPoint1})
-                   .AddSpawn(CoverPoint3, Insurgent, Required)
+                   .AddSpawn(CoverPoint3, WeakInsurgent, Required)
                    .AddSpawn(StandPoint4, WeakInsurgent, Required)
                    .AddSpawn(StandPoint8, Insurgent, Required)
                    .AddSpawn(CoverPoint9, WeakInsurgent, Required)
                    .AddSpawn(StandPoint10, WeakInsurgent, Required)
                    .SetMovementPath({StandPoint14, StandPoint10})
-                   .AddSpawn(StandPoint7, Insurgent, Required)
+                   .AddSpawn(StandPoint7, WeakInsurgent, Required)
                    .AddSpawn(SpawnPoint1, Insurgent, Required)
                    .SetMovementPath({CoverPoint5})
+                   .Build());
+
+    // The pump jacks' crew and the yard's guards, then a helicopter brings four more down over the pump jacks.
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant1,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint1, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint11, Insurgent, Required)
+                   .AddSpawn(StandPoint2, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint12, StandPoint2})
+                   .AddSpawn(CoverPoint5, Insurgent, Required)
+                   .AddSpawn(StandPoint5, WeakInsurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
+                   .Build());
+
+    // Guards at the tank farm and the pipeline, then an explosive truck races in along the east track.
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant2,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint8, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint7, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint10, Insurgent, Required)
+                   .AddSpawn(StandPoint9, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint11, StandPoint9})
+                   .AddSpawn(StandPoint15, Insurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .SetMovementPath({VehicleMovePoint2})
+                   .Build());
+
+    // The whole field on watch, then a helicopter over the bund wall and a humvee up the west road into the yard.
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant3,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint6, Insurgent, Required)
+                   .SetMovementPath({StandPoint6})
+                   .AddSpawn(StandPoint3, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint3, Insurgent, Required)
+                   .AddSpawn(StandPoint7, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint8, Insurgent, Required)
+                   .AddSpawn(StandPoint13, WeakInsurgent, Required)
+                   .SetMovementPath({CoverPoint4, StandPoint13})
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint2, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({DisembarkPoint2, DroneMovePoint2})
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
+                   .SetDriver(Insurgent)
+                   .SetGunner(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint3, VehicleMovePoint6})
                    .Build());
 
     // The campaign's first visit: four weak guards in plain sight, one pacing before the control building; the red
@@ -153,6 +221,61 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .SetMovementPath({CoverPoint4})
                    .AddSpawn(SpawnPoint1, Insurgent, Required)
                    .SetMovementPath({CoverPoint5})
+                   .Build());
+
+    // A strong garrison in depth, then a truck up the west road, four more out of the buildings and a tank down
+    // the refinery road.
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant7,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(CoverPoint1, Insurgent, Required)
+                   .AddSpawn(StandPoint10, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint2, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint4, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint13, StandPoint4})
+                   .AddSpawn(CoverPoint12, Insurgent, Required)
+                   .AddSpawn(StandPoint8, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint9, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint14, WeakInsurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint3})
+                   .AddSpawn(SpawnPoint1, WeakInsurgent, Required)
+                   .SetMovementPath({CoverPoint5})
+                   .AddSpawn(SpawnPoint2, WeakInsurgent, Required)
+                   .SetMovementPath({CoverPoint4})
+                   .AddSpawn(SpawnPoint5, Insurgent, Required)
+                   .SetMovementPath({StandPoint15})
+                   .AddSpawn(SpawnPoint6, Insurgent, Required)
+                   .SetMovementPath({CoverPoint6})
+                   .AddTank(VehicleSpawnPoint3)
+                   .SetMovementPath({DisembarkPoint4, DisembarkPoint5})
+                   .Build());
+
+    // Three lookouts, a helicopter that drops two over the pipeline, and two who come out last from the tank farm
+    // and the well.
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant8,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint5), WaypointRange(CoverPoint7, CoverPoint12),
+                                      WaypointRange(StandPoint1, StandPoint5), WaypointRange(StandPoint7, StandPoint13)}))
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint2, Insurgent, Required)
+                   .AddSpawn(CoverPoint9, Insurgent, Required)
+                   .AddSpawn(StandPoint7, Insurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint3, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({DisembarkPoint3, DroneMovePoint1})
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint3, Insurgent, Required)
+                   .SetMovementPath({CoverPoint7})
+                   .AddSpawn(SpawnPoint4, Insurgent, Required)
+                   .SetMovementPath({StandPoint7})
                    .Build());
 
     // A handful of guards, then the hostage they were holding is freed.
