@@ -195,15 +195,23 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         {
             continue;
         }
-        // The hips: below a plate carrier, which a shot only knocks off.
-        const Platform::vec3 chest = target->Transform().Position() + Platform::vec3(0, 0.95f, 0);
-        Platform::vec3 point = view.WorldToViewportPoint(chest);
+        // The hips: below a plate carrier, which a shot only knocks off. One crouched behind cover shows only its
+        // head above it, so that is aimed at instead.
+        const Platform::vec3 root = target->Transform().Position();
+        const Platform::vec3 eye = view.Transform().Position();
+        Platform::vec3 aim = root + Platform::vec3(0, 0.95f, 0);
+        bool visible = IsInSight(eye, aim, target->Transform().Object());
+        if (const Platform::vec3 head = root + Platform::vec3(0, 1.2f, 0); !visible && IsInSight(eye, head, target->Transform().Object()))
+        {
+            aim = head;
+            visible = true;
+        }
+        Platform::vec3 point = view.WorldToViewportPoint(aim);
         if (point.z <= 0)
         {
             continue;
         }
-        targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight),
-                           IsInSight(view.Transform().Position(), chest, target->Transform().Object())});
+        targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), visible});
     }
     return targets;
 }

@@ -249,9 +249,9 @@ struct SLevelCase
     const char* LocationScene;
     const char* MissionScene;
     ServerData::EMissionId Mission;
-    // PENDING: the first two levels each have a cover that hides a crouched head (the valley's CoverPoint5, the
-    // embassy's car at CoverPoint2); they join the check once those points move.
-    bool CoverShowsCrouchedHead = true;
+    // PENDING: the embassy's car, planters and dumpster (CoverPoint2, 4 and 8) hide a crouched chest; the embassy joins
+    // the check once those points move.
+    bool CoverShowsCrouchedChest = true;
 };
 
 class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterface<SLevelCase>
@@ -282,8 +282,8 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
     auto& graphData = mission.RequireComponent<CPathGraphData>();
     auto& playerPoint = mission.FindPath("PlayerPoint")->RequireComponent<CPlayerPoint>();
     const vec3 eye = playerPoint.Transform().Position() + vec3(0, CMissionWorldCheck::EyeHeight, 0);
-    // Agents fire from cover crouched: a cover so tall that it hides even the crouched head leaves a fighter nobody can hit.
-    const float crouchedHead = 1.2f;
+    // Agents fire from cover crouched: a cover so tall that it hides the crouched chest leaves a fighter hard to hit.
+    const float crouchedChest = 0.95f;
     // The crosshair turns at most the player point's yaw either side of the first look: a fighter farther round can
     // shoot the player and never be shot.
     for (CWaypoint* point : points.Points())
@@ -297,13 +297,13 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
     }
     for (CWaypoint* point : points.Points())
     {
-        if (!level.CoverShowsCrouchedHead || !point->IsCoverPoint())
+        if (!level.CoverShowsCrouchedChest || !point->IsCoverPoint())
         {
             continue;
         }
-        const vec3 head = point->Position() + vec3(0, crouchedHead, 0);
-        const float length = glm::length(eye - head);
-        EXPECT_FALSE(CPhysicsWorld::Current().Raycast(head, (eye - head) / length, length - 0.5f, CLayerMask::Environment()).has_value())
+        const vec3 chest = point->Position() + vec3(0, crouchedChest, 0);
+        const float length = glm::length(eye - chest);
+        EXPECT_FALSE(CPhysicsWorld::Current().Raycast(chest, (eye - chest) / length, length - 0.5f, CLayerMask::Environment()).has_value())
             << EnumName(point->WaypointId()) << " hides a crouched fighter from the player";
     }
     ServerData::CMissionVariants variants;
