@@ -224,6 +224,17 @@ TEST_F(CWeaponPanelTest, TheExplosiveAmmoTabSlidesInBesideARifleWithTheBonusAndO
     EXPECT_EQ(Panel().ActivePanel(), EArmoryButtonsPanelType::OwnedPanel);
 }
 
+TEST_F(CWeaponPanelTest, ARifleThatFollowsTheCampaignNamesItsTierAndAFixedTierRifleDoesNot)
+{
+    Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::DragunovGolden, 3));
+    Frame();
+    const auto& name = Find<CWeaponInfoPanel>().NameText();
+    EXPECT_TRUE(name.ends_with(" TIER 3")) << name;
+    Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::Hero_M101, 1));
+    Frame();
+    EXPECT_EQ(Find<CWeaponInfoPanel>().NameText(), "TITAN ");
+}
+
 TEST_F(CWeaponPanelTest, QuickSelectionsEndWithTheLastRiflesLevelAtRest)
 {
     Own(EWeaponId::AWM);

@@ -110,7 +110,9 @@ void CWeaponInfoPanel::RepaintName()
     const auto* look = _weapons->GetWeaponConfigModel(weaponId);
     const std::string name = look ? _translation->GetText(look->DisplayName).value_or(look->DisplayName) : std::string();
     const bool fixedTier = _weaponsConfig->GetWeaponConfig(weaponId).Tier().has_value();
-    _weaponNameText->SetValue(ToUpper(name) + " " + (fixedTier ? std::string() : Format("Tier {0}", tier)));
+    // A rifle that follows the campaign is owned at several tiers: its tier tells them apart.
+    const std::string tierWord = _translation->GetText("General.Tier").value_or("General.Tier");
+    _weaponNameText->SetValue(ToUpper(name) + " " + (fixedTier ? std::string() : ToUpper(Format("{0} {1}", tierWord, tier))));
     _nameAnimation.Cancel();
     if (_weaponNameWaveAnimator && _weaponNameWaveAnimator->Object().ActiveInHierarchy())
     {
