@@ -9,6 +9,8 @@
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/shell/startup/LazyStartupQueue.h"
+#include "game/ui/campaign/CampaignLocationChoice.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 #include "game/ui/map/PlayMissionHandler.h"
@@ -38,6 +40,7 @@ void InstallMainMenu(Platform::CContainer& container, Platform::CScene& scene)
         container.Bind<CWeaponPropagationHelper>().AsSingle();
     }
     container.Bind<CPlayMissionHandler>().AsSingle().NonLazy();
+    container.Bind<CCampaignLocationChoiceFlowHandler>().AsSingle().NonLazy();
 }
 
 } // namespace Morvik
