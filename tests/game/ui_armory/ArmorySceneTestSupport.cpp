@@ -61,13 +61,10 @@ CArmorySceneTest::CArmorySceneTest()
         });
 
     // The rifles' templates wait switched off in a scene of their own, as the bundle manager keeps them.
-    CScene& templates = Scenes.Create("Templates");
+    CObject& templates = Scenes.Create("Templates").CreateObject("Templates");
+    templates.SetActive(false);
     const auto addTemplate = [&](const std::string& path, const CJson& tree)
-    {
-        CObject& original = CTemplateLoader().Instantiate(tree, templates, nullptr, path);
-        original.SetActive(false);
-        Bundles.Add(path, original);
-    };
+    { Bundles.Add(path, CTemplateLoader().Instantiate(tree, templates.Scene(), &templates, path)); };
     addTemplate("kestrel.json", LoadYamlFile(content + "/templates/weapons/made/Kar98/Armory.yaml"));
     addTemplate("kestrel_ammo.json", LoadYamlFile(content + "/templates/weapons/ammo/Mauser792.yaml"));
     addTemplate("other.json", ParseYaml(OtherArmoryYaml, "other.yaml"));
@@ -102,6 +99,8 @@ CArmorySceneTest::CArmorySceneTest()
     container.Bind<IBundleAnalytics>().FromInstance(Analytics);
     container.Bind<CUser>().FromInstance(*User);
     container.Bind<ServerData::CWeaponsConfig>().FromInstance(World.Tables.Weapons);
+    container.Bind<CRenderer>().FromInstance(Renderer);
+    container.Bind<CGraphicsQuality>().FromInstance(Quality);
 
     Root = &loader.Instantiate(LoadYamlFile(content + "/scenes/armory/Armory.yaml"), *Level, nullptr, "Armory.yaml");
     Instantiator->PostprocessNewInstance(*Root, nullptr);

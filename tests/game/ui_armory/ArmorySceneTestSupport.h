@@ -20,6 +20,8 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -150,6 +152,8 @@ protected:
     CSceneManager Scenes;
     CFrameLoop Loop{World.Scheduler, Scenes};
     CTweenRunner Runner{Loop};
+    CGraphicsQuality Quality{Platform::EGraphicsQuality::Low};
+    CRenderer Renderer{Window, Loop, Quality};
     CBuiltInResources Resources;
     CEngineHost Host{Loop, Resources};
     CManualBundles Bundles;

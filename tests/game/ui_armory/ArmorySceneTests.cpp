@@ -17,8 +17,13 @@
 #include "game/ui/armory/scene/WeaponCameraParts.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/resources/Image.h"
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/scene/Transform.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 
 namespace ArmorySceneTests
 {
@@ -155,12 +160,14 @@ TEST_F(CArmorySceneTest, ADragTurnsTheOrbitAtOnceAndLeavesItSpinningDownWithinIt
     EXPECT_FLOAT_EQ(orbit.HorizontalValue(), start); // nothing while the armory is not on screen
     World.Bus.Send(CArmoryContentVisibleChangedSignal(true));
     World.Bus.Send(CDragUpdateSignal({100, 0}, {0, 0}));
+    // The scene's orbit turns at a sensitivity of 0.35: k = 0.35 * 0.02 degrees a unit at once, 360 times that a second after.
+    const float k = 0.35f * 0.02f;
     const float dt = World.Scheduler.DeltaTime();
-    EXPECT_NEAR(orbit.HorizontalValue(), start + 2 + 720 * dt, 1e-3f);
-    EXPECT_FLOAT_EQ(rotator.InertiaVelocity().x, 720);
+    EXPECT_NEAR(orbit.HorizontalValue(), start + k * 100 + k * 100 * 360 * dt, 1e-3f);
+    EXPECT_FLOAT_EQ(rotator.InertiaVelocity().x, k * 100 * 360);
     World.Bus.Send(CTouchInputEndSignal());
     Frames(1);
-    EXPECT_LT(rotator.InertiaVelocity().x, 720);
+    EXPECT_LT(rotator.InertiaVelocity().x, k * 100 * 360);
     Frames(200);
     EXPECT_EQ(rotator.InertiaVelocity(), vec2(0));
     // A steep drag never takes the view past its range.
@@ -254,10 +261,39 @@ TEST_F(CArmorySceneTest, ThePictureLivesFromTheSlideIntoTheTabToTheEndOfTheSlide
     EXPECT_TRUE(controller.RenderTexture()); // still shown
     World.Bus.Send(CArmoryContentVisibleChangedSignal(false));
     EXPECT_FALSE(Get<Platform::CCamera>("Cameras/Camera").IsEnabled());
-    World.Bus.Send(CGraphicsRenderScaleChanged(1, EGraphicsQuality::High)); // ignored while hidden
+    World.Bus.Send(CGraphicsRenderScaleChanged(1, Morvik::EGraphicsQuality::High)); // ignored while hidden
     World.Bus.Send(CMainMenuTabAnimationCompleteSignal());
     EXPECT_FALSE(controller.RenderTexture());
     EXPECT_EQ(reset, 2);
+}
+
+TEST_F(CArmorySceneTest, APartChosenOnTheShownRifleFillsThePictureWithItsCloseUp)
+{
+    FinishRequest();
+    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    World.Bus.Send(CArmoryContentVisibleChangedSignal(true));
+    World.Bus.Send(CArmorySceneRendererSizeChangedSignal(540, 640));
+    World.Bus.Send(CMainMenuTabAnimationStartSignal());
+    const auto picture = [&](const std::string& name)
+    {
+        Frames(60); // the blend between cameras ends
+        Renderer.DrawFrame();
+        const CImage image = Get<CArmoryCameraController>("Cameras/Camera").RenderTexture()->ReadPixels();
+        const char* folder = std::getenv("MORVIK_SHOTS");
+        const std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
+        std::filesystem::create_directories(path);
+        image.SavePng(path / (name + ".png"));
+        std::printf("shot: %s\n", (path / (name + ".png")).string().c_str());
+        return image;
+    };
+    const CImage orbit = picture("armory_orbit");
+    World.Bus.Send(CArmoryWeaponPartSelectedSignal(EWeaponPartType::Scope));
+    const CImage scope = picture("armory_scope_closeup");
+    EXPECT_EQ(Get<CCameraBrain>("Cameras/Camera").LiveCamera(), &Get<CVirtualCamera>("Cameras/Scope"));
+    // The close-up stands near the scope: the camera is within a metre of its anchor, and the picture changed.
+    const auto anchor = Get<CArmoryWeaponProvider>("Weapon").TargetModel()->GetPartTransform(EWeaponPartType::Scope);
+    EXPECT_LT(glm::length(Find("Cameras/Camera").Transform().Position() - anchor->Transform().Position()), 1.0f);
+    EXPECT_FALSE(std::equal(orbit.Pixels().begin(), orbit.Pixels().end(), scope.Pixels().begin(), scope.Pixels().end()));
 }
 
 } // namespace ArmorySceneTests
