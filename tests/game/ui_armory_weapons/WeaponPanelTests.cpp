@@ -104,6 +104,7 @@ TEST_F(CWeaponPanelTest, ListsEveryRifleWithItsDotAndSelectsTheEquippedOneWithIt
     EXPECT_TRUE(kestrel->IsGlowing());
     EXPECT_EQ(kestrel->Object().FindPath("Ribbon/Text")->RequireComponent<CUiText>().Text(), "EQUIPPED");
     EXPECT_EQ(kestrel->Object().FindPath("Tier")->RequireComponent<CUiText>().Text(), "Tier 1");
+    EXPECT_EQ(kestrel->Object().Name(), "WeaponCard0");
     EXPECT_EQ(TextAt("Owned/Equip/Label"), "EQUIPPED");
     // The first rifle has a tier of its own, so its name stands alone.
     EXPECT_EQ(Find<CWeaponInfoPanel>().NameText(), "KESTREL ");

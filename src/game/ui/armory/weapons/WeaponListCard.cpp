@@ -101,6 +101,8 @@ void CWeaponListCard::Use(const OrvaneEngine::TPooledViewDataItem& data)
         return;
     }
     _data = std::move(weaponData);
+    // Named by its place in the list, so that a script can find the card as a player sees it.
+    Object().SetName(Format("WeaponCard{0}", _data->SortIndex));
     if (_uiMarker)
     {
         _uiMarker->SetActive(true);
