@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
+#include "support/game/ScreenTestParts.h"
 #include <gtest/gtest.h>
 
 namespace ArmoryPanelTests
@@ -31,14 +32,6 @@ protected:
     void OnHideAsyncCompleted() override { ++Hidden; }
 };
 REGISTER_COMPONENT(CCountingArmoryPanel);
-
-class CPanelCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    CCancellationToken Token() const override { return Source->Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-    std::unique_ptr<CCancellationSource> Source = std::make_unique<CCancellationSource>();
-};
 
 class CArmoryPanelTest : public testing::Test
 {
@@ -75,7 +68,7 @@ components:
     CFrameLoop Loop{Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Armory");
-    CPanelCts Cts;
+    GameTestSupport::CTestCtsProvider Cts;
     CCountingArmoryPanel* Panel = nullptr;
 };
 
@@ -134,7 +127,7 @@ TEST_F(CArmoryPanelTest, AGameResetMidShowLeavesThePanelUsableAtItsPlace)
     auto show = Panel->ShowAsync(0);
     Seconds(0.2f);
     const float alpha = Group().Alpha();
-    Cts.Source->Cancel();
+    Cts.Cancel();
     Seconds(0.1f);
     EXPECT_TRUE(show.IsDone());
     EXPECT_FALSE(show.IsFaulted());

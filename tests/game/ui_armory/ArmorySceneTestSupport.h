@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game/ScreenTestParts.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -99,14 +100,6 @@ public:
     int Fails = 0;
 };
 
-class CSceneCts final : public ICtsProvider
-{
-public:
-    CCancellationToken Token() const override { return Source.Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-    CCancellationSource Source;
-};
-
 /// The viewer scene from content/scenes/armory, with two rifles' armory templates: the Kestrel and a second one.
 /// Owns the test's own subscriptions.
 class CListener final : public CLifetimeOwner
@@ -158,7 +151,7 @@ protected:
     CEngineHost Host{Loop, Resources};
     CManualBundles Bundles;
     CCountingBundleAnalytics Analytics;
-    CSceneCts Cts;
+    GameTestSupport::CTestCtsProvider Cts;
     std::unique_ptr<COrvaneInstantiator> Instantiator;
     CScene* Level = nullptr;
     CObject* Root = nullptr;

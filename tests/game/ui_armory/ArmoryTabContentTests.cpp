@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game/ScreenTestParts.h"
 #include <string>
 #include <vector>
 
@@ -53,14 +54,6 @@ public:
 };
 REGISTER_COMPONENT(CJournalWeaponsPanel);
 REGISTER_COMPONENT(CJournalPartsPanel);
-
-class CTabCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    CCancellationToken Token() const override { return Source.Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-    CCancellationSource Source;
-};
 
 class CArmoryTabContentTest : public testing::Test
 {
@@ -157,7 +150,7 @@ children:
     CFrameLoop Loop{World.Scheduler, Scenes};
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Hud");
-    CTabCts Cts;
+    GameTestSupport::CTestCtsProvider Cts;
     CUser* User = nullptr;
     CArmoryTabContent* Tab = nullptr;
     std::vector<std::string> Journal;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game/ScreenTestParts.h"
 #include <vector>
 
 namespace ArmoryTabPartsTests
@@ -24,14 +25,6 @@ namespace ArmoryTabPartsTests
 using namespace Platform;
 using namespace Morvik;
 using ServerData::EWeaponId;
-
-class CTabCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    CCancellationToken Token() const override { return Source.Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-    CCancellationSource Source;
-};
 
 class CArmoryTabPartsTest : public testing::Test
 {
@@ -70,7 +63,7 @@ components:
     CTweenRunner Runner{Loop};
     CScene& Scene = Scenes.Create("Hud");
     OrvaneEngine::CRootEventBus Bus;
-    CTabCts Cts;
+    GameTestSupport::CTestCtsProvider Cts;
     std::vector<EWeaponId> Loads;
     std::vector<std::pair<int, int>> Sizes;
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "support/game/PlayerWorld.h"
 
+#include "support/game/ScreenTestParts.h"
 #include <gtest/gtest.h>
 
 namespace ArmoryWidgetsTests
@@ -23,14 +24,6 @@ namespace ArmoryWidgetsTests
 
 using namespace Platform;
 using namespace Morvik;
-
-class CWidgetCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    CCancellationToken Token() const override { return Source.Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-    CCancellationSource Source;
-};
 
 class CArmoryWidgetsTest : public testing::Test
 {
@@ -103,7 +96,7 @@ children:
     CScene& Scene = Scenes.Create("Hud");
     CResourceConfigs Resources;
     MorvikTest::CFakeTranslation Translation;
-    CWidgetCts Cts;
+    GameTestSupport::CTestCtsProvider Cts;
 };
 
 TEST_F(CArmoryWidgetsTest, TheSaleTitleNamesTheBiggestSaleAtHalfPriceAndCutsThePercentDown)
