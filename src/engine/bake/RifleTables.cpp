@@ -140,7 +140,15 @@ public:
         stock.At = Add(mount("stock", {0, 0, 0}), stock.At);
         magazine.At = Add(mount("magazine", {0, 0, 0}), magazine.At);
         scope.At = Add(mount("scope", {0, 0.05, 0}), scope.At);
-        bipod.At = Add(mount("bipod", {0, -0.08, 0.22}), bipod.At);
+        // A bipod clamps to the stock's forend where the stock has one, else to the receiver.
+        if (const CJson* forend = stock.Kit->Find("bipod"))
+        {
+            bipod.At = Add(Add(stock.At, ReadPoint(forend, {0, 0, 0}, where)), bipod.At);
+        }
+        else
+        {
+            bipod.At = Add(mount("bipod", {0, -0.08, 0.22}), bipod.At);
+        }
 
         std::string finishName = row.GetString("finish", "");
         const CJson* finishes = _kit.Find("finishes");

@@ -27,12 +27,13 @@ barrels:
   long: {length: 0.6}
   short: {length: 0.3, values: {Shot: hushed}}
 stocks:
-  plain: {}
+  plain: {bipod: [0, -0.05, 0.3]}
 magazines:
   box: {anchor: [0, -0.1, 0.05]}
 scopes:
   tube: {eyepiece: -0.1}
-bipods: {}
+bipods:
+  legs: {}
 extras:
   badge: {at: [0.03, 0, 0]}
 finishes:
@@ -54,7 +55,7 @@ const char* const Line = R"(# Two rifles of one build; the second with its own b
 base: {receiver: block, barrel: long, stock: plain, magazine: box, scope: tube, finish: wood}
 rifles:
   - {id: First}
-  - {id: Second, barrel: {part: short, scale: [1, 1, 2]}, finish: camo}
+  - {id: Second, barrel: {part: short, scale: [1, 1, 2]}, bipod: legs, finish: camo}
 )";
 
 class CRifleTablesTest : public testing::Test
@@ -67,7 +68,7 @@ protected:
         std::filesystem::remove_all(Root);
         Write("palettes/base.yaml", "colors: {white: \"#FFFFFF\", wood: \"#8A6440\"}\n");
         Write("palettes/wood.yaml", "colors: {wood: \"#6A4020\"}\n");
-        for (const char* part : {"receiver_block", "barrel_long", "barrel_short", "stock_plain", "scope_tube", "extra_badge"})
+        for (const char* part : {"receiver_block", "barrel_long", "barrel_short", "stock_plain", "scope_tube", "extra_badge", "bipod_legs"})
         {
             Write(std::string("models/kit/") + part + ".yaml", "parts:\n  - box: {size: [0.05, 0.05, 0.3], bevel: 0}\n    color: wood\n");
         }
@@ -116,6 +117,9 @@ TEST_F(CRifleTablesTest, EachRifleBecomesAModelOfItsPartsAndItsTemplatesWithItsO
     Platform::CJson second = Load("models/made/Second.yaml");
     EXPECT_EQ(second.At("parts").At(std::size_t{1}).GetString("model", ""), "models/kit/barrel_short");
     EXPECT_EQ(second.At("parts").AsArray().back().GetString("model", ""), "models/kit/extra_badge") << "the finish brings its extras";
+    const Platform::CJson& legs = second.At("parts").At(std::size_t{5});
+    EXPECT_EQ(legs.GetString("model", ""), "models/kit/bipod_legs");
+    EXPECT_DOUBLE_EQ(legs.At("at").At(std::size_t{1}).AsNumber(), -0.05) << "a bipod clamps under the stock's forend";
     EXPECT_EQ(second.At("camo").At(std::size_t{0}).GetString("on", ""), "wood");
 
     Platform::CJson held = Load("templates/made/Second/Held.yaml");
