@@ -28,7 +28,8 @@ protected:
     {
         for (const char* layout :
              {"server_error", "energy_running_low", "send_us_feedback", "disable_perk", "account_deletion", "bundle_download_failed",
-              "new_game_plus_welcome", "att_pre_prompt", "no_internet_connection", "user_migration", "bad_game_version"})
+              "new_game_plus_welcome", "att_pre_prompt", "no_internet_connection", "user_migration", "bad_game_version",
+              "weapon_mission_needed", "weapon_mission_ready", "recommended_upgrade"})
         {
             AddLayout(std::string("dialogs/") + layout);
         }

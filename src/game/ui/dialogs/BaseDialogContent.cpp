@@ -5,6 +5,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 
@@ -99,6 +100,11 @@ void CBaseDialogContentCore::SetActiveCloseButton(bool active)
     {
         _closeButton->Object().SetActive(active);
     }
+}
+
+std::string CBaseDialogContentCore::ButtonLabel(std::string_view key) const
+{
+    return ToUpper(_translation->GetText(key).value_or(std::string()));
 }
 
 void CBaseDialogContentCore::ResetVisual()

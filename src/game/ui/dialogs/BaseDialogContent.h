@@ -47,6 +47,8 @@ protected:
     void SetHeaderTitle(const std::optional<std::string>& text);
     void SetDialogMessage(const std::optional<std::string>& text);
     void SetActiveCloseButton(bool active);
+    /// A button's label as the kit writes them, in capitals.
+    std::string ButtonLabel(std::string_view key) const;
     void ResetVisual();
     /// Fades and pops the panel in on real time, then shows the title with its wave.
     Platform::CTask<> PlayShowAnimation();

@@ -25,7 +25,6 @@ void CAccountDeletionDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, Or
     CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
     _connectionStatus = &connectionStatus;
     _eventSystem = &eventSystem;
-    _translation = &translation;
 }
 
 void CAccountDeletionDialogContent::Initialize()
@@ -47,7 +46,7 @@ void CAccountDeletionDialogContent::Show(std::shared_ptr<const IDialogSignal> si
 {
     _eventSystem->AddInputLocker(*_inputLock);
     const bool online = _connectionStatus->Status() == EConnectionStatus::ServerConnected;
-    SetDialogMessage(_translation->GetText(online ? "Dialog.AccountDeletion.Message" : "Dialog.AccountDeletion.MessageOffline"));
+    SetDialogMessage(Translation().GetText(online ? "Dialog.AccountDeletion.Message" : "Dialog.AccountDeletion.MessageOffline"));
     if (_cancellationTokenSource)
     {
         _cancellationTokenSource->Cancel();
@@ -72,7 +71,7 @@ void CAccountDeletionDialogContent::Hide()
 
 CTask<> CAccountDeletionDialogContent::RunDeleteButtonTimer(CCancellationToken)
 {
-    const std::string label = _translation->GetText("Button.Delete").value_or(std::string());
+    const std::string label = ButtonLabel("Button.Delete");
     SetDeleteButtonLocked(true);
     for (int left = DeleteButtonTimerInSec; left > 0; --left)
     {

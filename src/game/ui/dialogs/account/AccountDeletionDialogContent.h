@@ -49,7 +49,6 @@ private:
 
     CConnectionStatusProvider* _connectionStatus = nullptr;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
     std::unique_ptr<Platform::CCancellationSource> _cancellationTokenSource;
 

@@ -26,7 +26,6 @@ void CBadGameVersionDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, Orv
                                           CMenuAnalytics& menuAnalytics)
 {
     CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
-    _translation = &translation;
     _eventSystem = &eventSystem;
     _menuAnalytics = &menuAnalytics;
 }
@@ -93,11 +92,11 @@ void CBadGameVersionDialogContent::SetupVariant(int response)
         SetVariantVisible(*variant, variant == &chosen);
     }
     _variant = &chosen;
-    chosen.HeaderTitleText().SetValue(_translation->GetText("Dialog.BadGameVersion.Title"));
+    chosen.HeaderTitleText().SetValue(Translation().GetText("Dialog.BadGameVersion.Title"));
     chosen.HeaderTitleText().SetAlpha(0);
     const bool suggested = static_cast<EBadGameVersionResponse>(response) == EBadGameVersionResponse::SuggestUpdate;
     chosen.DialogMessageText().SetValue(
-        _translation->GetText(suggested ? "Dialog.BadGameVersion.SuggestedContent" : "Dialog.BadGameVersion.Content"));
+        Translation().GetText(suggested ? "Dialog.BadGameVersion.SuggestedContent" : "Dialog.BadGameVersion.Content"));
 }
 
 void CBadGameVersionDialogContent::SetVariantVisible(const SBadGameVersiontVariantContent& variant, bool visible)

@@ -51,7 +51,6 @@ private:
 
     const SBadGameVersiontVariantContent* _variant = nullptr;
     std::function<void()> _onDialogClosed;
-    OrvaneEngine::ITranslation* _translation = nullptr;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
     CMenuAnalytics* _menuAnalytics = nullptr;
     std::unique_ptr<CInputLock> _inputLock;

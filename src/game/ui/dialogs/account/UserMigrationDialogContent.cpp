@@ -89,7 +89,6 @@ void CUserMigrationDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, Orva
                                          OrvaneEngine::ITranslation& translation, OrvaneEngine::CEventSystem& eventSystem, CUser& user)
 {
     CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
-    _translation = &translation;
     _eventSystem = &eventSystem;
     _user = &user;
 }
@@ -125,9 +124,9 @@ void CUserMigrationDialogContent::Show(std::shared_ptr<const IDialogSignal> sign
     _localUserText->SetValue(LocalSummary().Text());
     const int perCycle = _user->PlayModes().GetCampaign().GetTotalCampaignMissionsPerCycle();
     _remoteUserText->SetValue(migration.RemoteUser ? RemoteSummary(*migration.RemoteUser, perCycle).Text() : std::string());
-    SetHeaderTitle(_translation->GetText("Dialog.Migration.Title"));
-    _useLocalText->SetValue(_translation->GetText("Dialog.Migration.UseLocal"));
-    _useRemoteText->SetValue(_translation->GetText("Dialog.Migration.UseRemote"));
+    SetHeaderTitle(Translation().GetText("Dialog.Migration.Title"));
+    _useLocalText->SetValue(ButtonLabel("Dialog.Migration.UseLocal"));
+    _useRemoteText->SetValue(ButtonLabel("Dialog.Migration.UseRemote"));
     SetActiveCloseButton(migration.CanCancel);
     _eventSystem->AddInputLocker(*_inputLock);
 }

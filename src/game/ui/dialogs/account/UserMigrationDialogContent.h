@@ -64,7 +64,6 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _useLocalText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _useRemoteText;
 
-    OrvaneEngine::ITranslation* _translation = nullptr;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
     CUser* _user = nullptr;
     std::unique_ptr<CInputLock> _inputLock;

@@ -8,6 +8,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "platform/content/Template.h"
+#include "platform/core/Format.h"
 
 namespace Morvik
 {
@@ -22,7 +23,6 @@ void CBundleDownloadFailedDialogContent::Inject(OrvaneEngine::IEventBus& eventBu
     CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
     _hudManager = &hudManager;
     _eventSystem = &eventSystem;
-    _translation = &translation;
     _menuAnalytics = &menuAnalytics;
 }
 
@@ -54,11 +54,11 @@ void CBundleDownloadFailedDialogContent::Show(std::shared_ptr<const IDialogSigna
     _singleButtonGo->SetActive(!canClose);
     _doubleButtonGo->SetActive(canClose);
     _menuAnalytics->ErrorDialogShown(canClose ? "ArmoryBundleDownloadFail" : "LoadingBundleDownloadFail");
-    SetHeaderTitle(_translation->GetText("Dialog.BundleDownloadFailed.Title"));
-    SetDialogMessage(_translation->GetText("Dialog.BundleDownloadFailed.Content"));
-    _singleRetryButtonText->SetValue(_translation->GetText("Button.Retry"));
-    _doubleRetryButtonText->SetValue(_translation->GetText("Button.Retry"));
-    _doubleCancelButtonText->SetValue(_translation->GetText("Button.Cancel"));
+    SetHeaderTitle(Translation().GetText("Dialog.BundleDownloadFailed.Title"));
+    SetDialogMessage(Translation().GetText("Dialog.BundleDownloadFailed.Content"));
+    _singleRetryButtonText->SetValue(ButtonLabel("Button.Retry"));
+    _doubleRetryButtonText->SetValue(ButtonLabel("Button.Retry"));
+    _doubleCancelButtonText->SetValue(ButtonLabel("Button.Cancel"));
     _eventSystem->AddInputLocker(*_inputLock);
     _lockHeld = true;
 }

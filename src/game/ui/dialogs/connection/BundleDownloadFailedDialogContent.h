@@ -48,7 +48,6 @@ private:
 
     CGameModeHudManager* _hudManager = nullptr;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
     CMenuAnalytics* _menuAnalytics = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
     bool _lockHeld = false;

@@ -22,7 +22,6 @@ void CDisablePerkDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, Orvane
     CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
     _perksProvider = &perksProvider;
     _eventSystem = &eventSystem;
-    _translation = &translation;
 }
 
 void CDisablePerkDialogContent::Initialize()
@@ -38,8 +37,8 @@ void CDisablePerkDialogContent::Initialize()
 
 void CDisablePerkDialogContent::Show(std::shared_ptr<const IDialogSignal> signal)
 {
-    SetHeaderTitle(_translation->GetText("Dialog.DisablePerk.Title"));
-    SetDialogMessage(_translation->GetText("Dialog.DisablePerk.Message"));
+    SetHeaderTitle(Translation().GetText("Dialog.DisablePerk.Title"));
+    SetDialogMessage(Translation().GetText("Dialog.DisablePerk.Message"));
     _eventSystem->AddInputLocker(*_inputLock);
     CBaseDialogContentCore::Show(std::move(signal));
 }

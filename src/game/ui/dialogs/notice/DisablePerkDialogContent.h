@@ -39,7 +39,6 @@ private:
 
     CPerksProvider* _perksProvider = nullptr;
     OrvaneEngine::CEventSystem* _eventSystem = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
 
     AUTHORED_FIELDS_EXTEND(CDisablePerkDialogContent, CBaseDialogContentCore, _confirmButton, _cancelButton)

@@ -6,17 +6,10 @@
 namespace Morvik
 {
 
-void CNewGamePlusWelcomeDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider,
-                                              OrvaneEngine::ITranslation& translation)
-{
-    CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
-    _translation = &translation;
-}
-
 void CNewGamePlusWelcomeDialogContent::Show(std::shared_ptr<const IDialogSignal> signal)
 {
-    SetHeaderTitle(_translation->GetText("NewGamePlus.Welcome.Title"));
-    SetDialogMessage(_translation->GetText("NewGamePlus.Welcome.Message"));
+    SetHeaderTitle(Translation().GetText("NewGamePlus.Welcome.Title"));
+    SetDialogMessage(Translation().GetText("NewGamePlus.Welcome.Message"));
     SetActiveCloseButton(true);
     CBaseDialogContentCore::Show(std::move(signal));
 }

@@ -3,11 +3,6 @@
 #include "game/messages/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 
-namespace OrvaneEngine
-{
-class ITranslation;
-}
-
 namespace Morvik
 {
 
@@ -15,11 +10,7 @@ namespace Morvik
 class CNewGamePlusWelcomeDialogContent final : public CBaseDialogContent<CNewGamePlusWelcomeDialogSignal>
 {
 public:
-    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::ITranslation& translation);
     void Show(std::shared_ptr<const IDialogSignal> signal) override;
-
-private:
-    OrvaneEngine::ITranslation* _translation = nullptr;
 };
 
 } // namespace Morvik

@@ -1,0 +1,229 @@
+#include "game/ui/dialogs/weapons/WeaponMissionNeededDialogContent.h"
+
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/weapons/EWeaponRarity.h"
+#include "data/weapons/EWeaponStatId.h"
+#include "data/weapons/WeaponPartsConfig.h"
+#include "data/weapons/WeaponTierConfig.h"
+#include "data/weapons/WeaponsConfig.h"
+#include "engine//events/EventBus.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/math/Math.h"
+#include "engine/pools/PooledObject.h"
+#include "engine/translation/ITranslation.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/player/User.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/tutorial/ITutorialManager.h"
+#include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
+#include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
+#include "game/ui/goto/GoToSignals.h"
+#include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
+#include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
+#include "game/ui/popups/TryOfferGunMenuTriggerController.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+
+#include <stdexcept>
+
+namespace Morvik
+{
+
+using namespace Platform;
+using ServerData::EWeaponStatId;
+
+namespace MissionNeededDetail
+{
+
+/// The stat's icon as the kit draws it: icons/stat_damage ...
+std::shared_ptr<const CSprite> StatIcon(EWeaponStatId stat)
+{
+    return CUiSystem::Current().Sprites().Find("icons/stat_" + ToLower(EnumName(stat)));
+}
+
+} // namespace MissionNeededDetail
+
+CWeaponMissionNeededDialogContent::CWeaponMissionNeededDialogContent() = default;
+CWeaponMissionNeededDialogContent::~CWeaponMissionNeededDialogContent() = default;
+
+void CWeaponMissionNeededDialogContent::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider,
+                                               OrvaneEngine::ITranslation& translation,
+                                               CSubscriptionTryGunMenuTriggerController& subscriptionTryGun,
+                                               CTryOfferGunMenuTriggerController& tryOfferGun, CLuckyWheelMenuTrigger& luckyWheel,
+                                               CNewGamePlusProvider& newGamePlus, ITutorialManager* tutorialManager,
+                                               OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                                               const ServerData::CWeaponsConfig& weaponsConfig, CUser& user)
+{
+    CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
+    _preMissionChain.emplace(subscriptionTryGun, tryOfferGun, luckyWheel, eventBus, user);
+    _newGamePlus = &newGamePlus;
+    _tutorialManager = tutorialManager;
+    _instantiator = &instantiator;
+    _weaponsConfig = &weaponsConfig;
+}
+
+void CWeaponMissionNeededDialogContent::Initialize()
+{
+    CBaseDialogContentCore::Initialize();
+    _requirementsPool = OrvaneEngine::CSimpleEnginePool::Create(*_instantiator, _requirementCard.Get(), _requirementContainer);
+    _requirementCard->Object().SetActive(false);
+    _gotoButton->SetAction([this] { GoToArmory(); });
+    WirePlayButton().Forget();
+}
+
+CTask<> CWeaponMissionNeededDialogContent::WirePlayButton()
+{
+    // The buy button takes a price once its own handlers are made, at the end of this frame.
+    co_await EndOfFrame();
+    _playButton->SetPrice(ServerData::CCampaignConfig::EnterPrice());
+    _playButton->SetSuccessAction([this] { StartMission(); });
+}
+
+void CWeaponMissionNeededDialogContent::Show(std::shared_ptr<const IDialogSignal> signal)
+{
+    CBaseDialogContentCore::Show(std::move(signal));
+    if (!HasSignal())
+    {
+        return;
+    }
+    _buttonsLayoutGroup->SetEnabled(true);
+    _layoutGroup->SetEnabled(true);
+    if (_upgradeButtonTweener)
+    {
+        _upgradeButtonTweener->Enable();
+    }
+    PaintRequirements();
+    const bool canIgnore = SignalReaction().CanIgnoreRequirements;
+    _messageText->SetValue(Translation().GetText(canIgnore ? _defaultMissionTranslationKey : _importantMissionTranslationKey));
+    _playButton->Object().SetActive(canIgnore);
+}
+
+void CWeaponMissionNeededDialogContent::Hide()
+{
+    CBaseDialogContentCore::Hide();
+    if (_upgradeButtonTweener)
+    {
+        _upgradeButtonTweener->Disable();
+    }
+    _buttonsLayoutGroup->SetEnabled(false);
+    _layoutGroup->SetEnabled(false);
+}
+
+std::string CWeaponMissionNeededDialogContent::FormatStatValue(EWeaponStatId stat, float value)
+{
+    switch (stat)
+    {
+    case EWeaponStatId::Damage:
+    case EWeaponStatId::Magazine:
+    case EWeaponStatId::Velocity:
+        return ToText(OrvaneEngine::CMath::RoundToInt(value));
+    case EWeaponStatId::Stability:
+        return Format("{0}%", OrvaneEngine::CMath::RoundToInt(value));
+    case EWeaponStatId::Range:
+        return Format("{0}m", OrvaneEngine::CMath::RoundToInt(value));
+    case EWeaponStatId::Reload:
+        return FormatNumber(value, "F2") + "s";
+    default:
+        throw std::invalid_argument(Format("Unknown stat id: {0}", EnumName(stat)));
+    }
+}
+
+int CWeaponMissionNeededDialogContent::DisplayTier() const
+{
+    return _newGamePlus->GetDisplayTier(SignalReaction().PlayData.first->Tier());
+}
+
+void CWeaponMissionNeededDialogContent::PaintRequirements()
+{
+    _requirementsPool->ReturnAll();
+    _cards.clear();
+    _requirementWeaponTierCard->Object().SetActive(false);
+    _requirementWeaponTierCard->OverrideScale(1);
+    _layoutGroup->SetSpacing(0);
+    const auto& signal = SignalReaction();
+    const auto& parts = _weaponsConfig->Tiers().GetWeaponPartsConfig(signal.PlayData.first->Tier());
+    int index = 0;
+    for (const auto& [partType, upgrades] : signal.Requirements)
+    {
+        // The mission counts upgrades; a part starts at level 1, so n upgrades are level n + 1.
+        const auto stats = parts.GetPartStatsValues(partType, upgrades + 1, ServerData::EWeaponRarity::None);
+        for (const auto& [stat, value] : stats)
+        {
+            auto& card = _requirementsPool->Get<CWeaponStatRequirementCard>();
+            card.OverrideScale(1);
+            card.Setup(MissionNeededDetail::StatIcon(stat), FormatStatValue(stat, value), index++);
+            _cards.emplace_back(card);
+        }
+    }
+    const int displayTier = DisplayTier();
+    if (displayTier == signal.WeaponTier)
+    {
+        return;
+    }
+    _requirementWeaponTierCard->Object().SetActive(true);
+    _requirementWeaponTierCard->OverrideValue(ToText(displayTier));
+    _requirementWeaponTierCard->Object().SetAsFirstSibling();
+    if (static_cast<int>(_cards.size()) >= CrowdedCardCount)
+    {
+        _layoutGroup->SetSpacing(-10);
+        _requirementWeaponTierCard->OverrideScale(0.9f);
+        for (auto& card : _cards)
+        {
+            card->OverrideScale(0.9f);
+        }
+    }
+}
+
+std::vector<const CWeaponStatRequirementCard*> CWeaponMissionNeededDialogContent::ShownCards() const
+{
+    std::vector<const CWeaponStatRequirementCard*> shown;
+    if (_requirementWeaponTierCard->Object().ActiveSelf())
+    {
+        shown.push_back(_requirementWeaponTierCard.Get());
+    }
+    for (const auto& card : _cards)
+    {
+        shown.push_back(card.Get());
+    }
+    return shown;
+}
+
+void CWeaponMissionNeededDialogContent::GoToArmory()
+{
+    const auto* tutorial = _tutorialManager && _tutorialManager->IsRunning()
+                               ? dynamic_cast<const CWeaponUpgradeTutorialProcess*>(_tutorialManager->CurrentProcess())
+                               : nullptr;
+    if (tutorial && tutorial->IsDetailedVersion())
+    {
+        // The detailed tutorial leads the player to the armory itself.
+        CloseDialog();
+        return;
+    }
+    const auto& signal = SignalReaction();
+    const int displayTier = DisplayTier();
+    // The go-to closes the open menus on its way.
+    if (displayTier == signal.WeaponTier)
+    {
+        EventBus().Send(CGoToWeaponUpgradeNeededSignal(signal.Requirements, signal.PlayData));
+    }
+    else
+    {
+        EventBus().Send(CGotoWeaponTierNeededSignal(displayTier, signal.PlayData));
+    }
+}
+
+void CWeaponMissionNeededDialogContent::StartMission()
+{
+    const SMissionPlayData playData = SignalReaction().PlayData;
+    CloseDialog();
+    EventBus().Send(CMissionPlayButtonClicked());
+    _preMissionChain->Run(playData);
+}
+
+REGISTER_COMPONENT(CWeaponMissionNeededDialogContent);
+
+} // namespace Morvik

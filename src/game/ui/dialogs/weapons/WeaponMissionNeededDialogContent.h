@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/pools/SimpleEnginePool.h"
+#include "engine/widgets/Tweener.h"
+#include "game/messages/DialogSignals.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/dialogs/BaseDialogContent.h"
+#include "game/ui/dialogs/weapons/PreMissionChain.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine::OrvaneFramework
+{
+class COrvaneInstantiator;
+}
+
+namespace ServerData
+{
+class CWeaponsConfig;
+enum class EWeaponStatId : int;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CNewGamePlusProvider;
+class CWeaponStatRequirementCard;
+class ITutorialManager;
+
+/// Tells the player that the rifle in hand falls short of the chosen mission: a card for each stat the mission asks
+/// for (and for the tier, when the rifle is of another), a button to the armory and, when the mission allows it, a
+/// button that plays it anyway.
+class CWeaponMissionNeededDialogContent final : public CBaseDialogContent<CWeaponMissionNeededDialogSignal>
+{
+public:
+    static constexpr int CrowdedCardCount = 6;
+
+    CWeaponMissionNeededDialogContent();
+    ~CWeaponMissionNeededDialogContent() override;
+
+    /// Without a tutorial manager (a scene without tutorials) the upgrade button always goes to the armory.
+    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::ITranslation& translation,
+                CSubscriptionTryGunMenuTriggerController& subscriptionTryGun, CTryOfferGunMenuTriggerController& tryOfferGun,
+                CLuckyWheelMenuTrigger& luckyWheel, CNewGamePlusProvider& newGamePlus, ITutorialManager* tutorialManager,
+                OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, const ServerData::CWeaponsConfig& weaponsConfig,
+                CUser& user);
+    void Initialize() override;
+    void Show(std::shared_ptr<const IDialogSignal> signal) override;
+    void Hide() override;
+
+    /// A stat's value as its card shows it: "120", "73%", "1000m", "1.50s"; throws for a stat without a form.
+    static std::string FormatStatValue(ServerData::EWeaponStatId stat, float value);
+    /// The cards shown now, tier card first when it shows.
+    std::vector<const CWeaponStatRequirementCard*> ShownCards() const;
+    const CWeaponStatRequirementCard& TierCard() const { return *_requirementWeaponTierCard; }
+    float CardSpacing() const { return _layoutGroup->Spacing(); }
+
+private:
+    Platform::CTask<> WirePlayButton();
+    void PaintRequirements();
+    int DisplayTier() const;
+    void GoToArmory();
+    void StartMission();
+
+    Platform::CRef<OrvaneEngine::CUiButton> _gotoButton;
+    Platform::CRef<CUiBuyButton> _playButton;
+    Platform::COptionalRef<OrvaneEngine::CTweener> _upgradeButtonTweener;
+    Platform::CRef<Platform::CHorizontalLayoutGroup> _buttonsLayoutGroup;
+    Platform::CRef<Platform::CHorizontalLayoutGroup> _layoutGroup;
+    Platform::CRef<CWeaponStatRequirementCard> _requirementCard;
+    Platform::CRef<Platform::CObject> _requirementContainer;
+    Platform::CRef<CWeaponStatRequirementCard> _requirementWeaponTierCard;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _messageText;
+    std::string _importantMissionTranslationKey;
+    std::string _defaultMissionTranslationKey;
+
+    std::optional<CPreMissionChain> _preMissionChain;
+    CNewGamePlusProvider* _newGamePlus = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
+    std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _requirementsPool;
+    std::vector<Platform::CRef<CWeaponStatRequirementCard>> _cards;
+
+    AUTHORED_FIELDS_EXTEND(CWeaponMissionNeededDialogContent, CBaseDialogContentCore, _gotoButton, _playButton, _upgradeButtonTweener,
+                           _buttonsLayoutGroup, _layoutGroup, _requirementCard, _requirementContainer, _requirementWeaponTierCard,
+                           _messageText, _importantMissionTranslationKey, _defaultMissionTranslationKey)
+};
+
+} // namespace Morvik

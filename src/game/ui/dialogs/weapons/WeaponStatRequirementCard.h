@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/widgets/ViewContent.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace Platform
+{
+class CSprite;
+}
+
+namespace Morvik
+{
+
+/// A small card of one rifle stat that a mission asks for: its icon and the value needed. Its object carries a
+/// CPooledObject, so lists take cards from a pool and give them back.
+class CWeaponStatRequirementCard final : public Platform::CComponent
+{
+public:
+    /// Places the card at that index among its siblings and paints it.
+    void Setup(std::shared_ptr<const Platform::CSprite> icon, const std::string& value, int index);
+    void OverrideValue(const std::string& value);
+    void OverrideScale(float scale);
+    /// Drops the card in from a little above after the delay; not awaited.
+    void PlayAnimation(float delay, Platform::CCancellationToken token);
+
+    const std::string& Value() const { return _valueText->Text(); }
+    float Scale() const;
+
+private:
+    Platform::CTask<> Appear(float delay, Platform::CCancellationToken token);
+
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _iconImage;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _valueText;
+    SViewContent _content;
+
+    AUTHORED_FIELDS(CWeaponStatRequirementCard, _iconImage, _valueText, _content)
+};
+
+} // namespace Morvik

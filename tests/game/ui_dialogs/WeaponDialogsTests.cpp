@@ -1,0 +1,189 @@
+#include "DialogsTestSupport.h"
+
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/weapons/EWeaponStatId.h"
+#include "game/messages/LoadingRequests.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/ui/dialogs/weapons/RecommendedUpgradeDialogContent.h"
+#include "game/ui/dialogs/weapons/WeaponMissionNeededDialogContent.h"
+#include "game/ui/dialogs/weapons/WeaponMissionReadyDialogContent.h"
+#include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
+#include "game/ui/goto/GoToSignals.h"
+
+namespace DialogsTests
+{
+
+namespace
+{
+
+using ServerData::EWeaponPartType;
+using ServerData::EWeaponStatId;
+
+class CWeaponDialogsTest : public CDialogsTest
+{
+protected:
+    CWeaponDialogsTest() { EnterMainMenu(); }
+
+    SMissionPlayData PlayData() const
+    {
+        const auto* chapter = Campaign.Chapters().front();
+        return {chapter, chapter->GetCampaignMissions(0).front()};
+    }
+    static std::vector<std::pair<EWeaponPartType, int>> AllParts()
+    {
+        return {{EWeaponPartType::Body, 2},  {EWeaponPartType::Barrel, 2}, {EWeaponPartType::Ammo, 2},
+                {EWeaponPartType::Stock, 2}, {EWeaponPartType::Scope, 2},  {EWeaponPartType::Magazine, 2}};
+    }
+    int ChapterDisplayTier() { return Player.Get<CNewGamePlusProvider>().GetDisplayTier(PlayData().first->Tier()); }
+    void ShowNeeded(std::vector<std::pair<EWeaponPartType, int>> requirements, bool canIgnore, int weaponTier)
+    {
+        Player.Bus.Send(CWeaponMissionNeededDialogSignal(std::move(requirements), PlayData(), canIgnore, weaponTier));
+        Settle();
+    }
+    CWeaponMissionNeededDialogContent& Needed() { return Content<CWeaponMissionNeededDialogContent>(); }
+    std::vector<float> CardScales()
+    {
+        std::vector<float> scales;
+        for (const auto* card : Needed().ShownCards())
+        {
+            scales.push_back(card->Scale());
+        }
+        return scales;
+    }
+
+    ServerData::CCampaignConfig Campaign;
+};
+
+} // namespace
+
+TEST_F(CWeaponDialogsTest, AStatValueReadsAsItsCardShowsIt)
+{
+    struct SCase
+    {
+        EWeaponStatId Stat;
+        float Value;
+        const char* Shown;
+    };
+    for (const auto& [stat, value, shown] : {SCase{EWeaponStatId::Damage, 119.5f, "120"}, SCase{EWeaponStatId::Magazine, 5.4f, "5"},
+                                             SCase{EWeaponStatId::Velocity, 880.49f, "880"}, SCase{EWeaponStatId::Stability, 72.5f, "73%"},
+                                             SCase{EWeaponStatId::Range, 1000.4f, "1000m"}, SCase{EWeaponStatId::Reload, 1.5f, "1.50s"}})
+    {
+        EXPECT_EQ(CWeaponMissionNeededDialogContent::FormatStatValue(stat, value), shown) << EnumName(stat);
+    }
+    EXPECT_THROW(CWeaponMissionNeededDialogContent::FormatStatValue(EWeaponStatId::None, 1), std::invalid_argument);
+}
+
+TEST_F(CWeaponDialogsTest, TheCardsFollowEachDialogAndCrowdTogetherOnlyBesideATierCard)
+{
+    const int tier = ChapterDisplayTier();
+    // Same tier: no tier card, and the cards keep their size however many there are.
+    ShowNeeded(AllParts(), false, tier);
+    ASSERT_EQ(Shown(), EVisualDialogType::WeaponMissionNeeded);
+    const auto manyCards = Needed().ShownCards().size();
+    EXPECT_FALSE(Needed().TierCard().Object().ActiveSelf());
+    EXPECT_EQ(Needed().CardSpacing(), 0);
+    for (float scale : CardScales())
+    {
+        EXPECT_EQ(scale, 1);
+    }
+    // The mission cannot be played past its needs: no play button.
+    EXPECT_FALSE(Needed().Object().FindPath("Panel/Buttons/PlaySlot/Play")->ActiveInHierarchy());
+    ExpectTextsFit(Needed().Object());
+    Shot("dialog_weapon_mission_needed_same_tier");
+    Dialog().KillThisMenu();
+    Settle();
+
+    // Another tier with six or more cards: the row tightens and every card shrinks, the tier card first.
+    ASSERT_GE(manyCards, 6u);
+    ShowNeeded(AllParts(), true, tier + 1);
+    auto shown = Needed().ShownCards();
+    ASSERT_EQ(shown.size(), manyCards + 1);
+    EXPECT_EQ(shown.front(), &Needed().TierCard());
+    EXPECT_EQ(Needed().TierCard().Value(), ToText(tier));
+    EXPECT_EQ(Needed().CardSpacing(), -10);
+    for (float scale : CardScales())
+    {
+        EXPECT_FLOAT_EQ(scale, 0.9f);
+    }
+    EXPECT_TRUE(Needed().Object().FindPath("Panel/Buttons/PlaySlot/Play")->ActiveInHierarchy());
+    Shot("dialog_weapon_mission_needed_crowded");
+    Dialog().KillThisMenu();
+    Settle();
+
+    // A single part: fewer cards from the same pool, full size beside the tier card.
+    ShowNeeded({{EWeaponPartType::Body, 1}}, true, tier + 1);
+    shown = Needed().ShownCards();
+    EXPECT_LT(shown.size(), 6u);
+    EXPECT_TRUE(Needed().TierCard().Object().ActiveSelf());
+    EXPECT_EQ(Needed().CardSpacing(), 0);
+    for (float scale : CardScales())
+    {
+        EXPECT_EQ(scale, 1);
+    }
+    ExpectTextsFit(Needed().Object());
+    Shot("dialog_weapon_mission_needed");
+}
+
+TEST_F(CWeaponDialogsTest, TheUpgradeButtonGoesToTheUpgradeOrToTheTierThatTheMissionNeeds)
+{
+    std::vector<std::string> goTos;
+    Player.Bus.Subscribe<CGoToWeaponUpgradeNeededSignal>([&goTos](const CGoToWeaponUpgradeNeededSignal& signal)
+                                                         { goTos.push_back("upgrade " + ToText(signal.Data().Requirements.size())); });
+    Player.Bus.Subscribe<CGotoWeaponTierNeededSignal>([&goTos](const CGotoWeaponTierNeededSignal& signal)
+                                                      { goTos.push_back("tier " + ToText(signal.Data().WeaponTier)); });
+    const int tier = ChapterDisplayTier();
+    ShowNeeded({{EWeaponPartType::Body, 1}}, false, tier);
+    Press(*Needed().Object().FindPath("Panel/Buttons/GoToSlot/GoTo")->GetComponent<OrvaneEngine::CUiButton>());
+    Dialog().KillThisMenu();
+    Settle();
+    ShowNeeded({{EWeaponPartType::Body, 1}}, false, tier + 1);
+    Press(*Needed().Object().FindPath("Panel/Buttons/GoToSlot/GoTo")->GetComponent<OrvaneEngine::CUiButton>());
+    EXPECT_EQ(goTos, (std::vector<std::string>{"upgrade 1", "tier " + ToText(tier)}));
+    // Both go-tos leave the dialog to the go-to's own closing of the menus.
+    EXPECT_EQ(Shown(), EVisualDialogType::WeaponMissionNeeded);
+}
+
+TEST_F(CWeaponDialogsTest, TheReadyDialogsPlayButtonSpendsTheEnergyAndLoadsTheMission)
+{
+    const int energy = User->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::Energy)->Count();
+    Player.Bus.Send(CWeaponMissionReadyDialogSignal(PlayData()));
+    Settle();
+    ASSERT_EQ(Shown(), EVisualDialogType::WeaponMissionReady);
+    auto& ready = Content<CWeaponMissionReadyDialogContent>();
+    EXPECT_NE(ready.Object().FindPath("Panel/Message")->GetComponent<CUiText>()->Text().find("<sprite name=\"dialogs/tick\">"),
+              std::string::npos);
+    ExpectTextsFit(ready.Object());
+    Shot("dialog_weapon_mission_ready");
+    Press(*ready.Object().FindPath("Panel/PlaySlot/Play")->GetComponent<OrvaneEngine::CUiButton>());
+    EXPECT_EQ(Shown(), EVisualDialogType::None);
+    ASSERT_EQ(Player.LoadedMissions.size(), 1u);
+    EXPECT_EQ(Player.LoadedMissions[0].MissionConfig, PlayData().second);
+    EXPECT_EQ(User->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::Energy)->Count(), energy - 1);
+}
+
+TEST_F(CWeaponDialogsTest, TheRecommendedUpgradeShowsThePartOrUpgradesItHere)
+{
+    int upgrades = 0;
+    std::vector<EWeaponPartType> shownParts;
+    Player.Bus.Subscribe<CGotoRecommendedWeaponPartSignal>([&shownParts](const CGotoRecommendedWeaponPartSignal& signal)
+                                                           { shownParts.push_back(signal.Data().PartType); });
+    Player.Bus.Send(CRecommendedUpgradeDialogSignal(EWeaponPartType::Scope, [&upgrades] { ++upgrades; }));
+    Settle();
+    auto& recommended = Content<CRecommendedUpgradeDialogContent>();
+    ExpectTextsFit(recommended.Object());
+    Shot("dialog_recommended_upgrade");
+    Press(*recommended.Object().FindPath("Panel/Show")->GetComponent<OrvaneEngine::CUiButton>());
+    EXPECT_EQ(shownParts, std::vector<EWeaponPartType>{EWeaponPartType::Scope});
+    Press(*recommended.Object().FindPath("Panel/Upgrade")->GetComponent<OrvaneEngine::CUiButton>());
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(Shown(), EVisualDialogType::None);
+    // Without an upgrade action the button only closes.
+    Player.Bus.Send(CRecommendedUpgradeDialogSignal(EWeaponPartType::Scope, nullptr));
+    Settle();
+    Press(*recommended.Object().FindPath("Panel/Upgrade")->GetComponent<OrvaneEngine::CUiButton>());
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(Shown(), EVisualDialogType::None);
+}
+
+} // namespace DialogsTests
