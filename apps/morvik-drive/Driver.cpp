@@ -17,6 +17,9 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/tutorial/ITutorialManager.h"
 #include "game/tutorial/ITutorialProcess.h"
+#include "game/ui/armory/parts/ArmoryPartsViewList.h"
+#include "game/ui/armory/parts/WeaponPartListCard.h"
+#include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
 #include "game/ui/tutorial/UiTutorialHand.h"
@@ -31,6 +34,7 @@
 #include "platform/ui/RectTransform.h"
 #include "server/LocalServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -562,6 +566,23 @@ bool CDriver::FollowTutorialHand()
     }
 }
 
+bool CDriver::ChooseRequiredPart()
+{
+    auto* handler = _probe->Find<Morvik::CPlayMissionHandler>();
+    auto* panel = _probe->FindInScenes<Morvik::CWeaponPartsPanel>();
+    if (!handler || handler->IsWeaponReady() || !panel || !panel->SelectedCard())
+    {
+        return false;
+    }
+    const auto remaining = panel->RemainingRequirements();
+    if (remaining.empty() || std::find(remaining.begin(), remaining.end(), panel->SelectedCard()->Type()) != remaining.end())
+    {
+        return false;
+    }
+    auto* card = panel->PartsList().FindCard(remaining.front());
+    return card && ClickControlAt(ObjectPath(card->Object()));
+}
+
 bool CDriver::BuyRequiredUpgrade()
 {
     auto* handler = _probe->Find<Morvik::CPlayMissionHandler>();
@@ -569,14 +590,17 @@ bool CDriver::BuyRequiredUpgrade()
     {
         return false;
     }
-    for (const auto& element : _app->Ui().VisibleElements())
+    // Short of cash for it, a player tops up the missing amount with gold, or else takes a mission's pay for an advert.
+    for (const char* wanted : {"/NotEnoughCurrencyMenu/Card/Buy", "/NotEnoughCurrencyMenu/Card/Ads", "/UpgradeSlot/UpgradeButton"})
     {
-        if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled &&
-            element.Path.ends_with("/UpgradeSlot/UpgradeButton"))
+        for (const auto& element : _app->Ui().VisibleElements())
         {
-            Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
-            RunFrames(60);
-            return true;
+            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Path.ends_with(wanted))
+            {
+                Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
+                RunFrames(60);
+                return true;
+            }
         }
     }
     return false;
@@ -704,7 +728,7 @@ CJson CDriver::Advance(int count)
             break;
         }
         const int before = _perfFrames;
-        if (FollowTutorial() || FollowTutorialHand())
+        if (FollowTutorial() || ChooseRequiredPart() || FollowTutorialHand())
         {
             // Clicked on through a tutorial's line or hint, or pressed what its hand points at.
         }

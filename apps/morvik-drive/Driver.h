@@ -78,6 +78,8 @@ private:
     bool FollowTutorialHand();
     /// On the parts panel that the game opened for a mission the rifle is not ready for, presses the part's upgrade.
     bool BuyRequiredUpgrade();
+    /// On that parts panel, picks the card of a part the mission still needs when another part is chosen.
+    bool ChooseRequiredPart();
     /// Clicks the centre of the first visible, pressable control at that path or below it.
     bool ClickControlAt(const std::string& path);
     /// Whether the first mission's tutorial leaves the game view to the player's drags.

@@ -188,15 +188,50 @@ TEST_F(CWeaponUpgradeTutorialTest, AnUpgradeThatLeavesTheMissionShortKeepsTheUpg
     SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
     // A part the mission does not ask for: the ready dialog will not come of it.
     Upgrade(EWeaponPartType::Stock);
-    EXPECT_TRUE(Allows(ETutorialRect::ArmoryUpgradeWeaponPartButton));
     EXPECT_TRUE(HandOn(ETutorialRect::ArmoryUpgradeWeaponPartButton));
-    EXPECT_FALSE(Allows(ETutorialRect::MapTabButton));
+    EXPECT_FALSE(Events->IsInputLocked()) << "the player may pick the next part's card";
 
     // Once the mission has all it asks for, touches wait for the ready dialog.
     MeetRequirements();
     EXPECT_FALSE(Allows(ETutorialRect::ArmoryUpgradeWeaponPartButton));
     SendAndStep(OrvaneEngine::CMenuOpenEndSignal(static_cast<std::int32_t>(EMenuId::DialogMenu)));
     EXPECT_TRUE(HandOn(ETutorialRect::DialogMenuPlayMissionButton));
+}
+
+TEST_F(CWeaponUpgradeTutorialTest, AButtonOnAHiddenPanelIsPointedAtOnlyOnceThePanelShows)
+{
+    // The parts panel stands hidden in the armory tab, its buttons registered, until the tab switches to it.
+    auto& panel = Scene.CreateObject("PartsPanel");
+    auto& group = panel.AddComponent<Platform::CCanvasGroup>();
+    group.SetInteractable(false);
+    auto& button = panel.CreateChild("UpgradeButton");
+    Rects.AddRect(ETutorialRect::ArmoryUpgradeWeaponPartButton, &Platform::CRectTransform::Of(button));
+    WinFirstMissions();
+    AskForUpgrade();
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(static_cast<std::int32_t>(EMenuId::DialogMenu)));
+    SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    Step(5);
+    EXPECT_FALSE(HandOn(ETutorialRect::ArmoryUpgradeWeaponPartButton));
+    EXPECT_FALSE(Events->IsInputLocked()) << "the player may still open the panel by hand";
+
+    group.SetInteractable(true);
+    Step(2);
+    EXPECT_TRUE(HandOn(ETutorialRect::ArmoryUpgradeWeaponPartButton));
+    EXPECT_TRUE(Allows(ETutorialRect::ArmoryUpgradeWeaponPartButton));
+}
+
+TEST_F(CWeaponUpgradeTutorialTest, WithoutAReadyDialogTheLockIsLetGoAndTheTutorialCountsDone)
+{
+    // The player closed the dialog and opened the armory by hand: no go-to follows the upgrade with its dialog.
+    WinFirstMissions();
+    AskForUpgrade();
+    SendAndStep(OrvaneEngine::CMenuCloseStartSignal(static_cast<std::int32_t>(EMenuId::DialogMenu)));
+    SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    MeetRequirements();
+    EXPECT_TRUE(Events->IsInputLocked());
+    Step(400);
+    EXPECT_FALSE(Events->IsInputLocked());
+    EXPECT_TRUE(Done());
 }
 
 TEST_F(CWeaponUpgradeTutorialTest, TheSmartUpgradeFlagPointsAtTheMaximumButton)

@@ -87,7 +87,9 @@ bool CWeaponUpgradeTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSi
 
 void CWeaponUpgradeTutorialProcess::Start()
 {
+    ++_runs;
     _isWaitingForLastUpgrade = false;
+    _readyDialogOpened = false;
     _isDetailedVersion = _remoteConfig->GetValue(ERemoteConfigKey::DetailedWeaponUpgradeTutorialToggle).BoolValue;
     if (_isDetailedVersion)
     {
@@ -196,16 +198,17 @@ void CWeaponUpgradeTutorialProcess::ShowHandToArmoryUpgradeButton()
 void CWeaponUpgradeTutorialProcess::TargetOnWeaponUpgradePartButton()
 {
     SendTutorialFunnel(GoToArmoryStep);
-    PointAtUpgradeButton();
+    PointAtUpgradeButton(true);
 }
 
-void CWeaponUpgradeTutorialProcess::PointAtUpgradeButton()
+void CWeaponUpgradeTutorialProcess::PointAtUpgradeButton(bool lockTouches)
 {
     UnlockInput();
     const bool smart = _remoteConfig->GetValue(ERemoteConfigKey::WeaponSmartUpgradeEnabled).BoolValue;
     PointAt({.Rect = smart ? ETutorialRect::ArmoryUpgradeWeaponMaxButton : ETutorialRect::ArmoryUpgradeWeaponPartButton,
              .HighlightSize = {120, 40},
-             .HandOffset = {140, -50}},
+             .HandOffset = {140, -50},
+             .LockTouches = lockTouches},
             0)
         .Forget();
 }
@@ -223,10 +226,11 @@ void CWeaponUpgradeTutorialProcess::OnWeaponUpgraded()
     UnlockInput();
     if (HasUnmetRequirements())
     {
-        // The mission asks for more, so the ready dialog will not come yet: the touches stay with the upgrade
-        // button until the last upgrade it needs (or the shortage menu, which ends the run).
+        // The mission asks for more, so the ready dialog will not come yet: the hand stays on the upgrade button
+        // until the last upgrade it needs (or the shortage menu, which ends the run), and the player may pick the
+        // next part's card meanwhile.
         _isWaitingForLastUpgrade = true;
-        PointAtUpgradeButton();
+        PointAtUpgradeButton(false);
         return;
     }
     WaitForReadyDialog();
@@ -246,11 +250,26 @@ void CWeaponUpgradeTutorialProcess::WaitForReadyDialog()
     HideTutorialViewElements();
     // Nothing may be pressed until the ready dialog has opened.
     LockInput(true, {});
+    ReleaseIfNoDialogComes().Forget();
+}
+
+Platform::CTask<> CWeaponUpgradeTutorialProcess::ReleaseIfNoDialogComes()
+{
+    const int run = _runs;
+    co_await Platform::DelayUnscaled(ReadyDialogPatienceSeconds);
+    // A player who reached the armory without the dialog's go-to gets no ready dialog: the upgrade is what this
+    // tutorial teaches, so it ends rather than keep every touch locked.
+    if (run == _runs && State() == ETutorialStateId::Running && !_readyDialogOpened)
+    {
+        StopBlink();
+        FinishTutorial();
+    }
 }
 
 void CWeaponUpgradeTutorialProcess::TargetOnDialogMenuPlayButton()
 {
     _isWaitingForLastUpgrade = false;
+    _readyDialogOpened = true;
     SendTutorialFunnel(ClickUpgradeStep);
     UnlockInput();
     PointAt({.Rect = ETutorialRect::DialogMenuPlayMissionButton,
@@ -287,7 +306,7 @@ Platform::CTask<> CWeaponUpgradeTutorialProcess::PointAt(SPointing where, float 
     {
         co_await Platform::DelayUnscaled(delaySeconds);
     }
-    auto rect = co_await RectsProvider().GetRectAsync(where.Rect).CancelledBy(token);
+    auto rect = co_await WaitForPressable(where.Rect).CancelledBy(token);
     // A run that ended (or moved on to another step) meanwhile takes no lock.
     if (State() != ETutorialStateId::Running || token.IsCancellationRequested() || pointing != _pointings)
     {
@@ -296,9 +315,25 @@ Platform::CTask<> CWeaponUpgradeTutorialProcess::PointAt(SPointing where, float 
     PointNow(where, *rect);
 }
 
+Platform::CTask<Platform::CRef<Platform::CRectTransform>> CWeaponUpgradeTutorialProcess::WaitForPressable(ETutorialRect id)
+{
+    // A screen registers its controls when it is made, often long before it shows them: the armory's parts panel
+    // stands hidden in its tab until the tab switches to it.
+    auto pressable = [this, id]
+    {
+        auto* rect = RectsProvider().GetRect(id);
+        return rect && rect->Object().ActiveInHierarchy() && Platform::CCanvasGroup::AllowsInteraction(rect->Object());
+    };
+    co_await Platform::Until(pressable);
+    co_return Platform::CRef<Platform::CRectTransform>(*RectsProvider().GetRect(id));
+}
+
 void CWeaponUpgradeTutorialProcess::PointNow(const SPointing& pointing, Platform::CRectTransform& rect)
 {
-    LockInput(true, {&rect});
+    if (pointing.LockTouches)
+    {
+        LockInput(true, {&rect});
+    }
     auto* highlighted = pointing.HighlightRect ? RectsProvider().GetRect(*pointing.HighlightRect) : &rect;
     CShowTutorialHighlightSignal highlight(highlighted ? *highlighted : rect, ETutorialHighlightRectType::Rectangle);
     highlight.SetSizeOffset(pointing.HighlightSize.x, pointing.HighlightSize.y)

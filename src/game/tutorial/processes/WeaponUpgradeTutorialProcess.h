@@ -28,6 +28,8 @@ public:
     static constexpr float DialogPointDelaySeconds = 0.2f;
     static constexpr float BlinkAlpha = 0.12f;
     static constexpr float BlinkSeconds = 0.5f;
+    /// Real seconds after the last upgrade within which the ready dialog opens (the armory's go-to waits 0.8 s).
+    static constexpr float ReadyDialogPatienceSeconds = 4.0f;
 
     void Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate, ITutorialManager& tutorialManager,
                 OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
@@ -57,6 +59,8 @@ private:
         Platform::vec2 HighlightOffset{0.0f};
         Platform::vec2 HandOffset{0.0f};
         float HandRotation = 0.0f;
+        /// Only this control takes touches while the hand points at it.
+        bool LockTouches = true;
     };
 
     void QueueShortVariant();
@@ -70,15 +74,18 @@ private:
     void OnWeaponUpgraded();
     void OnFurtherUpgrade();
     void WaitForReadyDialog();
-    void PointAtUpgradeButton();
+    Platform::CTask<> ReleaseIfNoDialogComes();
+    void PointAtUpgradeButton(bool lockTouches);
     void TargetOnDialogMenuPlayButton();
     void StartMission();
     void OnOtherMenuOpened(std::int32_t menuId);
     void ShowHandToTabButton(ETutorialRect tab);
     void StopBlink();
-    /// Waits for the screen to register the rect, so a step never locks the touches onto a control not there yet.
+    /// Waits for the control to be pressable, so a step never locks the touches onto a control not there yet.
     Platform::CTask<> PointAt(SPointing pointing, float delaySeconds);
     void PointNow(const SPointing& pointing, Platform::CRectTransform& rect);
+    /// The rect once its control is there to be pressed: registered, active, and not under a locked canvas group.
+    Platform::CTask<Platform::CRef<Platform::CRectTransform>> WaitForPressable(ETutorialRect id);
     /// The equipped rifle still lacks an upgrade that the chapter's next mission asks for.
     bool HasUnmetRequirements() const;
 
@@ -90,6 +97,9 @@ private:
     bool _isDetailedVersion = false;
     /// The upgrade step is done but the mission still asks for more before the ready dialog comes.
     bool _isWaitingForLastUpgrade = false;
+    bool _readyDialogOpened = false;
+    /// Counts the starts, so that a wait of an earlier run does nothing to a later one.
+    int _runs = 0;
     Platform::CTween _currentButtonTween;
 };
 

@@ -76,7 +76,7 @@ void CSmartUpgradePartsController::Initialize()
 
 void CSmartUpgradePartsController::RefreshTexts()
 {
-    _upgradeButton->SetActionText(_translation->GetText("Button.SmartUpgrade").value_or("Button.SmartUpgrade"));
+    _upgradeButton->SetActionText(ToUpper(_translation->GetText("Button.SmartUpgrade").value_or("Button.SmartUpgrade")));
 }
 
 EWeaponPartType CSmartUpgradePartsController::GetNextRecommended() const

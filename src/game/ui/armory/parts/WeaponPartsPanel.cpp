@@ -290,7 +290,7 @@ void CWeaponPartsPanel::RefreshUpgradeTitleButton()
     {
         title += " " + _translationProvider->GetWeaponPartName(_selectedCard->Type());
     }
-    _upgradeButton->SetActionText(title);
+    _upgradeButton->SetActionText(ToUpper(title));
     const std::vector<std::string> tick{FullyUpgradedTick};
     _fullyUpgradedText->SetValue(translation.GetText("Weapon.FullyUpgraded", tick).value_or("Weapon.FullyUpgraded"));
 }
