@@ -14,8 +14,11 @@
 namespace Morvik
 {
 
-void CExplosionBarrel::Inject(OrvaneEngine::IEventBus& eventBus, CPlayerRotation* playerRotation)
+void CExplosionBarrel::Inject(CExplosionHandler& explosionHandler, CTimedExplosionHandler& timedExplosionHandler, CEnemyHealth& enemyHealth,
+                              CBulletTimeController& bulletTimeController, OrvaneEngine::IEventBus& eventBus,
+                              CPlayerRotation* playerRotation)
 {
+    CExplosionObject::Inject(explosionHandler, timedExplosionHandler, enemyHealth, bulletTimeController);
     _eventBus = &eventBus;
     _playerRotation = playerRotation;
 }

@@ -16,7 +16,10 @@ class CPlayerRotation;
 class CExplosionBarrel final : public CExplosionObject
 {
 public:
-    void Inject(OrvaneEngine::IEventBus& eventBus, CPlayerRotation* playerRotation);
+    /// The container calls only this class's Inject, so it takes the explosion object's services first and passes
+    /// them on: without them a shot barrel cannot blow up.
+    void Inject(CExplosionHandler& explosionHandler, CTimedExplosionHandler& timedExplosionHandler, CEnemyHealth& enemyHealth,
+                CBulletTimeController& bulletTimeController, OrvaneEngine::IEventBus& eventBus, CPlayerRotation* playerRotation);
 
     EImpactId ImpactId() const override { return EImpactId::Metal; }
     bool TriggerShoot() const override { return !Exploded(); }

@@ -23,6 +23,7 @@
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scheduler.h"
+#include "platform/di/Container.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/GraphicsQuality.h"
@@ -53,6 +54,11 @@ protected:
         Timed = std::make_unique<CTimedExplosionHandler>(Config, Bus);
         Timed->Initialize();
         Health.Setup(100, 100);
+        Container.Bind<OrvaneEngine::IEventBus>().FromInstance(Bus);
+        Container.Bind<CExplosionHandler>().FromInstance(*Blasts);
+        Container.Bind<CTimedExplosionHandler>().FromInstance(*Timed);
+        Container.Bind<CEnemyHealth>().FromInstance(Health);
+        Container.Bind<CBulletTimeController>().FromInstance(*Controller);
     }
     ~CBlastTest() override { Scene.DestroyAll(); }
 
@@ -64,7 +70,8 @@ protected:
                                         CLayer::PhysicalObjects, x);
         CObject& object = Loader.Instantiate(ParseYaml(yaml, "barrel.yaml"), Scene);
         auto& barrel = object.RequireComponent<CExplosionBarrel>();
-        barrel.CExplosionObject::Inject(*Blasts, *Timed, Health, *Controller);
+        // As the game injects it: the container calls the barrel's own Inject only.
+        Container.Inject(barrel);
         barrel.Initialize();
         return barrel;
     }
@@ -85,6 +92,7 @@ protected:
     std::unique_ptr<CExplosionHandler> Blasts;
     std::unique_ptr<CTimedExplosionHandler> Timed;
     int Detonations = 0;
+    CContainer Container;
 };
 
 TEST_F(CBlastTest, AChainGoesOnLinkByLinkOnGameTimeAndNeverTwice)

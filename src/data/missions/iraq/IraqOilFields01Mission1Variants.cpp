@@ -198,18 +198,18 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .SetMovementPath({CoverPoint6})
                    .Build());
 
-    // The chapter's boss fight at the field: a hardened guard on the roof, at the pipe bridge, the barriers and the
-    // west road; then a tank comes down the refinery road while four more take the yard.
+    // The chapter's boss fight at the field: a hardened guard on the roof, in the bund's gap, at the barriers and on
+    // the road; then a tank comes down the refinery road while four more take the yard.
     AddVariant(builder
                    .Create(EMissionVariant::Variant6,
                            Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(SpawnPoint6, Insurgent, Required)
                    .SetMovementPath({StandPoint6})
-                   .AddSpawn(StandPoint9, Insurgent, Required)
+                   .AddSpawn(StandPoint8, Insurgent, Required)
                    .AddSpawn(CoverPoint12, Insurgent, Required)
-                   .AddSpawn(StandPoint14, WeakInsurgent, Required)
-                   .SetMovementPath({CoverPoint13, StandPoint14})
+                   .AddSpawn(StandPoint10, WeakInsurgent, Required)
+                   .SetMovementPath({CoverPoint3, StandPoint10})
                    .AddKillWave(1.0f, Normal)
                    .AddTank(VehicleSpawnPoint3)
                    .SetMovementPath({DisembarkPoint4, DisembarkPoint5})
