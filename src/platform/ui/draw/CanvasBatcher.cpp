@@ -183,16 +183,18 @@ bool CCanvasBatcher::Build(const CCanvas& canvas, SCanvasDrawList& out)
         }
         vec4 tint = vec4(graphic.BatchColor()) * vec4(graphic.Tint());
         tint.a *= item.Inherited.Alpha;
-        std::uint32_t base = static_cast<std::uint32_t>(out.Vertices.size());
-        // Only the vertices this section uses, remapped, so sections of one mesh share nothing they do not need.
-        std::unordered_map<std::uint32_t, std::uint32_t> remap;
+        // Only the vertices this section uses, remapped, so sections of one mesh share nothing they do not need. The
+        // map is kept between builds: a menu that animates rebuilds every frame.
+        constexpr std::uint32_t Unmapped = ~std::uint32_t{0};
+        _remap.assign(mesh.Vertices.size(), Unmapped);
         std::uint32_t firstIndex = static_cast<std::uint32_t>(out.Indices.size());
         for (std::uint32_t k = 0; k < section.IndexCount; ++k)
         {
             std::uint32_t source = mesh.Indices[section.FirstIndex + k];
-            auto [it, inserted] = remap.try_emplace(source, base + static_cast<std::uint32_t>(remap.size()));
-            if (inserted)
+            std::uint32_t& mapped = _remap[source];
+            if (mapped == Unmapped)
             {
+                mapped = static_cast<std::uint32_t>(out.Vertices.size());
                 const SUiVertex& vertex = mesh.Vertices[source];
                 SUiGpuVertex gpu;
                 gpu.Position = vec2(world * vec4(vertex.Position, 0, 1)) + offset;
@@ -202,7 +204,7 @@ bool CCanvasBatcher::Build(const CCanvas& canvas, SCanvasDrawList& out)
                 gpu.Grey = vertex.Grey;
                 out.Vertices.push_back(gpu);
             }
-            out.Indices.push_back(it->second);
+            out.Indices.push_back(mapped);
         }
         std::uint32_t count = static_cast<std::uint32_t>(out.Indices.size()) - firstIndex;
         SUiBatch* last = out.Batches.empty() ? nullptr : &out.Batches.back();

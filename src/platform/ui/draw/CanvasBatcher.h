@@ -70,6 +70,8 @@ private:
     };
     std::vector<SState> _last;
     float _lastScale = 0;
+    /// Scratch of a build: where each vertex of the mesh at hand went in the draw list.
+    std::vector<std::uint32_t> _remap;
 };
 
 } // namespace Platform
