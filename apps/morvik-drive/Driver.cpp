@@ -714,6 +714,11 @@ std::optional<std::string> CDriver::PressNextButton()
 CJson CDriver::Advance(int count)
 {
     const auto won = [this] { return static_cast<int>(State().At("missionsWon").AsInt()); };
+    // The player's save is read during the boot: missions counted before it is are not the player's.
+    for (int frames = 0; State().At("mode").AsString() == "Boot" && frames < static_cast<int>(120 / FrameSeconds); frames += 30)
+    {
+        RunFrames(30);
+    }
     const int goal = won() + count;
     // Two minutes of the game's time in which nothing on screen changes is no progress.
     const int patience = static_cast<int>(120 / FrameSeconds);
