@@ -2,10 +2,16 @@
 
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "engine/input/EventSystem.h"
+#include "game/messages/ArmorySignals.h"
+#include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/player/User.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/ui/armory/ArmoryTabContent.h"
 #include "game/ui/goto/GoToManager.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/hud/GameModeHudManager.h"
@@ -151,6 +157,83 @@ TEST_F(GoTo, FixedSourcesAndInfoLines)
     EXPECT_EQ(upgrade.GetInfo(), "Source");
     EXPECT_EQ(contracts.GetInfo(), "ContractsMenu.Weekly");
     EXPECT_EQ(CGoToMapData(EGotoDataSource::Shop, EMissionType::Duel).GetInfo(), "");
+}
+
+} // namespace
+
+} // namespace MainMenuTests
+
+namespace MainMenuTests
+{
+
+namespace
+{
+
+class WeaponGoTo : public GoTo
+{
+protected:
+    void SetUp() override
+    {
+        GoTo::SetUp();
+        Player.Bus.Subscribe<CGotoWeaponUpgradesDataChangedSignal>([this](const CGotoWeaponUpgradesDataChangedSignal& signal)
+                                                                   { Required.push_back(signal.Data.Size()); });
+        Player.Bus.Subscribe<CWeaponMissionReadyDialogSignal>([this](const CWeaponMissionReadyDialogSignal&) { ++ReadyDialogs; });
+    }
+    CArmoryTabContent& Armory() const { return *Hud().GetTabContent<CArmoryTabContent>(EMainMenuHudTabId::Armoury); }
+    const CWeapon& Equipped() const { return *User->Weapons().EquippedWeapon(); }
+    void Upgraded(ServerData::EWeaponPartType part, float upgrades)
+    {
+        Player.Bus.Send(CArmoryWeaponUpgradedSignal(part, Equipped().Id(), Equipped().Tier(), upgrades, true));
+    }
+
+    std::vector<std::size_t> Required;
+    int ReadyDialogs = 0;
+};
+
+TEST_F(WeaponGoTo, AnUpgradeNeededOpensTheRiflesPartsAndOffersTheMissionOnceEveryPartIsThere)
+{
+    using ServerData::EWeaponPartType;
+    Player.Bus.Send(CGoToWeaponUpgradeNeededSignal(
+        CGoToWeaponUpgradeNeededData::CRequirements{{EWeaponPartType::Barrel, 3}, {EWeaponPartType::Scope, 2}}, SMissionPlayData{}));
+    EXPECT_TRUE(GoToLockHeld());
+    Seconds(0.6f);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Armoury);
+    EXPECT_EQ(Armory().ActivePanelType(), EArmoryPanelType::Parts);
+    ASSERT_EQ(Required, std::vector<std::size_t>{2});
+    EXPECT_FALSE(Locked());
+
+    // A part that is not asked for changes nothing; one short of its level keeps the requirement.
+    Upgraded(EWeaponPartType::Stock, 5);
+    EXPECT_EQ(Required.size(), 1u);
+    Upgraded(EWeaponPartType::Barrel, 2);
+    EXPECT_EQ(Required.back(), 2u);
+    Upgraded(EWeaponPartType::Barrel, 3);
+    EXPECT_EQ(Required.back(), 1u);
+    Upgraded(EWeaponPartType::Scope, 2);
+    EXPECT_EQ(Required.back(), 0u);
+    // The mission is offered again 0.8 s later, with input held meanwhile.
+    EXPECT_TRUE(GoToLockHeld());
+    Seconds(0.5f);
+    EXPECT_EQ(ReadyDialogs, 0);
+    Seconds(0.5f);
+    EXPECT_EQ(ReadyDialogs, 1);
+    EXPECT_FALSE(GoToLockHeld());
+    // Done: the handler follows no more upgrades.
+    Upgraded(EWeaponPartType::Scope, 3);
+    EXPECT_EQ(Required.size(), 4u);
+}
+
+TEST_F(WeaponGoTo, LeavingTheArmoryAbandonsTheUpgradeWithoutAnOffer)
+{
+    using ServerData::EWeaponPartType;
+    Player.Bus.Send(
+        CGoToWeaponUpgradeNeededSignal(CGoToWeaponUpgradeNeededData::CRequirements{{EWeaponPartType::Barrel, 3}}, SMissionPlayData{}));
+    Seconds(0.6f);
+    Hud().SwitchTab(EMainMenuHudTabId::Map);
+    Upgraded(EWeaponPartType::Barrel, 3);
+    Seconds(1.0f);
+    EXPECT_EQ(ReadyDialogs, 0);
+    EXPECT_EQ(Required.size(), 1u);
 }
 
 } // namespace

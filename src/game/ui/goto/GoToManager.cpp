@@ -1,12 +1,19 @@
 #include "game/ui/goto/GoToManager.h"
 
+#include "data/weapons/WeaponsConfig.h"
 #include "engine/input/EventSystem.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/input/InputLock.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/goto/GoToArmoryHandlers.h"
 #include "game/ui/goto/GoToHandlers.h"
 #include "game/ui/goto/GoToSignals.h"
+#include "game/ui/goto/GoToWeaponRequirementHandlers.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "platform/core/Format.h"
 
@@ -33,8 +40,13 @@ CGoToManager::~CGoToManager()
 
 void CGoToManager::Initialize()
 {
+    RegisterHandler<CGotoRecommendedWeaponPartSignal, CGoToHandlerRecommendedWeaponPart>();
+    RegisterHandler<CGoToWeaponUpgradeNeededSignal, CGoToHandlerWeaponUpgradeNeeded>();
     RegisterHandler<CGotoOpenContractsMenuSignal, CGotoHandlerOpenContractsMenu>();
+    RegisterHandler<CGotoWeaponTierNeededSignal, CGotoHandlerWeaponTierNeeded>();
     RegisterHandler<CGotoMapCampaignSignal, CGotoHandlerMapCampaign>();
+    RegisterHandler<CGoToArmoryToShowWeaponSignal, CGoToHandlerWeaponForHc>();
+    RegisterHandler<CGotoArmourySignal, CGoToHandlerArmory>();
     RegisterHandler<CGoToShopSignal, CGoToHandlerShop>();
     RegisterHandler<CGoToMapSignal, CGoToHandlerMap>();
 }

@@ -153,13 +153,4 @@ struct CGoToMapSignal final : CGotoDataSignal<CGoToMapData>
     using CGotoDataSignal::CGotoDataSignal;
 };
 
-/// The required part levels that the upgrade-needed go-to still waits for; the part cards show them.
-struct CGotoWeaponUpgradesDataChangedSignal final : OrvaneEngine::IEventBusSignal
-{
-    explicit CGotoWeaponUpgradesDataChangedSignal(std::vector<std::pair<ServerData::EWeaponPartType, int>> data) : Data(std::move(data)) {}
-
-    /// Each part with the level required of it, in the order they were asked for.
-    std::vector<std::pair<ServerData::EWeaponPartType, int>> Data;
-};
-
 } // namespace Morvik

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/ui/goto/GoToSignals.h"
+#include "game/ui/goto/GotoHandler.h"
+#include "platform/core/Cancellation.h"
+
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CArmoryTabContent;
+class CGameModeHudManager;
+class CMainMenuHud;
+class CNewGamePlusProvider;
+class CUser;
+class CUserWeapons;
+class IGameModeManager;
+class IRemoteConfig;
+class ITutorialRectsProvider;
+class CWeapon;
+
+/// Shows the armory with its upgrade button pulsing.
+class CGoToHandlerArmory final : public CGotoHandler<CGoToArmouryData>
+{
+public:
+    using CGotoHandler::CGotoHandler;
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager);
+
+protected:
+    Platform::CTask<> OnProcess() override;
+
+private:
+    CGameModeHudManager* _hudManager = nullptr;
+};
+
+/// Shows one rifle's card in the armory.
+class CGoToHandlerWeaponForHc final : public CGotoHandler<CGoToArmoryToShowWeapon>
+{
+public:
+    using CGotoHandler::CGotoHandler;
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager);
+
+protected:
+    Platform::CTask<> OnProcess() override;
+
+private:
+    CGameModeHudManager* _hudManager = nullptr;
+};
+
+/// Focuses a part card of the armory's parts panel, without switching tabs; only on the main menu.
+class CGoToHandlerRecommendedWeaponPart final : public CGotoHandler<CGoToRecommendedWeaponPartData>
+{
+public:
+    using CGotoHandler::CGotoHandler;
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager, IGameModeManager& gameModeManager);
+
+protected:
+    Platform::CTask<> OnProcess() override;
+
+private:
+    CGameModeHudManager* _hudManager = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+};
+
+/// The armory tab of the main menu's HUD, made hidden when the main menu has not been loaded yet.
+CArmoryTabContent& RequireArmoryTab(CMainMenuHud& hud);
+
+} // namespace Morvik

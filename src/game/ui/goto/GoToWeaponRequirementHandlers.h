@@ -1,0 +1,102 @@
+#pragma once
+
+#include "data/weapons/EWeaponId.h"
+#include "engine/events/EventBus.h"
+#include "game/ui/goto/GoToSignals.h"
+#include "game/ui/goto/GotoHandler.h"
+
+#include <utility>
+#include <vector>
+
+namespace ServerData
+{
+class CWeaponsConfig;
+class CWeaponUpgradesPriceManager;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CArmoryTabContent;
+class CGameModeHudManager;
+class CMainMenuHud;
+class CNewGamePlusProvider;
+class CUser;
+class IRemoteConfig;
+class ITutorialRectsProvider;
+
+/// A mission needs a rifle of another tier: the armory scrolls to the best candidate and the hand points at its buy
+/// or equip button. The handler watches on after the go-to; once a rifle of that tier is added or changed it offers
+/// the mission again.
+class CGotoHandlerWeaponTierNeeded final : public CGotoHandler<CGoToWeaponTierNeededData>
+{
+public:
+    using CGotoHandler::CGotoHandler;
+    /// Without the new-game-plus cycle (a screen test) tiers are counted as the first cycle's.
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, ITutorialRectsProvider* tutorialRectsProvider,
+                CNewGamePlusProvider* newGamePlus, CGameModeHudManager& hudManager, const ServerData::CWeaponsConfig* weaponsConfig);
+
+    /// The rifle to lead the player to, by the rules of owned rifles first, then free, then the cheapest.
+    std::pair<ServerData::EWeaponId, int> GetTargetWeapon(int weaponTier) const;
+    bool IsWatching() const { return !_subscribedEventIds.empty(); }
+    bool IsArrowVisible() const { return _isArrowVisible; }
+
+protected:
+    Platform::CTask<> OnProcess() override;
+
+private:
+    void DropSubscriptions();
+    void HideArrow();
+    void OnWeaponAddedOrChanged(int weaponTier);
+    Platform::CTask<> Finish(SMissionPlayData playData);
+
+    ITutorialRectsProvider* _tutorialRectsProvider = nullptr;
+    CNewGamePlusProvider* _newGamePlus = nullptr;
+    CGameModeHudManager* _hudManager = nullptr;
+    const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
+    CMainMenuHud* _mainMenuHud = nullptr;
+    CArmoryTabContent* _armoryTabContent = nullptr;
+    bool _isArrowVisible = false;
+    std::vector<OrvaneEngine::SSubscriptionId> _subscribedEventIds;
+};
+
+/// A mission needs higher parts on the equipped rifle: the armory opens its parts, focuses the cheapest part still
+/// short and marks every part required. The handler follows the upgrades after the go-to: each one moves the focus
+/// on, and once all are met it offers the mission again; leaving the parts or the tab abandons it.
+class CGoToHandlerWeaponUpgradeNeeded final : public CGotoHandler<CGoToWeaponUpgradeNeededData>
+{
+public:
+    using CRequirements = CGoToWeaponUpgradeNeededData::CRequirements;
+
+    using CGotoHandler::CGotoHandler;
+    /// Without the new-game-plus cycle (a screen test) tiers are counted as the first cycle's.
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CNewGamePlusProvider* newGamePlus, CGameModeHudManager& hudManager,
+                IRemoteConfig& remoteConfig);
+
+    /// The required part of the equipped rifle whose next upgrade costs least; None when none has a price.
+    ServerData::EWeaponPartType GetNextUpgradePart() const;
+    const CRequirements& ProcessRequirements() const { return _processRequirements; }
+    bool IsWatching() const { return static_cast<bool>(_upgradedPartSignalGuid); }
+
+protected:
+    Platform::CTask<> OnProcess() override;
+
+private:
+    void Subscribe();
+    void SendRequirements();
+    void DropSubscriptions();
+    void OnWeaponUpgraded(ServerData::EWeaponPartType partType, float newLevel);
+    Platform::CTask<> Finish(SMissionPlayData playData);
+
+    CNewGamePlusProvider* _newGamePlus = nullptr;
+    CGameModeHudManager* _hudManager = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    CMainMenuHud* _mainMenuHud = nullptr;
+    CArmoryTabContent* _armoryTabContent = nullptr;
+    CRequirements _processRequirements;
+    OrvaneEngine::SSubscriptionId _backPartsPanelSignalGuid;
+    OrvaneEngine::SSubscriptionId _upgradedPartSignalGuid;
+    OrvaneEngine::SSubscriptionId _cancelTabSignalGuid;
+};
+
+} // namespace Morvik
