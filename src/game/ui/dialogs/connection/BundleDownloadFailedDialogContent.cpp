@@ -6,7 +6,9 @@
 #include "game/analytics/MenuAnalytics.h"
 #include "game/input/InputLock.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/ui/armory/ArmoryTabContent.h"
 #include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 
@@ -99,7 +101,14 @@ void CBundleDownloadFailedDialogContent::Retry()
 
 void CBundleDownloadFailedDialogContent::Cancel()
 {
-    // PENDING: the weapon list's scroll back to the first rifle comes with the armory tab's content.
+    // The rifle whose model failed stays unloaded: the list goes back to the first rifle, which the game carries.
+    if (auto* hud = dynamic_cast<CMainMenuHud*>(_hudManager->TryGetCachedHud(EGameMode::MainMenu)))
+    {
+        if (auto* armory = hud->GetTabContent<CArmoryTabContent>(EMainMenuHudTabId::Armoury))
+        {
+            armory->ScrollToWeaponCard(ServerData::EWeaponId::Kar98, 1);
+        }
+    }
     CloseDialog();
 }
 
