@@ -139,6 +139,42 @@ TEST_F(CPartsPanelTest, TheRowShowsOneCardAPartInTheTableOrderAndTheFirstIsChose
     ExpectTextsFit(Panel->Object());
 }
 
+TEST_F(CPartsPanelTest, TheChosenCardIgnoresItsOwnClickAndAMissionsPartsPulseUntilThePanelIsLeft)
+{
+    Open();
+    int selections = 0;
+    Player.Bus.Subscribe<CArmoryWeaponPartSelectedSignal>([&selections](const CArmoryWeaponPartSelectedSignal&) { ++selections; });
+    auto& barrel = *Panel->PartsList().FindCard(EWeaponPartType::Barrel);
+    Tap(WindowCentre(barrel.Object()));
+    Frames(5);
+    EXPECT_EQ(selections, 0) << "the chosen card's own click changes nothing";
+    Panel->ScrollAndFocusToPart(EWeaponPartType::None);
+    EXPECT_EQ(Panel->SelectedCard(), &barrel);
+
+    Platform::COrderedMap<EWeaponPartType, int> needed;
+    needed.Insert(EWeaponPartType::Barrel, 2);
+    needed.Insert(EWeaponPartType::Body, 0);
+    Player.Bus.Send(CGotoWeaponUpgradesDataChangedSignal(needed));
+    const auto& barrelPoints = barrel.ProgressViewer().LevelPoints();
+    EXPECT_TRUE(barrelPoints[0]->IsPulsing());
+    EXPECT_TRUE(barrelPoints[1]->IsPulsing());
+    EXPECT_FALSE(barrelPoints[2]->IsPulsing());
+    for (const auto& point : Panel->PartsList().FindCard(EWeaponPartType::Body)->ProgressViewer().LevelPoints())
+    {
+        EXPECT_FALSE(point->IsPulsing()) << "a part already at its needed level lights nothing";
+    }
+    Player.Bus.Send(CArmoryBackWeaponsPartSignal{});
+    EXPECT_FALSE(barrelPoints[0]->IsPulsing());
+
+    // A part at its last level takes no further bar.
+    auto& viewer = barrel.ProgressViewer();
+    viewer.Repaint(2, 2);
+    Frames(3);
+    viewer.ShowNextUpgradePoint();
+    EXPECT_EQ(viewer.CurrentProgress(), 2);
+    EXPECT_FALSE(barrelPoints[2]->Object().ActiveSelf()) << "a two-step part shows two bars";
+}
+
 TEST_F(CPartsPanelTest, AnUpgradeIsPaidInCashRaisesThePartAndPlaysItsSoundUntilThePartIsFull)
 {
     Open();
