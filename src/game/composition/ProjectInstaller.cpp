@@ -1,4 +1,6 @@
 #include "game/composition/ProjectInstaller.h"
+#include "engine/nickname/BadWordsFilter.h"
+#include "engine/nickname/NickNameValidator.h"
 #include "game/ads/AdsInstall.h"
 
 #include "data/campaign/PlayModesConfig.h"
@@ -217,6 +219,15 @@ void CProjectInstaller::InstallBindings()
     container.Bind<OrvaneEngine::IMainThreadActionsQueue>().To<OrvaneEngine::CTickableMainThreadActionsQueue>().AsSingle();
     container.Bind<OrvaneEngine::ITextFileReader>().FromFactory([folder = _settings.ContentFolder](Platform::CContainer&)
                                                                 { return std::make_unique<OrvaneEngine::CTextResourceReader>(folder); });
+    // Player-chosen names pass the bad-words filter and the length and character rules.
+    container.Bind<OrvaneEngine::CBadWordsFilter>()
+        .FromFactory([](Platform::CContainer& c)
+                     { return std::make_unique<OrvaneEngine::CBadWordsFilter>(c.Resolve<OrvaneEngine::ITextFileReader>()); })
+        .AsSingle();
+    container.Bind<OrvaneEngine::INickNameValidator>()
+        .FromFactory([](Platform::CContainer& c)
+                     { return std::make_unique<OrvaneEngine::CNickNameValidator>(3, 16, c.Resolve<OrvaneEngine::CBadWordsFilter>()); })
+        .AsSingle();
     container.Bind<IAssignedServerInstanceProvider>()
         .FromFactory([](Platform::CContainer& c)
                      { return std::make_unique<CAssignedServerInstanceProvider>(c.TryResolve<OrvaneEngine::ITextFileReader>()); })

@@ -97,7 +97,7 @@ void CUser::Setup(const SUserData* data)
     {
         const bool isServer = data->IsServerRecord();
         _ownedValueEntities->Setup(data->ValueEntitiesData ? &*data->ValueEntitiesData : nullptr);
-        _info->Setup();
+        _info->Setup(data->InfoData ? &*data->InfoData : nullptr);
         _spendInfo->Setup();
         if (data->PlayModesData)
         {

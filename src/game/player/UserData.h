@@ -2,6 +2,7 @@
 
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/OwnedValueEntity.h"
+#include "game/player/info/UserInfo.h"
 #include "game/player/perks/Perk.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/progress/UserProgress.h"
@@ -43,6 +44,7 @@ struct SUserData
     std::optional<CSavedPerksData> ShopPerksData;
     /// Only the local save carries the settings.
     std::optional<SGameSettingsRecord> Settings;
+    std::optional<SUserInfoRecord> InfoData;
 
     bool IsServerRecord() const { return Source == ESource::Server; }
 };

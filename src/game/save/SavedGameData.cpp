@@ -1,5 +1,6 @@
 #include "game/save/SavedGameData.h"
 
+#include "data/records/user/EAvatarIcon.h"
 #include "game/save/SaveJson.h"
 #include "game/save/SavedEntityData.h"
 
@@ -442,6 +443,11 @@ CJson SavedUserDataToJson(const SUserData& data)
     json.Set("_energyData", std::move(energy));
     json.Set("_weaponsData", WeaponsToJson(data.WeaponsData.value_or(SWeaponsRecord{})));
     json.Set("_settingsData", SettingsToJson(data.Settings.value_or(SGameSettingsRecord{})));
+    const SUserInfoRecord info = data.InfoData.value_or(SUserInfoRecord{});
+    CJson infoJson = CJson::MakeObject();
+    infoJson.Set("_nickName", info.NickName);
+    infoJson.Set("_avatarIcon", static_cast<int>(info.AvatarIcon));
+    json.Set("_userInfoData", std::move(infoJson));
     json.Set("_purchasesData", PurchasesToJson(data.PurchasesData.value_or(SPurchasesRecord{})));
     json.Set("_sideJobData", SideJobToJson(data.SideJobData.value_or(SSideJobRecord{})));
     CJson playStyles = CJson::MakeObject();
@@ -474,6 +480,8 @@ SUserData SavedUserDataFromJson(const CJson& json)
     data.EnergyData = J::Long(J::Object(json, "_energyData"), "_lastTimeGeneratedInSeconds");
     data.WeaponsData = WeaponsFromJson(J::Object(json, "_weaponsData"));
     data.Settings = SettingsFromJson(J::Object(json, "_settingsData"));
+    const CJson& info = J::Object(json, "_userInfoData");
+    data.InfoData = SUserInfoRecord{J::String(info, "_nickName"), J::Enum<ServerData::EAvatarIcon>(info, "_avatarIcon")};
     data.PurchasesData = PurchasesFromJson(J::Object(json, "_purchasesData"));
     data.SideJobData = SideJobFromJson(J::Object(json, "_sideJobData"));
     std::vector<SPlayStyleCounterRecord> counters;

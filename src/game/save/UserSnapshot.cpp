@@ -1,5 +1,7 @@
 #include "game/save/UserSnapshot.h"
 
+#include "game/player/info/UserInfo.h"
+
 #include "game/player/User.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
@@ -156,6 +158,7 @@ SUserData TakeUserSnapshot(const CUser& user)
     data.EnergyData = user.EnergyGenerator().LastTimeGeneratedInSeconds();
     data.WeaponsData = WeaponsOf(user.Weapons());
     data.Settings = user.Settings().Record();
+    data.InfoData = user.Info().Record();
     data.PurchasesData = PurchasesOf(user.Purchases());
     data.SideJobData = SideJobOf(user.SideJob());
     std::vector<SPlayStyleCounterRecord> counters;

@@ -10,6 +10,9 @@
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 
+#include "data/records/user/EAvatarIcon.h"
+#include "game/player/info/UserInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -94,6 +97,8 @@ protected:
         user.Progress().Tutorial().SetCompleted(ETutorialType::Duel);
         user.Settings().SetAimSensitivity(0.8f);
         user.Settings().SetEnableMusic(false);
+        user.Info().ChangeNickName(" Hawk Eye");
+        user.Info().ChangeAvatar(ServerData::EAvatarIcon::SnowMorvikAvatar);
         user.SideJob().MarkClientsSeen();
         user.PlayStyles().SelectAndRecord({EPlayStyleId::HeadHunter, EPlayStyleId::Ranger});
         user.Perks().ActivatePerk(EPerkId::Silencer);

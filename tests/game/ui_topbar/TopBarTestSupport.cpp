@@ -1,5 +1,7 @@
 #include "TopBarTestSupport.h"
 
+#include "game/shell/ResourceConfigs.h"
+
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
@@ -45,6 +47,7 @@ void CTestProjectInstaller::InstallBindings()
     Container().Bind<IRemoteConfig>().FromInstance(player.Remote);
     Container().Bind<ServerData::CEntityConfigs>().FromInstance(player.Tables.EntityConfigs);
     Container().Bind<CUser>().FromInstance(*test.User);
+    Container().Bind<CResourceConfigs>().FromInstance(player.Resources);
     Container().Bind<IServerTime>().FromInstance(player.Get<IServerTime>());
     Container().Bind<CEnergyGenerator>().FromInstance(player.Get<CEnergyGenerator>());
     Container().Bind<CEnergyManager>().FromInstance(player.Get<CEnergyManager>());

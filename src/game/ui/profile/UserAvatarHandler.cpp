@@ -1,20 +1,53 @@
 #include "game/ui/profile/UserAvatarHandler.h"
 
+#include "data/records/user/EAvatarIcon.h"
 #include "engine/uiwrappers/UiComponentImage.h"
+#include "game/player/User.h"
+#include "game/player/info/UserInfo.h"
+#include "game/shell/ResourceConfigs.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 
 namespace Morvik
 {
 
-void CUserAvatarHandler::PaintAvatar(OrvaneEngine::CUiComponentImage& image) const
+using ServerData::EAvatarIcon;
+
+const CPlayerAvatarsConfig* CUserAvatarHandler::FindConfig(const CResourceConfigs& configs, EAvatarIcon icon)
 {
-    if (auto* ui = Platform::CUiSystem::TryCurrent())
+    for (const auto& config : configs.PlayerAvatars)
     {
-        if (auto sprite = ui->Sprites().Find("topbar/avatar_default"))
+        if (config.AvatarIconId == static_cast<int>(icon))
+        {
+            return &config;
+        }
+    }
+    return nullptr;
+}
+
+void CUserAvatarHandler::SetupAvatar(OrvaneEngine::CUiComponentImage& image, const std::function<void()>& onFail) const
+{
+    auto* ui = Platform::CUiSystem::TryCurrent();
+    const EAvatarIcon icon = _user.Info().AvatarIcon();
+    if (const auto* config = FindConfig(_resourceConfigs, icon); config && ui)
+    {
+        if (auto sprite = ui->Sprites().Find(config->AvatarSprite))
+        {
+            image.SetSprite(sprite);
+            return;
+        }
+    }
+    // No avatar, the social picture not yet available, or an icon without a picture.
+    if (ui)
+    {
+        if (auto sprite = ui->Sprites().Find(NoAvatarSprite))
         {
             image.SetSprite(sprite);
         }
+    }
+    if (onFail)
+    {
+        onFail();
     }
 }
 

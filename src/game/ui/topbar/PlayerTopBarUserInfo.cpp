@@ -52,7 +52,7 @@ void CPlayerTopBarUserInfo::PaintName()
 
 void CPlayerTopBarUserInfo::PaintAvatar()
 {
-    _userAvatarHandler->PaintAvatar(*_avatarImage);
+    _userAvatarHandler->SetupAvatar(*_avatarImage);
 }
 
 CRef<CRectTransform> CPlayerTopBarUserInfo::AvatarRectTransform() const
