@@ -5,6 +5,7 @@
 
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
+#include "data/values/ETutorialType.h"
 #include "data/weapons/WeaponTierConfig.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/messages/ArmorySignals.h"
@@ -12,6 +13,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/armory/parts/PermanentBonusInfoTab.h"
@@ -173,6 +175,18 @@ TEST_F(CWeaponPanelTest, EquippingMovesTheRibbonAndTheEquippedRifleOnlySaysSo)
     Tap(WindowCentre(Object("Owned/Equip")));
     Frames(2);
     EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.WeaponAlreadyEquipped"});
+    // The upgrade opens with its tutorial; until then it only says so.
+    EXPECT_EQ(TextAt("Owned/Upgrade/Label"), "<sprite name=\"icons/lock\">UPGRADE");
+    int opened = 0;
+    Panel().SetUpgradeButtonClickAction([&opened](EWeaponId, int) { ++opened; });
+    Tap(WindowCentre(Object("Owned/Upgrade")));
+    Frames(2);
+    EXPECT_EQ(Tooltips.back(), "Tutorial.NotAvailableYet");
+    EXPECT_EQ(opened, 0);
+    User->Progress().Tutorial().SetCompleted(ServerData::ETutorialType::WeaponUpgrade);
+    Tap(WindowCentre(Object("Owned/Upgrade")));
+    Frames(2);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(CWeaponPanelTest, UpgradingARifleThatIsNotEquippedKeepsItSelected)
