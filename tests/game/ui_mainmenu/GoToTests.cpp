@@ -7,6 +7,8 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/messages/TutorialSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -234,6 +236,40 @@ TEST_F(WeaponGoTo, LeavingTheArmoryAbandonsTheUpgradeWithoutAnOffer)
     Seconds(1.0f);
     EXPECT_EQ(ReadyDialogs, 0);
     EXPECT_EQ(Required.size(), 1u);
+}
+
+} // namespace
+
+} // namespace MainMenuTests
+
+namespace MainMenuTests
+{
+
+namespace
+{
+
+using TierGoTo = WeaponGoTo;
+
+TEST_F(TierGoTo, ANeededTierLeadsToTheArmoryAndAWeaponOfThatTierOffersTheMissionAgain)
+{
+    // The player's own rifle of the tier comes first.
+    const int tier = Equipped().Tier();
+    Player.Bus.Send(CGotoWeaponTierNeededSignal(CGoToWeaponTierNeededData(tier + 1, SMissionPlayData{})));
+    Seconds(0.5f);
+    EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Armoury);
+    EXPECT_FALSE(Locked());
+    // Another tier's rifle only hides the hand; the needed one brings the mission back 0.2 s later.
+    Player.Bus.Send(CWeaponAddedOrChangedSignal(Equipped().Id(), tier));
+    EXPECT_EQ(ReadyDialogs, 0);
+    Player.Bus.Send(CWeaponAddedOrChangedSignal(Equipped().Id(), tier + 1));
+    EXPECT_TRUE(GoToLockHeld());
+    Seconds(0.3f);
+    EXPECT_EQ(ReadyDialogs, 1);
+    EXPECT_FALSE(GoToLockHeld());
+    // Watching has ended.
+    Player.Bus.Send(CWeaponAddedOrChangedSignal(Equipped().Id(), tier + 1));
+    Seconds(0.3f);
+    EXPECT_EQ(ReadyDialogs, 1);
 }
 
 } // namespace
