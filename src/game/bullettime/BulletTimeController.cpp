@@ -266,10 +266,12 @@ void CBulletTimeController::CheckFlightEnded()
 {
     if (_bulletTimeTransform->IsFlying() && !_bulletTimeObject->ShootImpactResults().empty() && !_isSkipRequested)
     {
-        Platform::LogError(
-            "the kill camera's bullet had not reached its target when the engine's time was back ({0} of {1} hits applied); its "
-            "other hits are dropped: shorten the flight or lengthen _offsetTimeEndAnimation",
-            _bulletTimeObject->CurrentIndex(), _bulletTimeObject->ShootImpactResults().size());
+        // A flight longer than the engine's slow time (a far blast, a long chain of hits) would end with hits still
+        // ahead of the bullet: they are applied now, as a skip does, so that no shot loses what it struck.
+        Platform::LogWarning("the kill camera's bullet had not reached its target when the engine's time was back ({0} of {1} hits "
+                             "applied); the others are applied at once",
+                             _bulletTimeObject->CurrentIndex(), _bulletTimeObject->ShootImpactResults().size());
+        _bulletTimeObject->ForceBulletToEnd();
     }
 }
 

@@ -236,6 +236,23 @@ TEST_F(CKillCameraSequenceTest, ASkipDeliversTheHitAtOnceAndEndsTheSequence)
     EXPECT_EQ(Modifier->Count(Enemy), 1);
 }
 
+TEST_F(CKillCameraSequenceTest, HitsFarBeyondTheTargetAreStillDeliveredWhenTheSlowTimeEnds)
+{
+    // A shot through the enemy into something far behind it: the camera's flight ends long before the bullet would
+    // reach the second hit.
+    CObject& farObject = Scene.CreateObject("FarEnemy");
+    farObject.SetLayer(CLayer::Character);
+    farObject.Transform().SetPosition({0, 0, 400});
+    farObject.AddComponent<CSphereCollider>();
+    auto& far = farObject.AddComponent<CFakeBodyPart>();
+    ASSERT_TRUE(Controller->TryShowAnimation(*Bullet, {ImpactOn(*Enemy), ImpactOn(far)}));
+    Controller->ShowBulletTimeAnimation(Muzzle->Transform(), *Bullet);
+    Run(6);
+    EXPECT_EQ(Modifier->Count(Enemy), 1);
+    EXPECT_EQ(Modifier->Count(&far), 1) << "no hit of the shot is lost";
+    ExpectHandedBack();
+}
+
 TEST_F(CKillCameraSequenceTest, DuelsHaveNoKillCamera)
 {
     Services.Duel = true;
