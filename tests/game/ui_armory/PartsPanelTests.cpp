@@ -202,6 +202,33 @@ TEST_F(CPartsPanelTest, AnUpgradeIsPaidInCashRaisesThePartAndPlaysItsSoundUntilT
     EXPECT_FALSE(Panel->UpgradeButton().IsShownToPlayer());
 }
 
+TEST_F(CPartsPanelTest, EachUpgradeEarnsThreeLeagueStarsOnceTheLeagueIsOpen)
+{
+    std::vector<CEntitiesGainedSignal> gains;
+    Player.Bus.Subscribe<CEntitiesGainedSignal>(
+        [&gains](const CEntitiesGainedSignal& signal)
+        {
+            if (signal.Source == EEntityModificationSource::WeaponUpgrade)
+            {
+                gains.push_back(signal);
+            }
+        });
+    Player.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "50";
+    WinCampaignMissions(1);
+    Open();
+    Give(100000);
+    Press(Panel->UpgradeButton());
+    EXPECT_TRUE(gains.empty()) << "the league is still locked";
+
+    Player.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "1";
+    Press(Panel->UpgradeButton());
+    ASSERT_EQ(gains.size(), 1u);
+    EXPECT_TRUE(gains[0].HasEntity(EValueEntity::Star));
+    EXPECT_EQ(std::dynamic_pointer_cast<ServerData::CConsumableValueEntity>(gains[0].Entities.at(0))->Count(), 3);
+    ASSERT_EQ(gains[0].EntityParticles.size(), 1u);
+    EXPECT_EQ(gains[0].EntityParticles[0].Source.Get(), &Panel->UpgradeButton().Object()) << "the stars fly from the button";
+}
+
 TEST_F(CPartsPanelTest, APartTheMissionDoesNotNeedRecommendsTheNeededOneAndTheDialogMayStillBuyIt)
 {
     WinCampaignMissions(2);
