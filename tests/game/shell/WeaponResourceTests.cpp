@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <glm/gtx/string_cast.hpp>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -67,6 +68,27 @@ protected:
         Platform::CTemplateLoader loader([](std::string_view name) -> const Platform::CJson&
                                          { throw std::runtime_error("a stored tree includes nothing: " + std::string(name)); });
         return loader.Instantiate(Platform::CJson::Parse(Read(tree)), Scene, nullptr, link.AssetPath());
+    }
+
+    /// The box around every vertex of a baked model's meshes, from the positions' bounds its file records.
+    static std::pair<Platform::vec3, Platform::vec3> ModelBox(const std::string& meshPath)
+    {
+        Platform::CJson model = Platform::CJson::Parse(Read(Baked() / meshPath.substr(0, meshPath.find('#'))));
+        Platform::vec3 low(1e9f);
+        Platform::vec3 high(-1e9f);
+        for (const auto& mesh : model.At("meshes").AsArray())
+        {
+            for (const auto& primitive : mesh.At("primitives").AsArray())
+            {
+                const auto& accessor = model.At("accessors").AsArray().at(primitive.At("attributes").At("POSITION").AsInt());
+                for (int axis = 0; axis < 3; ++axis)
+                {
+                    low[axis] = std::min(low[axis], accessor.At("min").AsArray().at(axis).AsFloat());
+                    high[axis] = std::max(high[axis], accessor.At("max").AsArray().at(axis).AsFloat());
+                }
+            }
+        }
+        return {low, high};
     }
 
     CResourceConfigs Resources;
@@ -129,6 +151,43 @@ TEST_F(CWeaponResourceTest, EveryWeaponHasAnIconAndANameOfItsOwn)
         ASSERT_NE(line, std::string::npos) << config.DisplayName;
         std::string entry = texts.substr(line, texts.find('\n', line) - line);
         EXPECT_TRUE(names.insert(entry.substr(entry.rfind(":\"") + 2)).second) << "two weapons are called " << entry;
+    }
+}
+
+// The armory lays each rifle's cartridge on the cradle at its ammunition anchor: the cartridge, turned as the anchor
+// turns it, stays clear of the rifle's own box, so it never stands across the rifle, whatever its calibre.
+TEST_F(CWeaponResourceTest, EveryCartridgeLiesClearOfItsRifleOnTheCradle)
+{
+    for (const auto& [id, config] : Resources.Weapons)
+    {
+        SCOPED_TRACE(Platform::EnumName(id));
+        Platform::CObject& armory = Instantiate(config.ArmoryWeaponPrefab);
+        const auto& rifle = armory.FindPath("Model")->RequireComponent<Platform::CMeshRenderer>();
+        const auto [rifleLow, rifleHigh] = ModelBox(rifle.MeshAsset().Path);
+        const auto anchor = armory.RequireComponent<CArmoryWeaponModel>().GetPartTransform(EWeaponPartType::Ammo);
+        ASSERT_TRUE(anchor);
+        const Platform::CTransform& place = anchor->Transform();
+
+        Platform::CObject& cartridge = Instantiate(config.ArmoryAmmoPrefab());
+        const auto [low, high] = ModelBox(cartridge.RequireComponent<Platform::CMeshRenderer>().MeshAsset().Path);
+        Platform::vec3 placedLow(1e9f);
+        Platform::vec3 placedHigh(-1e9f);
+        for (int corner = 0; corner < 8; ++corner)
+        {
+            const Platform::vec3 point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+            const Platform::vec3 placed = place.LocalPosition() + place.LocalRotation() * point;
+            placedLow = glm::min(placedLow, placed);
+            placedHigh = glm::max(placedHigh, placed);
+        }
+        bool apart = false;
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            apart = apart || placedLow[axis] > rifleHigh[axis] || placedHigh[axis] < rifleLow[axis];
+        }
+        EXPECT_TRUE(apart) << "the cartridge from " << glm::to_string(placedLow) << " to " << glm::to_string(placedHigh)
+                           << " is inside the rifle's box from " << glm::to_string(rifleLow) << " to " << glm::to_string(rifleHigh);
+        // It lies along the rifle rather than standing up across it.
+        EXPECT_LT(placedHigh.y - placedLow.y, 0.03f);
     }
 }
 
