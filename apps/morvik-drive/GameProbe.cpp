@@ -26,6 +26,8 @@
 #include "game/player/progress/ProgressTutorial.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/settings/UserGameSettings.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/settings/SettingsWidgets.h"
 #include "game/world/Layer.h"
@@ -283,6 +285,9 @@ void CGameProbe::FillState(CJson& state)
         values.Set("graphics", Platform::EnumName(settings.GraphicQuality()));
         values.Set("language", Platform::EnumName(settings.Language()));
         state.Set("settings", values);
+        // The rifle the player takes into the next mission, by its id.
+        const auto& equipped = user->Weapons().EquippedWeapon();
+        state.Set("weapon", Platform::EnumName(equipped ? equipped->Id() : ServerData::EWeaponId::None));
     }
     int won = 0;
     if (user)
