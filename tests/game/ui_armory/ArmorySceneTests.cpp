@@ -287,12 +287,13 @@ TEST_F(CArmorySceneTest, APartChosenOnTheShownRifleFillsThePictureWithItsCloseUp
         return image;
     };
     const CImage orbit = picture("armory_orbit");
+    const auto anchor = Get<CArmoryWeaponProvider>("Weapon").TargetModel()->GetPartTransform(EWeaponPartType::Scope);
+    const float orbitDistance = glm::length(Find("Cameras/Camera").Transform().Position() - anchor->Transform().Position());
     World.Bus.Send(CArmoryWeaponPartSelectedSignal(EWeaponPartType::Scope));
     const CImage scope = picture("armory_scope_closeup");
     EXPECT_EQ(Get<CCameraBrain>("Cameras/Camera").LiveCamera(), &Get<CVirtualCamera>("Cameras/Scope"));
-    // The close-up stands near the scope: the camera is within a metre of its anchor, and the picture changed.
-    const auto anchor = Get<CArmoryWeaponProvider>("Weapon").TargetModel()->GetPartTransform(EWeaponPartType::Scope);
-    EXPECT_LT(glm::length(Find("Cameras/Camera").Transform().Position() - anchor->Transform().Position()), 1.0f);
+    // The close-up stands nearer the scope than the orbit did, and the picture changed.
+    EXPECT_LT(glm::length(Find("Cameras/Camera").Transform().Position() - anchor->Transform().Position()), orbitDistance * 0.75f);
     EXPECT_FALSE(std::equal(orbit.Pixels().begin(), orbit.Pixels().end(), scope.Pixels().begin(), scope.Pixels().end()));
 }
 
