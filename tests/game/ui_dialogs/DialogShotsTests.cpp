@@ -1,5 +1,7 @@
 #include "DialogsTestSupport.h"
 
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
 #include "data/net/hits/ConnectHits.h"
 #include "data/records/user/UserDto.h"
 #include "game/sync/HitRecord.h"
@@ -28,7 +30,7 @@ protected:
         Seconds(1.2f);
         ASSERT_NE(Shown(), EVisualDialogType::None) << name;
         ExpectTextsFit(Dialog().Object());
-        Shot("dialog_" + name);
+        Shot("dialog_" + name + "_" + ToText(WindowWidth) + "x" + ToText(WindowHeight));
         if (answer)
         {
             answer();
@@ -37,11 +39,38 @@ protected:
         Settle();
         ASSERT_EQ(Shown(), EVisualDialogType::None) << name;
     }
+    void ShowEveryDialog();
+};
+
+/// The same on a larger phone.
+class CDialogShotsTallTest : public CDialogShotsTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WindowWidth = 720;
+        WindowHeight = 1280;
+    }
+    static void TearDownTestSuite()
+    {
+        WindowWidth = 540;
+        WindowHeight = 960;
+    }
 };
 
 } // namespace
 
 TEST_F(CDialogShotsTest, EveryDialogIsShownWithTextsThatFit)
+{
+    ShowEveryDialog();
+}
+
+TEST_F(CDialogShotsTallTest, EveryDialogIsShownWithTextsThatFit)
+{
+    ShowEveryDialog();
+}
+
+void CDialogShotsTest::ShowEveryDialog()
 {
     EnterMainMenu();
     auto& bus = Player.Bus;
@@ -61,6 +90,17 @@ TEST_F(CDialogShotsTest, EveryDialogIsShownWithTextsThatFit)
         "user_migration",
         [&] { bus.Send(CUserMigrationDialogSignal(std::make_shared<ServerData::CUserDto>(), true, [](EUserMigrationResult) {})); },
         [&] { Press(*Content<CUserMigrationDialogContent>().CloseButton()); });
+    const ServerData::CCampaignConfig campaign;
+    const auto* chapter = campaign.Chapters().front();
+    const SMissionPlayData playData{chapter, chapter->GetCampaignMissions(0).front()};
+    ShowAndShoot("weapon_mission_needed",
+                 [&]
+                 {
+                     bus.Send(CWeaponMissionNeededDialogSignal(
+                         {{ServerData::EWeaponPartType::Body, 1}, {ServerData::EWeaponPartType::Scope, 1}}, playData, true, 0));
+                 });
+    ShowAndShoot("weapon_mission_ready", [&] { bus.Send(CWeaponMissionReadyDialogSignal(playData)); });
+    ShowAndShoot("recommended_upgrade", [&] { bus.Send(CRecommendedUpgradeDialogSignal(ServerData::EWeaponPartType::Scope, nullptr)); });
     ShowAndShoot("bad_game_version", [&] { bus.Send(CBadGameVersionDialogSignal(ServerData::EBadGameVersionResponse::ForceUpdate, {})); });
 }
 

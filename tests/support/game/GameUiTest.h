@@ -191,7 +191,10 @@ protected:
     void ExpectTextsFit(CObject& root);
 
     MorvikTest::CPlayerWorld Player;
-    CWindow Window{{.Title = "game ui", .Headless = true, .Width = 540, .Height = 960, .VSync = false}};
+    /// The window's size for the tests to come; a suite that draws at another size sets it in SetUpTestSuite.
+    static inline int WindowWidth = 540;
+    static inline int WindowHeight = 960;
+    CWindow Window{{.Title = "game ui", .Headless = true, .Width = WindowWidth, .Height = WindowHeight, .VSync = false}};
     Platform::CSceneManager Scenes;
     CFrameLoop Loop{Player.Scheduler, Scenes};
     CTweenRunner Tweens{Loop};
