@@ -34,6 +34,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -70,10 +71,7 @@ protected:
         {
             atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
         }
-        for (const auto& entry : std::filesystem::directory_iterator(content + "/icons"))
-        {
-            atlas.AddFile("icons/" + entry.path().stem().string(), entry.path().string());
-        }
+        GameTestSupport::AddIconSprites(atlas, content);
         atlas.AddFile("loading/title_art", content + "/layouts/loading/sprites/title_art.svg");
         FillValueEntityResourceConfigs(Resources2);
         Connection = std::make_unique<CConnectionStatus>(Bus, Reachability, ServerConfig);

@@ -20,6 +20,7 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 
 #include "support/ContentFolder.h"
+#include "support/game/ScreenTestParts.h"
 #include <filesystem>
 
 namespace WidgetsTests
@@ -45,13 +46,7 @@ void AddSprites(CSpriteAtlas& atlas)
     {
         atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
     }
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/icons"))
-    {
-        if (entry.path().extension() == ".svg")
-        {
-            atlas.AddFile("icons/" + entry.path().stem().string(), entry.path().string());
-        }
-    }
+    GameTestSupport::AddIconSprites(atlas, content);
 }
 
 } // namespace

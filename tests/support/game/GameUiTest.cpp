@@ -53,6 +53,7 @@
 #include "services/purchasing/Purchasing.h"
 
 #include "support/ContentFolder.h"
+#include "support/game/ScreenTestParts.h"
 #include <cstdio>
 #include <filesystem>
 
@@ -108,15 +109,7 @@ void AddSprites(CSpriteAtlas& atlas)
         atlas.AddFile("dialogs/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
     atlas.AddFile("missionresult/star", content + "/layouts/missionresult/sprites/star.svg", vec4(0));
-    // Icons in folders of their own are named with the folder, as their atlases name them.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(content + "/icons"))
-    {
-        if (entry.path().extension() == ".svg")
-        {
-            auto name = std::filesystem::relative(entry.path(), content).replace_extension().generic_string();
-            atlas.AddFile(name, entry.path().string(), vec4(0));
-        }
-    }
+    GameTestSupport::AddIconSprites(atlas, content);
     for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/armory"))
     {
         const std::string name = entry.path().stem().string();

@@ -5,7 +5,10 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "support/ContentFolder.h"
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -14,6 +17,20 @@ namespace GameTestSupport
 {
 
 using TestSupport::ContentFolder;
+
+/// Every icon of content/icons in the atlas, named as the game's atlases name them: icons in folders of their own
+/// carry the folder in their name.
+inline void AddIconSprites(Platform::CSpriteAtlas& atlas, const std::string& content)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content + "/icons"))
+    {
+        if (entry.path().extension() == ".svg")
+        {
+            auto name = std::filesystem::relative(entry.path(), content).replace_extension().generic_string();
+            atlas.AddFile(name, entry.path().string(), Platform::vec4(0));
+        }
+    }
+}
 
 /// The game's token, cancelled by hand as a reset does. It stays cancelled, as the ended game's does.
 class CTestCtsProvider final : public OrvaneEngine::ICtsProvider
