@@ -25,15 +25,8 @@ class ChapterCleared : public CMainMenuTest
 protected:
     void SetUp() override
     {
-        AddLayout("mainmenu/main_menu_hud");
-        AddLayout("mainmenu/marker_important");
         AddMenuLayout(EMenuId::ChapterCleared, "map/chapter_cleared_menu");
-        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
-  - name: Markers
-    components:
-      - type: CMarkersFactory
-        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
-)");
+        LoadMainMenuScene();
         Player.Bus.Subscribe<CChapterClearedSignal>([this](const CChapterClearedSignal& signal)
                                                     { Announced.push_back(signal.ChapterTier); });
         CompleteTutorialMission();

@@ -26,14 +26,7 @@ class ChapterPreview : public CMainMenuTest
 protected:
     void SetUp() override
     {
-        AddLayout("mainmenu/main_menu_hud");
-        AddLayout("mainmenu/marker_important");
-        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
-  - name: Markers
-    components:
-      - type: CMarkersFactory
-        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
-)");
+        LoadMainMenuScene();
         Player.Bus.Subscribe<CCampaignChapterChangedSignal>([this](const CCampaignChapterChangedSignal& signal)
                                                             { Shown.push_back(signal.ChapterId); });
         CompleteTutorialMission();

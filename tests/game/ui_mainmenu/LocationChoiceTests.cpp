@@ -21,15 +21,8 @@ protected:
     void SetUp() override
     {
         Player.Remote.Overrides[ERemoteConfigKey::CampaignLocationChoiceVariant] = "1";
-        AddLayout("mainmenu/main_menu_hud");
-        AddLayout("mainmenu/marker_important");
         AddMenuLayout(EMenuId::CampaignLocationChoiceMenu, "map/location_choice_menu");
-        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
-  - name: Markers
-    components:
-      - type: CMarkersFactory
-        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
-)");
+        LoadMainMenuScene();
         CompleteTutorialMission();
     }
 

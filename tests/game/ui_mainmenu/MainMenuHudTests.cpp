@@ -44,14 +44,7 @@ class MainMenuHud : public CMainMenuTest
 protected:
     void SetUp() override
     {
-        AddLayout("mainmenu/main_menu_hud");
-        AddLayout("mainmenu/marker_important");
-        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
-  - name: Markers
-    components:
-      - type: CMarkersFactory
-        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
-)");
+        LoadMainMenuScene();
         Player.Bus.Subscribe<CMainMenuHudTabSwitchedSignal>(
             [this](const CMainMenuHudTabSwitchedSignal& signal)
             {

@@ -25,14 +25,7 @@ class MapModes : public CMainMenuTest
 protected:
     void SetUp() override
     {
-        AddLayout("mainmenu/main_menu_hud");
-        AddLayout("mainmenu/marker_important");
-        LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
-  - name: Markers
-    components:
-      - type: CMarkersFactory
-        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
-)");
+        LoadMainMenuScene();
         Player.Bus.Subscribe<COnMissionTypeChangedSignal>([this](const COnMissionTypeChangedSignal& signal)
                                                           { Selections.push_back(signal); });
         Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal.Content); });

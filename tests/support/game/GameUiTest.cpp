@@ -347,6 +347,18 @@ children:
     return scene;
 }
 
+CScene& CGameUiTest::LoadMainMenuScene()
+{
+    AddLayout("mainmenu/main_menu_hud");
+    AddLayout("mainmenu/marker_important");
+    return LoadScene("[{id: MainMenu, template: {assetPath: layouts/mainmenu/main_menu_hud.json}}]", R"(
+  - name: Markers
+    components:
+      - type: CMarkersFactory
+        fields: {markersData: [{type: Important, template: {assetPath: layouts/mainmenu/marker_important.json}}]}
+)");
+}
+
 std::shared_ptr<CGamePlayMode> CGameUiTest::EnterMission(bool duel)
 {
     return EnterMission(duel ? ServerData::EMissionType::Duel : ServerData::EMissionType::Normal);

@@ -153,6 +153,8 @@ protected:
     /// The base scene: event system, menu manager, the HUD layer whose factory knows the configs (a YAML list),
     /// and extra roots.
     CScene& LoadScene(const std::string& hudConfigs, const std::string& extraChildren = "");
+    /// The base scene with the main menu's HUD and the badge factory its tabs and cards ask for.
+    CScene& LoadMainMenuScene();
     const CJson& Include(std::string_view name);
     /// A file below the content folder.
     static std::string ContentPath(const std::string& path);
