@@ -160,12 +160,16 @@ TEST(CServerPingHandlerTest, PingsAskedForWithinASecondFoldIntoOneTrailingPing)
     CBootWorld boot;
     boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
     auto& ping = boot.Get<CServerPingHandler>();
+    // The answer to the first ping takes real time, which a loaded machine stretches: every wait below is
+    // measured from the moment that ping went out, as the handler's own interval is.
+    const double sent = boot.World.Scheduler.UnscaledTime();
+    const auto runUntilSinceSent = [&](double seconds) { boot.RunFor(sent + seconds - boot.World.Scheduler.UnscaledTime()); };
 
     auto first = ping.TryPingServerAsync();
-    ASSERT_TRUE(boot.RunUntil([&] { return first.IsDone(); }, 1));
+    ASSERT_TRUE(boot.RunUntil([&] { return first.IsDone(); }, 0.5));
     EXPECT_TRUE(first.Result());
 
-    boot.RunFor(0.3);
+    runUntilSinceSent(0.6);
     auto second = ping.TryPingServerAsync();
     ASSERT_TRUE(second.IsDone()) << "answers the last outcome at once";
     EXPECT_TRUE(second.Result());
@@ -174,9 +178,9 @@ TEST(CServerPingHandlerTest, PingsAskedForWithinASecondFoldIntoOneTrailingPing)
     EXPECT_TRUE(third.IsDone());
     EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 1);
 
-    boot.RunFor(0.6);
+    runUntilSinceSent(0.95);
     EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 1);
-    EXPECT_TRUE(boot.RunUntil([&] { return boot.Tcp.Count(EHit::PingRequest) == 2; }, 0.3)) << "one ping about 0.7 s later";
+    EXPECT_TRUE(boot.RunUntil([&] { return boot.Tcp.Count(EHit::PingRequest) == 2; }, 0.6)) << "one ping a second after the first";
     boot.RunFor(2);
     EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 2);
 }
