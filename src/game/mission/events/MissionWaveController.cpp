@@ -187,7 +187,7 @@ void CMissionWaveController::SpawnVehicle(const ServerData::CMissionSpawn& spawn
         added.push_back(std::move(target));
     }
     const auto* entry = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::TransportSpawn);
-    auto transport = std::dynamic_pointer_cast<ITransport>(vehicle);
+    auto transport = std::dynamic_pointer_cast<ITransportVehicle>(vehicle);
     if (transport)
     {
         if (entry->DriverId != ServerData::ECharacterId::None)
@@ -206,11 +206,12 @@ void CMissionWaveController::SpawnVehicle(const ServerData::CMissionSpawn& spawn
             transport->AddPassenger(passenger);
             AddAgent(std::move(passenger), added);
         }
-        if (entry->SpecialCharacterId != ServerData::ECharacterId::None && transport->CanCarrySpecial())
+        auto withSpecial = std::dynamic_pointer_cast<ITransportHaveSpecial>(vehicle);
+        if (entry->SpecialCharacterId != ServerData::ECharacterId::None && withSpecial)
         {
             std::shared_ptr<CAgent> special = CreateAgent(entry->SpecialCharacterId, spawn.WaypointId(), true, EAgentState::Mounted,
                                                           EAgentType::Combatant, ServerData::EShowAgentType::Enemy);
-            transport->SetSpecial(special);
+            withSpecial->SetSpecial(special);
             AddAgent(std::move(special), added);
         }
     }
