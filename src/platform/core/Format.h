@@ -43,6 +43,8 @@ std::string FormatNumber(double value, std::string_view format);
 
 /// Length of a UTF-8 text counted in UTF-16 units, as text limits in the tables count it.
 std::size_t Utf16Length(std::string_view utf8);
+/// The longest start of a UTF-8 text that is at most this many UTF-16 units long; a character is never split.
+std::string_view Utf16Prefix(std::string_view utf8, std::size_t maxUnits);
 
 /// Text helpers shared by parsers.
 std::string Trim(std::string_view text);

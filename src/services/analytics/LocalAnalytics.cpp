@@ -6,13 +6,8 @@
 namespace Tessaro
 {
 
-namespace LocalAnalyticsDetail
+namespace
 {
-
-Platform::CJson ToJson(const OrvaneEngine::CAnalyticsValue& value)
-{
-    return std::visit([](const auto& held) { return Platform::CJson(held); }, value);
-}
 
 Platform::CJson MakeRecord(std::string_view kind)
 {
@@ -22,63 +17,40 @@ Platform::CJson MakeRecord(std::string_view kind)
     return record;
 }
 
-} // namespace LocalAnalyticsDetail
+} // namespace
 
 CLocalAnalytics::CLocalAnalytics(const std::filesystem::path& dataFolder) : _file(dataFolder / "analytics.jsonl", MaxFileBytes) {}
 
-Platform::CTask<> CLocalAnalytics::InitializeAsync()
+void CLocalAnalytics::LogEvent(std::string_view name, const std::vector<SAnalyticsParameter>& parameters)
 {
-    _initialized = true;
-    for (const auto& line : _queued)
+    if (!_collectionEnabled)
     {
-        _file.Append(line);
+        return;
     }
-    _queued.clear();
-    co_return;
+    Platform::CJson record = MakeRecord("event");
+    record.Set("name", Platform::CJson(name));
+    Platform::CJson values = Platform::CJson::MakeObject();
+    for (const auto& parameter : parameters)
+    {
+        values.Set(parameter.Name, std::visit([](const auto& held) { return Platform::CJson(held); }, parameter.Value));
+    }
+    record.Set("parameters", std::move(values));
+    _file.Append(record.Dump());
 }
 
 void CLocalAnalytics::SetUserId(std::string_view userId)
 {
-    Platform::CJson record = LocalAnalyticsDetail::MakeRecord("userId");
+    Platform::CJson record = MakeRecord("userId");
     record.Set("value", Platform::CJson(userId));
-    Write(record.Dump());
+    _file.Append(record.Dump());
 }
 
 void CLocalAnalytics::SetUserProperty(std::string_view key, std::string_view value)
 {
-    Platform::CJson record = LocalAnalyticsDetail::MakeRecord("userProperty");
+    Platform::CJson record = MakeRecord("userProperty");
     record.Set("key", Platform::CJson(key));
     record.Set("value", Platform::CJson(value));
-    Write(record.Dump());
-}
-
-void CLocalAnalytics::SendData(std::string_view eventName, const OrvaneEngine::CAnalyticsParameters& parameters)
-{
-    if (!_active)
-    {
-        return;
-    }
-    Platform::CJson record = LocalAnalyticsDetail::MakeRecord("event");
-    record.Set("name", Platform::CJson(eventName));
-    Platform::CJson values = Platform::CJson::MakeObject();
-    for (const auto& [key, value] : parameters)
-    {
-        values.Set(key, LocalAnalyticsDetail::ToJson(value));
-    }
-    record.Set("parameters", std::move(values));
-    Write(record.Dump());
-}
-
-void CLocalAnalytics::Write(const std::string& line)
-{
-    if (_initialized)
-    {
-        _file.Append(line);
-    }
-    else
-    {
-        _queued.push_back(line);
-    }
+    _file.Append(record.Dump());
 }
 
 } // namespace Tessaro

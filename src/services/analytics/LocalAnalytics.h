@@ -1,38 +1,41 @@
 #pragma once
 
-#include "engine/services/Analytics.h"
 #include "services/analytics/JsonLinesFile.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace Tessaro
 {
 
-/// The analytics service's local backend: every event and user property becomes a JSON line in "analytics.jsonl" in
-/// the data folder. Events sent before InitializeAsync are queued and written, in order, once it has run.
-class CLocalAnalytics final : public OrvaneEngine::IAnalytics
+/// One typed parameter of an event, as the cloud suite's analytics takes it.
+struct SAnalyticsParameter
+{
+    std::string Name;
+    std::variant<std::int64_t, double, std::string> Value;
+};
+
+/// The cloud suite's analytics service as this machine has it: every event, user id and user property becomes a JSON
+/// line in "analytics.jsonl" in the data folder. While data collection is off, events are dropped, as the suite does.
+class CLocalAnalytics final
 {
 public:
     static constexpr std::uintmax_t MaxFileBytes = 4u << 20;
 
     explicit CLocalAnalytics(const std::filesystem::path& dataFolder);
 
-    Platform::CTask<> InitializeAsync() override;
-    void SetActiveAnalytics(bool active) override { _active = active; }
-    void SetUserId(std::string_view userId) override;
-    void SetUserProperty(std::string_view key, std::string_view value) override;
-    void SendData(std::string_view eventName, const OrvaneEngine::CAnalyticsParameters& parameters) override;
-
-    bool IsInitialized() const { return _initialized; }
+    void LogEvent(std::string_view name, const std::vector<SAnalyticsParameter>& parameters = {});
+    void SetUserId(std::string_view userId);
+    void SetUserProperty(std::string_view key, std::string_view value);
+    void SetAnalyticsCollectionEnabled(bool enabled) { _collectionEnabled = enabled; }
+    bool IsCollectionEnabled() const { return _collectionEnabled; }
 
 private:
-    void Write(const std::string& line);
-
     CJsonLinesFile _file;
-    bool _initialized = false;
-    bool _active = true;
-    std::vector<std::string> _queued;
+    bool _collectionEnabled = true;
 };
 
 } // namespace Tessaro

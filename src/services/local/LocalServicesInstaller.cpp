@@ -6,6 +6,8 @@
 #include "platform/net/HttpClient.h"
 #include "services/achievements/AchievementsService.h"
 #include "services/ads/ConsentSdk.h"
+#include "services/analytics/AnalyticsToConsole.h"
+#include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/attribution/Singular.h"
 #include "services/auth/AuthService.h"
@@ -29,8 +31,20 @@ namespace Tessaro
 void InstallLocalServices(Platform::CContainer& container, const SLocalServicesSettings& settings)
 {
     const std::filesystem::path folder = settings.DataFolder;
-    container.Bind<OrvaneEngine::IAnalytics, CLocalAnalytics>()
+    container.Bind<CLocalAnalytics>()
         .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalAnalytics>(folder); })
+        .AsSingle();
+    container.Bind<OrvaneEngine::IAnalytics>()
+        .FromFactory(
+            [](Platform::CContainer& resolver) -> std::unique_ptr<OrvaneEngine::IAnalytics>
+            {
+                auto analytics = std::make_unique<CFirebaseAnalytics>(resolver.Resolve<CLocalAnalytics>());
+                if constexpr (OrvaneEngine::CPlatform::IsDebug || OrvaneEngine::CPlatform::IsEditor)
+                {
+                    return std::make_unique<CAnalyticsToConsole>(std::move(analytics));
+                }
+                return analytics;
+            })
         .AsSingle();
     container.Bind<CLocalCrashReports>()
         .FromFactory([folder](Platform::CContainer&) { return std::make_unique<CLocalCrashReports>(folder); })

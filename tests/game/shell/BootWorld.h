@@ -42,6 +42,7 @@
 #include "platform/device/Device.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
+#include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/attribution/Singular.h"
 #include "services/auth/AuthService.h"
@@ -280,9 +281,10 @@ private:
         c.Bind<OrvaneEngine::IMainThreadActionsQueue>().FromInstance(Actions);
         c.Bind<Platform::CHttpClient>().FromInstance(Http);
         const std::filesystem::path folder = Folder;
-        c.Bind<OrvaneEngine::IAnalytics, Tessaro::CLocalAnalytics>()
+        c.Bind<Tessaro::CLocalAnalytics>()
             .FromFactory([folder](Platform::CContainer&) { return std::make_unique<Tessaro::CLocalAnalytics>(folder); })
             .AsSingle();
+        c.Bind<OrvaneEngine::IAnalytics, Tessaro::CFirebaseAnalytics>().To<Tessaro::CFirebaseAnalytics>().AsSingle();
         c.Bind<ServerData::CTcpEndPoint>().AsSingle();
         c.Bind<ServerData::CClientEndPoints>()
             .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CClientEndPoints>(); })
