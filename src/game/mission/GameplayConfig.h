@@ -92,7 +92,7 @@ private:
     OrvaneEngine::RangedFloat _bossCombatTime{8.0f, 12.0f};
     float _chainExplosionDelay = 0.2f;
     int _mountableShootCount = 15;
-    float _mountableShootDelayInSec = 3.0f;
+    float _mountableShootDelayInSec = 0.15f;
     /// MuzzleMachineGun.
     int _mountableShootVfx = 8;
     float _mountableCooldownInSec = 20.0f;

@@ -5,8 +5,8 @@
 namespace Morvik
 {
 
-/// The stats of the running mission's mounted guns, as its level script gives them.
-// PENDING: the mounted guns and their nests, which read these stats, are still to come.
+/// The stats of the running mission's mounted guns, as its level script gives them; every gun of the mission reads
+/// the same.
 class CShootableStatsHolder final
 {
 public:

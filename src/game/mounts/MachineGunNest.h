@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/hits/IImpactable.h"
+#include "game/mounts/MachineGun.h"
+
+namespace Morvik
+{
+
+class CAgent;
+class CMachineGunNestPoint;
+class CVfxCollection;
+
+/// A sandbagged machine gun that an enemy runs to and fires from. Bullets do not harm it; an explosion wrecks it and
+/// throws its gunner off.
+class CMachineGunNest final : public CMachineGun, public IDamageableTransform, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    /// The container calls only this class's Inject, so it takes the gun's stats too.
+    void Inject(CShootableStatsHolder& statsHolder, CVfxCollection& vfxCollection);
+    void Initialize() override;
+
+    Platform::CTransform& Transform() const override { return CComponent::Transform(); }
+    Platform::SUniqueId HitId() const override { return _hitId; }
+    void Hit(const CHitInfo& hitInfo) override;
+
+    bool IsDestroyed() const { return _isDestroyed; }
+    CAgent* CurrentMounter() const { return _currentMounter; }
+    void SetCurrentMounter(CAgent* agent) { _currentMounter = agent; }
+    CMachineGunNestPoint& MountPoint() const { return *_mountPoint; }
+
+private:
+    void Destroy();
+
+    Platform::CRef<CMachineGunNestPoint> _mountPoint;
+    Platform::CRef<Platform::CObject> _normalGo;
+    Platform::CRef<Platform::CObject> _destroyedGo;
+    CVfxCollection* _vfxCollection = nullptr;
+    Platform::SUniqueId _hitId = Platform::SUniqueId::New();
+    bool _isDestroyed = false;
+    CAgent* _currentMounter = nullptr;
+
+    AUTHORED_FIELDS_EXTEND(CMachineGunNest, CMachineGun, _mountPoint, _normalGo, _destroyedGo)
+};
+
+} // namespace Morvik
