@@ -5,6 +5,9 @@
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,10 +46,18 @@ double CUiSheetParticleModule::Now() const
     return _useTimescale ? scheduler.Time() : scheduler.UnscaledTime();
 }
 
+float CUiSheetParticleModule::FrameTime() const
+{
+    const CScheduler& scheduler = CScheduler::Current();
+    return _useTimescale ? scheduler.DeltaTime() : scheduler.UnscaledDeltaTime();
+}
+
 float CUiSheetParticleModule::ScreenSizeFactor() const
 {
-    // Particles live in canvas units, which are the same on every screen.
-    return 1.0f;
+    // Distances are authored in units of the root canvas; its scale turns them into world units.
+    auto* rect = Object().GetComponent<CRectTransform>();
+    CCanvas* canvas = rect ? rect->Canvas() : nullptr;
+    return canvas ? canvas->RootCanvas().Transform().LocalScale().x : 1.0f;
 }
 
 SUniqueId CUiSheetParticleModule::Emit(int count, float overTime, vec3 start, CRef<CRectTransform> target, CStepCallback onEmitComplete,
@@ -58,6 +69,7 @@ SUniqueId CUiSheetParticleModule::Emit(int count, float overTime, vec3 start, CR
     module->TargetEmitCount = std::max(count, 0);
     module->OverTime = overTime;
     module->StartTime = Now();
+    module->ScreenSizeFactor = ScreenSizeFactor();
     module->Start = start;
     module->Target = std::move(target);
     module->OnEmitComplete = std::move(onEmitComplete);
@@ -95,8 +107,7 @@ void CUiSheetParticleModule::StepEmission(CActiveModule& module)
     for (int i = 0; i < due - spawned; ++i)
     {
         CUiSheetParticle& particle = GetParticle();
-        particle.SetMoveSpeedMod(_moveSpeedMod);
-        particle.Refresh(Now(), module.Start, module.Target, ScreenSizeFactor());
+        particle.Refresh(Now(), module.Start, module.Target, module.ScreenSizeFactor, i);
         auto shared = *std::ranges::find_if(_emissions, [&](const auto& e) { return e.get() == &module; });
         _runningParticles.push_back({particle, shared});
         ++module.CurrentSpawnedCount;
@@ -125,12 +136,17 @@ CUiSheetParticle& CUiSheetParticleModule::GetParticle()
         throw CReferenceError("the sheet particle module " + Object().Name() + " has no particle template");
     }
     CObject& copy = CloneObject(_template->Object(), &Object(), Scene());
-    return copy.RequireComponent<CUiSheetParticle>();
+    auto& particle = copy.RequireComponent<CUiSheetParticle>();
+    particle.Init();
+    // The speed factor is state, not an authored field, so the copy takes it from its template.
+    particle.SetMoveSpeedMod(_template->MoveSpeedMod());
+    return particle;
 }
 
 void CUiSheetParticleModule::LateUpdate()
 {
     double now = Now();
+    float frameTime = FrameTime();
     for (std::size_t i = _runningParticles.size(); i-- > 0;)
     {
         if (i >= _runningParticles.size())
@@ -138,7 +154,7 @@ void CUiSheetParticleModule::LateUpdate()
             continue;
         }
         SRunningParticle entry = _runningParticles[i];
-        if (entry.Particle && entry.Particle->UpdateParticle(now))
+        if (entry.Particle && entry.Particle->UpdateParticle(now, frameTime))
         {
             continue;
         }
@@ -148,6 +164,22 @@ void CUiSheetParticleModule::LateUpdate()
             _freeParticles.push_back(entry.Particle);
         }
         Finish(entry.Module);
+    }
+    // Canvases are batched after every late update, so the quads are put in now.
+    for (auto& entry : _runningParticles)
+    {
+        if (entry.Particle)
+        {
+            entry.Particle->UpdateMesh();
+        }
+    }
+}
+
+void CUiSheetParticleModule::OnDestroy()
+{
+    if (_onParticleFinished)
+    {
+        _onParticleFinished->Clear();
     }
 }
 
@@ -207,7 +239,61 @@ std::vector<std::pair<SUniqueId, int>> CUiSheetParticleModule::PendingSpawns() c
 
 void CUiSheetParticleModule::SetMoveSpeedMod(float factor)
 {
-    _moveSpeedMod = factor;
+    for (auto& particle : _freeParticles)
+    {
+        if (particle)
+        {
+            particle->SetMoveSpeedMod(factor);
+        }
+    }
+    for (auto& entry : _runningParticles)
+    {
+        if (entry.Particle)
+        {
+            entry.Particle->SetMoveSpeedMod(factor);
+        }
+    }
+    if (_template)
+    {
+        _template->Init();
+        _template->SetMoveSpeedMod(factor);
+    }
+}
+
+void CUiSheetParticleModule::SetSprite(const std::shared_ptr<const CSprite>& sprite, bool includeRunning, bool setNativeSize)
+{
+    for (auto& particle : _freeParticles)
+    {
+        if (particle)
+        {
+            particle->SetSprite(sprite, setNativeSize);
+        }
+    }
+    if (includeRunning)
+    {
+        for (auto& entry : _runningParticles)
+        {
+            if (entry.Particle)
+            {
+                entry.Particle->SetSprite(sprite, setNativeSize);
+            }
+        }
+    }
+    if (_template)
+    {
+        _template->Init();
+        _template->SetSprite(sprite, setNativeSize);
+    }
+}
+
+void CUiSheetParticleModule::Test()
+{
+    Emit(100, 10, vec3(500, 500, 500), CRectTransform::Of(Object()), {}, {}, {});
+}
+
+void CUiSheetParticleModule::TestBlend()
+{
+    SetForcedBlendOut(0.3f);
 }
 
 REGISTER_COMPONENT(CUiSheetParticleModule);

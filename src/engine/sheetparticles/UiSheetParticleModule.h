@@ -17,7 +17,8 @@
 namespace Platform
 {
 class CRectTransform;
-}
+class CSprite;
+} // namespace Platform
 
 namespace OrvaneEngine
 {
@@ -40,8 +41,14 @@ public:
     /// Stops every emission and fades the running particles out over the duration; emissions then end with the
     /// particles already out, and their landings are still reported. Particles not yet started never start.
     void SetForcedBlendOut(float duration);
-    /// Stretches the flights of later particles (above 1 is slower).
+    /// Stretches the lives of later particles (above 1 is slower), idle, running and the template alike.
     void SetMoveSpeedMod(float factor);
+    /// Gives the sprite to the idle particles, to the running ones when asked, and to the template.
+    void SetSprite(const std::shared_ptr<const Platform::CSprite>& sprite, bool includeRunning, bool setNativeSize);
+    /// A look at the module on its own: 100 particles over 10 s from far off to the module itself.
+    void Test();
+    /// A forced blend-out of 0.3 s.
+    void TestBlend();
 
     bool BlendOutForced() const { return _blendOutForced; }
     CEvent<SParticleModuleData>& OnParticleFinished();
@@ -53,6 +60,7 @@ protected:
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct CActiveModule
@@ -63,6 +71,7 @@ private:
         int CurrentFinishedCount = 0;
         float OverTime = 0;
         std::optional<double> StartTime;
+        float ScreenSizeFactor = 1;
         Platform::vec3 Start{0};
         Platform::CRef<Platform::CRectTransform> Target;
         CStepCallback OnEmitComplete;
@@ -77,6 +86,7 @@ private:
     };
 
     double Now() const;
+    float FrameTime() const;
     float ScreenSizeFactor() const;
     void StepEmission(CActiveModule& module);
     CUiSheetParticle& GetParticle();
@@ -90,7 +100,6 @@ private:
     std::vector<SRunningParticle> _runningParticles;
     std::unique_ptr<CEvent<SParticleModuleData>> _onParticleFinished;
     bool _blendOutForced = false;
-    float _moveSpeedMod = 1;
 
     AUTHORED_FIELDS(CUiSheetParticleModule, _template, _useTimescale)
 };
