@@ -1,4 +1,5 @@
 #include "game/composition/BaseSceneInstaller.h"
+#include "game/analytics/TutorialFunnelAnalytics.h"
 #include "game/ui/missionresult/MissionResultInstall.h"
 
 #include "engine/lifecycle/OrvaneInstantiator.h"
@@ -144,6 +145,7 @@ void CBaseSceneInstaller::InstallBindings()
     container.Bind<CAchievementsHandler>().AsSingle().NonLazy();
     InstallUser(container);
     InstallTutorials(container);
+    container.Bind<CTutorialFunnelAnalytics>().AsSingle().NonLazy();
     InstallTutorialsManager(container);
     InstallAdsBaseScene(container, Scene());
     InstallWidgets(container, Scene());

@@ -41,7 +41,9 @@
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/TickableMainThreadActionsQueue.h"
 #include "engine/translation/Translation.h"
+#include "game/analytics/FirstTimeUserExperienceController.h"
 #include "game/analytics/InternetConnectionAnalyticsHandler.h"
+#include "game/analytics/MissionCompleteFunnel.h"
 #include "game/analytics/MorvikGameCrashlytics.h"
 #include "game/characters/CharacterModelConfigs.h"
 #include "game/composition/GameResourceConfigs.h"
@@ -89,6 +91,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
+#include "services/attribution/Singular.h"
 #include "services/auth/AuthService.h"
 #include "services/haptics/DesktopHaptics.h"
 #include "services/local/LocalServicesInstaller.h"
@@ -251,7 +254,9 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CAppAttHandler>().AsSingle().NonLazy();
     container.Bind<CAnalyticsLoadingFunnel>().AsSingle();
     container.Bind<CAnalyticsTechnicalFunnel>().AsSingle();
-    container.Bind<IFirstTimeUserExperienceFlow, CFirstTimeUserExperienceFlow>().To<CFirstTimeUserExperienceFlow>().AsSingle();
+    container.Bind<IFirstTimeUserExperienceFlow, CAnalyticsFirstTimeUserExperienceFunnel>()
+        .To<CAnalyticsFirstTimeUserExperienceFunnel>()
+        .AsSingle();
     container.Bind<OrvaneEngine::IHapticsService>().FromInstance(services.Haptics);
     container.Bind<CRemoteConfigAnalytics>().To<CRemoteConfigAnalytics>().AsSingle();
     container.Bind<IRemoteConfig>().To<CFirebaseRemoteConfig>().AsSingle();
@@ -287,6 +292,8 @@ void CProjectInstaller::InstallBindings()
 
     container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
     container.Bind<CInternetConnectionAnalyticsHandler>().AsSingle().NonLazy();
+    container.Bind<CAnalyticsFirstTimeUserExperienceController>().AsSingle().NonLazy();
+    container.Bind<CMissionCompleteFunnel>().AsSingle().NonLazy();
     container.Bind<CMorvikGameCrashlytics>().AsSingle().NonLazy();
     InstallAds(container);
     container.Bind<CUserDataHandler>().To<CUserDataHandler>().AsSingle().NonLazy();

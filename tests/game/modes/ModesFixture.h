@@ -256,7 +256,7 @@ protected:
     CAppAttHandler Att{Ads};
     CNoAnalytics Analytics;
     CAnalyticsLoadingFunnel LoadingFunnel{Analytics};
-    CFirstTimeUserExperienceFlow FirstTimeUserExperience{Analytics};
+    CAnalyticsFirstTimeUserExperienceFunnel FirstTimeUserExperience{Analytics};
     CFakeLoadingScreen Screen;
     CTestCts GameCts;
     CGameLoader Loader{Awaiter, Downloader, Resources, Manager, Factory, SceneManager, GameCts, *Events, Bus};

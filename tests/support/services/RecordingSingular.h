@@ -3,6 +3,7 @@
 #include "services/attribution/Singular.h"
 
 #include <string>
+#include <vector>
 
 namespace MorvikTest
 {
@@ -22,7 +23,11 @@ public:
         _userId = userId;
         _isTestUser = isTestUser;
     }
-    void SendEvent(std::string_view, const Platform::CJson&) override { ++_events; }
+    void SendEvent(std::string_view eventName, const Platform::CJson&) override
+    {
+        ++_events;
+        _eventNames.emplace_back(eventName);
+    }
     void MarkAsTester() override { _isTestUser = true; }
     void LogCustomRevenue(double, std::string_view, const Platform::CJson&) override { ++_events; }
     void LogAdRevenue(double revenue, std::string_view, std::string_view) override
@@ -37,6 +42,7 @@ public:
     double AdRevenue() const { return _adRevenue; }
     const std::string& UserId() const { return _userId; }
     bool IsTestUser() const { return _isTestUser; }
+    const std::vector<std::string>& EventNames() const { return _eventNames; }
 
 private:
     bool _initialized = false;
@@ -45,6 +51,7 @@ private:
     int _adRevenueReports = 0;
     double _adRevenue = 0;
     int _events = 0;
+    std::vector<std::string> _eventNames;
 };
 
 } // namespace MorvikTest

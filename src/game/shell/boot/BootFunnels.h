@@ -92,6 +92,10 @@ public:
     void Send(E step) { CBaseAnalyticsFunnel::Send(SFunnelStepOf<E>(step)); }
 };
 
+using SLoadingFunnelStep = SFunnelStepOf<ELoadingTechnicalFlow>;
+using STechnicalFunnelStep = SFunnelStepOf<EServiceTechnicalFlow>;
+using SFirstTimeUserExperienceStep = SFunnelStepOf<EFirstTimeUserExperience>;
+
 /// The boot's loading funnel, "LoadingTechnicalFlow".
 class CAnalyticsLoadingFunnel final : public CEnumFunnel<ELoadingTechnicalFlow>
 {
@@ -106,21 +110,23 @@ public:
     explicit CAnalyticsTechnicalFunnel(OrvaneEngine::IAnalytics& analytics) : CEnumFunnel("ServiceTechnicalFlow", analytics) {}
 };
 
-/// The new player's way through the first mission, "FirstTimeUserExperience".
+/// The new player's way from the first launch to the second mission, "FirstTimeUserExperience".
 class IFirstTimeUserExperienceFlow
 {
 public:
     virtual ~IFirstTimeUserExperienceFlow() = default;
+    /// The last step reported on this device; None before the first.
+    virtual EFirstTimeUserExperience CurrentStep() const = 0;
     virtual void Send(EFirstTimeUserExperience step) = 0;
 };
 
-class CFirstTimeUserExperienceFlow final : public IFirstTimeUserExperienceFlow
+class CAnalyticsFirstTimeUserExperienceFunnel final : public IFirstTimeUserExperienceFlow
 {
 public:
-    explicit CFirstTimeUserExperienceFlow(OrvaneEngine::IAnalytics& analytics) : _funnel("FirstTimeUserExperience", analytics) {}
+    explicit CAnalyticsFirstTimeUserExperienceFunnel(OrvaneEngine::IAnalytics& analytics) : _funnel("FirstTimeUserExperience", analytics) {}
 
+    EFirstTimeUserExperience CurrentStep() const override { return static_cast<EFirstTimeUserExperience>(_funnel.CurrentValue().Step()); }
     void Send(EFirstTimeUserExperience step) override { _funnel.Send(step); }
-    const OrvaneEngine::Analytics::IFunnelStep& CurrentValue() const { return _funnel.CurrentValue(); }
 
 private:
     CEnumFunnel<EFirstTimeUserExperience> _funnel;
