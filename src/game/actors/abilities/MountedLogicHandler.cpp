@@ -40,17 +40,19 @@ CMountedLogicHandler::CMountedLogicHandler(CAgentTargetHandler& targetHandler, C
 void CMountedLogicHandler::HandleInitialLogic()
 {
     const EAgentState state = _state.State();
-    if (state == EAgentState::Mounted)
-    {
-        HandleAlertLogic();
-        return;
-    }
-    if (state == EAgentState::MountedSafe)
+    // An agent spawned on a nest's seat takes that seat itself, alerted or not; a vehicle's gunner spawns elsewhere
+    // and is seated by its vehicle.
+    if ((state == EAgentState::Mounted || state == EAgentState::MountedSafe) && !_mountHandler.CurrentMountable())
     {
         if (auto* mountable = dynamic_cast<IMountable*>(_spawnPoint.Get()))
         {
             _mountHandler.SetMountable(*mountable, false);
         }
+    }
+    if (state == EAgentState::Mounted)
+    {
+        HandleAlertLogic();
+        return;
     }
     UpdateMountAngle();
 }
