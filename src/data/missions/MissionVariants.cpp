@@ -2,6 +2,7 @@
 
 #include "data/missions/MissionBuilder.h"
 #include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
+#include "data/missions/afghanistan/AfghanistanHideout01Mission1Variants.h"
 #include "data/missions/iraq/IraqEmbassy01Mission1Variants.h"
 #include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
 #include "engine/logging/OrvaneException.h"
@@ -18,6 +19,7 @@ CMissionVariants::CMissionVariants()
     // levels' waypoints; until then a look-up of those levels fails with the unknown-mission error.
     CMissionBuilder builder;
     AddVariant(CMissionVariant::Create<CAfghanistanBase01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CAfghanistanHideout01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqEmbassy01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqOilFields01Mission1Variants>(builder));
 }

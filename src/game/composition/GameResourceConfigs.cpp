@@ -46,6 +46,12 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::IraqOilFieldsScene01, "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml", ESceneTag::None, iraqOilFieldsBundle);
     scene(ESceneId::IraqOilFields01Mission01, "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ESceneTag::Reload,
           iraqOilFieldsBundle);
+    // The cave hideout's scenes are in bundle 1006.
+    constexpr auto afghanistanHideoutBundle = static_cast<EBundleId>(1006);
+    scene(ESceneId::AfghanistanHideout01, "scenes/afghanistan/hideout/AfghanistanHideout01.yaml", ESceneTag::None,
+          afghanistanHideoutBundle);
+    scene(ESceneId::AfghanistanHideout01Mission01, "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ESceneTag::Reload,
+          afghanistanHideoutBundle);
 
     // Character models by their bundles (content/bundles.yaml); models not made yet have no link, and a mission that
     // needs one cannot be prepared.
@@ -84,6 +90,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::IraqOilFields01Mission1,
         {ServerData::EMissionId::IraqOilFields01Mission1, ESceneId::IraqOilFieldsScene01, ESceneId::IraqOilFields01Mission01});
+    configs.Missions.Insert(
+        ServerData::EMissionId::AfghanistanHideout01Mission1,
+        {ServerData::EMissionId::AfghanistanHideout01Mission1, ESceneId::AfghanistanHideout01, ESceneId::AfghanistanHideout01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

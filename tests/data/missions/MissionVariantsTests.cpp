@@ -5,6 +5,7 @@
 #include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
 #include "engine/logging/OrvaneException.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -119,16 +120,19 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         int Enemies;
     };
     const SShape shapes[] = {
-        {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},     {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
-        {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10},   {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
-        {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11},   {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
-        {EMissionId::IraqEmbassy01Mission1, Variant4, 3, 14},       {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
-        {EMissionId::IraqOilFields01Mission1, Default, 1, 9},       {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},      {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},
-        {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},      {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},      {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},
-        {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},      {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},
-        {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},
+        {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},      {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
+        {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10},    {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
+        {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11},    {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
+        {EMissionId::IraqEmbassy01Mission1, Variant4, 3, 14},        {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
+        {EMissionId::IraqOilFields01Mission1, Default, 1, 9},        {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},
+        {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},       {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},       {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},
+        {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},       {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},
+        {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},  {EMissionId::AfghanistanHideout01Mission1, Default, 1, 10},
+        {EMissionId::AfghanistanHideout01Mission1, Variant1, 2, 8},  {EMissionId::AfghanistanHideout01Mission1, Variant2, 2, 10},
+        {EMissionId::AfghanistanHideout01Mission1, Variant3, 2, 14}, {EMissionId::AfghanistanHideout01Mission1, Variant4, 3, 12},
+        {EMissionId::AfghanistanHideout01Mission1, Variant5, 3, 12}, {EMissionId::AfghanistanHideout01Mission1, Variant6, 2, 9},
     };
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
@@ -144,26 +148,33 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
     }
 }
 
-TEST(MissionVariants, TheOilFieldsBringTheirVehicles)
+TEST(MissionVariants, LevelsBringTheirVehicles)
 {
-    std::map<EVehicleId, int> vehicles;
-    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1))
+    using Vehicles = std::map<EVehicleId, int>;
+    const std::pair<EMissionId, Vehicles> levels[] = {
+        {EMissionId::IraqOilFields01Mission1,
+         {{EVehicleId::MilitaryTruck_Explosive, 3}, {EVehicleId::Humvee, 3}, {EVehicleId::MilitaryHelicopter, 3}, {EVehicleId::Tank, 3}}},
+        {EMissionId::AfghanistanHideout01Mission1,
+         {{EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
+    };
+    for (const auto& [mission, expected] : levels)
     {
-        for (const auto* wave : Waves(Registry().GetVariantConfig(EMissionId::IraqOilFields01Mission1, variant)))
+        Vehicles vehicles;
+        for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(mission))
         {
-            for (const auto& spawn : wave->Spawns())
+            for (const auto* wave : Waves(Registry().GetVariantConfig(mission, variant)))
             {
-                if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
+                for (const auto& spawn : wave->Spawns())
                 {
-                    ++vehicles[vehicle->VehicleId];
+                    if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
+                    {
+                        ++vehicles[vehicle->VehicleId];
+                    }
                 }
             }
         }
+        EXPECT_EQ(vehicles, expected) << Platform::EnumName(mission);
     }
-    EXPECT_EQ(vehicles, (std::map<EVehicleId, int>{{EVehicleId::MilitaryTruck_Explosive, 3},
-                                                   {EVehicleId::Humvee, 3},
-                                                   {EVehicleId::MilitaryHelicopter, 3},
-                                                   {EVehicleId::Tank, 3}}));
 }
 
 TEST(MissionVariants, ScriptsFollowTheCommonRules)
@@ -260,6 +271,48 @@ TEST(MissionVariants, ScriptsWrittenOut)
     EXPECT_EQ(Waves(assault)[0]->Spawns().size(), 16u);
     EXPECT_EQ(assault.CombatPoints().size(), 24u);
     EXPECT_EQ(assault.CombatPoints()[12], CoverPoint12);
+
+    // The hideout's alarm: its first wave ends after ten seconds, whoever still stands, and the two after it are
+    // kill waves.
+    const auto& alarm = Registry().GetVariantConfig(EMissionId::AfghanistanHideout01Mission1, EMissionVariant::Variant5);
+    ASSERT_EQ(Waves(alarm).size(), 3u);
+    EXPECT_TRUE(Waves(alarm)[0]->EndInTime);
+    EXPECT_EQ(Waves(alarm)[0]->EndTimeInSec(), 10.0f);
+    EXPECT_FALSE(Waves(alarm)[1]->EndInTime);
+    EXPECT_FALSE(Waves(alarm)[2]->EndInTime);
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(EMissionId::AfghanistanHideout01Mission1))
+    {
+        const auto& config = Registry().GetVariantConfig(EMissionId::AfghanistanHideout01Mission1, variant);
+        const auto waves = Waves(config);
+        const auto timed = std::ranges::count_if(waves, [](const CMissionWave* wave) { return wave->EndInTime; });
+        EXPECT_EQ(timed, variant == EMissionVariant::Variant5 ? 1 : 0) << Platform::EnumName(variant);
+        // The hideout's men are the Afghan fighters and their weak ones, on foot and in every seat.
+        for (const auto* wave : waves)
+        {
+            for (const auto& spawn : wave->Spawns())
+            {
+                std::vector<ECharacterId> characters;
+                if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
+                {
+                    characters.push_back(character->CharacterId);
+                }
+                if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
+                {
+                    characters.push_back(vehicle->DriverId);
+                    characters.push_back(vehicle->SpecialCharacterId);
+                    for (const auto& [passenger, required] : vehicle->PassengerCharacterIds())
+                    {
+                        characters.push_back(passenger);
+                    }
+                }
+                for (auto id : characters)
+                {
+                    EXPECT_TRUE(id == ECharacterId::None || id == ECharacterId::AirportBasic || id == ECharacterId::AirportBasicWeak)
+                        << Platform::EnumName(variant) << " " << Platform::EnumName(id);
+                }
+            }
+        }
+    }
 
     const auto& defence = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant5);
     EXPECT_EQ(Waves(defence)[0]->WaveType(), EMissionWaveType::Defence);

@@ -295,6 +295,19 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             EXPECT_LE(std::abs(yaw), playerPoint.RangeRotationXAngle() - 2.0f) << EnumName(point->WaypointId()) << " lies beyond the turn";
         }
     }
+    // Agents start and fight on the ground, neither in it nor over it: a point left under a floor or in the air
+    // spawns its agent where it cannot walk.
+    for (CWaypoint* point : points.Points())
+    {
+        if (point->IsParachuteSpawnPoint() || (!point->IsStandPoint() && !point->IsCoverPoint() && !point->IsSpawnPoint()))
+        {
+            continue;
+        }
+        const vec3 above = point->Position() + vec3(0, 2.5f, 0);
+        auto ground = CPhysicsWorld::Current().Raycast(above, vec3(0, -1, 0), 10.0f, CLayerMask::Environment());
+        ASSERT_TRUE(ground.has_value()) << EnumName(point->WaypointId()) << " has no ground under it";
+        EXPECT_NEAR(ground->Point.y, point->Position().y, 0.25f) << EnumName(point->WaypointId()) << " stands on the ground";
+    }
     for (CWaypoint* point : points.Points())
     {
         if (!level.CoverShowsCrouchedChest || !point->IsCoverPoint())
@@ -357,4 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
                                ServerData::EMissionId::IraqEmbassy01Mission1, false},
                     SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
-                               "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1}));
+                               "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
+                    SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
+                               "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml",
+                               ServerData::EMissionId::AfghanistanHideout01Mission1}));
