@@ -107,7 +107,7 @@ TEST_F(CWeaponPanelTest, ListsEveryRifleWithItsDotAndSelectsTheEquippedOneWithIt
     EXPECT_EQ(kestrel->Object().FindPath("Ribbon/Text")->RequireComponent<CUiText>().Text(), "EQUIPPED");
     EXPECT_EQ(kestrel->Object().FindPath("Tier")->RequireComponent<CUiText>().Text(), "Tier 1");
     EXPECT_EQ(kestrel->Object().Name(), "WeaponCard0");
-    EXPECT_EQ(TextAt("Owned/Equip/Label"), "EQUIPPED");
+    EXPECT_EQ(TextAt("Owned/EquipSlot/Equip/Label"), "EQUIPPED");
     // The first rifle has a tier of its own, so its name stands alone.
     EXPECT_EQ(Find<CWeaponInfoPanel>().NameText(), "KESTREL ");
     for (auto* stat : Find<CWeaponInfoPanel>().Object().GetComponentsInChildren<CWeaponStatCard>(false))
@@ -136,7 +136,7 @@ TEST_F(CWeaponPanelTest, ARifleOfALockedWorldSaysWhichWorldUnlocksItAndTheClicke
     }
     EXPECT_EQ(Panel().ActivePanel(), EArmoryButtonsPanelType::PurchasePanel);
     EXPECT_TRUE(Shown("Purchase/Requirement"));
-    EXPECT_FALSE(Shown("Purchase/Buy"));
+    EXPECT_FALSE(Shown("Purchase/BuySlot/Buy"));
     EXPECT_NE(TextAt("Purchase/Requirement/Text").find("Reach world 2 to unlock"), std::string::npos);
     EXPECT_EQ(List().MarkersManager().SelectedIndex(), List().Entries()[2]->SortIndex);
     Shot("armory_weapons_locked");
@@ -145,17 +145,17 @@ TEST_F(CWeaponPanelTest, ARifleOfALockedWorldSaysWhichWorldUnlocksItAndTheClicke
 TEST_F(CWeaponPanelTest, BuyingWithEnoughCashAddsTheRifleAndPutsItInThePlayersHands)
 {
     Select(EWeaponId::Hero_M101, 1);
-    ASSERT_TRUE(Shown("Purchase/Buy"));
+    ASSERT_TRUE(Shown("Purchase/BuySlot/Buy"));
     Shot("armory_weapons_buy");
     User->OwnedValueEntities().Add(ServerData::CConsumableValueEntity::SoftCurrency(5000), EEntityModificationSource::Generated, "test");
-    Tap(WindowCentre(Object("Purchase/Buy")));
+    Tap(WindowCentre(Object("Purchase/BuySlot/Buy")));
     Seconds(1.5f);
     EXPECT_TRUE(Weapons().IsOwnedWeapon(EWeaponId::Hero_M101, 1));
     ASSERT_TRUE(Weapons().EquippedWeapon());
     EXPECT_EQ(Weapons().EquippedWeapon()->Id(), EWeaponId::Hero_M101);
     EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::Hero_M101);
     EXPECT_EQ(Panel().ActivePanel(), EArmoryButtonsPanelType::OwnedPanel);
-    EXPECT_EQ(TextAt("Owned/Equip/Label"), "EQUIPPED");
+    EXPECT_EQ(TextAt("Owned/EquipSlot/Equip/Label"), "EQUIPPED");
     ASSERT_NE(Card(EWeaponId::Hero_M101, 1), nullptr);
     EXPECT_EQ(Card(EWeaponId::Hero_M101, 1)->Object().FindPath("Ribbon/Text")->RequireComponent<CUiText>().Text(), "EQUIPPED");
 }
@@ -164,27 +164,27 @@ TEST_F(CWeaponPanelTest, EquippingMovesTheRibbonAndTheEquippedRifleOnlySaysSo)
 {
     Own(EWeaponId::AWM);
     Select(EWeaponId::AWM, 1);
-    EXPECT_EQ(TextAt("Owned/Equip/Label"), "EQUIP");
-    Tap(WindowCentre(Object("Owned/Equip")));
+    EXPECT_EQ(TextAt("Owned/EquipSlot/Equip/Label"), "EQUIP");
+    Tap(WindowCentre(Object("Owned/EquipSlot/Equip")));
     Seconds(1);
     EXPECT_EQ(Weapons().EquippedWeapon()->Id(), EWeaponId::AWM);
     EXPECT_EQ(List().SelectedWeaponId(), EWeaponId::AWM);
-    EXPECT_EQ(TextAt("Owned/Equip/Label"), "EQUIPPED");
+    EXPECT_EQ(TextAt("Owned/EquipSlot/Equip/Label"), "EQUIPPED");
     ASSERT_NE(Card(EWeaponId::Kar98, 1), nullptr);
     EXPECT_EQ(Card(EWeaponId::Kar98, 1)->Object().FindPath("Ribbon/Text")->RequireComponent<CUiText>().Text(), "OWNED");
-    Tap(WindowCentre(Object("Owned/Equip")));
+    Tap(WindowCentre(Object("Owned/EquipSlot/Equip")));
     Frames(2);
     EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.WeaponAlreadyEquipped"});
     // The upgrade opens with its tutorial; until then it only says so.
-    EXPECT_EQ(TextAt("Owned/Upgrade/Label"), "<sprite name=\"icons/lock\">UPGRADE");
+    EXPECT_EQ(TextAt("Owned/UpgradeSlot/Upgrade/Label"), "<sprite name=\"icons/lock\">UPGRADE");
     int opened = 0;
     Panel().SetUpgradeButtonClickAction([&opened](EWeaponId, int) { ++opened; });
-    Tap(WindowCentre(Object("Owned/Upgrade")));
+    Tap(WindowCentre(Object("Owned/UpgradeSlot/Upgrade")));
     Frames(2);
     EXPECT_EQ(Tooltips.back(), "Tutorial.NotAvailableYet");
     EXPECT_EQ(opened, 0);
     User->Progress().Tutorial().SetCompleted(ServerData::ETutorialType::WeaponUpgrade);
-    Tap(WindowCentre(Object("Owned/Upgrade")));
+    Tap(WindowCentre(Object("Owned/UpgradeSlot/Upgrade")));
     Frames(2);
     EXPECT_EQ(opened, 1);
 }
@@ -212,10 +212,10 @@ TEST_F(CWeaponPanelTest, InNewGamePlusOnlyTheCurrentCyclesEntryOfARifleIsForSale
     Seconds(1);
     const int currentTier = newGamePlus.GetDisplayTier(1);
     Select(EWeaponId::Hero_M101, 1);
-    EXPECT_FALSE(Shown("Purchase/Buy"));
+    EXPECT_FALSE(Shown("Purchase/BuySlot/Buy"));
     EXPECT_EQ(TextAt("Purchase/Requirement/Text"), Platform::Format("Now sold at tier {0}", currentTier));
     Select(EWeaponId::Hero_M101, currentTier);
-    EXPECT_TRUE(Shown("Purchase/Buy"));
+    EXPECT_TRUE(Shown("Purchase/BuySlot/Buy"));
 }
 
 TEST_F(CWeaponPanelTest, TheExplosiveAmmoTabSlidesInBesideARifleWithTheBonusAndOutAgain)

@@ -13,6 +13,7 @@
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/armory/ArmoryTabContent.h"
 #include "game/ui/goto/GoToManager.h"
 #include "game/ui/goto/GoToSignals.h"
@@ -21,6 +22,8 @@
 #include "game/ui/map/MapTabContent.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace MainMenuTests
 {
@@ -245,12 +248,19 @@ using TierGoTo = WeaponGoTo;
 
 TEST_F(TierGoTo, ANeededTierLeadsToTheArmoryAndAWeaponOfThatTierOffersTheMissionAgain)
 {
+    std::vector<CShowTutorialHandSignal> hands;
+    Player.Bus.Subscribe<CShowTutorialHandSignal>([&hands](const CShowTutorialHandSignal& signal) { hands.push_back(signal); });
     // The player's own rifle of the tier comes first.
     const int tier = Equipped().Tier();
     Player.Bus.Send(CGotoWeaponTierNeededSignal(CGoToWeaponTierNeededData(tier + 1, SMissionPlayData{})));
     Seconds(0.5f);
     EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Armoury);
     EXPECT_FALSE(Locked());
+    // The hand points at the buy button of the rifle the player does not own yet.
+    ASSERT_EQ(hands.size(), 1u);
+    const auto* target = dynamic_cast<const CTutorialRectTarget*>(hands[0].Target.get());
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(&target->RectTransform().Object(), Hud().Object().FindPath("Pages/Armoury/Panels/Weapons/Purchase/BuySlot"));
     // Another tier's rifle only hides the hand; the needed one brings the mission back 0.2 s later.
     Player.Bus.Send(CWeaponAddedOrChangedSignal(Equipped().Id(), tier));
     EXPECT_EQ(ReadyDialogs, 0);
@@ -263,6 +273,27 @@ TEST_F(TierGoTo, ANeededTierLeadsToTheArmoryAndAWeaponOfThatTierOffersTheMission
     Player.Bus.Send(CWeaponAddedOrChangedSignal(Equipped().Id(), tier + 1));
     Seconds(0.3f);
     EXPECT_EQ(ReadyDialogs, 1);
+}
+
+TEST_F(TierGoTo, TheTabsAndTheWeaponPanelsButtonsAreWhereTheTutorialsLookForThem)
+{
+    const auto& rects = Resolve<ITutorialRectsProvider>();
+    auto* hud = &Hud().Object();
+    // A tab blinks through its own canvas group; the armory's buttons lie inside the rect that a lock allows.
+    for (const auto& [id, path] : std::vector<std::pair<ETutorialRect, std::string>>{
+             {ETutorialRect::ArmoryTabButton, "TabBar/Buttons/Armoury"},
+             {ETutorialRect::MapTabButton, "TabBar/Buttons/Map"},
+             {ETutorialRect::UpgradeWeaponArmoryButton, "Pages/Armoury/Panels/Weapons/Owned/UpgradeSlot/Upgrade"},
+             {ETutorialRect::EquipWeaponButtonInArmoury, "Pages/Armoury/Panels/Weapons/Owned/EquipSlot/Equip"},
+             {ETutorialRect::PurchaseWeaponButtonInArmoury, "Pages/Armoury/Panels/Weapons/Purchase/BuySlot/Buy"}})
+    {
+        auto* rect = rects.GetRect(id);
+        ASSERT_NE(rect, nullptr) << EnumName(id);
+        auto* button = hud->FindPath(path);
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_TRUE(button == &rect->Object() || button->IsChildOf(rect->Object())) << EnumName(id);
+    }
+    EXPECT_NE(rects.GetRect(ETutorialRect::ArmoryTabButton)->Object().GetComponentInChildren<CCanvasGroup>(true), nullptr);
 }
 
 } // namespace

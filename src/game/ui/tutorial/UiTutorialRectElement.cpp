@@ -11,7 +11,11 @@ REGISTER_COMPONENT(CUiTutorialRectElement);
 
 void CUiTutorialRectElement::Initialize()
 {
-    _provider->AddRect(_rectType, Object().GetComponent<Platform::CRectTransform>());
+    // A kit control that carries the element for some of its uses marks nothing where it is left at None.
+    if (_rectType != ETutorialRect::None)
+    {
+        _provider->AddRect(_rectType, Object().GetComponent<Platform::CRectTransform>());
+    }
 }
 
 } // namespace Morvik
