@@ -12,7 +12,10 @@ using namespace Platform;
 
 void CUiSpriteSwapper::Construct()
 {
-    _image = &Object().RequireComponent<CUiComponentImage>();
+    if (!_image)
+    {
+        _image = &Object().RequireComponent<CUiComponentImage>();
+    }
 }
 
 void CUiSpriteSwapper::SetSprite(int index)

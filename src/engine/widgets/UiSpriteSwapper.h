@@ -12,7 +12,8 @@
 namespace OrvaneEngine
 {
 
-/// Shows one of a list of sprites (atlas names) on the image of its own object, picked by index.
+/// Shows one of a list of sprites (atlas names), picked by index, on the image of its own object or on the one it is
+/// given (for a control built from a kit template, which cannot take another component of its own).
 class CUiSpriteSwapper final : public Platform::CComponent, public OrvaneFramework::IConstructable
 {
 public:
@@ -23,9 +24,9 @@ public:
 private:
     std::vector<std::string> _sprites;
     bool _setNativeSize = false;
-    Platform::CRef<CUiComponentImage> _image;
+    Platform::COptionalRef<CUiComponentImage> _image;
 
-    AUTHORED_FIELDS(CUiSpriteSwapper, _sprites, _setNativeSize)
+    AUTHORED_FIELDS(CUiSpriteSwapper, _sprites, _setNativeSize, _image)
 };
 
 } // namespace OrvaneEngine

@@ -3,6 +3,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
@@ -22,6 +23,9 @@
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/Sprite.h"
+
+#include <tuple>
 
 namespace PartsPanelTests
 {
@@ -200,6 +204,28 @@ TEST_F(CPartsPanelTest, AnUpgradeIsPaidInCashRaisesThePartAndPlaysItsSoundUntilT
     EXPECT_EQ(Panel->CurrentContentType(), EWeaponPartButtonsContentType::FullUpgraded);
     Seconds(1);
     EXPECT_FALSE(Panel->UpgradeButton().IsShownToPlayer());
+}
+
+TEST_F(CPartsPanelTest, TheSingleUpgradeStepsBackToSlateWhereTheSmartUpgradeIsOfferedFirst)
+{
+    Open();
+    Give(1000000);
+    // Each part filled switches to the fully-upgraded line, and the next part's card switches back.
+    for (const auto& [smart, part, sprite] : std::vector<std::tuple<const char*, EWeaponPartType, std::string>>{
+             {"true", EWeaponPartType::Scope, "ui/button_slate"}, {"false", EWeaponPartType::Stock, "ui/button_green"}})
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::WeaponSmartUpgradeEnabled] = smart;
+        while (Panel->CurrentContentType() != EWeaponPartButtonsContentType::FullUpgraded)
+        {
+            Press(Panel->UpgradeButton());
+        }
+        Tap(WindowCentre(Panel->PartsList().FindCard(part)->Object()));
+        Seconds(1);
+        ASSERT_EQ(Panel->CurrentContentType(), EWeaponPartButtonsContentType::Upgraded);
+        const auto& image = Panel->UpgradeButton().Object().RequireComponent<OrvaneEngine::CUiComponentImage>();
+        ASSERT_NE(image.Sprite(), nullptr);
+        EXPECT_EQ(image.Sprite()->Name(), sprite) << smart;
+    }
 }
 
 TEST_F(CPartsPanelTest, EachUpgradeEarnsThreeLeagueStarsOnceTheLeagueIsOpen)

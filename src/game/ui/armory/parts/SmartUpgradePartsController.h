@@ -19,7 +19,6 @@
 
 namespace OrvaneEngine
 {
-class CUiButton;
 class IEventBus;
 class ITranslation;
 } // namespace OrvaneEngine
@@ -34,10 +33,8 @@ class CWeaponUpgradesPriceManagerBase;
 namespace Morvik
 {
 
-class CArmoryPartsViewList;
 class CNewGamePlusProvider;
 class CResourceConfigs;
-class CUiBuyButton;
 class CUser;
 class CWeapon;
 class CWeaponPartUpgradePrice;

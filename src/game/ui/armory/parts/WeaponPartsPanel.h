@@ -22,28 +22,13 @@
 
 namespace OrvaneEngine
 {
-class CAudioClip;
-class CTweener;
-class CUiComponentText;
-class CUiSpriteSwapper;
 class IAudioManager;
 class IEventBus;
-class ITranslation;
 } // namespace OrvaneEngine
-
-namespace ServerData
-{
-class CConsumableValueEntity;
-class CWeaponsConfigBase;
-class CWeaponUpgradesPriceManagerBase;
-} // namespace ServerData
 
 namespace Morvik
 {
 
-class CArmoryPartsViewList;
-class CSmartUpgradePartsController;
-class CUiBuyButton;
 class CTranslationProvider;
 class CUser;
 class CWeaponPartListCard;
