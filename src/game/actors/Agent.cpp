@@ -67,7 +67,7 @@ void CAgent::Construct()
     _characterState = std::make_unique<CCharacterState>(s.GameplayConfig, _initialSubState, _initialState, _showAgent, _agentType);
     const ServerData::EWaypointId spawnId = _spawnPoint ? _spawnPoint->WaypointId() : ServerData::EWaypointId::None;
     _brainState = std::make_unique<CAgentBrainState>(s.PointHandler, spawnId);
-    _parachuteHandler = std::make_unique<CAgentParachuteHandler>(*_characterState, _spawnPoint, s.GameplayConfig);
+    _parachuteHandler = std::make_unique<CAgentParachuteHandler>(*_characterState, _spawnPoint, s.GameplayConfig, s.ParachutePool);
     _targetHandler = std::make_unique<CAgentTargetHandler>(s.TargetsHandler, *_characterState, _isEnemy);
     CAgentHealth::SDependencies healthDependencies{s.VfxCollection, s.PopUps,   s.DrivenVehicle, s.GameModeManager,
                                                    s.EnemyHealth,   s.EventBus, s.Translation};

@@ -38,6 +38,7 @@ class CAgentHealth;
 class CAgentMountHandler;
 class CAgentMovement;
 class CAgentParachuteHandler;
+class CParachutePool;
 class CAgentRagdollHandler;
 class CAgentShootHandler;
 class CAgentSkillHandler;
@@ -89,6 +90,8 @@ struct SAgentServices
     CEnemyHealth& EnemyHealth;
     CGameTime& GameTime;
     OrvaneEngine::IEventBus& EventBus;
+    /// The canopies of parachutists; absent in scenes that drop none.
+    CParachutePool* ParachutePool = nullptr;
 };
 
 /// What one spawn of an agent is.

@@ -18,6 +18,7 @@
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mission/targets/TargetsHandler.h"
 #include "game/modes/GameModeManager.h"
+#include "game/mounts/ParachutePool.h"
 #include "game/ragdolls/RagdollCollection.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
@@ -60,7 +61,7 @@ const SAgentServices& CAgentFactory::Services()
             c.Resolve<CGameCameraController>(), c.Resolve<CAgentBulletFactory>(), nullptr, c.Resolve<CRagdollCollection>(),
             c.Resolve<IGameModeManager>(), c.Resolve<CGameplayConfig>(), c.Resolve<CTargetsHandler>(), c.Resolve<CVfxCollection>(),
             _pointHandler, c.Resolve<IRemoteConfig>(), c.Resolve<OrvaneEngine::ITranslation>(), c.Resolve<CEnemyHealth>(),
-            c.Resolve<CGameTime>(), c.Resolve<OrvaneEngine::IEventBus>()});
+            c.Resolve<CGameTime>(), c.Resolve<OrvaneEngine::IEventBus>(), c.TryResolve<CParachutePool>()});
     }
     return *_services;
 }

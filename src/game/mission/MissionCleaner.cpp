@@ -6,6 +6,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/targets/MissionTargetCollection.h"
+#include "game/mounts/ParachutePool.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/vfx/VfxPool.h"
 
@@ -29,7 +30,11 @@ void CMissionCleaner::OnGameModeDeactivated(const CGameModeDeactivatedSignal& si
         _targetCollection->Clear();
     }
     // In the order parachutes, character models, ragdolls, vehicles, impacts, effects, item templates.
-    // PENDING: parachutes, vehicles and item templates have no pools in the game yet.
+    // PENDING: vehicles and item templates have no pools in the game yet.
+    if (_parachutePool)
+    {
+        _parachutePool->Dispose();
+    }
     if (_characterModelPool)
     {
         _characterModelPool->Dispose();

@@ -14,6 +14,7 @@ namespace Morvik
 class CCharacterModelPool;
 class CImpactPool;
 class CMissionTargetCollection;
+class CParachutePool;
 class CRagdollPool;
 class CVfxPool;
 struct CGameModeDeactivatedSignal;
@@ -26,8 +27,9 @@ public:
     explicit CMissionCleaner(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
     /// The pools of the gameplay scene; a scene without one has nothing of it to empty.
     void Inject(CMissionTargetCollection* targetCollection, CCharacterModelPool* characterModelPool, CRagdollPool* ragdollPool,
-                CImpactPool* impactPool, CVfxPool* vfxPool)
+                CImpactPool* impactPool, CVfxPool* vfxPool, CParachutePool* parachutePool)
     {
+        _parachutePool = parachutePool;
         _targetCollection = targetCollection;
         _characterModelPool = characterModelPool;
         _ragdollPool = ragdollPool;
@@ -46,6 +48,7 @@ private:
     CRagdollPool* _ragdollPool = nullptr;
     CImpactPool* _impactPool = nullptr;
     CVfxPool* _vfxPool = nullptr;
+    CParachutePool* _parachutePool = nullptr;
 };
 
 } // namespace Morvik

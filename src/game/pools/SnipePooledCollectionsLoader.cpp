@@ -4,6 +4,7 @@
 #include "game/impacts/ImpactCollection.h"
 #include "game/mission/MissionBundleConverter.h"
 #include "game/modes/GameModeData.h"
+#include "game/mounts/ParachutePool.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/vfx/VfxPool.h"
 #include "platform/audio/AudioSystem.h"
@@ -47,12 +48,13 @@ void TakeAndGiveBack(TPool& pool)
 
 CSnipePooledCollectionsLoader::CSnipePooledCollectionsLoader(CMissionBundleConverter& bundleConverter,
                                                              CCharacterModelPool& characterModelPool, CRagdollPool& ragdollPool,
-                                                             CImpactPool& impactPool, CVfxPool& vfxPool)
+                                                             CImpactPool& impactPool, CVfxPool& vfxPool, CParachutePool* parachutePool)
     : _bundleConverter(bundleConverter),
       _characterModelPool(characterModelPool),
       _ragdollPool(ragdollPool),
       _impactPool(impactPool),
-      _vfxPool(vfxPool)
+      _vfxPool(vfxPool),
+      _parachutePool(parachutePool)
 {
 }
 
@@ -99,6 +101,10 @@ Platform::CTask<> CSnipePooledCollectionsLoader::WarmUp(const CGamePlayMode& gam
     }
 
     Detail::TakeAndGiveBack<CRagdollPool, CRagdoll>(_ragdollPool);
+    if (_parachutePool)
+    {
+        _parachutePool->Prepare(_bundleConverter.GetParachuteCount(gamePlayMode.MissionId().Id(), gamePlayMode.MissionId().VariantId()));
+    }
 
     for (EImpactId id : _impactPool.GetAllImpacts())
     {

@@ -9,12 +9,13 @@ class CCharacterModelPool;
 class CGamePlayMode;
 class CImpactPool;
 class CMissionBundleConverter;
+class CParachutePool;
 class CRagdollPool;
 class CVfxPool;
 
 /// Fills and warms every pool a mission needs before it starts, with the sound muted, so that the first waves and
 /// the first shots are served from the pools instead of loading in the middle of play.
-// PENDING: the vehicle and parachute pools join the warm-up once they exist.
+// PENDING: the vehicle pool joins the warm-up once it exists.
 class CSnipePooledCollectionsLoader final : public Platform::CLifetimeOwner
 {
 public:
@@ -22,7 +23,7 @@ public:
     static constexpr int InitialPoolsSize = 5;
 
     CSnipePooledCollectionsLoader(CMissionBundleConverter& bundleConverter, CCharacterModelPool& characterModelPool,
-                                  CRagdollPool& ragdollPool, CImpactPool& impactPool, CVfxPool& vfxPool);
+                                  CRagdollPool& ragdollPool, CImpactPool& impactPool, CVfxPool& vfxPool, CParachutePool* parachutePool);
 
     /// Ends when every pool is warm; a failure fails it, after the volume is back.
     Platform::CTask<> TryLoad(const CGamePlayMode& gamePlayMode);
@@ -35,6 +36,7 @@ private:
     CRagdollPool& _ragdollPool;
     CImpactPool& _impactPool;
     CVfxPool& _vfxPool;
+    CParachutePool* _parachutePool;
 };
 
 } // namespace Morvik

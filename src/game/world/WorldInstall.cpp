@@ -6,6 +6,7 @@
 #include "game/mission/GameTime.h"
 #include "game/mission/MissionBundleConverter.h"
 #include "game/modes/GameModeManager.h"
+#include "game/mounts/ParachutePool.h"
 #include "game/player/User.h"
 #include "game/pools/ItemTemplatePool.h"
 #include "game/pools/SnipePooledCollectionsLoader.h"
@@ -74,6 +75,7 @@ void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scen
     Detail::BindWorldInstance<CVfxPool>(container, scene);
     Detail::BindWorldInstance<CImpactPool>(container, scene);
     Detail::BindWorldInstance<CRagdollPool>(container, scene);
+    Detail::BindWorldInstance<CParachutePool>(container, scene);
     Detail::BindWorldInstance<CPopUpDamagePool>(container, scene);
     Detail::BindWorldInstance<CItemTemplatePool>(container, scene);
     Detail::BindWorldInstance<CPathGraph>(container, scene);

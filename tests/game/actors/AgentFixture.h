@@ -160,7 +160,7 @@ children:
         {
             _services = std::make_unique<Morvik::SAgentServices>(
                 Morvik::SAgentServices{Tutorial, Targets, nullptr, Camera, Bullets, nullptr, Ragdolls, Modes, Config, TargetsHandler, Vfx,
-                                       Points, World.Remote, World.Translation, EnemyHealth, GameTime, Bus});
+                                       Points, World.Remote, World.Translation, EnemyHealth, GameTime, Bus, ParachutePool});
         }
         return *_services;
     }
@@ -204,6 +204,8 @@ children:
     ServerData::CCharacterConfig Character;
     Morvik::CCharacterModelConfig ModelConfig;
     std::vector<std::shared_ptr<Morvik::CAgent>> Agents;
+    /// Set before the first spawn to give parachutists canopies.
+    Morvik::CParachutePool* ParachutePool = nullptr;
     std::vector<Morvik::EMissionFailedType> Ends;
     std::vector<Morvik::CTargetHitSignal> Hits;
     int AlertedSignals = 0;

@@ -1,7 +1,3 @@
-#include "engine/lifecycle/BuiltInResources.h"
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
 #include "game/actors/abilities/AgentMountHandler.h"
 #include "game/actors/shooting/AgentShootHandler.h"
 #include "game/actors/shooting/AgentTargetHandler.h"
@@ -10,13 +6,9 @@
 #include "game/mounts/MachineGunNestPoint.h"
 #include "game/mounts/ShootableStatsHolder.h"
 #include "game/vfx/VfxId.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/content/Template.h"
-#include "platform/di/Container.h"
-#include "platform/scene/SceneManager.h"
-#include "support/game/TemplateBundles.h"
 
 #include "AgentFixture.h"
+#include "InstantiatorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -78,18 +70,11 @@ class CMountTest : public testing::Test
 protected:
     CMountTest()
     {
-        Container.Bind<OrvaneEngine::IEventBus>().FromInstance(World.Bus);
-        World.VfxPool.Inject(Instantiator, Bundles);
-        World.VfxPool.Construct();
-        for (const auto& [id, type] : {std::pair{EVfxId::Trail, "CVisualTrail"}, std::pair{EVfxId::MuzzleMachineGun, "CTimedVisual"},
-                                       std::pair{EVfxId::ExplosionMachineGunNest, "CTimedVisual"}})
-        {
-            auto& effect = World.Scene.CreateObject(Platform::EnumName(id));
-            effect.AddComponent<OrvaneEngine::CPooledObject>();
-            Platform::CComponentRegistry::Find(type)->Add(effect);
-            effect.SetActive(false);
-            World.VfxPool.TryCreatePool(id, effect.RequireComponent<CVisual>());
-        }
+        Pools.AddEffects(World.VfxPool,
+                         {{EVfxId::Trail, "CVisualTrail"},
+                          {EVfxId::MuzzleMachineGun, "CTimedVisual"},
+                          {EVfxId::ExplosionMachineGunNest, "CTimedVisual"}},
+                         World.Scene);
         Nest = &World.Loader.Instantiate(Platform::ParseYaml(GunnerNestYaml, "nest.yaml"), World.Scene).RequireComponent<CMachineGunNest>();
         Nest->Object().SetParent(&World.PointsRoot.Object());
         Nest->Inject(Stats, World.Vfx);
@@ -122,14 +107,7 @@ protected:
     }
 
     CAgentWorld World;
-    Platform::CSceneManager Scenes;
-    Platform::CFrameLoop Loop{World.World.Scheduler, Scenes};
-    OrvaneEngine::CBuiltInResources BuiltIn;
-    OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
-    GameTestSupport::CTemplateBundles Bundles;
-    Platform::CContainer Container;
-    OrvaneEngine::OrvaneFramework::COrvaneInstantiator Instantiator{
-        OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence(), Bundles, Container};
+    CInstantiatorWorld Pools{World.World.Scheduler, World.Bus};
     CShootableStatsHolder Stats;
     CMachineGunNest* Nest = nullptr;
     int MostShotsInABurst = 0;

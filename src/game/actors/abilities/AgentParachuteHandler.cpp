@@ -2,8 +2,12 @@
 
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/states/CharacterState.h"
+#include "game/characters/CharacterBodyPart.h"
+#include "game/characters/CharacterBodyPartCollection.h"
 #include "game/characters/CharacterModel.h"
 #include "game/mission/GameplayConfig.h"
+#include "game/mounts/Parachute.h"
+#include "game/mounts/ParachutePool.h"
 #include "game/world/ParachuteSpawnPoint.h"
 #include "platform/scene/Object.h"
 
@@ -26,8 +30,8 @@ float YawOf(Platform::quat rotation)
 } // namespace
 
 CAgentParachuteHandler::CAgentParachuteHandler(CCharacterState& state, Platform::CRef<CWaypoint> spawnPoint,
-                                               const CGameplayConfig& gameplayConfig)
-    : _state(state), _spawnPoint(spawnPoint.As<CParachuteSpawnPoint>()), _gameplayConfig(gameplayConfig)
+                                               const CGameplayConfig& gameplayConfig, CParachutePool* parachutePool)
+    : _state(state), _spawnPoint(spawnPoint.As<CParachuteSpawnPoint>()), _gameplayConfig(gameplayConfig), _parachutePool(parachutePool)
 {
 }
 
@@ -41,6 +45,19 @@ void CAgentParachuteHandler::Setup(CCharacterModel& model, CAgentHealth& health)
         return;
     }
     health.HitToKill = true;
+    if (_parachutePool)
+    {
+        CParachute& parachute = _parachutePool->Get();
+        parachute.Object().SetParent(&model.Object(), false);
+        parachute.Transform().SetLocalPosition(Platform::vec3(0));
+        parachute.Transform().SetLocalRotation(Platform::quat(1, 0, 0, 0));
+        CCharacterBodyPartCollection& bodyParts = model.BodyPartsCollection();
+        if (bodyParts.HasBodyPart(ServerData::EBodyPart::UpperBody))
+        {
+            parachute.SetHitTarget(&bodyParts.GetBodyPart(ServerData::EBodyPart::UpperBody));
+        }
+        _parachute = Platform::CRef<CParachute>(&parachute);
+    }
     _speed = _gameplayConfig.ParachuteSpeed().RandomValue();
     const Platform::vec3 start = point->SourcePoint()->Transform().Position();
     const Platform::vec3 end = point->TargetPosition();
@@ -61,6 +78,10 @@ void CAgentParachuteHandler::OnStateChanged()
     if (_isParachuting && _state.State() != EAgentState::Parachuting)
     {
         _isParachuting = false;
+        if (_parachute)
+        {
+            _parachute->Interrupt();
+        }
     }
 }
 
@@ -70,6 +91,10 @@ void CAgentParachuteHandler::Land()
     if (_health)
     {
         _health->HitToKill = false;
+    }
+    if (_parachute)
+    {
+        _parachute->End();
     }
     _state.SetState(EAgentState::ParachutingEnd);
 }
@@ -127,6 +152,12 @@ void CAgentParachuteHandler::Tick(float deltaTime)
 
 void CAgentParachuteHandler::Clear()
 {
+    _state.OnStateChanged.Unsubscribe(this, &CAgentParachuteHandler::OnStateChanged);
+    if (_parachute && _parachutePool)
+    {
+        _parachutePool->Return(*_parachute);
+    }
+    _parachute = {};
     _isParachuting = false;
     _model = nullptr;
     _health = nullptr;

@@ -13,12 +13,12 @@ class CAgentHealth;
 class CCharacterModel;
 class CCharacterState;
 class CGameplayConfig;
+class CParachute;
+class CParachutePool;
 class CParachuteSpawnPoint;
 class CWaypoint;
 
-/// Brings an agent spawned at a parachute point down along a curved path and lands it into combat.
-// PENDING: no canopy: the parachute pool and its fade-out are not in the game yet; the descent, the deadly hits in the
-// air and the landing work without it.
+/// Brings an agent spawned at a parachute point down along a curved path under a canopy and lands it into combat.
 class CAgentParachuteHandler final : public Platform::CLifetimeOwner
 {
 public:
@@ -26,7 +26,9 @@ public:
     static constexpr float DistanceThreshold = 0.0001f;
     static constexpr int PathPointCount = 21;
 
-    CAgentParachuteHandler(CCharacterState& state, Platform::CRef<CWaypoint> spawnPoint, const CGameplayConfig& gameplayConfig);
+    /// Without a pool the agent comes down without a canopy.
+    CAgentParachuteHandler(CCharacterState& state, Platform::CRef<CWaypoint> spawnPoint, const CGameplayConfig& gameplayConfig,
+                           CParachutePool* parachutePool);
 
     void Setup(CCharacterModel& model, CAgentHealth& health);
     void Tick(float deltaTime);
@@ -34,6 +36,7 @@ public:
 
     bool IsParachuting() const { return _isParachuting; }
     const std::vector<Platform::vec3>& Path() const { return _path; }
+    CParachute* Parachute() const { return _parachute.Get(); }
 
 private:
     void OnStateChanged();
@@ -42,6 +45,8 @@ private:
     CCharacterState& _state;
     Platform::CRef<CParachuteSpawnPoint> _spawnPoint;
     const CGameplayConfig& _gameplayConfig;
+    CParachutePool* _parachutePool;
+    Platform::CRef<CParachute> _parachute;
     CCharacterModel* _model = nullptr;
     CAgentHealth* _health = nullptr;
     std::vector<Platform::vec3> _path;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/pools/PooledObject.h"
+#include "game/vfx/VfxPool.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/di/Container.h"
+#include "platform/scene/SceneManager.h"
+#include "support/game/TemplateBundles.h"
+
+#include <utility>
+
+namespace MorvikTest
+{
+
+/// What pools need to make copies while the game runs: the engine's framework, templates served by path and a
+/// container that injects the copies.
+class CInstantiatorWorld
+{
+public:
+    CInstantiatorWorld(Platform::CScheduler& scheduler, OrvaneEngine::IEventBus& bus) : Loop(scheduler, Scenes)
+    {
+        Container.Bind<OrvaneEngine::IEventBus>().FromInstance(bus);
+    }
+
+    /// Pools of inactive templates for the effects, one object each with the given visual.
+    void AddEffects(Morvik::CVfxPool& pool, std::initializer_list<std::pair<Morvik::EVfxId, const char*>> effects, Platform::CScene& scene)
+    {
+        pool.Inject(Instantiator, Bundles);
+        pool.Construct();
+        for (const auto& [id, type] : effects)
+        {
+            auto& effect = scene.CreateObject(Platform::EnumName(id));
+            effect.AddComponent<OrvaneEngine::CPooledObject>();
+            Platform::CComponentRegistry::Find(type)->Add(effect);
+            effect.SetActive(false);
+            pool.TryCreatePool(id, effect.RequireComponent<Morvik::CVisual>());
+        }
+    }
+
+    Platform::CSceneManager Scenes;
+    Platform::CFrameLoop Loop;
+    OrvaneEngine::CBuiltInResources BuiltIn;
+    OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
+    GameTestSupport::CTemplateBundles Bundles;
+    Platform::CContainer Container;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator Instantiator{
+        OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence(), Bundles, Container};
+};
+
+} // namespace MorvikTest
