@@ -2,6 +2,7 @@
 #include "game/analytics/TutorialFunnelAnalytics.h"
 #include "game/ui/missionresult/MissionResultInstall.h"
 
+#include "data/features/leagues/LeaguesConfig.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "game/actors/ActorsInstaller.h"
 #include "game/ads/AdsInstall.h"
@@ -17,6 +18,8 @@
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/ads/UserAdsWatcher.h"
+#include "game/player/avatars/OpponentAvatarGenerator.h"
+#include "game/player/avatars/ProfilePicturesManager.h"
 #include "game/player/bonus/UserBonusValues.h"
 #include "game/player/campaign/CampaignLocationChoiceProvider.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
@@ -40,6 +43,7 @@
 #include "game/player/info/UserIdentification.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/info/UserSpendInfo.h"
+#include "game/player/leagues/LeagueFactory.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/offers/UserOffers.h"
@@ -50,6 +54,7 @@
 #include "game/player/purchases/DailyOfferClaims.h"
 #include "game/player/purchases/UserPurchases.h"
 #include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/rewards/UserRewardsGenerator.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/shell/ShellInstaller.h"
@@ -91,6 +96,16 @@ void BindSingles(Platform::CContainer& container)
     (container.Bind<T>().template To<T>().AsSingle(), ...);
 }
 
+/// The generated opponents of the leagues and events, and the rewards drawn for the player.
+void InstallCompetition(Platform::CContainer& container)
+{
+    container.Bind<ServerData::CLeaguesConfigBase>()
+        .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CLeaguesConfig>(); })
+        .AsSingle();
+    BindSingles<CProfilePicturesConfig, CProfilePicturesManager, COpponentAvatarGenerator, CUserRewardsGenerator>(container);
+    container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
+}
+
 /// The player model: the sub-models, then the player itself, which sets itself up from the saved data when it is
 /// initialised and announces itself.
 void InstallUser(Platform::CContainer& container)
@@ -104,6 +119,7 @@ void InstallUser(Platform::CContainer& container)
                 CUserContracts, CUserChestRoom, CUserDiorama, CUserSpendInfo, CFreePurchaseData, CAdTrayPurchaseData, CUserPurchases,
                 CUserBonusValues, CUserProgress, CUserLeagues, CUserInfo, CUserAdsWatcher, CUserPerks, CUserShopPerks, CUserPlayStyles,
                 CEnergyGenerator, CSignalGenerator>(container);
+    InstallCompetition(container);
     container.Bind<CUser>().To<CUser>().AsSingle().NonLazy();
 }
 

@@ -1,4 +1,5 @@
 #include "game/composition/ProjectInstaller.h"
+
 #include "engine/nickname/BadWordsFilter.h"
 #include "engine/nickname/NickNameValidator.h"
 #include "game/ads/AdsInstall.h"
@@ -52,6 +53,7 @@
 #include "game/modes/MorvikBundleManager.h"
 #include "game/modes/SceneBuilders.h"
 #include "game/player/UserProvider.h"
+#include "game/player/info/UserNickNameGenerator.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/save/AutoSaver.h"
@@ -300,6 +302,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();
     container.Bind<CSaveCenter>().To<CSaveCenter>().AsSingle().NonLazy();
     InstallGameplayConfig(container, _settings.ContentFolder);
+    CUserNickNameGenerator::Load(_settings.ContentFolder);
     InstallPhysicsLayers();
     CConnectingScreenInstallerExtension::InstallLoadingScreen(container);
     CConnectingScreenInstallerExtension::InstallDataToServerHandlers(container);

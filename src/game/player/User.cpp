@@ -117,7 +117,7 @@ void CUser::Setup(const SUserData* data)
             _expirationOffers->Setup();
         }
         _offers->Setup();
-        _leagues->Setup();
+        _leagues->Setup(data->LeaguesData ? &*data->LeaguesData : nullptr, data->LeagueUser ? &*data->LeagueUser : nullptr);
         _identification->Setup();
         // The global variables come late: nothing before them may cache the new-game-plus cycle they hold.
         _globalVariables->Setup();
@@ -150,7 +150,7 @@ void CUser::FirstUserSetup()
     _weapons->FirstSetup();
     _settings->FirstSetup();
     _progress->FirstSetup();
-    _leagues->FirstSetup();
+    _leagues->FirstSetup(ServerData::ELeagueRankId::Bronze, 0, 0);
     _offers->Setup();
     _dailyRewards->Setup();
     _sideJob->Setup(*this, nullptr);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/records/features/LeagueUserDto.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/info/UserInfo.h"
+#include "game/player/leagues/SavedLeaguesData.h"
 #include "game/player/perks/Perk.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/progress/UserProgress.h"
@@ -45,6 +47,9 @@ struct SUserData
     /// Only the local save carries the settings.
     std::optional<SGameSettingsRecord> Settings;
     std::optional<SUserInfoRecord> InfoData;
+    /// Only the local save carries the league tables; the server keeps the player's rank alone.
+    std::optional<CSavedLeaguesData> LeaguesData;
+    std::optional<ServerData::CLeagueUserDto> LeagueUser;
 
     bool IsServerRecord() const { return Source == ESource::Server; }
 };

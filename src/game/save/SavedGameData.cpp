@@ -462,6 +462,7 @@ CJson SavedUserDataToJson(const SUserData& data)
     json.Set("_playStylesData", std::move(playStyles));
     json.Set("_perksData", PerksToJson(data.PerksData.value_or(CSavedPerksData{})));
     json.Set("_shopPerksData", PerksToJson(data.ShopPerksData.value_or(CSavedPerksData{})));
+    json.Set(CSavedLeaguesData::MemberName, data.LeaguesData.value_or(CSavedLeaguesData{}).ToJson());
     return json;
 }
 
@@ -492,6 +493,7 @@ SUserData SavedUserDataFromJson(const CJson& json)
     data.PlayStylesData = std::move(counters);
     data.PerksData = PerksFromJson(J::Object(json, "_perksData"));
     data.ShopPerksData = PerksFromJson(J::Object(json, "_shopPerksData"));
+    data.LeaguesData = CSavedLeaguesData::FromJson(J::Object(json, CSavedLeaguesData::MemberName));
     return data;
 }
 

@@ -5,6 +5,7 @@
 #include "game/player/User.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/leagues/LeagueMappings.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 
@@ -169,6 +170,7 @@ SUserData TakeUserSnapshot(const CUser& user)
     data.PlayStylesData = std::move(counters);
     data.PerksData = PerksOf(user.Perks());
     data.ShopPerksData = PerksOf(user.ShopPerks());
+    data.LeaguesData = LeagueMappings::ToSaved(user.Leagues());
     return data;
 }
 

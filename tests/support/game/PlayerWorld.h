@@ -5,6 +5,7 @@
 
 #include "data/campaign/PlayModesConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
+#include "data/features/leagues/LeaguesConfig.h"
 #include "data/features/perks/PerksConfig.h"
 #include "data/features/perks/ShopPerksConfig.h"
 #include "data/net/TcpCrypter.h"
@@ -27,6 +28,8 @@
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/ads/UserAdsWatcher.h"
+#include "game/player/avatars/OpponentAvatarGenerator.h"
+#include "game/player/avatars/ProfilePicturesManager.h"
 #include "game/player/bonus/UserBonusValues.h"
 #include "game/player/campaign/CampaignLocationChoiceProvider.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
@@ -48,12 +51,14 @@
 #include "game/player/info/UserIdentification.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/info/UserSpendInfo.h"
+#include "game/player/leagues/LeagueFactory.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/rewards/UserRewardsGenerator.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/save/AutoSaver.h"
@@ -163,6 +168,7 @@ struct STables
     ServerData::CPerksConfig Perks;
     ServerData::CShopPerksConfig ShopPerks;
     ServerData::CInAppPrices InAppPrices;
+    ServerData::CLeaguesConfig Leagues;
 };
 
 /// A player in a base-scene container. Nothing is set up until Start.
@@ -225,6 +231,8 @@ public:
         Get<Morvik::CSignalGenerator>().Initialize();
         Get<Morvik::CUserPerks>().Initialize();
         Get<Morvik::CUserShopPerks>().Initialize();
+        Get<Morvik::COpponentAvatarGenerator>().Initialize();
+        Get<Morvik::CUserLeagues>().Initialize();
         Get<Morvik::CUserDataHandler>().PreloadUserData(std::move(preloaded));
         auto& user = Get<Morvik::CUser>();
         user.Initialize();
@@ -325,6 +333,9 @@ private:
         Container.Bind<ServerData::ITcpCrypter>().FromInstance(Crypter);
         Container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
         Container.Bind<IUnlockConditionManager, CUnlockConditionManager>().To<CUnlockConditionManager>().AsSingle();
+        Container.Bind<ServerData::CLeaguesConfigBase>().FromInstance(Tables.Leagues);
+        BindSingles<CProfilePicturesConfig, CProfilePicturesManager, COpponentAvatarGenerator, CUserRewardsGenerator>();
+        Container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
         BindSingles<CSaveVersionHandler, CSaveGameHandler, CSaveCenter>();
         BindSingles<CConnectionStatusProvider, CAutoSaver, CUserDataHandler, CUserProvider, CUserAnalytics, CUserAuth, CUserGlobalVariables,
                     CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider, CUnclaimedMissionRewards,

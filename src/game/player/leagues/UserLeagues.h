@@ -1,16 +1,114 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/player/leagues/LeagueFactory.h"
+#include "platform/core/OrderedMap.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace ServerData
+{
+class ILeagueUser;
+class ILeaguesData;
+class IValueEntity;
+} // namespace ServerData
+
 namespace Morvik
 {
 
-/// The player's league standing.
-// PENDING: ranks, league players and their set-up are to come.
-class CUserLeagues
+class CNewGamePlusProvider;
+class CSoftCurrencyInflationHandler;
+class CUserGlobalVariables;
+class CUserInfo;
+class CUserOwnedValueEntities;
+class CUserPlayModes;
+class CUserWeapons;
+class IRemoteConfig;
+class IUnlockConditionManager;
+struct CEntitiesGainedSignal;
+struct CGameModeLoadedSignal;
+struct CLocalTimeMidnightSignal;
+struct CPlaymodeChapterMissionChangeSignal;
+struct CUserAvatarChangedSignal;
+struct CUserNickNameChangedSignal;
+struct CWeaponEquippedSignal;
+
+/// The player's league: the player's own entry among generated opponents, ranked by stars, rebuilt each local day,
+/// at each new chapter and on each rank-up, with a displayed population per league for the player's top percent.
+class CUserLeagues final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    /// Sets the sub-model up from its part of the stored data.
-    void Setup() {}
-    void FirstSetup() {}
+    void Inject(OrvaneEngine::IEventBus& eventBus, ServerData::CLeaguesConfigBase& leaguesConfig, ILeagueFactory& factory,
+                CUserOwnedValueEntities& ownedValueEntities, CUserWeapons& weapons, CUserInfo& info, CUserPlayModes& playModes,
+                CNewGamePlusProvider& newGamePlus, IUnlockConditionManager& unlockConditions, CUserGlobalVariables& globalVariables,
+                IRemoteConfig& remoteConfig, CSoftCurrencyInflationHandler& inflation);
+
+    void Initialize() override;
+
+    /// Restores the tables from the save; without saved tables starts afresh from the server's rank (or Bronze).
+    void Setup(const ServerData::ILeaguesData* data, const ServerData::ILeagueUser* leagueUser);
+    /// A fresh league state: the player alone in the given league (None is Bronze).
+    void FirstSetup(ServerData::ELeagueRankId rankId, int kills, int headshots);
+
+    const std::shared_ptr<CLeaguePlayer>& OwnPlayer() const { return _ownPlayer; }
+    /// The local midnight up to which the table was built, in Unix seconds; 0 asks for a rebuild.
+    std::int64_t LeagueGenerationTime() const { return _leagueGenerationTime; }
+    /// Every entry of every league's table, in the order of the leagues.
+    CLeaguePlayers LeaguePlayersCollection() const;
+    const Platform::COrderedMap<ServerData::ELeagueRankId, int>& LeagueFakeCountPlayersMap() const { return _fakeCountPlayers; }
+    bool IsInitialized() const { return !_players.Empty(); }
+    const CLeaguePlayers* TryGetLeaguePlayers(ServerData::ELeagueRankId rankId) const { return _players.Find(rankId); }
+
+    /// The player's 1-based place in the own league by stars (equal counts rank above the player); 0 without a table.
+    int GetCurrentPlayerPosition() const;
+    /// What promotion out of the player's league pays, with soft currency scaled to the player.
+    std::vector<std::shared_ptr<ServerData::IValueEntity>> GetPlayerRewards() const;
+    /// Negative in the last league once its threshold is passed.
+    int GetRemainingStarsForNextRank() const;
+    int GetFakeCountPlayersForRank(ServerData::ELeagueRankId rankId) const;
+    int GetRealCountPlayersForRank(ServerData::ELeagueRankId rankId) const;
+    /// The share of the displayed population at or above the player, never below 0.001.
+    float GetPercentInGlobalPosition() const;
+
+private:
+    void GenerateLeaguePlayers(ServerData::ELeagueRankId targetRankId);
+    void GenerateFakeCountPlayer();
+    void RankUpLeague();
+    void TryGenerateLeague();
+    int StarsToRankUp(ServerData::ELeagueRankId rankId) const;
+
+    void OnEntitiesGained(const CEntitiesGainedSignal& signal);
+    void OnWeaponEquipped(const CWeaponEquippedSignal& signal);
+    void OnAvatarChanged(const CUserAvatarChangedSignal& signal);
+    void OnNickNameChanged(const CUserNickNameChangedSignal& signal);
+    void OnChapterMissionChanged(const CPlaymodeChapterMissionChangeSignal& signal);
+    void OnMidnight(const CLocalTimeMidnightSignal& signal);
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    ServerData::CLeaguesConfigBase* _leaguesConfig = nullptr;
+    ILeagueFactory* _factory = nullptr;
+    CUserOwnedValueEntities* _ownedValueEntities = nullptr;
+    CUserWeapons* _weapons = nullptr;
+    CUserInfo* _info = nullptr;
+    CUserPlayModes* _playModes = nullptr;
+    CNewGamePlusProvider* _newGamePlus = nullptr;
+    IUnlockConditionManager* _unlockConditions = nullptr;
+    CUserGlobalVariables* _globalVariables = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    CSoftCurrencyInflationHandler* _inflation = nullptr;
+
+    std::shared_ptr<CLeaguePlayer> _ownPlayer;
+    Platform::COrderedMap<ServerData::ELeagueRankId, CLeaguePlayers> _players;
+    Platform::COrderedMap<ServerData::ELeagueRankId, int> _fakeCountPlayers;
+    std::int64_t _leagueGenerationTime = 0;
 };
 
 } // namespace Morvik

@@ -1,0 +1,161 @@
+#include "support/game/PlayerWorld.h"
+
+#include "data/values/ConsumableValueEntity.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/leagues/LeagueMappings.h"
+#include "game/player/leagues/LeaguePlayer.h"
+#include "game/save/SavedGameData.h"
+#include "game/save/UserSnapshot.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace ServerData;
+using MorvikTest::CPlayerWorld;
+
+namespace
+{
+
+class CLeaguesTest : public testing::Test
+{
+protected:
+    CLeaguesTest()
+    {
+        World.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "1";
+        World.Bus.Subscribe<CLeagueRankUpSignal>([this](const auto&) { ++RankUps; });
+    }
+
+    /// Starts the player and plays the mission that opens the league.
+    void StartUnlocked()
+    {
+        World.Start();
+        CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
+        const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
+        campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+    }
+
+    CUserLeagues& Leagues() { return World.Get<CUserLeagues>(); }
+    void GainStars(int count)
+    {
+        World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::Stars(count)));
+    }
+
+    CPlayerWorld World;
+    int RankUps = 0;
+};
+
+} // namespace
+
+TEST_F(CLeaguesTest, ANewPlayerStandsAloneUntilTheFirstLoadBuildsTheTables)
+{
+    StartUnlocked();
+    ASSERT_TRUE(Leagues().OwnPlayer());
+    EXPECT_EQ(Leagues().OwnPlayer()->LeagueId(), ELeagueRankId::Bronze);
+    EXPECT_TRUE(Leagues().IsInitialized());
+    EXPECT_EQ(Leagues().GetRealCountPlayersForRank(ELeagueRankId::Bronze), 1);
+    EXPECT_EQ(Leagues().GetCurrentPlayerPosition(), 1);
+
+    World.Bus.Send(CGameModeLoadedSignal());
+    EXPECT_EQ(Leagues().GetRealCountPlayersForRank(ELeagueRankId::Bronze), 50);
+    const CLeaguePlayers* preview = Leagues().TryGetLeaguePlayers(ELeagueRankId::Silver);
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->size(), 3u);
+    // The Bronze threshold over three goes to 8, so the preview starts at 27 stars.
+    EXPECT_EQ((*preview)[0]->CountStars(), 27);
+    EXPECT_EQ((*preview)[1]->CountStars(), 30);
+    EXPECT_EQ((*preview)[2]->CountStars(), 33);
+    const CLeaguePlayers& bronze = *Leagues().TryGetLeaguePlayers(ELeagueRankId::Bronze);
+    EXPECT_TRUE(bronze.back()->IsPlayer());
+    EXPECT_EQ(bronze[0]->CountStars(), 3);
+    EXPECT_EQ(bronze[1]->CountStars(), 24);
+    for (const auto& player : bronze)
+    {
+        // A player with no kills meets opponents without kills.
+        EXPECT_EQ(player->CountKills(), 0);
+        EXPECT_EQ(player->CountHeadshots(), 0);
+        if (!player->IsPlayer())
+        {
+            EXPECT_GE(player->CountStars(), 3);
+            EXPECT_LE(player->CountStars(), 24);
+        }
+    }
+    const auto firstTable = bronze;
+    World.Bus.Send(CGameModeLoadedSignal());
+    EXPECT_EQ(*Leagues().TryGetLeaguePlayers(ELeagueRankId::Bronze), firstTable) << "one rebuild a local day";
+    World.Advance(24 * 3'600'000LL);
+    EXPECT_NE(*Leagues().TryGetLeaguePlayers(ELeagueRankId::Bronze), firstTable) << "midnight rebuilds at once";
+    EXPECT_GE(Leagues().GetPercentInGlobalPosition(), 0.001f);
+}
+
+TEST_F(CLeaguesTest, StarsRankUpOneLeagueAGainAndStayCumulative)
+{
+    StartUnlocked();
+    World.Bus.Send(CGameModeLoadedSignal());
+    const int bronze = Leagues().GetRemainingStarsForNextRank();
+    GainStars(bronze - 1);
+    EXPECT_EQ(RankUps, 0);
+    EXPECT_EQ(Leagues().GetRemainingStarsForNextRank(), 1);
+    GainStars(1);
+    EXPECT_EQ(RankUps, 1);
+    EXPECT_EQ(Leagues().OwnPlayer()->LeagueId(), ELeagueRankId::Silver);
+    EXPECT_EQ(Leagues().OwnPlayer()->CountStars(), bronze);
+    EXPECT_EQ(Leagues().GetRealCountPlayersForRank(ELeagueRankId::Silver),
+              World.Tables.Leagues.TryGetLeague(ELeagueRankId::Silver)->PlayersCount + 1);
+    const CLeaguePlayers& silver = *Leagues().TryGetLeaguePlayers(ELeagueRankId::Silver);
+    EXPECT_EQ(silver[0]->CountStars(), 30);
+    EXPECT_EQ(silver[1]->CountStars(), 84);
+
+    // Far past two thresholds: still one league.
+    GainStars(10'000);
+    EXPECT_EQ(RankUps, 2);
+    EXPECT_EQ(Leagues().OwnPlayer()->LeagueId(), ELeagueRankId::Gold);
+}
+
+TEST_F(CLeaguesTest, TheTablesComeBackFromTheSaveFileAsTheyWere)
+{
+    CSavedGameData saved;
+    {
+        StartUnlocked();
+        World.Bus.Send(CGameModeLoadedSignal());
+        GainStars(5);
+        Leagues().OwnPlayer()->AddKillsAndHeadshots(12, 4);
+        saved.UserData = TakeUserSnapshot(World.Get<CUser>());
+    }
+    const auto before = LeagueMappings::ToSaved(Leagues()).ToJson();
+    const CSavedGameData reread = CSavedGameData::FromJson(saved.ToJson());
+    CPlayerWorld second(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
+    second.Start(std::make_shared<SUserData>(*reread.UserData));
+    auto& restored = second.Get<CUserLeagues>();
+    EXPECT_EQ(LeagueMappings::ToSaved(restored).ToJson(), before);
+    EXPECT_EQ(restored.OwnPlayer()->CountKills(), 12);
+    EXPECT_TRUE(restored.OwnPlayer()->IsPremium());
+    const auto wire = LeagueMappings::ToDto(restored);
+    EXPECT_EQ(wire.RankId(), ELeagueRankId::Bronze);
+    EXPECT_EQ(wire.CountHeadshots(), 4);
+    EXPECT_EQ(restored.LeaguePlayersCollection().size(), 53u);
+}
+
+TEST(CLeagueFactoryTest, TheStarRuleRejectsSmallCountsThatBreakIt)
+{
+    Platform::CRandomSource::Global().Reseed(11);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i)
+    {
+        seen.insert(CLeagueFactory::GenerateRandomStars(1, 30));
+    }
+    for (int rejected : {1, 2, 4, 5, 7, 8, 11, 14, 17})
+    {
+        EXPECT_FALSE(seen.contains(rejected)) << rejected;
+    }
+    for (int accepted = 20; accepted <= 30; ++accepted)
+    {
+        EXPECT_TRUE(seen.contains(accepted)) << accepted;
+    }
+    // A span the rule rejects entirely still ends.
+    EXPECT_EQ(CLeagueFactory::GenerateRandomStars(1, 1), 1);
+}
