@@ -55,6 +55,7 @@
 #include "game/player/UserProvider.h"
 #include "game/player/info/UserNickNameGenerator.h"
 #include "game/privacy/AppAttHandler.h"
+#include "game/privacy/AttHandler.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/SaveCenter.h"
@@ -93,6 +94,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
+#include "services/ads/IAdsManager.h"
 #include "services/attribution/Singular.h"
 #include "services/auth/AuthService.h"
 #include "services/haptics/DesktopHaptics.h"
@@ -253,6 +255,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<OrvaneEngine::CInternetReachabilityChecker>().AsSingle();
     container.Bind<CConnectionStatus>().AsSingle().NonLazy();
     container.Bind<CPrivacyPolicyHandler>().AsSingle();
+    container.Bind<CAttHandler>().AsSingle();
     container.Bind<CAppAttHandler>().AsSingle().NonLazy();
     container.Bind<CAnalyticsLoadingFunnel>().AsSingle();
     container.Bind<CAnalyticsTechnicalFunnel>().AsSingle();

@@ -1,32 +1,80 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Cancellation.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
-#include "services/ads/IAdsManager.h"
+
+#include <string>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Tessaro
+{
+class IAdsManager;
+} // namespace Tessaro
 
 namespace Morvik
 {
 
-/// The game's policy for the platform's tracking-consent prompt.
-// PENDING: the prompt of the platforms that have one, its pre-prompt and the remote-configuration variants are to
-// come with the privacy step; a desktop has no such prompt, so each step completes at once.
-class CAppAttHandler final
+class CAttHandler;
+class IRemoteConfig;
+struct CRemoteConfigFetchedSignal;
+struct CSceneLoadedSignal;
+
+/// When the platform's tracking-consent prompt is shown, with the game's own explanatory dialog before it, and when
+/// the ad provider starts, which is only once the tracking question is settled. The remote configuration picks the
+/// moment: the start of the game, or the first main-menu load after the tutorial mission or after the first main-menu
+/// mission. Where the platform has no prompt, or the player has answered it, the ads start at the boot.
+class CAppAttHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    explicit CAppAttHandler(Tessaro::IAdsManager& adsManager) : _adsManager(adsManager) {}
+    static constexpr const char* StartOfGame = "StartOfGame";
+    static constexpr const char* AfterTutorial = "AfterTutorial";
+    static constexpr const char* AfterFirstMission = "AfterFirstMission";
 
-    /// Shows the prompt where the platform has one and it is due; completes when it has been handled.
+    CAppAttHandler(IRemoteConfig& remoteConfig, CAttHandler& attHandler, Tessaro::IAdsManager& adsManager,
+                   OrvaneEngine::IEventBus& eventBus)
+        : _remoteConfig(remoteConfig), _attHandler(attHandler), _adsManager(adsManager), _eventBus(eventBus)
+    {
+    }
+
+    void Initialize() override;
+
+    /// The boot's online-services step: starts the ads when the question is settled, else makes the prompt due at
+    /// the start of the game once the remote configuration is there, if that is the moment it picks.
     Platform::CTask<> TryShowAfterStart(Platform::CCancellationToken token);
-    /// Decides whether the prompt is to be shown after the main menu loaded; does not wait.
+    /// At a main-menu load: makes the prompt due when the tutorial that the remote configuration names is done.
     void TryShowAfterMainMenuLoad(Platform::CCancellationToken token);
-    /// Shows the prompt when showing was decided; completes when it is closed.
+    /// Before a game mode starts: shows a due prompt, with the loading screen waiting for it.
     Platform::CTask<> AwaitShowAtt(Platform::CCancellationToken token);
+    /// Completes when no prompt is being shown.
+    Platform::CTask<> WaitToClose();
 
-    /// The platform's authorisation status as the server records it; 0 where there is no prompt.
-    int Status() const { return 0; }
+    bool IsDue() const { return _tryShow; }
+    bool IsSettled() const { return _wasShown; }
+    const std::string& Placement() const { return _placement; }
 
 private:
+    Platform::CTask<> ShowAtt(Platform::CCancellationToken token);
+    Platform::CTask<> ShowAttPrePrompt(Platform::CCancellationToken token);
+    Platform::CTask<> InitializeAds(Platform::CCancellationToken token);
+    void OnRemoteConfigFetched(const CRemoteConfigFetchedSignal& signal);
+    void OnBaseSceneLoaded(const CSceneLoadedSignal& signal);
+
+    IRemoteConfig& _remoteConfig;
+    CAttHandler& _attHandler;
     Tessaro::IAdsManager& _adsManager;
+    OrvaneEngine::IEventBus& _eventBus;
+    bool _remoteConfigFetched = false;
+    bool _baseSceneLoaded = false;
+    bool _wasShown = false;
+    bool _isShowing = false;
+    bool _tryShow = false;
+    std::string _placement;
 };
 
 } // namespace Morvik

@@ -1,7 +1,7 @@
 #include "game/sync/DeviceDataDtoProvider.h"
 
 #include "engine/events/WaitForSignal.h"
-#include "game/privacy/AppAttHandler.h"
+#include "game/privacy/AttHandler.h"
 #include "game/sync/LocalTime.h"
 #include "services/platform/AdvertisingIdProvider.h"
 
@@ -29,7 +29,7 @@ Platform::CTask<ServerData::CDeviceDataDto> CDeviceDataDtoProvider::GetDeviceDat
     const int memoryMb = pages > 0 && pageSize > 0 ? static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024)) : 0;
     co_return ServerData::CDeviceDataDto(OrvaneEngine::ELanguageCode::En, OrvaneEngine::EPlatform::Standalone, platformVersion, "",
                                          _localTime.TimeZoneOffsetInMs() / 1000, memoryMb, model, _advertisingId.AdvertisingId(),
-                                         _advertisingId.DeviceId(), _attHandler.Status());
+                                         _advertisingId.DeviceId(), static_cast<int>(_attHandler.Status()));
 }
 
 } // namespace Morvik

@@ -12,14 +12,14 @@ class IAdvertisingIdProvider;
 namespace Morvik
 {
 
-class CAppAttHandler;
+class CAttHandler;
 class ILocalTime;
 
 /// The device record that the connect and user-update requests carry.
 class CDeviceDataDtoProvider final
 {
 public:
-    CDeviceDataDtoProvider(Tessaro::IAdvertisingIdProvider& advertisingId, CAppAttHandler& attHandler, ILocalTime& localTime)
+    CDeviceDataDtoProvider(Tessaro::IAdvertisingIdProvider& advertisingId, CAttHandler& attHandler, ILocalTime& localTime)
         : _advertisingId(advertisingId), _attHandler(attHandler), _localTime(localTime)
     {
     }
@@ -30,7 +30,7 @@ public:
 
 private:
     Tessaro::IAdvertisingIdProvider& _advertisingId;
-    CAppAttHandler& _attHandler;
+    CAttHandler& _attHandler;
     ILocalTime& _localTime;
 };
 

@@ -28,6 +28,7 @@
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/privacy/AppAttHandler.h"
+#include "game/privacy/AttHandler.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/DebugConfig.h"
@@ -253,8 +254,9 @@ protected:
     CUserProvider UserProvider{Bus};
     CPrivacyPolicyHandler Privacy{Bus, UserProvider, Debug};
     MorvikTest::CNoAds Ads;
-    CAppAttHandler Att{Ads};
     CNoAnalytics Analytics;
+    CAttHandler AttPlatform{Analytics};
+    CAppAttHandler Att{Remote, AttPlatform, Ads, Bus};
     CAnalyticsLoadingFunnel LoadingFunnel{Analytics};
     CAnalyticsFirstTimeUserExperienceFunnel FirstTimeUserExperience{Analytics};
     CFakeLoadingScreen Screen;

@@ -19,6 +19,7 @@
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/MainThreadActionsQueue.h"
 #include "game/privacy/AppAttHandler.h"
+#include "game/privacy/AttHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ShellInstaller.h"
 #include "game/shell/boot/BootFunnels.h"
@@ -199,6 +200,8 @@ public:
         ProbeSettings.ConnectivityCheckUrl = "http://127.0.0.1:" + std::to_string(port) + "/status";
         ProbeSettings.FallbackPageUrl = ProbeSettings.ConnectivityCheckUrl;
         Bind();
+        // The game's framework initialises these as the project container is built.
+        Get<CAppAttHandler>().Initialize();
         Get<OrvaneEngine::IAnalytics>().InitializeAsync().Forget();
     }
     ~CBootWorld()
@@ -306,6 +309,7 @@ private:
         c.Bind<ILocalTime>().To<CLocalTime>().AsSingle();
         c.Bind<CDebugUserDeletionHandler>().AsSingle();
         c.Bind<Tessaro::IAdsManager, MorvikTest::CNoAds>().To<MorvikTest::CNoAds>().AsSingle();
+        c.Bind<CAttHandler>().AsSingle();
         c.Bind<CAppAttHandler>().AsSingle();
         c.Bind<Tessaro::CAuthService>().AsSingle();
         c.Bind<Tessaro::ISingular, MorvikTest::CRecordingSingular>().To<MorvikTest::CRecordingSingular>().AsSingle();

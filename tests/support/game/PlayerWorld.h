@@ -3,6 +3,8 @@
 // A whole player model on a real event bus, stepped clocks and fakes of the services around it, for the tests of
 // the player's sub-models and of a month of play.
 
+#include "support/game/FakeRemoteConfig.h"
+
 #include "data/campaign/PlayModesConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
@@ -90,24 +92,6 @@ namespace MorvikTest
 {
 
 /// Remote values: the compiled-in defaults, with overrides.
-class CFakeRemoteConfig final : public Morvik::IRemoteConfig
-{
-public:
-    Platform::CTask<> TryFetchAsync(float) override { co_return; }
-    Platform::CTask<> TryActivateFetchedDataAsync() override { co_return; }
-    Tessaro::SRemoteConfigValue GetValue(Morvik::ERemoteConfigKey key) const override
-    {
-        const auto* info = Morvik::FindRemoteConfigKey(key);
-        if (auto found = Overrides.find(key); found != Overrides.end())
-        {
-            return Tessaro::SRemoteConfigValue(info->StringKey, found->second);
-        }
-        return Tessaro::SRemoteConfigValue(info->StringKey, info->DefaultText);
-    }
-
-    std::map<Morvik::ERemoteConfigKey, std::string> Overrides;
-};
-
 class CFakeTranslation final : public OrvaneEngine::ITranslation
 {
 public:

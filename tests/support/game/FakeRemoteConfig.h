@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/shell/RemoteConfig.h"
+
+#include <map>
+#include <string>
+
+namespace MorvikTest
+{
+
+/// The remote configuration as shipped, with the values a test sets in Overrides.
+class CFakeRemoteConfig final : public Morvik::IRemoteConfig
+{
+public:
+    Platform::CTask<> TryFetchAsync(float) override { co_return; }
+    Platform::CTask<> TryActivateFetchedDataAsync() override { co_return; }
+    Tessaro::SRemoteConfigValue GetValue(Morvik::ERemoteConfigKey key) const override
+    {
+        const auto* info = Morvik::FindRemoteConfigKey(key);
+        if (auto found = Overrides.find(key); found != Overrides.end())
+        {
+            return Tessaro::SRemoteConfigValue(info->StringKey, found->second);
+        }
+        return Tessaro::SRemoteConfigValue(info->StringKey, info->DefaultText);
+    }
+
+    std::map<Morvik::ERemoteConfigKey, std::string> Overrides;
+};
+
+} // namespace MorvikTest
