@@ -31,6 +31,12 @@ uniform vec4 u_rim;
 #ifdef TEXTURED
 uniform sampler2D u_texture;
 #endif
+#ifdef PLANAR_REFLECTION
+// The mirrored view of the world above the surface, drawn this frame at the screen's shape.
+uniform sampler2D u_planarReflection;
+// x: strength; y, z: one over the viewport's size; w: time, for the ripples.
+uniform vec4 u_reflection;
+#endif
 
 out vec4 o_color;
 
@@ -89,6 +95,13 @@ void main()
 #endif
     float rim = pow(1.0 - max(dot(normal, view), 0.0), u_rim.a);
     color += u_rim.rgb * rim;
+#ifdef PLANAR_REFLECTION
+    // Small ripples bend the reflection; it shows more at grazing angles, as on real water.
+    vec2 ripple = vec2(sin(v_world.x * 1.7 + u_reflection.w * 1.3), cos(v_world.z * 2.1 + u_reflection.w * 1.1)) * 0.004;
+    vec4 mirrored = texture(u_planarReflection, gl_FragCoord.xy * u_reflection.yz + ripple);
+    float fresnel = mix(0.55, 1.0, pow(1.0 - max(dot(normal, view), 0.0), 3.0));
+    color = mix(color, mirrored.rgb, clamp(u_reflection.x * fresnel * mirrored.a, 0.0, 1.0));
+#endif
 #ifdef FOG
     float depth = u_fogColor.a * distance;
     color = mix(color, u_fogColor.rgb, 1.0 - exp(-depth * depth));

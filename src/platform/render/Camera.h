@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Platform
 {
@@ -69,8 +70,16 @@ public:
     float Aspect() const { return _aspect; }
     void SetAspect(float aspect) { _aspect = aspect; }
 
+    /// From the object's pose, unless a matrix was set: a mirrored view for a reflection cannot be a pose.
     mat4 ViewMatrix() const;
     mat4 ProjectionMatrix() const;
+    void SetViewMatrix(std::optional<mat4> worldToCamera) { _viewOverride = worldToCamera; }
+    void SetProjectionMatrix(std::optional<mat4> projection) { _projectionOverride = projection; }
+    /// The projection with its near plane replaced by a plane in camera space (x, y, z, w with w the offset), so
+    /// that nothing on the plane's negative side is drawn: what lies below a mirror stays out of its reflection.
+    mat4 CalculateObliqueMatrix(vec4 clipPlane) const;
+    /// Takes every setting of another camera (not its target, pose or overrides).
+    void CopyFrom(const CCamera& other);
     mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
     /// A ray from the camera through a point of its viewport (0..1 from the bottom left).
@@ -99,6 +108,8 @@ private:
     bool _postProcessing = true;
     std::shared_ptr<CRenderTarget> _target;
     float _aspect = 9.0f / 16.0f;
+    std::optional<mat4> _viewOverride;
+    std::optional<mat4> _projectionOverride;
 
     AUTHORED_FIELDS(CCamera, _fieldOfView, _near, _far, _layerMask, _depth, _clear, _clearColor, _viewport, _postProcessing)
 };

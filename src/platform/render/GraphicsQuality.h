@@ -36,6 +36,8 @@ struct SGraphicsSettings
     int BoneInfluences = 4;
     /// Whether the post-processing chain (colour grade, vignette) runs.
     bool PostProcessing = true;
+    /// Whether the environment's fog is drawn; a mirrored view for a reflection goes without.
+    bool Fog = true;
 };
 
 /// The graphics quality the renderer reads each frame: a level and the settings it stands for.

@@ -6,12 +6,15 @@
 #include "platform/core/Sort.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OverlayDrawer.h"
 #include "platform/render/PostProcess.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/ShaderGlobals.h"
 #include "platform/render/StaticBatch.h"
 #include "platform/render/resources/Image.h"
 #include "platform/render/resources/RenderAssets.h"
@@ -54,11 +57,28 @@ void DropEnded(COwnedList<T>& list)
 
 } // namespace
 
+namespace
+{
+
+CRenderer*& CurrentRenderer()
+{
+    static CRenderer* renderer = nullptr;
+    return renderer;
+}
+
+} // namespace
+
+CRenderer* CRenderer::TryCurrent()
+{
+    return CurrentRenderer();
+}
+
 struct CRenderer::SState
 {
     explicit SState(std::filesystem::path folder) : Assets(std::move(folder)), Scene(Assets), Overlay(Assets) {}
 
     CRenderAssets Assets;
+    CRenderTexturePool Pool;
     CSceneDrawer Scene;
     COverlayDrawer Overlay;
     CColorGradePass Grade;
@@ -79,6 +99,9 @@ CRenderer::CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& qualit
       _state(std::make_unique<SState>(settings.ContentFolder.empty() ? CRenderAssets::DefaultContentFolder() : settings.ContentFolder))
 {
     AddPostPass(*this, 0, _state->Grade);
+    CGraphics::Init(_state->Assets);
+    _previous = CurrentRenderer();
+    CurrentRenderer() = this;
     // Draws between frames (a camera rendered on request) count towards the next frame, but none from before this renderer.
     CGpu::FrameCounters() = {};
     loop.AddPhaseWork(EFramePhase::Draw, *this, [this] { DrawFrame(); });
@@ -88,6 +111,17 @@ CRenderer::CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& qualit
 CRenderer::~CRenderer()
 {
     Lifetime().End();
+    // Published pictures belong to this renderer's pool.
+    CShaderGlobals::Clear();
+    if (CurrentRenderer() == this)
+    {
+        CurrentRenderer() = _previous;
+    }
+}
+
+glm::ivec2 CRenderer::ScreenSize() const
+{
+    return {_window.PixelWidth(), _window.PixelHeight()};
 }
 
 CRenderAssets& CRenderer::Assets()
@@ -227,11 +261,14 @@ void CRenderer::DrawFrame()
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+    // Passes that draw views of their own for these cameras (a reflection) leave their targets bound.
+    BeginContextRendering(cameras);
     for (CCamera* camera : cameras)
     {
         CCamera::BeforeRender()(*camera);
         state.Scene.Draw(*camera, sceneFramebuffer, size.x, size.y, settings, _outline);
     }
+    EndContextRendering(cameras);
 
     if (!direct)
     {
@@ -296,8 +333,13 @@ void CRenderer::DrawFrame()
 
 void CRenderer::RenderCamera(CCamera& camera, CRenderTarget& target)
 {
+    RenderCamera(camera, target, _quality.Settings());
+}
+
+void CRenderer::RenderCamera(CCamera& camera, CRenderTarget& target, const SGraphicsSettings& settings)
+{
     CCamera::BeforeRender()(camera);
-    _state->Scene.Draw(camera, target.Framebuffer(), target.Width(), target.Height(), _quality.Settings(), _outline);
+    _state->Scene.Draw(camera, target.Framebuffer(), target.Width(), target.Height(), settings, _outline);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/core/Lifetime.h"
+#include "platform/core/Signal.h"
 #include "platform/math/Math.h"
 #include "platform/render/resources/Gpu.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Platform
 {
@@ -21,6 +23,7 @@ class CRenderAssets;
 class CRenderTarget;
 class CWindow;
 class IPostPass;
+struct SGraphicsSettings;
 
 struct SRendererSettings
 {
@@ -46,6 +49,9 @@ public:
     CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& quality, SRendererSettings settings = {});
     ~CRenderer();
 
+    /// The renderer of this process, if one stands.
+    static CRenderer* TryCurrent();
+
     /// Draws one frame into the window's back buffer; the Draw phase calls it, the driver may too before a shot.
     void DrawFrame();
     /// Waits until the drawn frame is done. An offscreen window's present does not, and without a wait the
@@ -53,6 +59,15 @@ public:
     void FinishFrame();
     /// Draws one camera into a target now, whatever the camera's own target: the armory viewer, a still frame.
     void RenderCamera(CCamera& camera, CRenderTarget& target);
+    /// The same with settings of its own: a mirrored view without fog or shadows.
+    void RenderCamera(CCamera& camera, CRenderTarget& target, const SGraphicsSettings& settings);
+    /// The window's size in pixels.
+    glm::ivec2 ScreenSize() const;
+
+    /// Raised with the cameras that draw to the screen this frame, before the first of them draws (passes that
+    /// draw a view of their own for it, such as a reflection, run here) and after the last one has.
+    CSignal<const std::vector<CCamera*>&> BeginContextRendering;
+    CSignal<const std::vector<CCamera*>&> EndContextRendering;
 
     /// Draw calls and triangles of the last frame drawn.
     const SRenderStats& LastFrameStats() const { return _lastFrame; }
@@ -83,6 +98,7 @@ private:
     std::unique_ptr<SState> _state;
     SRenderStats _lastFrame;
     SOutline _outline;
+    CRenderer* _previous = nullptr;
 };
 
 } // namespace Platform

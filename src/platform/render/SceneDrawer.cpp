@@ -1,6 +1,7 @@
 #include "platform/render/SceneDrawer.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
 #include "platform/render/Environment.h"
@@ -9,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShaderGlobals.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/Material.h"
@@ -41,6 +43,7 @@ struct SFrameBlock
 constexpr GLuint FrameBinding = 0;
 constexpr GLuint BonesBinding = 1;
 constexpr GLint ShadowUnit = 1;
+constexpr GLint ReflectionUnit = 2;
 
 enum EVariant : std::uint32_t
 {
@@ -53,6 +56,7 @@ enum EVariant : std::uint32_t
     VariantUnlit = 64,
     VariantTwoBones = 128,
     VariantSoftShadows = 256,
+    VariantReflection = 512,
 };
 
 std::string VariantDefines(std::uint32_t variant)
@@ -65,7 +69,8 @@ std::string VariantDefines(std::uint32_t variant)
                                                                   {VariantBaked, "BAKED"},
                                                                   {VariantUnlit, "UNLIT"},
                                                                   {VariantTwoBones, "TWO_BONES"},
-                                                                  {VariantSoftShadows, "SOFT_SHADOWS"}};
+                                                                  {VariantSoftShadows, "SOFT_SHADOWS"},
+                                                                  {VariantReflection, "PLANAR_REFLECTION"}};
     std::string defines;
     for (const auto& [bit, name] : names)
     {
@@ -118,10 +123,17 @@ float ScreenHeight(const CMeshRenderer& renderer, const SBounds& bounds, vec3 ca
     return radius * lodScale / std::max(glm::length(nearest - camera), radius * 0.5f + 0.001f);
 }
 
-/// A mirroring transform turns its triangles over on screen; their front is then clockwise.
+/// A mirroring transform turns its triangles over on screen; their front is then clockwise. A mirrored view (a
+/// reflection) turns every triangle over once more.
+bool& MirroredView()
+{
+    static bool mirrored = false;
+    return mirrored;
+}
+
 void FaceFor(const mat4& model)
 {
-    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
+    glFrontFace((glm::determinant(glm::mat3(model)) < 0) != MirroredView() ? GL_CW : GL_CCW);
 }
 
 } // namespace
@@ -311,6 +323,9 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
     }
 
     _cameraPosition = camera.Object().Transform().Position();
+    MirroredView() = glm::determinant(glm::mat3(camera.ViewMatrix())) < 0;
+    _viewportSize = vec2(static_cast<float>(w), static_cast<float>(h));
+    _reflection = CShaderGlobals::Texture(CShaderGlobals::PlanarReflectionTexture);
     mat4 viewProjection = camera.ViewProjection();
     SFrameBlock block;
     block.ViewProjection = viewProjection;
@@ -330,7 +345,7 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
     glActiveTexture(GL_TEXTURE0);
 
     _lodScale = 1.0f / std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
-    Collect(camera, settings, outline, shadows, air.FogDensity > 0);
+    Collect(camera, settings, outline, shadows, settings.Fog && air.FogDensity > 0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -415,6 +430,7 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
         variant |= fog && material.Fog ? VariantFog : 0u;
         variant |= material.Lighting == ELighting::Baked ? VariantBaked : 0u;
         variant |= material.Lighting == ELighting::Unlit ? VariantUnlit : 0u;
+        variant |= _reflection && renderer->Instance()._reflection > 0 ? VariantReflection : 0u;
         bool transparent = renderer->IsTransparent();
         SItem item{order++,
                    renderer,
@@ -459,6 +475,15 @@ void CSceneDrawer::DrawItem(const SItem& item)
     color.a *= instance._fade;
     program.Set("u_color", color);
     program.Set("u_rim", vec4(instance._rimColor * instance._rimStrength, std::max(instance._rimPower, 0.01f)));
+    if (item.Variant & VariantReflection)
+    {
+        program.Set("u_planarReflection", ReflectionUnit);
+        program.Set("u_reflection", vec4(instance._reflection, 1.0f / _viewportSize.x, 1.0f / _viewportSize.y,
+                                         static_cast<float>(CScheduler::Current().Time())));
+        glActiveTexture(GL_TEXTURE0 + ReflectionUnit);
+        glBindTexture(GL_TEXTURE_2D, _reflection->Handle());
+        glActiveTexture(GL_TEXTURE0);
+    }
     if (material.BaseTexture)
     {
         glBindTexture(GL_TEXTURE_2D, material.BaseTexture->Handle());

@@ -107,6 +107,9 @@ private:
     unsigned int _decalArray = 0;
     unsigned int _decalBuffer = 0;
     vec3 _cameraPosition{0};
+    vec2 _viewportSize{1};
+    /// The mirrored picture that reflecting surfaces show this frame, if one was published.
+    std::shared_ptr<CTexture> _reflection;
     float _lodScale = 1;
 };
 

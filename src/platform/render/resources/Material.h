@@ -51,10 +51,12 @@ struct SMaterialInstance
     float _rimPower = 3;
     /// 1 is solid; below 1 the renderer is drawn blended, with the transparent ones.
     float _fade = 1;
+    /// How much of the planar reflection a flat surface (water) shows, 0..1, when one is drawn this frame.
+    float _reflection = 0;
 
     bool operator==(const SMaterialInstance&) const = default;
 
-    AUTHORED_FIELDS(SMaterialInstance, _tint, _rimColor, _rimStrength, _rimPower, _fade)
+    AUTHORED_FIELDS(SMaterialInstance, _tint, _rimColor, _rimStrength, _rimPower, _fade, _reflection)
 };
 
 /// A mesh and its material, named in content by a path such as "models/crate.glb#Lid" (the mesh's name after

@@ -7,7 +7,7 @@
 namespace Platform
 {
 
-CRenderTarget::CRenderTarget(int width, int height) : _width(width), _height(height)
+CRenderTarget::CRenderTarget(int width, int height, bool depth) : _width(width), _height(height), _depth(depth)
 {
     Allocate();
 }
@@ -15,7 +15,10 @@ CRenderTarget::CRenderTarget(int width, int height) : _width(width), _height(hei
 CRenderTarget::~CRenderTarget()
 {
     glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteRenderbuffers(1, &_depthStencil);
+    if (_depthStencil)
+    {
+        glDeleteRenderbuffers(1, &_depthStencil);
+    }
 }
 
 void CRenderTarget::Allocate()
@@ -25,13 +28,19 @@ void CRenderTarget::Allocate()
         _color = std::make_shared<CTexture>(_width, _height, ETextureFormat::Rgba8);
         _color->SetUpsideDown(true);
         glGenFramebuffers(1, &_framebuffer);
-        glGenRenderbuffers(1, &_depthStencil);
+        if (_depth)
+        {
+            glGenRenderbuffers(1, &_depthStencil);
+        }
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _width, _height);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color->Handle(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+    if (_depth)
+    {
+        glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _width, _height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+    }
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE)

@@ -13,13 +13,15 @@ namespace Platform
 class CRenderTarget final
 {
 public:
-    CRenderTarget(int width, int height);
+    /// Without depth the target holds colour only: a picture that is only ever drawn over as a whole (blurs).
+    CRenderTarget(int width, int height, bool depth = true);
     ~CRenderTarget();
     CRenderTarget(const CRenderTarget&) = delete;
     CRenderTarget& operator=(const CRenderTarget&) = delete;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    bool HasDepth() const { return _depth; }
     /// Makes new storage when the size differs; the colour texture object stays the same for its holders.
     void Resize(int width, int height);
     const std::shared_ptr<CTexture>& Color() const { return _color; }
@@ -33,6 +35,7 @@ private:
 
     int _width;
     int _height;
+    bool _depth;
     std::shared_ptr<CTexture> _color;
     unsigned int _framebuffer = 0;
     unsigned int _depthStencil = 0;
