@@ -5,6 +5,7 @@
 #include "data/missions/afghanistan/AfghanistanHideout01Mission1Variants.h"
 #include "data/missions/iraq/IraqEmbassy01Mission1Variants.h"
 #include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
+#include "data/missions/iraq/IraqStreets01Mission1Variants.h"
 #include "engine/logging/OrvaneException.h"
 #include "platform/core/Format.h"
 
@@ -22,6 +23,7 @@ CMissionVariants::CMissionVariants()
     AddVariant(CMissionVariant::Create<CAfghanistanHideout01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqEmbassy01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqOilFields01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CIraqStreets01Mission1Variants>(builder));
 }
 
 CMissionVariants::~CMissionVariants() = default;

@@ -52,6 +52,10 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
           afghanistanHideoutBundle);
     scene(ESceneId::AfghanistanHideout01Mission01, "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ESceneTag::Reload,
           afghanistanHideoutBundle);
+    // The market street's scenes are in bundle 1007.
+    constexpr auto iraqStreetsBundle = static_cast<EBundleId>(1007);
+    scene(ESceneId::IraqStreetsScene01, "scenes/iraq/streets/IraqStreetsScene01.yaml", ESceneTag::Reload, iraqStreetsBundle);
+    scene(ESceneId::IraqStreets01Mission01, "scenes/iraq/streets/IraqStreets01Mission01.yaml", ESceneTag::Reload, iraqStreetsBundle);
 
     // Character models by their bundles (content/bundles.yaml); models not made yet have no link, and a mission that
     // needs one cannot be prepared.
@@ -93,6 +97,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::AfghanistanHideout01Mission1,
         {ServerData::EMissionId::AfghanistanHideout01Mission1, ESceneId::AfghanistanHideout01, ESceneId::AfghanistanHideout01Mission01});
+    configs.Missions.Insert(
+        ServerData::EMissionId::IraqStreets01Mission1,
+        {ServerData::EMissionId::IraqStreets01Mission1, ESceneId::IraqStreetsScene01, ESceneId::IraqStreets01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

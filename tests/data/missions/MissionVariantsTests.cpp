@@ -100,7 +100,7 @@ TEST(MissionVariants, LookupsAndTheirErrors)
     EXPECT_EQ(LookupError(EMissionId::AfghanistanBase01Mission1, Variant6),
               "Unknown mission variant Variant6 for mission AfghanistanBase01Mission1");
     // Scripts not written yet fail the same way, whether their level has none or lacks that variant.
-    EXPECT_EQ(LookupError(EMissionId::IraqStreets01Mission1, Default), "Unknown mission id: IraqStreets01Mission1");
+    EXPECT_EQ(LookupError(EMissionId::EuropeDam01Mission1, Default), "Unknown mission id: EuropeDam01Mission1");
     EXPECT_EQ(LookupError(EMissionId::IraqEmbassy01Mission1, Variant2),
               "Unknown mission variant Variant2 for mission IraqEmbassy01Mission1");
 
@@ -133,6 +133,11 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {EMissionId::AfghanistanHideout01Mission1, Variant1, 2, 8},  {EMissionId::AfghanistanHideout01Mission1, Variant2, 2, 10},
         {EMissionId::AfghanistanHideout01Mission1, Variant3, 2, 14}, {EMissionId::AfghanistanHideout01Mission1, Variant4, 3, 12},
         {EMissionId::AfghanistanHideout01Mission1, Variant5, 3, 12}, {EMissionId::AfghanistanHideout01Mission1, Variant6, 2, 9},
+        {EMissionId::IraqStreets01Mission1, Default, 1, 10},         {EMissionId::IraqStreets01Mission1, Variant1, 2, 10},
+        {EMissionId::IraqStreets01Mission1, Variant2, 2, 8},         {EMissionId::IraqStreets01Mission1, Variant3, 2, 12},
+        {EMissionId::IraqStreets01Mission1, Variant4, 1, 5},         {EMissionId::IraqStreets01Mission1, Variant5, 3, 9},
+        {EMissionId::IraqStreets01Mission1, Variant6, 2, 6},         {EMissionId::IraqStreets01Mission1, Variant7, 2, 12},
+        {EMissionId::IraqStreets01Mission1, Variant8, 2, 8},
     };
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
@@ -156,6 +161,8 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
          {{EVehicleId::MilitaryTruck_Explosive, 3}, {EVehicleId::Humvee, 3}, {EVehicleId::MilitaryHelicopter, 3}, {EVehicleId::Tank, 3}}},
         {EMissionId::AfghanistanHideout01Mission1,
          {{EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
+        {EMissionId::IraqStreets01Mission1,
+         {{EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
     };
     for (const auto& [mission, expected] : levels)
     {

@@ -252,6 +252,9 @@ struct SLevelCase
     // PENDING: the embassy's car, planters and dumpster (CoverPoint2, 4 and 8) hide a crouched chest; the embassy joins
     // the check once those points move.
     bool CoverShowsCrouchedChest = true;
+    // PENDING: the hideout's StandPoint1, 2 and CoverPoint1, 2 lie a degree or two below the 20 degrees its look tilts
+    // down; the hideout joins the check once they move or its tilt grows.
+    bool LookTiltsDownToEveryPoint = true;
 };
 
 class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterface<SLevelCase>
@@ -293,6 +296,14 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             const vec3 offset = point->Position() - playerPoint.Transform().Position();
             const float yaw = glm::degrees(std::atan2(offset.x, offset.z));
             EXPECT_LE(std::abs(yaw), playerPoint.RangeRotationXAngle() - 2.0f) << EnumName(point->WaypointId()) << " lies beyond the turn";
+            // The crosshair tilts at most the pitch range from level: a fighter at the foot of a high perch whose head
+            // the look cannot reach down to is as safe as one round the corner.
+            const float head = CMissionWorldCheck::EyeHeight + 0.1f;
+            const float depression = glm::degrees(std::atan2(-(offset.y + head), glm::length(vec2(offset.x, offset.z))));
+            if (level.LookTiltsDownToEveryPoint)
+            {
+                EXPECT_LE(depression, playerPoint.RangeRotationYAngle()) << EnumName(point->WaypointId()) << " lies below the tilt";
+            }
         }
     }
     // Agents start and fight on the ground, neither in it nor over it: a point left under a floor or in the air
@@ -373,4 +384,6 @@ INSTANTIATE_TEST_SUITE_P(
                                "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
                     SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
                                "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml",
-                               ServerData::EMissionId::AfghanistanHideout01Mission1}));
+                               ServerData::EMissionId::AfghanistanHideout01Mission1, true, false},
+                    SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
+                               "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1}));
