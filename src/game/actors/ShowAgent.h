@@ -61,6 +61,18 @@ public:
     virtual void Setup(CAgentSkillHandler& skillHandler) = 0;
 };
 
+/// A hostage's marker: over the head while the hostage waits, at the hands with a shoot hint once the rescue has
+/// started, and a short "saved" look once the rope is cut.
+class IShowAgentHostage
+{
+public:
+    virtual ~IShowAgentHostage() = default;
+    virtual void Setup(CGameCameraController& cameraController, Platform::CRef<Platform::CObject> headAnchor,
+                       Platform::CRef<Platform::CObject> handsAnchor) = 0;
+    virtual void SwitchToHandcuffs() = 0;
+    virtual void SwitchToSaved() = 0;
+};
+
 /// Hands out markers by kind and takes them back.
 class IShowAgentProvider
 {

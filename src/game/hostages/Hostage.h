@@ -2,31 +2,61 @@
 
 #include "data/missions/MissionScriptIds.h"
 #include "platform/content/Fields.h"
+#include "platform/core/UniqueId.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
 
 namespace Morvik
 {
 
-/// A hostage of the mission scene, freed when the player shoots its binding.
-// PENDING: the binding, the rescue animation, the marker and the failure when the hostage is shot come with the
-// hostages; for now a rescue only waits to be marked freed.
+class CGameCameraController;
+class CHostageAnimator;
+class CHostageBinding;
+class IShowAgent;
+
+/// A hostage tied to a post in the mission scene. While only a bystander, a player's bullet on them fails the
+/// mission; once the mission's rescue starts, shooting the rope frees them.
 class CHostage final : public Platform::CComponent
 {
 public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+
+    /// Keeps the HUD marker and places it over the hostage; a hostage without both anchors is a content fault.
+    void ShowMarker(IShowAgent* marker, CGameCameraController& cameraController);
+    /// The rescue begins: the hostage waits to be freed, the rope can be shot and the marker moves to the hands.
+    void StartRescue();
+    void OnPlayerHit();
+    void OnBindingShot();
+
     ServerData::EHostageId HostageId() const { return _hostageId; }
-    /// Put the hostage in this mission, waiting for a rescue.
-    void SetupForMission();
-    void StartRescue() { _isRescueRunning = true; }
-    bool IsRescueRunning() const { return _isRescueRunning; }
-    void MarkFreed() { _isFreed = true; }
+    CHostageBinding& Binding() const { return *_binding; }
+    bool IsRescueAvailable() const { return _canBeFreed; }
     bool IsFreed() const { return _isFreed; }
+    Platform::SUniqueId HitId() const { return _hitId; }
+    IShowAgent* Marker() const { return _marker; }
 
 private:
+    Platform::CRef<CHostageBinding> _binding;
+    Platform::COptionalRef<CHostageAnimator> _animator;
     ServerData::EHostageId _hostageId = ServerData::EHostageId::None;
-    bool _isRescueRunning = false;
+    Platform::COptionalRef<Platform::CObject> _headUiAnchor;
+    Platform::COptionalRef<Platform::CObject> _handsUiAnchor;
+    IShowAgent* _marker = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    bool _canBeFreed = false;
     bool _isFreed = false;
+    Platform::SUniqueId _hitId = Platform::SUniqueId::New();
 
-    AUTHORED_FIELDS(CHostage, _hostageId)
+    AUTHORED_FIELDS(CHostage, _binding, _animator, _hostageId, _headUiAnchor, _handsUiAnchor)
 };
 
 } // namespace Morvik
+
+// The hostage, its rope and its animator refer to each other; whoever includes one gets all of them.
+#include "game/hostages/HostageAnimator.h"
+#include "game/hostages/HostageBinding.h"

@@ -11,12 +11,6 @@
 namespace Morvik
 {
 
-void CHostage::SetupForMission()
-{
-    _isRescueRunning = false;
-    _isFreed = false;
-}
-
 void CHostageCollection::Initialize()
 {
     _eventBus->AddTaskHandler(this, &CHostageCollection::OnGetHostages);
@@ -24,11 +18,11 @@ void CHostageCollection::Initialize()
 
 void CHostageCollection::SetupMissionHostages(std::span<const ServerData::EHostageId> hostageIds)
 {
-    for (CHostage* hostage : Object().GetComponentsInChildren<CHostage>(true))
+    for (const Platform::CRef<CHostage>& hostage : _hostages)
     {
-        if (std::ranges::find(hostageIds, hostage->HostageId()) != hostageIds.end())
+        if (hostage)
         {
-            hostage->SetupForMission();
+            hostage->Object().SetActive(std::ranges::find(hostageIds, hostage->HostageId()) != hostageIds.end());
         }
     }
 }
@@ -36,11 +30,11 @@ void CHostageCollection::SetupMissionHostages(std::span<const ServerData::EHosta
 std::vector<Platform::CRef<CHostage>> CHostageCollection::GetHostages(ServerData::EHostageId hostageId) const
 {
     std::vector<Platform::CRef<CHostage>> hostages;
-    for (CHostage* hostage : Object().GetComponentsInChildren<CHostage>(true))
+    for (const Platform::CRef<CHostage>& hostage : _hostages)
     {
-        if (hostage->HostageId() == hostageId)
+        if (hostage && hostage->HostageId() == hostageId)
         {
-            hostages.emplace_back(hostage);
+            hostages.push_back(hostage);
         }
     }
     return hostages;
@@ -51,7 +45,6 @@ CGetHostagesResponse CHostageCollection::OnGetHostages(const CGetHostagesRequest
     return CGetHostagesResponse(Platform::CRef<CHostageCollection>(this));
 }
 
-REGISTER_COMPONENT(CHostage);
 REGISTER_COMPONENT(CHostageCollection);
 
 } // namespace Morvik

@@ -2,6 +2,7 @@
 
 #include "data/missions/MissionScriptIds.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
@@ -20,8 +21,8 @@ class CHostage;
 struct CGetHostagesRequest;
 struct CGetHostagesResponse;
 
-/// The hostages of the mission scene: the ones below this object. Only those a mission's script rescues take part.
-// PENDING: switching unused hostages off comes with the hostages.
+/// The hostages of the mission scene, through which the mission's rescues find them. Only those a mission's script
+/// rescues take part; the others are switched off for the mission.
 class CHostageCollection final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -34,7 +35,10 @@ public:
 private:
     CGetHostagesResponse OnGetHostages(const CGetHostagesRequest& request);
 
+    std::vector<Platform::CRef<CHostage>> _hostages;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    AUTHORED_FIELDS(CHostageCollection, _hostages)
 };
 
 } // namespace Morvik

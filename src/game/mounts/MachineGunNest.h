@@ -44,3 +44,6 @@ private:
 };
 
 } // namespace Morvik
+
+// The nest and its seat refer to each other.
+#include "game/mounts/MachineGunNestPoint.h"

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "engine/pools/PooledObject.h"
+#include "game/characters/visuals/CharacterRenderers.h"
 #include "game/hits/IImpactable.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
-namespace Platform
-{
-class CAnimator;
-}
-
 namespace Morvik
 {
 
-class CCharacterRenderers;
 class CParachutePool;
 
 /// The canopy over a parachutist. A bullet through it counts as a hit on the parachutist's body; when the

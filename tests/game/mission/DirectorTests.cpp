@@ -1,7 +1,9 @@
 #include "SpineScene.h"
 #include "data/missions/MissionWave.h"
 #include "data/values/ETutorialType.h"
+#include "game/hits/HitInfo.h"
 #include "game/hostages/Hostage.h"
+#include "game/hostages/HostageBinding.h"
 #include "game/hostages/HostageCollection.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/TutorialSignals.h"
@@ -157,9 +159,16 @@ TEST_F(CDirectorTest, ATimedWaveOverAtItsStartLeavesNoTimerToCutTheNextEventShor
     CompleteTutorialMission();
     Platform::CTemplateLoader loader;
     Platform::CObject& hostages = loader.Instantiate(
-        Platform::ParseYaml("name: Hostages\ncomponents: [{type: CHostageCollection}]\n"
-                            "children: [{name: Hostage, components: [{type: CHostage, fields: {hostageId: FemaleIraq}}]}]\n",
-                            "hostages.yaml"),
+        Platform::ParseYaml(
+            "name: Hostages\ncomponents: [{type: CHostageCollection, fields: {hostages: [Hostage#CHostage]}}]\n"
+            "children:\n"
+            "  - name: Hostage\n"
+            "    components: [{type: CHostage, fields: {hostageId: FemaleIraq, binding: Hostage/Rope#CHostageBinding}}]\n"
+            "    children:\n"
+            "      - name: Rope\n"
+            "        components: [{type: CBoxCollider, enabled: false},\n"
+            "                     {type: CHostageBinding, fields: {hostage: Hostage#CHostage, collider: Hostage/Rope#CBoxCollider}}]\n",
+            "hostages.yaml"),
         Spine.Scene);
     auto& collection = hostages.RequireComponent<CHostageCollection>();
     collection.Inject(Spine.World.Player.Bus);
@@ -174,8 +183,10 @@ TEST_F(CDirectorTest, ATimedWaveOverAtItsStartLeavesNoTimerToCutTheNextEventShor
     EXPECT_EQ(Spine.Director->CurrentEventIndex(), 2);
     EXPECT_EQ(LastDeaths, 0);
 
-    collection.GetHostages(EHostageId::FemaleIraq).front()->MarkFreed();
-    Spine.World.Player.Bus.Send(CHostageFreedSignal());
+    CHostage& hostage = *collection.GetHostages(EHostageId::FemaleIraq).front();
+    hostage.Inject(Spine.World.Player.Bus);
+    hostage.Binding().Hit(
+        CHitInfo(1, 0, nullptr, EDamageSourceType::Player, Platform::vec3(0), Platform::vec3(0, 0, 1), Platform::vec3(0), 50));
     EXPECT_EQ(LastDeaths, 1);
 }
 

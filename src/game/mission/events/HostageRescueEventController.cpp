@@ -2,6 +2,7 @@
 
 #include "data/missions/MissionEvent.h"
 #include "engine/events/EventBus.h"
+#include "game/actors/ShowAgent.h"
 #include "game/hostages/Hostage.h"
 #include "game/hostages/HostageCollection.h"
 #include "game/messages/GameplayRequests.h"
@@ -38,7 +39,36 @@ void CHostageRescueEventController::Setup(std::span<const ServerData::IMissionEv
     }
     _hostageCollection = _eventBus.ProcessTask<CGetHostagesRequest, CGetHostagesResponse>().value().HostageCollection;
     _hostageCollection->SetupMissionHostages(hostageIds);
-    // PENDING: each hostage shows its marker once the hostages have their markers.
+    for (ServerData::EHostageId hostageId : hostageIds)
+    {
+        ShowMarkers(hostageId);
+    }
+}
+
+void CHostageRescueEventController::ShowMarkers(ServerData::EHostageId hostageId)
+{
+    if (!_showAgentProvider || !_cameraController)
+    {
+        return;
+    }
+    for (const Platform::CRef<CHostage>& hostage : _hostageCollection->GetHostages(hostageId))
+    {
+        IShowAgent* marker = _showAgentProvider->Get(ServerData::EShowAgentType::Hostage);
+        if (!marker)
+        {
+            continue;
+        }
+        try
+        {
+            hostage->ShowMarker(marker, *_cameraController);
+        }
+        catch (const std::exception&)
+        {
+            // A hostage authored without its anchors plays on without a marker.
+            Platform::LogCurrentException("hostage marker");
+            _showAgentProvider->Return(*marker);
+        }
+    }
 }
 
 EMissionEventStartResult CHostageRescueEventController::StartEvent(const ServerData::IMissionEvent& missionEvent, int)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/missions/MissionScriptIds.h"
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/camera/GameCameraController.h"
 #include "game/mission/events/MissionEventController.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
@@ -19,6 +21,7 @@ namespace Morvik
 {
 
 class CHostage;
+class IShowAgentProvider;
 class CHostageCollection;
 struct CHostageFreedSignal;
 
@@ -30,6 +33,12 @@ class CHostageRescueEventController final : public Platform::CLifetimeOwner,
 public:
     explicit CHostageRescueEventController(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
 
+    /// Without a marker provider (a scene without the HUD) the hostages show no marker.
+    void Inject(IShowAgentProvider* showAgentProvider, CGameCameraController* cameraController)
+    {
+        _showAgentProvider = showAgentProvider;
+        _cameraController = cameraController;
+    }
     void Initialize() override;
 
     void Setup(std::span<const ServerData::IMissionEvent* const> missionEvents);
@@ -39,7 +48,11 @@ public:
 private:
     void OnHostageFreed(const CHostageFreedSignal& signal);
 
+    void ShowMarkers(ServerData::EHostageId hostageId);
+
     OrvaneEngine::IEventBus& _eventBus;
+    IShowAgentProvider* _showAgentProvider = nullptr;
+    CGameCameraController* _cameraController = nullptr;
     OrvaneEngine::CEvent<void> _eventCompleted{"hostage_rescue_event_completed"};
     Platform::CRef<CHostageCollection> _hostageCollection;
     std::vector<Platform::CRef<CHostage>> _missionHostages;
