@@ -252,8 +252,6 @@ struct SLevelCase
     // PENDING: the embassy's car, planters and dumpster (CoverPoint2, 4 and 8) hide a crouched chest; the embassy joins
     // the check once those points move.
     bool CoverShowsCrouchedChest = true;
-    // PENDING: the hideout's StandPoint1, 2 and CoverPoint1, 2 lie a degree or two below the 20 degrees its look tilts
-    // down; the hideout joins the check once they move or its tilt grows.
     bool LookTiltsDownToEveryPoint = true;
 };
 
@@ -384,6 +382,6 @@ INSTANTIATE_TEST_SUITE_P(
                                "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
                     SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
                                "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml",
-                               ServerData::EMissionId::AfghanistanHideout01Mission1, true, false},
+                               ServerData::EMissionId::AfghanistanHideout01Mission1},
                     SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
                                "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1}));
