@@ -5,6 +5,8 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/ui/gameplay/GamePlayHud.h"
+#include "game/ui/gameplay/RingImage.h"
+#include "game/ui/gameplay/UiHostage.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/markers/UiAgentCollection.h"
 #include "game/ui/markers/UiEdgeMarkedAgent.h"
@@ -107,7 +109,7 @@ TEST_F(CMarkerTest, AMarkerFollowsItsActorAndPointsFromTheEdgeOnceHeIsOffScreen)
     EXPECT_FALSE(On(ally.Object(), "Center/Visual"));
 
     // A kind the HUD has no pool for gets a marker that shows nothing and is never listed.
-    IShowAgent* none = Markers().Get(ServerData::EShowAgentType::Hostage);
+    IShowAgent* none = Markers().Get(ServerData::EShowAgentType::None);
     ASSERT_NE(none, nullptr);
     none->ReturnToPool();
     EXPECT_EQ(Markers().Markers().size(), 2u);
@@ -246,6 +248,143 @@ TEST_F(CMarkerTest, InTheScopeOnlyTheFirstAlertShowsItsSignAndAShotEndsThatWindo
     Player.Bus.Send(CZoomSwitchSignal(false));
     Seconds(0.5f);
     EXPECT_NEAR(sign.CurrentVisibility, 1, 1e-4f);
+}
+
+} // namespace HudTests
+
+namespace HudTests
+{
+
+namespace
+{
+
+class CHostageMarkerTest : public CMarkerTest
+{
+protected:
+    CUiHostage& TakeHostageMarker()
+    {
+        auto& marker = dynamic_cast<CUiHostage&>(*Markers().Get(ServerData::EShowAgentType::Hostage));
+        marker.Setup(*Camera, CRef<CObject>(Head), CRef<CObject>(Hands));
+        return marker;
+    }
+    /// Frames of the marker's own time; the frame loop moves it over its anchor too.
+    static void Animate(CUiHostage& marker, float seconds)
+    {
+        for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60)
+        {
+            marker.Animate(1.0f / 60);
+        }
+    }
+    static float Alpha(CUiHostage& marker, const std::string& path)
+    {
+        return marker.Object().FindPath(path)->RequireComponent<CCanvasGroup>().Alpha();
+    }
+    CUiHostagePulseRadar& Radar(CUiHostage& marker)
+    {
+        return marker.Object().FindPath("Center/Visual/Hands/Radar")->RequireComponent<CUiHostagePulseRadar>();
+    }
+
+    CObject& Head = Anchor({0, 1.7f, 30});
+    CObject& Hands = Anchor({0, 1.0f, 30});
+};
+
+} // namespace
+
+TEST_F(CHostageMarkerTest, TheHeadLookFadesWaitsAndMovesToTheHandsWithTheRadarAndTheHint)
+{
+    CUiHostage& marker = TakeHostageMarker();
+    Frame();
+    EXPECT_TRUE(marker.IsCenterMarkActive());
+    EXPECT_TRUE(On(marker.Object(), "Center/Visual/Head"));
+    EXPECT_FALSE(On(marker.Object(), "Center/Visual/Hands/Radar"));
+    EXPECT_FLOAT_EQ(marker.TargetPositionOffset().y, 1.5f);
+
+    marker.SwitchToHandcuffs();
+    Animate(marker, 0.25f);
+    EXPECT_NEAR(Alpha(marker, "Center/Visual/Head"), 0.5f, 0.05f);
+    marker.SwitchToHandcuffs();
+    EXPECT_EQ(marker.TransitionPhase(), CUiHostage::EHandcuffsTransitionPhase::FadingOutHead) << "a second switch changes nothing";
+    Animate(marker, 0.3f);
+    EXPECT_EQ(marker.TransitionPhase(), CUiHostage::EHandcuffsTransitionPhase::Waiting);
+    EXPECT_FALSE(On(marker.Object(), "Center/Visual/Head"));
+    Animate(marker, 0.5f);
+    EXPECT_TRUE(marker.IsHandcuffsMode());
+    EXPECT_FLOAT_EQ(marker.TargetPositionOffset().y, 0.0f);
+    EXPECT_TRUE(On(marker.Object(), "Center/Visual/Hands/Radar"));
+    Animate(marker, 0.6f);
+    EXPECT_EQ(marker.TransitionPhase(), CUiHostage::EHandcuffsTransitionPhase::None);
+    EXPECT_FLOAT_EQ(Alpha(marker, "Center/Visual/Hands/Radar"), 1.0f);
+    Frames(20);
+    EXPECT_FLOAT_EQ(marker.ShootTextAlpha(), 1.0f);
+    Shot("hud_hostage_handcuffs");
+
+    // Out of view: an arrow at the safe area's very edge, and the hint fades out.
+    Hands.Transform().SetPosition({-200, 1, 30});
+    Head.Transform().SetPosition({-200, 1.7f, 30});
+    Frames(20);
+    EXPECT_TRUE(On(marker.Object(), "Left/Visual"));
+    EXPECT_NEAR(marker.AnchoredPosition().x, -SafeArea().x / 2, 0.5f);
+    EXPECT_FLOAT_EQ(marker.ShootTextAlpha(), 0.0f);
+}
+
+TEST_F(CHostageMarkerTest, SavedDuringTheFadeEndsItPopsInWithAnOvershootAndReturnsItself)
+{
+    CUiHostage& marker = TakeHostageMarker();
+    Frame();
+    marker.SwitchToHandcuffs();
+    Animate(marker, 0.2f);
+    marker.SwitchToSaved();
+    EXPECT_TRUE(marker.IsSavedState());
+    EXPECT_EQ(marker.TransitionPhase(), CUiHostage::EHandcuffsTransitionPhase::None);
+    EXPECT_FALSE(On(marker.Object(), "Center/Visual/Hands/Radar"));
+    EXPECT_TRUE(On(marker.Object(), "Center/Visual/Saved"));
+    const std::string text =
+        marker.Object().FindPath("Center/Visual/Saved/Label")->RequireComponent<OrvaneEngine::CUiComponentText>().Text();
+    EXPECT_NE(text.find("<sprite name=\"ui/markers/tick\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("Saved"), std::string::npos) << text;
+
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        marker.Animate(1.0f / 60);
+        largest = std::max(largest, marker.SavedScale());
+    }
+    EXPECT_NEAR(largest, 1.1f, 0.03f);
+    EXPECT_FLOAT_EQ(marker.SavedScale(), 1.0f);
+    Frame();
+    Shot("hud_hostage_saved");
+
+    const std::size_t before = Markers().Markers().size();
+    Animate(marker, 2.2f);
+    EXPECT_EQ(Markers().Markers().size(), before - 1) << "back in its pool after two and a half seconds";
+    EXPECT_FALSE(marker.IsSavedState());
+}
+
+TEST_F(CHostageMarkerTest, RingsSpawnInTurnAndAnUnchangedRingIsNotRebuilt)
+{
+    CUiHostage& marker = TakeHostageMarker();
+    CUiHostagePulseRadar& radar = Radar(marker);
+    radar.SetRadarActive(true);
+    radar.OnLateUpdate(0.7f);
+    const auto& rings = radar.Rings();
+    ASSERT_EQ(rings.size(), 3u);
+    auto ring = [&](std::size_t slot) -> CRingImage& { return dynamic_cast<CRingImage&>(rings[slot]->Component()); };
+    // Slot 1 spawned at 0.5 s (0.2 s old), slot 0 at 0 s (0.7 s old); slot 2 has not spawned.
+    EXPECT_NEAR(ring(1).Radius(), 120 + (0.2f / 1.5f) * (12 - 120), 0.01f);
+    EXPECT_NEAR(ring(0).Radius(), 120 + (0.7f / 1.5f) * (12 - 120), 0.01f);
+    EXPECT_FLOAT_EQ(rings[2]->Component().Color().a, 0.0f);
+    EXPECT_NEAR(rings[1]->Component().Color().a, 0.15f + (0.2f / 1.5f) * 0.85f, 0.01f);
+
+    CRingImage& image = ring(0);
+    const CUiMesh& mesh = image.Mesh();
+    EXPECT_EQ(mesh.Vertices.size(), 65u * 6u);
+    EXPECT_EQ(mesh.Indices.size(), 64u * 5u * 6u);
+    const std::uint64_t version = image.Version();
+    image.SetRing(image.Radius(), image.Thickness());
+    image.Mesh();
+    EXPECT_EQ(image.Version(), version);
+    image.SetRing(0, 6);
+    EXPECT_TRUE(image.Mesh().Vertices.empty());
 }
 
 } // namespace HudTests

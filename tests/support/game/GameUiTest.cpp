@@ -285,7 +285,7 @@ void CGameUiTest::AddGameplayHudLayouts()
 {
     AddLayout("gameplay/gameplay_hud");
     AddLayout("gameplay/damage_indicator");
-    for (const char* marker : {"enemy_marker", "lesser_marker", "ally_marker", "key_drone_marker"})
+    for (const char* marker : {"enemy_marker", "lesser_marker", "ally_marker", "key_drone_marker", "hostage_marker"})
     {
         AddLayout(std::string("gameplay/markers/") + marker);
     }
