@@ -297,4 +297,43 @@ TEST_F(CArmorySceneTest, APartChosenOnTheShownRifleFillsThePictureWithItsCloseUp
     EXPECT_FALSE(std::equal(orbit.Pixels().begin(), orbit.Pixels().end(), scope.Pixels().begin(), scope.Pixels().end()));
 }
 
+TEST_F(CArmorySceneTest, TheRifleStaysInSightFromEverySideOfTheOrbit)
+{
+    FinishRequest();
+    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    World.Bus.Send(CArmoryContentVisibleChangedSignal(true));
+    World.Bus.Send(CArmorySceneRendererSizeChangedSignal(270, 320));
+    World.Bus.Send(CMainMenuTabAnimationStartSignal());
+    auto& orbit = Get<CCameraOrbitalFollow>("Cameras/Orbit");
+    auto& rifle = Get<CArmoryWeaponProvider>("Weapon").TargetModel()->Object();
+    const auto picture = [&]
+    {
+        Frames(2);
+        Renderer.DrawFrame();
+        return Get<CArmoryCameraController>("Cameras/Camera").RenderTexture()->ReadPixels();
+    };
+    const auto rifleShare = [&](float degrees)
+    {
+        orbit.SetHorizontalValue(degrees);
+        rifle.SetActive(true);
+        const CImage with = picture();
+        rifle.SetActive(false);
+        const CImage without = picture();
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i + 3 < with.Pixels().size(); i += 4)
+        {
+            changed += with.Pixels()[i] != without.Pixels()[i] || with.Pixels()[i + 1] != without.Pixels()[i + 1];
+        }
+        return changed;
+    };
+    // The orbit reaches past the workshop's walls: no wall may hide the rifle from any side (end on, it shows little).
+    const std::size_t front = rifleShare(0);
+    ASSERT_GT(front, 0u);
+    for (const float degrees : {60.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f})
+    {
+        EXPECT_GT(rifleShare(degrees), front / 10) << degrees << " degrees";
+    }
+    rifle.SetActive(true);
+}
+
 } // namespace ArmorySceneTests
