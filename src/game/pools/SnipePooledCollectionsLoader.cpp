@@ -48,13 +48,12 @@ void TakeAndGiveBack(TPool& pool)
 
 CSnipePooledCollectionsLoader::CSnipePooledCollectionsLoader(CMissionBundleConverter& bundleConverter,
                                                              CCharacterModelPool& characterModelPool, CRagdollPool& ragdollPool,
-                                                             CImpactPool& impactPool, CVfxPool& vfxPool, CParachutePool* parachutePool)
+                                                             CImpactPool& impactPool, CVfxPool& vfxPool)
     : _bundleConverter(bundleConverter),
       _characterModelPool(characterModelPool),
       _ragdollPool(ragdollPool),
       _impactPool(impactPool),
-      _vfxPool(vfxPool),
-      _parachutePool(parachutePool)
+      _vfxPool(vfxPool)
 {
 }
 

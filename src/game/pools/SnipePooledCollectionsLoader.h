@@ -23,7 +23,10 @@ public:
     static constexpr int InitialPoolsSize = 5;
 
     CSnipePooledCollectionsLoader(CMissionBundleConverter& bundleConverter, CCharacterModelPool& characterModelPool,
-                                  CRagdollPool& ragdollPool, CImpactPool& impactPool, CVfxPool& vfxPool, CParachutePool* parachutePool);
+                                  CRagdollPool& ragdollPool, CImpactPool& impactPool, CVfxPool& vfxPool);
+    /// The parachute pool is optional: a scene without one plays its missions without canopies. A constructor can
+    /// only take what must be bound, so it comes here.
+    void Inject(CParachutePool* parachutePool) { _parachutePool = parachutePool; }
 
     /// Ends when every pool is warm; a failure fails it, after the volume is back.
     Platform::CTask<> TryLoad(const CGamePlayMode& gamePlayMode);
@@ -36,7 +39,7 @@ private:
     CRagdollPool& _ragdollPool;
     CImpactPool& _impactPool;
     CVfxPool& _vfxPool;
-    CParachutePool* _parachutePool;
+    CParachutePool* _parachutePool = nullptr;
 };
 
 } // namespace Morvik
