@@ -8,6 +8,10 @@
 #include "game/ui/campaign/CampaignLocationChoice.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/graphics/UiImage.h"
+
+#include <set>
+#include <string>
 
 namespace MainMenuTests
 {
@@ -46,6 +50,15 @@ TEST_F(LocationChoice, TheCardsShowTheOpenLocationsAndAPickIsConfirmedOnlyAfterO
     const auto locations = Campaign().GetAvailableLocations();
     ASSERT_EQ(Menu().ActiveButtons().size(), std::min<std::size_t>(locations.size(), 4));
     EXPECT_NEAR(Menu().ActiveButtons().back()->Object().Transform().LocalScale().x, 1.0f, 0.01f);
+    // Each card shows its own location's emblem.
+    std::set<std::string> emblems;
+    for (const auto* button : Menu().ActiveButtons())
+    {
+        const auto* logo = button->Object().FindPath("Logo");
+        ASSERT_NE(logo, nullptr);
+        emblems.insert(logo->RequireComponent<CUiImage>().SpriteName());
+    }
+    EXPECT_EQ(emblems.size(), Menu().ActiveButtons().size());
     ExpectTextsFit(Menu().Object());
     Shot("location_choice");
     // The back key does not close it, and continue does nothing before a pick.
