@@ -14,6 +14,10 @@
 #include "game/messages/MenuSignals.h"
 #include "game/messages/TutorialTargets.h"
 #include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/tutorial/ITutorialManager.h"
 #include "game/tutorial/ITutorialProcess.h"
@@ -823,6 +827,32 @@ bool IsConsumable(ServerData::EValueEntity id)
 }
 } // namespace
 
+CJson CDriver::Skip(int count)
+{
+    auto* user = _probe->Find<Morvik::CUser>();
+    if (!user)
+    {
+        return Fail("skip: the player is not loaded yet");
+    }
+    // Booked as a save from further on would have them: won, without their rewards, and saved when the game quits.
+    auto& campaign = user->PlayModes().GetCampaign();
+    for (int i = 0; i < count; ++i)
+    {
+        auto chapter = campaign.GetLastUnlockedChapter();
+        auto mission = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+        if (!mission)
+        {
+            return Fail("skip: no campaign mission is left to skip");
+        }
+        campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
+    }
+    RunFrames(1);
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("missionsWon", State().At("missionsWon"));
+    return answer;
+}
+
 CJson CDriver::Grant(const std::string& entityName, int count)
 {
     using ServerData::EEntityModificationSource;
@@ -1118,6 +1148,14 @@ void CDriver::AddCommands()
             return Fail("grant ENTITY COUNT");
         }
         return Grant(args[0], std::stoi(args[1]));
+    };
+    _commands["skip"] = [this](const std::vector<std::string>& args)
+    {
+        if (args.size() != 1)
+        {
+            return Fail("skip COUNT");
+        }
+        return Skip(std::stoi(args[0]));
     };
     _commands["monkey"] = [this](const std::vector<std::string>& args) { return Monkey(args.empty() ? 10.0 : std::stod(args[0])); };
     _commands["clock"] = [ok](const std::vector<std::string>& args)

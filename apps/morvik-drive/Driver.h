@@ -88,6 +88,7 @@ private:
     /// Gives the player COUNT of a value entity (by name or number) through the player model, as a gift from the
     /// server would; a negative count takes it away.
     Platform::CJson Grant(const std::string& entity, int count);
+    Platform::CJson Skip(int count);
     /// Random taps, drags and back presses, several a second, from the seed's own stream.
     Platform::CJson Monkey(double seconds);
     Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
