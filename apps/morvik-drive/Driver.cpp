@@ -618,7 +618,7 @@ bool CDriver::TutorialLetsTheViewAim()
     return process && process->Type() == ServerData::ETutorialType::TutorialMission && tutorials->IsRunning();
 }
 
-CJson CDriver::Autoplay()
+CJson CDriver::Autoplay(std::optional<float> seconds)
 {
     if (!_probe->InMission())
     {
@@ -630,8 +630,17 @@ CJson CDriver::Autoplay()
     auto count = _probe->TargetCount();
     // Two minutes of the game's time without a kill, a new wave or the end is no progress.
     const int patience = static_cast<int>(120 / FrameSeconds);
+    const int startFrame = _perfFrames;
     while (_probe->MissionsEnded() == ended)
     {
+        if (seconds && static_cast<float>(_perfFrames - startFrame) * FrameSeconds >= *seconds)
+        {
+            CJson answer = CJson::MakeObject();
+            answer.Set("ok", true);
+            answer.Set("result", "Playing");
+            answer.Set("shots", shots);
+            return answer;
+        }
         const int before = _perfFrames;
         const auto targetsBefore = _probe->TargetCount();
         if (FollowTutorial())
@@ -1026,6 +1035,8 @@ void CDriver::AddCommands()
         return ok();
     };
     _commands["autoplay"] = [this](const std::vector<std::string>&) { return Autoplay(); };
+    _commands["play"] = [this](const std::vector<std::string>& args)
+    { return args.empty() ? Fail("play: how many seconds?") : Autoplay(std::stof(args[0])); };
     _commands["advance"] = [this](const std::vector<std::string>& args) { return Advance(args.empty() ? 1 : std::stoi(args[0])); };
     _commands["aim"] = [this](const std::vector<std::string>&)
     {

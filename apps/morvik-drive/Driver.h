@@ -56,7 +56,9 @@ private:
     Platform::CJson State();
     Platform::CJson Perf();
     Platform::CJson Missions();
-    Platform::CJson Autoplay();
+    Platform:: /// Plays the mission to its end, or for at most that many seconds of its time.
+        CJson
+        Autoplay(std::optional<float> seconds = std::nullopt);
     /// Wins the next missions by pressing what a player would press, and ends on the map with no menu open.
     Platform::CJson Advance(int count);
     /// Presses the first enabled button on screen that moves the player on; its name, or nothing.
