@@ -22,6 +22,7 @@
 #include "game/ragdolls/RagdollCollection.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/vehicles/VehicleCollection.h"
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/world/ParachuteSpawnPoint.h"
@@ -56,9 +57,15 @@ const SAgentServices& CAgentFactory::Services()
     if (!_services)
     {
         auto& c = _container;
+        // A driver's death names its vehicle; a world without vehicles names none.
+        std::function<ServerData::EVehicleId(Platform::SUniqueId)> drivenVehicle;
+        if (CVehicleCollection* vehicles = c.TryResolve<CVehicleCollection>())
+        {
+            drivenVehicle = [vehicles](Platform::SUniqueId driverId) { return vehicles->GetVehicleId(driverId); };
+        }
         _services = std::make_unique<SAgentServices>(SAgentServices{
             c.Resolve<CSnipeTutorialStateProvider>(), c.Resolve<CMissionTargetCollection>(), c.TryResolve<CPopUpDamageCollection>(),
-            c.Resolve<CGameCameraController>(), c.Resolve<CAgentBulletFactory>(), nullptr, c.Resolve<CRagdollCollection>(),
+            c.Resolve<CGameCameraController>(), c.Resolve<CAgentBulletFactory>(), drivenVehicle, c.Resolve<CRagdollCollection>(),
             c.Resolve<IGameModeManager>(), c.Resolve<CGameplayConfig>(), c.Resolve<CTargetsHandler>(), c.Resolve<CVfxCollection>(),
             _pointHandler, c.Resolve<IRemoteConfig>(), c.Resolve<OrvaneEngine::ITranslation>(), c.Resolve<CEnemyHealth>(),
             c.Resolve<CGameTime>(), c.Resolve<OrvaneEngine::IEventBus>(), c.TryResolve<CParachutePool>()});

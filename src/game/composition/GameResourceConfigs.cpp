@@ -69,12 +69,17 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     modelLink(ServerData::ECharacterModelId::AirportBasic, 10000, "templates/characters/AirportBasic.json");
     modelLink(ServerData::ECharacterModelId::InsurgentBasic, 10002, "templates/characters/InsurgentBasic.json");
     modelLink(ServerData::ECharacterModelId::InsurgentBandana, 10004, "templates/characters/InsurgentBandana.json");
-    // No vehicle is made yet, so none has a link (the key drone is among every mission's vehicles).
+    // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
+    // no model.
     for (int id = 1; id <= static_cast<int>(ServerData::EVehicleId::KeyDrone); ++id)
     {
         const auto vehicle = static_cast<ServerData::EVehicleId>(id);
         configs.VehicleModels.Insert(vehicle, CVehicleModelConfig{vehicle, {}});
     }
+    const auto vehicleLink = [&configs](ServerData::EVehicleId vehicle, std::int32_t bundle, const char* path)
+    { configs.VehicleModels.Find(vehicle)->ModelLink = OrvaneEngine::CBundleLink(bundle, path); };
+    vehicleLink(ServerData::EVehicleId::MilitaryTruck, 11000, "templates/vehicles/MilitaryTruck.json");
+    vehicleLink(ServerData::EVehicleId::MilitaryTruck_Explosive, 11000, "templates/vehicles/MilitaryTruck_Explosive.json");
 
     // Every play style has its badge; a mission that earned none shows the empty slot.
     for (int id = 1; id <= static_cast<int>(ServerData::EPlayStyleId::Survivor); ++id)

@@ -144,15 +144,12 @@ std::set<std::int32_t> CMissionBundleConverter::GetRequiredBundles(ServerData::E
     }
     for (ServerData::EVehicleId vehicle : entities.Vehicles)
     {
-        // PENDING: vehicles have no models yet, and a mission without them still loads.
-        if (const CVehicleModelConfig* config = _resourceConfigs.VehicleModels.Find(vehicle))
+        // PENDING: the tank and the drones have no models yet; a mission that names them loads without them, and
+        // the factory passes their spawns over.
+        const CVehicleModelConfig* config = _resourceConfigs.VehicleModels.Find(vehicle);
+        if (config && config->ModelLink.IsObjectAssigned())
         {
             bundles.insert(config->ModelLink.BundleId());
-        }
-        else
-        {
-            Platform::LogWarning("No resource config for vehicle {}; it is left out of the mission's bundles.",
-                                 Platform::EnumName(vehicle));
         }
     }
     for (ServerData::EWeaponId weaponId : weaponIds)

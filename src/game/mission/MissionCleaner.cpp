@@ -8,6 +8,8 @@
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mounts/ParachutePool.h"
 #include "game/ragdolls/Ragdoll.h"
+#include "game/vehicles/VehicleCollection.h"
+#include "game/vehicles/VehiclePool.h"
 #include "game/vfx/VfxPool.h"
 
 namespace Morvik
@@ -24,13 +26,18 @@ void CMissionCleaner::OnGameModeDeactivated(const CGameModeDeactivatedSignal& si
     {
         return;
     }
-    // The targets hand their models back first, whichever of the two hears the signal first.
+    // The targets hand their models back first, whichever of the two hears the signal first; so do the vehicles,
+    // whose crews sit in them.
     if (_targetCollection)
     {
         _targetCollection->Clear();
     }
+    if (_vehicleCollection)
+    {
+        _vehicleCollection->Clear();
+    }
     // In the order parachutes, character models, ragdolls, vehicles, impacts, effects, item templates.
-    // PENDING: vehicles and item templates have no pools in the game yet.
+    // PENDING: item templates have no pools in the game yet.
     if (_parachutePool)
     {
         _parachutePool->Dispose();
@@ -42,6 +49,10 @@ void CMissionCleaner::OnGameModeDeactivated(const CGameModeDeactivatedSignal& si
     if (_ragdollPool)
     {
         _ragdollPool->Dispose();
+    }
+    if (_vehiclePool)
+    {
+        _vehiclePool->Dispose();
     }
     if (_impactPool)
     {

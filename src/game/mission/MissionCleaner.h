@@ -16,6 +16,8 @@ class CImpactPool;
 class CMissionTargetCollection;
 class CParachutePool;
 class CRagdollPool;
+class CVehicleCollection;
+class CVehiclePool;
 class CVfxPool;
 struct CGameModeDeactivatedSignal;
 
@@ -27,7 +29,8 @@ public:
     explicit CMissionCleaner(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
     /// The pools of the gameplay scene; a scene without one has nothing of it to empty.
     void Inject(CMissionTargetCollection* targetCollection, CCharacterModelPool* characterModelPool, CRagdollPool* ragdollPool,
-                CImpactPool* impactPool, CVfxPool* vfxPool, CParachutePool* parachutePool)
+                CImpactPool* impactPool, CVfxPool* vfxPool, CParachutePool* parachutePool, CVehicleCollection* vehicleCollection,
+                CVehiclePool* vehiclePool)
     {
         _parachutePool = parachutePool;
         _targetCollection = targetCollection;
@@ -35,6 +38,8 @@ public:
         _ragdollPool = ragdollPool;
         _impactPool = impactPool;
         _vfxPool = vfxPool;
+        _vehicleCollection = vehicleCollection;
+        _vehiclePool = vehiclePool;
     }
 
     void Initialize() override;
@@ -49,6 +54,8 @@ private:
     CImpactPool* _impactPool = nullptr;
     CVfxPool* _vfxPool = nullptr;
     CParachutePool* _parachutePool = nullptr;
+    CVehicleCollection* _vehicleCollection = nullptr;
+    CVehiclePool* _vehiclePool = nullptr;
 };
 
 } // namespace Morvik

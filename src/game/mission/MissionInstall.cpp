@@ -40,6 +40,7 @@
 #include "game/tutorial/ITutorialManager.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehicleFactory.h"
+#include "game/vehicles/VehiclePool.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/PathGraphData.h"
 #include "game/world/PlayerPoint.h"
@@ -117,9 +118,12 @@ static void InstallPlayModeScene(Platform::CContainer& container, CGameTime& gam
     container.Bind<CMissionEndHandler>().AsSingle().NonLazy();
     container.Bind<CTargetsHandler>().AsSingle().NonLazy();
     container.Bind<CSnipeTutorialStateProvider>().AsSingle().NonLazy();
-    // PENDING: vehicles and drones are not in the game yet; their factory answers none.
-    container.Bind<CVehicleFactory>().AsSingle();
-    container.Bind<CVehicleCollection>().AsSingle();
+    // The vehicles need their pool in the scene; a world without it plays its missions without vehicles.
+    if (container.HasBinding(typeid(CVehiclePool)))
+    {
+        container.Bind<CVehicleFactory>().AsSingle();
+    }
+    container.Bind<CVehicleCollection>().AsSingle().NonLazy();
 }
 
 static void InstallMissionScene(Platform::CContainer& container, Platform::CScene& scene, CMissionRootRecenter& root)

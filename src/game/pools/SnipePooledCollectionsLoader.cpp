@@ -6,6 +6,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/mounts/ParachutePool.h"
 #include "game/ragdolls/Ragdoll.h"
+#include "game/vehicles/VehiclePool.h"
 #include "game/vfx/VfxPool.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Lifetime.h"
@@ -103,6 +104,19 @@ Platform::CTask<> CSnipePooledCollectionsLoader::WarmUp(const CGamePlayMode& gam
     if (_parachutePool)
     {
         _parachutePool->Prepare(_bundleConverter.GetParachuteCount(gamePlayMode.MissionId().Id(), gamePlayMode.MissionId().VariantId()));
+    }
+
+    if (_vehiclePool)
+    {
+        _vehiclePool->Prepare(std::set<ServerData::EVehicleId>(entities.Vehicles.begin(), entities.Vehicles.end()));
+        // A wave brings a vehicle or two of a kind; one warm copy is enough, and a vehicle model is heavy.
+        for (ServerData::EVehicleId id : entities.Vehicles)
+        {
+            if (_vehiclePool->HasPool(id))
+            {
+                _vehiclePool->Return(_vehiclePool->Get(id));
+            }
+        }
     }
 
     for (EImpactId id : _impactPool.GetAllImpacts())

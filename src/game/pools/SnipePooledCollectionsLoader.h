@@ -11,11 +11,11 @@ class CImpactPool;
 class CMissionBundleConverter;
 class CParachutePool;
 class CRagdollPool;
+class CVehiclePool;
 class CVfxPool;
 
 /// Fills and warms every pool a mission needs before it starts, with the sound muted, so that the first waves and
 /// the first shots are served from the pools instead of loading in the middle of play.
-// PENDING: the vehicle pool joins the warm-up once it exists.
 class CSnipePooledCollectionsLoader final : public Platform::CLifetimeOwner
 {
 public:
@@ -24,9 +24,13 @@ public:
 
     CSnipePooledCollectionsLoader(CMissionBundleConverter& bundleConverter, CCharacterModelPool& characterModelPool,
                                   CRagdollPool& ragdollPool, CImpactPool& impactPool, CVfxPool& vfxPool);
-    /// The parachute pool is optional: a scene without one plays its missions without canopies. A constructor can
-    /// only take what must be bound, so it comes here.
-    void Inject(CParachutePool* parachutePool) { _parachutePool = parachutePool; }
+    /// The parachute and vehicle pools are optional: a scene without one plays its missions without canopies or
+    /// vehicles. A constructor can only take what must be bound, so they come here.
+    void Inject(CParachutePool* parachutePool, CVehiclePool* vehiclePool)
+    {
+        _parachutePool = parachutePool;
+        _vehiclePool = vehiclePool;
+    }
 
     /// Ends when every pool is warm; a failure fails it, after the volume is back.
     Platform::CTask<> TryLoad(const CGamePlayMode& gamePlayMode);
@@ -40,6 +44,7 @@ private:
     CImpactPool& _impactPool;
     CVfxPool& _vfxPool;
     CParachutePool* _parachutePool = nullptr;
+    CVehiclePool* _vehiclePool = nullptr;
 };
 
 } // namespace Morvik

@@ -29,6 +29,7 @@ class CScriptedVehicleModel;
 class CTimedExplosionHandler;
 class CTransportCrewHandler;
 class CTransportDamageHandler;
+class CTransportModel;
 class CVehicleDespawner;
 class CVehicleMovement;
 class CWaypoint;
@@ -48,7 +49,8 @@ public:
 /// The mission's services every scripted vehicle works with, resolved once by the factory.
 struct SVehicleServices
 {
-    CBulletTimeController& BulletTimeController;
+    /// Absent where the mission has no kill camera.
+    const CBulletTimeController* BulletTimeController;
     CTimedExplosionHandler& TimedExplosionHandler;
     CExplosionHandler& ExplosionHandler;
     const CGameplayConfig& GameplayConfig;
@@ -169,6 +171,9 @@ public:
     void Initialize() override;
     void Clear() override;
     void Tick(const CGameTimeTickSignal& signal) override;
+
+protected:
+    CTransportModel& TransportModel() const;
 
 private:
     std::unique_ptr<CTransportState> _state;

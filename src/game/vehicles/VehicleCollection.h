@@ -1,23 +1,42 @@
 #pragma once
 
+#include "data/missions/MissionScriptIds.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/UniqueId.h"
+
 #include <memory>
 #include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
 
 namespace Morvik
 {
 
 class IVehicle;
+struct CGameModeDeactivatedSignal;
 
-/// The vehicles and drones of the running mission.
-// PENDING: releasing the vehicles when the mission is left comes with the vehicles.
-class CVehicleCollection final
+/// The vehicles and drones of the running mission, in spawn order; all of them are cleared when the mission ends.
+/// A vehicle that took itself out stays listed, cleared, until then.
+class CVehicleCollection final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
+    explicit CVehicleCollection(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+
+    void Initialize() override;
     void Add(std::shared_ptr<IVehicle> vehicle) { _vehicles.push_back(std::move(vehicle)); }
     const std::vector<std::shared_ptr<IVehicle>>& Vehicles() const { return _vehicles; }
-    void Clear() { _vehicles.clear(); }
+    /// The kind of the transport still in the mission whose driver has this health id; None when no driver has it.
+    ServerData::EVehicleId GetVehicleId(Platform::SUniqueId driverId) const;
+    void Clear();
 
 private:
+    void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
+
+    OrvaneEngine::IEventBus& _eventBus;
     std::vector<std::shared_ptr<IVehicle>> _vehicles;
 };
 

@@ -12,9 +12,11 @@
 #include "game/pools/SnipePooledCollectionsLoader.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/ragdolls/RagdollCollection.h"
+#include "game/shell/ResourceConfigs.h"
 #include "game/shooting/LevelShootBounds.h"
 #include "game/shooting/Raycaster.h"
 #include "game/shooting/ShootAlertHandler.h"
+#include "game/vehicles/VehiclePool.h"
 #include "game/vfx/PopUpDamage.h"
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
@@ -76,6 +78,7 @@ void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scen
     Detail::BindWorldInstance<CImpactPool>(container, scene);
     Detail::BindWorldInstance<CRagdollPool>(container, scene);
     Detail::BindWorldInstance<CParachutePool>(container, scene);
+    Detail::BindWorldInstance<CVehiclePool>(container, scene);
     Detail::BindWorldInstance<CPopUpDamagePool>(container, scene);
     Detail::BindWorldInstance<CItemTemplatePool>(container, scene);
     Detail::BindWorldInstance<CPathGraph>(container, scene);

@@ -22,6 +22,8 @@ public:
     CAgentBrainState(CPointHandler& pointHandler, ServerData::EWaypointId spawnPoint);
 
     ServerData::EWaypointId SpawnPoint() const { return _spawnPoint; }
+    /// Where the agent fights from next: a crew that left its vehicle takes the group near where it landed.
+    void SetSpawnPoint(ServerData::EWaypointId spawnPoint) { _spawnPoint = spawnPoint; }
 
     /// The index of the route waypoint being walked to while the route is followed; -1 before its first step.
     std::optional<int> CurrentMovement;

@@ -176,7 +176,7 @@ std::shared_ptr<CWaveSpawnInfo> CMissionWaveController::SpawnWave(const ServerDa
 void CMissionWaveController::SpawnVehicle(const ServerData::CMissionSpawn& spawn, const ServerData::CMissionWave& wave,
                                           std::vector<std::shared_ptr<IMissionTarget>>& added)
 {
-    std::shared_ptr<IVehicle> vehicle = _vehicleFactory->Create(spawn);
+    std::shared_ptr<IVehicle> vehicle = _vehicleFactory ? _vehicleFactory->Create(spawn) : nullptr;
     if (!vehicle)
     {
         return;
@@ -222,7 +222,8 @@ void CMissionWaveController::SpawnDrone(const ServerData::CMissionSpawn& spawn, 
                                         std::vector<std::shared_ptr<IMissionTarget>>& added)
 {
     std::shared_ptr<IVehicle> drone =
-        _vehicleFactory->CreateDrone(spawn, true, waveIndex == 0 ? EAgentState::Safe : EAgentState::AlertWaiting);
+        !_vehicleFactory ? nullptr
+                         : _vehicleFactory->CreateDrone(spawn, true, waveIndex == 0 ? EAgentState::Safe : EAgentState::AlertWaiting);
     if (!drone)
     {
         return;
