@@ -58,6 +58,7 @@
 #include "game/privacy/AttHandler.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/save/AutoSaver.h"
+#include "game/save/RemoteSavingEligibilityProvider.h"
 #include "game/save/SaveCenter.h"
 #include "game/save/SaveGameHandler.h"
 #include "game/save/SaveVersionHandler.h"
@@ -79,9 +80,11 @@
 #include "game/sync/DebugUserDeletionHandler.h"
 #include "game/sync/DeviceDataDtoProvider.h"
 #include "game/sync/HitBuilder.h"
+#include "game/sync/HitsDispatcher.h"
 #include "game/sync/LocalTime.h"
 #include "game/sync/ServerClient.h"
 #include "game/sync/ServerConnectionHandler.h"
+#include "game/sync/ServerErrorHandler.h"
 #include "game/sync/ServerTime.h"
 #include "game/sync/ServerUserHandler.h"
 #include "game/sync/UserAuth.h"
@@ -304,6 +307,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CUserDataHandler>().To<CUserDataHandler>().AsSingle().NonLazy();
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();
     container.Bind<CSaveCenter>().To<CSaveCenter>().AsSingle().NonLazy();
+    container.Bind<CRemoteSavingEligibilityProvider>().AsSingle().NonLazy();
     InstallGameplayConfig(container, _settings.ContentFolder);
     CUserNickNameGenerator::Load(_settings.ContentFolder);
     InstallPhysicsLayers();
@@ -315,7 +319,9 @@ void CProjectInfrastructureInstaller::InstallBindings()
 {
     auto& container = Container();
     OrvaneEngine::InstallVersionProvider(container);
-    container.Bind<CServerClient, IHitDispatcher>().To<CServerClient>().AsSingle();
+    container.Bind<CServerErrorHandler>().AsSingle();
+    container.Bind<CServerClient>().AsSingle().NonLazy();
+    container.Bind<CHitsDispatcher, IHitDispatcher>().To<CHitsDispatcher>().AsSingle().NonLazy();
     container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
     container.Bind<ILocalTime>().To<CLocalTime>().AsSingle();
     container.Bind<CDeviceDataDtoProvider>().AsSingle();

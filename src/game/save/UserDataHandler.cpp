@@ -1,10 +1,12 @@
 #include "game/save/UserDataHandler.h"
 
 #include "data/records/user/ServerUserDto.h"
+#include "data/records/user/UserDto.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/User.h"
 #include "game/save/SaveVersionHandler.h"
+#include "game/save/UserDtoMapping.h"
 #include "game/save/UserSnapshot.h"
 
 namespace Morvik
@@ -14,6 +16,8 @@ void CUserDataHandler::Initialize()
 {
     _eventBus.AddTaskHandler(this, &CUserDataHandler::GetSavedGameData);
     _eventBus.AddTaskHandler(this, &CUserDataHandler::SetServerData);
+    _eventBus.AddTaskHandler(this, &CUserDataHandler::GetUserDto);
+    _eventBus.AddTaskHandler(this, &CUserDataHandler::SetUserData);
 }
 
 void CUserDataHandler::SetServerData(const CSetServerDataRequest& request)
@@ -29,6 +33,25 @@ void CUserDataHandler::SetServerData(const CSetServerDataRequest& request)
         data.CommunicationToken = auth->CommunicationToken();
     }
     _user->ServerSetup(data);
+}
+
+CGetUserDtoResponse CUserDataHandler::GetUserDto(const CGetUserDtoRequest&)
+{
+    if (!_user || !_user->ValidData())
+    {
+        return CGetUserDtoResponse(nullptr);
+    }
+    return CGetUserDtoResponse(std::make_shared<ServerData::CUserDto>(UserDtoOf(TakeUserSnapshot(*_user))));
+}
+
+void CUserDataHandler::SetUserData(const CSetUserDataRequest& request)
+{
+    if (!_user || !request.UserData)
+    {
+        return;
+    }
+    const SUserData data = UserDataOf(*request.UserData);
+    _user->Setup(&data);
 }
 
 void CUserDataHandler::SetupUserFromPreloadedData(CUser& user)

@@ -20,7 +20,10 @@ class CUser;
 
 struct CGetSavedGameDataRequest;
 struct CGetSavedGameDataResponse;
+struct CGetUserDtoRequest;
+struct CGetUserDtoResponse;
 struct CSetServerDataRequest;
+struct CSetUserDataRequest;
 
 /// Turns the player into the save's record and sets it up from one; keeps the record that the boot read from the
 /// save file until the player model is set up from it.
@@ -39,6 +42,10 @@ public:
     CGetSavedGameDataResponse GetSavedGameData(const CGetSavedGameDataRequest& request);
     /// Applies the server's part of the connect answer to the player set up from the save.
     void SetServerData(const CSetServerDataRequest& request);
+    /// The whole player as the server keeps it; null before the player is set up.
+    CGetUserDtoResponse GetUserDto(const CGetUserDtoRequest& request);
+    /// Sets the player up again from a player the server kept.
+    void SetUserData(const CSetUserDataRequest& request);
 
     /// The pictures kept with the save, from the boot's load to the next write.
     CSavedSprites& PersistentSprites() { return _persistentSprites; }

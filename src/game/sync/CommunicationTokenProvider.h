@@ -11,8 +11,8 @@ class ICommunicationTokenProvider
 public:
     virtual ~ICommunicationTokenProvider() = default;
 
-    /// May be empty.
-    virtual const std::string& CommunicationToken() const = 0;
+    /// May be empty. Safe from any thread: the dispatcher reads it just before a packet leaves.
+    virtual std::string CommunicationToken() const = 0;
     /// Whether a session has been handed out: the token is not empty.
     bool IsCommunicationInitialized() const { return !CommunicationToken().empty(); }
 };

@@ -17,7 +17,7 @@ CConnectionStatus::CConnectionStatus(OrvaneEngine::IEventBus& eventBus, OrvaneEn
 
 void CConnectionStatus::Initialize()
 {
-    _eventBus.AddTaskHandler<CCheckConnectionRequest>([this](const CCheckConnectionRequest&) { StartCheck(); });
+    _eventBus.AddTaskHandler<CCheckConnectionRequest>([this](const CCheckConnectionRequest&) { CheckConnection(); });
 }
 
 Platform::CTask<bool> CConnectionStatus::CheckConnectionAndTrySetStatusAsync(Platform::CCancellationToken token)
@@ -29,25 +29,44 @@ Platform::CTask<bool> CConnectionStatus::CheckConnectionAndTrySetStatusAsync(Pla
         SetStatus(EConnectionStatus::Offline);
         co_return false;
     }
-    SetStatus(_status >= EConnectionStatus::Online ? _status : EConnectionStatus::Online);
+    const EConnectionStatus status = Status();
+    SetStatus(status < EConnectionStatus::ServerReachable ? EConnectionStatus::Online : status);
     co_return true;
 }
 
-void CConnectionStatus::OnServerAnswered()
+void CConnectionStatus::NotifyServerReached()
 {
-    SetStatus(_connectedToServer ? EConnectionStatus::ServerConnected : EConnectionStatus::ServerReachable);
+    if (_checkSource)
+    {
+        _checkSource->Cancel();
+        _checkSource.reset();
+    }
+    SetStatus(_serverConnected ? EConnectionStatus::ServerConnected : EConnectionStatus::ServerReachable);
 }
 
-void CConnectionStatus::OnServerUnreachable()
+void CConnectionStatus::NotifyServerNotReached()
 {
     SetStatus(EConnectionStatus::Offline);
-    StartCheck();
+    CheckConnection();
 }
 
-void CConnectionStatus::SetConnectedToServer()
+void CConnectionStatus::NotifyServerDisconnected()
 {
-    _connectedToServer = true;
-    if (_status == EConnectionStatus::ServerReachable)
+    _serverConnected = false;
+    if (Status() == EConnectionStatus::ServerConnected)
+    {
+        SetStatus(EConnectionStatus::ServerReachable);
+    }
+}
+
+void CConnectionStatus::SetServerConnected()
+{
+    if (_serverConnected)
+    {
+        return;
+    }
+    _serverConnected = true;
+    if (Status() == EConnectionStatus::ServerReachable)
     {
         SetStatus(EConnectionStatus::ServerConnected);
     }
@@ -55,16 +74,14 @@ void CConnectionStatus::SetConnectedToServer()
 
 void CConnectionStatus::SetStatus(EConnectionStatus status)
 {
-    const bool changed = status != _status;
-    _status = status;
-    if (changed)
+    if (_status.exchange(status) != status)
     {
         _eventBus.Send(CConnectionStatusChangedSignal(status));
     }
     _eventBus.Send(CConnectionStatusRefreshSignal(status));
 }
 
-void CConnectionStatus::StartCheck()
+void CConnectionStatus::CheckConnection()
 {
     // A new check replaces the running one: only the latest answer may set the status.
     if (_checkSource)

@@ -1,6 +1,7 @@
 #include "game/sync/DebugUserDeletionHandler.h"
 
 #include "data/net/hits/DebugHits.h"
+#include "engine/events/WaitForSignal.h"
 #include "game/shell/ServerConfig.h"
 #include "game/sync/HitBuilder.h"
 #include "platform/core/Log.h"
@@ -15,12 +16,19 @@ bool CDebugUserDeletionHandler::WillDeleteUserInThisSession() const
 
 Platform::CTask<> CDebugUserDeletionHandler::DeleteUserAsync(ServerData::CAuthDataRequestDto authData, Platform::CCancellationToken token)
 {
-    auto reply = co_await _hitBuilder.GetBuilder(std::make_shared<ServerData::CDeleteUserRequest>(std::move(authData)))
-                     .SetSuppressAutomaticErrorHandling()
-                     .SetSendAsSingleHit()
-                     .BuildAndSendAsync<ServerData::CDeleteUserResponse>(token);
     _deleted = true;
-    if (reply)
+    // Shared with the callbacks, which may run after this wait was cancelled.
+    auto outcome = std::make_shared<std::optional<bool>>();
+    _hitBuilder.GetBuilder(std::make_shared<ServerData::CDeleteUserRequest>(std::move(authData)))
+        .SetOnSuccess<ServerData::CResponseHit>([outcome](const std::shared_ptr<ServerData::CResponseHit>& hit)
+                                                { *outcome = std::dynamic_pointer_cast<ServerData::CDeleteUserResponse>(hit) != nullptr; })
+        .SetOnFail([outcome](EErrorCode) { *outcome = false; })
+        .SetSuppressAutomaticErrorHandling()
+        .SetSendAsSingleHit()
+        .SetExecuteImmediately()
+        .BuildAndSend();
+    co_await OrvaneEngine::Detail::PollUntil([outcome] { return outcome->has_value(); }, token);
+    if (**outcome)
     {
         Platform::LogWarning("The player was deleted on the server (development switch)");
     }

@@ -1,20 +1,105 @@
 #include "game/sync/HitBuilder.h"
 
-#include "data/net/IHit.h"
-#include "game/sync/ServerClient.h"
+#include "data/net/hits/BaseHit.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "game/sync/CommunicationTokenProvider.h"
+#include "game/sync/HitDispatcher.h"
+#include "game/sync/ServerTime.h"
 
 namespace Morvik
 {
 
-void CHitRecordBuilder::BuildAndSend(Platform::CCancellationToken token)
+CHitRecordBuilder& CHitRecordBuilder::BoundTo(const Platform::CLifetimeOwner& owner)
 {
-    // The client owns the exchange, so it ends with the client and never outlives the transport.
-    _client->Send(_record, std::move(token)).OwnedBy(*_client).Forget();
+    std::weak_ptr<Platform::SLifeToken> alive = owner.Lifetime().Token();
+    auto isAlive = [alive]
+    {
+        auto token = alive.lock();
+        return token && token->Alive;
+    };
+    if (auto onSuccess = std::move(_onSuccess))
+    {
+        _onSuccess = [isAlive, onSuccess](const std::shared_ptr<ServerData::CResponseHit>& hit)
+        {
+            if (isAlive())
+            {
+                onSuccess(hit);
+            }
+        };
+    }
+    if (auto onFail = std::move(_onFail))
+    {
+        _onFail = [isAlive, onFail](EErrorCode code)
+        {
+            if (isAlive())
+            {
+                onFail(code);
+            }
+        };
+    }
+    return *this;
 }
 
-Platform::CTask<std::shared_ptr<ServerData::IHit>> CHitRecordBuilder::SendRecord(Platform::CCancellationToken token)
+void CHitRecordBuilder::BuildAndSend()
 {
-    return _client->Send(_record, std::move(token));
+    _owner->BuildAndSend(*this);
+}
+
+void CHitRecordBuilder::InitCommTokenRequest(const std::string& token, std::int64_t serverTimeInMs) const
+{
+    if (auto* request = dynamic_cast<ServerData::CCommTokenBasedRequest*>(_hit.get()))
+    {
+        request->CommunicationToken = token;
+        request->ClientTime = serverTimeInMs;
+    }
+}
+
+std::shared_ptr<const CHitRecord> CHitBuilder::MakeRecord(const CHitRecordBuilder& builder, CHitRecord::CSuccess onSuccess,
+                                                          CHitRecord::CFail onFail)
+{
+    // Read when the packet is built, on the dispatcher's thread: the token and the clock of that moment count.
+    auto initToken = [this, builder]
+    { builder.InitCommTokenRequest(_communicationTokenProvider.CommunicationToken(), _serverTime.GetTimestampInMs()); };
+    return std::make_shared<const CHitRecord>(builder.SuppressAutomaticErrorHandling(), std::move(onSuccess), builder.ExecuteImmediately(),
+                                              builder.SendAsSingleHit(), builder.ThrowOnServerUnreachable(), builder.Hit(),
+                                              std::move(onFail), std::move(initToken));
+}
+
+void CHitBuilder::BuildAndSend(const CHitRecordBuilder& builder)
+{
+    _hitDispatcher.Enqueue(MakeRecord(builder, builder.OnSuccess(), builder.OnFail()));
+}
+
+Platform::CTask<CAsyncHitResponse<ServerData::CResponseHit>> CHitBuilder::SendAndWait(CHitRecordBuilder builder,
+                                                                                      Platform::CCancellationToken token)
+{
+    struct SOutcome
+    {
+        std::shared_ptr<ServerData::CResponseHit> Response;
+        std::optional<EErrorCode> ErrorCode;
+    };
+    Platform::CCompletionSource<SOutcome> done;
+    auto onSuccess = [done, own = builder.OnSuccess()](const std::shared_ptr<ServerData::CResponseHit>& hit) mutable
+    {
+        if (own)
+        {
+            own(hit);
+        }
+        done.SetResult(SOutcome{hit, std::nullopt});
+    };
+    auto onFail = [done, own = builder.OnFail()](EErrorCode code) mutable
+    {
+        if (own)
+        {
+            own(code);
+        }
+        done.SetResult(SOutcome{nullptr, code});
+    };
+    _hitDispatcher.Enqueue(MakeRecord(builder, std::move(onSuccess), std::move(onFail)));
+    const Platform::CCancellationToken waitToken = token.CanBeCancelled() ? token : _ctsProvider.Token();
+    Platform::CCancellationRegistration cancelled = waitToken.Register([done]() mutable { done.SetCancelled(); });
+    SOutcome outcome = co_await done.Wait();
+    co_return CAsyncHitResponse<ServerData::CResponseHit>(outcome.ErrorCode, std::move(outcome.Response));
 }
 
 } // namespace Morvik

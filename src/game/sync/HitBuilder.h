@@ -6,135 +6,163 @@
 #include "platform/core/Task.h"
 
 #include <memory>
+#include <optional>
 
 namespace ServerData
 {
-class IHit;
+class CRequestHit;
+class CResponseHit;
+} // namespace ServerData
+
+namespace OrvaneEngine
+{
+class ICtsProvider;
 }
 
 namespace Morvik
 {
 
-class CServerClient;
+class CHitBuilder;
+class ICommunicationTokenProvider;
+class IHitDispatcher;
+class IServerTime;
 
-/// Collects what a sender wants done with one hit, then sends it.
+/// What BuildAndSendAsync yields: the reply when it is a T, or the client-side failure; both are empty when the
+/// reply was of another class.
+template <class T>
+class CAsyncHitResponse final
+{
+public:
+    CAsyncHitResponse(std::optional<EErrorCode> errorCode, std::shared_ptr<T> response)
+        : _errorCode(errorCode), _response(std::move(response))
+    {
+    }
+
+    const std::optional<EErrorCode>& ErrorCode() const { return _errorCode; }
+    const std::shared_ptr<T>& Response() const { return _response; }
+
+private:
+    std::optional<EErrorCode> _errorCode;
+    std::shared_ptr<T> _response;
+};
+
+/// Collects what a sender wants done with one request, then hands it to the dispatcher.
 class CHitRecordBuilder final
 {
 public:
-    CHitRecordBuilder(CServerClient& client, std::shared_ptr<ServerData::IHit> hit) : _client(&client) { _record.Hit = std::move(hit); }
+    CHitRecordBuilder(CHitBuilder& owner, std::shared_ptr<ServerData::CRequestHit> hit) : _owner(&owner), _hit(std::move(hit)) {}
 
-    /// Called with the answer when it is a T.
-    template <class T>
-    CHitRecordBuilder& SetOnSuccess(std::function<void(const T&)> onSuccess)
-    {
-        _record.IsExpectedResponse = [](const ServerData::IHit& hit) { return dynamic_cast<const T*>(&hit) != nullptr; };
-        _record.OnSuccess = [onSuccess = std::move(onSuccess)](const std::shared_ptr<ServerData::IHit>& hit)
-        {
-            if (onSuccess)
-            {
-                onSuccess(dynamic_cast<const T&>(*hit));
-            }
-        };
-        return *this;
-    }
-    CHitRecordBuilder& SetOnFail(std::function<void(EErrorCode)> onFail)
-    {
-        _record.OnFail = std::move(onFail);
-        return *this;
-    }
-    CHitRecordBuilder& SetSuppressAutomaticErrorHandling()
-    {
-        _record.SuppressAutomaticErrorHandling = true;
-        return *this;
-    }
-    /// The hit travels in a packet of its own.
-    CHitRecordBuilder& SetSendAsSingleHit()
-    {
-        _record.SendAsSingleHit = true;
-        return *this;
-    }
     CHitRecordBuilder& SetExecuteImmediately()
     {
-        _record.ExecuteImmediately = true;
+        _executeImmediately = true;
         return *this;
     }
-    /// The hit fails at once with ServerUnreachable when the server cannot be reached, rather than waiting for it.
+    /// Travels in a packet of its own, at once.
+    CHitRecordBuilder& SetSendAsSingleHit()
+    {
+        _sendAsSingleHit = true;
+        _executeImmediately = true;
+        return *this;
+    }
+    /// The sender reads error replies itself: they reach its success callback, and the request travels alone and at once.
+    CHitRecordBuilder& SetSuppressAutomaticErrorHandling()
+    {
+        _suppressAutomaticErrorHandling = true;
+        _executeImmediately = true;
+        _sendAsSingleHit = true;
+        return *this;
+    }
+    /// An unreachable server fails the request with ServerUnreachable and the automatic error handling.
     CHitRecordBuilder& SetThrowOnServerUnreachable()
     {
-        _record.ThrowOnServerUnreachable = true;
+        _throwOnServerUnreachable = true;
         return *this;
     }
-
+    /// Called with the reply when it is a T, else with null; replaces an earlier success callback.
+    template <class T>
+    CHitRecordBuilder& SetOnSuccess(std::function<void(const std::shared_ptr<T>&)> onSuccess)
+    {
+        _onSuccess = [onSuccess = std::move(onSuccess)](const std::shared_ptr<ServerData::CResponseHit>& hit)
+        { onSuccess(std::dynamic_pointer_cast<T>(hit)); };
+        return *this;
+    }
+    CHitRecordBuilder& SetOnFail(CHitRecord::CFail onFail)
+    {
+        _onFail = std::move(onFail);
+        return *this;
+    }
     /// The callbacks are dropped once the owner has ended: an answer may arrive after the scene that asked is gone.
     /// Call after the callbacks are set.
-    CHitRecordBuilder& BoundTo(const Platform::CLifetimeOwner& owner)
-    {
-        std::weak_ptr<Platform::SLifeToken> alive = owner.Lifetime().Token();
-        if (auto onSuccess = std::move(_record.OnSuccess))
-        {
-            _record.OnSuccess = [alive, onSuccess](const std::shared_ptr<ServerData::IHit>& hit)
-            {
-                if (auto token = alive.lock(); token && token->Alive)
-                {
-                    onSuccess(hit);
-                }
-            };
-        }
-        if (auto onFail = std::move(_record.OnFail))
-        {
-            _record.OnFail = [alive, onFail](EErrorCode code)
-            {
-                if (auto token = alive.lock(); token && token->Alive)
-                {
-                    onFail(code);
-                }
-            };
-        }
-        return *this;
-    }
+    CHitRecordBuilder& BoundTo(const Platform::CLifetimeOwner& owner);
 
-    /// Sends the hit and lets it go: the callbacks report the outcome.
-    void BuildAndSend(Platform::CCancellationToken token = {});
-    /// Sends the hit and yields the answer when it is a T, else null; does not throw on a failed hit.
+    /// Sends and lets go: the callbacks report the outcome.
+    void BuildAndSend();
+    /// Sends and waits for the outcome. An empty token waits on the running game's token; cancellation reaches the
+    /// caller, and the record stays queued.
     template <class T>
-    Platform::CTask<std::shared_ptr<T>> BuildAndSendAsync(Platform::CCancellationToken token)
-    {
-        if (!_record.IsExpectedResponse)
-        {
-            SetOnSuccess<T>({});
-        }
-        return Detail::CastReply<T>(SendRecord(token));
-    }
+    Platform::CTask<CAsyncHitResponse<T>> BuildAndSendAsync(Platform::CCancellationToken token = {});
 
-    const SHitRecord& Record() const { return _record; }
+    /// Fills the token and the client time into a session request; leaves any other request as it is.
+    void InitCommTokenRequest(const std::string& token, std::int64_t serverTimeInMs) const;
+
+    const std::shared_ptr<ServerData::CRequestHit>& Hit() const { return _hit; }
+    const CHitRecord::CSuccess& OnSuccess() const { return _onSuccess; }
+    const CHitRecord::CFail& OnFail() const { return _onFail; }
+    bool ExecuteImmediately() const { return _executeImmediately; }
+    bool SendAsSingleHit() const { return _sendAsSingleHit; }
+    bool SuppressAutomaticErrorHandling() const { return _suppressAutomaticErrorHandling; }
+    bool ThrowOnServerUnreachable() const { return _throwOnServerUnreachable; }
 
 private:
-    Platform::CTask<std::shared_ptr<ServerData::IHit>> SendRecord(Platform::CCancellationToken token);
-
-    struct Detail
-    {
-        template <class T>
-        static Platform::CTask<std::shared_ptr<T>> CastReply(Platform::CTask<std::shared_ptr<ServerData::IHit>> reply)
-        {
-            std::shared_ptr<ServerData::IHit> hit = co_await reply;
-            co_return std::dynamic_pointer_cast<T>(hit);
-        }
-    };
-
-    CServerClient* _client;
-    SHitRecord _record;
+    CHitBuilder* _owner;
+    std::shared_ptr<ServerData::CRequestHit> _hit;
+    CHitRecord::CSuccess _onSuccess;
+    CHitRecord::CFail _onFail;
+    bool _executeImmediately = false;
+    bool _sendAsSingleHit = false;
+    bool _suppressAutomaticErrorHandling = false;
+    bool _throwOnServerUnreachable = false;
 };
 
-/// Starts every hit the game sends.
+/// Where every request of the game starts: makes its record and hands it to the dispatcher.
 class CHitBuilder final
 {
 public:
-    explicit CHitBuilder(CServerClient& client) : _client(client) {}
+    CHitBuilder(ICommunicationTokenProvider& communicationTokenProvider, IHitDispatcher& hitDispatcher,
+                OrvaneEngine::ICtsProvider& ctsProvider, IServerTime& serverTime)
+        : _communicationTokenProvider(communicationTokenProvider),
+          _hitDispatcher(hitDispatcher),
+          _ctsProvider(ctsProvider),
+          _serverTime(serverTime)
+    {
+    }
 
-    CHitRecordBuilder GetBuilder(std::shared_ptr<ServerData::IHit> hit) { return CHitRecordBuilder(_client, std::move(hit)); }
+    CHitRecordBuilder GetBuilder(std::shared_ptr<ServerData::CRequestHit> hit) { return CHitRecordBuilder(*this, std::move(hit)); }
+
+    void BuildAndSend(const CHitRecordBuilder& builder);
+
+    template <class T>
+    Platform::CTask<CAsyncHitResponse<T>> BuildAndSendAsync(CHitRecordBuilder builder, Platform::CCancellationToken token)
+    {
+        auto reply = co_await SendAndWait(std::move(builder), std::move(token));
+        co_return CAsyncHitResponse<T>(reply.ErrorCode(), std::dynamic_pointer_cast<T>(reply.Response()));
+    }
 
 private:
-    CServerClient& _client;
+    Platform::CTask<CAsyncHitResponse<ServerData::CResponseHit>> SendAndWait(CHitRecordBuilder builder, Platform::CCancellationToken token);
+    std::shared_ptr<const CHitRecord> MakeRecord(const CHitRecordBuilder& builder, CHitRecord::CSuccess onSuccess,
+                                                 CHitRecord::CFail onFail);
+
+    ICommunicationTokenProvider& _communicationTokenProvider;
+    IHitDispatcher& _hitDispatcher;
+    OrvaneEngine::ICtsProvider& _ctsProvider;
+    IServerTime& _serverTime;
 };
+
+template <class T>
+Platform::CTask<CAsyncHitResponse<T>> CHitRecordBuilder::BuildAndSendAsync(Platform::CCancellationToken token)
+{
+    return _owner->BuildAndSendAsync<T>(*this, std::move(token));
+}
 
 } // namespace Morvik

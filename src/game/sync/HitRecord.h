@@ -2,48 +2,61 @@
 
 #include "platform/core/EnumNames.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace ServerData
 {
-class IHit;
-}
+class CRequestHit;
+class CResponseHit;
+} // namespace ServerData
 
 namespace Morvik
 {
 
-/// Why a hit found no answer of the kind it wanted.
-// PENDING: the server error handler's full list of codes is to come with the server client; these are the ones the
-// game tells apart so far.
-enum class EErrorCode : int
+/// Why a request failed on the client's side.
+enum class EErrorCode : std::int32_t
 {
-    None = 0,
-    /// The server could not be reached.
-    ServerUnreachable = 1,
-    /// The server answered with an error hit.
-    ServerError = 2,
-    /// The server answered with a hit of another kind.
-    UnexpectedResponse = 3,
-    /// The exchange failed in the transport or in reading the answer.
-    InternalError = 4,
+    Internal = 0,
+    Timeout = 1,
+    ServerUnreachable = 2,
+    DataTransferError = 3,
 };
-ENUM_NAMES(EErrorCode, None, ServerUnreachable, ServerError, UnexpectedResponse, InternalError)
+ENUM_NAMES(EErrorCode, Internal, Timeout, ServerUnreachable, DataTransferError)
 
-/// One hit on its way to the server with what its sender wants done with the answer.
-struct SHitRecord
+/// One queued request with what its sender wants done with the answer. Never changed once made; the callbacks run
+/// on the main thread, the token initialiser on the dispatcher's thread just before the packet is built.
+class CHitRecord final
 {
-    std::shared_ptr<ServerData::IHit> Hit;
-    /// Called on the main thread with the answer when it is of the kind the sender asked for.
-    std::function<void(const std::shared_ptr<ServerData::IHit>&)> OnSuccess;
-    /// Tests whether an answer is of that kind.
-    std::function<bool(const ServerData::IHit&)> IsExpectedResponse;
-    /// Called on the main thread when the hit failed, with why.
-    std::function<void(EErrorCode)> OnFail;
-    bool SuppressAutomaticErrorHandling = false;
-    bool SendAsSingleHit = false;
-    bool ExecuteImmediately = false;
-    bool ThrowOnServerUnreachable = false;
+public:
+    using CSuccess = std::function<void(const std::shared_ptr<ServerData::CResponseHit>&)>;
+    using CFail = std::function<void(EErrorCode)>;
+
+    /// A record that handles error replies itself always travels alone.
+    CHitRecord(bool suppressCommunicationErrorThrow, CSuccess onSuccess, bool executeImmediately, bool sendAsSingleHit,
+               bool throwOnServerUnreachable, std::shared_ptr<ServerData::CRequestHit> hit, CFail onFail,
+               std::function<void()> initCommunicationTokenRequest)
+        : Hit(std::move(hit)),
+          InitCommunicationTokenRequest(std::move(initCommunicationTokenRequest)),
+          OnFail(std::move(onFail)),
+          OnSuccess(std::move(onSuccess)),
+          ExecuteImmediately(executeImmediately),
+          SendAsSingleHit(sendAsSingleHit || suppressCommunicationErrorThrow),
+          SuppressCommunicationErrorThrow(suppressCommunicationErrorThrow),
+          ThrowOnServerUnreachable(throwOnServerUnreachable)
+    {
+    }
+
+    const std::shared_ptr<ServerData::CRequestHit> Hit;
+    /// Fills the session's token and the client time into a session request; may be empty.
+    const std::function<void()> InitCommunicationTokenRequest;
+    const CFail OnFail;
+    const CSuccess OnSuccess;
+    const bool ExecuteImmediately;
+    const bool SendAsSingleHit;
+    const bool SuppressCommunicationErrorThrow;
+    const bool ThrowOnServerUnreachable;
 };
 
 } // namespace Morvik

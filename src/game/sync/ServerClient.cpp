@@ -1,16 +1,17 @@
 #include "game/sync/ServerClient.h"
 
-#include "data/net/IHit.h"
+#include "data/net/ResponsePacket.h"
 #include "data/net/ServerExceptions.h"
 #include "data/net/TcpClient.h"
 #include "data/net/TcpEndPoint.h"
 #include "data/net/hits/BaseHit.h"
-#include "engine/time/UnixTime.h"
-#include "game/player/User.h"
-#include "game/player/UserProvider.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/ServerSignals.h"
 #include "game/sync/ConnectionStatus.h"
-#include "game/sync/ServerTime.h"
-#include "game/sync/UserAuth.h"
+#include "game/sync/HitsDispatcher.h"
+#include "game/sync/ServerErrorHandler.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/tcp/TcpSocket.h"
 
@@ -22,33 +23,32 @@ namespace Morvik
 namespace ServerClientDetail
 {
 
-/// What a worker thread hands back to the main thread.
-struct SExchangeResult
+/// The server answered, but not with one hit for each request.
+class CReplyMismatchError final : public std::runtime_error
 {
-    std::shared_ptr<ServerData::IHit> Reply;
-    std::exception_ptr Error;
-    bool Unreachable = false;
+public:
+    using std::runtime_error::runtime_error;
 };
+
+bool IsAvailable(EConnectionStatus status)
+{
+    return status == EConnectionStatus::ServerReachable || status == EConnectionStatus::ServerConnected;
+}
 
 } // namespace ServerClientDetail
 
-CServerClient::CServerClient(ServerData::ITcpClient& tcpClient, const ServerData::CTcpEndPoint& endPoint,
-                             CConnectionStatus& connectionStatus, CUserProvider& userProvider, IServerTime& serverTime)
-    : _tcpClient(tcpClient), _endPoint(endPoint), _connectionStatus(connectionStatus), _userProvider(userProvider), _serverTime(serverTime)
+CServerClient::CServerClient(CConnectionStatus& connectionStatus, CServerErrorHandler& errorHandler,
+                             OrvaneEngine::ICtsProvider& ctsProvider, ServerData::ITcpClient& tcpClient,
+                             const ServerData::CTcpEndPoint& endPoint, OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ILogger& logger)
+    : _mainThreadQueue(logger),
+      _connectionStatus(connectionStatus),
+      _errorHandler(errorHandler),
+      _ctsProvider(ctsProvider),
+      _tcpClient(tcpClient),
+      _endPoint(endPoint),
+      _eventBus(eventBus),
+      _logger(logger)
 {
-}
-
-CServerClient::~CServerClient()
-{
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(_workersLock);
-        workers = std::move(_workers);
-    }
-    for (auto& worker : workers)
-    {
-        worker.join();
-    }
 }
 
 bool CServerClient::IsReady() const
@@ -56,144 +56,155 @@ bool CServerClient::IsReady() const
     return _endPoint.IpAddress().has_value();
 }
 
-Platform::CTask<std::shared_ptr<ServerData::IHit>> CServerClient::Send(SHitRecord record, Platform::CCancellationToken token)
+void CServerClient::Tick()
 {
-    auto fail = [&record](EErrorCode code)
+    _mainThreadQueue.Run();
+}
+
+std::optional<ServerData::CResponsePacket> CServerClient::SendDataToServerAsync(const CHitRecordsGroup& group)
+{
+    const bool unavailable = !ServerClientDetail::IsAvailable(_connectionStatus.Status());
+    const bool allowedOffline =
+        std::ranges::any_of(group.Records, [](const auto& record)
+                            { return std::ranges::find(AllowedOfflineHits, record->Hit->HitId()) != AllowedOfflineHits.end(); });
+    if (unavailable && !allowedOffline)
     {
-        if (record.OnFail)
+        // Nothing leaves; the changes stay in the local save, and the senders hear of it rather than wait.
+        QueueOnMainThread([group] { group.FailAll(EErrorCode::ServerUnreachable); });
+        return std::nullopt;
+    }
+    auto queueNotReached = [this, unavailable](bool always)
+    {
+        if (always || unavailable)
         {
-            record.OnFail(code);
+            QueueOnMainThread([this] { _connectionStatus.NotifyServerNotReached(); });
         }
     };
-    std::shared_ptr<ServerData::IHit> reply;
     try
     {
-        reply = co_await Exchange(record.Hit, token);
+        const Platform::CCancellationToken token = _ctsProvider.Token();
+        group.TrySetCommunicationTokenForAll();
+        ServerData::CResponsePacket reply = _tcpClient.Send(group.GetPackedData());
+        if (token.IsCancellationRequested())
+        {
+            return std::nullopt;
+        }
+        const auto& hits = reply.Hits();
+        const bool allSucceeded =
+            hits && std::ranges::all_of(*hits, [](const auto& hit) { return hit && !ServerData::IsErrorHit(hit->HitId()); });
+        if (allSucceeded || group.SuppressAutomaticErrorHandling)
+        {
+            if (!hits || hits->size() != group.Records.size())
+            {
+                throw ServerClientDetail::CReplyMismatchError(
+                    Platform::Format("The server answered {0} requests with {1} hits", group.Records.size(), hits ? hits->size() : 0));
+            }
+            QueueSuccess(group, reply);
+        }
+        else
+        {
+            QueueErrorReply(group, reply);
+        }
+        if (unavailable)
+        {
+            QueueOnMainThread([this] { _connectionStatus.NotifyServerReached(); });
+        }
+        return reply;
     }
     catch (const Platform::CTaskCancelled&)
     {
-        throw;
+        return std::nullopt;
+    }
+    catch (const ServerData::CTimeoutException&)
+    {
+        QueueOnMainThread([this, group] { HandleError(group, EErrorCode::Timeout); });
+        queueNotReached(false);
+        return std::nullopt;
     }
     catch (const ServerData::CServerUnreachableException&)
     {
-        fail(EErrorCode::ServerUnreachable);
-        co_return nullptr;
+        if (group.ThrowOnServerUnreachable)
+        {
+            QueueOnMainThread([this, group] { HandleError(group, EErrorCode::ServerUnreachable); });
+        }
+        else
+        {
+            QueueOnMainThread([group] { group.FailAll(EErrorCode::ServerUnreachable); });
+        }
+        queueNotReached(true);
+        throw;
+    }
+    catch (const Platform::CSocketError&)
+    {
+        // The link went down under an open stream: the server is as unreachable as when the connection is refused.
+        QueueOnMainThread([group] { group.FailAll(EErrorCode::ServerUnreachable); });
+        queueNotReached(true);
+        throw ServerData::CServerUnreachableException();
+    }
+    catch (const ServerData::CTcpException& error)
+    {
+        // A frame cut off by a server that went away is a fault of the link, not of the game.
+        Platform::LogWarning("The server's reply broke off: {}", OrvaneEngine::ExceptionText(error));
+        QueueOnMainThread([this, group] { HandleError(group, EErrorCode::DataTransferError); });
+        queueNotReached(false);
+        return std::nullopt;
     }
     catch (const std::exception& error)
     {
-        Platform::LogWarning("Hit {} failed: {}", record.Hit->HitId(), error.what());
-        fail(EErrorCode::InternalError);
-        co_return nullptr;
+        Platform::LogError("Sending hits to the server failed: {}", error.what());
+        QueueOnMainThread([this, group] { HandleError(group, EErrorCode::DataTransferError); });
+        queueNotReached(false);
+        return std::nullopt;
     }
-    if (ServerData::IsErrorHit(reply->HitId()))
-    {
-        fail(EErrorCode::ServerError);
-        co_return nullptr;
-    }
-    if (record.IsExpectedResponse && !record.IsExpectedResponse(*reply))
-    {
-        fail(EErrorCode::UnexpectedResponse);
-        co_return nullptr;
-    }
-    if (record.OnSuccess)
-    {
-        record.OnSuccess(reply);
-    }
-    co_return reply;
 }
 
-Platform::CTask<std::shared_ptr<ServerData::IHit>> CServerClient::Exchange(std::shared_ptr<ServerData::IHit> hit,
-                                                                           Platform::CCancellationToken token)
+void CServerClient::HandleError(const CHitRecordsGroup& group, EErrorCode code)
 {
-    if (!IsReady())
+    // Actions of other groups that wait stay: their answers are in, and they run in order after this one.
+    group.FailAll(code);
+    if (!group.SuppressAutomaticErrorHandling)
     {
-        throw ServerData::CServerUnreachableException();
+        _errorHandler.HandleInternalError(code);
     }
-    JoinFinished();
-    StampSessionRequest(*hit);
-    Platform::CCompletionSource<ServerClientDetail::SExchangeResult> done;
-    Platform::CScheduler& scheduler = Platform::CScheduler::Current();
-    {
-        std::lock_guard lock(_workersLock);
-        _workers.emplace_back(
-            [this, hit, done, &scheduler]() mutable
-            {
-                ServerClientDetail::SExchangeResult result;
-                try
-                {
-                    result.Reply = _tcpClient.Send<ServerData::IHit>(hit);
-                }
-                catch (const ServerData::CServerUnreachableException&)
-                {
-                    result.Unreachable = true;
-                    result.Error = std::current_exception();
-                }
-                catch (const Platform::CSocketError&)
-                {
-                    result.Unreachable = true;
-                    result.Error = std::make_exception_ptr(ServerData::CServerUnreachableException());
-                }
-                catch (...)
-                {
-                    result.Error = std::current_exception();
-                }
-                scheduler.Post([done, result]() mutable { done.SetResult(std::move(result)); });
-                std::lock_guard lock(_workersLock);
-                _finished.push_back(std::this_thread::get_id());
-            });
-    }
-    Platform::CCancellationRegistration cancelled = token.Register([done]() mutable { done.SetCancelled(); });
-    ServerClientDetail::SExchangeResult result = co_await done.Wait();
-    // The status follows every exchange, also one whose sender has stopped waiting.
-    if (result.Unreachable)
-    {
-        _connectionStatus.OnServerUnreachable();
-    }
-    else if (result.Reply)
-    {
-        _connectionStatus.OnServerAnswered();
-    }
-    if (result.Error)
-    {
-        std::rethrow_exception(result.Error);
-    }
-    co_return result.Reply;
 }
 
-void CServerClient::StampSessionRequest(ServerData::IHit& hit) const
+void CServerClient::QueueSuccess(const CHitRecordsGroup& group, const ServerData::CResponsePacket& reply)
 {
-    auto* request = dynamic_cast<ServerData::CCommTokenBasedRequest*>(&hit);
-    if (!request)
-    {
-        return;
-    }
-    if (const CUser* user = _userProvider.UserRaw())
-    {
-        request->CommunicationToken = user->Auth().Token();
-    }
-    request->ClientTime = _serverTime.IsInitialized() ? _serverTime.GetTimestampInMs() : OrvaneEngine::CUnixTime::TimestampInMs();
-}
-
-void CServerClient::JoinFinished()
-{
-    std::vector<std::thread> finished;
-    {
-        std::lock_guard lock(_workersLock);
-        for (auto id : _finished)
+    QueueOnMainThread(
+        [this, group, hits = *reply.Hits()]
         {
-            auto found = std::ranges::find_if(_workers, [id](const std::thread& worker) { return worker.get_id() == id; });
-            if (found != _workers.end())
+            for (std::size_t i = 0; i < hits.size(); ++i)
             {
-                finished.push_back(std::move(*found));
-                _workers.erase(found);
+                if (const auto& onSuccess = group.Records[i]->OnSuccess)
+                {
+                    onSuccess(std::dynamic_pointer_cast<ServerData::CResponseHit>(hits[i]));
+                }
             }
-        }
-        _finished.clear();
-    }
-    for (auto& worker : finished)
+            _eventBus.Send(CServerHitsProcessedSignal(hits));
+        });
+}
+
+void CServerClient::QueueErrorReply(const CHitRecordsGroup& group, const ServerData::CResponsePacket& reply)
+{
+    QueueOnMainThread([group] { group.FailAll(EErrorCode::Internal); });
+    std::vector<std::shared_ptr<ServerData::IHit>> hits;
+    if (reply.Hits())
     {
-        worker.join();
+        hits = *reply.Hits();
     }
+    QueueOnMainThread(
+        [this, hits]
+        {
+            for (const auto& hit : hits)
+            {
+                _errorHandler.HandleErrorResponse(std::dynamic_pointer_cast<ServerData::CResponseHit>(hit)).Forget();
+            }
+        });
+}
+
+void CServerClient::SendAllHitsProcessedSignal()
+{
+    QueueOnMainThread([this] { _eventBus.Send(CAllServerHitsProcessedSignal()); });
 }
 
 } // namespace Morvik

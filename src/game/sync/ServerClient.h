@@ -1,66 +1,78 @@
 #pragma once
 
-#include "game/sync/HitDispatcher.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/threading/ClearableMainThreadActionsQueue.h"
 #include "game/sync/HitRecord.h"
-#include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
 
-#include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <array>
+#include <functional>
+#include <optional>
 
 namespace ServerData
 {
+class CResponsePacket;
 class CTcpEndPoint;
-class IHit;
 class ITcpClient;
 } // namespace ServerData
+
+namespace OrvaneEngine
+{
+class ICtsProvider;
+class IEventBus;
+class ILogger;
+} // namespace OrvaneEngine
 
 namespace Morvik
 {
 
 class CConnectionStatus;
-class CUserProvider;
-class IServerTime;
+class CHitRecordsGroup;
+class CServerErrorHandler;
 
-/// The game's client of its server: sends hits over the transport on a worker thread, hands the answers to the main
-/// thread, and tells the connection status whether the server answered.
-// PENDING: the hit queue, the grouping of hits into packets every 10 s, the session refresh, the automatic error
-// handling and the response data sync are to come with the server client; until then every hit travels alone and
-// at once.
-class CServerClient final : public Platform::CLifetimeOwner, public IHitDispatcher
+/// Sends one group of hits over the transport, on the dispatcher's thread, and turns the outcome into main-thread
+/// work: the records' callbacks, the error handler, the connection status and the hits-processed signals. While the
+/// server counts as unavailable, only a group with a connect, ping or user update leaves.
+class CServerClient final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::ITickable
 {
 public:
-    CServerClient(ServerData::ITcpClient& tcpClient, const ServerData::CTcpEndPoint& endPoint, CConnectionStatus& connectionStatus,
-                  CUserProvider& userProvider, IServerTime& serverTime);
-    /// Waits for the exchanges still running on their threads.
-    ~CServerClient() override;
+    static constexpr std::array<std::int32_t, 3> AllowedOfflineHits{100, 133, 135};
+
+    CServerClient(CConnectionStatus& connectionStatus, CServerErrorHandler& errorHandler, OrvaneEngine::ICtsProvider& ctsProvider,
+                  ServerData::ITcpClient& tcpClient, const ServerData::CTcpEndPoint& endPoint, OrvaneEngine::IEventBus& eventBus,
+                  OrvaneEngine::ILogger& logger);
 
     /// Whether the endpoint has an address to send to.
     bool IsReady() const;
+    /// Runs what the sends left for the main thread.
+    void Tick() override;
 
-    /// Sends the hit and yields its answer, or null when it failed; the record's callbacks are called first.
-    /// Fails only with cancellation (when ThrowOnServerUnreachable is not set, an unreachable server is a failure).
-    Platform::CTask<std::shared_ptr<ServerData::IHit>> Send(SHitRecord record, Platform::CCancellationToken token);
+    /// The reply packet, or none when nothing came back; throws CServerUnreachableException for the dispatcher.
+    /// Called on the dispatcher's thread.
+    std::optional<ServerData::CResponsePacket> SendDataToServerAsync(const CHitRecordsGroup& group);
+    void SendAllHitsProcessedSignal();
+    /// Drops what waits for the main thread.
+    void Reset() { _mainThreadQueue.Clear(); }
 
-    bool IsExpectingUserMissingFromDatabase() const override { return false; }
+    /// Queues work for the main thread behind what the sends left there; safe from any thread.
+    void QueueOnMainThread(std::function<void()> action) { _mainThreadQueue.AddAction(std::move(action)); }
+    /// Whether actions wait or run. Main thread only.
+    bool HaveDataToProcess() const { return _mainThreadQueue.HaveDataToProcess(); }
 
 private:
-    Platform::CTask<std::shared_ptr<ServerData::IHit>> Exchange(std::shared_ptr<ServerData::IHit> hit, Platform::CCancellationToken token);
-    void JoinFinished();
-    /// A request of a session carries the session's token and the server-clock time it leaves at.
-    void StampSessionRequest(ServerData::IHit& hit) const;
+    /// Fails the group's records and, unless they handle errors themselves, hands the code to the error handler.
+    void HandleError(const CHitRecordsGroup& group, EErrorCode code);
+    void QueueSuccess(const CHitRecordsGroup& group, const ServerData::CResponsePacket& reply);
+    void QueueErrorReply(const CHitRecordsGroup& group, const ServerData::CResponsePacket& reply);
 
+    OrvaneEngine::CClearableMainThreadActionsQueue _mainThreadQueue;
+    CConnectionStatus& _connectionStatus;
+    CServerErrorHandler& _errorHandler;
+    OrvaneEngine::ICtsProvider& _ctsProvider;
     ServerData::ITcpClient& _tcpClient;
     const ServerData::CTcpEndPoint& _endPoint;
-    CConnectionStatus& _connectionStatus;
-    CUserProvider& _userProvider;
-    IServerTime& _serverTime;
-    std::mutex _workersLock;
-    std::vector<std::thread> _workers;
-    std::vector<std::thread::id> _finished;
+    OrvaneEngine::IEventBus& _eventBus;
+    OrvaneEngine::ILogger& _logger;
 };
 
 } // namespace Morvik

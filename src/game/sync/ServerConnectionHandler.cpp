@@ -1,15 +1,22 @@
 #include "game/sync/ServerConnectionHandler.h"
 
+#include "data/net/hits/AccountHits.h"
 #include "engine/events/EventBus.h"
+#include "engine/reset/ExitAppHandler.h"
+#include "engine/reset/RestartGameHandler.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
+#include "game/shell/RemoteConfig.h"
 #include "game/sync/ConnectionStatus.h"
 #include "game/sync/DeviceDataDtoProvider.h"
 #include "game/sync/HitBuilder.h"
+#include "game/sync/ServerErrorHandler.h"
 #include "game/sync/ServerUserHandler.h"
 #include "platform/core/Log.h"
 #include "services/auth/AuthService.h"
+
+#include <charconv>
 
 namespace Morvik
 {
@@ -22,40 +29,100 @@ Platform::CTask<> UnscaledDelay(double seconds)
     co_await Platform::DelayUnscaled(seconds);
 }
 
+std::optional<int> ParseInt(const std::string& text)
+{
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || at != end)
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace ServerConnectionDetail
 
 CServerConnectionHandler::CServerConnectionHandler(OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder,
                                                    CConnectionStatus& connectionStatus, CDeviceDataDtoProvider& deviceData,
-                                                   Tessaro::CAuthService& authService, CServerUserHandler& serverUserHandler)
+                                                   Tessaro::CAuthService& authService, CServerUserHandler& serverUserHandler,
+                                                   CServerErrorHandler& errorHandler, IRemoteConfig& remoteConfig)
     : _eventBus(eventBus),
       _hitBuilder(hitBuilder),
       _connectionStatus(connectionStatus),
       _deviceData(deviceData),
       _authService(authService),
-      _serverUserHandler(serverUserHandler)
+      _serverUserHandler(serverUserHandler),
+      _errorHandler(errorHandler),
+      _remoteConfig(remoteConfig)
 {
 }
 
 Platform::CTask<std::shared_ptr<ServerData::CConnectResponse>> CServerConnectionHandler::SendConnectHit(Platform::CCancellationToken token)
 {
+    std::optional<ServerData::CUserDto> localUser;
+    if (auto answer = _eventBus.ProcessTask<CGetUserDtoRequest, CGetUserDtoResponse>(CGetUserDtoRequest()); answer && answer->Data)
+    {
+        localUser = *answer->Data;
+    }
     ServerData::CDeviceDataDto deviceData = co_await _deviceData.GetDeviceData(token);
-    auto request =
-        std::make_shared<ServerData::CConnectRequest>(_authService.GetAuthData(), std::move(deviceData), std::nullopt, std::nullopt);
-    std::shared_ptr<ServerData::IHit> reply = co_await _hitBuilder.GetBuilder(request)
-                                                  .SetSuppressAutomaticErrorHandling()
-                                                  .SetSendAsSingleHit()
-                                                  .SetExecuteImmediately()
-                                                  .BuildAndSendAsync<ServerData::IHit>(token);
-    if (auto answer = std::dynamic_pointer_cast<ServerData::CConnectResponse>(reply))
+    auto request = std::make_shared<ServerData::CConnectRequest>(
+        _authService.GetAuthData(), std::move(deviceData), std::move(localUser),
+        ServerData::CClientAbTestDto(GetBlacklistUnlockMissionOrDefault(), GetBlacklistEventDurationHoursOrDefault()));
+    // Alone and at once, also while the server counts as unavailable; the answer is sorted here.
+    CAsyncHitResponse<ServerData::CResponseHit> result =
+        co_await _hitBuilder.GetBuilder(request).SetSuppressAutomaticErrorHandling().BuildAndSendAsync<ServerData::CResponseHit>(token);
+    if (result.ErrorCode())
+    {
+        _errorHandler.HandleInternalError(*result.ErrorCode());
+        co_return nullptr;
+    }
+    if (!result.Response())
+    {
+        _errorHandler.HandleInternalError(EErrorCode::Internal);
+        co_return nullptr;
+    }
+    if (auto answer = std::dynamic_pointer_cast<ServerData::CConnectResponse>(result.Response()))
     {
         co_return answer;
     }
-    if (std::dynamic_pointer_cast<ServerData::CAccountDeletionPendingResponse>(reply))
+    if (auto pending = std::dynamic_pointer_cast<ServerData::CAccountDeletionPendingResponse>(result.Response()))
     {
-        Platform::LogWarning("The account awaits deletion; the connection is not made");
-        _eventBus.Send(CAccountDeletionDialogSignal());
+        co_await ProcessAccountDeletionAsync(pending->TimeToDeleteAccountInMs);
+        co_return nullptr;
     }
+    co_await _errorHandler.HandleErrorResponse(result.Response());
     co_return nullptr;
+}
+
+Platform::CTask<> CServerConnectionHandler::ProcessAccountDeletionAsync(std::int64_t timeToDeletionInMs)
+{
+    if (!co_await _errorHandler.ShowAccountDeletionPending(timeToDeletionInMs))
+    {
+        Platform::LogWarning("The account awaits deletion; the game closes");
+        if (_exitAppHandler)
+        {
+            _exitAppHandler->ExitApp();
+        }
+        co_return;
+    }
+    auto cancel = std::make_shared<ServerData::CCancelAccountDeletionRequest>(_authService.UserAuthUid());
+    co_await _hitBuilder.GetBuilder(cancel).SetExecuteImmediately().BuildAndSendAsync<ServerData::CResponseHit>();
+    if (_restartGameHandler)
+    {
+        // No daily restart: the boot runs again as at a start.
+        _restartGameHandler->RestartGame(nullptr);
+    }
+}
+
+std::optional<int> CServerConnectionHandler::GetBlacklistUnlockMissionOrDefault() const
+{
+    return ServerConnectionDetail::ParseInt(_remoteConfig.GetValue(ERemoteConfigKey::BlacklistEventUnlockMission).StringValue);
+}
+
+std::optional<int> CServerConnectionHandler::GetBlacklistEventDurationHoursOrDefault() const
+{
+    return ServerConnectionDetail::ParseInt(_remoteConfig.GetValue(ERemoteConfigKey::BlacklistEventDurationHours).StringValue);
 }
 
 Platform::CTask<> CServerConnectionHandler::ProcessGameUpdate(ServerData::EBadGameVersionResponse badGameVersionResponse,
@@ -85,7 +152,7 @@ Platform::CTask<> CServerConnectionHandler::ProcessMigration(std::optional<Serve
 
 void CServerConnectionHandler::SetConnectedToServer()
 {
-    _connectionStatus.SetConnectedToServer();
+    _connectionStatus.SetServerConnected();
 }
 
 void CServerConnectionHandler::BeginAutoConnection()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/net/hits/ConnectHits.h"
+#include "engine/reset/ExitAppHandler.h"
+#include "engine/reset/RestartGameHandler.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
@@ -24,12 +26,12 @@ namespace Morvik
 class CConnectionStatus;
 class CDeviceDataDtoProvider;
 class CHitBuilder;
+class CServerErrorHandler;
 class CServerUserHandler;
+class IRemoteConfig;
 
 /// The connect request and what follows it: the game-version check, the migration of a conflicting player and the
 /// connected flag; after the boot's first connection, a new connect whenever the server becomes reachable again.
-// PENDING: the local player's record in the connect request, the A/B settings, the server error handler's dialogs
-// and the account-deletion dialog are to come with the server client.
 class CServerConnectionHandler final : public Platform::CLifetimeOwner
 {
 public:
@@ -37,10 +39,17 @@ public:
     static constexpr double ReconnectInterval = 3.0;
 
     CServerConnectionHandler(OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder, CConnectionStatus& connectionStatus,
-                             CDeviceDataDtoProvider& deviceData, Tessaro::CAuthService& authService, CServerUserHandler& serverUserHandler);
+                             CDeviceDataDtoProvider& deviceData, Tessaro::CAuthService& authService, CServerUserHandler& serverUserHandler,
+                             CServerErrorHandler& errorHandler, IRemoteConfig& remoteConfig);
+    /// The exit and restart handlers live in the scene of the running game, bound after this handler.
+    void Inject(OrvaneEngine::IExitAppHandler* exitAppHandler, OrvaneEngine::IRestartGameHandler* restartGameHandler)
+    {
+        _exitAppHandler = exitAppHandler;
+        _restartGameHandler = restartGameHandler;
+    }
 
-    /// Sends the connect request; yields the answer, or null when the server answered with an error, reported the
-    /// account as awaiting deletion, or could not be reached.
+    /// Sends the connect request with the local player; yields the answer, or null when the server answered with an
+    /// error (handed to the error handler), reported the account as awaiting deletion, or could not be reached.
     Platform::CTask<std::shared_ptr<ServerData::CConnectResponse>> SendConnectHit(Platform::CCancellationToken token);
     /// For None completes at once; otherwise shows the bad-version dialog and completes when it is closed.
     Platform::CTask<> ProcessGameUpdate(ServerData::EBadGameVersionResponse badGameVersionResponse, Platform::CCancellationToken token);
@@ -51,6 +60,13 @@ public:
     /// From now on, every change of the status to ServerReachable starts a new connect attempt (cancelling one that
     /// runs), repeated every 3 s while unanswered and the status stays ServerReachable.
     void BeginAutoConnection();
+
+    /// The player does not cancel a pending deletion: the game closes; a cancelled one restarts the game.
+    Platform::CTask<> ProcessAccountDeletionAsync(std::int64_t timeToDeletionInMs);
+
+    /// The A/B values of the remote configuration; empty when they are not decimal integers.
+    std::optional<int> GetBlacklistUnlockMissionOrDefault() const;
+    std::optional<int> GetBlacklistEventDurationHoursOrDefault() const;
 
     bool IsAutoConnecting() const { return _autoConnecting; }
 
@@ -63,6 +79,10 @@ private:
     CDeviceDataDtoProvider& _deviceData;
     Tessaro::CAuthService& _authService;
     CServerUserHandler& _serverUserHandler;
+    CServerErrorHandler& _errorHandler;
+    IRemoteConfig& _remoteConfig;
+    OrvaneEngine::IExitAppHandler* _exitAppHandler = nullptr;
+    OrvaneEngine::IRestartGameHandler* _restartGameHandler = nullptr;
     bool _autoConnecting = false;
     std::unique_ptr<Platform::CCancellationSource> _reconnectSource;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace OrvaneEngine
@@ -46,9 +47,10 @@ public:
 
 private:
     OrvaneEngine::IEventBus& _eventBus;
-    bool _initialized = false;
-    std::int64_t _serverTimeAtInit = 0;
-    std::int64_t _deviceTimeAtInit = 0;
+    // Atomic because the dispatcher's thread stamps each session request with the server clock.
+    std::atomic<bool> _initialized = false;
+    std::atomic<std::int64_t> _serverTimeAtInit = 0;
+    std::atomic<std::int64_t> _deviceTimeAtInit = 0;
     std::int64_t _dayRefreshTimeInMs = 0;
 };
 

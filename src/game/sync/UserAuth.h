@@ -2,22 +2,31 @@
 
 #include "game/sync/CommunicationTokenProvider.h"
 
+#include <mutex>
 #include <string>
+
+namespace ServerData
+{
+class CUserAuthDto;
+}
 
 namespace Morvik
 {
 
-/// The player's authentication with the game server and its communication token.
-// PENDING: the authentication data and the server set-up are to come; only the token is kept.
+/// The player's session with the game server: the communication token the server handed out. Written on the main
+/// thread, read from the dispatcher's thread too.
 class CUserAuth final : public ICommunicationTokenProvider
 {
 public:
-    void UpdateToken(std::string token) { _token = std::move(token); }
-    bool HasToken() const { return !_token.empty(); }
-    const std::string& Token() const { return _token; }
-    const std::string& CommunicationToken() const override { return _token; }
+    /// Takes the token of the server's part of the connect answer.
+    void ServerSetup(const ServerData::CUserAuthDto& auth);
+    void UpdateToken(std::string token);
+    bool HasToken() const { return IsCommunicationInitialized(); }
+    std::string Token() const { return CommunicationToken(); }
+    std::string CommunicationToken() const override;
 
 private:
+    mutable std::mutex _lock;
     std::string _token;
 };
 

@@ -20,6 +20,7 @@
 #include "engine/threading/MainThreadActionsQueue.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/privacy/AttHandler.h"
+#include "game/save/RemoteSavingEligibilityProvider.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ShellInstaller.h"
 #include "game/shell/boot/BootFunnels.h"
@@ -34,10 +35,12 @@
 #include "game/sync/DebugUserDeletionHandler.h"
 #include "game/sync/DeviceDataDtoProvider.h"
 #include "game/sync/HitBuilder.h"
+#include "game/sync/HitsDispatcher.h"
 #include "game/sync/LocalTime.h"
 #include "game/sync/MigrationHandler.h"
 #include "game/sync/ServerClient.h"
 #include "game/sync/ServerConnectionHandler.h"
+#include "game/sync/ServerErrorHandler.h"
 #include "game/sync/ServerUserHandler.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -97,6 +100,15 @@ private:
 };
 
 /// The game server's transport, answered in memory on the client's worker thread.
+/// A store that never starts an update.
+class CNoInAppUpdate final : public Tessaro::IInAppUpdate
+{
+public:
+    Platform::CTask<> TryFlexibleUpdateAsync() override { co_return; }
+    Platform::CTask<bool> TryImmediateUpdate() override { co_return false; }
+    void TryFinishFlexibleUpdate() override {}
+};
+
 class CFakeTcpClient final : public ServerData::ITcpClient
 {
 public:
@@ -104,18 +116,25 @@ public:
 
     ServerData::CResponsePacket Send(const ServerData::CRequestPacket& data) override
     {
-        const auto& hit = *data.Hits()->front();
         CAnswer answer;
         {
             std::lock_guard lock(_lock);
-            _sent.push_back(hit.HitId());
+            for (const auto& hit : *data.Hits())
+            {
+                _sent.push_back(hit->HitId());
+            }
             answer = Answer;
         }
         if (Unreachable)
         {
             throw ServerData::CServerUnreachableException();
         }
-        return ServerData::CResponsePacket(std::vector<std::shared_ptr<ServerData::IHit>>{answer(hit)});
+        std::vector<std::shared_ptr<ServerData::IHit>> replies;
+        for (const auto& hit : *data.Hits())
+        {
+            replies.push_back(answer(*hit));
+        }
+        return ServerData::CResponsePacket(std::move(replies));
     }
 
     int Count(ServerData::EHit code) const
@@ -231,9 +250,22 @@ public:
             // Gives the transport's thread time to answer within the frame it would on a device.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Actions.Run();
+            Tick();
             World.Scheduler.Step();
         }
         return true;
+    }
+    /// What the framework ticks each frame in the game.
+    void Tick()
+    {
+        auto& dispatcher = World.Get<Morvik::CHitsDispatcher>();
+        if (!_dispatcherConstructed)
+        {
+            dispatcher.Construct();
+            _dispatcherConstructed = true;
+        }
+        dispatcher.Tick();
+        World.Get<Morvik::CServerClient>().Tick();
     }
     void RunFor(double seconds)
     {
@@ -259,6 +291,7 @@ public:
 
     // The fakes outlive the world, whose server client waits for its worker threads when it ends.
     CFakeTcpClient Tcp;
+    CNoInAppUpdate InAppUpdate;
     CFakeRemoteDatabase Database;
     CFakeVersion Version;
     CFakeResources ServerSettings;
@@ -272,11 +305,15 @@ public:
     Platform::CHttpClient Http;
 
 private:
+    bool _dispatcherConstructed = false;
+
     void Bind()
     {
         using namespace Morvik;
         auto& c = World.Container;
         c.Bind<ServerData::ITcpClient>().FromInstance(Tcp);
+        c.Bind<Tessaro::IInAppUpdate>().FromInstance(InAppUpdate);
+        c.Bind<OrvaneEngine::ILogger>().FromInstance(Logger);
         c.Bind<Tessaro::IRemoteDatabase>().FromInstance(Database);
         c.Bind<OrvaneEngine::IApplicationVersionProvider>().FromInstance(Version);
         c.Bind<OrvaneEngine::ITextFileReader>().FromInstance(ServerSettings);
@@ -302,7 +339,11 @@ private:
                 { return std::make_unique<OrvaneEngine::CInternetReachabilityChecker>(resolver.Resolve<Platform::CHttpClient>(), probe); })
             .AsSingle();
         c.Bind<CConnectionStatus>().AsSingle();
-        c.Bind<CServerClient, IHitDispatcher>().To<CServerClient>().AsSingle();
+        c.Bind<CServerErrorHandler>().AsSingle();
+        c.Bind<CServerClient>().AsSingle();
+        c.Bind<CRemoteSavingEligibilityProvider>().AsSingle();
+        c.Bind<CHitsDispatcher, IHitDispatcher>().To<CHitsDispatcher>().AsSingle();
+        c.BindAlias<ICommunicationTokenProvider, CUserAuth>();
         c.Bind<CHitBuilder>().AsSingle();
         c.Bind<CServerConnectionHandler>().AsSingle();
         c.Bind<CDeviceDataDtoProvider>().AsSingle();

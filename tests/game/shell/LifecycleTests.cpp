@@ -100,7 +100,8 @@ protected:
     {
         Boot.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs(), dayRefreshMs);
         Boot.Get<CUserAuth>().UpdateToken("session");
-        Boot.World.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
+        Boot.Get<CConnectionStatus>().SetServerConnected();
+        Boot.Get<CConnectionStatus>().NotifyServerReached();
         TimerBus.Send(CServerConnectResponseSignal());
     }
 

@@ -181,8 +181,8 @@ void CWidgetTest::Own(ServerData::EValueEntity id, int count)
 
 void CWidgetTest::SetServerConnected()
 {
-    Connection->OnServerAnswered();
-    Connection->SetConnectedToServer();
+    Connection->NotifyServerReached();
+    Connection->SetServerConnected();
 }
 
 } // namespace WidgetsTests

@@ -78,6 +78,9 @@ enum class EHit : std::int32_t
     AccountDeletionPendingResponse = 8000,
 };
 
+/// The name of a hit code, for logs; the number for an unknown one.
+std::string HitName(std::int32_t hitId);
+
 /// Whether a hit code is one of the error replies.
 constexpr bool IsErrorHit(std::int32_t hitId)
 {

@@ -24,12 +24,13 @@ Platform::CTask<> CServerConfigurationHandler::TryConfigureServerAsync(CHitBuild
     // Shared with the callbacks, which may run after this wait was cancelled.
     auto outcome = std::make_shared<int>(0);
     hitBuilder.GetBuilder(std::make_shared<ServerData::CConfigureServerRequest>(_serverConfig.FakeDelayInSecs))
-        .SetOnSuccess<ServerData::CConfigureServerResponse>([outcome](const ServerData::CConfigureServerResponse&) { *outcome = 1; })
+        .SetOnSuccess<ServerData::CConfigureServerResponse>([outcome](const std::shared_ptr<ServerData::CConfigureServerResponse>&)
+                                                            { *outcome = 1; })
         .SetOnFail([outcome](EErrorCode) { *outcome = -1; })
         .SetSuppressAutomaticErrorHandling()
         .SetSendAsSingleHit()
         .SetExecuteImmediately()
-        .BuildAndSend(token);
+        .BuildAndSend();
     co_await OrvaneEngine::Detail::PollUntil([outcome] { return *outcome != 0; }, token);
 }
 

@@ -27,7 +27,8 @@ Platform::CTask<bool> CServerPingHandler::TryPingServerAsync()
     _isPinging = true;
     Platform::CScopeGuard pinged([this] { _isPinging = false; });
     co_await _hitBuilder.GetBuilder(std::make_shared<ServerData::CPingRequest>())
-        .SetOnSuccess<ServerData::CPingResponse>([this](const ServerData::CPingResponse&) { _lastStatus = true; })
+        .SetOnSuccess<ServerData::CPingResponse>([this](const std::shared_ptr<ServerData::CPingResponse>& reply)
+                                                 { _lastStatus = reply != nullptr; })
         .SetOnFail([this](EErrorCode) { _lastStatus = false; })
         .SetSuppressAutomaticErrorHandling()
         .SetThrowOnServerUnreachable()

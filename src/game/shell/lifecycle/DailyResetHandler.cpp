@@ -48,7 +48,14 @@ Platform::CTask<> CDailyResetHandler::ResetAsync(Platform::CCancellationToken to
 void CDailyResetHandler::SendDailyResetRequest()
 {
     _hitBuilder.GetBuilder(std::make_shared<ServerData::CDailyResetRequest>())
-        .SetOnSuccess<ServerData::CDailyResetResponse>([this](const ServerData::CDailyResetResponse& response) { RefreshOffers(response); })
+        .SetOnSuccess<ServerData::CDailyResetResponse>(
+            [this](const std::shared_ptr<ServerData::CDailyResetResponse>& response)
+            {
+                if (response)
+                {
+                    RefreshOffers(*response);
+                }
+            })
         .BoundTo(*this)
         .SetSuppressAutomaticErrorHandling()
         .SetSendAsSingleHit()

@@ -1,0 +1,51 @@
+#include "game/save/RemoteSavingEligibilityProvider.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/AccountSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/globals/UserGlobalVariables.h"
+
+namespace Morvik
+{
+
+void CRemoteSavingEligibilityProvider::Initialize()
+{
+    _eventBus.Subscribe(this, &CRemoteSavingEligibilityProvider::OnUserSet);
+    _eventBus.Subscribe(this, &CRemoteSavingEligibilityProvider::OnMissionCompleted);
+}
+
+void CRemoteSavingEligibilityProvider::OnUserSet(const CUserSetSignal& signal)
+{
+    _user = signal.User;
+    if (_isEligible != true)
+    {
+        Evaluate();
+    }
+}
+
+void CRemoteSavingEligibilityProvider::OnMissionCompleted(const CPlaymodeMissionCompletedSignal&)
+{
+    // Final once true: later missions change nothing.
+    if (_user && _isEligible == false)
+    {
+        Evaluate();
+    }
+}
+
+void CRemoteSavingEligibilityProvider::Evaluate()
+{
+    if (!_user)
+    {
+        return;
+    }
+    const bool newCycle = _user->GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::NewGamePlusCycle).IntValue() >= 1;
+    const auto chapter = _user->PlayModes().GetCampaign().GetChapter(ServerData::EChapterId::Chapter1);
+    const int completed = chapter ? chapter->GetCountCompletedMissions(ServerData::EMissionType::Normal) : 0;
+    _isEligible = newCycle || completed > MissionsOfFirstChapter;
+}
+
+} // namespace Morvik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+
+#include <memory>
+#include <optional>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CUser;
+struct CPlaymodeMissionCompletedSignal;
+struct CUserSetSignal;
+
+/// Whether the game server keeps this player's data for good: once the player has played far enough into the first
+/// chapter, or has begun a new cycle of the campaign. Unknown until a player is set; once true it stays true.
+class CRemoteSavingEligibilityProvider final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    /// More normal missions of the first chapter than this make a player eligible.
+    static constexpr int MissionsOfFirstChapter = 4;
+
+    explicit CRemoteSavingEligibilityProvider(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+
+    void Initialize() override;
+
+    std::optional<bool> IsEligible() const { return _isEligible; }
+
+private:
+    void OnUserSet(const CUserSetSignal& signal);
+    void OnMissionCompleted(const CPlaymodeMissionCompletedSignal& signal);
+    void Evaluate();
+
+    OrvaneEngine::IEventBus& _eventBus;
+    std::shared_ptr<CUser> _user;
+    std::optional<bool> _isEligible;
+};
+
+} // namespace Morvik

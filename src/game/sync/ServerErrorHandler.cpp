@@ -1,0 +1,68 @@
+#include "game/sync/ServerErrorHandler.h"
+
+#include "data/net/hits/ConnectHits.h"
+#include "data/net/hits/ExceptionHits.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/DialogSignals.h"
+#include "game/messages/UserRequests.h"
+#include "game/sync/ConnectionStatus.h"
+#include "platform/core/Log.h"
+#include "services/platform/InAppUpdate.h"
+
+namespace Morvik
+{
+
+Platform::CTask<> CServerErrorHandler::HandleErrorResponse(std::shared_ptr<ServerData::CResponseHit> hit)
+{
+    using namespace ServerData;
+    if (!hit)
+    {
+        ShowServerErrorDialog(EErrorCode::Internal);
+    }
+    else if (std::dynamic_pointer_cast<CBadGameVersionResponse>(hit))
+    {
+        co_await HandleBadGameVersionAsync();
+    }
+    else if (std::dynamic_pointer_cast<CTooManyRequestsResponse>(hit) || std::dynamic_pointer_cast<CDataServerUnreachableResponse>(hit))
+    {
+        // Passing: the next request tries again.
+    }
+    else if (std::dynamic_pointer_cast<CInvalidCommunicationTokenResponse>(hit) || std::dynamic_pointer_cast<CSessionExpiredResponse>(hit))
+    {
+        // The connect flow answers the fall to ServerReachable with a new session.
+        _connectionStatus.NotifyServerDisconnected();
+    }
+    else if (std::dynamic_pointer_cast<CUserDataMissingResponse>(hit))
+    {
+        _eventBus.ProcessTask(CRequestUserUpdateTask());
+    }
+    else
+    {
+        ShowServerErrorDialog(EErrorCode::Internal);
+    }
+}
+
+void CServerErrorHandler::ShowServerErrorDialog(EErrorCode code)
+{
+    Platform::LogError("INTERNAL HIT ERROR: {}", Platform::EnumName(code));
+}
+
+void CServerErrorHandler::ShowBadGameVersionDialog(ServerData::EBadGameVersionResponse verdict)
+{
+    _eventBus.Send(CBadGameVersionDialogSignal(verdict, nullptr));
+}
+
+Platform::CTask<> CServerErrorHandler::HandleBadGameVersionAsync()
+{
+    if (!co_await _inAppUpdate.TryImmediateUpdate())
+    {
+        ShowBadGameVersionDialog(ServerData::EBadGameVersionResponse::ForceUpdate);
+    }
+}
+
+Platform::CTask<bool> CServerErrorHandler::ShowAccountDeletionPending(std::int64_t)
+{
+    co_return false;
+}
+
+} // namespace Morvik
