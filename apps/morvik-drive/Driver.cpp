@@ -1,5 +1,8 @@
 #include "Driver.h"
 
+#include "Showcase.h"
+#include "ShowcaseCommand.h"
+
 #include "data/missions/MissionVariants.h"
 #include "data/net/CipherSetting.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -192,6 +195,7 @@ void CDriver::CreateApplication()
 CDriver::~CDriver()
 {
     // The game goes before the application whose loop and scenes it uses, and the server after both.
+    _showcase.reset();
     _probe.reset();
     _game.reset();
     _app.reset();
@@ -1037,6 +1041,7 @@ void CDriver::AddCommands()
     _commands["autoplay"] = [this](const std::vector<std::string>&) { return Autoplay(); };
     _commands["play"] = [this](const std::vector<std::string>& args)
     { return args.empty() ? Fail("play: how many seconds?") : Autoplay(std::stof(args[0])); };
+    _commands["showcase"] = [this](const std::vector<std::string>& args) { return ShowcaseCommand(*_app, _showcase, args); };
     _commands["advance"] = [this](const std::vector<std::string>& args) { return Advance(args.empty() ? 1 : std::stoi(args[0])); };
     _commands["aim"] = [this](const std::vector<std::string>&)
     {

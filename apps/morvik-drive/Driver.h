@@ -16,6 +16,11 @@ namespace Morvik
 class CGameComposition;
 }
 
+namespace MorvikShowcase
+{
+class CShowcase;
+}
+
 namespace MorvikDrive
 {
 
@@ -100,6 +105,8 @@ private:
 
     SDriverOptions _options;
     std::unique_ptr<Platform::CApplication> _app;
+    /// The platform's showcase, once the "showcase" command has laid it over the game; it goes before the game.
+    std::unique_ptr<MorvikShowcase::CShowcase> _showcase;
     std::unique_ptr<LocalServer::CLocalServer> _server;
     LocalServer::SLocalServerOptions _serverOptions;
     std::unique_ptr<Morvik::CGameComposition> _game;

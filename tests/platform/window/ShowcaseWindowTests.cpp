@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace WindowTests
+{
+
+namespace fs = std::filesystem;
+
+/// Runs a shell command and answers what it wrote, trimmed.
+std::string Shell(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+        {
+            output += buffer;
+        }
+        pclose(pipe);
+    }
+    while (!output.empty() && (output.back() == '\n' || output.back() == ' '))
+    {
+        output.pop_back();
+    }
+    return output;
+}
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream input(file);
+    std::stringstream text;
+    text << input.rdbuf();
+    return text.str();
+}
+
+/// Waits until the file holds the text; false after the seconds.
+bool WaitFor(const fs::path& file, const std::string& text, int seconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (ReadFile(file).find(text) != std::string::npos)
+        {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
+/// A binary PNM picture (what xwdtopnm writes): its size and RGB bytes.
+struct SPicture
+{
+    int Width = 0;
+    int Height = 0;
+    std::vector<unsigned char> Rgb;
+};
+
+SPicture ReadPnm(const fs::path& file)
+{
+    SPicture picture;
+    std::ifstream input(file, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    input >> magic >> picture.Width >> picture.Height >> maximum;
+    input.get();
+    if (magic != "P6" || maximum <= 0 || maximum > 65535)
+    {
+        return {};
+    }
+    // Samples of two bytes (most significant first) when the maximum needs them; kept as their high byte.
+    std::size_t samples = static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height) * 3;
+    std::size_t bytes = maximum > 255 ? 2 : 1;
+    std::vector<unsigned char> raw(samples * bytes);
+    input.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size()));
+    picture.Rgb.resize(samples);
+    for (std::size_t i = 0; i < samples; ++i)
+    {
+        unsigned value = bytes == 2 ? (raw[2 * i] << 8u) | raw[2 * i + 1] : raw[i];
+        picture.Rgb[i] = static_cast<unsigned char>(value * 255u / static_cast<unsigned>(maximum));
+    }
+    return picture;
+}
+
+/// The showcase program in a real window on a virtual X display: started, clicked with the system's own pointer
+/// tool on the first row of its menu's list, and photographed from the display.
+class CShowcaseWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Folder = fs::temp_directory_path() / ("morvik-window-test-" + std::to_string(::getpid()));
+        fs::create_directories(Folder);
+        Program = fs::canonical("/proc/self/exe").parent_path() / "morvik-showcase";
+    }
+    void TearDown() override
+    {
+        // Only the two processes this test started.
+        for (const char* name : {"app.pid", "xvfb.pid"})
+        {
+            std::string pid = ReadFile(Folder / name);
+            if (!pid.empty())
+            {
+                Shell("kill " + pid + " 2>/dev/null; sleep 0.5; kill -9 " + pid + " 2>/dev/null");
+            }
+        }
+        fs::remove_all(Folder);
+    }
+
+    fs::path Folder;
+    fs::path Program;
+};
+
+TEST_F(CShowcaseWindowTest, AClickOnTheMenusListInARealWindowPicksItsRowAndTheWindowShowsTheScene)
+{
+    ASSERT_TRUE(fs::exists(Program)) << Program << " is missing: it is built with the showcase program";
+    ASSERT_EQ(Shell("command -v Xvfb xdotool xwd xwdtopnm pamcut pnmtopng >/dev/null && echo yes"), "yes")
+        << "Xvfb, xdotool, xwd and netpbm are needed (scripts/packages.txt)";
+
+    // Xvfb picks a free display and names it.
+    Shell("(Xvfb -displayfd 1 -screen 0 720x1280x24 -nolisten tcp > " + (Folder / "display").string() + " 2> " +
+          (Folder / "xvfb.log").string() + " & echo $! > " + (Folder / "xvfb.pid").string() + ")");
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadFile(Folder / "display").find('\n') == std::string::npos && std::chrono::steady_clock::now() < end)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::string display = ":" + Shell("head -n1 " + (Folder / "display").string());
+    ASSERT_NE(display, ":") << "Xvfb did not start: " << ReadFile(Folder / "xvfb.log");
+    std::string env = "DISPLAY=" + display + " ";
+
+    fs::path out = Folder / "out.txt";
+    Shell("(" + env + "ALSOFT_DRIVERS=null " + Program.string() + " > " + out.string() + " 2> " + (Folder / "err.txt").string() +
+          " & echo $! > " + (Folder / "app.pid").string() + ")");
+    ASSERT_TRUE(WaitFor(out, "showcase ready", 120)) << ReadFile(Folder / "err.txt");
+    std::string window = Shell(env + "xdotool search --sync --onlyvisible --name 'Morvik showcase' | head -n1");
+    ASSERT_FALSE(window.empty()) << "no window named Morvik showcase on " << display;
+    // A few frames for the list to fill and the view to come up.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+
+    std::string geometry = Shell(env + "xdotool getwindowgeometry --shell " + window);
+    int width = 0, height = 0, left = 0, top = 0;
+    std::istringstream lines(geometry);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("X=", 0) == 0)
+        {
+            left = std::stoi(line.substr(2));
+        }
+        if (line.rfind("Y=", 0) == 0)
+        {
+            top = std::stoi(line.substr(2));
+        }
+        if (line.rfind("WIDTH=", 0) == 0)
+        {
+            width = std::stoi(line.substr(6));
+        }
+        if (line.rfind("HEIGHT=", 0) == 0)
+        {
+            height = std::stoi(line.substr(7));
+        }
+    }
+    ASSERT_GT(width, 100) << geometry;
+    ASSERT_GT(height, 100) << geometry;
+    // The list's first row: the middle of the window, near four fifths of the way down.
+    std::string x = std::to_string(width / 2), y = std::to_string(height * 786 / 1000);
+    Shell(env + "xdotool mousemove --window " + window + " " + x + " " + y + " mousedown 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Shell(env + "xdotool mouseup 1");
+    EXPECT_TRUE(WaitFor(out, "picked TARGET 1", 60)) << "the program said: " << ReadFile(out) << ReadFile(Folder / "err.txt");
+
+    // The window as the display shows it: the street, the list and the particles, not a flat colour.
+    fs::path picture = Folder / "window.pnm";
+    // From the screen, whose colours xwd reads plainly, cut to the window.
+    Shell(env + "xwd -silent -root | xwdtopnm 2>/dev/null | pamcut -left " + std::to_string(left) + " -top " + std::to_string(top) +
+          " -width " + std::to_string(width) + " -height " + std::to_string(height) + " > " + picture.string() + " 2>/dev/null");
+    fs::path png = fs::temp_directory_path() / "morvik-showcase-window.png";
+    Shell("pnmtopng " + picture.string() + " > " + png.string() + " 2>/dev/null");
+    SPicture shot = ReadPnm(picture);
+    ASSERT_EQ(shot.Width, width);
+    ASSERT_EQ(shot.Height, height);
+    std::vector<int> histogram(64, 0);
+    long dark = 0;
+    for (std::size_t i = 0; i + 2 < shot.Rgb.size(); i += 3)
+    {
+        int r = shot.Rgb[i], g = shot.Rgb[i + 1], b = shot.Rgb[i + 2];
+        ++histogram[static_cast<std::size_t>((r >> 6) * 16 + (g >> 6) * 4 + (b >> 6))];
+        dark += r + g + b < 30 ? 1 : 0;
+    }
+    int used = 0;
+    for (int count : histogram)
+    {
+        used += count > static_cast<int>(shot.Rgb.size() / 3 / 500) ? 1 : 0;
+    }
+    EXPECT_GE(used, 6) << "the window shows few colours: " << png;
+    EXPECT_LT(dark, static_cast<long>(shot.Rgb.size() / 3 / 4)) << "the window is mostly black: " << png;
+    std::cout << "the window's picture: " << png << "\n";
+}
+
+} // namespace WindowTests
