@@ -693,6 +693,45 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
     return answer;
 }
 
+CJson CDriver::KillCamera(const std::string& file)
+{
+    if (!_probe->InMission())
+    {
+        return Fail("killcam: no mission is being played");
+    }
+    const int ended = _probe->MissionsEnded();
+    // The camera is drawn a third of a second into its flight, once the bullet has left the rifle.
+    constexpr int intoFlight = 20;
+    for (int shots = 0; shots < 100 && _probe->MissionsEnded() == ended;)
+    {
+        if (FollowTutorial())
+        {
+            continue;
+        }
+        if (!AimAndShoot())
+        {
+            RunFrames(30);
+            continue;
+        }
+        ++shots;
+        for (int frame = 0; frame < 90; ++frame)
+        {
+            if (_probe->KillCameraFlying())
+            {
+                RunFrames(intoFlight);
+                _app->Renderer().DrawFrame();
+                _app->Renderer().SaveScreenshot(file);
+                CJson answer = CJson::MakeObject();
+                answer.Set("ok", true);
+                answer.Set("shots", shots);
+                return answer;
+            }
+            RunFrames(1);
+        }
+    }
+    return Fail("killcam: the mission ended or a hundred shots went by without a kill camera");
+}
+
 namespace
 {
 
@@ -1042,6 +1081,8 @@ void CDriver::AddCommands()
     _commands["play"] = [this](const std::vector<std::string>& args)
     { return args.empty() ? Fail("play: how many seconds?") : Autoplay(std::stof(args[0])); };
     _commands["showcase"] = [this](const std::vector<std::string>& args) { return ShowcaseCommand(*_app, _showcase, args); };
+    _commands["killcam"] = [this](const std::vector<std::string>& args)
+    { return args.size() == 1 ? KillCamera(args[0]) : Fail("killcam FILE"); };
     _commands["advance"] = [this](const std::vector<std::string>& args) { return Advance(args.empty() ? 1 : std::stoi(args[0])); };
     _commands["aim"] = [this](const std::vector<std::string>&)
     {

@@ -10,6 +10,7 @@
 #include "engine/lifecycle/SceneContext.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
+#include "game/bullettime/BulletTimeController.h"
 #include "game/camera/GameCameraController.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -178,6 +179,12 @@ std::pair<int, int> CGameProbe::TargetCount()
 {
     auto* collection = Find<Morvik::CMissionTargetCollection>();
     return collection ? collection->GetTargetCount() : std::pair<int, int>(0, 0);
+}
+
+bool CGameProbe::KillCameraFlying()
+{
+    auto* bulletTime = Find<Morvik::CBulletTimeController>();
+    return bulletTime && bulletTime->IsCameraActive();
 }
 
 std::vector<STargetOnScreen> CGameProbe::Targets()

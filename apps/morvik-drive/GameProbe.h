@@ -52,6 +52,8 @@ public:
     std::pair<int, int> TargetCount();
     /// The living enemies on screen, in front of the gameplay camera.
     std::vector<STargetOnScreen> Targets();
+    /// Whether the kill camera is following a bullet now.
+    bool KillCameraFlying();
 
     /// The first service of that contract, looked for in the newest scene's container first, then the older ones',
     /// then the project's; null while none of them binds it or it cannot be built yet.
