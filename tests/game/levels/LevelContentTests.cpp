@@ -252,7 +252,6 @@ struct SLevelCase
     // PENDING: the embassy's car, planters and dumpster (CoverPoint2, 4 and 8) hide a crouched chest; the embassy joins
     // the check once those points move.
     bool CoverShowsCrouchedChest = true;
-    bool LookTiltsDownToEveryPoint = true;
 };
 
 class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterface<SLevelCase>
@@ -298,10 +297,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             // the look cannot reach down to is as safe as one round the corner.
             const float head = CMissionWorldCheck::EyeHeight + 0.1f;
             const float depression = glm::degrees(std::atan2(-(offset.y + head), glm::length(vec2(offset.x, offset.z))));
-            if (level.LookTiltsDownToEveryPoint)
-            {
-                EXPECT_LE(depression, playerPoint.RangeRotationYAngle()) << EnumName(point->WaypointId()) << " lies below the tilt";
-            }
+            EXPECT_LE(depression, playerPoint.RangeRotationYAngle()) << EnumName(point->WaypointId()) << " lies below the tilt";
         }
     }
     // Agents start and fight on the ground, neither in it nor over it: a point left under a floor or in the air
