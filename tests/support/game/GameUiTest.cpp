@@ -39,6 +39,7 @@
 #include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
+#include "game/ui/profile/UserAvatarHandler.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "platform/content/Yaml.h"
@@ -104,9 +105,12 @@ void AddSprites(CSpriteAtlas& atlas)
     {
         atlas.AddFile("map/" + entry.path().stem().string(), entry.path().string(), vec4(0));
     }
-    for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/dialogs/sprites"))
+    for (const char* folder : {"dialogs", "topbar", "settings", "popups"})
     {
-        atlas.AddFile("dialogs/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+        for (const auto& entry : std::filesystem::directory_iterator(content + "/layouts/" + folder + "/sprites"))
+        {
+            atlas.AddFile(std::string(folder) + "/" + entry.path().stem().string(), entry.path().string(), vec4(0));
+        }
     }
     atlas.AddFile("missionresult/star", content + "/layouts/missionresult/sprites/star.svg", vec4(0));
     GameTestSupport::AddIconSprites(atlas, content);
@@ -191,6 +195,8 @@ void CGameUiTestSceneInstaller::InstallBindings()
     InstallMainMenu(Container(), scene);
     InstallArmoryWeapons(Container());
     InstallDialogs(Container());
+    // The profile screens paint the player's avatar through the top bar's handler.
+    Container().Bind<CUserAvatarHandler>().To<CUserAvatarHandler>().AsSingle();
 }
 
 CGameUiTest::CGameUiTest()
