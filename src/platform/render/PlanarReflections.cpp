@@ -47,7 +47,7 @@ vec4 CameraSpacePlane(const mat4& worldToCamera, vec3 point, vec3 normal, float 
 }
 
 /// A camera of its own under the object, which only draws when asked.
-CCamera& MakeHelperCamera(CObject& parent, const char* name)
+CCamera& MakeOnRequestCamera(CObject& parent, const char* name)
 {
     CObject& object = parent.Scene().CreateObject(name);
     object.SetParent(&parent, false);
@@ -80,8 +80,20 @@ CReflectionPointProvider* CReflectionPointProvider::Find()
     return all.empty() ? nullptr : all.front();
 }
 
+std::vector<CPlanarReflections*>& CPlanarReflections::Loaded()
+{
+    static std::vector<CPlanarReflections*> loaded;
+    return loaded;
+}
+
+CPlanarReflections* CPlanarReflections::FindLoaded()
+{
+    return Loaded().empty() ? nullptr : Loaded().front();
+}
+
 void CPlanarReflections::Awake()
 {
+    Loaded().push_back(this);
     Construct();
 }
 
@@ -139,7 +151,7 @@ void CPlanarReflections::UpdateReflectionCamera(CCamera& real)
     using namespace PlanarDetail;
     if (!_reflectionCamera)
     {
-        _reflectionCamera = MakeHelperCamera(Object(), "Planar Reflection Camera");
+        _reflectionCamera = MakeOnRequestCamera(Object(), "Planar Reflection Camera");
     }
     CCamera& reflection = *_reflectionCamera;
     CTransform* point = _reflectionPoint ? _reflectionPoint->Point() : nullptr;
@@ -208,6 +220,7 @@ void CPlanarReflections::OnDisable()
 
 void CPlanarReflections::OnDestroy()
 {
+    std::erase(Loaded(), this);
     CleanUp();
 }
 
@@ -221,7 +234,7 @@ void CPlanarShadows::Construct()
     _blur.Construct();
     if (!_shadowCamera)
     {
-        CCamera& camera = PlanarDetail::MakeHelperCamera(Object(), "Shadow Camera");
+        CCamera& camera = PlanarDetail::MakeOnRequestCamera(Object(), "Shadow Camera");
         camera.SetDepth(-20);
         _shadowCamera = camera;
     }

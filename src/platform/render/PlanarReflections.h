@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Platform
 {
@@ -81,6 +82,8 @@ public:
 
     /// The size of the mirrored picture for a screen: the multiplier times the render scale, at least a tenth.
     static glm::ivec2 TextureSize(float multiplier, float renderScale, glm::ivec2 screen);
+    /// The first one in the loaded scenes, switched on or not: levels have one where they have water.
+    static CPlanarReflections* FindLoaded();
 
     const PlanarReflectionSettings& Settings() const { return _settings; }
     PlanarReflectionSettings& EditSettings() { return _settings; }
@@ -95,6 +98,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static std::vector<CPlanarReflections*>& Loaded();
     void UpdateReflectionCamera(CCamera& real);
     void CleanUp();
 
