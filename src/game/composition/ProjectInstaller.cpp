@@ -70,6 +70,7 @@
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/ServerConfig.h"
 #include "game/shell/TranslationProvider.h"
+#include "game/shell/TweenSetup.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/shell/boot/FirstConnectionHandler.h"
@@ -100,7 +101,7 @@
 #include "services/ads/IAdsManager.h"
 #include "services/attribution/Singular.h"
 #include "services/auth/AuthService.h"
-#include "services/haptics/DesktopHaptics.h"
+#include "services/haptics/PlatformHaptics.h"
 #include "services/local/LocalServicesInstaller.h"
 #include "services/platform/AdvertisingIdProvider.h"
 
@@ -161,7 +162,7 @@ struct SProjectServices
     ServerData::CInAppPrices InAppPrices;
     ServerData::CMissionVariants MissionVariants;
     ServerData::CCharactersConfig Characters;
-    Tessaro::CDesktopHaptics Haptics;
+    Tessaro::CPlatformHaptics Haptics;
     OrvaneEngine::SInternetProbeSettings ProbeSettings;
 };
 
@@ -301,6 +302,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
     container.Bind<CInternetConnectionAnalyticsHandler>().AsSingle().NonLazy();
     container.Bind<CAnalyticsFirstTimeUserExperienceController>().AsSingle().NonLazy();
+    container.Bind<CTweenSetup>().AsSingle().NonLazy();
     container.Bind<CMissionCompleteFunnel>().AsSingle().NonLazy();
     container.Bind<CMorvikGameCrashlytics>().AsSingle().NonLazy();
     InstallAds(container);

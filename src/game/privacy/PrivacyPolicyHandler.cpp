@@ -2,7 +2,6 @@
 
 #include "data/records/user/UserInfoDto.h"
 #include "engine/events/EventBus.h"
-#include "engine/services/PlayerPrefs.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/User.h"
@@ -17,11 +16,6 @@ CPrivacyPolicyHandler::CPrivacyPolicyHandler(OrvaneEngine::IEventBus& eventBus, 
                                              const CDebugConfig& debugConfig)
     : _eventBus(eventBus), _userProvider(userProvider), _debugConfig(debugConfig)
 {
-    if (OrvaneEngine::CPlayerPrefs::IsOpen())
-    {
-        _consentStatus = OrvaneEngine::CPlayerPrefs::GetInt(ConsentPreferenceKey, 0);
-    }
-    _eventBus.Subscribe(this, &CPrivacyPolicyHandler::OnConsentStatusSet);
 }
 
 bool CPrivacyPolicyHandler::PrivacyPolicyAccepted() const
@@ -34,8 +28,7 @@ bool CPrivacyPolicyHandler::PrivacyPolicyAccepted() const
     {
         return false;
     }
-    constexpr auto notDetermined = ServerData::EPrivacyConsentStatus::NotDetermined;
-    return _userProvider.User().Info().PrivacyConsent() != notDetermined || _consentStatus != static_cast<int>(notDetermined);
+    return _userProvider.User().Info().PrivacyConsent() != ServerData::EPrivacyConsentStatus::NotDetermined;
 }
 
 Platform::CTask<> CPrivacyPolicyHandler::TryShowPrivacyPolicy()
@@ -61,15 +54,6 @@ Platform::CTask<> CPrivacyPolicyHandler::ShowWaitPrivacyPolicyAccept()
 Platform::CTask<> CPrivacyPolicyHandler::WaitPolicyAccept()
 {
     co_await Platform::Until([this] { return PrivacyPolicyAccepted(); });
-}
-
-void CPrivacyPolicyHandler::OnConsentStatusSet(const CPrivacyConsentStatusSetSignal& signal)
-{
-    _consentStatus = static_cast<int>(signal.Status);
-    if (OrvaneEngine::CPlayerPrefs::IsOpen())
-    {
-        OrvaneEngine::CPlayerPrefs::SetInt(ConsentPreferenceKey, _consentStatus);
-    }
 }
 
 } // namespace Morvik

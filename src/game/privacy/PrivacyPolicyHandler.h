@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 
 namespace OrvaneEngine
@@ -13,17 +12,12 @@ namespace Morvik
 
 class CUserProvider;
 struct CDebugConfig;
-struct CPrivacyConsentStatusSetSignal;
 
 /// The privacy-policy step of the boot and of every game-mode load: until the player has accepted the policy, the boot
 /// does not connect and no game mode starts.
-// PENDING: the save does not carry the player's consent back yet; until it does, the status the privacy menu sets is
-// also kept in the preferences, so an accepted policy is not asked for again at the next start.
-class CPrivacyPolicyHandler final : public Platform::CLifetimeOwner
+class CPrivacyPolicyHandler final
 {
 public:
-    static constexpr const char* ConsentPreferenceKey = "privacy_consent_status";
-
     CPrivacyPolicyHandler(OrvaneEngine::IEventBus& eventBus, CUserProvider& userProvider, const CDebugConfig& debugConfig);
 
     /// True while pop-ups are off, or once the player is set and its consent is anything but not determined.
@@ -37,12 +31,9 @@ public:
     Platform::CTask<> WaitPolicyAccept();
 
 private:
-    void OnConsentStatusSet(const CPrivacyConsentStatusSetSignal& signal);
-
     OrvaneEngine::IEventBus& _eventBus;
     CUserProvider& _userProvider;
     const CDebugConfig& _debugConfig;
-    int _consentStatus = 0;
 };
 
 } // namespace Morvik

@@ -1,6 +1,8 @@
 #include "game/save/SavedGameData.h"
 
 #include "data/records/user/EAvatarIcon.h"
+#include "data/records/user/UserInfoDto.h"
+#include "engine/locale/CountryCodes.h"
 #include "game/save/SaveJson.h"
 #include "game/save/SavedEntityData.h"
 
@@ -445,7 +447,12 @@ CJson SavedUserDataToJson(const SUserData& data)
     json.Set("_settingsData", SettingsToJson(data.Settings.value_or(SGameSettingsRecord{})));
     const SUserInfoRecord info = data.InfoData.value_or(SUserInfoRecord{});
     CJson infoJson = CJson::MakeObject();
+    infoJson.Set("_saveCreatedAt", info.SaveCreatedAtSec);
+    infoJson.Set("_storeVersion", info.StoreVersion);
     infoJson.Set("_nickName", info.NickName);
+    infoJson.Set("_country", static_cast<int>(info.Country));
+    infoJson.Set("_timeZoneOffsetInMs", info.TimeZoneOffsetInMs);
+    infoJson.Set("_privacyConsent", static_cast<int>(info.PrivacyConsent));
     infoJson.Set("_avatarIcon", static_cast<int>(info.AvatarIcon));
     json.Set("_userInfoData", std::move(infoJson));
     json.Set("_purchasesData", PurchasesToJson(data.PurchasesData.value_or(SPurchasesRecord{})));
@@ -482,7 +489,13 @@ SUserData SavedUserDataFromJson(const CJson& json)
     data.WeaponsData = WeaponsFromJson(J::Object(json, "_weaponsData"));
     data.Settings = SettingsFromJson(J::Object(json, "_settingsData"));
     const CJson& info = J::Object(json, "_userInfoData");
-    data.InfoData = SUserInfoRecord{J::String(info, "_nickName"), J::Enum<ServerData::EAvatarIcon>(info, "_avatarIcon")};
+    data.InfoData = SUserInfoRecord{J::Long(info, "_saveCreatedAt"),
+                                    J::Int(info, "_storeVersion"),
+                                    J::String(info, "_nickName"),
+                                    J::Enum<OrvaneEngine::ECountryCode>(info, "_country"),
+                                    J::Long(info, "_timeZoneOffsetInMs"),
+                                    J::Enum<ServerData::EPrivacyConsentStatus>(info, "_privacyConsent"),
+                                    J::Enum<ServerData::EAvatarIcon>(info, "_avatarIcon")};
     data.PurchasesData = PurchasesFromJson(J::Object(json, "_purchasesData"));
     data.SideJobData = SideJobFromJson(J::Object(json, "_sideJobData"));
     std::vector<SPlayStyleCounterRecord> counters;

@@ -1,8 +1,11 @@
 #include "support/game/PlayerWorld.h"
 
 #include "data/campaign/ChapterMissionsConfig.h"
+#include "data/records/user/EAvatarIcon.h"
+#include "data/records/user/UserInfoDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/build/Platform.h"
+#include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Duel.h"
@@ -227,4 +230,24 @@ TEST_F(CUserTest, EachSettingTheMenuChangesAsksTheAutosaverForALocalSave)
     settings.SetFrameRate(EGameFrameRate::None);
     EXPECT_EQ(settings.FrameRate(), EGameFrameRate::FrameRate30);
     EXPECT_EQ(autosaver.RequestCount(), before);
+}
+
+TEST_F(CUserTest, AProfileWithoutANameOrWithAnUnknownAvatarIsRepairedAsItIsRead)
+{
+    auto data = SavedPlayer(SUserData::ESource::LocalSave);
+    SUserInfoRecord info;
+    info.AvatarIcon = static_cast<ServerData::EAvatarIcon>(9999);
+    info.PrivacyConsent = ServerData::EPrivacyConsentStatus::NotRequired;
+    info.TimeZoneOffsetInMs = 3'600'000;
+    data->InfoData = info;
+    Record<CUserNickNameChangedSignal>("nickname");
+
+    CUser& user = World.Start(data);
+
+    EXPECT_FALSE(user.Info().NickName().empty());
+    EXPECT_EQ(Events, std::vector<std::string>{"nickname"}) << "a generated name is announced, so that it is saved";
+    EXPECT_EQ(user.Info().AvatarIcon(), ServerData::EAvatarIcon::None);
+    EXPECT_EQ(user.Info().PrivacyConsent(), ServerData::EPrivacyConsentStatus::NotRequired);
+    EXPECT_EQ(user.Info().TimeZoneOffsetInMs(), 3'600'000);
+    EXPECT_EQ(user.Info().SaveCreatedAtSec(), CPlayerWorld::StartUnixMs / 1000) << "a record without a creation time is made now";
 }

@@ -11,6 +11,7 @@
 #include "game/player/perks/UserShopPerks.h"
 
 #include "data/records/user/EAvatarIcon.h"
+#include "data/records/user/UserInfoDto.h"
 #include "game/player/info/UserInfo.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,7 @@ protected:
         user.Settings().SetEnableMusic(false);
         user.Info().ChangeNickName(" Hawk Eye");
         user.Info().ChangeAvatar(ServerData::EAvatarIcon::SnowMorvikAvatar);
+        user.Info().SetPrivacyConsentStatus(ServerData::EPrivacyConsentStatus::Accepted);
         user.SideJob().MarkClientsSeen();
         user.PlayStyles().SelectAndRecord({EPlayStyleId::HeadHunter, EPlayStyleId::Ranger});
         user.Perks().ActivatePerk(EPerkId::Silencer);
@@ -156,6 +158,8 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
     EXPECT_EQ(Picture(user), before);
     EXPECT_EQ(world.Count(EValueEntity::SoftCurrency), 340);
     EXPECT_FALSE(user.Settings().IsMusicOn());
+    EXPECT_EQ(user.Info().PrivacyConsent(), ServerData::EPrivacyConsentStatus::Accepted) << "the policy is not asked again";
+    EXPECT_EQ(user.Info().SaveCreatedAtSec(), CPlayerWorld::StartUnixMs / 1000);
     EXPECT_TRUE(user.Weapons().IsOwnedWeapon(EWeaponId::SteyrScout, 0));
     ASSERT_NE(user.Perks().GetPerkById(EPerkId::Silencer), nullptr);
     EXPECT_DOUBLE_EQ(user.Perks().GetPerkById(EPerkId::Silencer)->ActiveUntilTime(), CPlayerWorld::StartUnixMs + 5 * 60'000.0);

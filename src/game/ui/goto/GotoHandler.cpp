@@ -1,6 +1,7 @@
 #include "game/ui/goto/GotoHandler.h"
 
 #include "engine/events/EventBus.h"
+#include "engine/utils/AsyncTaskHelper.h"
 #include "game/messages/MenuSignals.h"
 #include "game/ui/goto/GoToManager.h"
 #include "platform/core/Task.h"
@@ -50,9 +51,7 @@ CTask<> CGotoHandlerCore::CloseAllMenus(float delay)
 
 CTask<> CGotoHandlerCore::Wait(float seconds)
 {
-    CCancellationToken token = Token;
-    co_await DelayUnscaled(seconds);
-    token.ThrowIfCancellationRequested();
+    return OrvaneEngine::CAsyncTaskHelper::GetDelayInSeconds(seconds, Token);
 }
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 
 #include "data/values/EValueEntity.h"
+#include "engine/utils/AsyncTaskHelper.h"
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
@@ -15,12 +16,7 @@ using ServerData::EValueEntity;
 
 CTask<> RevealDelay(float seconds, CCancellationToken token)
 {
-    token.ThrowIfCancellationRequested();
-    if (seconds > 0)
-    {
-        co_await DelayUnscaled(seconds);
-        token.ThrowIfCancellationRequested();
-    }
+    return OrvaneEngine::CAsyncTaskHelper::GetDelayInSeconds(seconds, token);
 }
 
 void CResultReworkMainRewardsManager::SetSectionActive(bool active)
