@@ -52,6 +52,14 @@ std::string ItemKeyOf(const std::string& field, const Platform::CJson& item)
             return token->AsString();
         }
     }
+    if (field == "CampaignMissions" && item.IsObject())
+    {
+        // One chapter holds many missions: the mission's type and index belong to the key.
+        const auto* mission = item.Find("Mission");
+        auto member = [mission](const char* name) { return mission && mission->Find(name) ? mission->Find(name)->Dump() : "0"; };
+        const auto* chapter = item.Find("ChapterId");
+        return "ChapterId=" + (chapter ? chapter->Dump() : "0") + ",Type=" + member("Type") + ",Index=" + member("Index");
+    }
     if (item.IsObject())
     {
         for (const auto& [key, value] : item.AsObject())

@@ -27,7 +27,64 @@ std::optional<SOwnedEntityRecord> OwnedEntityRecordOf(const IOwnedValueEntityDto
     return std::nullopt;
 }
 
+std::vector<CMissionDto> MissionDtosOf(EMissionType type, const std::optional<std::vector<SMissionRecord>>& missions)
+{
+    std::vector<CMissionDto> dtos;
+    for (const auto& mission : missions.value_or(std::vector<SMissionRecord>{}))
+    {
+        dtos.emplace_back(type, mission.Index, mission.Complete);
+    }
+    return dtos;
+}
+
+std::optional<std::vector<SMissionRecord>> MissionRecordsOf(const CNullableArray<CMissionDto>& missions)
+{
+    if (!missions)
+    {
+        return std::nullopt;
+    }
+    std::vector<SMissionRecord> records;
+    for (const auto& mission : *missions)
+    {
+        records.push_back({mission.Index(), mission.IsComplete()});
+    }
+    return records;
+}
+
 } // namespace UserDtoMappingDetail
+
+CWeaponDto WeaponDtoOf(const SWeaponRecord& record)
+{
+    std::vector<CWeaponPartDto> parts;
+    for (const auto& part : record.Parts)
+    {
+        parts.emplace_back(part.Type, part.Level, part.MaxLevel);
+    }
+    return CWeaponDto(record.Id, record.Tier, std::move(parts));
+}
+
+CWeaponsDto WeaponsDtoOf(const SWeaponsRecord& record, const std::vector<SWeaponRecord>& weapons)
+{
+    std::vector<CWeaponDto> dtos;
+    for (const auto& weapon : weapons)
+    {
+        dtos.push_back(WeaponDtoOf(weapon));
+    }
+    return CWeaponsDto(std::move(dtos), record.ShownTryGunOffersForChapter, record.EquippedWeaponId, record.EquippedWeaponTier);
+}
+
+CCompletedTutorialDto CompletedTutorialDtoOf(const CCompletedTutorial& tutorial)
+{
+    return CCompletedTutorialDto(tutorial.TutorialType, tutorial.CompletionsCount);
+}
+
+CCampaignChapterDto CampaignChapterDtoOf(const SCampaignChapterRecord& chapter)
+{
+    using namespace UserDtoMappingDetail;
+    return CCampaignChapterDto(CCampaignChapterCoreDto(chapter.ChapterId, chapter.Unlocked, chapter.Complete, chapter.CampaignMissionCount),
+                               MissionDtosOf(EMissionType::Normal, chapter.Normal), MissionDtosOf(EMissionType::Bosses, chapter.Bosses),
+                               MissionDtosOf(EMissionType::Grinding, chapter.Grinding));
+}
 
 std::shared_ptr<IOwnedValueEntityDto> OwnedEntityDtoOf(const SOwnedEntityRecord& record)
 {
@@ -55,9 +112,34 @@ CUserDto UserDtoOf(const SUserData& data)
         }
         entities = COwnedValueEntitiesDto(std::move(items));
     }
-    return CUserDto(std::nullopt, std::nullopt, std::move(entities), std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+    std::optional<CProgressDto> progress;
+    if (data.ProgressData)
+    {
+        std::vector<CCompletedTutorialDto> tutorials;
+        for (const auto& tutorial : *data.ProgressData)
+        {
+            tutorials.push_back(CompletedTutorialDtoOf(tutorial));
+        }
+        progress = CProgressDto(std::move(tutorials));
+    }
+    std::optional<CPlayModesDto> playModes;
+    if (data.PlayModesData)
+    {
+        std::vector<CCampaignChapterDto> chapters;
+        for (const auto& chapter : data.PlayModesData->CampaignPlayMode.Chapters)
+        {
+            chapters.push_back(CampaignChapterDtoOf(chapter));
+        }
+        playModes = CPlayModesDto(CCampaignDto(std::move(chapters), data.PlayModesData->CampaignPlayMode.ChosenLocations), std::nullopt);
+    }
+    std::optional<CWeaponsDto> weapons;
+    if (data.WeaponsData)
+    {
+        weapons = WeaponsDtoOf(*data.WeaponsData, data.WeaponsData->Weapons.value_or(std::vector<SWeaponRecord>{}));
+    }
+    return CUserDto(std::nullopt, std::move(progress), std::move(entities), std::nullopt, std::move(playModes), std::move(weapons),
                     std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+                    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
 
 SUserData UserDataOf(const IUserData& dto)
@@ -75,6 +157,64 @@ SUserData UserDataOf(const IUserData& dto)
             }
         }
         data.ValueEntitiesData = std::move(records);
+    }
+    const auto* user = dynamic_cast<const CUserDto*>(&dto);
+    if (!user)
+    {
+        return data;
+    }
+    if (user->Progress() && user->Progress()->CompletedTutorials())
+    {
+        std::vector<CCompletedTutorial> tutorials;
+        for (const auto& tutorial : *user->Progress()->CompletedTutorials())
+        {
+            tutorials.push_back({tutorial.TutorialType(), tutorial.CompletionsCount()});
+        }
+        data.ProgressData = std::move(tutorials);
+    }
+    if (user->PlayModes() && user->PlayModes()->CampaignDto())
+    {
+        using namespace UserDtoMappingDetail;
+        const CCampaignDto& campaign = *user->PlayModes()->CampaignDto();
+        SPlayModesRecord playModes;
+        playModes.CampaignPlayMode.IsLocalSave = false;
+        playModes.CampaignPlayMode.ChosenLocations = campaign.ChosenLocations().value_or(std::vector<EMissionLocationId>{});
+        for (const auto& chapter : campaign.Chapters().value_or(std::vector<CCampaignChapterDto>{}))
+        {
+            SCampaignChapterRecord record;
+            record.ChapterId = chapter.ChapterId();
+            record.Unlocked = chapter.Unlocked();
+            record.Complete = chapter.Complete();
+            record.CampaignMissionCount = chapter.CampaignMissionCount();
+            record.Normal = MissionRecordsOf(chapter.ActiveNormalMissions());
+            record.Bosses = MissionRecordsOf(chapter.ActiveBossesMissions());
+            record.Grinding = MissionRecordsOf(chapter.ActiveGrindingMissions());
+            playModes.CampaignPlayMode.Chapters.push_back(std::move(record));
+        }
+        data.PlayModesData = std::move(playModes);
+    }
+    if (const auto& weapons = user->Weapons())
+    {
+        SWeaponsRecord record;
+        record.IsLocalSave = false;
+        record.ShownTryGunOffersForChapter = weapons->ShownTryGunOffersForChapterDto().value_or(std::vector<EWeaponId>{});
+        record.EquippedWeaponId = weapons->EquippedWeaponId();
+        record.EquippedWeaponTier = weapons->EquippedWeaponTier();
+        if (weapons->WeaponsDto())
+        {
+            std::vector<SWeaponRecord> owned;
+            for (const auto& weapon : *weapons->WeaponsDto())
+            {
+                SWeaponRecord item{weapon.Id(), weapon.Tier(), {}};
+                for (const auto& part : weapon.PartsDto().value_or(std::vector<CWeaponPartDto>{}))
+                {
+                    item.Parts.push_back({part.Type(), part.Level(), part.MaxLevel()});
+                }
+                owned.push_back(std::move(item));
+            }
+            record.Weapons = std::move(owned);
+        }
+        data.WeaponsData = std::move(record);
     }
     return data;
 }
