@@ -1081,6 +1081,7 @@ void CDriver::AddCommands()
     _commands["play"] = [this](const std::vector<std::string>& args)
     { return args.empty() ? Fail("play: how many seconds?") : Autoplay(std::stof(args[0])); };
     _commands["showcase"] = [this](const std::vector<std::string>& args) { return ShowcaseCommand(*_app, _showcase, args); };
+    _commands["quality"] = [this](const std::vector<std::string>& args) { return QualityCommand(*_probe, args); };
     _commands["killcam"] = [this](const std::vector<std::string>& args)
     { return args.size() == 1 ? KillCamera(args[0]) : Fail("killcam FILE"); };
     _commands["advance"] = [this](const std::vector<std::string>& args) { return Advance(args.empty() ? 1 : std::stoi(args[0])); };

@@ -1,8 +1,13 @@
 #include "ShowcaseCommand.h"
 
+#include "GameProbe.h"
 #include "Showcase.h"
+#include "game/player/settings/UserGameSettings.h"
 #include "platform/app/Application.h"
 #include "platform/render/resources/RenderAssets.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace MorvikDrive
 {
@@ -32,6 +37,38 @@ Platform::CJson ShowcaseCommand(Platform::CApplication& app, std::unique_ptr<Mor
     }
     Platform::CJson answer = showcase->State();
     answer.Set("ok", Platform::CJson(true));
+    return answer;
+}
+
+Platform::CJson QualityCommand(CGameProbe& probe, const std::vector<std::string>& args)
+{
+    static const std::pair<const char*, Morvik::EGraphicsQuality> levels[] = {{"low", Morvik::EGraphicsQuality::Low},
+                                                                              {"medium", Morvik::EGraphicsQuality::Medium},
+                                                                              {"high", Morvik::EGraphicsQuality::High},
+                                                                              {"ultra", Morvik::EGraphicsQuality::Ultra}};
+    auto* settings = probe.Find<Morvik::CUserGameSettings>();
+    if (!settings)
+    {
+        throw std::runtime_error("quality: the player's settings are not loaded yet");
+    }
+    if (!args.empty())
+    {
+        auto found = std::ranges::find_if(levels, [&](const auto& level) { return args[0] == level.first; });
+        if (found == std::end(levels))
+        {
+            throw std::invalid_argument("quality low|medium|high|ultra");
+        }
+        settings->SetGraphicQuality(found->second);
+    }
+    Platform::CJson answer = Platform::CJson::MakeObject();
+    answer.Set("ok", Platform::CJson(true));
+    for (const auto& [name, level] : levels)
+    {
+        if (settings->GraphicQuality() == level)
+        {
+            answer.Set("quality", Platform::CJson(name));
+        }
+    }
     return answer;
 }
 

@@ -24,7 +24,8 @@ void CPlanarEffectsRenderer::Inject(CGraphicsQuality& graphicsQuality, CRenderer
 void CPlanarEffectsRenderer::Construct()
 {
     _reflectionsWanted = _graphicsQuality && _graphicsQuality->Quality() != EGraphicsQuality::Low;
-    if (_renderer)
+    // At Low nothing would ever be drawn: the frame is left alone entirely.
+    if (_renderer && _reflectionsWanted)
     {
         _renderer->BeginContextRendering.Connect(*this, [this](const std::vector<CCamera*>& cameras) { OnBeginContextRendering(cameras); });
         _renderer->EndContextRendering.Connect(*this, [this](const std::vector<CCamera*>& cameras) { OnEndContextRendering(cameras); });
