@@ -107,6 +107,8 @@ TEST_F(MainMenuHud, OpensOnTheMapWithTheLockedTabsLockedAndTheTextsInPlace)
     EXPECT_FALSE(TabButton("Store").IsLocked());
     EXPECT_EQ(Find("Pages/Map/Play/Row/Label").RequireComponent<CUiText>().Text(), "PLAY");
     EXPECT_EQ(Find("Pages/Map/Header/Panel/Mission/Number").RequireComponent<CUiText>().Text(), "1");
+    // The first chapter is fought in Iraq, and the map shows its ground.
+    EXPECT_EQ(Find("Pages/Map/Map/Scroll/Content/Chapter/Ground").RequireComponent<CUiImage>().SpriteName(), "map/iraq_bg");
     EXPECT_TRUE(Switches.empty());
     ExpectTextsFit(Hud().Object());
     Shot("main_menu_map");
