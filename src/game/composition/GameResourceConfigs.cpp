@@ -80,6 +80,8 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     { configs.VehicleModels.Find(vehicle)->ModelLink = OrvaneEngine::CBundleLink(bundle, path); };
     vehicleLink(ServerData::EVehicleId::MilitaryTruck, 11000, "templates/vehicles/MilitaryTruck.json");
     vehicleLink(ServerData::EVehicleId::MilitaryTruck_Explosive, 11000, "templates/vehicles/MilitaryTruck_Explosive.json");
+    vehicleLink(ServerData::EVehicleId::Humvee, 11001, "templates/vehicles/Humvee.json");
+    vehicleLink(ServerData::EVehicleId::MilitaryHelicopter, 11003, "templates/vehicles/MilitaryHelicopter.json");
 
     // Every play style has its badge; a mission that earned none shows the empty slot.
     for (int id = 1; id <= static_cast<int>(ServerData::EPlayStyleId::Survivor); ++id)

@@ -61,6 +61,16 @@ void CHelicopterRope::Step(float deltaTime)
     {
         _isRolling = false;
     }
+    StretchLine();
+}
+
+void CHelicopterRope::StretchLine()
+{
+    if (_ropeLine)
+    {
+        const float length = std::max(glm::length(_ropeBottomPoint->Transform().LocalPosition()), 0.01f);
+        _ropeLine->Transform().SetLocalScale(Platform::vec3(1, length, 1));
+    }
 }
 
 void CHelicopterRope::OnGetFromPool()
@@ -68,12 +78,14 @@ void CHelicopterRope::OnGetFromPool()
     _restPosition = _ropeBottomPoint->Transform().LocalPosition();
     _targetPosition = _restPosition;
     _isRolling = false;
+    StretchLine();
 }
 
 void CHelicopterRope::OnReturnToPool()
 {
     _ropeBottomPoint->Transform().SetLocalPosition(_restPosition);
     _isRolling = false;
+    StretchLine();
 }
 
 void CHelicopterAudio::PlayOnce(const Platform::SSoundAsset& clip)
@@ -161,6 +173,7 @@ void CTransportAnimator::OnReturnToPool()
 {
     _callback = nullptr;
     _animator->SetEnabled(true);
+    _animator->Play(_idleState, 0, 0.0f);
 }
 
 void CTransportCollisionDetection::OnTriggerEnter(Platform::CCollider& other)

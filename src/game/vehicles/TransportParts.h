@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace Morvik
 {
@@ -37,14 +38,17 @@ protected:
 
 private:
     void Step(float deltaTime);
+    void StretchLine();
 
     Platform::CRef<Platform::CObject> _ropeBottomPoint;
+    /// The rope itself, one unit long down its own -y, stretched to reach the bottom point.
+    Platform::COptionalRef<Platform::CObject> _ropeLine;
     const CGameplayConfig* _gameplayConfig = nullptr;
     Platform::vec3 _restPosition{0};
     Platform::vec3 _targetPosition{0};
     bool _isRolling = false;
 
-    AUTHORED_FIELDS(CHelicopterRope, _ropeBottomPoint)
+    AUTHORED_FIELDS(CHelicopterRope, _ropeBottomPoint, _ropeLine)
 };
 
 /// The helicopter's sounds: the engine starting up and then its rotor loop, the crash and the explosion.
@@ -88,9 +92,11 @@ public:
 
 private:
     Platform::CRef<Platform::CAnimator> _animator;
+    /// The state a model leaves the pool in, so a reused helicopter does not start where its last one fell.
+    std::string _idleState = "Flying";
     std::function<void()> _callback;
 
-    AUTHORED_FIELDS(CTransportAnimator, _animator)
+    AUTHORED_FIELDS(CTransportAnimator, _animator, _idleState)
 };
 
 /// A trigger around a falling helicopter that tells the first touch of the ground or of an obstacle.
