@@ -90,8 +90,9 @@ std::optional<ServerData::CResponsePacket> CServerClient::SendDataToServerAsync(
             return std::nullopt;
         }
         const auto& hits = reply.Hits();
+        // No hit array at all is no error reply either: it fails below as a reply that does not match the request.
         const bool allSucceeded =
-            hits && std::ranges::all_of(*hits, [](const auto& hit) { return hit && !ServerData::IsErrorHit(hit->HitId()); });
+            !hits || std::ranges::all_of(*hits, [](const auto& hit) { return hit && !ServerData::IsErrorHit(hit->HitId()); });
         if (allSucceeded || group.SuppressAutomaticErrorHandling)
         {
             if (!hits || hits->size() != group.Records.size())

@@ -6,6 +6,8 @@
 #include "game/ui/loading/ILoadingScreen.h"
 #include "game/ui/mainmenu/IPresentationGate.h"
 #include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,235 @@
+#include "BootWorld.h"
+
+#include "data/net/hits/ExceptionHits.h"
+#include "data/net/hits/ModifiedDataBatchHits.h"
+#include "data/net/hits/PingHits.h"
+
+using namespace Morvik;
+using namespace MorvikTest;
+using ServerData::EHit;
+
+namespace
+{
+
+/// A transport that answers every packet with the same hits, whatever it holds.
+class CFixedReplyTcp final : public ServerData::ITcpClient
+{
+public:
+    ServerData::CResponsePacket Send(const ServerData::CRequestPacket&) override
+    {
+        if (Unreachable)
+        {
+            throw ServerData::CServerUnreachableException();
+        }
+        return ServerData::CResponsePacket(Reply);
+    }
+
+    ServerData::CNullableArray<std::shared_ptr<ServerData::IHit>> Reply;
+    bool Unreachable = false;
+};
+
+/// What happened to each record, in the order it happened.
+struct SJournal
+{
+    std::vector<std::string> Lines;
+
+    std::shared_ptr<const CHitRecord> Record(std::string name, std::shared_ptr<ServerData::CRequestHit> hit, bool single = false,
+                                             bool suppress = false, bool throwOnUnreachable = false)
+    {
+        return std::make_shared<const CHitRecord>(
+            suppress, [this, name](const std::shared_ptr<ServerData::CResponseHit>& reply)
+            { Lines.push_back(name + " ok " + (reply ? ServerData::HitName(reply->HitId()) : "null")); }, false, single, throwOnUnreachable,
+            std::move(hit), [this, name](EErrorCode code) { Lines.push_back(name + " fail " + Platform::EnumName(code)); }, nullptr);
+    }
+};
+
+std::shared_ptr<ServerData::CRequestHit> Ping()
+{
+    return std::make_shared<ServerData::CPingRequest>();
+}
+
+std::shared_ptr<ServerData::CRequestHit> Batch()
+{
+    return std::make_shared<ServerData::CModifiedDataBatchRequest>();
+}
+
+CHitRecordsGroup Group(CHitRecords records)
+{
+    return CHitRecordsGroup({}, false, false, std::move(records));
+}
+
+std::vector<std::size_t> GroupSizes(CHitsQueue& queue)
+{
+    std::vector<std::size_t> sizes;
+    for (auto group = queue.GetNextRecordsGroupOrDefault(); !group.empty(); group = queue.GetNextRecordsGroupOrDefault())
+    {
+        sizes.push_back(group.size());
+    }
+    return sizes;
+}
+
+class CServerClientTest : public testing::Test
+{
+protected:
+    CServerClientTest()
+        : Client(Boot.Get<CConnectionStatus>(), Boot.Get<CServerErrorHandler>(), Boot.Cts, Tcp, Boot.Get<ServerData::CTcpEndPoint>(),
+                 Boot.World.Bus, Boot.Logger)
+    {
+        Boot.World.Bus.Subscribe<CServerHitsProcessedSignal>(Scope, [this](const CServerHitsProcessedSignal&)
+                                                             { Journal.Lines.push_back("processed"); });
+    }
+
+    void Connected()
+    {
+        Boot.Get<CConnectionStatus>().SetServerConnected();
+        Boot.Get<CConnectionStatus>().NotifyServerReached();
+    }
+
+    CBootLog Log;
+    CBootWorld Boot;
+    CFixedReplyTcp Tcp;
+    CServerClient Client;
+    SJournal Journal;
+    CTestScope Scope;
+};
+
+TEST(CHitsQueueTest, AGroupEndsBeforeARecordThatTravelsAloneWhichGoesByItself)
+{
+    SJournal journal;
+    const struct
+    {
+        std::vector<bool> Single;
+        std::vector<std::size_t> Groups;
+    } cases[] = {
+        {{false, false, true, false}, {2, 1, 1}},
+        {{true, true}, {1, 1}},
+        {{false, false, false}, {3}},
+        {{}, {}},
+    };
+    for (const auto& test : cases)
+    {
+        CHitsQueue queue;
+        for (bool single : test.Single)
+        {
+            queue.Enqueue(journal.Record("r", Ping(), single));
+        }
+        EXPECT_EQ(GroupSizes(queue), test.Groups);
+    }
+}
+
+TEST(CHitRecordTest, ARecordThatHandlesErrorsItselfAlwaysTravelsAlone)
+{
+    SJournal journal;
+    EXPECT_TRUE(journal.Record("r", Ping(), false, true)->SendAsSingleHit);
+    EXPECT_FALSE(journal.Record("r", Ping(), false, false)->SendAsSingleHit);
+}
+
+TEST_F(CServerClientTest, AnErrorReplyFailsItsGroupAndLeavesTheAnswersOfOtherGroupsToRunInOrder)
+{
+    Connected();
+    Tcp.Reply = std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CPingResponse>()};
+    ASSERT_TRUE(Client.SendDataToServerAsync(Group({Journal.Record("first", Ping())})));
+    Tcp.Reply = std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CTooManyRequestsResponse>()};
+    ASSERT_TRUE(Client.SendDataToServerAsync(Group({Journal.Record("second", Batch())})));
+    Client.Tick();
+    EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"first ok PingResponse", "processed", "second fail Internal"}));
+}
+
+TEST_F(CServerClientTest, AReplyWithoutOneHitForEachRequestFailsTheGroupAsATransferError)
+{
+    Connected();
+    const std::vector<ServerData::CNullableArray<std::shared_ptr<ServerData::IHit>>> replies = {
+        std::nullopt,
+        std::vector<std::shared_ptr<ServerData::IHit>>{},
+        std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CPingResponse>()},
+        std::vector<std::shared_ptr<ServerData::IHit>>(3, std::make_shared<ServerData::CPingResponse>()),
+    };
+    for (const auto& reply : replies)
+    {
+        Journal.Lines.clear();
+        Tcp.Reply = reply;
+        EXPECT_FALSE(Client.SendDataToServerAsync(Group({Journal.Record("a", Ping()), Journal.Record("b", Ping())})));
+        Client.Tick();
+        EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"a fail DataTransferError", "b fail DataTransferError"}));
+    }
+    EXPECT_GE(Log.Count(Platform::ELogSeverity::Error, "INTERNAL HIT ERROR: DataTransferError"), 4);
+}
+
+TEST_F(CServerClientTest, AnUnreachableServerFailsTheRecordsFirstAndThenDropsTheStatus)
+{
+    Connected();
+    Tcp.Unreachable = true;
+    auto& status = Boot.Get<CConnectionStatus>();
+    std::vector<EConnectionStatus> seen;
+    auto record = std::make_shared<const CHitRecord>(
+        false, nullptr, false, false, false, Batch(),
+        [&](EErrorCode code)
+        {
+            EXPECT_EQ(code, EErrorCode::ServerUnreachable);
+            seen.push_back(status.Status());
+        },
+        nullptr);
+    EXPECT_THROW(Client.SendDataToServerAsync(Group({record})), ServerData::CServerUnreachableException);
+    Client.Tick();
+    EXPECT_EQ(seen, std::vector<EConnectionStatus>{EConnectionStatus::ServerConnected}) << "failed once, before the status fell";
+    EXPECT_EQ(status.Status(), EConnectionStatus::Offline);
+    EXPECT_TRUE(status.ServerConnected()) << "the session survives a lost server";
+}
+
+TEST_F(CServerClientTest, WhileTheServerIsUnavailableOnlyConnectPingAndUserUpdateLeave)
+{
+    Tcp.Reply = std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CPingResponse>()};
+    EXPECT_FALSE(Client.SendDataToServerAsync(Group({Journal.Record("batch", Batch())})));
+    EXPECT_TRUE(Client.SendDataToServerAsync(Group({Journal.Record("ping", Ping())})));
+    Client.Tick();
+    EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"batch fail ServerUnreachable", "ping ok PingResponse", "processed"}));
+    EXPECT_EQ(Boot.Get<CConnectionStatus>().Status(), EConnectionStatus::ServerReachable) << "the answered ping reached the server";
+}
+
+TEST(CHitsDispatcherTest, ARecordDroppedByAResetFailsOnceWithServerUnreachable)
+{
+    CBootWorld boot;
+    SJournal journal;
+    auto& dispatcher = boot.Get<CHitsDispatcher>();
+    dispatcher.Enqueue(journal.Record("waiting", Batch()));
+    dispatcher.Reset();
+    boot.RunFor(0.2);
+    EXPECT_EQ(journal.Lines, std::vector<std::string>{"waiting fail ServerUnreachable"});
+}
+
+TEST(CHitsDispatcherTest, TheSessionCountsAsAboutToExpireSeventeenMinutesAfterTheLastSuccessfulGroup)
+{
+    CBootWorld boot;
+    boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
+    auto& dispatcher = boot.Get<CHitsDispatcher>();
+    EXPECT_TRUE(dispatcher.IsSessionExpiredOrAboutToExpire(3)) << "no successful group yet";
+    auto done = boot.Get<CHitBuilder>().GetBuilder(Ping()).SetSendAsSingleHit().BuildAndSendAsync<ServerData::CPingResponse>();
+    ASSERT_TRUE(boot.RunUntil([&] { return done.IsDone(); }, 2));
+    ASSERT_TRUE(done.Result().Response());
+    EXPECT_FALSE(dispatcher.IsSessionExpiredOrAboutToExpire(3));
+    Platform::CDeviceClock::Advance(std::chrono::minutes(16));
+    EXPECT_FALSE(dispatcher.IsSessionExpiredOrAboutToExpire(3));
+    Platform::CDeviceClock::Advance(std::chrono::minutes(1) + std::chrono::milliseconds(1));
+    EXPECT_TRUE(dispatcher.IsSessionExpiredOrAboutToExpire(3));
+    EXPECT_FALSE(dispatcher.IsExpectingUserMissingFromDatabase()) << "the player was not known to be ineligible";
+}
+
+TEST(CHitBuilderTest, AFailedAsyncRequestCallsTheSendersFailCallbackBeforeItAnswers)
+{
+    CBootWorld boot;
+    boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
+    boot.Tcp.Unreachable = true;
+    std::optional<EErrorCode> failed;
+    auto done = boot.Get<CHitBuilder>()
+                    .GetBuilder(Ping())
+                    .SetOnFail([&](EErrorCode code) { failed = code; })
+                    .SetSuppressAutomaticErrorHandling()
+                    .SetThrowOnServerUnreachable()
+                    .BuildAndSendAsync<ServerData::CPingResponse>();
+    ASSERT_TRUE(boot.RunUntil([&] { return done.IsDone(); }, 5));
+    EXPECT_EQ(failed, EErrorCode::ServerUnreachable);
+    EXPECT_EQ(done.Result().ErrorCode(), EErrorCode::ServerUnreachable);
+    EXPECT_FALSE(done.Result().Response());
+}
+
+} // namespace
