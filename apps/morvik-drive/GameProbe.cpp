@@ -12,6 +12,8 @@
 #include "engine/menus/IMenuManager.h"
 #include "game/bullettime/BulletTimeController.h"
 #include "game/camera/GameCameraController.h"
+#include "game/hostages/Hostage.h"
+#include "game/hostages/HostageCollection.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
@@ -222,7 +224,36 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         }
         targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), visible});
     }
+    // Once the guards are down, a hostage waiting to be freed is won by a shot at her rope.
+    if (targets.empty())
+    {
+        AddHostageRopes(view, targets);
+    }
     return targets;
+}
+
+void CGameProbe::AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets)
+{
+    auto* hostages = FindInScenes<Morvik::CHostageCollection>();
+    if (!hostages)
+    {
+        return;
+    }
+    for (const auto& entry : Platform::EnumEntries<ServerData::EHostageId>())
+    {
+        for (const Platform::CRef<Morvik::CHostage>& hostage : hostages->GetHostages(entry.Value))
+        {
+            if (!hostage || !hostage->Object().ActiveInHierarchy() || !hostage->IsRescueAvailable() || hostage->IsFreed())
+            {
+                continue;
+            }
+            const Platform::vec3 point = view.WorldToViewportPoint(hostage->Binding().RopeCenterPosition());
+            if (point.z > 0)
+            {
+                targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), true});
+            }
+        }
+    }
 }
 
 bool CGameProbe::IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)

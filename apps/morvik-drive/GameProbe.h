@@ -11,8 +11,9 @@
 
 namespace Platform
 {
+class CCamera;
 class CObject;
-}
+} // namespace Platform
 
 namespace MorvikDrive
 {
@@ -54,6 +55,8 @@ public:
     std::vector<STargetOnScreen> Targets();
     /// Whether the kill camera is following a bullet now.
     bool KillCameraFlying();
+    /// The ropes of hostages that wait to be freed, where they are on the screen.
+    void AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets);
 
     /// The first service of that contract, looked for in the newest scene's container first, then the older ones',
     /// then the project's; null while none of them binds it or it cannot be built yet.

@@ -90,7 +90,8 @@ std::shared_ptr<CAgent> CAgentFactory::Create(const ServerData::CMissionSpawn& s
     if (static_cast<int>(spawnPoint->WaypointId()) >= ParachuteSpawnPointFirstId)
     {
         auto* parachutePoint = dynamic_cast<CParachuteSpawnPoint*>(spawnPoint.Get());
-        if (parachutePoint && !parachutePoint->SourcePoint())
+        // Without a parachute point and its source nobody could bring the agent down: it would hang in the air.
+        if (!parachutePoint || !parachutePoint->SourcePoint())
         {
             Platform::LogError("ParachuteSpawnPoint {} does not have a valid SourcePoint assigned!", spawnPoint->Object().Name());
         }

@@ -14,6 +14,9 @@ namespace Morvik
 void CHostageCollection::Initialize()
 {
     _eventBus->AddTaskHandler(this, &CHostageCollection::OnGetHostages);
+    // Nobody is held in the scene until a mission that rescues them sets them up: a hostage left standing in a
+    // mission without a rescue would fail it to a stray bullet.
+    SetupMissionHostages({});
 }
 
 void CHostageCollection::SetupMissionHostages(std::span<const ServerData::EHostageId> hostageIds)

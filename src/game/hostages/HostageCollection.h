@@ -22,7 +22,7 @@ struct CGetHostagesRequest;
 struct CGetHostagesResponse;
 
 /// The hostages of the mission scene, through which the mission's rescues find them. Only those a mission's script
-/// rescues take part; the others are switched off for the mission.
+/// rescues take part; the others are switched off for the mission, and all of them until a mission sets them up.
 class CHostageCollection final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:

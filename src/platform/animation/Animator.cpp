@@ -76,6 +76,11 @@ CAnimator::~CAnimator() = default;
 
 void CAnimator::Start()
 {
+    LoadNamedGraph();
+}
+
+void CAnimator::LoadNamedGraph()
+{
     if (_graph || _controller.empty())
     {
         return;
@@ -292,6 +297,8 @@ bool CAnimator::HasParameter(int id) const
 
 void CAnimator::SetFloat(int id, float value)
 {
+    // A parameter set before the animator's first frame, by whoever sets its object up, needs the graph now.
+    LoadNamedGraph();
     if (int i = ParameterIndex(id); i >= 0)
     {
         _floats[static_cast<std::size_t>(i)] = value;
@@ -300,6 +307,8 @@ void CAnimator::SetFloat(int id, float value)
 
 void CAnimator::SetInteger(int id, int value)
 {
+    // A parameter set before the animator's first frame, by whoever sets its object up, needs the graph now.
+    LoadNamedGraph();
     if (int i = ParameterIndex(id); i >= 0)
     {
         _ints[static_cast<std::size_t>(i)] = value;
@@ -308,6 +317,8 @@ void CAnimator::SetInteger(int id, int value)
 
 void CAnimator::SetBool(int id, bool value)
 {
+    // A parameter set before the animator's first frame, by whoever sets its object up, needs the graph now.
+    LoadNamedGraph();
     if (int i = ParameterIndex(id); i >= 0)
     {
         _bools[static_cast<std::size_t>(i)] = value;

@@ -185,6 +185,8 @@ private:
 
     void Bind();
     void StartLayers();
+    /// The graph the controller names, loaded once from the library.
+    void LoadNamedGraph();
     void AdvanceLayer(int layer, float seconds);
     bool TryTransitions(int layer, float previous, float current);
     bool Holds(int layer, const SAnimatorTransition& transition, const SPlayback& from, float previous, float current) const;

@@ -196,6 +196,7 @@ TEST_F(CHostageTest, TwoHostagesOfOneIdAreEachFreedByTheirOwnRope)
     auto& collection = root.RequireComponent<CHostageCollection>();
     collection.Inject(Bus);
     collection.Initialize();
+    EXPECT_FALSE(first.Object().ActiveSelf()) << "nobody is held until a mission with a rescue sets the hostages up";
 
     const std::vector<EHostageId> ids{EHostageId::FemaleIraq};
     collection.SetupMissionHostages(ids);

@@ -1,5 +1,6 @@
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
@@ -434,6 +435,32 @@ TEST_F(CAnimatorTest, ComponentRunsOnTheSchedulerClockAndLibraryLoadsTheShippedR
         Scene.RunUpdates();
     }
     EXPECT_EQ(events.Names, (std::vector<std::string>{"Shot", "Eject", "End"}));
+    EXPECT_EQ(std::string(animator.CurrentStateInfo(0).Name), "Aim");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CAnimatorTest, AParameterSetBeforeTheFirstFrameOfANamedGraphIsKept)
+{
+    auto root = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content" / "animation";
+    CAnimationLibrary library(root.string());
+    CObject& rifle = CTemplateLoader().Instantiate(
+        ParseYaml(
+            "name: Rifle\ncomponents: [{type: CAnimator, fields: {controller: rifle/rifle}}]\nchildren: [{name: Bolt}, {name: Magazine}]\n",
+            "rifle.yaml"),
+        Scene);
+    auto& animator = rifle.RequireComponent<CAnimator>();
+    animator.Inject(&library);
+    // Set up as it is made, before the scene has run a frame of it.
+    animator.SetBool("ZoomAction", true);
+    for (int i = 0; i < 30; ++i)
+    {
+        Scheduler.Step(1.0f / 60.0f);
+        Scene.RunUpdates();
+    }
     EXPECT_EQ(std::string(animator.CurrentStateInfo(0).Name), "Aim");
 }
 

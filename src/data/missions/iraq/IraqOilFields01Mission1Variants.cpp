@@ -40,7 +40,9 @@
 //   CoverPoint12          the concrete barriers east of the well
 //   CoverPoint13          the sandbags beside the west road
 //   CoverPoint14          the concrete barriers before the site cabins
-//   ParachuteSpawnPoint1 to 15   over the open ground of the field
+//   ParachuteSpawnPoint1 to 15   over the open ground of the field, each dropped from a point behind it
+//   MountPoint1           the seat of the machine-gun nest before the wrecked tanker (shown only where a variant
+//                         fights from it)
 //   VehicleSpawnPoint1    the west road, out of sight
 //   VehicleSpawnPoint2    the east track, out of sight
 //   VehicleSpawnPoint3    the refinery road behind the refinery
@@ -51,8 +53,9 @@
 //   DroneSpawnPoint1 to 3, DroneMovePoint1, 2   the helicopters' way in and out over the desert
 //
 // Stand points 1 to 15 and cover points 1 to 14 are the fighting positions of the level; the roof (spawn point 6,
-// stand point 6, cover point 6) is a spawn group of its own. Vehicles, parachutists and the hostage are not in
-// the game yet: their spawns are passed over, so a wave of vehicles alone ends as it starts.
+// stand point 6, cover point 6) is a spawn group of its own. The hostage FemaleIraq kneels tied to a post in the
+// open ground east of the nest. A vehicle the game cannot make yet is passed over, so a wave of vehicles alone ends as it
+// starts.
 
 namespace ServerData
 {
@@ -278,11 +281,13 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .SetMovementPath({StandPoint7})
                    .Build());
 
-    // A handful of guards, then the hostage they were holding is freed.
+    // A handful of guards and a gunner in the nest before the tanker, then the hostage they were holding is freed.
     AddVariant(builder
-                   .Create(EMissionVariant::Variant9,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint6), WaypointRange(StandPoint1, StandPoint5), {StandPoint10}}))
+                   .Create(EMissionVariant::Variant9, Waypoints({WaypointRange(CoverPoint1, CoverPoint6),
+                                                                 WaypointRange(StandPoint1, StandPoint5),
+                                                                 {StandPoint10, MountPoint1}}))
                    .AddKillWave(1.0f, Normal)
+                   .AddSpawn(MountPoint1, Insurgent, Required)
                    .AddSpawn(SpawnPoint8, Insurgent, Required)
                    .AddSpawn(CoverPoint4, Insurgent, Required)
                    .SetMovementPath({CoverPoint5, CoverPoint4})
