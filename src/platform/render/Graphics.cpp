@@ -124,6 +124,19 @@ void CGraphics::Init(CRenderAssets& assets)
     }
 }
 
+void CGraphics::Forget(const CRenderAssets& assets)
+{
+    SGraphicsState& state = State();
+    if (state.Assets != &assets)
+    {
+        return;
+    }
+    state.Assets = nullptr;
+    // The next renderer may stand on a new GL context, where this quad's vertex array means nothing; its few bytes
+    // stay with the context that made them.
+    (void)state.Quad.release();
+}
+
 bool CGraphics::IsInitialised()
 {
     return State().Assets != nullptr;

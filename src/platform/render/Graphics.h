@@ -84,6 +84,8 @@ public:
     /// Makes the copy material and the screen quad; the renderer calls it once its context stands.
     static void Init(CRenderAssets& assets);
     static bool IsInitialised();
+    /// The renderer that made them goes: the next one makes its own.
+    static void Forget(const CRenderAssets& assets);
 
     /// Draws the source over the whole destination with a pass of the material, clearing it to opaque black first
     /// when asked.

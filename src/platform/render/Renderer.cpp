@@ -111,8 +111,9 @@ CRenderer::CRenderer(CWindow& window, CFrameLoop& loop, CGraphicsQuality& qualit
 CRenderer::~CRenderer()
 {
     Lifetime().End();
-    // Published pictures belong to this renderer's pool.
+    // Published pictures belong to this renderer's pool, and the screen copies to its context.
     CShaderGlobals::Clear();
+    CGraphics::Forget(_state->Assets);
     if (CurrentRenderer() == this)
     {
         CurrentRenderer() = _previous;
