@@ -30,6 +30,12 @@ void CLocalCrashReports::Log(std::string_view message)
     _logLines.emplace_back(message);
 }
 
+std::vector<std::string> CLocalCrashReports::Trail() const
+{
+    std::lock_guard lock(_lock);
+    return {_logLines.begin(), _logLines.end()};
+}
+
 void CLocalCrashReports::RecordException(std::string_view message, std::string_view stackTrace)
 {
     Platform::CJson record = Platform::CJson::MakeObject();

@@ -28,6 +28,8 @@ public:
     void RecordException(std::string_view message, std::string_view stackTrace);
 
     Platform::COrderedMap<std::string, std::string> CustomKeys() const;
+    /// The trail that the next report carries: the last KeptLogLines lines, oldest first.
+    std::vector<std::string> Trail() const;
     const std::filesystem::path& FilePath() const { return _file.Path(); }
 
 private:

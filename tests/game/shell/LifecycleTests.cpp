@@ -8,6 +8,11 @@
 #include "game/shell/lifecycle/DailyResetHandler.h"
 #include "game/shell/lifecycle/MidnightTimeHandler.h"
 #include "platform/scene/SceneManager.h"
+#include "services/crash/FirebaseCrashlytics.h"
+#include "services/crash/LocalCrashlytics.h"
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Morvik;
 using namespace MorvikTest;
@@ -30,7 +35,7 @@ protected:
     CLifecycleTest()
     {
         Handler = &Scenes.Create("Base").CreateObject("Lifecycle").AddComponent<CApplicationLifecycleHandler>();
-        Handler->Inject(Boot.World.Bus, Logger, Modes);
+        Handler->Inject(Boot.World.Bus, Logger, Modes, Crash);
         Handler->Initialize();
         Boot.World.Bus.Subscribe<CApplicationPauseSignal>(Scope, [this](const CApplicationPauseSignal&) { ++Paused; });
         Boot.World.Bus.Subscribe<CApplicationResumeSignal>(Scope, [this](const CApplicationResumeSignal&) { ++Resumed; });
@@ -39,6 +44,8 @@ protected:
     }
 
     CBootWorld Boot;
+    Tessaro::CLocalCrashReports Reports{Boot.Folder};
+    Tessaro::CFirebaseCrashlytics Crash{Reports};
     Platform::CSceneManager Scenes;
     OrvaneEngine::CLogger Logger;
     CFakeGameModeManager Modes;
@@ -70,6 +77,21 @@ TEST_F(CLifecycleTest, PauseAndFocusAreDroppedWhileAModeLoadsButQuitAlwaysGoesWi
     Boot.World.Bus.Send(CGameModeActivatedSignal(Modes.Current));
     Scenes.BroadcastPause(true);
     EXPECT_EQ(Paused, 2);
+}
+
+TEST_F(CLifecycleTest, FocusChangesGoOnTheCrashTrailOnceCrashReportingRuns)
+{
+    Scenes.BroadcastFocus(false);
+    Crash.InitializeAsync().Forget();
+    ASSERT_TRUE(Boot.RunUntil([&] { return Crash.IsInitialized(); }, 1));
+    Scenes.BroadcastFocus(false);
+    Scenes.BroadcastFocus(true);
+
+    std::vector<std::string> focus;
+    std::ranges::copy_if(Reports.Trail(), std::back_inserter(focus),
+                         [](const std::string& line) { return line.starts_with("Application focus"); });
+    EXPECT_EQ(focus, (std::vector<std::string>{"Application focus: False", "Application focus: True"}))
+        << "the change before start-up is dropped";
 }
 
 class CMidnightTest : public testing::Test

@@ -2,6 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/logging/LoggerExtensions.h"
+#include "engine/services/Crashlytics.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
 #include "platform/content/Template.h"
@@ -10,11 +11,12 @@ namespace Morvik
 {
 
 void CApplicationLifecycleHandler::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ILogger& logger,
-                                          IGameModeManager& gameModeManager)
+                                          IGameModeManager& gameModeManager, OrvaneEngine::ICrashlytics& crashlytics)
 {
     _eventBus = &eventBus;
     _logger = &logger;
     _gameModeManager = &gameModeManager;
+    _crashlytics = &crashlytics;
 }
 
 void CApplicationLifecycleHandler::Initialize()
@@ -45,6 +47,10 @@ void CApplicationLifecycleHandler::OnApplicationPause(bool paused)
 
 void CApplicationLifecycleHandler::OnApplicationFocus(bool focused)
 {
+    if (_crashlytics)
+    {
+        _crashlytics->Log(focused ? "Application focus: True" : "Application focus: False");
+    }
     if (!focused || _isLoading || !_eventBus)
     {
         return;

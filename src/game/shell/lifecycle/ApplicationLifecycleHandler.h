@@ -5,6 +5,7 @@
 
 namespace OrvaneEngine
 {
+class ICrashlytics;
 class IEventBus;
 class ILogger;
 } // namespace OrvaneEngine
@@ -17,11 +18,13 @@ struct CGameModeActivatedSignal;
 struct CGameModeLoadStartedSignal;
 
 /// Turns the platform's pause, focus and quit callbacks into the game's pause, resume and quit signals. Pause and
-/// resume are dropped while a game mode loads; the quit signal always goes, with the current game mode.
+/// resume are dropped while a game mode loads; the quit signal always goes, with the current game mode. Every change
+/// of focus also goes on the crash trail, once crash reporting has started.
 class CApplicationLifecycleHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ILogger& logger, IGameModeManager& gameModeManager);
+    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ILogger& logger, IGameModeManager& gameModeManager,
+                OrvaneEngine::ICrashlytics& crashlytics);
     void Initialize() override;
 
     bool IsLoading() const { return _isLoading; }
@@ -40,6 +43,7 @@ private:
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     OrvaneEngine::ILogger* _logger = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
+    OrvaneEngine::ICrashlytics* _crashlytics = nullptr;
     bool _isLoading = false;
 };
 
