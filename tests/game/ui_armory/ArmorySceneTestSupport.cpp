@@ -1,8 +1,10 @@
 #include "ArmorySceneTestSupport.h"
 
 #include "data/weapons/WeaponsConfig.h"
+#include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
 
 namespace ArmorySceneTests
 {
@@ -111,6 +113,15 @@ CArmorySceneTest::~CArmorySceneTest()
 {
     _owner.reset();
     CLog::SetListener({});
+}
+
+void CArmorySceneTest::ShowLoadedRifle(int width, int height)
+{
+    FinishRequest();
+    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
+    World.Bus.Send(CArmoryContentVisibleChangedSignal(true));
+    World.Bus.Send(CArmorySceneRendererSizeChangedSignal(width, height));
+    World.Bus.Send(CMainMenuTabAnimationStartSignal());
 }
 
 void CArmorySceneTest::FinishRequest(bool fail)

@@ -121,6 +121,8 @@ protected:
     }
     /// Finishes the oldest bundle request still running, or fails it.
     void FinishRequest(bool fail = false);
+    /// The loaded rifle in the armory tab's viewer, drawn into a picture of that size.
+    void ShowLoadedRifle(int width, int height);
     /// Counts every signal of the class from now on.
     template <class T>
     int& Count()

@@ -269,11 +269,7 @@ TEST_F(CArmorySceneTest, ThePictureLivesFromTheSlideIntoTheTabToTheEndOfTheSlide
 
 TEST_F(CArmorySceneTest, APartChosenOnTheShownRifleFillsThePictureWithItsCloseUp)
 {
-    FinishRequest();
-    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
-    World.Bus.Send(CArmoryContentVisibleChangedSignal(true));
-    World.Bus.Send(CArmorySceneRendererSizeChangedSignal(540, 640));
-    World.Bus.Send(CMainMenuTabAnimationStartSignal());
+    ShowLoadedRifle(540, 640);
     const auto picture = [&](const std::string& name)
     {
         Frames(60); // the blend between cameras ends
@@ -299,11 +295,7 @@ TEST_F(CArmorySceneTest, APartChosenOnTheShownRifleFillsThePictureWithItsCloseUp
 
 TEST_F(CArmorySceneTest, TheRifleStaysInSightFromEverySideOfTheOrbit)
 {
-    FinishRequest();
-    World.Bus.Send(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
-    World.Bus.Send(CArmoryContentVisibleChangedSignal(true));
-    World.Bus.Send(CArmorySceneRendererSizeChangedSignal(270, 320));
-    World.Bus.Send(CMainMenuTabAnimationStartSignal());
+    ShowLoadedRifle(270, 320);
     auto& orbit = Get<CCameraOrbitalFollow>("Cameras/Orbit");
     auto& rifle = Get<CArmoryWeaponProvider>("Weapon").TargetModel()->Object();
     const auto picture = [&]
