@@ -128,7 +128,9 @@ void CPlanarReflections::Render(CRenderer& renderer, CCamera& camera)
 
     UpdateReflectionCamera(camera);
     glm::ivec2 size = TextureSize(_settings._resolutionMultiplier, renderer.Quality().Settings().RenderScale, renderer.ScreenSize());
-    if (!_reflectionTexture || _reflectionTexture->Width() != size.x)
+    // A new height needs a new picture as much as a new width does: water samples it at its own screen position,
+    // so a picture of the old height would show the street shifted.
+    if (!_reflectionTexture || _reflectionTexture->Width() != size.x || _reflectionTexture->Height() != size.y)
     {
         CRenderTexture::TryReleaseTemporary(_reflectionTexture);
         _reflectionTexture = CRenderTexture::GetTemporary(size.x, size.y, 16, 1, TextureName, false);

@@ -91,7 +91,7 @@ TEST_F(CPlanarTest, TheMirroredCameraStandsAsFarBelowThePlaneAsTheMainOneAboveIt
     EXPECT_EQ(CRenderTexturePool::Current().LentCount(), 1u) << "only the reflection itself stays out between frames";
 }
 
-TEST_F(CPlanarTest, TheReflectionsPictureFollowsTheScreenAndTheMultiplierAndIsKeptWhileItsWidthIs)
+TEST_F(CPlanarTest, TheReflectionsPictureFollowsTheScreenAndTheMultiplierAndIsKeptWhileItsSizeIs)
 {
     auto& reflections = AddReflections(false);
     reflections.SetActive(true);
