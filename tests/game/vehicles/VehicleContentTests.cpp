@@ -1,0 +1,112 @@
+#include "engine/bundles/BundleLink.h"
+#include "game/composition/GameResourceConfigs.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/vehicles/TransportModel.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "support/ContentFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+using namespace Morvik;
+using Platform::CJson;
+
+namespace
+{
+
+class CVehicleContentTest : public testing::Test
+{
+protected:
+    ~CVehicleContentTest() override { Scene.DestroyAll(); }
+
+    /// The template a bundle link names, from its source and with its includes.
+    CTransportModel& Load(const OrvaneEngine::CBundleLink& link)
+    {
+        std::string source = link.AssetPath();
+        source.replace(source.size() - 5, 5, ".yaml");
+        Platform::CTemplateLoader loader(
+            [this](std::string_view name) -> const CJson&
+            {
+                auto found = Includes.find(std::string(name));
+                if (found == Includes.end())
+                {
+                    const auto path = std::filesystem::path(Content) / "templates" / (std::string(name) + ".yaml");
+                    found = Includes.emplace(std::string(name), Platform::LoadYamlFile(path.string())).first;
+                }
+                return found->second;
+            });
+        Platform::CObject& object =
+            loader.Instantiate(Platform::LoadYamlFile((std::filesystem::path(Content) / source).string()), Scene, nullptr, source);
+        return object.RequireComponent<CTransportModel>();
+    }
+
+    std::string Content = TestSupport::ContentFolder();
+    Platform::CScene Scene{"Vehicles"};
+    std::map<std::string, CJson> Includes;
+};
+
+TEST_F(CVehicleContentTest, EveryCrewSitsInItsBlastAndEveryWayOutEndsOnTheGroundOrTheRope)
+{
+    CResourceConfigs configs;
+    FillSceneResourceConfigs(configs);
+    int models = 0;
+    for (const auto& [id, config] : configs.VehicleModels)
+    {
+        if (!config.ModelLink.IsObjectAssigned())
+        {
+            continue;
+        }
+        ++models;
+        CTransportModel& model = Load(config.ModelLink);
+        const Platform::vec3 centre = model.Transform().Position();
+        const std::string name(Platform::EnumName(id));
+        EXPECT_LE(glm::distance(model.DriverTransform().Transform().Position(), centre), model.RadiusExplosion()) << name;
+        ASSERT_FALSE(model.CrewDisembarkPath().empty()) << name;
+        const bool ropes = dynamic_cast<CHelicopterModel*>(&model) != nullptr;
+        for (const CTransportModelCrew& group : model.CrewDisembarkPath())
+        {
+            for (const auto& seat : group.PassengerPositions())
+            {
+                EXPECT_LE(glm::distance(seat->Transform().Position(), centre), model.RadiusExplosion()) << name << " " << seat->Name();
+            }
+            ASSERT_FALSE(group.DisembarkPath().empty()) << name;
+            // On the ground the way out ends at the wheels' level; a helicopter's ends at the door its rope hangs from.
+            const float landing = group.DisembarkPath().back()->Transform().Position().y;
+            if (!ropes)
+            {
+                EXPECT_LE(landing, 0.45f) << name;
+            }
+        }
+        if (auto* helicopter = dynamic_cast<CHelicopterModel*>(&model))
+        {
+            EXPECT_FALSE(helicopter->FallRigidBodies().empty());
+        }
+    }
+    EXPECT_EQ(models, 5);
+}
+
+TEST_F(CVehicleContentTest, TheHelicoptersFallSaysWhenItIsOver)
+{
+    Platform::CAnimationLibrary library((std::filesystem::path(Content) / "animation").string());
+    const auto clip = library.Clip("vehicles/helicopter_fall");
+    ASSERT_TRUE(clip);
+    bool ends = false;
+    for (const Platform::SClipEvent& event : clip->Events())
+    {
+        ends = ends || event.Name == CTransportAnimator::AnimationEndEvent;
+    }
+    EXPECT_TRUE(ends);
+    const auto graph = library.Graph("vehicles/helicopter");
+    ASSERT_TRUE(graph);
+    EXPECT_GE(graph->FindParameter(Platform::CAnimator::StringToHash(CTransportAnimator::FallTrigger)), 0);
+}
+
+} // namespace
