@@ -256,6 +256,49 @@ struct SLevelCase
 
 class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterface<SLevelCase>
 {
+protected:
+    /// Every point a spawn's path names is in the level: a fighter walks each leg of it from where he starts, and a
+    /// vehicle on wheels or tracks finds the ground under each point it drives to.
+    static void CheckRoute(const ServerData::CMissionSpawn& spawn, const CWaypoint& from, const CPointHandler& handler,
+                           const CPathGraph& graph, const std::string& variant)
+    {
+        const auto* path = spawn.TryGetInfo<ServerData::CMovementPathInfo>(ServerData::ESpawnInfo::MovementPath);
+        if (!path)
+        {
+            return;
+        }
+        const auto* vehicle = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::TransportSpawn);
+        const bool onGround = vehicle == nullptr || (vehicle->VehicleId != ServerData::EVehicleId::MilitaryHelicopter &&
+                                                     vehicle->VehicleId != ServerData::EVehicleId::Boat);
+        // A parachutist starting high walks from where he lands; a vehicle is not walked.
+        std::optional<vec3> walker;
+        if (vehicle == nullptr)
+        {
+            walker = from.IsParachuteSpawnPoint() ? graph.NearestPoint(from.Position()) : from.Position();
+        }
+        for (auto step : path->MovementPath)
+        {
+            const std::string leg = variant + ": " + EnumName(spawn.WaypointId()) + " to " + EnumName(step);
+            const CWaypoint* to = nullptr;
+            EXPECT_NO_THROW(to = &handler.GetWaypoint(step)) << leg << ": the level lacks the point";
+            if (to == nullptr)
+            {
+                return;
+            }
+            if (walker)
+            {
+                EXPECT_TRUE(graph.FindPath(*walker, to->Position()).Complete) << leg;
+                walker = to->Position();
+            }
+            else if (onGround)
+            {
+                const vec3 at = to->Position();
+                auto ground = CPhysicsWorld::Current().Raycast(at + vec3(0, 5, 0), vec3(0, -1, 0), 10, CLayerMask::Environment());
+                ASSERT_TRUE(ground.has_value()) << leg << ": no ground under the point";
+                EXPECT_NEAR(ground->Point.y, at.y, 0.3f) << leg << ": the point is not on the ground";
+            }
+        }
+    }
 };
 
 TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGroupAndEachCombatPointSeesThePlayer)
@@ -345,6 +388,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             for (const auto& spawn : wave->Spawns())
             {
                 const CWaypoint& from = handler.GetWaypoint(spawn.WaypointId());
+                CheckRoute(spawn, from, handler, graph, EnumName(variantId));
                 if (!from.IsSpawnPoint() || from.IsParachuteSpawnPoint())
                 {
                     continue;

@@ -35,7 +35,7 @@
 //   CoverPoint5           the planter of the square's south-west palm
 //   CoverPoint6           the burnt car in the north street
 //   CoverPoint7, 8        the parapets of the west and the east terrace's roof
-//   ParachuteSpawnPoint1 to 3   over the square
+//   ParachuteSpawnPoint1 to 3   landing spots in the square, dropped from high over the houses behind it
 //   VehicleSpawnPoint1    the cross street, far out of sight
 //   VehicleSpawnPoint2    the west arm of the street's north corner, out of sight
 //   VehicleMovePoint1, 2, 3     the cross street's mouth, the square, the street towards the player's house
