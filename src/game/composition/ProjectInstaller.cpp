@@ -75,6 +75,7 @@
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/shell/boot/FirstConnectionHandler.h"
 #include "game/shell/boot/ServerPingHandler.h"
+#include "game/sync/AccountDeletionHandler.h"
 #include "game/sync/AssignedServerInstanceProvider.h"
 #include "game/sync/CommunicationTokenProvider.h"
 #include "game/sync/ConnectionStatus.h"
@@ -252,6 +253,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CAutoSaver>().To<CAutoSaver>().AsSingle().NonLazy();
     container.Bind<CSaveGameHandler>().To<CSaveGameHandler>().AsSingle();
     container.Bind<CSaveVersionHandler>().To<CSaveVersionHandler>().AsSingle();
+    container.Bind<CAccountDeletionHandler>().AsSingle().NonLazy();
 
     // Services.
     Tessaro::InstallLocalServices(container, {_settings.DataFolder, _settings.HttpBaseUrl});

@@ -36,8 +36,10 @@ public:
 
     /// Asks for a write; ignored while disabled.
     void TrySave();
-    /// Drops a pending request and ignores every later one, for good.
+    /// Drops a pending request and ignores every later one, until Enable.
     void Disable();
+    /// Takes requests again, as after a deletion of the account that failed half-way.
+    void Enable() { _disabled = false; }
 
     bool IsPending() const { return _save; }
     bool IsDisabled() const { return _disabled; }

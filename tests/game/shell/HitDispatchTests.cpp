@@ -3,6 +3,13 @@
 #include "data/net/hits/ExceptionHits.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/PingHits.h"
+#include "game/messages/DialogSignals.h"
+#include "game/messages/UserRequests.h"
+#include "game/save/AutoSaver.h"
+#include "game/save/SaveGameHandler.h"
+#include "game/sync/AccountDeletionHandler.h"
+
+#include <fstream>
 
 using namespace Morvik;
 using namespace MorvikTest;
@@ -230,6 +237,68 @@ TEST(CHitBuilderTest, AFailedAsyncRequestCallsTheSendersFailCallbackBeforeItAnsw
     EXPECT_EQ(failed, EErrorCode::ServerUnreachable);
     EXPECT_EQ(done.Result().ErrorCode(), EErrorCode::ServerUnreachable);
     EXPECT_FALSE(done.Result().Response());
+}
+
+} // namespace
+
+namespace
+{
+
+class CAccountDeletionTest : public testing::Test
+{
+protected:
+    CAccountDeletionTest()
+        : Handler(Boot.Get<CConnectionStatus>(), Boot.Get<CSaveGameHandler>(), Boot.Get<CHitBuilder>(), Boot.Get<CAutoSaver>(),
+                  Boot.World.Bus)
+    {
+        Boot.World.Start();
+        Handler.Initialize();
+        Boot.World.Bus.AddTaskHandler<CSetProcessingVisibleTask>([this](const CSetProcessingVisibleTask& task)
+                                                                 { Processing = task.Visible; });
+        Boot.World.Bus.Subscribe<CServerErrorDialogSignal>(Scope, [this](const CServerErrorDialogSignal& signal)
+                                                           { Errors.push_back(signal.ErrorCode); });
+    }
+
+    CBootLog Log;
+    CBootWorld Boot;
+    CAccountDeletionHandler Handler;
+    CTestScope Scope;
+    bool Processing = false;
+    std::vector<EErrorCode> Errors;
+};
+
+TEST_F(CAccountDeletionTest, ASaveThatCannotBeRemovedHidesTheProcessingScreenAndTurnsSavingAndNotificationsBackOn)
+{
+    // A folder in the save's place with something inside cannot be removed as a file is.
+    const auto save = Boot.Get<CSaveGameHandler>().SaveFilePath();
+    std::filesystem::create_directories(save / "inside");
+    Boot.RunFor(0.1);
+    Boot.World.Notifications = false;
+    Boot.World.Bus.ProcessTask(CDeleteAccountTask());
+    ASSERT_TRUE(Boot.RunUntil([&] { return !Errors.empty(); }, 2));
+    EXPECT_FALSE(Processing);
+    EXPECT_EQ(Errors, std::vector<EErrorCode>{EErrorCode::Internal});
+    EXPECT_FALSE(Boot.Get<CAutoSaver>().IsDisabled());
+    EXPECT_EQ(Boot.World.Notifications, true);
+    EXPECT_EQ(Log.Count(Platform::ELogSeverity::Error, "Deleting the account failed"), 1);
+    std::filesystem::remove_all(save);
+}
+
+TEST_F(CAccountDeletionTest, WithoutASessionNothingIsSentAndTheSaveIsDeleted)
+{
+    const auto save = Boot.Get<CSaveGameHandler>().SaveFilePath();
+    std::filesystem::create_directories(save.parent_path());
+    std::ofstream(save) << "save";
+    Boot.RunFor(0.1);
+    Boot.World.Notifications = true;
+    Boot.World.Bus.ProcessTask(CDeleteAccountTask());
+    ASSERT_TRUE(Boot.RunUntil([&] { return !std::filesystem::exists(save); }, 2));
+    Boot.RunFor(0.1);
+    EXPECT_FALSE(Processing);
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(Boot.Get<CAutoSaver>().IsDisabled());
+    EXPECT_EQ(Boot.World.Notifications, false);
+    EXPECT_EQ(Boot.Tcp.Count(EHit::DeleteAccountRequest), 0);
 }
 
 } // namespace
