@@ -69,7 +69,7 @@ Platform::quat CVirtualCamera::DesiredRotation() const
 {
     if (_trackingTarget)
     {
-        const Platform::vec3 look = _trackingTarget->Position() - DesiredPosition();
+        const Platform::vec3 look = _trackingTarget->Position() + _lookOffset - DesiredPosition();
         if (glm::length(look) > 1e-5f)
         {
             // A look straight up or down has no horizon to keep; fall back to the target's own rotation.

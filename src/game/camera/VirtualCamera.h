@@ -22,6 +22,9 @@ public:
     void SetFollowTarget(Platform::CTransform* target) { _followTarget = target; }
     Platform::vec3 FollowOffset() const { return _followOffset; }
     void SetFollowOffset(Platform::vec3 offset) { _followOffset = offset; }
+    /// Where the camera looks, from the tracked target: a view that is partly covered (the armory's close-ups under
+    /// the parts panel) looks past its target so that the target stands in the part left open.
+    Platform::vec3 LookOffset() const { return _lookOffset; }
 
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
@@ -51,12 +54,13 @@ private:
     std::uint64_t _enabledOrder = 0;
 
     Platform::vec3 _followOffset{0};
+    Platform::vec3 _lookOffset{0};
     float _fieldOfView = 60.0f;
     float _farClipPlane = 1000.0f;
     int _priority = 10;
     int _channel = 0;
 
-    AUTHORED_FIELDS(CVirtualCamera, _followOffset, _fieldOfView, _farClipPlane, _priority, _channel)
+    AUTHORED_FIELDS(CVirtualCamera, _followOffset, _lookOffset, _fieldOfView, _farClipPlane, _priority, _channel)
 };
 
 /// How the brain moves from one live camera to the next.

@@ -290,6 +290,10 @@ TEST_F(CArmorySceneTest, APartChosenOnTheShownRifleFillsThePictureWithItsCloseUp
     EXPECT_EQ(Get<CCameraBrain>("Cameras/Camera").LiveCamera(), &Get<CVirtualCamera>("Cameras/Scope"));
     // The close-up stands nearer the scope than the orbit did, and the picture changed.
     EXPECT_LT(glm::length(Find("Cameras/Camera").Transform().Position() - anchor->Transform().Position()), orbitDistance * 0.75f);
+    // It looks a little below the part, so the part stands above the parts panel that covers the picture's lower half.
+    const auto& view = Find("Cameras/Camera").Transform();
+    const vec3 toPart = glm::normalize(anchor->Transform().Position() - view.Position());
+    EXPECT_GT(glm::dot(toPart, view.Rotation() * Platform::Up), 0.02f);
     EXPECT_FALSE(std::equal(orbit.Pixels().begin(), orbit.Pixels().end(), scope.Pixels().begin(), scope.Pixels().end()));
 }
 
