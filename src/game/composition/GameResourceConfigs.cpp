@@ -46,9 +46,10 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::IraqOilFieldsScene01, "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml", ESceneTag::None, iraqOilFieldsBundle);
     scene(ESceneId::IraqOilFields01Mission01, "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ESceneTag::Reload,
           iraqOilFieldsBundle);
-    // The cave hideout's scenes are in bundle 1006.
+    // The cave hideout's scenes are in bundle 1006; both are loaded afresh for each mission, so a replay starts from
+    // the level as it was made rather than from what the last mission left in it.
     constexpr auto afghanistanHideoutBundle = static_cast<EBundleId>(1006);
-    scene(ESceneId::AfghanistanHideout01, "scenes/afghanistan/hideout/AfghanistanHideout01.yaml", ESceneTag::None,
+    scene(ESceneId::AfghanistanHideout01, "scenes/afghanistan/hideout/AfghanistanHideout01.yaml", ESceneTag::Reload,
           afghanistanHideoutBundle);
     scene(ESceneId::AfghanistanHideout01Mission01, "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ESceneTag::Reload,
           afghanistanHideoutBundle);
