@@ -24,6 +24,8 @@ public:
     EImpactId ImpactId() const override { return EImpactId::Metal; }
     bool TriggerShoot() const override { return !Exploded(); }
     bool CanExplodeByShoot() const override { return true; }
+    /// Strapped to a vehicle rather than standing loose in the scene.
+    bool IsAttachedToVehicle() const { return _attachedToVehicle; }
     void Hit(const CHitInfo& hitInfo) override;
     void Explosion() override;
     void OnReturnToPool() override;

@@ -24,28 +24,12 @@ private:
 };
 
 // clang-format off
-class CDefendMissionTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::DefendMission> {};
 class CHeadshotEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::HeadshotEvent> {};
 class CContractsTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Contracts> {};
 class CDuelTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Duel> {};
 class CLeagueTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::League> {};
 class CLiveEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::LiveEventTutorial> {};
 class CPerksTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::Perks> {};
-class CExplosiveBarrelTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::ExplosiveBarrel>
-{
-public:
-    bool IsMainMenuTutorial() const override { return false; }
-};
-class CHelicopterDriverTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::HelicopterDriver>
-{
-public:
-    bool IsMainMenuTutorial() const override { return false; }
-};
-class CTankExplosiveTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::TankExplosive>
-{
-public:
-    bool IsMainMenuTutorial() const override { return false; }
-};
 class CBlacklistEventTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::BlacklistEvent> {};
 class CCrossPromoUnlockTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::CrossPromoUnlock> {};
 class CSideJobTutorialProcess final : public CPendingTutorialProcess<ServerData::ETutorialType::SideJob> {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tutorial/BaseTutorialProcess.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/math/Math.h"
 #include "platform/tween/Tween.h"

@@ -22,7 +22,7 @@
 #include "game/shell/RemoteConfigKeys.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/tutorial/ITutorialManager.h"
-#include "game/tutorial/processes/PendingTutorialProcesses.h"
+#include "game/tutorial/processes/DefendMissionTutorialProcess.h"
 #include "game/ui/goto/GoToShopSignal.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "platform/content/Template.h"
