@@ -73,6 +73,96 @@ std::string ItemKeyOf(const std::string& field, const Platform::CJson& item)
     return item.Dump();
 }
 
+/// The stored player with the batch items laid over it: holdings by id, missions by chapter, type and index,
+/// tutorials by type.
+Platform::CJson MergedUser(const std::string& userJson, const std::vector<CAccountStore::SBatchItem>& items)
+{
+    Platform::CJson user = Platform::CJson::Parse(userJson);
+    auto replaceIn = [](Platform::CJson& list, const Platform::CJson& item, const char* key)
+    {
+        if (!list.IsArray())
+        {
+            list = Platform::CJson::MakeArray();
+        }
+        const auto* id = item.Find(key);
+        for (auto& existing : list.AsArray())
+        {
+            const auto* other = existing.Find(key);
+            if ((id ? id->Dump() : "0") == (other ? other->Dump() : "0"))
+            {
+                existing = item;
+                return;
+            }
+        }
+        list.PushBack(item);
+    };
+    auto member = [](Platform::CJson& parent, const char* key) -> Platform::CJson&
+    {
+        if (!parent.IsObject())
+        {
+            parent = Platform::CJson::MakeObject();
+        }
+        if (!parent.Find(key))
+        {
+            parent.Set(key, Platform::CJson::MakeObject());
+        }
+        return *parent.Find(key);
+    };
+    for (const auto& item : items)
+    {
+        const Platform::CJson value = Platform::CJson::Parse(item.Json);
+        if (item.Field == "Entities")
+        {
+            Platform::CJson& entities = member(member(user, "ValueEntities"), "Entities");
+            replaceIn(entities, value, "Id");
+        }
+        else if (item.Field == "CompletedTutorials")
+        {
+            replaceIn(member(member(user, "Progress"), "CompletedTutorials"), value, "TutorialType");
+        }
+        else if (item.Field == "CampaignMissions" && value.Find("Mission"))
+        {
+            Platform::CJson& chapters = member(member(member(user, "PlayModes"), "CampaignDto"), "Chapters");
+            if (!chapters.IsArray())
+            {
+                chapters = Platform::CJson::MakeArray();
+            }
+            const auto* chapterId = value.Find("ChapterId");
+            for (auto& chapter : chapters.AsArray())
+            {
+                const auto* core = chapter.Find("Core");
+                const auto* id = core ? core->Find("Id") : nullptr;
+                if (id && chapterId && id->Dump() == chapterId->Dump())
+                {
+                    replaceIn(member(chapter, "ActiveNormalMissions"), *value.Find("Mission"), "Index");
+                }
+            }
+        }
+    }
+    return user;
+}
+
+/// How far a player has come: completed missions and tutorials.
+int ProgressOf(const CUserDto& user)
+{
+    int progress = 0;
+    if (user.PlayModes() && user.PlayModes()->CampaignDto() && user.PlayModes()->CampaignDto()->Chapters())
+    {
+        for (const auto& chapter : *user.PlayModes()->CampaignDto()->Chapters())
+        {
+            for (const auto& mission : chapter.ActiveNormalMissions().value_or(std::vector<CMissionDto>{}))
+            {
+                progress += mission.IsComplete() ? 1 : 0;
+            }
+        }
+    }
+    if (user.Progress() && user.Progress()->CompletedTutorials())
+    {
+        progress += static_cast<int>(user.Progress()->CompletedTutorials()->size());
+    }
+    return progress;
+}
+
 std::int64_t NextUtcMidnight(std::int64_t nowInMs)
 {
     return (nowInMs / CHitHandler::DayInMs + 1) * CHitHandler::DayInMs;
@@ -162,7 +252,18 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         {
             return std::make_shared<CAccountDeletionPendingResponse>(account->DeletionAtInMs - now);
         }
-        if (!account->HasUser && hit.DeviceUser)
+        // A device that is behind what the server keeps (its save was lost, or it is another device) is offered the
+        // server's player; one that continues the stored player replaces it.
+        std::optional<CUserDto> conflict;
+        if (auto stored = account->HasUser ? _store.User(account->Id) : std::nullopt; stored && hit.DeviceUser)
+        {
+            auto merged = ReadWireText<CUserDto>(MergedUser(*stored, _store.BatchItems(account->Id)).Dump());
+            if (ProgressOf(merged) > ProgressOf(*hit.DeviceUser))
+            {
+                conflict = std::move(merged);
+            }
+        }
+        if (hit.DeviceUser && !conflict)
         {
             _store.ReplaceUser(account->Id, WriteWireText(*hit.DeviceUser));
         }
@@ -172,6 +273,7 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
             CLiveEventsDto(std::vector<CLiveEventDto>{}, std::vector<CLiveEventDataDto>{}, std::vector<CLiveEventDataDto>{}, ""),
             CUserAuthDto(token), std::nullopt, "");
         auto answer = std::make_shared<CConnectResponse>();
+        answer->ConflictUser = std::move(conflict);
         answer->User = std::move(user);
         answer->AuthData = CAuthDataResponseDto(answerUid, std::vector<EAuthType>{EAuthType::DeviceId});
         answer->ServerTimeInMs = now;

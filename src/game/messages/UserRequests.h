@@ -149,6 +149,14 @@ struct CUserMigrationTask
     std::shared_ptr<const ::ServerData::CUserDto> RemoteUser;
 };
 
+/// Replace the local player with a remote one, without asking; processed asynchronously.
+struct CLoadRemoteUserTask
+{
+    explicit CLoadRemoteUserTask(std::shared_ptr<const ::ServerData::CUserDto> remoteUser) : RemoteUser(std::move(remoteUser)) {}
+
+    std::shared_ptr<const ::ServerData::CUserDto> RemoteUser;
+};
+
 /// Check the internet again now; served one-way by the server client's connection status.
 struct CCheckConnectionRequest
 {

@@ -5,14 +5,26 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 
+#include <memory>
+
 namespace OrvaneEngine
 {
 class IEventBus;
 }
 
+namespace ServerData
+{
+class CUserDto;
+}
+
 namespace Morvik
 {
 
+class CHitBuilder;
+class CInitialGameModeLoader;
+class ICommunicationTokenProvider;
+class IGameLoader;
+struct CLoadRemoteUserTask;
 struct CUserMigrationTask;
 
 /// The player's answer to a conflict between the save on this device and the one on the server.
@@ -24,21 +36,37 @@ enum class EUserMigrationResult : int
     Cancel = 3,
 };
 
-/// Resolves a conflict between the local player and the one the server holds, when the connect answer names one.
-// PENDING: the migration dialog, the remote save's load through the placeholder game mode and the choice of the
-// first mode again are to come with the server client's migration; until then the local player is kept.
+/// Resolves a conflict between the player on this device and the one the server holds: the player picks one in the
+/// migration dialog; the server then takes the local one, or the local player is replaced by the server's and the
+/// game starts again from the first mode.
 class CMigrationHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    explicit CMigrationHandler(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+    CMigrationHandler(ICommunicationTokenProvider& communicationTokenProvider, CHitBuilder& hitBuilder, OrvaneEngine::IEventBus& eventBus)
+        : _communicationTokenProvider(communicationTokenProvider), _hitBuilder(hitBuilder), _eventBus(eventBus)
+    {
+    }
+    /// The loaders belong to the running game, bound after this handler.
+    void Inject(CInitialGameModeLoader* initialGameModeLoader, IGameLoader* gameLoader)
+    {
+        _initialGameModeLoader = initialGameModeLoader;
+        _gameLoader = gameLoader;
+    }
 
-    /// Serves CUserMigrationTask.
+    /// Serves CUserMigrationTask and CLoadRemoteUserTask.
     void Initialize() override;
 
-    Platform::CTask<> HandleMigration(const CUserMigrationTask& task, Platform::CCancellationToken token);
+    Platform::CTask<> HandleMigrationAsync(const CUserMigrationTask& task, Platform::CCancellationToken token);
+    Platform::CTask<> LoadRemoteUserAsync(const CLoadRemoteUserTask& task, Platform::CCancellationToken token);
+    /// Leaves the running mode behind the loading screen, replaces the player and loads the first mode again.
+    Platform::CTask<> LoadRemoteSave(std::shared_ptr<const ServerData::CUserDto> remoteUser, Platform::CCancellationToken token);
 
 private:
+    ICommunicationTokenProvider& _communicationTokenProvider;
+    CHitBuilder& _hitBuilder;
     OrvaneEngine::IEventBus& _eventBus;
+    CInitialGameModeLoader* _initialGameModeLoader = nullptr;
+    IGameLoader* _gameLoader = nullptr;
 };
 
 } // namespace Morvik
