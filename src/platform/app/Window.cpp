@@ -70,6 +70,13 @@ CWindow::CWindow(const SWindowSettings& settings) : _state(std::make_unique<SSta
     {
         throw CDisplayError(std::string("No usable display: ") + SDL_GetError());
     }
+    if (const std::string driver = SDL_GetCurrentVideoDriver(); !_headless && (driver == "offscreen" || driver == "dummy"))
+    {
+        // With no display to reach, the video layer falls back to drawing nowhere; a game that plays unseen
+        // would look to the player as if it never started.
+        SDL_Quit();
+        throw CDisplayError("No usable display: set DISPLAY or WAYLAND_DISPLAY to a running desktop session");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -211,4 +211,26 @@ TEST_F(CShowcaseWindowTest, AClickOnTheMenusListInARealWindowPicksItsRowAndTheWi
     std::cout << "the window's picture: " << png << "\n";
 }
 
+TEST_F(CShowcaseWindowTest, WithNoDisplayToReachTheProgramSaysSoInOneLineAndStops)
+{
+    ASSERT_TRUE(fs::exists(Program)) << Program << " is missing: it is built with the showcase program";
+    // An empty runtime folder leaves no desktop session to find either.
+    fs::path runtime = Folder / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    fs::path err = Folder / "err.txt";
+    std::string status = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + runtime.string() +
+                               " ALSOFT_DRIVERS=null timeout 60 " + Program.string() + " > /dev/null 2> " + err.string() + "; echo $?");
+    EXPECT_EQ(status, "1") << "the program should stop at once (124: it went on running unseen)";
+    std::string errors = ReadFile(err);
+    std::vector<std::string> lines;
+    std::istringstream stream(errors);
+    for (std::string line; std::getline(stream, line);)
+    {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 1u) << errors;
+    EXPECT_TRUE(lines[0].starts_with("morvik-showcase: No usable display")) << lines[0];
+}
+
 } // namespace WindowTests
