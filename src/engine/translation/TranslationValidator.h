@@ -11,7 +11,7 @@ class CBuiltInResources;
 
 /// Checks the language files against the English one and logs each badly formed line as an error: wrong column
 /// counts, missing quotes, forbidden characters, and "<key>" markers, colour tags and "{0}" holes that do not match
-/// English. The content baker runs it, and checks with MissingTextKeys that every key content names exists.
+/// English. A check for whoever adds a translation; the game itself never calls it.
 class CTranslationValidator final
 {
 public:
