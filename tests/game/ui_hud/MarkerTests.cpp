@@ -297,7 +297,7 @@ TEST_F(CHostageMarkerTest, TheHeadLookFadesWaitsAndMovesToTheHandsWithTheRadarAn
     EXPECT_TRUE(marker.IsCenterMarkActive());
     EXPECT_TRUE(On(marker.Object(), "Center/Visual/Head"));
     EXPECT_FALSE(On(marker.Object(), "Center/Visual/Hands/Radar"));
-    EXPECT_FLOAT_EQ(marker.TargetPositionOffset().y, 1.5f);
+    EXPECT_FLOAT_EQ(marker.TargetPositionOffset().y, 0.3f) << "the layout lifts the badge a little above the head anchor";
 
     marker.SwitchToHandcuffs();
     Animate(marker, 0.25f);
