@@ -18,6 +18,8 @@
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/MainThreadActionsQueue.h"
+#include "game/modes/GameLoader.h"
+#include "game/modes/InitialGameModeLoader.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/privacy/AttHandler.h"
 #include "game/save/RemoteSavingEligibilityProvider.h"

@@ -34,7 +34,7 @@ protected:
     }
 
     CScheduler Scheduler;
-    CSceneManager Scenes;
+    Platform::CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
     CPhysicsWorld World{Loop};
     CScene& Scene = Scenes.Create("Crash");
