@@ -109,6 +109,10 @@ std::shared_ptr<IVehicle> CVehicleFactory::Create(const ServerData::CMissionSpaw
 
 std::shared_ptr<IVehicle> CVehicleFactory::CreateDrone(const ServerData::CMissionSpawn& spawn, bool, EAgentState)
 {
+    if (!spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::DroneSpawn))
+    {
+        throw OrvaneEngine::COrvaneException("Cannot spawn vehicle in drone spawn!");
+    }
     // PENDING: the drones come with their own kinds and models; until then their spawns are passed over.
     Platform::LogWarning("Drone at waypoint {} skipped: drones are not in the game yet.", static_cast<int>(spawn.WaypointId()));
     return nullptr;
