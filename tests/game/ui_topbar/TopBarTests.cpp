@@ -8,7 +8,9 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ParticleSignals.h"
 #include "game/modes/GameModeData.h"
+#include "game/player/User.h"
 #include "game/player/holdings/EnergyGenerator.h"
+#include "game/player/info/UserInfo.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/sync/ServerTime.h"
 #include "game/ui/topbar/EnergyTopBarCountdown.h"
@@ -126,7 +128,9 @@ TEST_F(CTopBarScreenTest, TheFieldsFollowThePlayersHoldings)
     Load();
     EXPECT_EQ(Text("Soft/Amount"), std::to_string(Owned(EValueEntity::SoftCurrency)));
     EXPECT_EQ(Text("Hard/Amount"), std::to_string(Owned(EValueEntity::HardCurrency)));
-    EXPECT_EQ(Text("UserInfo/Name"), "TopBar.NewPlayerName");
+    const std::string& name = Player.Get<CUser>().Info().NickName();
+    EXPECT_FALSE(name.empty()) << "a new player gets a generated name";
+    EXPECT_EQ(Text("UserInfo/Name"), name);
     Spend(EValueEntity::HardCurrency, 2);
     EXPECT_EQ(Text("Hard/Amount"), std::to_string(Owned(EValueEntity::HardCurrency)));
     Gain(EValueEntity::SoftCurrency, 40);
