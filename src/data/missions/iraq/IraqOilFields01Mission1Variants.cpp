@@ -281,13 +281,12 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .SetMovementPath({StandPoint7})
                    .Build());
 
-    // A handful of guards and a gunner in the nest before the tanker, then the hostage they were holding is freed.
+    // A handful of guards, then the hostage they were holding is freed.
     AddVariant(builder
                    .Create(EMissionVariant::Variant9, Waypoints({WaypointRange(CoverPoint1, CoverPoint6),
                                                                  WaypointRange(StandPoint1, StandPoint5),
-                                                                 {StandPoint10, MountPoint1}}))
+                                                                 {StandPoint10}}))
                    .AddKillWave(1.0f, Normal)
-                   .AddSpawn(MountPoint1, Insurgent, Required)
                    .AddSpawn(SpawnPoint8, Insurgent, Required)
                    .AddSpawn(CoverPoint4, Insurgent, Required)
                    .SetMovementPath({CoverPoint5, CoverPoint4})
