@@ -1,5 +1,7 @@
 #include "game/player/User.h"
 
+#include "game/player/ServerResponseDataSync.h"
+
 #include "engine/events/EventBus.h"
 #include "game/analytics/UserAnalytics.h"
 #include "game/messages/AccountSignals.h"
@@ -192,9 +194,9 @@ void CUser::RefreshCommunicationToken(const CRefreshCommunicationTokenRequest& r
     _auth->UpdateToken(request.CommunicationToken);
 }
 
-void CUser::OnHitsProcessed(const CServerHitsProcessedSignal&)
+void CUser::OnHitsProcessed(const CServerHitsProcessedSignal& signal)
 {
-    // PENDING: the server-response data sync that applies each answer's modified data comes with the server client.
+    CServerResponseDataSync::SyncHits(signal.Hits, *this);
     _eventBus->Send(CModifiedDataSyncedSignal());
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace ServerData
+{
+class CModifiedUserDataDto;
+class IHit;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CUser;
+
+/// Applies to the player model what the server changed in its answers: holdings, offers, the tester mark and the
+/// server's message. Runs on the main thread, after the records' callbacks.
+// PENDING: the purchases, the modified offers and the live events of an answer are applied once their sub-models
+// take server records; the batch never gets purchases back from the game yet.
+class CServerResponseDataSync final
+{
+public:
+    CServerResponseDataSync() = delete;
+
+    static void SyncHits(const std::vector<std::shared_ptr<ServerData::IHit>>& hits, CUser& user);
+    /// Only answers that carry modified data change anything.
+    static void SyncHit(const ServerData::IHit& hit, CUser& user);
+    static void ProcessModifiedData(CUser& user, const ServerData::CModifiedUserDataDto* data);
+};
+
+} // namespace Morvik

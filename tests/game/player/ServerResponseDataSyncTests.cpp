@@ -1,0 +1,57 @@
+#include "support/game/PlayerWorld.h"
+
+#include "data/net/hits/ModifiedDataBatchHits.h"
+#include "data/net/hits/PingHits.h"
+#include "game/messages/ServerSignals.h"
+#include "game/player/ServerResponseDataSync.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace MorvikTest;
+using ServerData::EValueEntity;
+
+namespace
+{
+
+/// Owns the test's subscriptions.
+class CSyncScope final : public Platform::CLifetimeOwner
+{
+};
+
+std::shared_ptr<ServerData::IHit> BatchAnswer(int softCurrency, std::string message = "")
+{
+    std::vector<std::shared_ptr<ServerData::IOwnedValueEntityDto>> entities{
+        std::make_shared<ServerData::CConsumableOwnedValueEntityDto>(EValueEntity::SoftCurrency, softCurrency)};
+    return std::make_shared<ServerData::CModifiedDataBatchResponse>(ServerData::CModifiedUserDataDto(
+        std::nullopt, false, std::nullopt, std::nullopt, std::move(entities), std::nullopt, std::nullopt, std::move(message), false));
+}
+
+TEST(CServerResponseDataSyncTest, OnlyAnswersWithModifiedDataChangeThePlayerAndTheSyncedSignalFollowsOnce)
+{
+    CPlayerWorld world;
+    world.Start();
+    int synced = 0;
+    CSyncScope scope;
+    world.Bus.Subscribe<CModifiedDataSyncedSignal>(scope, [&](const CModifiedDataSyncedSignal&) { ++synced; });
+    world.Bus.Send(CServerHitsProcessedSignal({std::make_shared<ServerData::CPingResponse>(), BatchAnswer(777)}));
+    EXPECT_EQ(world.Count(EValueEntity::SoftCurrency), 777);
+    EXPECT_EQ(synced, 1);
+    world.Bus.Send(CServerHitsProcessedSignal({std::make_shared<ServerData::CModifiedDataBatchResponse>()}));
+    EXPECT_EQ(world.Count(EValueEntity::SoftCurrency), 777) << "no modified data changes nothing";
+    EXPECT_EQ(synced, 2);
+}
+
+TEST(CServerResponseDataSyncTest, TheServersMessageReachesTheErrorLogOnlyWhenThereIsOne)
+{
+    CPlayerWorld world;
+    auto& user = world.Start();
+    const int before = Platform::CLog::ErrorCount();
+    CServerResponseDataSync::SyncHit(*BatchAnswer(5), user);
+    EXPECT_EQ(Platform::CLog::ErrorCount(), before);
+    CServerResponseDataSync::SyncHit(*BatchAnswer(5, "account flagged"), user);
+    EXPECT_EQ(Platform::CLog::ErrorCount(), before + 1);
+}
+
+} // namespace
