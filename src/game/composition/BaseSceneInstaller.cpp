@@ -2,6 +2,7 @@
 #include "game/analytics/TutorialFunnelAnalytics.h"
 #include "game/ui/missionresult/MissionResultInstall.h"
 
+#include "data/features/headshot/FakeEventsConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "game/actors/ActorsInstaller.h"
@@ -29,6 +30,8 @@
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/diorama/UserDiorama.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/player/events/HeadshotManiaPrizeManager.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
@@ -104,6 +107,10 @@ void InstallCompetition(Platform::CContainer& container)
         .AsSingle();
     BindSingles<CProfilePicturesConfig, CProfilePicturesManager, COpponentAvatarGenerator, CUserRewardsGenerator>(container);
     container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
+    container.Bind<ServerData::CFakeEventsConfigBase>()
+        .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CFakeEventsConfig>(); })
+        .AsSingle();
+    BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager>(container);
 }
 
 /// The player model: the sub-models, then the player itself, which sets itself up from the saved data when it is
@@ -121,6 +128,8 @@ void InstallUser(Platform::CContainer& container)
                 CEnergyGenerator, CSignalGenerator>(container);
     InstallCompetition(container);
     container.Bind<CUser>().To<CUser>().AsSingle().NonLazy();
+    // The headshot event's schedule runs once the player is set up.
+    container.Bind<CHeadshotManiaEventHandler>().AsSingle().NonLazy();
 }
 
 /// The scene every mission shares carries the mission clock; the location's and the mission's scenes do not.

@@ -70,6 +70,35 @@ struct CHeadshotEventPlayerKillsChangedSignal final : OrvaneEngine::IEventBusSig
     int PreviousKills;
 };
 
+/// A personal milestone of the headshot event was claimed; the reward is scaled to the player.
+struct CHeadshotEventPersonalRewardClaimedSignal final : OrvaneEngine::IEventBusSignal
+{
+    CHeadshotEventPersonalRewardClaimedSignal(int tier, std::shared_ptr<ServerData::IValueEntity> reward)
+        : Tier(tier), Reward(std::move(reward))
+    {
+    }
+
+    int Tier;
+    std::shared_ptr<ServerData::IValueEntity> Reward;
+};
+
+/// A personal milestone of the headshot event can be claimed.
+struct CHeadshotEventPersonalRewardAvailableSignal final : OrvaneEngine::IEventBusSignal
+{
+    CHeadshotEventPersonalRewardAvailableSignal(int tier, std::shared_ptr<ServerData::IValueEntity> reward)
+        : Tier(tier), Reward(std::move(reward))
+    {
+    }
+
+    int Tier;
+    std::shared_ptr<ServerData::IValueEntity> Reward;
+};
+
+/// The player tapped a personal milestone beyond the one to claim next.
+struct CHeadshotEventPersonalRewardCancelClaimSignal final : OrvaneEngine::IEventBusSignal
+{
+};
+
 /// The headshot event's queue finished.
 struct CHeadshotEventQueueFinishSignal final : OrvaneEngine::IEventBusSignal
 {

@@ -123,7 +123,7 @@ void CUser::Setup(const SUserData* data)
         _identification->Setup();
         // The global variables come late: nothing before them may cache the new-game-plus cycle they hold.
         _globalVariables->Setup();
-        _fakeEvents->Setup();
+        _fakeEvents->Setup(data->FakeEventsData ? &*data->FakeEventsData : nullptr);
         _bonusValues->Setup();
         _dailyRewards->Setup();
         _adsWatcher->Setup();

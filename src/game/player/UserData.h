@@ -2,6 +2,7 @@
 
 #include "data/records/features/LeagueUserDto.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/SavedFakeEventsData.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/leagues/SavedLeaguesData.h"
@@ -49,6 +50,8 @@ struct SUserData
     std::optional<SUserInfoRecord> InfoData;
     /// Only the local save carries the league tables; the server keeps the player's rank alone.
     std::optional<CSavedLeaguesData> LeaguesData;
+    /// Only the local save carries the fake events.
+    std::optional<CSavedFakeEventsData> FakeEventsData;
     std::optional<ServerData::CLeagueUserDto> LeagueUser;
 
     bool IsServerRecord() const { return Source == ESource::Server; }

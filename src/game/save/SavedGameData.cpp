@@ -470,6 +470,7 @@ CJson SavedUserDataToJson(const SUserData& data)
     json.Set("_perksData", PerksToJson(data.PerksData.value_or(CSavedPerksData{})));
     json.Set("_shopPerksData", PerksToJson(data.ShopPerksData.value_or(CSavedPerksData{})));
     json.Set(CSavedLeaguesData::MemberName, data.LeaguesData.value_or(CSavedLeaguesData{}).ToJson());
+    json.Set(CSavedFakeEventsData::MemberName, data.FakeEventsData.value_or(CSavedFakeEventsData{}).ToJson());
     return json;
 }
 
@@ -507,6 +508,7 @@ SUserData SavedUserDataFromJson(const CJson& json)
     data.PerksData = PerksFromJson(J::Object(json, "_perksData"));
     data.ShopPerksData = PerksFromJson(J::Object(json, "_shopPerksData"));
     data.LeaguesData = CSavedLeaguesData::FromJson(J::Object(json, CSavedLeaguesData::MemberName));
+    data.FakeEventsData = CSavedFakeEventsData::FromJson(J::Object(json, CSavedFakeEventsData::MemberName));
     return data;
 }
 

@@ -3,6 +3,7 @@
 #include "game/player/info/UserInfo.h"
 
 #include "game/player/User.h"
+#include "game/player/events/FakeEventMappings.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/leagues/LeagueMappings.h"
@@ -171,6 +172,7 @@ SUserData TakeUserSnapshot(const CUser& user)
     data.PerksData = PerksOf(user.Perks());
     data.ShopPerksData = PerksOf(user.ShopPerks());
     data.LeaguesData = LeagueMappings::ToSaved(user.Leagues());
+    data.FakeEventsData = FakeEventMappings::ToSaved(user.FakeEvents());
     return data;
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/campaign/PlayModesConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
+#include "data/features/headshot/FakeEventsConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
 #include "data/features/perks/PerksConfig.h"
 #include "data/features/perks/ShopPerksConfig.h"
@@ -39,6 +40,8 @@
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/diorama/UserDiorama.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/player/events/HeadshotManiaPrizeManager.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
@@ -74,6 +77,7 @@
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/ServerConfig.h"
 #include "game/sync/ConnectionStatus.h"
+#include "game/sync/LocalTime.h"
 #include "game/sync/ServerTime.h"
 #include "game/sync/UserAuth.h"
 #include "platform/core/DeviceClock.h"
@@ -153,6 +157,7 @@ struct STables
     ServerData::CShopPerksConfig ShopPerks;
     ServerData::CInAppPrices InAppPrices;
     ServerData::CLeaguesConfig Leagues;
+    ServerData::CFakeEventsConfig FakeEvents;
 };
 
 /// A player in a base-scene container. Nothing is set up until Start.
@@ -217,6 +222,7 @@ public:
         Get<Morvik::CUserShopPerks>().Initialize();
         Get<Morvik::COpponentAvatarGenerator>().Initialize();
         Get<Morvik::CUserLeagues>().Initialize();
+        Get<Morvik::CHeadshotManiaEventHandler>().Initialize();
         Get<Morvik::CUserDataHandler>().PreloadUserData(std::move(preloaded));
         auto& user = Get<Morvik::CUser>();
         user.Initialize();
@@ -320,6 +326,9 @@ private:
         Container.Bind<ServerData::CLeaguesConfigBase>().FromInstance(Tables.Leagues);
         BindSingles<CProfilePicturesConfig, CProfilePicturesManager, COpponentAvatarGenerator, CUserRewardsGenerator>();
         Container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
+        Container.Bind<ServerData::CFakeEventsConfigBase>().FromInstance(Tables.FakeEvents);
+        Container.Bind<ILocalTime, CLocalTime>().To<CLocalTime>().AsSingle();
+        BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager, CHeadshotManiaEventHandler>();
         BindSingles<CSaveVersionHandler, CSaveGameHandler, CSaveCenter>();
         BindSingles<CConnectionStatusProvider, CAutoSaver, CUserDataHandler, CUserProvider, CUserAnalytics, CUserAuth, CUserGlobalVariables,
                     CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider, CUnclaimedMissionRewards,

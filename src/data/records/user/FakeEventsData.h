@@ -4,21 +4,17 @@
 #include "data/net/WireFormat.h"
 #include "data/records/ViewArray.h"
 
-#include <memory>
-
 namespace ServerData
 {
 
-class IValueEntityDto;
-
-/// One fake event as the local save keeps it; the server's user never carries fake events.
+/// One fake event as the local save keeps it; the server's user never carries fake events. Each saved kind keeps
+/// its prize pool in its own form, read by the event it belongs to.
 class IFakeEventData
 {
 public:
     virtual ~IFakeEventData() = default;
     virtual EFakeEvent Id() const = 0;
     virtual int CycleIndex() const = 0;
-    virtual const CNullableArray<std::shared_ptr<IValueEntityDto>>& PrizePoolRewards() const = 0;
 };
 
 /// The saved form of a fake event; it adds nothing to the view.
