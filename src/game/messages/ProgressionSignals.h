@@ -26,6 +26,7 @@ enum class EPlayStyleId : int;
 namespace Morvik
 {
 
+class CLiveEvent;
 class CWeapon;
 class IMission;
 enum class EClaimPrizeContext : int;
@@ -385,13 +386,23 @@ struct CDioramaTutorialLockSignal final : OrvaneEngine::IEventBusSignal
     bool IsLocked;
 };
 
-/// A live event started or ended.
+/// A live event became the active one, or the active one was let go (the event may then be none).
 struct CLiveEventsStateChangedSignal final : OrvaneEngine::IEventBusSignal
 {
-    CLiveEventsStateChangedSignal(int eventId, bool isActive) : EventId(eventId), IsActive(isActive) {}
+    CLiveEventsStateChangedSignal(std::shared_ptr<CLiveEvent> liveEvent, int eventId, bool isActive)
+        : LiveEvent(std::move(liveEvent)), EventId(eventId), IsActive(isActive)
+    {
+    }
 
+    std::shared_ptr<CLiveEvent> LiveEvent;
+    /// The kind of the event, 0 without one.
     int EventId;
     bool IsActive;
+};
+
+/// The live events were set up from the save or brought up to date from the server.
+struct CLiveEventsSetupDataCompletedSignal final : OrvaneEngine::IEventBusSignal
+{
 };
 
 } // namespace Morvik

@@ -127,7 +127,7 @@ void CUser::Setup(const SUserData* data)
         _bonusValues->Setup();
         _dailyRewards->Setup();
         _adsWatcher->Setup();
-        _liveEvents->Setup();
+        _liveEvents->Setup(data->LiveEventsData ? &*data->LiveEventsData : nullptr);
         _perks->Setup(data->PerksData ? &*data->PerksData : nullptr);
         _shopPerks->Setup(data->ShopPerksData ? &*data->ShopPerksData : nullptr);
         _playStyles->Setup(data->PlayStylesData ? &*data->PlayStylesData : nullptr);
@@ -168,7 +168,7 @@ void CUser::ServerSetup(const SServerUserData& data)
 {
     _auth->UpdateToken(data.CommunicationToken);
     _identification->Setup();
-    _liveEvents->Sync();
+    _liveEvents->Sync(data.LiveEvents ? &*data.LiveEvents : nullptr);
     _purchases->Sync(data.ModifiedPurchases ? &*data.ModifiedPurchases : nullptr);
     _userAnalytics->SetServerUser();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/records/features/LeagueUserDto.h"
+#include "data/records/liveevents/LiveEventsDto.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/SavedFakeEventsData.h"
+#include "game/player/events/SavedLiveEventsData.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/leagues/SavedLeaguesData.h"
@@ -52,6 +54,7 @@ struct SUserData
     std::optional<CSavedLeaguesData> LeaguesData;
     /// Only the local save carries the fake events.
     std::optional<CSavedFakeEventsData> FakeEventsData;
+    std::optional<CSavedLiveEventsData> LiveEventsData;
     std::optional<ServerData::CLeagueUserDto> LeagueUser;
 
     bool IsServerRecord() const { return Source == ESource::Server; }
@@ -63,6 +66,7 @@ struct SServerUserData
 {
     std::string CommunicationToken;
     std::optional<std::vector<SPurchaseRecord>> ModifiedPurchases;
+    std::optional<ServerData::CLiveEventsDto> LiveEvents;
 };
 
 } // namespace Morvik

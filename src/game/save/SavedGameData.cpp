@@ -471,6 +471,7 @@ CJson SavedUserDataToJson(const SUserData& data)
     json.Set("_shopPerksData", PerksToJson(data.ShopPerksData.value_or(CSavedPerksData{})));
     json.Set(CSavedLeaguesData::MemberName, data.LeaguesData.value_or(CSavedLeaguesData{}).ToJson());
     json.Set(CSavedFakeEventsData::MemberName, data.FakeEventsData.value_or(CSavedFakeEventsData{}).ToJson());
+    json.Set(CSavedLiveEventsData::MemberName, data.LiveEventsData.value_or(CSavedLiveEventsData{}).ToJson());
     return json;
 }
 
@@ -509,6 +510,7 @@ SUserData SavedUserDataFromJson(const CJson& json)
     data.ShopPerksData = PerksFromJson(J::Object(json, "_shopPerksData"));
     data.LeaguesData = CSavedLeaguesData::FromJson(J::Object(json, CSavedLeaguesData::MemberName));
     data.FakeEventsData = CSavedFakeEventsData::FromJson(J::Object(json, CSavedFakeEventsData::MemberName));
+    data.LiveEventsData = CSavedLiveEventsData::FromJson(J::Object(json, CSavedLiveEventsData::MemberName));
     return data;
 }
 

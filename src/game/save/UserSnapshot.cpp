@@ -4,6 +4,7 @@
 
 #include "game/player/User.h"
 #include "game/player/events/FakeEventMappings.h"
+#include "game/player/events/LiveEventMappings.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/leagues/LeagueMappings.h"
@@ -173,6 +174,7 @@ SUserData TakeUserSnapshot(const CUser& user)
     data.ShopPerksData = PerksOf(user.ShopPerks());
     data.LeaguesData = LeagueMappings::ToSaved(user.Leagues());
     data.FakeEventsData = FakeEventMappings::ToSaved(user.FakeEvents());
+    data.LiveEventsData = LiveEventMappings::ToSaved(user.LiveEvents());
     return data;
 }
 

@@ -86,7 +86,8 @@ protected:
         Container.Bind<CUserProvider>().AsSingle();
         Container.Bind<CConnectionStatusProvider>().AsSingle();
         Container.Bind<CSoftCurrencyInflationHandler>().AsSingle();
-        Container.Bind<CUserLiveEvents>().AsSingle();
+        // No live event runs on the board.
+        Container.Bind<CUserLiveEvents>().FromInstance(LiveEvents);
         Container.Bind<ITranslation>().FromInstance(*CTranslation::Instance());
         Container.Bind<IAudioManager>().FromInstance(Audio);
         Container.Bind<ICtsProvider>().FromInstance(Cts);
@@ -146,6 +147,7 @@ protected:
     CEngineHost Host{App.Loop(), Resources};
     CRootEventBus Bus;
     CUser User;
+    CUserLiveEvents LiveEvents;
     CResourceConfigs Resources2;
     ServerData::CInAppPrices InAppPrices;
     CServerConfig ServerConfig;

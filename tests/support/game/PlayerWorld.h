@@ -223,6 +223,7 @@ public:
         Get<Morvik::COpponentAvatarGenerator>().Initialize();
         Get<Morvik::CUserLeagues>().Initialize();
         Get<Morvik::CHeadshotManiaEventHandler>().Initialize();
+        Get<Morvik::CUserLiveEvents>().Initialize();
         Get<Morvik::CUserDataHandler>().PreloadUserData(std::move(preloaded));
         auto& user = Get<Morvik::CUser>();
         user.Initialize();

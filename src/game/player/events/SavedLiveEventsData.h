@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/records/liveevents/LiveEventDto.h"
 #include "game/save/SavedEntityData.h"
-#include "platform/core/EnumNames.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,13 +16,7 @@ class CJson;
 namespace Morvik
 {
 
-enum class ELiveEvent : int
-{
-    None = 0,
-    ChristmasEvent = 1,
-    BlacklistEvent = 2,
-};
-ENUM_NAMES(ELiveEvent, None, ChristmasEvent, BlacklistEvent)
+using ServerData::ELiveEvent;
 
 /// The schedule of the active live event as saved, so that the event can go on from the save alone.
 class CSavedLiveEventSnapshotData final

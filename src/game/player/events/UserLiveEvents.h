@@ -1,31 +1,132 @@
 #pragma once
 
-#include <cstdint>
+#include "data/records/liveevents/LiveEventsDto.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/player/events/LiveEvent.h"
+#include "game/player/events/SavedLiveEventsData.h"
+#include "game/player/events/UserLiveEventData.h"
+#include "platform/core/OrderedMap.h"
+
+#include <memory>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
 
 namespace Morvik
 {
 
-/// The live event that runs now, as the screens that count down to its end read it.
-struct SActiveLiveEvent
-{
-    std::int64_t EndTimeInMs = 0;
-    /// A stand-in kept while the server cannot say which event runs.
-    bool IsOfflinePlaceholder = false;
-};
+class CConnectionStatusProvider;
+class CUserOwnedValueEntities;
+class CUserRewardsGenerator;
+class ILocalTime;
+class IRemoteConfig;
+class IServerTime;
+struct CGameModeLoadedSignal;
+struct CPlaymodeChapterChangedSignal;
+struct CRemoteConfigFetchedSignal;
 
-/// The player's server-scheduled live events.
-// PENDING: the events, their rewards, the saved-record merge and the server sync are to come.
-class CUserLiveEvents
+/// The live events that the server schedules, the player's part of each instance, the claims still waiting for the
+/// server, and which instance is active now (which may be a snapshot from the save or a stand-in made offline).
+class CUserLiveEvents final : public Platform::CLifetimeOwner,
+                              public OrvaneEngine::OrvaneFramework::IInitializable,
+                              public OrvaneEngine::OrvaneFramework::ITickable
 {
 public:
-    /// Sets the sub-model up from its part of the stored data.
-    void Setup() {}
-    void Sync() {}
-    /// The id of the running live event; none runs until the events come.
-    std::optional<int> ActiveEventId() const { return std::nullopt; }
-    /// The running live event, or null; none runs until the events come.
-    const SActiveLiveEvent* ActiveEvent() const { return nullptr; }
+    static constexpr std::int64_t PlaceholderEventDurationInMs = 604'800'000;
+    static constexpr int TickInterval = 120;
+
+    void Inject(CConnectionStatusProvider* connectionStatus, CUserOwnedValueEntities& ownedValueEntities,
+                CUserRewardsGenerator& rewardsGenerator, IRemoteConfig& remoteConfig, IServerTime* serverTime, ILocalTime& localTime,
+                OrvaneEngine::IEventBus& eventBus);
+
+    void Initialize() override;
+    void Tick() override;
+
+    /// From the save: the player's records and the active event's snapshot; the schedule waits for the server.
+    void Setup(const CSavedLiveEventsData* data);
+    /// From the server's player record: the schedule and the records.
+    void Setup(const ServerData::CLiveEventsDto* data);
+    /// A later server answer's events.
+    void Sync(const ServerData::CLiveEventsDto* data);
+
+    const std::vector<std::shared_ptr<CLiveEvent>>& Events() const { return _events; }
+    std::vector<std::shared_ptr<CUserLiveEventData>> EventsData() const;
+    std::vector<std::shared_ptr<CUserLiveEventData>> PendingClaims() const;
+    const std::shared_ptr<CLiveEvent>& ActiveEvent() const { return _activeEvent; }
+    /// The id of the active event's kind, as the screens pick its art.
+    std::optional<int> ActiveEventId() const;
+    const std::optional<std::string>& ActiveEventInstanceId() const { return _activeEventInstanceId; }
+    const std::optional<std::string>& EventPointInstanceId() const { return _eventPointInstanceId; }
+    bool Enabled() const { return _enabled; }
+    bool IsInitializedFromServerData() const { return _isInitializedFromServerData; }
+
+    std::shared_ptr<CLiveEvent> TryGetFirstEventByStateFlags(ELiveEventStateFlags stateFlags) const;
+    /// Until the start of the first event still to come; -1 when none is to come.
+    std::int64_t GetRemainingTimeToNextEventInMs() const;
+    std::shared_ptr<CLiveEvent> TryGetEventByInstanceId(const std::string& id) const;
+    std::shared_ptr<CUserLiveEventData> TryGetEventDataByInstanceId(const std::string& id) const;
+    /// An existing record, or a new one whose rewards are drawn at once when the instance is scheduled.
+    std::shared_ptr<CUserLiveEventData> GetOrCreateEventDataByInstanceId(const std::string& id);
+    bool IsProgressRewardClaimed(const std::string& instanceId, int index) const;
+    void SetProgressRewardClaimState(const std::string& instanceId, int index, bool isClaimed);
+    /// Milestones the player's event points reach and that are not claimed yet (of the active event by default).
+    int GetCountProgressRewardsToClaim(const CLiveEvent* event = nullptr) const;
+
+private:
+    void Clear();
+    void ApplySetup(const CSavedLiveEventsData& data);
+    void MergeEventsData(const CSavedLiveEventsData& data);
+    void MergeEventsData(const ServerData::CLiveEventsDto& data);
+    void MergeRecord(const std::string& id, const std::vector<bool>& claims, std::optional<CUserLiveEventData::CRewards> rewards,
+                     std::optional<std::string> checksum);
+    void RestoreSnapshot(const CSavedLiveEventsData& data);
+    void RefreshRewards(CUserLiveEventData& data);
+    void RefreshRewards();
+    void RegenerateRewards();
+    void RemoveEvent(const std::string& instanceId);
+    void AddEvent(std::shared_ptr<CLiveEvent> event);
+    void UpdateActiveEventState();
+    void SetActive(const std::shared_ptr<CLiveEvent>& event);
+    void DeactivateCurrentEvent();
+    void ResetEventPointsIfActiveInstanceChanged(const std::optional<std::string>& id);
+    void TryActivateOfflineUnlockedBlacklistEvent();
+    void RefreshAbTestEnabledState();
+    void InjectAndInitialize(CLiveEvent& event);
+    std::int64_t Now() const;
+    int OwnedEventPoints() const;
+
+    void OnRemoteConfigFetched(const CRemoteConfigFetchedSignal& signal);
+    void OnChapterChanged(const CPlaymodeChapterChangedSignal& signal);
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+
+    CConnectionStatusProvider* _connectionStatus = nullptr;
+    CUserOwnedValueEntities* _ownedValueEntities = nullptr;
+    CUserRewardsGenerator* _rewardsGenerator = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    IServerTime* _serverTime = nullptr;
+    ILocalTime* _localTime = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+
+    Platform::COrderedMap<std::string, std::shared_ptr<CLiveEvent>> _eventsMap;
+    std::vector<std::shared_ptr<CLiveEvent>> _events;
+    Platform::COrderedMap<std::string, std::shared_ptr<CUserLiveEventData>> _eventsDataMap;
+    Platform::COrderedMap<std::string, std::shared_ptr<CUserLiveEventData>> _pendingClaimsMap;
+    std::shared_ptr<CLiveEvent> _activeEvent;
+    std::optional<std::string> _activeEventInstanceId;
+    std::optional<std::string> _eventPointInstanceId;
+    bool _enabled = false;
+    bool _isInitializedFromServerData = false;
+    /// Data that came while the feature was off, applied when it is switched on.
+    std::variant<std::monostate, CSavedLiveEventsData, ServerData::CLiveEventsDto> _deferredSetupData;
+    bool _hasDeferredSetup = false;
+    std::optional<ServerData::CLiveEventsDto> _deferredSyncData;
+    int _tickCounter = 0;
 };
 
 } // namespace Morvik

@@ -79,8 +79,8 @@ std::string CArmoryBlacklistEventTimer::NoInternetText() const
 
 void CArmoryBlacklistEventTimer::Refresh()
 {
-    const SActiveLiveEvent* event = _user->LiveEvents().ActiveEvent();
-    if (!event || event->IsOfflinePlaceholder)
+    const auto& event = _user->LiveEvents().ActiveEvent();
+    if (!event || event->IsOfflinePlaceholder())
     {
         return;
     }
@@ -88,7 +88,7 @@ void CArmoryBlacklistEventTimer::Refresh()
     if (_connectionStatusProvider->IsOnline())
     {
         _countdown->SetTimeTextFunc([this] { return TimeText(); });
-        _countdown->SetTargetTime(event->EndTimeInMs, _timeFormatProvider);
+        _countdown->SetTargetTime(event->EndTimeInMs(), _timeFormatProvider);
         _countdown->SetActive(true);
     }
     else

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/records/liveevents/LiveEventsDto.h"
+#include "game/player/events/SavedLiveEventsData.h"
+
+#include <memory>
+
+namespace ServerData
+{
+class IRewardGenerator;
+class IRewardGeneratorDto;
+class IValueEntity;
+class IValueEntityDto;
+} // namespace ServerData
+
+namespace Morvik
+{
+
+class CLiveEvent;
+class CLiveEventProgressReward;
+class CUserLiveEventData;
+class CUserLiveEvents;
+
+/// The live events' conversions: into the save (the active event as a snapshot without reward rules) and to and
+/// from their wire records.
+namespace LiveEventMappings
+{
+
+/// Reward values and rules between the wire and the model.
+// PENDING: only the kinds a reward can be (consumables, tags, timed holdings) are converted until the player's
+// full value-entity mapping comes; any other kind throws std::invalid_argument.
+std::shared_ptr<ServerData::IValueEntity> ToModel(const ServerData::IValueEntityDto& dto);
+std::shared_ptr<ServerData::IValueEntityDto> ToDto(const ServerData::IValueEntity& entity);
+std::shared_ptr<ServerData::IRewardGenerator> ToModel(const ServerData::IRewardGeneratorDto& dto);
+std::shared_ptr<ServerData::IRewardGeneratorDto> ToDto(const ServerData::IRewardGenerator& generator);
+
+CLiveEventProgressReward ToModel(const ServerData::CLiveEventProgressRewardDto& dto);
+ServerData::CLiveEventProgressRewardDto ToDto(const CLiveEventProgressReward& reward);
+/// A plain event of the server's schedule.
+std::shared_ptr<CLiveEvent> ToModel(const ServerData::CLiveEventDto& dto);
+ServerData::CLiveEventDto ToDto(const CLiveEvent& event);
+CSavedLiveEventSnapshotData ToSnapshot(const CLiveEvent& event);
+/// An event flagged as restored from the save, whose milestones know only their points.
+std::shared_ptr<CLiveEvent> FromSnapshot(const CSavedLiveEventSnapshotData& snapshot);
+CSavedLiveEventData ToSaved(const CUserLiveEventData& data);
+ServerData::CLiveEventDataDto ToDto(const CUserLiveEventData& data);
+CSavedLiveEventsData ToSaved(const CUserLiveEvents& liveEvents);
+ServerData::CLiveEventsDto ToDto(const CUserLiveEvents& liveEvents);
+
+} // namespace LiveEventMappings
+
+} // namespace Morvik

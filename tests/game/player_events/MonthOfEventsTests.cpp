@@ -1,0 +1,173 @@
+#include "support/game/PlayerWorld.h"
+
+#include "data/features/headshot/HeadshotManiaConfig.h"
+#include "data/records/values/RewardGeneratorDto.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "game/messages/EconomyRequests.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/events/FakeEventMappings.h"
+#include "game/player/events/LiveEventMappings.h"
+#include "game/player/leagues/LeagueMappings.h"
+#include "game/player/leagues/LeaguePlayer.h"
+#include "game/save/SavedGameData.h"
+#include "game/save/UserSnapshot.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace ServerData;
+using MorvikTest::CPlayerWorld;
+
+namespace
+{
+
+constexpr std::int64_t MonthMinute = 60'000;
+constexpr std::int64_t MonthHour = 60 * MonthMinute;
+constexpr std::int64_t MonthDay = 24 * MonthHour;
+
+/// A weekly event of the server's schedule, starting on a Monday.
+CLiveEventDto WeeklyEvent(std::int64_t monday)
+{
+    std::vector<CLiveEventProgressRewardDto> rewards;
+    rewards.emplace_back(
+        50, std::make_shared<CConstantRewardGeneratorDto>(std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 5)));
+    return CLiveEventDto(ELiveEvent::BlacklistEvent, 0, 0, monday - MonthDay, monday, monday + 6 * MonthDay,
+                         monday + 7 * MonthDay - MonthHour, std::move(rewards));
+}
+
+/// A month of one player's mornings with the competitions running: the headshot event on the device clock, the
+/// league's daily tables, and the server's weekly live events; the game is saved and read back at the end.
+class CMonthOfEventsTest : public testing::Test
+{
+protected:
+    CMonthOfEventsTest()
+    {
+        World.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "5";
+        World.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+        World.Bus.Subscribe<CFakeEventEndSignal>([this](const auto&) { ++HeadshotEventEnds; });
+        World.Bus.Subscribe<CLiveEventsStateChangedSignal>(
+            [this](const CLiveEventsStateChangedSignal& signal)
+            {
+                if (signal.IsActive)
+                {
+                    ActivatedInstances.push_back(signal.LiveEvent->InstanceId());
+                }
+            });
+        World.Bus.Subscribe<CEntitiesSpendSignal>(
+            [this](const CEntitiesSpendSignal& signal)
+            {
+                if (signal.Source == EEntityModificationSource::LiveEventPointsReset)
+                {
+                    ++PointResets;
+                }
+            });
+        World.Start();
+        World.Connect(OrvaneEngine::CUnixTime::TimestampInMs());
+    }
+
+    void PlayMission()
+    {
+        CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
+        const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
+        campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+        World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::Stars(3)));
+        World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::EventPoint(20)));
+        auto& fake = World.Get<CUserFakeEvents>().HeadshotMania();
+        if (fake.IsEventActive())
+        {
+            World.Bus.ProcessTask(CAddHeadshotManiaHeadshotCountRequest(4));
+        }
+    }
+
+    /// The server's answer of the moment: the events of this week and the next.
+    void SyncWithServer()
+    {
+        const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
+        const std::int64_t monday = CPlayerWorld::StartUnixMs + (now - CPlayerWorld::StartUnixMs) / (7 * MonthDay) * 7 * MonthDay;
+        const auto current = WeeklyEvent(monday);
+        const auto next = WeeklyEvent(monday + 7 * MonthDay);
+        const CLiveEventsDto answer(std::vector<CLiveEventDto>{current, next}, std::vector<CLiveEventDataDto>{},
+                                    std::vector<CLiveEventDataDto>{}, CLiveEventExtensions::GetInstanceId(current));
+        World.Get<CUserLiveEvents>().Sync(&answer);
+    }
+
+    /// Steps the clocks in quarter hours; the handler works on each step as the running game would.
+    void Wait(std::int64_t ms)
+    {
+        auto& handler = World.Get<CHeadshotManiaEventHandler>();
+        for (std::int64_t waited = 0; waited < ms; waited += 15 * MonthMinute)
+        {
+            World.Advance(std::min<std::int64_t>(15 * MonthMinute, ms - waited));
+            handler.Tick(Frame += CHeadshotManiaEventHandler::EventRefreshRateInFrames);
+        }
+    }
+
+    CPlayerWorld World;
+    std::int64_t Frame = 0;
+    int HeadshotEventEnds = 0;
+    int PointResets = 0;
+    std::vector<std::string> ActivatedInstances;
+};
+
+} // namespace
+
+TEST_F(CMonthOfEventsTest, ThirtyDaysOfCompetitions)
+{
+    auto& leagues = World.Get<CUserLeagues>();
+    auto& fake = World.Get<CUserFakeEvents>().HeadshotMania();
+    Wait(8 * MonthHour);
+    std::int64_t lastGeneration = 0;
+    int rankUps = 0;
+    World.Bus.Subscribe<CLeagueRankUpSignal>([&rankUps](const auto&) { ++rankUps; });
+
+    for (int day = 0; day < 30; ++day)
+    {
+        SCOPED_TRACE(day);
+        World.Bus.Send(CGameModeLoadedSignal());
+        SyncWithServer();
+        if (leagues.LeagueGenerationTime() != 0)
+        {
+            EXPECT_GT(leagues.LeagueGenerationTime(), lastGeneration) << "the table is today's";
+            lastGeneration = leagues.LeagueGenerationTime();
+        }
+        for (int i = 0; i < 5; ++i)
+        {
+            PlayMission();
+            Wait(20 * MonthMinute);
+        }
+        if (fake.GetEventState() == EHeadshotManiaEventState::PendingResults)
+        {
+            World.Bus.Send(CFakeEventRewardsClaimedSignal());
+        }
+        EXPECT_EQ(leagues.OwnPlayer()->CountStars(), World.Count(EValueEntity::Star));
+        Wait(24 * MonthHour - 100 * MonthMinute);
+    }
+
+    // Thirty days of 30-hour events with a claim each morning and a ten-minute queue: an event ends every two days.
+    EXPECT_GE(HeadshotEventEnds, 13);
+    EXPECT_LE(HeadshotEventEnds, 15);
+    EXPECT_EQ(fake.CycleIndex(), HeadshotEventEnds - (fake.GetEventState() == EHeadshotManiaEventState::PendingResults ? 1 : 0));
+    // Five weekly instances were active in turn, and each change of instance let the old points go.
+    EXPECT_EQ(ActivatedInstances.size(), 5u);
+    EXPECT_EQ(PointResets, 4);
+    EXPECT_GE(rankUps, 2);
+    EXPECT_NE(leagues.OwnPlayer()->LeagueId(), ELeagueRankId::Bronze);
+
+    // The player comes back from the file as they are.
+    const CSavedGameData file{CSavedGameData::CurrentSaveVersion, TakeUserSnapshot(World.Get<CUser>()), {}};
+    const CSavedGameData reread = CSavedGameData::FromJson(file.ToJson());
+    CPlayerWorld second(OrvaneEngine::CUnixTime::TimestampInMs(), {}, &World.Scheduler);
+    second.Remote.Overrides = World.Remote.Overrides;
+    second.Start(std::make_shared<SUserData>(*reread.UserData));
+    EXPECT_EQ(LeagueMappings::ToSaved(second.Get<CUserLeagues>()).ToJson(), LeagueMappings::ToSaved(leagues).ToJson());
+    EXPECT_EQ(LiveEventMappings::ToSaved(second.Get<CUserLiveEvents>()).ToJson(),
+              LiveEventMappings::ToSaved(World.Get<CUserLiveEvents>()).ToJson());
+    EXPECT_EQ(FakeEventMappings::ToSaved(second.Get<CUserFakeEvents>().HeadshotMania()), FakeEventMappings::ToSaved(fake));
+    EXPECT_EQ(second.Get<CUserLiveEvents>().ActiveEvent()->InstanceId(), World.Get<CUserLiveEvents>().ActiveEvent()->InstanceId());
+}
