@@ -376,6 +376,10 @@ CJson CDriver::LoadMission(const std::string& idName, const std::string& variant
         }
         RunFrames(1);
     }
+    if (_probe->MissionsStarted() > started)
+    {
+        return Fail("the mission " + idName + " " + variantName + " started, but input stayed locked by: " + _probe->InputLockNames());
+    }
     return Fail("the mission " + idName + " " + variantName + " did not start within 120 s");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/IInputLock.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/ProjectContext.h"
 #include "engine/lifecycle/SceneContext.h"
@@ -151,6 +152,17 @@ bool CGameProbe::TakesInput()
 {
     auto* events = Find<OrvaneEngine::CEventSystem>();
     return events && !events->IsInputLocked();
+}
+
+std::string CGameProbe::InputLockNames()
+{
+    auto* events = Find<OrvaneEngine::CEventSystem>();
+    std::string names;
+    for (const auto* lock : events ? events->GetHighestLayerLocks() : std::vector<OrvaneEngine::IInputLock*>{})
+    {
+        names += (names.empty() ? "" : ", ") + lock->Name();
+    }
+    return names;
 }
 
 std::string CGameProbe::Mode()

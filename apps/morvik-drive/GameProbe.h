@@ -46,6 +46,8 @@ public:
     const std::string& LastResult() const { return _lastResult; }
     /// Whether a touch reaches the game now: no input lock is held.
     bool TakesInput();
+    /// The names of the input locks that count now, for an answer that says why input is refused.
+    std::string InputLockNames();
     /// Subscribes to what the probe follows once the game's bus exists; safe to call every frame.
     void Listen();
 

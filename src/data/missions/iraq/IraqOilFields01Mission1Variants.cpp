@@ -283,9 +283,8 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
 
     // A handful of guards, then the hostage they were holding is freed.
     AddVariant(builder
-                   .Create(EMissionVariant::Variant9, Waypoints({WaypointRange(CoverPoint1, CoverPoint6),
-                                                                 WaypointRange(StandPoint1, StandPoint5),
-                                                                 {StandPoint10}}))
+                   .Create(EMissionVariant::Variant9,
+                           Waypoints({WaypointRange(CoverPoint1, CoverPoint6), WaypointRange(StandPoint1, StandPoint5), {StandPoint10}}))
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(SpawnPoint8, Insurgent, Required)
                    .AddSpawn(CoverPoint4, Insurgent, Required)
