@@ -18,6 +18,7 @@
 #include "game/vehicles/VehicleState.h"
 #include "game/world/Layer.h"
 #include "game/world/PointHandler.h"
+#include "game/world/Waypoint.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Transform.h"
@@ -239,6 +240,33 @@ private:
     bool _finished = false;
 };
 
+ServerData::EWaypointId CTransportCrewHandler::LandingSpawnPoint(Platform::vec3 landing) const
+{
+    const ServerData::EWaypointId linked = _pointHandler->GetLinkedSpawnPoint(landing);
+    if (linked != ServerData::EWaypointId::None)
+    {
+        return linked;
+    }
+    // Where no path leads from the landing point, the crew fights from the nearest spawn group rather than from the
+    // vehicle's spawn point, which belongs to none.
+    ServerData::EWaypointId nearest = ServerData::EWaypointId::None;
+    float best = 0.0f;
+    for (const CCombatPoints& group : _pointHandler->CombatGroups())
+    {
+        if (group.FirstId == ServerData::EWaypointId::None)
+        {
+            continue;
+        }
+        const float distance = glm::distance(_pointHandler->GetWaypoint(group.FirstId).Position(), landing);
+        if (nearest == ServerData::EWaypointId::None || distance < best)
+        {
+            nearest = group.FirstId;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 CTransportCrewHandler::CTransportCrewHandler() = default;
 
 CTransportCrewHandler::~CTransportCrewHandler() = default;
@@ -449,7 +477,7 @@ void CTransportCrewHandler::AssignLandingPoints()
         {
             path.DisembarkPointSet = true;
             path.DisembarkPoint = path.Crew.DisembarkPath().back()->Transform().Position();
-            path.NewPoint = _pointHandler->GetLinkedSpawnPoint(path.DisembarkPoint);
+            path.NewPoint = LandingSpawnPoint(path.DisembarkPoint);
         }
     }
     for (const auto& passenger : _passengers)
@@ -584,7 +612,7 @@ void CHelicopterCrewHandler::RopeDisembark()
         const Platform::vec3 door = path.Crew.DisembarkPath().back()->Transform().Position();
         const auto hit = Platform::CPhysicsWorld::Current().Raycast(door, -Platform::Up, RopeRayLength, CLayerMask::Ground());
         ropePoint = hit ? hit->Point : door - Platform::Up * RopeFallback;
-        spawnPoint = PointHandler().GetLinkedSpawnPoint(*ropePoint);
+        spawnPoint = LandingSpawnPoint(*ropePoint);
         break;
     }
     if (!ropePoint)
@@ -618,7 +646,7 @@ void CBikerCrewHandler::OnStateChanged()
         if (CTransportCrew* driver = Driver())
         {
             EndDriverDrive();
-            const ServerData::EWaypointId point = PointHandler().GetLinkedSpawnPoint(Model().Transform().Position());
+            const ServerData::EWaypointId point = LandingSpawnPoint(Model().Transform().Position());
             if (point != ServerData::EWaypointId::None)
             {
                 driver->Agent().AgentBrainState().SetSpawnPoint(point);

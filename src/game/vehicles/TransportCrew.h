@@ -119,6 +119,8 @@ protected:
     /// Every passenger of a group without a landing point gets its group's last way-out point and the spawn
     /// group there; then each passenger's brain takes its group's.
     void AssignLandingPoints();
+    /// The spawn group a crew landing there fights from: the first one a path leads to, else the nearest.
+    ServerData::EWaypointId LandingSpawnPoint(Platform::vec3 landing) const;
     /// Every passenger still seated leaves its seat where it sits.
     void UnseatPassengers();
     /// Passengers on the way out or on the rope die with their falling helicopter.

@@ -414,3 +414,22 @@ TEST_F(CTransportTest, TheCollectionNamesTheVehicleOfADriverAndClearsEachVehicle
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(CTransportTest, ACrewWithNoPathFromWhereItLandsFightsFromTheNearestSpawnGroup)
+{
+    Waypoint(EWaypointId::SpawnPoint1, {0, 0, 60});
+    Waypoint(EWaypointId::SpawnPoint2, {0, 0, 8});
+    Waypoint(EWaypointId::CoverPoint1, {2, 0, 60});
+    Waypoint(EWaypointId::CoverPoint2, {2, 0, 8});
+    UseCombatPoints({EWaypointId::SpawnPoint1}, {EWaypointId::CoverPoint1, EWaypointId::CoverPoint2});
+    GraphData.SetSpawnGroupDatas(
+        {Morvik::CPathGraphSpawnGroupData({EWaypointId::SpawnPoint1}), Morvik::CPathGraphSpawnGroupData({EWaypointId::SpawnPoint2})});
+    auto& truck = LoadedTruck(Road({{EWaypointId::VehicleMovePoint1, 10}}), 1);
+    ASSERT_TRUE(RunUntil(truck, ETransportState::Disembarking));
+    EXPECT_EQ(Riders[0]->AgentBrainState().SpawnPoint(), EWaypointId::SpawnPoint2);
+}
+
+} // namespace
