@@ -137,7 +137,14 @@ CUserDto UserDtoOf(const SUserData& data)
     {
         weapons = WeaponsDtoOf(*data.WeaponsData, data.WeaponsData->Weapons.value_or(std::vector<SWeaponRecord>{}));
     }
-    return CUserDto(std::nullopt, std::move(progress), std::move(entities), std::nullopt, std::move(playModes), std::move(weapons),
+    std::optional<CUserInfoDto> info;
+    if (data.InfoData)
+    {
+        const SUserInfoRecord& record = *data.InfoData;
+        info = CUserInfoDto(record.SaveCreatedAtSec, record.StoreVersion, record.Country, record.AvatarIcon, record.TimeZoneOffsetInMs,
+                            record.PrivacyConsent, record.NickName);
+    }
+    return CUserDto(std::move(info), std::move(progress), std::move(entities), std::nullopt, std::move(playModes), std::move(weapons),
                     std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                     std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
@@ -157,6 +164,11 @@ SUserData UserDataOf(const IUserData& dto)
             }
         }
         data.ValueEntitiesData = std::move(records);
+    }
+    if (const auto* info = dto.UserInfoData())
+    {
+        data.InfoData = SUserInfoRecord{info->SaveCreatedAtSec(),   info->StoreVersion(),   info->NickName(),  info->Country(),
+                                        info->TimeZoneOffsetInMs(), info->PrivacyConsent(), info->AvatarIcon()};
     }
     const auto* user = dynamic_cast<const CUserDto*>(&dto);
     if (!user)

@@ -20,9 +20,9 @@ namespace Morvik
 
 /// The player's stored data as the server keeps it, and back: the whole-user record of the connect request, the
 /// user update and the use-local choice, and the server's player that a restore or a migration brings.
-// PENDING: holdings, weapons, tutorials and the campaign travel; the parts whose sub-models or records are still to
-// come (offers, contracts, live events, leagues, chest room, side job, diorama, daily rewards, purchases, perks,
-// play styles, the player's info) travel as absent, and a restore keeps the device's own.
+// PENDING: the profile, holdings, weapons, tutorials and the campaign travel; the parts whose sub-models or records
+// are still to come (offers, contracts, live events, leagues, chest room, side job, diorama, daily rewards,
+// purchases, perks, play styles) travel as absent, and a restore keeps the device's own.
 ServerData::CUserDto UserDtoOf(const SUserData& data);
 /// A record of the server's: Source is Server, and a part the record lacks stays absent.
 SUserData UserDataOf(const ServerData::IUserData& dto);
