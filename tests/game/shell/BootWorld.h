@@ -349,7 +349,6 @@ private:
         c.Bind<CHitBuilder>().AsSingle();
         c.Bind<CServerConnectionHandler>().AsSingle();
         c.Bind<CDeviceDataDtoProvider>().AsSingle();
-        c.Bind<ILocalTime>().To<CLocalTime>().AsSingle();
         c.Bind<CDebugUserDeletionHandler>().AsSingle();
         c.Bind<Tessaro::IAdsManager, MorvikTest::CNoAds>().To<MorvikTest::CNoAds>().AsSingle();
         c.Bind<CAttHandler>().AsSingle();
