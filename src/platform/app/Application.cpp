@@ -99,7 +99,7 @@ void CApplication::Run()
         last = now;
         Step(delta);
         // A paused or hidden window must not spin a core.
-        int cap = _paused ? 10 : (_settings.Window.VSync ? 0 : _settings.FrameCap);
+        int cap = _paused ? 10 : (_window->HasVSync() ? 0 : _settings.FrameCap);
         if (cap > 0)
         {
             auto frameEnd = now + std::chrono::microseconds(1'000'000 / cap);

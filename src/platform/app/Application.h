@@ -20,7 +20,7 @@ namespace Platform
 struct SApplicationSettings
 {
     SWindowSettings Window;
-    /// Frames a second when vsync is off or the window is hidden; 0 leaves it to vsync.
+    /// Frames a second when vsync is off, refused by the display, or the window is hidden.
     int FrameCap = 60;
     SPhysicsSettings Physics;
     /// The driver and tools turn the sound device off; without one the game is silent all the same.

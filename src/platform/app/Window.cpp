@@ -106,7 +106,12 @@ CWindow::CWindow(const SWindowSettings& settings) : _state(std::make_unique<SSta
         SDL_Quit();
         throw CDisplayError("No OpenGL ES 3.0 support: " + error);
     }
-    SDL_GL_SetSwapInterval(settings.VSync && !_headless ? 1 : 0);
+    // Some displays refuse to wait for the screen; the frame loop then keeps its own pace.
+    _vsync = settings.VSync && !_headless && SDL_GL_SetSwapInterval(1) == 0;
+    if (!_vsync)
+    {
+        SDL_GL_SetSwapInterval(0);
+    }
     // Typed text flows only while a text field is being edited.
     SDL_StopTextInput();
     LogInfo("window {}x{} ({})", PixelWidth(), PixelHeight(), _headless ? "offscreen" : "on screen");

@@ -84,6 +84,8 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
     bool IsHeadless() const { return _headless; }
+    /// Whether showing a frame waits for the screen: asked for, and granted by the display.
+    bool HasVSync() const { return _vsync; }
     /// Keeps the mouse inside the window while a button is held, as a finger stays on the screen.
     void CapturePointer(bool captured);
     /// Turns typed-text events on or off (on a phone this shows the keyboard).
@@ -95,6 +97,7 @@ private:
     struct SState;
     std::unique_ptr<SState> _state;
     bool _headless;
+    bool _vsync = false;
 };
 
 } // namespace Platform

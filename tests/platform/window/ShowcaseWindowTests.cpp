@@ -1,3 +1,6 @@
+#include "platform/app/Application.h"
+#include "platform/app/FrameLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -121,6 +124,19 @@ protected:
         fs::remove_all(Folder);
     }
 
+    /// Starts Xvfb on a free display and answers its name (":" when it did not start).
+    std::string StartDisplay()
+    {
+        Shell("(Xvfb -displayfd 1 -screen 0 720x1280x24 -nolisten tcp > " + (Folder / "display").string() + " 2> " +
+              (Folder / "xvfb.log").string() + " & echo $! > " + (Folder / "xvfb.pid").string() + ")");
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (ReadFile(Folder / "display").find('\n') == std::string::npos && std::chrono::steady_clock::now() < end)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return ":" + Shell("head -n1 " + (Folder / "display").string());
+    }
+
     fs::path Folder;
     fs::path Program;
 };
@@ -131,15 +147,7 @@ TEST_F(CShowcaseWindowTest, AClickOnTheMenusListInARealWindowPicksItsRowAndTheWi
     ASSERT_EQ(Shell("command -v Xvfb xdotool xwd xwdtopnm pamcut pnmtopng >/dev/null && echo yes"), "yes")
         << "Xvfb, xdotool, xwd and netpbm are needed (scripts/packages.txt)";
 
-    // Xvfb picks a free display and names it.
-    Shell("(Xvfb -displayfd 1 -screen 0 720x1280x24 -nolisten tcp > " + (Folder / "display").string() + " 2> " +
-          (Folder / "xvfb.log").string() + " & echo $! > " + (Folder / "xvfb.pid").string() + ")");
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (ReadFile(Folder / "display").find('\n') == std::string::npos && std::chrono::steady_clock::now() < end)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::string display = ":" + Shell("head -n1 " + (Folder / "display").string());
+    std::string display = StartDisplay();
     ASSERT_NE(display, ":") << "Xvfb did not start: " << ReadFile(Folder / "xvfb.log");
     std::string env = "DISPLAY=" + display + " ";
 
@@ -231,6 +239,37 @@ TEST_F(CShowcaseWindowTest, WithNoDisplayToReachTheProgramSaysSoInOneLineAndStop
     }
     ASSERT_EQ(lines.size(), 1u) << errors;
     EXPECT_TRUE(lines[0].starts_with("morvik-showcase: No usable display")) << lines[0];
+}
+
+TEST_F(CShowcaseWindowTest, AWindowWhoseDisplayRefusesVSyncStillKeepsToTheFrameCap)
+{
+    std::string display = StartDisplay();
+    ASSERT_NE(display, ":") << "Xvfb did not start: " << ReadFile(Folder / "xvfb.log");
+    ::setenv("DISPLAY", display.c_str(), 1);
+    Platform::SApplicationSettings settings;
+    settings.Window.VSync = true;
+    settings.FrameCap = 20;
+    settings.Audio.UseDevice = false;
+    Platform::CApplication app(settings);
+    int frames = 0;
+    auto start = std::chrono::steady_clock::now();
+    app.Loop().AddPhaseWork(Platform::EFramePhase::Update, app,
+                            [&]
+                            {
+                                ++frames;
+                                if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(500))
+                                {
+                                    app.RequestQuit();
+                                }
+                            });
+    app.Run();
+    if (app.Window().HasVSync())
+    {
+        GTEST_SKIP() << "this display waits for the screen, so the loop is paced by it";
+    }
+    // Half a second at 20 frames a second, with room for a slow start; unpaced, it runs hundreds.
+    EXPECT_LE(frames, 14);
+    EXPECT_GE(frames, 8);
 }
 
 } // namespace WindowTests
