@@ -132,9 +132,10 @@ void CGraphics::Forget(const CRenderAssets& assets)
         return;
     }
     state.Assets = nullptr;
-    // The next renderer may stand on a new GL context, where this quad's vertex array means nothing; its few bytes
-    // stay with the context that made them.
-    (void)state.Quad.release();
+    // The going renderer's context is still current here, so the quad and the copy material are freed where they
+    // were made; the next renderer, perhaps on another context, makes its own.
+    state.Quad.reset();
+    state.Blit.reset();
 }
 
 bool CGraphics::IsInitialised()
