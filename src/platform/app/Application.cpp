@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/render/resources/Gpu.h"
 
 #include <chrono>
@@ -88,6 +89,25 @@ void CApplication::NotifyQuit()
     }
 }
 
+int CApplication::FrameCapFor(bool paused, bool hasVSync, int targetFrameRate, int defaultCap)
+{
+    // A paused or hidden window must not spin a core.
+    if (paused)
+    {
+        return PausedFrameCap;
+    }
+    if (targetFrameRate > 0)
+    {
+        return targetFrameRate;
+    }
+    return hasVSync ? 0 : defaultCap;
+}
+
+int CApplication::CurrentFrameCap() const
+{
+    return FrameCapFor(_paused, _window->HasVSync(), CDevice::TargetFrameRate(), _settings.FrameCap);
+}
+
 void CApplication::Run()
 {
     using Clock = std::chrono::steady_clock;
@@ -98,9 +118,7 @@ void CApplication::Run()
         float delta = std::chrono::duration<float>(now - last).count();
         last = now;
         Step(delta);
-        // A paused or hidden window must not spin a core.
-        int cap = _paused ? 10 : (_window->HasVSync() ? 0 : _settings.FrameCap);
-        if (cap > 0)
+        if (int cap = CurrentFrameCap(); cap > 0)
         {
             auto frameEnd = now + std::chrono::microseconds(1'000'000 / cap);
             std::this_thread::sleep_until(frameEnd);

@@ -20,7 +20,8 @@ namespace Platform
 struct SApplicationSettings
 {
     SWindowSettings Window;
-    /// Frames a second when vsync is off, refused by the display, or the window is hidden.
+    /// Frames a second when vsync is off, refused by the display, or the window is hidden, and no target frame rate
+    /// is set (CDevice::SetTargetFrameRate).
     int FrameCap = 60;
     SPhysicsSettings Physics;
     /// The driver and tools turn the sound device off; without one the game is silent all the same.
@@ -60,6 +61,14 @@ public:
     void NotifyQuit();
     bool IsQuitRequested() const { return _quitRequested; }
     bool IsPaused() const { return _paused; }
+
+    /// The frames a second Run keeps to now; 0 leaves the pace to the display's vsync. Read every frame, so a new
+    /// target frame rate acts on the next frame.
+    int CurrentFrameCap() const;
+    /// A paused window keeps to a slow pace; a target frame rate above 0 (the player's 30 or 60) holds with or
+    /// without vsync; without one, vsync paces the loop, or the default cap does where there is none.
+    static int FrameCapFor(bool paused, bool hasVSync, int targetFrameRate, int defaultCap);
+    static constexpr int PausedFrameCap = 10;
 
 private:
     void OnWindowEvent(const SWindowEvent& event);
