@@ -38,7 +38,9 @@
 #include "platform/device/DataFolder.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "platform/tcp/NetworkLink.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/events/UiEventSystem.h"
 #include "server/LocalServer.h"
 
 #include <algorithm>
@@ -525,21 +527,6 @@ bool CDriver::FollowTutorial()
     return false;
 }
 
-bool CDriver::ClickControlAt(const std::string& path)
-{
-    for (const auto& element : _app->Ui().VisibleElements())
-    {
-        if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled &&
-            (element.Path == path || element.Path.starts_with(path + "/")))
-        {
-            Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
-            RunFrames(30);
-            return true;
-        }
-    }
-    return false;
-}
-
 namespace
 {
 
@@ -554,6 +541,35 @@ std::string ObjectPath(const Platform::CObject& object)
 }
 
 } // namespace
+
+bool CDriver::TouchReaches(const Platform::SUiElementInfo& element)
+{
+    // A finger at the control's centre presses the topmost thing there that the input locks let through: a dialog's
+    // overlay hides the screen below it, and a menu still opening takes no touch at all.
+    const Platform::vec2 centre(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2);
+    const auto hits = _app->Ui().Events().RaycastAll(Platform::vec2(centre.x, Platform::CCanvas::ScreenSize().y - centre.y));
+    if (hits.empty() || !hits.front().Object)
+    {
+        return false;
+    }
+    const std::string hit = ObjectPath(*hits.front().Object);
+    return hit == element.Path || hit.starts_with(element.Path + "/");
+}
+
+bool CDriver::ClickControlAt(const std::string& path)
+{
+    for (const auto& element : _app->Ui().VisibleElements())
+    {
+        if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled &&
+            (element.Path == path || element.Path.starts_with(path + "/")) && TouchReaches(element))
+        {
+            Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
+            RunFrames(30);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool CDriver::FollowTutorialHand()
 {
@@ -602,12 +618,15 @@ bool CDriver::BuyRequiredUpgrade()
     {
         return false;
     }
-    // Short of cash for it, a player tops up the missing amount with gold, or else takes a mission's pay for an advert.
-    for (const char* wanted : {"/NotEnoughCurrencyMenu/Card/Buy", "/NotEnoughCurrencyMenu/Card/Ads", "/UpgradeSlot/UpgradeButton"})
+    // The dialog that says the rifle is not ready leads to the armory through its own button. Short of cash for the
+    // upgrade, a player tops up the missing amount with gold, or else takes a mission's pay for an advert.
+    for (const char* wanted : {"/WeaponMissionNeededDialog/Panel/Buttons/GoToSlot/GoTo", "/NotEnoughCurrencyMenu/Card/Buy",
+                               "/NotEnoughCurrencyMenu/Card/Ads", "/UpgradeSlot/UpgradeButton"})
     {
         for (const auto& element : _app->Ui().VisibleElements())
         {
-            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Path.ends_with(wanted))
+            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Path.ends_with(wanted) &&
+                TouchReaches(element))
             {
                 Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
                 RunFrames(60);
@@ -757,7 +776,8 @@ std::optional<std::string> CDriver::PressNextButton()
     {
         for (const auto& element : elements)
         {
-            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Name == wanted)
+            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Name == wanted &&
+                TouchReaches(element))
             {
                 const Platform::vec2 at(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2);
                 Pointer(Platform::SWindowEvent::EKind::PointerDown, at);

@@ -16,6 +16,11 @@ namespace Morvik
 class CGameComposition;
 }
 
+namespace Platform
+{
+struct SUiElementInfo;
+}
+
 namespace MorvikShowcase
 {
 class CShowcase;
@@ -68,7 +73,8 @@ private:
     Platform::CJson KillCamera(const std::string& file);
     /// Wins the next missions by pressing what a player would press, and ends on the map with no menu open.
     Platform::CJson Advance(int count);
-    /// Presses the first enabled button on screen that moves the player on; its name, or nothing.
+    /// Presses the first enabled button on screen that moves the player on and that a touch reaches; its name, or
+    /// nothing.
     std::optional<std::string> PressNextButton();
     /// Holds the finger down, drags the nearest living enemy under the cross-hair and lets go: one shot.
     bool AimAndShoot();
@@ -89,8 +95,10 @@ private:
     bool BuyRequiredUpgrade();
     /// On that parts panel, picks the card of a part the mission still needs when another part is chosen.
     bool ChooseRequiredPart();
-    /// Clicks the centre of the first visible, pressable control at that path or below it.
+    /// Clicks the centre of the first visible, pressable control at that path or below it that a touch reaches.
     bool ClickControlAt(const std::string& path);
+    /// Whether a touch at the control's centre would press it, rather than something drawn over it.
+    bool TouchReaches(const Platform::SUiElementInfo& element);
     /// Whether the first mission's tutorial leaves the game view to the player's drags.
     bool TutorialLetsTheViewAim();
     void Click(Platform::vec2 at);

@@ -101,8 +101,8 @@ TEST(MissionVariants, LookupsAndTheirErrors)
               "Unknown mission variant Variant6 for mission AfghanistanBase01Mission1");
     // Scripts not written yet fail the same way, whether their level has none or lacks that variant.
     EXPECT_EQ(LookupError(EMissionId::EuropeDam01Mission1, Default), "Unknown mission id: EuropeDam01Mission1");
-    EXPECT_EQ(LookupError(EMissionId::IraqEmbassy01Mission1, Variant2),
-              "Unknown mission variant Variant2 for mission IraqEmbassy01Mission1");
+    EXPECT_EQ(LookupError(EMissionId::IraqEmbassy01Mission1, Variant10),
+              "Unknown mission variant Variant10 for mission IraqEmbassy01Mission1");
 
     CMissionVariants another;
     CMissionBuilder builder;
@@ -123,21 +123,25 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},      {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
         {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10},    {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
         {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11},    {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
-        {EMissionId::IraqEmbassy01Mission1, Variant4, 3, 14},        {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
-        {EMissionId::IraqOilFields01Mission1, Default, 1, 9},        {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},
-        {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},       {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},       {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},
-        {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},       {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},
-        {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},  {EMissionId::AfghanistanHideout01Mission1, Default, 1, 10},
-        {EMissionId::AfghanistanHideout01Mission1, Variant1, 2, 8},  {EMissionId::AfghanistanHideout01Mission1, Variant2, 2, 10},
-        {EMissionId::AfghanistanHideout01Mission1, Variant3, 2, 14}, {EMissionId::AfghanistanHideout01Mission1, Variant4, 3, 12},
-        {EMissionId::AfghanistanHideout01Mission1, Variant5, 3, 12}, {EMissionId::AfghanistanHideout01Mission1, Variant6, 2, 9},
-        {EMissionId::IraqStreets01Mission1, Default, 1, 10},         {EMissionId::IraqStreets01Mission1, Variant1, 2, 10},
-        {EMissionId::IraqStreets01Mission1, Variant2, 2, 8},         {EMissionId::IraqStreets01Mission1, Variant3, 2, 12},
-        {EMissionId::IraqStreets01Mission1, Variant4, 1, 5},         {EMissionId::IraqStreets01Mission1, Variant5, 3, 9},
-        {EMissionId::IraqStreets01Mission1, Variant6, 2, 6},         {EMissionId::IraqStreets01Mission1, Variant7, 2, 12},
-        {EMissionId::IraqStreets01Mission1, Variant8, 2, 8},
+        {EMissionId::IraqEmbassy01Mission1, Default, 1, 9},          {EMissionId::IraqEmbassy01Mission1, Variant1, 2, 10},
+        {EMissionId::IraqEmbassy01Mission1, Variant2, 2, 8},         {EMissionId::IraqEmbassy01Mission1, Variant3, 3, 14},
+        {EMissionId::IraqEmbassy01Mission1, Variant4, 1, 4},         {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
+        {EMissionId::IraqEmbassy01Mission1, Variant6, 4, 10},        {EMissionId::IraqEmbassy01Mission1, Variant7, 2, 10},
+        {EMissionId::IraqEmbassy01Mission1, Variant8, 2, 13},        {EMissionId::IraqEmbassy01Mission1, Variant9, 3, 7},
+        {EMissionId::IraqEmbassy01Mission1, Variant1_mar, 3, 21},    {EMissionId::IraqOilFields01Mission1, Default, 1, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},      {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},
+        {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},
+        {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},      {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},
+        {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},       {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},
+        {EMissionId::AfghanistanHideout01Mission1, Default, 1, 10},  {EMissionId::AfghanistanHideout01Mission1, Variant1, 2, 8},
+        {EMissionId::AfghanistanHideout01Mission1, Variant2, 2, 10}, {EMissionId::AfghanistanHideout01Mission1, Variant3, 2, 14},
+        {EMissionId::AfghanistanHideout01Mission1, Variant4, 3, 12}, {EMissionId::AfghanistanHideout01Mission1, Variant5, 3, 12},
+        {EMissionId::AfghanistanHideout01Mission1, Variant6, 2, 9},  {EMissionId::IraqStreets01Mission1, Default, 1, 10},
+        {EMissionId::IraqStreets01Mission1, Variant1, 2, 10},        {EMissionId::IraqStreets01Mission1, Variant2, 2, 8},
+        {EMissionId::IraqStreets01Mission1, Variant3, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant4, 1, 5},
+        {EMissionId::IraqStreets01Mission1, Variant5, 3, 9},         {EMissionId::IraqStreets01Mission1, Variant6, 2, 6},
+        {EMissionId::IraqStreets01Mission1, Variant7, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant8, 2, 8},
     };
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
@@ -157,6 +161,8 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
 {
     using Vehicles = std::map<EVehicleId, int>;
     const std::pair<EMissionId, Vehicles> levels[] = {
+        {EMissionId::IraqEmbassy01Mission1,
+         {{EVehicleId::MilitaryTruck_Explosive, 5}, {EVehicleId::Humvee, 5}, {EVehicleId::MilitaryHelicopter, 4}, {EVehicleId::Tank, 2}}},
         {EMissionId::IraqOilFields01Mission1,
          {{EVehicleId::MilitaryTruck_Explosive, 3}, {EVehicleId::Humvee, 3}, {EVehicleId::MilitaryHelicopter, 3}, {EVehicleId::Tank, 3}}},
         {EMissionId::AfghanistanHideout01Mission1,
@@ -326,13 +332,26 @@ TEST(MissionVariants, ScriptsWrittenOut)
     EXPECT_EQ(Waves(defence)[1]->WaveType(), EMissionWaveType::Defence);
     EXPECT_EQ(std::ranges::find(defence.CombatPoints(), CoverPoint3), defence.CombatPoints().end());
 
-    // The first campaign mission: three waves, no tank, nothing stronger than the basic insurgent, and no barrel by
-    // the gate.
+    // The first campaign mission: one wave of four weak guards on foot, and no barrel in the courtyard.
     const auto& first = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant4);
     EXPECT_EQ(first.ObjectsToDisable(), std::vector{ESceneObject::ExplosiveBarrel_02});
     EXPECT_EQ(first.CombatPoints().size(), 17u);
-    EXPECT_EQ(Waves(first)[2]->Spawns()[0].TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn)->VehicleId,
-              EVehicleId::MilitaryTruck_Explosive);
+    ASSERT_EQ(Waves(first).size(), 1u);
+    for (const auto& spawn : Waves(first)[0]->Spawns())
+    {
+        EXPECT_EQ(spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn)->CharacterId, ECharacterId::InsurgentBasicWeak);
+    }
+
+    // The embassy's rising opens with a defence that has no allies to guard; the waves after it are plain.
+    const auto& rising = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant1_mar);
+    ASSERT_EQ(Waves(rising).size(), 3u);
+    EXPECT_EQ(Waves(rising)[0]->WaveType(), EMissionWaveType::Defence);
+    EXPECT_EQ(Waves(rising)[1]->WaveType(), EMissionWaveType::Normal);
+    EXPECT_EQ(Waves(rising)[2]->WaveType(), EMissionWaveType::Normal);
+    for (const auto& spawn : Waves(rising)[0]->Spawns())
+    {
+        EXPECT_EQ(spawn.TryGetInfo(ESpawnInfo::FriendlyFraction), nullptr);
+    }
 }
 
 TEST(MissionVariants, DuelMapsAndSideJobsPlayWrittenScripts)

@@ -27,12 +27,25 @@
 //   CoverPoint6           the water tank on the roof
 //   CoverPoint7           the crates stacked by the garage
 //   CoverPoint8           the dumpster in the alley
-//   VehicleSpawnPoint1    the far end of the avenue, out of sight
-//   VehicleSpawnPoint4    the side street behind the garage
-//   VehicleMovePoint1     the avenue in front of the compound
-//   VehicleMovePoint2     the gate, where vehicles stop and their crews get out
+//   ParachuteSpawnPoint1 to 3   the courtyard's paving west of the car, before the steps and by the west wall,
+//                         dropped onto from high over the city and either side
+//   VehicleSpawnPoint1    the avenue's west end, out of sight (its north lane, eastbound)
+//   VehicleSpawnPoint2, 3 the avenue's east end, out of sight (its south lane, westbound)
+//   VehicleSpawnPoint4    the avenue's east end on its north lane
+//   VehicleMovePoint1     the avenue west of the compound
+//   VehicleMovePoint2, 3  before the gate, coming from the east and from the west: crews get out there and walk in
+//   VehicleMovePoint4     the avenue east of the compound
+//   VehicleMovePoint5, 6  the avenue below the player's roof, from the east and from the west
+//   VehicleMovePoint7, 8  where a tank's route ends, east and west of the gate
+//   DisembarkPoint3, 4    where a tank halts on the avenue to fire at the player, east and west
+//   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   a helicopter's way in from the west, over the courtyard west
+//                         of the main building where its crew ropes down, and its way out east
+//   DroneSpawnPoint2, DisembarkPoint2, DroneMovePoint2   the same from the east, roping down before the garage
 //
-// Stand points 1 to 9 and cover points 1 to 8 are the fighting positions of the level.
+// Stand points 1 to 9 and cover points 1 to 8 are the fighting positions of the level: the yard's, the balcony's
+// (stand point 5, cover point 5) and the roof's (the hatch, stand points 6 and 7, cover point 6) are each a spawn
+// group of their own. The red barrels are ExplosiveBarrel_01 by the gate's sandbags and ExplosiveBarrel_02 beside
+// the courtyard's car. A tank is passed over until the game has one, so a wave of a tank alone ends as it starts.
 
 namespace ServerData
 {
@@ -47,6 +60,13 @@ constexpr auto Normal = EMissionWaveType::Normal;
 constexpr auto Defence = EMissionWaveType::Defence;
 constexpr bool Required = true;
 
+/// Every fighting position of the yard, the balcony and the roof.
+std::vector<EWaypointId> AllCombatPoints()
+{
+    using enum EWaypointId;
+    return Waypoints({WaypointRange(CoverPoint1, CoverPoint8), WaypointRange(StandPoint1, StandPoint9)});
+}
+
 } // namespace IraqEmbassyScript
 
 void CIraqEmbassy01Mission1Variants::CreateVariants(CMissionBuilder& builder)
@@ -54,29 +74,81 @@ void CIraqEmbassy01Mission1Variants::CreateVariants(CMissionBuilder& builder)
     using namespace IraqEmbassyScript;
     using enum EWaypointId;
 
-    // The first campaign mission, right after the tutorial: it asks for no upgrade and its enemies are mostly weak.
-    // Wave 1, the guards on watch stand still in plain sight, one walking between the fountain and the steps.
-    // Wave 2, the alarm: five more come out of the buildings and the alley, run to cover and take the roof.
-    // Wave 3, an explosive truck rushes the gate; one good shot takes the truck and its crew.
-    // The barrel by the gate is switched off, so that the truck is the explosive this mission teaches, and the first
-    // wave cannot go up in one blast.
-    AddVariant(builder
-                   .Create(EMissionVariant::Variant4,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint8), WaypointRange(StandPoint1, StandPoint9)}))
-                   .SetDisabledSceneObjects({ESceneObject::ExplosiveBarrel_02})
+    // The embassy's garrison at its posts: two at the gate beside the red barrel, the fountain, one pacing between
+    // the steps and the fountain, the garage, the balcony and the roof; meanwhile a humvee comes along the avenue
+    // from the east and stops below the player's roof with its gunner on the roof gun.
+    AddVariant(builder.Create(EMissionVariant::Default, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint2, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint1, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint3, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint4, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint3, StandPoint4})
+                   .AddSpawn(StandPoint8, Insurgent, Required)
+                   .AddSpawn(StandPoint5, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint7, Insurgent, Required)
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
+                   .SetDriver(Insurgent)
+                   .SetGunner(Insurgent)
+                   .SetMovementPath({VehicleMovePoint4, VehicleMovePoint5})
+                   .Build());
+
+    // A hardened guard on the roof, the balcony and round the yard, then a helicopter comes in low from the west and
+    // ropes four more into the courtyard.
+    AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint4, Insurgent, Required)
+                   .SetMovementPath({StandPoint6})
+                   .AddSpawn(StandPoint9, Insurgent, Required)
+                   .AddSpawn(CoverPoint2, Insurgent, Required)
+                   .AddSpawn(StandPoint1, WeakInsurgent, Required)
+                   .AddSpawn(SpawnPoint2, WeakInsurgent, Required)
+                   .SetMovementPath({CoverPoint7})
+                   .AddSpawn(StandPoint5, Insurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
+                   .Build());
+
+    // The campaign's second visit: four lookouts at the gate, the fountain and on the roof, one walking between the
+    // garage and the alley; then a helicopter comes in from the east and ropes three down before the garage.
+    AddVariant(builder.Create(EMissionVariant::Variant2, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint1, WeakInsurgent, Required)
-                   .AddSpawn(StandPoint2, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint3, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint6, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint8, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint9, StandPoint8})
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint2, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .SetMovementPath({DisembarkPoint2, DroneMovePoint2})
+                   .Build());
+
+    // The alarm. Wave 1, the guards on watch stand still in plain sight, one walking between the fountain and the
+    // steps. Wave 2, five more come out of the buildings and the alley, run to cover and take the roof. Wave 3, an
+    // explosive truck comes along the avenue from the west to the gate; one good shot takes the truck and its crew.
+    AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint1, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint2, Insurgent, Required)
                    .AddSpawn(CoverPoint1, WeakInsurgent, Required)
                    .AddSpawn(StandPoint3, WeakInsurgent, Required)
                    .SetMovementPath({StandPoint4, StandPoint3})
-                   .AddSpawn(StandPoint5, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint5, Insurgent, Required)
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(SpawnPoint1, Insurgent, Required)
                    .SetMovementPath({CoverPoint3})
                    .AddSpawn(SpawnPoint2, WeakInsurgent, Required)
                    .SetMovementPath({StandPoint8, CoverPoint7})
-                   .AddSpawn(SpawnPoint3, WeakInsurgent, Required)
+                   .AddSpawn(SpawnPoint3, Insurgent, Required)
                    .SetMovementPath({StandPoint9, CoverPoint8})
                    .AddSpawn(SpawnPoint4, Insurgent, Required)
                    .SetMovementPath({StandPoint6})
@@ -86,12 +158,26 @@ void CIraqEmbassy01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
                    .SetDriver(Insurgent)
                    .AddPassenger(WeakInsurgent, Required)
+                   .AddPassenger(Insurgent, Required)
                    .AddPassenger(WeakInsurgent, Required)
-                   .AddPassenger(WeakInsurgent, Required)
-                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint3})
                    .Build());
 
-    // The embassy police and the player hold the compound against an assault, then against an explosive truck.
+    // The first campaign mission, right after the tutorial: four weak guards in plain sight, one pacing before the
+    // steps. The courtyard's barrel is switched off, so that the one by the gate, beside a guard, is the shot this
+    // mission teaches.
+    AddVariant(builder.Create(EMissionVariant::Variant4, AllCombatPoints())
+                   .SetDisabledSceneObjects({ESceneObject::ExplosiveBarrel_02})
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint2, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint3, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint4, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint3, StandPoint4})
+                   .AddSpawn(StandPoint5, WeakInsurgent, Required)
+                   .Build());
+
+    // The embassy police and the player hold the compound against an assault, then against an explosive truck that
+    // comes along the avenue from the east.
     AddVariant(builder
                    .Create(EMissionVariant::Variant5, Waypoints({{CoverPoint1, CoverPoint2},
                                                                  WaypointRange(CoverPoint4, CoverPoint8),
@@ -113,6 +199,141 @@ void CIraqEmbassy01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .AddPassenger(Insurgent, Required)
                    .AddPassenger(Insurgent, Required)
                    .SetMovementPath({VehicleMovePoint2})
+                   .Build());
+
+    // Three on watch at the fountain, the alley's corner and the roof; two more come out of the roof hatch and the
+    // main door; two parachutists drift down into the courtyard; last, an explosive truck brings two to the gate.
+    AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint3, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint9, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint7, WeakInsurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint4, Insurgent, Required)
+                   .SetMovementPath({CoverPoint6})
+                   .AddSpawn(SpawnPoint1, WeakInsurgent, Required)
+                   .SetMovementPath({CoverPoint4})
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(ParachuteSpawnPoint1, Insurgent, Required)
+                   .AddSpawn(ParachuteSpawnPoint2, Insurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint3})
+                   .Build());
+
+    // Four at the gate, behind the car, on the roof and on the balcony while a humvee comes along the avenue from the
+    // west with its gunner on the roof gun; then a helicopter ropes four more into the courtyard.
+    AddVariant(builder.Create(EMissionVariant::Variant7, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint1, Insurgent, Required)
+                   .AddSpawn(CoverPoint2, Insurgent, Required)
+                   .AddSpawn(StandPoint6, Insurgent, Required)
+                   .AddSpawn(CoverPoint5, Insurgent, Required)
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
+                   .SetDriver(Insurgent)
+                   .SetGunner(Insurgent)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint6})
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
+                   .Build());
+
+    // Seven hold the compound in depth, from the gate's sandbags to the alley's dumpster, the roof and the balcony,
+    // one walking between the garage and the alley; then an explosive truck from the west makes for the gate while a
+    // humvee comes from the east.
+    AddVariant(builder.Create(EMissionVariant::Variant8, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint1, Insurgent, Required)
+                   .AddSpawn(CoverPoint1, WeakInsurgent, Required)
+                   .AddSpawn(CoverPoint3, Insurgent, Required)
+                   .AddSpawn(StandPoint8, WeakInsurgent, Required)
+                   .SetMovementPath({StandPoint9, StandPoint8})
+                   .AddSpawn(CoverPoint8, WeakInsurgent, Required)
+                   .AddSpawn(StandPoint6, Insurgent, Required)
+                   .AddSpawn(CoverPoint5, Insurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .AddPassenger(WeakInsurgent, Required)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint3})
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
+                   .SetDriver(Insurgent)
+                   .SetGunner(Insurgent)
+                   .SetMovementPath({VehicleMovePoint4, VehicleMovePoint5})
+                   .Build());
+
+    // The chapter's boss fight: four hardened guards at the gate, behind the car, on the balcony and the roof; a
+    // humvee comes from the east as another takes the roof; then a tank rolls along the avenue, halts to fire on the
+    // player's roof and fights on from short of the gate.
+    AddVariant(builder.Create(EMissionVariant::Variant9, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint2, Insurgent, Required)
+                   .AddSpawn(CoverPoint2, Insurgent, Required)
+                   .AddSpawn(StandPoint5, Insurgent, Required)
+                   .AddSpawn(StandPoint7, Insurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
+                   .SetDriver(Insurgent)
+                   .SetGunner(Insurgent)
+                   .SetMovementPath({VehicleMovePoint4, VehicleMovePoint5})
+                   .AddSpawn(SpawnPoint4, Insurgent, Required)
+                   .SetMovementPath({StandPoint6})
+                   .AddKillWave(1.0f, Normal)
+                   .AddTank(VehicleSpawnPoint3)
+                   .SetMovementPath({DisembarkPoint3, VehicleMovePoint7})
+                   .Build());
+
+    // The compound rises: the first wave storms every floor at once; a helicopter from the east and an explosive
+    // truck from the west bring eight more; then a tank comes from the west while a humvee with two more comes from
+    // the east and one more takes the roof.
+    AddVariant(builder.Create(EMissionVariant::Variant1_mar, AllCombatPoints())
+                   .AddKillWave(1.0f, Defence)
+                   .AddSpawn(SpawnPoint1, Insurgent, Required)
+                   .SetMovementPath({CoverPoint4})
+                   .AddSpawn(SpawnPoint2, Insurgent, Required)
+                   .SetMovementPath({CoverPoint7})
+                   .AddSpawn(SpawnPoint3, Insurgent, Required)
+                   .SetMovementPath({CoverPoint8})
+                   .AddSpawn(SpawnPoint5, Insurgent, Required)
+                   .SetMovementPath({StandPoint4})
+                   .AddSpawn(SpawnPoint4, Insurgent, Required)
+                   .SetMovementPath({StandPoint6})
+                   .AddSpawn(StandPoint1, Insurgent, Required)
+                   .AddSpawn(CoverPoint1, Insurgent, Required)
+                   .AddSpawn(StandPoint5, Insurgent, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint2, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({DisembarkPoint2, DroneMovePoint2})
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .SetDriver(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint3})
+                   .AddKillWave(1.0f, Normal)
+                   .AddTank(VehicleSpawnPoint1)
+                   .SetMovementPath({DisembarkPoint4, VehicleMovePoint8})
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
+                   .SetDriver(Insurgent)
+                   .SetGunner(Insurgent)
+                   .AddPassenger(Insurgent, Required)
+                   .AddPassenger(Insurgent, Required)
+                   .SetMovementPath({VehicleMovePoint4, VehicleMovePoint5})
+                   .AddSpawn(SpawnPoint4, Insurgent, Required)
+                   .SetMovementPath({StandPoint7})
                    .Build());
 }
 
