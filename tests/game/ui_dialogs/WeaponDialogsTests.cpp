@@ -76,9 +76,9 @@ TEST_F(CWeaponDialogsTest, AStatValueReadsAsItsCardShowsIt)
                                              SCase{EWeaponStatId::Velocity, 880.49f, "880"}, SCase{EWeaponStatId::Stability, 72.5f, "73%"},
                                              SCase{EWeaponStatId::Range, 1000.4f, "1000m"}, SCase{EWeaponStatId::Reload, 1.5f, "1.50s"}})
     {
-        EXPECT_EQ(CWeaponMissionNeededDialogContent::FormatStatValue(stat, value), shown) << EnumName(stat);
+        EXPECT_EQ(CWeaponStatRequirementCard::FormatStatValue(stat, value), shown) << EnumName(stat);
     }
-    EXPECT_THROW(CWeaponMissionNeededDialogContent::FormatStatValue(EWeaponStatId::None, 1), std::invalid_argument);
+    EXPECT_THROW(CWeaponStatRequirementCard::FormatStatValue(EWeaponStatId::None, 1), std::invalid_argument);
 }
 
 TEST_F(CWeaponDialogsTest, TheCardsFollowEachDialogAndCrowdTogetherOnlyBesideATierCard)

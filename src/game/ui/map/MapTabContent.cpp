@@ -1,5 +1,6 @@
 #include "game/ui/map/MapTabContent.h"
 
+#include "data/campaign/ChapterConfig.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
@@ -17,11 +18,13 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/markers/UiMarker.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
@@ -36,8 +39,11 @@ REGISTER_COMPONENT(CMapTabContent);
 
 void CMapTabContent::Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
                             CUserGlobalVariables& globalVariables, IRemoteConfig& remoteConfig, OrvaneEngine::IMenuManager& menuManager,
-                            CWeaponPropagationHelper* weaponPropagationHelper, CUser& user)
+                            CWeaponPropagationHelper* weaponPropagationHelper, CPlayMissionHandler& playMissionHandler,
+                            CNewGamePlusProvider& newGamePlus, CUser& user)
 {
+    _playMissionHandler = &playMissionHandler;
+    _newGamePlus = &newGamePlus;
     CTabContent::Inject(ctsProvider, eventBus);
     _globalVariables = &globalVariables;
     _remoteConfig = &remoteConfig;
@@ -58,7 +64,12 @@ void CMapTabContent::Initialize()
     bus.Subscribe<CContractRewardClaimedSignal>(*this, [this](const CContractRewardClaimedSignal&) { RefreshMarker(); });
     bus.Subscribe<CContractProgressChangedSignal>(*this, [this](const CContractProgressChangedSignal&) { RefreshMarker(); });
     bus.Subscribe<CDailyRewardClaimedSignal>(*this, [this](const CDailyRewardClaimedSignal&) { RefreshMarker(); });
-    bus.Subscribe<COnMissionTypeChangedSignal>(*this, [this](const COnMissionTypeChangedSignal&) { RefreshMarker(); });
+    bus.Subscribe<COnMissionTypeChangedSignal>(*this,
+                                               [this](const COnMissionTypeChangedSignal&)
+                                               {
+                                                   RefreshMarker();
+                                                   RepaintMissionPanelsNextFrame().OwnedBy(*this).Forget();
+                                               });
     bus.Subscribe<CRemoteConfigFetchedSignal>(*this, [this](const CRemoteConfigFetchedSignal&) { RefreshMarker(); });
     bus.Subscribe(this, &CMapTabContent::OnArmoryBackWeaponsPart);
     bus.Subscribe(this, &CMapTabContent::OnDialogMenuClosed);
@@ -163,6 +174,40 @@ CTask<> CMapTabContent::RefreshMarkerNextFrame()
 {
     co_await NextFrame();
     RefreshMarker();
+}
+
+CTask<> CMapTabContent::RepaintMissionPanelsNextFrame()
+{
+    // The play-mission handler takes the new kind from the same signal; a frame later it answers for it.
+    co_await NextFrame();
+    RepaintMissionPanels();
+}
+
+void CMapTabContent::RepaintMissionPanels()
+{
+    const auto type = _playMissionHandler->MissionType();
+    if (type == ServerData::EMissionType::None)
+    {
+        return;
+    }
+    if (auto* playing = _playingMissionPanel.Get())
+    {
+        playing->Repaint(_user->PlayModes().GetCampaign().LastPlayedChapterId(), type);
+    }
+    const bool ready = _playMissionHandler->IsWeaponReady();
+    if (auto* readyPanel = _weaponReadyPanel.Get())
+    {
+        readyPanel->SetVisible(ready);
+    }
+    if (auto* requirements = _missionRequirementsPanel.Get())
+    {
+        requirements->SetVisible(!ready);
+        if (!ready)
+        {
+            const int tier = _playMissionHandler->GetPlayData().first->Tier();
+            requirements->Repaint(_playMissionHandler->BuildUnmetRequirements(), tier, _newGamePlus->GetDisplayTier(tier));
+        }
+    }
 }
 
 void CMapTabContent::OnArmoryBackWeaponsPart(const CArmoryBackWeaponsPartSignal&)

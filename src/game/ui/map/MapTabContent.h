@@ -4,6 +4,9 @@
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/mainmenu/MainMenuHudTabContent.h"
 #include "game/ui/map/MapPlayButton.h"
+#include "game/ui/map/MissionRequirementsPanel.h"
+#include "game/ui/map/PlayingMissionPanelInfo.h"
+#include "game/ui/map/WeaponReadyPanel.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -18,6 +21,8 @@ struct CMenuOpenEndSignal;
 namespace Morvik
 {
 
+class CNewGamePlusProvider;
+class CPlayMissionHandler;
 class CUiMarker;
 class CUser;
 class CUserGlobalVariables;
@@ -42,7 +47,7 @@ class CMapTabContent final : public CMainMenuHudTabContent, public IHudInitializ
 public:
     void Inject(OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUserGlobalVariables& globalVariables,
                 IRemoteConfig& remoteConfig, OrvaneEngine::IMenuManager& menuManager, CWeaponPropagationHelper* weaponPropagationHelper,
-                CUser& user);
+                CPlayMissionHandler& playMissionHandler, CNewGamePlusProvider& newGamePlus, CUser& user);
 
     void Initialize() override;
     void Show() override;
@@ -57,6 +62,9 @@ public:
     void TryModifyCustomMarker();
     void RefreshMarker();
     void StopShowAnimation() {}
+    /// The panels over the play button follow the chosen mission: its name in the colour of its kind, and either
+    /// the arrows of a ready rifle or the cards of what the rifle still lacks.
+    void RepaintMissionPanels();
 
 private:
     void Refresh(const CGameModeLoadedSignal& signal);
@@ -67,6 +75,7 @@ private:
     void OnArmoryBackWeaponsPart(const CArmoryBackWeaponsPartSignal& signal);
     void OnDialogMenuClosed(const CDialogMenuClosedSignal& signal);
     Platform::CTask<> RefreshMarkerNextFrame();
+    Platform::CTask<> RepaintMissionPanelsNextFrame();
     void SetMapDimmed(bool dimmed) const;
 
     Platform::CRef<Platform::CRectTransform> _parentRoot;
@@ -75,17 +84,22 @@ private:
     Platform::CRef<CCampaignPathContent> _pathContent;
     Platform::CRef<Platform::CCanvasGroup> _mapContentGroup;
     Platform::COptionalRef<Platform::CCanvasGroup> _trayIconsGroup;
+    Platform::COptionalRef<CPlayingMissionPanelInfo> _playingMissionPanel;
+    Platform::COptionalRef<CMissionRequirementsPanel> _missionRequirementsPanel;
+    Platform::COptionalRef<CWeaponReadyPanel> _weaponReadyPanel;
 
     CUserGlobalVariables* _globalVariables = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
     OrvaneEngine::IMenuManager* _menuManager = nullptr;
     CWeaponPropagationHelper* _weaponPropagationHelper = nullptr;
+    CPlayMissionHandler* _playMissionHandler = nullptr;
+    CNewGamePlusProvider* _newGamePlus = nullptr;
     CUser* _user = nullptr;
     CUiMarker* _buttonMarker = nullptr;
     bool _isCustomMarkerRunning = false;
 
     AUTHORED_FIELDS_EXTEND(CMapTabContent, CMainMenuHudTabContent, _parentRoot, _playButton, _markerPoint, _pathContent, _mapContentGroup,
-                           _trayIconsGroup)
+                           _trayIconsGroup, _playingMissionPanel, _missionRequirementsPanel, _weaponReadyPanel)
 };
 
 } // namespace Morvik

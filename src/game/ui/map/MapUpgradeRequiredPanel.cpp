@@ -41,7 +41,18 @@ void CMapUpgradeRequiredPanel::Initialize()
 void CMapUpgradeRequiredPanel::RepaintTitleText()
 {
     const auto title = _translation->GetText("Mission.UpgradeRequired").value_or("Mission.UpgradeRequired");
-    _requiredText->SetValue(ToUpper(title));
+    _requiredText->SetValue(ToUpper(title) + WarningIcon);
+    ResizeNextFrame().OwnedBy(*this).Forget();
+}
+
+CTask<> CMapUpgradeRequiredPanel::ResizeNextFrame()
+{
+    // The text lays its icon out in the frame's layout pass; the band follows it then.
+    co_await NextFrame();
+    if (auto* resizer = _resizer.Get())
+    {
+        resizer->Resize();
+    }
 }
 
 void CMapUpgradeRequiredPanel::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)

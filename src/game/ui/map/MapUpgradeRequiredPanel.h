@@ -2,6 +2,7 @@
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiTextBgResizer.h"
 #include "game/ui/widgets/MonoPanel.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
@@ -31,6 +32,8 @@ class CMapUpgradeRequiredPanel final : public CMonoPanel, public OrvaneEngine::O
 {
 public:
     static constexpr float HiddenY = -110;
+    /// Follows the title, four spaces from it.
+    static constexpr const char* WarningIcon = "    <sprite name=\"icons/warning\">";
 
     void Inject(CPlayMissionHandler& playMissionHandler, OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus);
     void Initialize() override;
@@ -46,10 +49,12 @@ private:
     void OnGameModeActivated(const CGameModeActivatedSignal& signal);
     void OnMissionTypeChanged(const COnMissionTypeChangedSignal& signal);
     Platform::CTask<> RefreshNextFrame();
+    Platform::CTask<> ResizeNextFrame();
     void SetY(float y);
     void KillTweens();
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _requiredText;
+    Platform::COptionalRef<OrvaneEngine::CUiTextBgResizer> _resizer;
 
     CPlayMissionHandler* _playMissionHandler = nullptr;
     OrvaneEngine::ITranslation* _translation = nullptr;
@@ -58,7 +63,7 @@ private:
     Platform::CTween _moveTween;
     bool _isVisible = false;
 
-    AUTHORED_FIELDS_EXTEND(CMapUpgradeRequiredPanel, CMonoPanel, _requiredText)
+    AUTHORED_FIELDS_EXTEND(CMapUpgradeRequiredPanel, CMonoPanel, _requiredText, _resizer)
 };
 
 } // namespace Morvik

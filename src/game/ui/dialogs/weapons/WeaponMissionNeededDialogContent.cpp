@@ -2,15 +2,12 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
-#include "data/weapons/EWeaponRarity.h"
-#include "data/weapons/EWeaponStatId.h"
 #include "data/weapons/WeaponPartsConfig.h"
 #include "data/weapons/WeaponTierConfig.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "engine//events/EventBus.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
-#include "engine/math/Math.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/GameplaySignals.h"
@@ -25,27 +22,12 @@
 #include "game/ui/popups/TryOfferGunMenuTriggerController.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
-
-#include <stdexcept>
 
 namespace Morvik
 {
 
 using namespace Platform;
 using ServerData::EWeaponStatId;
-
-namespace MissionNeededDetail
-{
-
-/// The stat's icon as the kit draws it: icons/stat_damage ...
-std::shared_ptr<const CSprite> StatIcon(EWeaponStatId stat)
-{
-    return CUiSystem::Current().Sprites().Find("icons/stat_" + ToLower(EnumName(stat)));
-}
-
-} // namespace MissionNeededDetail
 
 CWeaponMissionNeededDialogContent::CWeaponMissionNeededDialogContent() = default;
 CWeaponMissionNeededDialogContent::~CWeaponMissionNeededDialogContent() = default;
@@ -113,25 +95,6 @@ void CWeaponMissionNeededDialogContent::Hide()
     _layoutGroup->SetEnabled(false);
 }
 
-std::string CWeaponMissionNeededDialogContent::FormatStatValue(EWeaponStatId stat, float value)
-{
-    switch (stat)
-    {
-    case EWeaponStatId::Damage:
-    case EWeaponStatId::Magazine:
-    case EWeaponStatId::Velocity:
-        return ToText(OrvaneEngine::CMath::RoundToInt(value));
-    case EWeaponStatId::Stability:
-        return Format("{0}%", OrvaneEngine::CMath::RoundToInt(value));
-    case EWeaponStatId::Range:
-        return Format("{0}m", OrvaneEngine::CMath::RoundToInt(value));
-    case EWeaponStatId::Reload:
-        return FormatNumber(value, "F2") + "s";
-    default:
-        throw std::invalid_argument(Format("Unknown stat id: {0}", EnumName(stat)));
-    }
-}
-
 int CWeaponMissionNeededDialogContent::DisplayTier() const
 {
     return _newGamePlus->GetDisplayTier(SignalReaction().PlayData.first->Tier());
@@ -147,17 +110,12 @@ void CWeaponMissionNeededDialogContent::PaintRequirements()
     const auto& signal = SignalReaction();
     const auto& parts = _weaponsConfig->Tiers().GetWeaponPartsConfig(signal.PlayData.first->Tier());
     int index = 0;
-    for (const auto& [partType, upgrades] : signal.Requirements)
+    for (const auto& [stat, value] : CWeaponStatRequirementCard::RequiredStats(parts, signal.Requirements))
     {
-        // The mission counts upgrades; a part starts at level 1, so n upgrades are level n + 1.
-        const auto stats = parts.GetPartStatsValues(partType, upgrades + 1, ServerData::EWeaponRarity::None);
-        for (const auto& [stat, value] : stats)
-        {
-            auto& card = _requirementsPool->Get<CWeaponStatRequirementCard>();
-            card.OverrideScale(1);
-            card.Setup(MissionNeededDetail::StatIcon(stat), FormatStatValue(stat, value), index++);
-            _cards.emplace_back(card);
-        }
+        auto& card = _requirementsPool->Get<CWeaponStatRequirementCard>();
+        card.OverrideScale(1);
+        card.Setup(CWeaponStatRequirementCard::StatIcon(stat), CWeaponStatRequirementCard::FormatStatValue(stat, value), index++);
+        _cards.emplace_back(card);
     }
     const int displayTier = DisplayTier();
     if (displayTier == signal.WeaponTier)

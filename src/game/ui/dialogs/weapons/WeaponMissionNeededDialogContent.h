@@ -21,7 +21,6 @@ class COrvaneInstantiator;
 namespace ServerData
 {
 class CWeaponsConfig;
-enum class EWeaponStatId : int;
 } // namespace ServerData
 
 namespace Morvik
@@ -52,8 +51,6 @@ public:
     void Show(std::shared_ptr<const IDialogSignal> signal) override;
     void Hide() override;
 
-    /// A stat's value as its card shows it: "120", "73%", "1000m", "1.50s"; throws for a stat without a form.
-    static std::string FormatStatValue(ServerData::EWeaponStatId stat, float value);
     /// The cards shown now, tier card first when it shows.
     std::vector<const CWeaponStatRequirementCard*> ShownCards() const;
     const CWeaponStatRequirementCard& TierCard() const { return *_requirementWeaponTierCard; }

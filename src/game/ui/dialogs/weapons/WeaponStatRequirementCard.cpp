@@ -1,7 +1,16 @@
 #include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
 
+#include "data/weapons/EWeaponRarity.h"
+#include "data/weapons/EWeaponStatId.h"
+#include "data/weapons/WeaponPartsConfig.h"
+#include "engine/math/Math.h"
 #include "platform/content/Template.h"
+#include "platform/core/Format.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+
+#include <stdexcept>
 
 namespace Morvik
 {
@@ -15,6 +24,46 @@ constexpr float DropHeight = 25;
 constexpr float AppearDuration = 0.12f;
 
 } // namespace RequirementCardDetail
+
+CWeaponStatRequirementCard::CStatValues CWeaponStatRequirementCard::RequiredStats(const ServerData::CWeaponPartsConfig& parts,
+                                                                                  const CPartRequirements& requirements)
+{
+    CStatValues stats;
+    for (const auto& [partType, upgrades] : requirements)
+    {
+        // A mission counts upgrades; a part starts at level 1, so n upgrades are level n + 1.
+        for (const auto& [stat, value] : parts.GetPartStatsValues(partType, upgrades + 1, ServerData::EWeaponRarity::None))
+        {
+            stats.emplace_back(stat, value);
+        }
+    }
+    return stats;
+}
+
+std::string CWeaponStatRequirementCard::FormatStatValue(ServerData::EWeaponStatId stat, float value)
+{
+    using ServerData::EWeaponStatId;
+    switch (stat)
+    {
+    case EWeaponStatId::Damage:
+    case EWeaponStatId::Magazine:
+    case EWeaponStatId::Velocity:
+        return ToText(OrvaneEngine::CMath::RoundToInt(value));
+    case EWeaponStatId::Stability:
+        return Format("{0}%", OrvaneEngine::CMath::RoundToInt(value));
+    case EWeaponStatId::Range:
+        return Format("{0}m", OrvaneEngine::CMath::RoundToInt(value));
+    case EWeaponStatId::Reload:
+        return FormatNumber(value, "F2") + "s";
+    default:
+        throw std::invalid_argument(Format("Unknown stat id: {0}", EnumName(stat)));
+    }
+}
+
+std::shared_ptr<const CSprite> CWeaponStatRequirementCard::StatIcon(ServerData::EWeaponStatId stat)
+{
+    return CUiSystem::Current().Sprites().Find("icons/stat_" + ToLower(EnumName(stat)));
+}
 
 void CWeaponStatRequirementCard::Setup(std::shared_ptr<const CSprite> icon, const std::string& value, int index)
 {

@@ -9,11 +9,20 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Platform
 {
 class CSprite;
 }
+
+namespace ServerData
+{
+class CWeaponPartsConfig;
+enum class EWeaponPartType : int;
+enum class EWeaponStatId : int;
+} // namespace ServerData
 
 namespace Morvik
 {
@@ -23,6 +32,16 @@ namespace Morvik
 class CWeaponStatRequirementCard final : public Platform::CComponent
 {
 public:
+    using CPartRequirements = std::vector<std::pair<ServerData::EWeaponPartType, int>>;
+    using CStatValues = std::vector<std::pair<ServerData::EWeaponStatId, float>>;
+
+    /// The stats that the required upgrades of the parts bring, one card each, in the order of the parts.
+    static CStatValues RequiredStats(const ServerData::CWeaponPartsConfig& parts, const CPartRequirements& requirements);
+    /// A stat's value as its card shows it: "120", "73%", "1000m", "1.50s"; throws for a stat without a form.
+    static std::string FormatStatValue(ServerData::EWeaponStatId stat, float value);
+    /// The stat's icon as the kit draws it: icons/stat_damage ...
+    static std::shared_ptr<const Platform::CSprite> StatIcon(ServerData::EWeaponStatId stat);
+
     /// Places the card at that index among its siblings and paints it.
     void Setup(std::shared_ptr<const Platform::CSprite> icon, const std::string& value, int index);
     void OverrideValue(const std::string& value);

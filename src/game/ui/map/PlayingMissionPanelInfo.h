@@ -1,0 +1,76 @@
+#pragma once
+
+#include "data/campaign/CampaignIds.h"
+#include "engine/configs/SerializableDictionary.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Color.h"
+
+#include <memory>
+#include <optional>
+
+namespace OrvaneEngine
+{
+class CTextWaveAnim;
+class ICtsProvider;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+class CCampaign;
+class CTranslationProvider;
+class CUser;
+
+/// The name of the mission about to be played, "3. Mission", "Duel", on a header that fills with the colour of the
+/// mission's kind.
+class CPlayingMissionPanelInfo final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::ICtsProvider& ctsProvider, CTranslationProvider& translationProvider, CUser& user);
+    void Initialize() override;
+
+    /// Names the chapter's mission of that kind, waves the name in and fills the header with the kind's colour; a
+    /// repaint cancels the animation of the one before.
+    void Repaint(ServerData::EChapterId chapterId, ServerData::EMissionType missionType);
+    void RefreshName();
+    Platform::CTask<> PlayFillColorAnimation(Platform::CCancellationToken token);
+
+    ServerData::EMissionType MissionType() const { return _missionType; }
+    Platform::SColor TargetColor() const { return _targetColor; }
+    const std::string& Name() const { return _missionNameText->Text(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    /// The number the player reads before the name: the place of the mission of that kind in its chapter.
+    int MissionNumber() const;
+
+    OrvaneEngine::CSerializableDictionary<ServerData::EMissionType, Platform::SColor> _headerColors;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _missionNameText;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _headerImage;
+    Platform::COptionalRef<OrvaneEngine::CTextWaveAnim> _textWaveAnim;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _fillImage;
+    float _fillAnimationDuration = 0.2f;
+
+    std::unique_ptr<Platform::CCancellationSource> _animationTokenSource;
+    CTranslationProvider* _translationProvider = nullptr;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
+    CCampaign* _campaign = nullptr;
+    CUser* _user = nullptr;
+    ServerData::EMissionType _missionType = ServerData::EMissionType::None;
+    ServerData::EChapterId _chapterId{};
+    Platform::SColor _targetColor;
+
+    AUTHORED_FIELDS(CPlayingMissionPanelInfo, _headerColors, _missionNameText, _headerImage, _textWaveAnim, _fillImage,
+                    _fillAnimationDuration)
+};
+
+} // namespace Morvik

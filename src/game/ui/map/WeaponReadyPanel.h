@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/widgets/MonoPanel.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Morvik
+{
+
+/// Two arrows on either side of the play button that show while the rifle in hand is ready for the chosen mission.
+class CWeaponReadyPanel final : public CMonoPanel
+{
+public:
+    Platform::CRectTransform& LeftArrow() const { return *_leftArrow; }
+    Platform::CRectTransform& RightArrow() const { return *_rightArrow; }
+
+private:
+    Platform::CRef<Platform::CRectTransform> _leftArrow;
+    Platform::CRef<Platform::CRectTransform> _rightArrow;
+
+    AUTHORED_FIELDS_EXTEND(CWeaponReadyPanel, CMonoPanel, _leftArrow, _rightArrow)
+};
+
+} // namespace Morvik

@@ -1,0 +1,165 @@
+#include "MainMenuTestSupport.h"
+
+#include "data/weapons/EWeaponStatId.h"
+#include "game/messages/MapSignals.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/map/MapTabContent.h"
+#include "game/ui/map/MissionRequirementsPanel.h"
+#include "game/ui/map/PlayMissionHandler.h"
+#include "game/ui/map/PlayingMissionPanelInfo.h"
+#include "game/ui/map/WeaponReadyPanel.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/graphics/UiImage.h"
+
+namespace MainMenuTests
+{
+
+namespace
+{
+
+using ServerData::EMissionType;
+using ServerData::EWeaponStatId;
+
+/// The panels over the map's play button, on the main menu of a player past the tutorial mission.
+class MapPanels : public CMainMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        LoadMainMenuScene();
+        CompleteTutorialMission();
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+    }
+
+    /// Wins the first campaign mission: the second asks for an upgrade that the starting rifle lacks.
+    void WinFirstMission()
+    {
+        auto& campaign = User->PlayModes().GetCampaign();
+        auto chapter = campaign.GetLastUnlockedChapter();
+        auto mission = chapter->GetLastUnlockedCampaignMission();
+        campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
+        Select(EMissionType::Normal, true);
+    }
+
+    CMainMenuHud& Hud() const { return *Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu); }
+    template <class T>
+    T& Panel(const std::string& path) const
+    {
+        return Hud().Object().FindPath("Pages/Map/MissionPanel/" + path)->RequireComponent<T>();
+    }
+    CPlayingMissionPanelInfo& Playing() const { return Panel<CPlayingMissionPanelInfo>("PlayingMission"); }
+    CMissionRequirementsPanel& Requirements() const { return Panel<CMissionRequirementsPanel>("Requirements"); }
+    CWeaponReadyPanel& Ready() const { return Panel<CWeaponReadyPanel>("WeaponReady"); }
+    SColor HeaderColor() const
+    {
+        return Hud().Object().FindPath("Pages/Map/MissionPanel/PlayingMission/Header")->RequireComponent<CUiImage>().Color();
+    }
+    float Fill() const
+    {
+        return Hud().Object().FindPath("Pages/Map/MissionPanel/PlayingMission/Fill")->RequireComponent<CUiImage>().FillAmount();
+    }
+    void Select(EMissionType type, bool campaign)
+    {
+        Player.Bus.Send(COnMissionTypeChangedSignal(type, campaign));
+        Seconds(0.5f);
+    }
+};
+
+TEST_F(MapPanels, TheBandNamesTheMissionOfItsKindAndFillsWithTheKindsColour)
+{
+    EXPECT_EQ(Playing().Name(), "1. Mission");
+    EXPECT_EQ(Playing().MissionType(), EMissionType::Normal);
+    EXPECT_EQ(Fill(), 1);
+    EXPECT_EQ(HeaderColor(), Playing().TargetColor());
+
+    // A duel is named alone; its colour fills from the left and only then becomes the header's.
+    const SColor normal = Playing().TargetColor();
+    Player.Bus.Send(COnMissionTypeChangedSignal(EMissionType::Duel, false));
+    Frames(2);
+    EXPECT_EQ(Playing().Name(), "Duel");
+    EXPECT_NE(Playing().TargetColor(), normal);
+    EXPECT_LT(Fill(), 1);
+    EXPECT_EQ(HeaderColor(), normal);
+    Seconds(0.3f);
+    EXPECT_EQ(Fill(), 1);
+    EXPECT_EQ(HeaderColor(), Playing().TargetColor());
+
+    // The defend mission counts its own missions; a repaint under way cancels the fill of the one before.
+    Player.Bus.Send(COnMissionTypeChangedSignal(EMissionType::Grinding, false));
+    Frames(2);
+    const SColor grinding = Playing().TargetColor();
+    Player.Bus.Send(COnMissionTypeChangedSignal(EMissionType::Bosses, true));
+    Seconds(0.5f);
+    EXPECT_EQ(Playing().Name(), "1. Boss fight");
+    EXPECT_NE(HeaderColor(), grinding);
+    EXPECT_EQ(HeaderColor(), Playing().TargetColor());
+}
+
+TEST_F(MapPanels, AShortRifleShowsTheCardsOfWhatItLacksAndAReadyOneTheArrows)
+{
+    EXPECT_TRUE(Ready().IsVisible());
+    EXPECT_FALSE(Requirements().IsVisible());
+    WinFirstMission();
+    EXPECT_EQ(Playing().Name(), "2. Mission");
+    auto& handler = Resolve<CPlayMissionHandler>();
+    ASSERT_FALSE(handler.IsWeaponReady());
+    EXPECT_TRUE(Requirements().IsVisible());
+    EXPECT_FALSE(Ready().IsVisible());
+    const auto cards = Requirements().ShownCards();
+    ASSERT_FALSE(cards.empty());
+    for (const auto* card : cards)
+    {
+        EXPECT_FALSE(card->Value().empty());
+        EXPECT_FLOAT_EQ(card->Scale(), 0.8f);
+    }
+    // The rifle is of the chapter's tier, so no tier card.
+    EXPECT_FALSE(Requirements().IsTierCardShown());
+
+    // A duel asks nothing of the rifle.
+    Select(EMissionType::Duel, false);
+    EXPECT_TRUE(Ready().IsVisible());
+    EXPECT_FALSE(Requirements().IsVisible());
+    Select(EMissionType::Normal, true);
+    EXPECT_TRUE(Requirements().IsVisible());
+    EXPECT_EQ(Requirements().ShownCards().size(), cards.size());
+}
+
+TEST_F(MapPanels, ARifleOfAnotherTierGetsTheTierCardAfterTheStats)
+{
+    const int tier = User->Weapons().EquippedWeapon()->Tier();
+    Requirements().Repaint({}, tier, tier + 1);
+    EXPECT_TRUE(Requirements().ShownCards().empty());
+    ASSERT_TRUE(Requirements().IsTierCardShown());
+    EXPECT_EQ(Requirements().TierCard().Value(), std::to_string(tier + 1));
+    EXPECT_FLOAT_EQ(Requirements().TierCard().Scale(), 0.8f);
+    Requirements().Repaint({}, tier, tier);
+    EXPECT_FALSE(Requirements().IsTierCardShown());
+}
+
+TEST(MapPanelValues, StatsReadAsTheirCardsShowThem)
+{
+    const std::pair<EWeaponStatId, float> rounded[] = {
+        {EWeaponStatId::Damage, 119.6f}, {EWeaponStatId::Magazine, 5}, {EWeaponStatId::Velocity, 880.4f}};
+    for (const auto& [stat, value] : rounded)
+    {
+        EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(stat, value), std::to_string(static_cast<int>(value + 0.5f)));
+    }
+    EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::Stability, 72.5f), "73%");
+    EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::Range, 149.6f), "150m");
+    EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::Reload, 1.5f), "1.50s");
+    EXPECT_THROW(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::None, 1), std::invalid_argument);
+}
+
+} // namespace
+
+} // namespace MainMenuTests
