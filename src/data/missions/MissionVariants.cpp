@@ -2,6 +2,7 @@
 
 #include "data/missions/MissionBuilder.h"
 #include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
+#include "data/missions/afghanistan/AfghanistanCity01Mission1Variants.h"
 #include "data/missions/afghanistan/AfghanistanHideout01Mission1Variants.h"
 #include "data/missions/iraq/IraqEmbassy01Mission1Variants.h"
 #include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
@@ -21,6 +22,7 @@ CMissionVariants::CMissionVariants()
     CMissionBuilder builder;
     AddVariant(CMissionVariant::Create<CAfghanistanBase01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CAfghanistanHideout01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CAfghanistanCity01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqEmbassy01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqOilFields01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqStreets01Mission1Variants>(builder));

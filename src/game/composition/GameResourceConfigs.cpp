@@ -57,6 +57,11 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     constexpr auto iraqStreetsBundle = static_cast<EBundleId>(1007);
     scene(ESceneId::IraqStreetsScene01, "scenes/iraq/streets/IraqStreetsScene01.yaml", ESceneTag::Reload, iraqStreetsBundle);
     scene(ESceneId::IraqStreets01Mission01, "scenes/iraq/streets/IraqStreets01Mission01.yaml", ESceneTag::Reload, iraqStreetsBundle);
+    // The Afghan town's scenes are in bundle 1009, both loaded afresh for each mission.
+    constexpr auto afghanistanCityBundle = static_cast<EBundleId>(1009);
+    scene(ESceneId::AfghanistanCity01, "scenes/afghanistan/city/AfghanistanCity01.yaml", ESceneTag::Reload, afghanistanCityBundle);
+    scene(ESceneId::AfghanistanCity01Mission01, "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ESceneTag::Reload,
+          afghanistanCityBundle);
 
     // Character models by their bundles (content/bundles.yaml); models not made yet have no link, and a mission that
     // needs one cannot be prepared.
@@ -109,6 +114,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::IraqStreets01Mission1,
         {ServerData::EMissionId::IraqStreets01Mission1, ESceneId::IraqStreetsScene01, ESceneId::IraqStreets01Mission01});
+    configs.Missions.Insert(
+        ServerData::EMissionId::AfghanistanCity01Mission1,
+        {ServerData::EMissionId::AfghanistanCity01Mission1, ESceneId::AfghanistanCity01, ESceneId::AfghanistanCity01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

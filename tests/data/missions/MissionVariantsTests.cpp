@@ -142,6 +142,10 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {EMissionId::IraqStreets01Mission1, Variant3, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant4, 1, 5},
         {EMissionId::IraqStreets01Mission1, Variant5, 3, 9},         {EMissionId::IraqStreets01Mission1, Variant6, 2, 6},
         {EMissionId::IraqStreets01Mission1, Variant7, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant8, 2, 8},
+        {EMissionId::AfghanistanCity01Mission1, Default, 1, 12},     {EMissionId::AfghanistanCity01Mission1, Variant1, 2, 11},
+        {EMissionId::AfghanistanCity01Mission1, Variant2, 2, 11},    {EMissionId::AfghanistanCity01Mission1, Variant3, 3, 13},
+        {EMissionId::AfghanistanCity01Mission1, Variant4, 3, 15},    {EMissionId::AfghanistanCity01Mission1, Variant5, 2, 9},
+        {EMissionId::AfghanistanCity01Mission1, Variant6, 3, 5},
     };
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
@@ -169,6 +173,8 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
          {{EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
         {EMissionId::IraqStreets01Mission1,
          {{EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
+        {EMissionId::AfghanistanCity01Mission1,
+         {{EVehicleId::Tank, 3}, {EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::MilitaryHelicopter, 2}, {EVehicleId::Humvee, 1}}},
     };
     for (const auto& [mission, expected] : levels)
     {

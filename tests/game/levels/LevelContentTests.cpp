@@ -413,15 +413,16 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, CLevelWalkTest,
-    testing::Values(SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
-                               "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1,
-                               false},
-                    SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
-                               ServerData::EMissionId::IraqEmbassy01Mission1, false},
-                    SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
-                               "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
-                    SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
-                               "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml",
-                               ServerData::EMissionId::AfghanistanHideout01Mission1},
-                    SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
-                               "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1}));
+    testing::Values(
+        SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
+                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1, false},
+        SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
+                   ServerData::EMissionId::IraqEmbassy01Mission1, false},
+        SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
+                   "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
+        SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
+                   "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ServerData::EMissionId::AfghanistanHideout01Mission1},
+        SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
+                   "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1},
+        SLevelCase{"models/afghanistan/city.gltf", "scenes/afghanistan/city/AfghanistanCity01.yaml",
+                   "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1}));
