@@ -397,26 +397,11 @@ bool CDriver::AimAndShoot()
     return true;
 }
 
-bool CDriver::Aim()
+namespace
 {
-    const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
-    // The enemies in sight first, nearest the cross-hair first; after shots that killed nothing the next one is tried,
-    // since the one in the middle may stand behind something the bullet cannot pass.
-    if (_probe->Targets().empty())
-    {
-        return false;
-    }
-    // The finger goes down in the middle, so that it can drag every way; holding it raises the scope.
-    Platform::vec2 finger = centre;
-    Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
-    // Right after a shot the scope is still up (it lowers 0.6 s after the finger leaves), so the next aim starts sooner.
-    RunFrames(_perfFrames - _lastShotFrame < 36 ? 12 : 40);
-    // Chosen through the scope, as the zoom moves every enemy on the screen.
-    auto targets = _probe->Targets();
-    if (targets.empty())
-    {
-        return true;
-    }
+/// The enemies in sight first, nearest the cross-hair first.
+void SortByAimOrder(std::vector<STargetOnScreen>& targets, Platform::vec2 centre)
+{
     std::sort(targets.begin(), targets.end(),
               [centre](const STargetOnScreen& a, const STargetOnScreen& b)
               {
@@ -426,59 +411,113 @@ bool CDriver::Aim()
                   }
                   return glm::distance(Platform::vec2(a.X, a.Y), centre) < glm::distance(Platform::vec2(b.X, b.Y), centre);
               });
-    const auto& chosen = targets[_missesInARow % targets.size()];
-    // The chosen enemy is followed as the view turns: each step takes the one nearest to where it was last seen.
-    Platform::vec2 tracked(chosen.X, chosen.Y);
-    auto nearest = [this, &tracked]() -> std::optional<Platform::vec2>
+}
+} // namespace
+
+Platform::vec2 CDriver::FingerStart(Platform::vec2 centre, Platform::vec2 towards) const
+{
+    // A drag can only turn the view as far as the finger can travel on the glass, so it goes down on the side away
+    // from the enemy, as a player's thumb does; never on a button, nor near the screen's edges.
+    const Platform::vec2 start = glm::clamp(centre - (towards - centre), centre * 0.3f, centre * 1.7f);
+    for (const auto& element : _app->Ui().VisibleElements())
     {
-        std::optional<Platform::vec2> best;
+        const bool inside = start.x >= element.Rect.x && start.x <= element.Rect.x + element.Rect.z && start.y >= element.Rect.y &&
+                            start.y <= element.Rect.y + element.Rect.w;
+        if (element.Kind == Platform::SUiElementInfo::EKind::Button && inside)
+        {
+            return centre;
+        }
+    }
+    return start;
+}
+
+bool CDriver::Aim()
+{
+    const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
+    auto targets = _probe->Targets();
+    if (targets.empty())
+    {
+        return false;
+    }
+    // After shots that killed nothing the next one is tried, since the one in the middle may stand behind something
+    // the bullet cannot pass. The choice is made before the scope rises and kept while it zooms.
+    SortByAimOrder(targets, centre);
+    STargetOnScreen tracked = targets[_missesInARow % targets.size()];
+    Platform::vec2 finger = FingerStart(centre, Platform::vec2(tracked.X, tracked.Y));
+    // Holding the finger down raises the scope.
+    Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
+    // Right after a shot the scope is still up (it lowers 0.6 s after the finger leaves), so the next aim starts sooner.
+    RunFrames(_perfFrames - _lastShotFrame < 36 ? 12 : 40);
+    // The chosen enemy is followed as the view turns, until it falls.
+    auto follow = [this, &tracked]() -> bool
+    {
         for (const auto& target : _probe->Targets())
         {
-            Platform::vec2 at(target.X, target.Y);
-            if (!best || glm::distance(at, tracked) < glm::distance(*best, tracked))
+            if (target.Id == tracked.Id)
             {
-                best = at;
+                tracked = target;
+                return true;
             }
         }
-        if (best)
-        {
-            tracked = *best;
-        }
-        return best;
+        return false;
     };
     // How far the view turns for a pixel of drag is the game's own, so the gain and direction are learnt as it goes.
     Platform::vec2 gain(0.3f);
     _lastAimOnTarget = false;
-    for (int step = 0; step < 120; ++step)
+    // An enemy behind cover is held in the cross-hair until it shows itself, for a while, rather than shooting the
+    // wall in front of it.
+    constexpr int aimSteps = 120;
+    constexpr int waitForSightSteps = 60;
+    int onTargetSteps = 0;
+    int stuckSteps = 0;
+    for (int step = 0; step < aimSteps + waitForSightSteps && follow(); ++step)
     {
-        auto target = nearest();
-        if (!target)
-        {
-            break;
-        }
-        Platform::vec2 offset = *target - centre;
+        const Platform::vec2 offset = Platform::vec2(tracked.X, tracked.Y) - centre;
         if (glm::length(offset) < 3.0f)
         {
             _lastAimOnTarget = true;
+            if (tracked.Visible || ++onTargetSteps > waitForSightSteps)
+            {
+                break;
+            }
+        }
+        else if (step >= aimSteps)
+        {
             break;
         }
-        Platform::vec2 next = glm::clamp(finger + offset * gain, Platform::vec2(1), centre * 2.0f - 1.0f);
+        const Platform::vec2 wanted = finger + offset * gain;
+        const Platform::vec2 next = glm::clamp(wanted, Platform::vec2(1), centre * 2.0f - 1.0f);
+        // A finger pressed against the edge of the glass turns the view no further that way: let go and take hold
+        // again on the other side.
+        const bool againstEdge = (next.x != wanted.x && std::abs(offset.x) >= 3.0f) || (next.y != wanted.y && std::abs(offset.y) >= 3.0f);
+        stuckSteps = againstEdge ? stuckSteps + 1 : 0;
+        if (stuckSteps > 8)
+        {
+            break;
+        }
+        const Platform::vec2 dragged = next - finger;
         Pointer(Platform::SWindowEvent::EKind::PointerMove, next);
         finger = next;
         RunFrames(3);
-        if (auto after = nearest())
+        if (!follow())
         {
-            Platform::vec2 moved = *after - centre;
-            for (int axis = 0; axis < 2; ++axis)
+            break;
+        }
+        // Only an axis the finger moved on tells how the view answers it.
+        const Platform::vec2 moved = Platform::vec2(tracked.X, tracked.Y) - centre;
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            if (std::abs(dragged[axis]) < 0.5f)
             {
-                if (std::abs(moved[axis]) > std::abs(offset[axis]) + 0.5f)
-                {
-                    gain[axis] = -gain[axis];
-                }
-                else if (moved[axis] * offset[axis] < 0)
-                {
-                    gain[axis] *= 0.5f;
-                }
+                continue;
+            }
+            if (std::abs(moved[axis]) > std::abs(offset[axis]) + 0.5f)
+            {
+                gain[axis] = -gain[axis];
+            }
+            else if (moved[axis] * offset[axis] < 0)
+            {
+                gain[axis] *= 0.5f;
             }
         }
     }

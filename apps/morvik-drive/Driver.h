@@ -80,6 +80,8 @@ private:
     bool AimAndShoot();
     /// Holds the finger down and drags the nearest living enemy under the cross-hair; the finger stays down.
     bool Aim();
+    /// Where the finger goes down to drag the view from the middle towards that point.
+    Platform::vec2 FingerStart(Platform::vec2 centre, Platform::vec2 towards) const;
     /// Shots of the autoplay since its last kill, which make it try another enemy.
     std::size_t _missesInARow = 0;
     /// Whether the last aim brought the chosen enemy under the cross-hair, rather than running out of drag.

@@ -234,7 +234,8 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         {
             continue;
         }
-        targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), visible});
+        targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), visible,
+                           reinterpret_cast<std::uintptr_t>(missionTarget)});
     }
     // Once the guards are down, a hostage waiting to be freed is won by a shot at her rope.
     if (targets.empty())
@@ -262,7 +263,8 @@ void CGameProbe::AddHostageRopes(const Platform::CCamera& view, std::vector<STar
             const Platform::vec3 point = view.WorldToViewportPoint(hostage->Binding().RopeCenterPosition());
             if (point.z > 0)
             {
-                targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), true});
+                targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), true,
+                                   reinterpret_cast<std::uintptr_t>(hostage.Get())});
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Object.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct STargetOnScreen
     float Y = 0;
     /// Nothing of the level stands between the player's eye and the target's chest.
     bool Visible = true;
+    /// Tells one target from another from frame to frame while it lives; never read as a pointer.
+    std::uintptr_t Id = 0;
 };
 
 /// Reads the running game for the driver: the services of the project container and of every loaded scene's
