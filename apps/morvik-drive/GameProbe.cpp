@@ -13,6 +13,7 @@
 #include "engine/menus/IMenuManager.h"
 #include "game/bullettime/BulletTimeController.h"
 #include "game/camera/GameCameraController.h"
+#include "game/hits/IImpactable.h"
 #include "game/hostages/Hostage.h"
 #include "game/hostages/HostageCollection.h"
 #include "game/messages/GameplaySignals.h"
@@ -223,8 +224,15 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         const Platform::vec3 root = target->Transform().Position();
         const Platform::vec3 eye = view.Transform().Position();
         Platform::vec3 aim = root + Platform::vec3(0, 0.95f, 0);
+        // A drone is aimed at its hull.
+        auto* withPart = dynamic_cast<Morvik::ITargetHitPart*>(target);
+        if (withPart)
+        {
+            aim = withPart->HitPart().Transform().Position();
+        }
         bool visible = IsInSight(eye, aim, target->Transform().Object());
-        if (const Platform::vec3 head = root + Platform::vec3(0, 1.2f, 0); !visible && IsInSight(eye, head, target->Transform().Object()))
+        if (const Platform::vec3 head = root + Platform::vec3(0, 1.2f, 0);
+            !withPart && !visible && IsInSight(eye, head, target->Transform().Object()))
         {
             aim = head;
             visible = true;

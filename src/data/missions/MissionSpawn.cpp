@@ -16,7 +16,8 @@ CMissionSpawn::CMissionSpawn(EWaypointId waypointId, ECharacterId characterId, b
 
 CMissionSpawn::CMissionSpawn(EWaypointId waypointId, EVehicleId vehicleId, int health) : _waypointId(waypointId)
 {
-    auto kind = vehicleId == EVehicleId::KeyDrone ? ESpawnInfo::DroneSpawn : ESpawnInfo::TransportSpawn;
+    // Drones of both kinds are drone spawns: a combat drone read as a transport would find no vehicle kind and never fly.
+    auto kind = vehicleId == EVehicleId::KeyDrone || vehicleId == EVehicleId::Drone ? ESpawnInfo::DroneSpawn : ESpawnInfo::TransportSpawn;
     _spawnInfo.push_back(std::make_unique<CVehicleSpawn>(vehicleId, kind, health));
 }
 

@@ -77,7 +77,7 @@ void CAgent::Construct()
     _movement =
         std::make_unique<CAgentMovement>(*_targetHandler, _characterConfig, s.GameplayConfig, *_health, s.EventBus, *_characterState);
     _skillHandler = std::make_unique<CAgentSkillHandler>(*_characterState);
-    _shootHandler = std::make_unique<CAgentShootHandler>(*_targetHandler, s.BulletFactory, *_skillHandler, s.VfxCollection, *_health,
+    _shootHandler = std::make_unique<CAgentShootHandler>(*_targetHandler, s.BulletFactory, _skillHandler.get(), s.VfxCollection, *_health,
                                                          *_characterState, _showAgent, s.EventBus);
     _animator = std::make_unique<CAgentAnimator>(_characterModelConfig, *_targetHandler, *_shootHandler, *_skillHandler, *_movement,
                                                  s.GameTime, s.EventBus, *_characterState);

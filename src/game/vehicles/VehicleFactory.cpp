@@ -3,14 +3,28 @@
 #include "data/missions/MissionSpawn.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
+#include "engine/translation/ITranslation.h"
+#include "game/actors/ShowAgent.h"
+#include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/bullettime/BulletTimeController.h"
+#include "game/camera/GameCameraController.h"
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/TimedExplosionHandler.h"
 #include "game/mission/GameplayConfig.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/mission/targets/TargetsHandler.h"
+#include "game/modes/GameModeManager.h"
 #include "game/vehicles/TransportKinds.h"
 #include "game/vehicles/TransportModel.h"
 #include "game/vehicles/VehiclePool.h"
+#include "game/vehicles/drones/Drone.h"
+#include "game/vehicles/drones/DroneModel.h"
+#include "game/vehicles/drones/KeyDrone.h"
+#include "game/vehicles/drones/KeyDroneModel.h"
+#include "game/vfx/PopUpDamageCollection.h"
+#include "game/vfx/VfxCollection.h"
+#include "game/world/PlayerTarget.h"
 #include "game/world/PointHandler.h"
 #include "game/world/Waypoint.h"
 #include "platform/core/Format.h"
@@ -107,22 +121,53 @@ std::shared_ptr<IVehicle> CVehicleFactory::Create(const ServerData::CMissionSpaw
     }
 }
 
-std::shared_ptr<IVehicle> CVehicleFactory::CreateDrone(const ServerData::CMissionSpawn& spawn, bool, EAgentState)
+const SDroneServices& CVehicleFactory::DroneServices()
 {
-    if (!spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::DroneSpawn))
+    if (!_droneServices)
+    {
+        auto& c = _container;
+        _droneServices = std::make_unique<SDroneServices>(
+            SDroneServices{c.Resolve<OrvaneEngine::IEventBus>(), c.Resolve<OrvaneEngine::ITranslation>(), c.Resolve<IGameModeManager>(),
+                           c.TryResolve<CPlayerTarget>(), _pointHandler, c.Resolve<CVfxCollection>(), c.Resolve<CTargetsHandler>(),
+                           c.Resolve<CGameplayConfig>(), c.Resolve<CExplosionHandler>(), c.Resolve<CTimedExplosionHandler>(),
+                           c.Resolve<CAgentBulletFactory>(), c.Resolve<CGameCameraController>(), c.TryResolve<CPopUpDamageCollection>(),
+                           c.Resolve<CMissionTargetCollection>(), c.Resolve<CEnemyHealth>()});
+    }
+    return *_droneServices;
+}
+
+IShowAgent* CVehicleFactory::TakeMarker(ServerData::EShowAgentType type)
+{
+    return _showAgentProvider ? _showAgentProvider->Get(type) : nullptr;
+}
+
+std::shared_ptr<IVehicle> CVehicleFactory::CreateDrone(const ServerData::CMissionSpawn& spawn, bool requiredToMission,
+                                                       EAgentState initialState)
+{
+    const auto* entry = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::DroneSpawn);
+    if (!entry)
     {
         throw OrvaneEngine::COrvaneException("Cannot spawn vehicle in drone spawn!");
     }
-    // PENDING: the drones come with their own kinds and models; until then their spawns are passed over.
-    Platform::LogWarning("Drone at waypoint {} skipped: drones are not in the game yet.", static_cast<int>(spawn.WaypointId()));
-    return nullptr;
+    auto& model = dynamic_cast<CDroneModel&>(_vehiclePool.Get(entry->VehicleId));
+    Platform::CRef<CWaypoint> spawnPoint(_pointHandler.GetWaypoint(spawn.WaypointId()));
+    model.SetSpawnPoint(*spawnPoint);
+    auto waypoints = GetMovementPath(spawn).first;
+    auto drone =
+        std::make_shared<CDrone>(DroneServices(), SDroneSpawn{model, std::move(waypoints), requiredToMission,
+                                                              TakeMarker(ServerData::EShowAgentType::Enemy), spawnPoint, initialState});
+    drone->Initialize();
+    return drone;
 }
 
-std::shared_ptr<IVehicle> CVehicleFactory::CreateKeyDrone(Platform::CRef<CWaypoint>)
+std::shared_ptr<IVehicle> CVehicleFactory::CreateKeyDrone(Platform::CRef<CWaypoint> spawnPoint)
 {
-    // PENDING: the key drone comes with the drones.
-    Platform::LogWarning("Key drone skipped: drones are not in the game yet.");
-    return nullptr;
+    auto& model = dynamic_cast<CKeyDroneModel&>(_vehiclePool.Get(ServerData::EVehicleId::KeyDrone));
+    model.SetSpawnPoint(*spawnPoint);
+    auto drone =
+        std::make_shared<CKeyDrone>(DroneServices(), SKeyDroneSpawn{model, TakeMarker(ServerData::EShowAgentType::KeyDrone), spawnPoint});
+    drone->Initialize();
+    return drone;
 }
 
 } // namespace Morvik

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/missions/MissionScriptIds.h"
 #include "data/missions/SpawnInfo.h"
 #include "game/actors/EAgentState.h"
+#include "game/actors/ShowAgent.h"
 #include "platform/core/Ref.h"
 
 #include <memory>
@@ -25,6 +27,7 @@ class CPointHandler;
 class CVehiclePool;
 class CWaypoint;
 class IVehicle;
+struct SDroneServices;
 struct SVehicleServices;
 
 /// Turns a wave's vehicle spawn into a vehicle on its spawn point, with its model from the pool and its route,
@@ -37,20 +40,29 @@ public:
     CVehicleFactory(CVehiclePool& vehiclePool, CPointHandler& pointHandler, Platform::CContainer& container);
     ~CVehicleFactory();
 
+    /// The markers; a world without a HUD spawns drones without them.
+    void Inject(IShowAgentProvider* showAgentProvider) { _showAgentProvider = showAgentProvider; }
+
     /// The transport spawn; none for a kind no vehicle class stands for.
     std::shared_ptr<IVehicle> Create(const ServerData::CMissionSpawn& spawn);
+    /// A combat drone of a wave, on its spawn point with its path and an enemy marker, flying before it is handed back.
     std::shared_ptr<IVehicle> CreateDrone(const ServerData::CMissionSpawn& spawn, bool requiredToMission, EAgentState initialState);
+    /// The chest-room key drone on the point, with its own marker.
     std::shared_ptr<IVehicle> CreateKeyDrone(Platform::CRef<CWaypoint> spawnPoint);
     /// The spawn's route waypoints in order with its stops; both empty without a route.
     CMovementPath GetMovementPath(const ServerData::CMissionSpawn& spawn) const;
 
 private:
     const SVehicleServices& Services();
+    const SDroneServices& DroneServices();
+    IShowAgent* TakeMarker(ServerData::EShowAgentType type);
 
     CVehiclePool& _vehiclePool;
     CPointHandler& _pointHandler;
     Platform::CContainer& _container;
+    IShowAgentProvider* _showAgentProvider = nullptr;
     std::unique_ptr<SVehicleServices> _services;
+    std::unique_ptr<SDroneServices> _droneServices;
 };
 
 } // namespace Morvik

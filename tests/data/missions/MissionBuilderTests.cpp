@@ -226,9 +226,18 @@ TEST(MissionBuilder, VehiclesAndTheirCrews)
                       .AddVehicle(EWaypointId::VehicleSpawnPoint2, EVehicleId::Tank, 2)
                       .AddSpawn(EWaypointId::SpawnPoint1, ECharacterId::InsurgentBasic, true)
                       .SetDriver(ECharacterId::InsurgentBasic)
+                      .AddVehicle(EWaypointId::DroneSpawnPoint1, EVehicleId::Drone, 1)
+                      .SetDriver(ECharacterId::InsurgentBasic)
                       .Build();
     const auto& spawns = WaveAt(config, 0).Spawns();
-    ASSERT_EQ(spawns.size(), 5u);
+    ASSERT_EQ(spawns.size(), 6u);
+
+    // A combat drone is a drone spawn too, which the wave flies as a drone; it takes no crew either.
+    EXPECT_EQ(spawns[5].TryGetInfo(ESpawnInfo::TransportSpawn), nullptr);
+    const auto* combatDrone = spawns[5].TryGetInfo<CVehicleSpawn>(ESpawnInfo::DroneSpawn);
+    ASSERT_NE(combatDrone, nullptr);
+    EXPECT_EQ(combatDrone->VehicleId, EVehicleId::Drone);
+    EXPECT_EQ(combatDrone->DriverId, ECharacterId::None);
 
     const auto* humvee = spawns[0].TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn);
     ASSERT_NE(humvee, nullptr);

@@ -89,7 +89,7 @@ TEST(MissionVariants, LookupsAndTheirErrors)
 {
     using enum EMissionVariant;
     EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::AfghanistanBase01Mission1),
-              (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5}));
+              (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5, Variant13}));
     EXPECT_EQ(
         Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1),
         (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5, Variant6, Variant7, Variant8, Variant9, Variant1_mar}));
@@ -123,29 +123,29 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},      {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
         {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10},    {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
         {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11},    {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
-        {EMissionId::IraqEmbassy01Mission1, Default, 1, 9},          {EMissionId::IraqEmbassy01Mission1, Variant1, 2, 10},
-        {EMissionId::IraqEmbassy01Mission1, Variant2, 2, 8},         {EMissionId::IraqEmbassy01Mission1, Variant3, 3, 14},
-        {EMissionId::IraqEmbassy01Mission1, Variant4, 1, 4},         {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
-        {EMissionId::IraqEmbassy01Mission1, Variant6, 4, 10},        {EMissionId::IraqEmbassy01Mission1, Variant7, 2, 10},
-        {EMissionId::IraqEmbassy01Mission1, Variant8, 2, 13},        {EMissionId::IraqEmbassy01Mission1, Variant9, 3, 7},
-        {EMissionId::IraqEmbassy01Mission1, Variant1_mar, 3, 21},    {EMissionId::IraqOilFields01Mission1, Default, 1, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},      {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},
-        {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},
-        {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},      {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},
-        {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},       {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},
-        {EMissionId::AfghanistanHideout01Mission1, Default, 1, 10},  {EMissionId::AfghanistanHideout01Mission1, Variant1, 2, 8},
-        {EMissionId::AfghanistanHideout01Mission1, Variant2, 2, 10}, {EMissionId::AfghanistanHideout01Mission1, Variant3, 2, 14},
-        {EMissionId::AfghanistanHideout01Mission1, Variant4, 3, 12}, {EMissionId::AfghanistanHideout01Mission1, Variant5, 3, 12},
-        {EMissionId::AfghanistanHideout01Mission1, Variant6, 2, 9},  {EMissionId::IraqStreets01Mission1, Default, 1, 10},
-        {EMissionId::IraqStreets01Mission1, Variant1, 2, 10},        {EMissionId::IraqStreets01Mission1, Variant2, 2, 8},
-        {EMissionId::IraqStreets01Mission1, Variant3, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant4, 1, 5},
-        {EMissionId::IraqStreets01Mission1, Variant5, 3, 9},         {EMissionId::IraqStreets01Mission1, Variant6, 2, 6},
-        {EMissionId::IraqStreets01Mission1, Variant7, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant8, 2, 8},
-        {EMissionId::AfghanistanCity01Mission1, Default, 1, 12},     {EMissionId::AfghanistanCity01Mission1, Variant1, 2, 11},
-        {EMissionId::AfghanistanCity01Mission1, Variant2, 2, 11},    {EMissionId::AfghanistanCity01Mission1, Variant3, 3, 13},
-        {EMissionId::AfghanistanCity01Mission1, Variant4, 3, 15},    {EMissionId::AfghanistanCity01Mission1, Variant5, 2, 9},
-        {EMissionId::AfghanistanCity01Mission1, Variant6, 3, 5},
+        {EMissionId::AfghanistanBase01Mission1, Variant13, 2, 1},    {EMissionId::IraqEmbassy01Mission1, Default, 1, 9},
+        {EMissionId::IraqEmbassy01Mission1, Variant1, 2, 10},        {EMissionId::IraqEmbassy01Mission1, Variant2, 2, 8},
+        {EMissionId::IraqEmbassy01Mission1, Variant3, 3, 14},        {EMissionId::IraqEmbassy01Mission1, Variant4, 1, 4},
+        {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},         {EMissionId::IraqEmbassy01Mission1, Variant6, 4, 10},
+        {EMissionId::IraqEmbassy01Mission1, Variant7, 2, 10},        {EMissionId::IraqEmbassy01Mission1, Variant8, 2, 13},
+        {EMissionId::IraqEmbassy01Mission1, Variant9, 3, 7},         {EMissionId::IraqEmbassy01Mission1, Variant1_mar, 3, 21},
+        {EMissionId::IraqOilFields01Mission1, Default, 1, 9},        {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},
+        {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},       {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},       {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},
+        {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},       {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},
+        {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},  {EMissionId::AfghanistanHideout01Mission1, Default, 1, 10},
+        {EMissionId::AfghanistanHideout01Mission1, Variant1, 2, 8},  {EMissionId::AfghanistanHideout01Mission1, Variant2, 2, 10},
+        {EMissionId::AfghanistanHideout01Mission1, Variant3, 2, 14}, {EMissionId::AfghanistanHideout01Mission1, Variant4, 3, 12},
+        {EMissionId::AfghanistanHideout01Mission1, Variant5, 3, 12}, {EMissionId::AfghanistanHideout01Mission1, Variant6, 2, 9},
+        {EMissionId::IraqStreets01Mission1, Default, 1, 10},         {EMissionId::IraqStreets01Mission1, Variant1, 2, 10},
+        {EMissionId::IraqStreets01Mission1, Variant2, 2, 8},         {EMissionId::IraqStreets01Mission1, Variant3, 2, 12},
+        {EMissionId::IraqStreets01Mission1, Variant4, 1, 5},         {EMissionId::IraqStreets01Mission1, Variant5, 3, 9},
+        {EMissionId::IraqStreets01Mission1, Variant6, 2, 6},         {EMissionId::IraqStreets01Mission1, Variant7, 2, 12},
+        {EMissionId::IraqStreets01Mission1, Variant8, 2, 8},         {EMissionId::AfghanistanCity01Mission1, Default, 1, 12},
+        {EMissionId::AfghanistanCity01Mission1, Variant1, 2, 11},    {EMissionId::AfghanistanCity01Mission1, Variant2, 2, 11},
+        {EMissionId::AfghanistanCity01Mission1, Variant3, 3, 13},    {EMissionId::AfghanistanCity01Mission1, Variant4, 3, 15},
+        {EMissionId::AfghanistanCity01Mission1, Variant5, 2, 9},     {EMissionId::AfghanistanCity01Mission1, Variant6, 3, 5},
     };
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
@@ -201,7 +201,9 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
     ForEachScript(
         [](EMissionId, const CMissionVariantConfig& config)
         {
-            EXPECT_FALSE(config.DroneCombatPoints().has_value());
+            // Only the drones' proving ground, which no campaign mission plays, has drone points.
+            const bool droneGround = config.VariantId() == EMissionVariant::Variant13;
+            EXPECT_EQ(config.DroneCombatPoints().has_value(), droneGround);
             EXPECT_FALSE(config.CombatPoints().empty());
             EXPECT_TRUE(config.RandomSpawns().empty());
             EXPECT_TRUE(config.ObjectsToEnable().empty());
@@ -236,6 +238,13 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
                             ASSERT_NE(path, nullptr);
                             EXPECT_EQ(path->MovementPath, std::vector{spawn.WaypointId()});
                         }
+                        continue;
+                    }
+                    if (const auto* drone = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::DroneSpawn))
+                    {
+                        EXPECT_TRUE(droneGround);
+                        EXPECT_EQ(drone->VehicleId, EVehicleId::Drone);
+                        EXPECT_TRUE(Platform::EnumName(spawn.WaypointId()).starts_with("DroneSpawnPoint"));
                         continue;
                     }
                     const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn);

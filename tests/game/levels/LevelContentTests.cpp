@@ -268,8 +268,13 @@ protected:
             return;
         }
         const auto* vehicle = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::TransportSpawn);
-        const bool onGround = vehicle == nullptr || (vehicle->VehicleId != ServerData::EVehicleId::MilitaryHelicopter &&
-                                                     vehicle->VehicleId != ServerData::EVehicleId::Boat);
+        if (vehicle == nullptr)
+        {
+            vehicle = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::DroneSpawn);
+        }
+        const bool onGround = vehicle == nullptr ||
+                              (vehicle->VehicleId != ServerData::EVehicleId::MilitaryHelicopter &&
+                               vehicle->VehicleId != ServerData::EVehicleId::Boat && vehicle->VehicleId != ServerData::EVehicleId::Drone);
         // A parachutist starting high walks from where he lands; a vehicle is not walked.
         std::optional<vec3> walker;
         if (vehicle == nullptr)

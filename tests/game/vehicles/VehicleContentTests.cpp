@@ -2,10 +2,12 @@
 #include "game/composition/GameResourceConfigs.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/vehicles/TransportModel.h"
+#include "game/vehicles/drones/KeyDroneModel.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "support/ContentFolder.h"
@@ -28,7 +30,9 @@ protected:
     ~CVehicleContentTest() override { Scene.DestroyAll(); }
 
     /// The template a bundle link names, from its source and with its includes.
-    CTransportModel& Load(const OrvaneEngine::CBundleLink& link)
+    CTransportModel& Load(const OrvaneEngine::CBundleLink& link) { return LoadObject(link).RequireComponent<CTransportModel>(); }
+
+    Platform::CObject& LoadObject(const OrvaneEngine::CBundleLink& link)
     {
         std::string source = link.AssetPath();
         source.replace(source.size() - 5, 5, ".yaml");
@@ -43,9 +47,7 @@ protected:
                 }
                 return found->second;
             });
-        Platform::CObject& object =
-            loader.Instantiate(Platform::LoadYamlFile((std::filesystem::path(Content) / source).string()), Scene, nullptr, source);
-        return object.RequireComponent<CTransportModel>();
+        return loader.Instantiate(Platform::LoadYamlFile((std::filesystem::path(Content) / source).string()), Scene, nullptr, source);
     }
 
     std::string Content = TestSupport::ContentFolder();
@@ -60,7 +62,8 @@ TEST_F(CVehicleContentTest, EveryCrewSitsInItsBlastAndEveryWayOutEndsOnTheGround
     int models = 0;
     for (const auto& [id, config] : configs.VehicleModels)
     {
-        if (!config.ModelLink.IsObjectAssigned())
+        // Drones carry no crew.
+        if (!config.ModelLink.IsObjectAssigned() || id == ServerData::EVehicleId::Drone || id == ServerData::EVehicleId::KeyDrone)
         {
             continue;
         }
@@ -91,6 +94,26 @@ TEST_F(CVehicleContentTest, EveryCrewSitsInItsBlastAndEveryWayOutEndsOnTheGround
         }
     }
     EXPECT_EQ(models, 5);
+}
+
+TEST_F(CVehicleContentTest, BothDronesHaveTheirModelsAndTheKeyChestHangsClearOfTheDronesBody)
+{
+    CResourceConfigs configs;
+    FillSceneResourceConfigs(configs);
+    auto& drone = LoadObject(configs.VehicleModels.Find(ServerData::EVehicleId::Drone)->ModelLink).RequireComponent<CDroneModel>();
+    EXPECT_FALSE(drone.PhysicsCollider().IsTrigger());
+    EXPECT_GT(drone.PopUpDamageTransform().Transform().Position().y, drone.DronePart().Transform().Position().y);
+    auto& keyDrone = LoadObject(configs.VehicleModels.Find(ServerData::EVehicleId::KeyDrone)->ModelLink).RequireComponent<CKeyDroneModel>();
+    EXPECT_TRUE(keyDrone.IsChestAttached());
+    EXPECT_FALSE(keyDrone.MarkerParticleSystems().empty());
+    // The chest's box and the drone's solid box must not touch, or the two would not fall apart freely.
+    const auto& body = dynamic_cast<const Platform::CBoxCollider&>(keyDrone.PhysicsCollider());
+    const auto* chest = keyDrone.BoxPart().Object().GetComponent<Platform::CBoxCollider>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->IsTrigger()) << "a carried chest only takes bullets";
+    const float bodyBottom = body.Transform().Position().y + body.Center().y - body.Size().y / 2;
+    const float chestTop = chest->Transform().Position().y + chest->Center().y + chest->Size().y / 2;
+    EXPECT_LT(chestTop, bodyBottom);
 }
 
 TEST_F(CVehicleContentTest, TheHelicoptersFallSaysWhenItIsOver)

@@ -133,6 +133,19 @@ void CAfghanistanBase01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .AddTank(VehicleSpawnPoint4)
                    .SetMovementPath({DisembarkPoint2, DisembarkPoint3})
                    .Build());
+
+    // Not in the campaign: the combat drones' own proving ground, loaded by the tests and the driver. A calm drone
+    // patrols the yard; then two come in alerted with a guard and fight from the drone points in the air.
+    AddVariant(
+        builder.Create(EMissionVariant::Variant13, BaseCombatPoints(), Waypoints({WaypointRange(DroneCombatPoint1, DroneCombatPoint5)}))
+            .AddKillWave(1.0f, Normal)
+            .AddVehicle(DroneSpawnPoint2, EVehicleId::Drone, 1)
+            .SetMovementPath({DroneMovePoint3, DroneMovePoint2})
+            .AddKillWave(1.0f, Normal)
+            .AddVehicle(DroneSpawnPoint3, EVehicleId::Drone, 1)
+            .AddVehicle(DroneSpawnPoint2, EVehicleId::Drone, 1)
+            .AddSpawn(StandPoint12, WeakSoldier, Required)
+            .Build());
 }
 
 } // namespace ServerData

@@ -2,11 +2,10 @@
 
 #include "game/actors/ShowAgent.h"
 #include "game/actors/abilities/AgentSkillHandler.h"
-#include "game/actors/health/AgentHealth.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/actors/shooting/AgentTarget.h"
 #include "game/actors/shooting/AgentTargetHandler.h"
-#include "game/actors/states/CharacterState.h"
+#include "game/actors/states/AgentState.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
@@ -18,8 +17,8 @@ namespace Morvik
 {
 
 CAgentShootHandler::CAgentShootHandler(CAgentTargetHandler& targetHandler, CAgentBulletFactory& bulletFactory,
-                                       CAgentSkillHandler& skillHandler, CVfxCollection& vfxCollection, CAgentHealth& health,
-                                       CCharacterState& state, IShowAgent* marker, OrvaneEngine::IEventBus& eventBus)
+                                       CAgentSkillHandler* skillHandler, CVfxCollection& vfxCollection, const IMissionTargetHealth& health,
+                                       CAgentState& state, IShowAgent* marker, OrvaneEngine::IEventBus& eventBus)
     : _targetHandler(targetHandler),
       _bulletFactory(bulletFactory),
       _skillHandler(skillHandler),
@@ -51,7 +50,8 @@ void CAgentShootHandler::OnStateChanged()
 {
     const EAgentState state = _state.State();
     const bool shooting = state == EAgentState::AlertShooting || state == EAgentState::DriveShooting ||
-                          state == EAgentState::MountedSpecial || (state == EAgentState::Special && _skillHandler.ShootOnSpecial());
+                          state == EAgentState::MountedSpecial ||
+                          (state == EAgentState::Special && _skillHandler && _skillHandler->ShootOnSpecial());
     if (shooting)
     {
         _shotCount = 0;
@@ -144,6 +144,10 @@ void CAgentShootHandler::ShootBullet()
     if (auto* agentTarget = dynamic_cast<CAgentTarget*>(target))
     {
         part = &agentTarget->HitBodyPart();
+    }
+    else if (auto* withPart = dynamic_cast<ITargetHitPart*>(target))
+    {
+        part = &withPart->HitPart();
     }
     else
     {

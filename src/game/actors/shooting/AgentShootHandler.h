@@ -17,10 +17,10 @@ namespace Morvik
 {
 
 class CAgentBulletFactory;
-class CAgentHealth;
 class CAgentSkillHandler;
 class CAgentTargetHandler;
-class CCharacterState;
+class CAgentState;
+class IMissionTargetHealth;
 class CVfxCollection;
 class IShowAgent;
 class IShowAgentShooting;
@@ -52,8 +52,9 @@ struct SAgentShootInfo
 class CAgentShootHandler final : public Platform::CLifetimeOwner
 {
 public:
-    CAgentShootHandler(CAgentTargetHandler& targetHandler, CAgentBulletFactory& bulletFactory, CAgentSkillHandler& skillHandler,
-                       CVfxCollection& vfxCollection, CAgentHealth& health, CCharacterState& state, IShowAgent* marker,
+    /// A drone shoots without a skill handler (null).
+    CAgentShootHandler(CAgentTargetHandler& targetHandler, CAgentBulletFactory& bulletFactory, CAgentSkillHandler* skillHandler,
+                       CVfxCollection& vfxCollection, const IMissionTargetHealth& health, CAgentState& state, IShowAgent* marker,
                        OrvaneEngine::IEventBus& eventBus);
 
     void Setup(const SAgentShootInfo& shootInfo);
@@ -80,10 +81,10 @@ private:
 
     CAgentTargetHandler& _targetHandler;
     CAgentBulletFactory& _bulletFactory;
-    CAgentSkillHandler& _skillHandler;
+    CAgentSkillHandler* _skillHandler;
     CVfxCollection& _vfxCollection;
-    CAgentHealth& _health;
-    CCharacterState& _state;
+    const IMissionTargetHealth& _health;
+    CAgentState& _state;
     IShowAgentShooting* _shootingMarker = nullptr;
     OrvaneEngine::IEventBus& _eventBus;
     bool _damageArmed = false;

@@ -1,13 +1,13 @@
 #include "game/actors/shooting/AgentTargetHandler.h"
 
-#include "game/actors/states/CharacterState.h"
+#include "game/actors/states/AgentState.h"
 #include "game/mission/targets/EntityTargetHandler.h"
 #include "game/mission/targets/MissionTarget.h"
 
 namespace Morvik
 {
 
-CAgentTargetHandler::CAgentTargetHandler(CTargetsHandler& targetsHandler, CCharacterState& state, bool isEnemy)
+CAgentTargetHandler::CAgentTargetHandler(CTargetsHandler& targetsHandler, CAgentState& state, bool isEnemy)
     : _entityTargetHandler(std::make_unique<CEntityTargetHandler>(targetsHandler, isEnemy)), _state(state)
 {
 }

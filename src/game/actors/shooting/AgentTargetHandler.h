@@ -7,16 +7,16 @@
 namespace Morvik
 {
 
-class CCharacterState;
+class CAgentState;
 class CEntityTargetHandler;
 class CTargetsHandler;
 class ITargetable;
 
-/// An agent's current target: kept while valid, chosen again while the agent waits or mans a gun.
+/// An agent's or a drone's current target: kept while valid, chosen again while it waits or mans a gun.
 class CAgentTargetHandler final
 {
 public:
-    CAgentTargetHandler(CTargetsHandler& targetsHandler, CCharacterState& state, bool isEnemy);
+    CAgentTargetHandler(CTargetsHandler& targetsHandler, CAgentState& state, bool isEnemy);
     ~CAgentTargetHandler();
 
     void Tick();
@@ -28,7 +28,7 @@ public:
 
 private:
     std::unique_ptr<CEntityTargetHandler> _entityTargetHandler;
-    CCharacterState& _state;
+    CAgentState& _state;
 };
 
 } // namespace Morvik

@@ -51,6 +51,16 @@ public:
     virtual Platform::vec3 GetMissPoint() = 0;
 };
 
+class IDamageableTransform;
+
+/// A target whose hitting shots go for one damageable part of its own (a drone's body).
+class ITargetHitPart
+{
+public:
+    virtual ~ITargetHitPart() = default;
+    virtual IDamageableTransform& HitPart() = 0;
+};
+
 /// An enemy, ally, drone or tank that a mission spawned and keeps until the mission is left.
 class IMissionTarget
 {
