@@ -74,6 +74,7 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     { configs.CharacterModels.Find(model)->ModelLink = OrvaneEngine::CBundleLink(bundle, path); };
     modelLink(ServerData::ECharacterModelId::AirportBasic, 10000, "templates/characters/AirportBasic.json");
     modelLink(ServerData::ECharacterModelId::InsurgentBasic, 10002, "templates/characters/InsurgentBasic.json");
+    modelLink(ServerData::ECharacterModelId::AllySoldier, 10003, "templates/characters/AllySoldier.json");
     modelLink(ServerData::ECharacterModelId::InsurgentBandana, 10004, "templates/characters/InsurgentBandana.json");
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
