@@ -4,6 +4,7 @@
 #include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
 #include "data/missions/afghanistan/AfghanistanCity01Mission1Variants.h"
 #include "data/missions/afghanistan/AfghanistanHideout01Mission1Variants.h"
+#include "data/missions/afghanistan/AfghanistanRiverCrash01Mission1Variants.h"
 #include "data/missions/iraq/IraqEmbassy01Mission1Variants.h"
 #include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
 #include "data/missions/iraq/IraqStreets01Mission1Variants.h"
@@ -22,6 +23,7 @@ CMissionVariants::CMissionVariants()
     CMissionBuilder builder;
     AddVariant(CMissionVariant::Create<CAfghanistanBase01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CAfghanistanHideout01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CAfghanistanRiverCrash01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CAfghanistanCity01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqEmbassy01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqOilFields01Mission1Variants>(builder));

@@ -260,6 +260,8 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     builders.Register("AfghanistanHideout01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("IraqStreetsScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("IraqStreets01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("AfghanistanRiverCrash01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("AfghanistanRiverCrash01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("AfghanistanCity01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("AfghanistanCity01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
 }

@@ -57,6 +57,12 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     constexpr auto iraqStreetsBundle = static_cast<EBundleId>(1007);
     scene(ESceneId::IraqStreetsScene01, "scenes/iraq/streets/IraqStreetsScene01.yaml", ESceneTag::Reload, iraqStreetsBundle);
     scene(ESceneId::IraqStreets01Mission01, "scenes/iraq/streets/IraqStreets01Mission01.yaml", ESceneTag::Reload, iraqStreetsBundle);
+    // The river gorge's scenes are in bundle 1008; both are loaded afresh for each mission, as the hideout's are.
+    constexpr auto afghanistanRiverCrashBundle = static_cast<EBundleId>(1008);
+    scene(ESceneId::AfghanistanRiverCrash01, "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01.yaml", ESceneTag::Reload,
+          afghanistanRiverCrashBundle);
+    scene(ESceneId::AfghanistanRiverCrash01Mission01, "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.yaml",
+          ESceneTag::Reload, afghanistanRiverCrashBundle);
     // The Afghan town's scenes are in bundle 1009, both loaded afresh for each mission.
     constexpr auto afghanistanCityBundle = static_cast<EBundleId>(1009);
     scene(ESceneId::AfghanistanCity01, "scenes/afghanistan/city/AfghanistanCity01.yaml", ESceneTag::Reload, afghanistanCityBundle);
@@ -117,6 +123,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::IraqStreets01Mission1,
         {ServerData::EMissionId::IraqStreets01Mission1, ESceneId::IraqStreetsScene01, ESceneId::IraqStreets01Mission01});
+    configs.Missions.Insert(ServerData::EMissionId::AfghanistanRiverCrash01Mission1,
+                            {ServerData::EMissionId::AfghanistanRiverCrash01Mission1, ESceneId::AfghanistanRiverCrash01,
+                             ESceneId::AfghanistanRiverCrash01Mission01});
     configs.Missions.Insert(
         ServerData::EMissionId::AfghanistanCity01Mission1,
         {ServerData::EMissionId::AfghanistanCity01Mission1, ESceneId::AfghanistanCity01, ESceneId::AfghanistanCity01Mission01});

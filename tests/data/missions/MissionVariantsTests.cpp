@@ -147,10 +147,18 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {EMissionId::AfghanistanCity01Mission1, Variant3, 3, 13},    {EMissionId::AfghanistanCity01Mission1, Variant4, 3, 15},
         {EMissionId::AfghanistanCity01Mission1, Variant5, 2, 9},     {EMissionId::AfghanistanCity01Mission1, Variant6, 3, 5},
     };
+    constexpr auto RiverCrash = EMissionId::AfghanistanRiverCrash01Mission1;
+    const SShape riverCrash[] = {
+        {RiverCrash, Default, 1, 9},   {RiverCrash, Variant1, 2, 10}, {RiverCrash, Variant2, 2, 11},     {RiverCrash, Variant3, 3, 14},
+        {RiverCrash, Variant4, 2, 6},  {RiverCrash, Variant5, 2, 12}, {RiverCrash, Variant6, 2, 13},     {RiverCrash, Variant7, 4, 13},
+        {RiverCrash, Variant8, 2, 13}, {RiverCrash, Variant9, 4, 9},  {RiverCrash, Variant1_mar, 2, 35},
+    };
+    std::vector<SShape> all(std::begin(shapes), std::end(shapes));
+    all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
-    EXPECT_EQ(scripts, static_cast<int>(std::size(shapes)));
-    for (const auto& shape : shapes)
+    EXPECT_EQ(scripts, static_cast<int>(all.size()));
+    for (const auto& shape : all)
     {
         SCOPED_TRACE(Platform::EnumName(shape.Mission) + " " + Platform::EnumName(shape.Variant));
         const auto& config = Registry().GetVariantConfig(shape.Mission, shape.Variant);
@@ -175,6 +183,12 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
          {{EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
         {EMissionId::AfghanistanCity01Mission1,
          {{EVehicleId::Tank, 3}, {EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::MilitaryHelicopter, 2}, {EVehicleId::Humvee, 1}}},
+        {EMissionId::AfghanistanRiverCrash01Mission1,
+         {{EVehicleId::Humvee, 5},
+          {EVehicleId::Boat, 4},
+          {EVehicleId::Tank, 4},
+          {EVehicleId::MilitaryTruck_Explosive, 3},
+          {EVehicleId::MilitaryHelicopter, 1}}},
     };
     for (const auto& [mission, expected] : levels)
     {
@@ -340,6 +354,26 @@ TEST(MissionVariants, ScriptsWrittenOut)
                 }
             }
         }
+    }
+
+    // The river crash: its defence holds two allies in both of its defence waves, and only the alarm and the assault
+    // open with a time wave, of three seconds.
+    const auto river = EMissionId::AfghanistanRiverCrash01Mission1;
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(river))
+    {
+        const auto waves = Waves(Registry().GetVariantConfig(river, variant));
+        const bool alarm = variant == EMissionVariant::Variant9 || variant == EMissionVariant::Variant1_mar;
+        EXPECT_EQ(std::ranges::count_if(waves, [](const CMissionWave* wave) { return wave->EndInTime; }), alarm ? 1 : 0)
+            << Platform::EnumName(variant);
+        EXPECT_EQ(waves[0]->EndTimeInSec(), alarm ? 3.0f : 0.0f) << Platform::EnumName(variant);
+        int allies = 0;
+        for (const auto* wave : waves)
+        {
+            EXPECT_EQ(wave->WaveType(), variant == EMissionVariant::Variant4 ? EMissionWaveType::Defence : EMissionWaveType::Normal);
+            allies += static_cast<int>(std::ranges::count_if(wave->Spawns(), [](const CMissionSpawn& spawn)
+                                                             { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
+        }
+        EXPECT_EQ(allies, variant == EMissionVariant::Variant4 ? 2 : 0) << Platform::EnumName(variant);
     }
 
     const auto& defence = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant5);

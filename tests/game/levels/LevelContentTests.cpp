@@ -430,4 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
                    "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1},
         SLevelCase{"models/afghanistan/city.gltf", "scenes/afghanistan/city/AfghanistanCity01.yaml",
-                   "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1}));
+                   "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1},
+        SLevelCase{"models/afghanistan/rivercrash.gltf", "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01.yaml",
+                   "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.yaml",
+                   ServerData::EMissionId::AfghanistanRiverCrash01Mission1}));
