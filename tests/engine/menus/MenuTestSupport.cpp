@@ -82,6 +82,7 @@ void CMenuProjectInstaller::InstallBindings()
     {
         Container().Bind<ITranslation>().FromInstance(*services.Translation);
     }
+    Container().Bind<CAnimationLibrary>().FromInstance(*services.Animations);
 }
 
 void CMenuSceneInstaller::InstallBindings()
@@ -157,10 +158,13 @@ CTask<> CProbeStrategy::Run(std::string what, CCancellationToken token)
 }
 
 CMenuWorld::CMenuWorld(CFrameLoop& loop, CSceneManager& scenes, bool translation)
-    : Scenes(scenes), Host(loop, Resources), _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+    : Scenes(scenes),
+      Host(loop, Resources),
+      Animations(ContentFolder() + "/animation"),
+      _loader([this](std::string_view name) -> const CJson& { return Include(name); })
 {
     SJournal::Current = &Journal;
-    _services = {nullptr, &Cts, &Bundles, &Analytics, &Crashlytics};
+    _services = {nullptr, &Cts, &Bundles, &Analytics, &Crashlytics, nullptr, &Animations};
     if (translation)
     {
         CDeviceLanguage::OverrideLocale("en_GB.UTF-8");

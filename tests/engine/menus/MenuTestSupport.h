@@ -12,6 +12,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Crashlytics.h"
 #include "engine/translation/ITranslation.h"
+#include "platform/animation/AnimationLibrary.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
@@ -122,6 +123,7 @@ struct SMenuServices
     IAnalytics* Analytics = nullptr;
     ICrashlytics* Crashlytics = nullptr;
     ITranslation* Translation = nullptr;
+    Platform::CAnimationLibrary* Animations = nullptr;
     static SMenuServices* Current;
 };
 
@@ -243,6 +245,8 @@ public:
     CTestCtsProvider Cts;
     CRecordingAnalytics Analytics;
     CRecordingCrashlytics Crashlytics;
+    /// The clips of content/animation, for the parts that play them.
+    Platform::CAnimationLibrary Animations;
     SJournal Journal;
     /// Every menu signal on the bus, as "OpenStart 3".
     std::vector<std::string> Signals;

@@ -8,6 +8,7 @@
 #include "engine/menus/underlays/MenuUnderlay.h"
 #include "engine/translation/Translation.h"
 #include "engine/widgets/UiButton.h"
+#include "platform/animation/Animation.h"
 #include "platform/app/Application.h"
 #include "platform/core/Format.h"
 #include "platform/device/Device.h"
@@ -15,8 +16,11 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/resources/Image.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/events/ScrollRect.h"
+#include "platform/ui/events/Scrollbar.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
 
@@ -192,6 +196,42 @@ TEST_F(CSampleMenuTest, ItsMainActionClosesItAndItsSecondAnimationSlidesItUp)
     EXPECT_EQ(Menu().State(), EMenuState::Closing);
     Frames(20);
     EXPECT_EQ(Menu().State(), EMenuState::Closed);
+}
+
+TEST_F(CSampleMenuTest, ItsNotesScrollAndItsBadgeBreathesOnlyWhileItShows)
+{
+    auto& bar = Menu().Object().FindPath("Content/Card/NotesBar")->RequireComponent<CScrollbar>();
+    auto& notes = Menu().Object().FindPath("Content/Card/Notes")->RequireComponent<CScrollRect>();
+    auto& badge = Menu().Object().FindPath("Content/Card/Badge")->RequireComponent<CAnimation>();
+    // Off from the menu's making until it opens.
+    EXPECT_FALSE(bar.IsEnabled());
+    EXPECT_FALSE(notes.IsEnabled());
+    EXPECT_FALSE(badge.IsEnabled());
+
+    Manager().OpenMenu(100);
+    Frames(30);
+    ASSERT_EQ(Menu().State(), EMenuState::Opened);
+    EXPECT_TRUE(bar.IsEnabled());
+    EXPECT_TRUE(badge.IsPlaying());
+    const float scale = badge.Object().Transform().LocalScale().x;
+    Frames(20);
+    EXPECT_NE(badge.Object().Transform().LocalScale().x, scale);
+    // The notes are longer than their box: the bar's handle is shorter than its track, and it scrolls them.
+    EXPECT_LT(bar.Size(), 1);
+    EXPECT_NEAR(bar.Value(), 1, 1e-3f);
+    bar.SetValue(0);
+    Frames(1);
+    EXPECT_NEAR(notes.NormalizedPosition().y, 0, 1e-3f);
+
+    // Still on while the menu closes, off once it has.
+    Manager().CloseMenu(100);
+    ASSERT_EQ(Menu().State(), EMenuState::Closing);
+    EXPECT_TRUE(bar.IsEnabled());
+    Frames(20);
+    ASSERT_EQ(Menu().State(), EMenuState::Closed);
+    EXPECT_FALSE(bar.IsEnabled());
+    EXPECT_FALSE(notes.IsEnabled());
+    EXPECT_FALSE(badge.IsEnabled());
 }
 
 TEST_F(CSampleMenuTest, TheSampleDialogShowsTranslatedTextWithTwoAnswersAndRunsTheChosenOne)

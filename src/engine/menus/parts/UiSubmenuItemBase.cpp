@@ -1,9 +1,11 @@
 #include "engine/menus/parts/UiSubmenuItemBase.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Template.h"
 #include "platform/ui/UiMask.h"
 #include "platform/ui/events/ScrollRect.h"
+#include "platform/ui/events/Scrollbar.h"
 #include "platform/ui/events/Slider.h"
 #include "platform/ui/events/TextField.h"
 #include "platform/ui/layout/LayoutGroup.h"
@@ -12,12 +14,14 @@
 namespace OrvaneEngine
 {
 
+REGISTER_COMPONENT(CUiSubmenuAnimation);
 REGISTER_COMPONENT(CUiSubmenuAnimator);
 REGISTER_COMPONENT(CUiSubmenuInputFieldRichText);
 REGISTER_COMPONENT(CUiSubmenuLayout);
 REGISTER_COMPONENT(CUiSubmenuMask);
 REGISTER_COMPONENT(CUiSubmenuRect2dMask);
 REGISTER_COMPONENT(CUiSubmenuScroll);
+REGISTER_COMPONENT(CUiSubmenuScrollBar);
 REGISTER_COMPONENT(CUiSubmenuSlider);
 REGISTER_COMPONENT(CUiSubmenuText);
 

@@ -8,9 +8,11 @@
 
 namespace Platform
 {
+class CAnimation;
 class CAnimator;
 class CLayoutGroup;
 class CScrollRect;
+class CScrollbar;
 class CSlider;
 class CTextField;
 class CUiMask;
@@ -38,6 +40,10 @@ protected:
     Platform::CRef<T> Component;
 };
 
+class CUiSubmenuAnimation final : public CUiSubmenuItemBase<Platform::CAnimation>
+{
+};
+
 class CUiSubmenuAnimator final : public CUiSubmenuItemBase<Platform::CAnimator>
 {
 };
@@ -60,6 +66,10 @@ class CUiSubmenuRect2dMask final : public CUiSubmenuItemBase<Platform::CUiMask>
 };
 
 class CUiSubmenuScroll final : public CUiSubmenuItemBase<Platform::CScrollRect>
+{
+};
+
+class CUiSubmenuScrollBar final : public CUiSubmenuItemBase<Platform::CScrollbar>
 {
 };
 

@@ -297,12 +297,50 @@ void CScrollRect::LateUpdate()
         _previousPosition = now;
         _previousContent = bounds.Content;
         _previousView = bounds.View;
+        UpdateScrollbars(bounds);
         if (!first)
         {
             ValueChanged(NormalizedPosition());
         }
     }
     _scrolling = false;
+}
+
+void CScrollRect::Awake()
+{
+    if (auto* bar = _horizontalScrollbar.Get())
+    {
+        bar->ValueChanged.Connect(*this, [this](float value) { SetNormalizedAxis(0, value); });
+    }
+    if (auto* bar = _verticalScrollbar.Get())
+    {
+        bar->ValueChanged.Connect(*this, [this](float value) { SetNormalizedAxis(1, value); });
+    }
+}
+
+void CScrollRect::UpdateScrollbars(const SBounds& bounds)
+{
+    CScrollbar* bars[2] = {_horizontalScrollbar.Get(), _verticalScrollbar.Get()};
+    const vec2 position = NormalizedPosition();
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        CScrollbar* bar = bars[axis];
+        if (!bar)
+        {
+            continue;
+        }
+        const float content = bounds.Content.Size[axis];
+        // Past an end, the content left in view shrinks the handle as it does on a phone.
+        float visible = bounds.View.Size[axis];
+        if (content > 0)
+        {
+            const float below = std::max(0.0f, bounds.Content.Min[axis] - bounds.View.Min[axis]);
+            const float above = std::max(0.0f, bounds.View.Max()[axis] - bounds.Content.Max()[axis]);
+            visible -= below + above;
+        }
+        bar->SetSize(content > 0 ? std::clamp(visible / content, 0.0f, 1.0f) : 1.0f);
+        bar->SetValueWithoutNotify(position[axis]);
+    }
 }
 
 void CScrollRect::OnDisable()

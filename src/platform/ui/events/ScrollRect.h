@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/events/Scrollbar.h"
 
 namespace Platform
 {
@@ -23,7 +24,8 @@ enum class EScrollMovement
 ENUM_NAMES(EScrollMovement, Unrestricted, Elastic, Clamped)
 
 /// Scrolls a content rectangle inside a viewport by dragging, with inertia after release, elastic or clamped ends,
-/// and the wheel. Put a mask on the viewport to clip the content.
+/// and the wheel. Put a mask on the viewport to clip the content. Scrollbars it names show how much of the content
+/// is in view and where, and scroll it when dragged.
 class CScrollRect final : public CComponent,
                           public IInitializePotentialDragHandler,
                           public IBeginDragHandler,
@@ -54,7 +56,11 @@ public:
     /// Raised with the normalized position whenever the content moves.
     CSignal<vec2> ValueChanged;
 
+    CScrollbar* HorizontalScrollbar() const { return _horizontalScrollbar.Get(); }
+    CScrollbar* VerticalScrollbar() const { return _verticalScrollbar.Get(); }
+
 protected:
+    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -69,6 +75,7 @@ private:
     vec2 ViewportPoint(vec2 screenPosition) const;
     void SetContentPosition(vec2 position);
     void SetNormalizedAxis(int axis, float value);
+    void UpdateScrollbars(const SBounds& bounds);
 
     CRef<CRectTransform> _content;
     COptionalRef<CRectTransform> _viewport;
@@ -80,6 +87,8 @@ private:
     float _decelerationRate = 0.135f;
     /// Canvas units per wheel notch.
     float _scrollSensitivity = 60;
+    COptionalRef<CScrollbar> _horizontalScrollbar;
+    COptionalRef<CScrollbar> _verticalScrollbar;
 
     bool _dragging = false;
     bool _scrolling = false;
@@ -91,7 +100,7 @@ private:
     std::optional<SRect> _previousView;
 
     AUTHORED_FIELDS(CScrollRect, _content, _viewport, _horizontal, _vertical, _movementType, _elasticity, _inertia, _decelerationRate,
-                    _scrollSensitivity)
+                    _scrollSensitivity, _horizontalScrollbar, _verticalScrollbar)
 };
 
 } // namespace Platform

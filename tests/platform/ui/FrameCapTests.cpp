@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace WindowTests
+namespace UiTests
 {
 
 using namespace Platform;
@@ -76,4 +76,4 @@ TEST(FrameCap, TheRunningLoopFollowsANewTargetOnItsNextFrames)
     CDevice::SetTargetFrameRate(-1);
 }
 
-} // namespace WindowTests
+} // namespace UiTests

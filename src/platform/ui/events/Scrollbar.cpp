@@ -1,0 +1,177 @@
+#include "platform/ui/events/Scrollbar.h"
+
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform
+{
+
+REGISTER_COMPONENT(CScrollbar);
+
+int CScrollbar::Axis() const
+{
+    return _direction == EScrollbarDirection::LeftToRight || _direction == EScrollbarDirection::RightToLeft ? 0 : 1;
+}
+
+bool CScrollbar::IsReversed() const
+{
+    return _direction == EScrollbarDirection::RightToLeft || _direction == EScrollbarDirection::TopToBottom;
+}
+
+float CScrollbar::Clamped(float value) const
+{
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (_numberOfSteps > 1)
+    {
+        const float steps = static_cast<float>(_numberOfSteps - 1);
+        value = std::round(value * steps) / steps;
+    }
+    return value;
+}
+
+void CScrollbar::SetValue(float value)
+{
+    Set(value, true);
+}
+
+void CScrollbar::SetValueWithoutNotify(float value)
+{
+    Set(value, false);
+}
+
+void CScrollbar::Set(float value, bool notify)
+{
+    value = Clamped(value);
+    if (value == _value)
+    {
+        return;
+    }
+    _value = value;
+    UpdateVisuals();
+    if (notify)
+    {
+        ValueChanged(_value);
+    }
+}
+
+void CScrollbar::SetSize(float size)
+{
+    size = std::clamp(size, 0.0f, 1.0f);
+    if (size != _size)
+    {
+        _size = size;
+        UpdateVisuals();
+    }
+}
+
+void CScrollbar::UpdateVisuals()
+{
+    auto* handle = _handleRect.Get();
+    if (!handle)
+    {
+        return;
+    }
+    const int axis = Axis();
+    // The handle travels over what its own length leaves of the track.
+    float start = _value * (1 - _size);
+    if (IsReversed())
+    {
+        start = 1 - _size - start;
+    }
+    vec2 low{0};
+    vec2 high{1};
+    low[axis] = start;
+    high[axis] = start + _size;
+    handle->SetAnchors(low, high);
+}
+
+CRectTransform& CScrollbar::Track() const
+{
+    if (auto* handle = _handleRect.Get())
+    {
+        if (auto* track = handle->ParentRect())
+        {
+            return *track;
+        }
+    }
+    return CRectTransform::Of(Object());
+}
+
+float CScrollbar::TrackFraction(vec2 screenPosition) const
+{
+    CRectTransform& track = Track();
+    CCanvas* canvas = track.Canvas();
+    const vec2 point = canvas ? canvas->ScreenToCanvas(screenPosition) : screenPosition;
+    const vec2 local = track.CanvasToLocal(point);
+    const SRect rect = track.Rect();
+    const int axis = Axis();
+    if (rect.Size[axis] <= 0)
+    {
+        return 0;
+    }
+    const float fraction = (local[axis] - rect.Min[axis]) / rect.Size[axis];
+    return IsReversed() ? 1 - fraction : fraction;
+}
+
+void CScrollbar::FollowPointer(vec2 screenPosition)
+{
+    const float travel = 1 - _size;
+    if (travel <= 0)
+    {
+        return;
+    }
+    const float handleMiddle = TrackFraction(screenPosition) - _grabOffset;
+    SetValue((handleMiddle - _size / 2) / travel);
+}
+
+void CScrollbar::OnPointerDown(SPointerEventData& data)
+{
+    CSelectable::OnPointerDown(data);
+    if (!IsInteractable())
+    {
+        return;
+    }
+    const float middle = _value * (1 - _size) + _size / 2;
+    const float pressed = TrackFraction(data.Position);
+    if (std::abs(pressed - middle) <= _size / 2)
+    {
+        // On the handle: it keeps its place under the finger.
+        _grabOffset = pressed - middle;
+        return;
+    }
+    // On the track: the handle jumps there.
+    _grabOffset = 0;
+    FollowPointer(data.Position);
+}
+
+void CScrollbar::OnInitializePotentialDrag(SPointerEventData& data)
+{
+    data.UseDragThreshold = false;
+}
+
+void CScrollbar::OnDrag(SPointerEventData& data)
+{
+    if (IsInteractable())
+    {
+        FollowPointer(data.Position);
+    }
+}
+
+void CScrollbar::Awake()
+{
+    CSelectable::Awake();
+    _value = Clamped(_value);
+    _size = std::clamp(_size, 0.0f, 1.0f);
+}
+
+void CScrollbar::OnEnable()
+{
+    CSelectable::OnEnable();
+    UpdateVisuals();
+}
+
+} // namespace Platform
