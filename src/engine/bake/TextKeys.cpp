@@ -1,11 +1,15 @@
 #include "engine/bake/TextKeys.h"
 
+#include "engine/translation/TextAssetReader.h"
+#include "engine/translation/TranslationValidationCheckerCsv.h"
+
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 
 namespace OrvaneEngine
 {
@@ -48,27 +52,24 @@ std::unique_ptr<CLanguageFileKeys> CLanguageFileKeys::Load(const std::filesystem
         return keys;
     }
     std::ifstream input(found, std::ios::binary);
-    std::string line;
-    int number = 0;
-    while (std::getline(input, line))
+    const std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    // The same rules as the translators' check, on the English file alone.
+    CTranslationValidationCheckerCsv checker;
+    CTextAssetReader reader(text);
+    for (std::string line; reader.Next(line);)
     {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-        {
-            line.pop_back();
-        }
         // The first line is a header for translators; blank lines carry nothing.
-        if (number == 1 || line.empty())
+        if (reader.LineNumber() == 1 || line.empty())
         {
             continue;
         }
-        auto separator = line.find("\":\"");
-        if (line.front() != '"' || separator == std::string::npos || std::count(line.begin(), line.end(), '"') < 8)
+        const auto problems = checker.CheckLine(line, true);
+        if (!problems.empty())
         {
-            throw Platform::CContentError(keys->_source + ":" + std::to_string(number) +
-                                          ": a line is \"key\":\"comment\":\"max length\":\"text\"");
+            throw Platform::CContentError(keys->_source + ":" + std::to_string(reader.LineNumber()) + ": " + problems.front() +
+                                          " (a line is \"key\":\"comment\":\"max length\":\"text\")");
         }
-        keys->_keys.insert(line.substr(1, separator - 1));
+        keys->_keys.insert(CTranslationValidationCheckerCsv::Unquoted(CTranslationValidationCheckerCsv::SplitColumns(line).front()));
     }
     return keys;
 }

@@ -20,13 +20,13 @@ public:
 };
 
 /// The keys of the English language file, content/texts/en.* (the name in any case): lines of four quoted
-/// fields, "key":"comment":"max length":"text", after a header line; or, as YAML, a map of key to text.
-// PENDING: the translation service's own reader of language files should serve here once it exists.
+/// fields, "key":"comment":"max length":"text", after a header line, read and checked by the translation check's
+/// reader and rules; or, as YAML, a map of key to text.
 class CLanguageFileKeys final : public ITextKeys
 {
 public:
-    /// The file's keys, or null when content has no English language file. Throws CContentError for a line that
-    /// is not four quoted fields.
+    /// The file's keys, or null when content has no English language file. Throws CContentError, with the line, for
+    /// a line that breaks the language files' rules (four quoted fields, no typographic quotes or dashes, a text).
     static std::unique_ptr<CLanguageFileKeys> Load(const std::filesystem::path& content);
 
     bool Contains(std::string_view key) const override { return _keys.contains(key); }

@@ -11,7 +11,8 @@ class CBuiltInResources;
 
 /// Checks the language files against the English one and logs each badly formed line as an error: wrong column
 /// counts, missing quotes, forbidden characters, and "<key>" markers, colour tags and "{0}" holes that do not match
-/// English. A check for whoever adds a translation; the game itself never calls it.
+/// English (CTranslationFilesLocator finds the files, CTranslationValidationCheckerCsv holds the rules). A check for
+/// whoever adds a translation; the game itself never calls it.
 class CTranslationValidator final
 {
 public:

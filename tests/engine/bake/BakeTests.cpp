@@ -292,6 +292,18 @@ TEST_F(CBakeTest, TextKeysComeFromTheEnglishFileInEitherForm)
     {
         EXPECT_NE(std::string(error.what()).find("content/texts/en.txt:3:"), std::string::npos) << error.what();
     }
+    // English follows the translators' rules too: no curly apostrophe.
+    Write("texts/en.txt", "\"Key\":\"Comment\":\"Max\":\"Text\"\n\"A.B\":\"\":\"10\":\"Don\u2019t\"\n");
+    try
+    {
+        CLanguageFileKeys::Load(Settings.Content);
+        ADD_FAILURE() << "a curly apostrophe was taken";
+    }
+    catch (const Platform::CContentError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("content/texts/en.txt:2: Line with ID __\"A.B\"__"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("forbidden characters"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(CBakeTest, ADamagedCacheOnlyCostsAFullBake)

@@ -1,5 +1,8 @@
 #include "engine/lifecycle/BuiltInResources.h"
 #include "engine/translation/LanguageFiles.h"
+#include "engine/translation/TextAssetReader.h"
+#include "engine/translation/TranslationFilesLocator.h"
+#include "engine/translation/TranslationValidationCheckerCsv.h"
 #include "engine/translation/TranslationValidator.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,40 @@ TEST(CTranslationValidatorTest, ValidatesTheListedFilesAndFindsMissingKeys)
     CLanguageFiles::Add(resources, "cs", "\"Key\":\"Comment\":\"Max\":\"Text\"\n\"Time\":\"\":\"20\":\"V {0} {1}\"\n");
     EXPECT_EQ(CTranslationValidator::ValidateAll(resources), 0);
     EXPECT_EQ(CTranslationValidator::MissingTextKeys(resources, {"Time", "Nope", "Red"}), std::vector<std::string>{"Nope"});
+}
+
+TEST(CTranslationValidatorTest, LinesEndAnyWayColonsInATextStayAndEnglishIsFoundFirst)
+{
+    CTextAssetReader reader("a\r\nb\rc\n");
+    std::vector<std::string> lines;
+    for (std::string line; reader.Next(line);)
+    {
+        lines.push_back(line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(reader.LineNumber(), 3);
+
+    const auto columns = CTranslationValidationCheckerCsv::SplitColumns("\"Time\":\"a: note\":\"20\":\"At 10:30: {0}\"");
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_EQ(columns[1], "\"a: note\"");
+    EXPECT_EQ(CTranslationValidationCheckerCsv::Unquoted(columns[3]), "At 10:30: {0}");
+
+    CBuiltInResources resources;
+    CLanguageFiles::Add(resources, "build", "cs\nen\nde\n");
+    CLanguageFiles::Add(resources, "en", English);
+    CLanguageFiles::Add(resources, "cs", "\"Key\":\"Comment\":\"Max\":\"Text\"\n");
+    CTranslationFilesLocator locator(resources);
+    const auto files = locator.Locate();
+    std::vector<std::string> names;
+    for (const auto& file : files)
+    {
+        names.push_back(file.Name);
+    }
+    // A listed file that is missing stands as an empty text and is counted.
+    EXPECT_EQ(names, (std::vector<std::string>{"en", "cs", "de"}));
+    EXPECT_EQ(files[0].Text, English);
+    EXPECT_TRUE(files[2].Text.empty());
+    EXPECT_EQ(locator.MissingFiles(), 1);
 }
 
 } // namespace TranslationValidatorTests
