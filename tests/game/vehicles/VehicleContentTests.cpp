@@ -111,8 +111,10 @@ TEST_F(CVehicleContentTest, BothDronesHaveTheirModelsAndTheKeyChestHangsClearOfT
     const auto* chest = keyDrone.BoxPart().Object().GetComponent<Platform::CBoxCollider>();
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(chest->IsTrigger()) << "a carried chest only takes bullets";
-    const float bodyBottom = body.Transform().Position().y + body.Center().y - body.Size().y / 2;
-    const float chestTop = chest->Transform().Position().y + chest->Center().y + chest->Size().y / 2;
+    const float bodyScale = body.Transform().LossyScale().y;
+    const float chestScale = chest->Transform().LossyScale().y;
+    const float bodyBottom = body.Transform().Position().y + (body.Center().y - body.Size().y / 2) * bodyScale;
+    const float chestTop = chest->Transform().Position().y + (chest->Center().y + chest->Size().y / 2) * chestScale;
     EXPECT_LT(chestTop, bodyBottom);
 }
 

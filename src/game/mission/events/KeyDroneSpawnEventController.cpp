@@ -9,6 +9,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/vehicles/VehicleCollection.h"
@@ -61,10 +62,10 @@ void CKeyDroneSpawnEventController::TrySpawn()
 {
     const bool isCampaignFight = GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Normal) ||
                                  GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Bosses);
-    // PENDING: the chest room's unlock and its keys are still to come in the player model; until they do, the
-    // room counts as locked and the drone never flies.
+    // PENDING: the chest room's unlock rule is still to come in the player model; until it does, the room counts as
+    // locked and the drone never flies.
     const bool isChestRoomUnlocked = false;
-    const bool hasAllRequiredKeys = false;
+    const bool hasAllRequiredKeys = _user.ChestRoom().HasAllRequiredKeys();
     if (!isCampaignFight || !isChestRoomUnlocked || hasAllRequiredKeys || IsSuppressed() || !_pointHandler)
     {
         return;
