@@ -6,6 +6,8 @@
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/ModelBuilder.h"
 #include "engine/modelkit/Palette.h"
+#include "engine/translation/TranslationData.h"
+#include "engine/translation/UiLocalizedText.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
@@ -31,8 +33,12 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
+#include "platform/ui/text/UiText.h"
 
 #include <cmath>
 #include <fstream>
@@ -349,6 +355,62 @@ void LoadAtlases(const SPreviewSettings& settings, CSpriteAtlas& atlas)
     }
 }
 
+/// A UI tree (a rectangle at its root) that is not a screen of its own: no canvas scaler sizes it to the screen.
+bool IsLayoutWithoutScaler(const CJson& tree)
+{
+    const CJson* components = tree.Find("components");
+    if (!components || !components->IsArray())
+    {
+        return false;
+    }
+    bool isRect = false;
+    for (const auto& component : components->AsArray())
+    {
+        const std::string type = component.GetString("type", "");
+        if (type == "CCanvasScaler")
+        {
+            return false;
+        }
+        isRect = isRect || type == "CRectTransform";
+    }
+    return isRect;
+}
+
+/// Localised texts read as the English file has them, since nothing here runs the translation service.
+void ShowEnglishTexts(const SPreviewSettings& settings, CObject& root)
+{
+    std::vector<CUiLocalizedText*> texts;
+    CollectComponents(root, texts);
+    const std::filesystem::path file = settings.Content / "texts" / "en.txt";
+    if (texts.empty() || !std::filesystem::exists(file))
+    {
+        return;
+    }
+    std::ifstream input(file, std::ios::binary);
+    std::stringstream content;
+    content << input.rdbuf();
+    CTranslationData english;
+    english.Parse(content.str(), true);
+    for (CUiLocalizedText* localized : texts)
+    {
+        auto* text = localized->Object().GetComponent<CUiText>();
+        if (auto value = english.GetText(localized->Key()); text && value)
+        {
+            text->SetText(localized->IsCapitalized() ? ToUpper(*value) : *value);
+        }
+    }
+}
+
+/// A root canvas over the whole screen, scaled as the game's are.
+CObject& ScreenCanvas(CScene& scene)
+{
+    CObject& canvas = scene.CreateObject("PreviewCanvas");
+    CRectTransform::Of(canvas);
+    canvas.AddComponent<CCanvas>();
+    canvas.AddComponent<CCanvasScaler>();
+    return canvas;
+}
+
 /// An included tree by its name below content/layouts/, then templates/ and scenes/.
 const CJson& LoadInclude(const SPreviewSettings& settings, std::string_view include)
 {
@@ -432,7 +494,12 @@ void RenderPreview(const SPreviewSettings& settings)
         // A layout or scene: its models and sprites come from the last bake.
         LoadAtlases(settings, ui.Sprites());
         CTemplateLoader loader([&](std::string_view include) -> const CJson& { return LoadInclude(settings, include); });
-        loaded.Root = &loader.Instantiate(LoadYamlFile((settings.Content / name).string()), scene, nullptr, "content/" + name);
+        CJson source = LoadYamlFile((settings.Content / name).string());
+        // A part of a screen (a dialog's content, a tab's page, a card) is laid out in the screen that shows it: here
+        // it gets a screen canvas of its own, so that all of it is drawn as the game lays it out.
+        CObject* canvas = IsLayoutWithoutScaler(source) ? &ScreenCanvas(scene) : nullptr;
+        loaded.Root = &loader.Instantiate(source, scene, canvas, "content/" + name);
+        ShowEnglishTexts(settings, *loaded.Root);
         // A character or a rifle poses itself: its animator plays its graph from the sources, --time seconds in.
         CollectComponents(*loaded.Root, animators);
         for (CAnimator* animator : animators)

@@ -27,6 +27,7 @@ public:
     void OnObjectDestroy() override { UnregisterCallback(); }
 
     const std::string& Key() const { return _key; }
+    bool IsCapitalized() const { return _capitalize; }
 
 protected:
     void OnEnable() override;

@@ -49,4 +49,48 @@ TEST(PreviewTests, DrawsAModelUnderItsPalettesSun)
     std::filesystem::remove_all(root);
 }
 
+TEST(PreviewTests, APartOfAScreenIsDrawnWholeOnAScreenOfItsOwn)
+{
+    auto root = std::filesystem::temp_directory_path() / ("morvik-preview-part-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "content/layouts");
+    std::filesystem::copy(RepositoryContent() / "shaders", root / "content/shaders");
+    // A dialog's content: no canvas of its own, a red card in the lower half and a blue badge in the upper.
+    std::ofstream(root / "content/layouts/part.yaml") << R"(name: Part
+components:
+  - type: CRectTransform
+    fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+children:
+  - name: Card
+    components:
+      - type: CRectTransform
+        fields: {anchorMin: [0, 0], anchorMax: [1, 0.5], sizeDelta: [0, 0]}
+      - type: CUiImage
+        fields: {color: "#E02020"}
+  - name: Badge
+    components:
+      - type: CRectTransform
+        fields: {anchorMin: [0, 0.5], anchorMax: [1, 1], sizeDelta: [0, 0]}
+      - type: CUiImage
+        fields: {color: "#2040E0"}
+)";
+    SPreviewSettings settings;
+    settings.Content = root / "content";
+    settings.Out = root / "out";
+    settings.Source = "content/layouts/part.yaml";
+    settings.Png = root / "part.png";
+    settings.Width = 270;
+    settings.Height = 480;
+    RenderPreview(settings);
+    auto image = Platform::CImage::Load(settings.Png);
+    // The top of the picture is its first row.
+    auto badge = image.At(135, 100);
+    auto card = image.At(135, 380);
+    EXPECT_GT(badge.b, 150);
+    EXPECT_LT(badge.r, 80);
+    EXPECT_GT(card.r, 150);
+    EXPECT_LT(card.b, 80);
+    std::filesystem::remove_all(root);
+}
+
 } // namespace BakeTests

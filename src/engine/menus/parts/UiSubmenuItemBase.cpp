@@ -14,6 +14,24 @@
 namespace OrvaneEngine
 {
 
+void CUiSubmenuText::Construct()
+{
+    CUiSubmenuItemBase::Construct();
+    Component->SetTextObjectScaleStatic(true);
+}
+
+void CUiSubmenuText::OnMenuOpenStart()
+{
+    CUiSubmenuItemBase::OnMenuOpenStart();
+    Component->SetTextObjectScaleStatic(false);
+}
+
+void CUiSubmenuText::OnMenuCloseEnd()
+{
+    CUiSubmenuItemBase::OnMenuCloseEnd();
+    Component->SetTextObjectScaleStatic(true);
+}
+
 REGISTER_COMPONENT(CUiSubmenuAnimation);
 REGISTER_COMPONENT(CUiSubmenuAnimator);
 REGISTER_COMPONENT(CUiSubmenuInputFieldRichText);

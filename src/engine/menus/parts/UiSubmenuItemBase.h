@@ -77,8 +77,13 @@ class CUiSubmenuSlider final : public CUiSubmenuItemBase<Platform::CSlider>
 {
 };
 
+/// Also tells the text that its scale holds still while the menu is closed, so it skips its checks of it.
 class CUiSubmenuText final : public CUiSubmenuItemBase<Platform::CUiText>
 {
+public:
+    void Construct() override;
+    void OnMenuOpenStart() override;
+    void OnMenuCloseEnd() override;
 };
 
 } // namespace OrvaneEngine
