@@ -18,37 +18,6 @@ std::filesystem::path RepositoryContent()
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
 }
 
-TEST(PreviewTests, DrawsAModelUnderItsPalettesSun)
-{
-    auto root = std::filesystem::temp_directory_path() / ("morvik-preview-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "content/models");
-    std::filesystem::create_directories(root / "content/palettes");
-    std::filesystem::copy(RepositoryContent() / "shaders", root / "content/shaders");
-    std::ofstream(root / "content/palettes/base.yaml") << "colors: {red: \"#E02020\"}\nlight:\n  sun: {direction: [0.3, -0.8, 0.5]}\n";
-    std::ofstream(root / "content/models/box.yaml") << "palette: base\nparts:\n  - box: {size: 1, bevel: 0.05}\n    color: red\n";
-
-    SPreviewSettings settings;
-    settings.Content = root / "content";
-    settings.Out = root / "out";
-    settings.Source = "content/models/box.yaml";
-    settings.Png = root / "box.png";
-    settings.Width = 96;
-    settings.Height = 96;
-    RenderPreview(settings);
-    auto image = Platform::CImage::Load(settings.Png);
-    ASSERT_EQ(image.Width(), 96);
-    // The box fills the middle of the frame, red.
-    auto middle = image.At(48, 48);
-    EXPECT_GT(middle.r, 90);
-    EXPECT_GT(middle.r, middle.g * 2);
-    EXPECT_TRUE(std::filesystem::exists(root / "out/models/box.gltf"));
-
-    settings.Source = "content/models/none.yaml";
-    EXPECT_THROW(RenderPreview(settings), Platform::CContentError);
-    std::filesystem::remove_all(root);
-}
-
 TEST(PreviewTests, APartOfAScreenIsDrawnWholeOnAScreenOfItsOwn)
 {
     auto root = std::filesystem::temp_directory_path() / ("morvik-preview-part-" + std::to_string(::getpid()));
@@ -79,17 +48,49 @@ children:
     settings.Out = root / "out";
     settings.Source = "content/layouts/part.yaml";
     settings.Png = root / "part.png";
-    settings.Width = 270;
-    settings.Height = 480;
+    settings.Width = 96;
+    settings.Height = 96;
     RenderPreview(settings);
     auto image = Platform::CImage::Load(settings.Png);
     // The top of the picture is its first row.
-    auto badge = image.At(135, 100);
-    auto card = image.At(135, 380);
+    ASSERT_EQ(image.Height(), 96);
+    auto badge = image.At(48, 20);
+    auto card = image.At(48, 76);
     EXPECT_GT(badge.b, 150);
     EXPECT_LT(badge.r, 80);
     EXPECT_GT(card.r, 150);
     EXPECT_LT(card.b, 80);
+    std::filesystem::remove_all(root);
+}
+
+TEST(PreviewTests, DrawsAModelUnderItsPalettesSun)
+{
+    auto root = std::filesystem::temp_directory_path() / ("morvik-preview-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "content/models");
+    std::filesystem::create_directories(root / "content/palettes");
+    std::filesystem::copy(RepositoryContent() / "shaders", root / "content/shaders");
+    std::ofstream(root / "content/palettes/base.yaml") << "colors: {red: \"#E02020\"}\nlight:\n  sun: {direction: [0.3, -0.8, 0.5]}\n";
+    std::ofstream(root / "content/models/box.yaml") << "palette: base\nparts:\n  - box: {size: 1, bevel: 0.05}\n    color: red\n";
+
+    SPreviewSettings settings;
+    settings.Content = root / "content";
+    settings.Out = root / "out";
+    settings.Source = "content/models/box.yaml";
+    settings.Png = root / "box.png";
+    settings.Width = 96;
+    settings.Height = 96;
+    RenderPreview(settings);
+    auto image = Platform::CImage::Load(settings.Png);
+    ASSERT_EQ(image.Width(), 96);
+    // The box fills the middle of the frame, red.
+    auto middle = image.At(48, 48);
+    EXPECT_GT(middle.r, 90);
+    EXPECT_GT(middle.r, middle.g * 2);
+    EXPECT_TRUE(std::filesystem::exists(root / "out/models/box.gltf"));
+
+    settings.Source = "content/models/none.yaml";
+    EXPECT_THROW(RenderPreview(settings), Platform::CContentError);
     std::filesystem::remove_all(root);
 }
 
