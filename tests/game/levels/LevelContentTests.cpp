@@ -16,6 +16,7 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"
+#include "platform/json/Json.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"
@@ -28,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 namespace
 {
@@ -257,8 +259,51 @@ struct SLevelCase
 class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterface<SLevelCase>
 {
 protected:
-    /// Every point a spawn's path names is in the level: a fighter walks each leg of it from where he starts, and a
-    /// vehicle on wheels or tracks finds the ground under each point it drives to.
+    /// Where the boat's crew steps ashore, in the boat's own frame: the last point of its way out.
+    static vec3 BoatLandingExit()
+    {
+        const CJson boat = LoadYamlFile((Content() / "templates/vehicles/Boat.yaml").string());
+        auto child = [](const CJson& node, std::string_view name) -> const CJson&
+        {
+            for (const CJson& candidate : node.At("children").AsArray())
+            {
+                if (candidate.At("name").AsString() == name)
+                {
+                    return candidate;
+                }
+            }
+            throw std::runtime_error("the boat has no " + std::string(name));
+        };
+        const CJson& bank = child(child(child(boat, "Normal"), "Exits"), "Bank").At("position");
+        return vec3(bank[0].AsFloat(), bank[1].AsFloat(), bank[2].AsFloat());
+    }
+
+    /// A boat keeps to open water: nothing stands over its points and the river bed lies below its hull. One that
+    /// puts its crew ashore ends its route heading for the bank, so that its way out ends on walkable ground.
+    static void CheckBoatRoute(const std::vector<vec3>& route, bool landsItsCrew, vec3 landingExit, const CPathGraph& graph,
+                               const std::string& leg)
+    {
+        for (vec3 at : route)
+        {
+            EXPECT_FALSE(CPhysicsWorld::Current().Raycast(at + vec3(0, 5, 0), vec3(0, -1, 0), 4.7f, CLayerMask::Environment()).has_value())
+                << leg << ": something stands over the boat's point " << at.x << " " << at.z;
+            auto bed = CPhysicsWorld::Current().Raycast(at + vec3(0, 0.2f, 0), vec3(0, -1, 0), 10, CLayerMask::Ground());
+            EXPECT_TRUE(!bed.has_value() || bed->Point.y < at.y - 0.8f) << leg << ": the boat runs aground at " << at.x << " " << at.z;
+        }
+        if (!landsItsCrew || route.size() < 2)
+        {
+            return;
+        }
+        const vec3 last = route.back();
+        const vec3 heading = glm::normalize(vec3(last.x - route[route.size() - 2].x, 0, last.z - route[route.size() - 2].z));
+        const vec3 ashore = last + heading * landingExit.z + vec3(heading.z, 0, -heading.x) * landingExit.x + vec3(0, landingExit.y, 0);
+        auto ground = graph.NearestPoint(ashore);
+        ASSERT_TRUE(ground.has_value()) << leg << ": the crew's way out ends off the walkable ground";
+        EXPECT_LT(glm::distance(*ground, ashore), 0.5f) << leg << ": the crew's way out ends off the walkable ground";
+    }
+
+    /// Every point a spawn's path names is in the level: a fighter walks each leg of it from where he starts, a
+    /// vehicle on wheels or tracks finds the ground under each point it drives to, and a boat the water.
     static void CheckRoute(const ServerData::CMissionSpawn& spawn, const CWaypoint& from, const CPointHandler& handler,
                            const CPathGraph& graph, const std::string& variant)
     {
@@ -281,6 +326,8 @@ protected:
         {
             walker = from.IsParachuteSpawnPoint() ? graph.NearestPoint(from.Position()) : from.Position();
         }
+        const bool boat = vehicle != nullptr && vehicle->VehicleId == ServerData::EVehicleId::Boat;
+        std::vector<vec3> boatRoute{from.Position()};
         for (auto step : path->MovementPath)
         {
             const std::string leg = variant + ": " + EnumName(spawn.WaypointId()) + " to " + EnumName(step);
@@ -289,6 +336,10 @@ protected:
             if (to == nullptr)
             {
                 return;
+            }
+            if (boat)
+            {
+                boatRoute.push_back(to->Position());
             }
             if (walker)
             {
@@ -302,6 +353,11 @@ protected:
                 ASSERT_TRUE(ground.has_value()) << leg << ": no ground under the point";
                 EXPECT_NEAR(ground->Point.y, at.y, 0.3f) << leg << ": the point is not on the ground";
             }
+        }
+        if (boat)
+        {
+            const bool landsItsCrew = handler.GetWaypoint(path->MovementPath.back()).IsDisembarkPoint();
+            CheckBoatRoute(boatRoute, landsItsCrew, BoatLandingExit(), graph, variant + ": " + EnumName(spawn.WaypointId()));
         }
     }
 };

@@ -316,9 +316,9 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
 
     // The assault on the crash site, the heaviest of the game: thirteen weak fighters hold every part of the gorge,
     // and three seconds on a boat, an explosive truck and a humvee bring more of them in together, with a tank
-    // behind them, while eight hardened fighters parachute onto the far bank and one more runs out from behind the
-    // wreck. The scene's every fighting
-    // position is open, so the thirty-five never outnumber them, and they walk no paths of their own.
+    // behind them, while eight parachute onto the far bank and a hardened one runs out from behind the wreck. The
+    // scene's every fighting position is open, so the thirty-five never outnumber them, and they walk no paths of
+    // their own.
     AddVariant(builder.Create(EMissionVariant::Variant1_mar, AllCombatPoints())
                    .AddTimeWave(3.0f, Normal)
                    .AddSpawn(StandPoint1, WeakFighter, Required)
@@ -356,14 +356,14 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
                    .AddTank(VehicleSpawnPoint4)
                    .SetMovementPath({VehicleMovePoint7, VehicleMovePoint8})
-                   .AddSpawn(ParachuteSpawnPoint1, Fighter, Required)
-                   .AddSpawn(ParachuteSpawnPoint2, Fighter, Required)
-                   .AddSpawn(ParachuteSpawnPoint3, Fighter, Required)
-                   .AddSpawn(ParachuteSpawnPoint4, Fighter, Required)
-                   .AddSpawn(ParachuteSpawnPoint5, Fighter, Required)
-                   .AddSpawn(ParachuteSpawnPoint6, Fighter, Required)
-                   .AddSpawn(ParachuteSpawnPoint7, Fighter, Required)
-                   .AddSpawn(ParachuteSpawnPoint8, Fighter, Required)
+                   .AddSpawn(ParachuteSpawnPoint1, WeakFighter, Required)
+                   .AddSpawn(ParachuteSpawnPoint2, WeakFighter, Required)
+                   .AddSpawn(ParachuteSpawnPoint3, WeakFighter, Required)
+                   .AddSpawn(ParachuteSpawnPoint4, WeakFighter, Required)
+                   .AddSpawn(ParachuteSpawnPoint5, WeakFighter, Required)
+                   .AddSpawn(ParachuteSpawnPoint6, WeakFighter, Required)
+                   .AddSpawn(ParachuteSpawnPoint7, WeakFighter, Required)
+                   .AddSpawn(ParachuteSpawnPoint8, WeakFighter, Required)
                    .AddSpawn(SpawnPoint5, Fighter, Required)
                    .SetMovementPath({StandPoint22})
                    .Build());
