@@ -66,7 +66,8 @@ void CKeyDroneSpawnEventController::TrySpawn()
     // locked and the drone never flies.
     const bool isChestRoomUnlocked = false;
     const bool hasAllRequiredKeys = _user.ChestRoom().HasAllRequiredKeys();
-    if (!isCampaignFight || !isChestRoomUnlocked || hasAllRequiredKeys || IsSuppressed() || !_pointHandler)
+    // A world without vehicles (its scene has no vehicle pool) plays its missions without the drone.
+    if (!isCampaignFight || !isChestRoomUnlocked || hasAllRequiredKeys || IsSuppressed() || !_pointHandler || !_vehicleFactory)
     {
         return;
     }

@@ -1,0 +1,27 @@
+#include "SpineScene.h"
+#include "data/values/EGlobalVariable.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/player/User.h"
+#include "game/player/globals/UserGlobalVariables.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace ServerData;
+
+namespace
+{
+
+TEST(KeyDroneEvent, ADownedKeyDroneIsRememberedWithItsMissionSoTheNextDronesStayAway)
+{
+    MorvikTest::CSpineScene spine;
+    spine.World.Play(spine.World.FirstMission());
+    auto& user = spine.World.Player.Get<CUser>();
+    auto& kill = user.GlobalVariables().GetOrCreate(EGlobalVariable::ChestRoomKeyDroneKillMission);
+    ASSERT_EQ(kill.IntValue(), 0);
+    spine.World.Player.Bus.Send(CChestRoomKeyDroneDownedSignal{});
+    // Nothing is completed yet: the mission being played is the first.
+    EXPECT_EQ(kill.IntValue(), 1);
+}
+
+} // namespace
