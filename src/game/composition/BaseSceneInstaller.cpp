@@ -4,6 +4,8 @@
 
 #include "data/features/headshot/FakeEventsConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/images/ImageDownloader.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "game/actors/ActorsInstaller.h"
 #include "game/ads/AdsInstall.h"
@@ -48,8 +50,12 @@
 #include "game/player/info/UserSpendInfo.h"
 #include "game/player/leagues/LeagueFactory.h"
 #include "game/player/leagues/UserLeagues.h"
+#include "game/player/offers/AdTrayOffer.h"
+#include "game/player/offers/FreeOffer.h"
+#include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/offers/UserWeaponOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserPlayStyles.h"
@@ -82,6 +88,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneQueries.h"
 #include "services/achievements/AchievementsService.h"
+#include "services/purchasing/Purchasing.h"
 
 namespace Morvik
 {
@@ -126,6 +133,9 @@ void InstallUser(Platform::CContainer& container)
                 CUserContracts, CUserChestRoom, CUserDiorama, CUserSpendInfo, CFreePurchaseData, CAdTrayPurchaseData, CUserPurchases,
                 CUserBonusValues, CUserProgress, CUserLeagues, CUserInfo, CUserAdsWatcher, CUserPerks, CUserShopPerks, CUserPlayStyles,
                 CEnergyGenerator, CSignalGenerator>(container);
+    BindSingles<CFreeOffer, CAdTrayOffer, CTreasureJourneyOffers>(container);
+    // Nothing asks for the weapon offers; the tray icons and pop-ups read them once they exist.
+    container.Bind<CUserWeaponOffers>().AsSingle().NonLazy();
     InstallCompetition(container);
     container.Bind<CUser>().To<CUser>().AsSingle().NonLazy();
     // The headshot event's schedule runs once the player is set up.

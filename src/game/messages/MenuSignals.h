@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform
 {
@@ -281,6 +282,30 @@ struct COpenTryOfferGunPopUpMenuSignal final : OrvaneEngine::IEventBusSignal
 
     SMissionPlayData MissionData;
     std::shared_ptr<IOffer> Offer;
+};
+
+/// An offer pop-up finished closing; the scheduler stores when the offer last popped up.
+struct CPopUpOfferMenuClosedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CPopUpOfferMenuClosedSignal(std::shared_ptr<IOffer> offer) : Offer(std::move(offer)) {}
+
+    std::shared_ptr<IOffer> Offer;
+};
+
+/// A screen shows these offers to the player.
+struct CShowPopUpOffersSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CShowPopUpOffersSignal(std::vector<std::shared_ptr<IOffer>> offers) : Offers(std::move(offers)) {}
+
+    std::vector<std::shared_ptr<IOffer>> Offers;
+};
+
+/// Show the offer of that guid as a pop-up now.
+struct CForcePopUpOfferSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CForcePopUpOfferSignal(std::string offerGuid) : OfferGuid(std::move(offerGuid)) {}
+
+    std::string OfferGuid;
 };
 
 /// Ask whether the player wants to keep playing with adverts.

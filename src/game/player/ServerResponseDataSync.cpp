@@ -1,6 +1,7 @@
 #include "game/player/ServerResponseDataSync.h"
 
 #include "data/net/IHit.h"
+#include "data/records/offers/OffersDto.h"
 #include "data/records/user/ModifiedUserDataDto.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
@@ -59,6 +60,14 @@ void CServerResponseDataSync::ProcessModifiedData(CUser& user, const ServerData:
     if (data->OverwriteOffers())
     {
         user.Offers().ServerSetup(data->FullOffers().value_or(COffersDto()), true);
+    }
+    else
+    {
+        // New offers join; an offer already held keeps its own state, which only a full rebuild replaces.
+        for (const auto& offer : data->ModifiedOffers().value_or(std::vector<std::shared_ptr<IClientOfferDto>>{}))
+        {
+            user.Offers().Sync(offer);
+        }
     }
     if (!data->ErrorMessage().empty())
     {

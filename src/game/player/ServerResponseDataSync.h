@@ -16,8 +16,7 @@ class CUser;
 
 /// Applies to the player model what the server changed in its answers: holdings, offers, the tester mark and the
 /// server's message. Runs on the main thread, after the records' callbacks.
-// PENDING: the purchases, the modified offers and the live events of an answer are applied once their sub-models
-// take server records; the batch never gets purchases back from the game yet.
+// PENDING: the purchases and the live events of an answer are applied once their sub-models take server records.
 class CServerResponseDataSync final
 {
 public:

@@ -116,9 +116,16 @@ void CUser::Setup(const SUserData* data)
         _purchases->Setup(data->PurchasesData ? &*data->PurchasesData : nullptr);
         if (!isServer)
         {
-            _expirationOffers->Setup();
+            _expirationOffers->Setup(data->ExpirationOffersData ? &*data->ExpirationOffersData : nullptr);
         }
-        _offers->Setup();
+        if (isServer)
+        {
+            _offers->ServerSetup(data->Offers.value_or(ServerData::COffersDto()), true);
+        }
+        else
+        {
+            _offers->Setup();
+        }
         _leagues->Setup(data->LeaguesData ? &*data->LeaguesData : nullptr, data->LeagueUser ? &*data->LeagueUser : nullptr);
         _identification->Setup();
         // The global variables come late: nothing before them may cache the new-game-plus cycle they hold.
@@ -168,6 +175,10 @@ void CUser::ServerSetup(const SServerUserData& data)
 {
     _auth->UpdateToken(data.CommunicationToken);
     _identification->Setup();
+    if (data.Offers)
+    {
+        _offers->ServerSetup(*data.Offers, false);
+    }
     _liveEvents->Sync(data.LiveEvents ? &*data.LiveEvents : nullptr);
     _purchases->Sync(data.ModifiedPurchases ? &*data.ModifiedPurchases : nullptr);
     _userAnalytics->SetServerUser();

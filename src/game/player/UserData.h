@@ -2,12 +2,14 @@
 
 #include "data/records/features/LeagueUserDto.h"
 #include "data/records/liveevents/LiveEventsDto.h"
+#include "data/records/offers/OffersDto.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/player/events/SavedLiveEventsData.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/leagues/SavedLeaguesData.h"
+#include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/Perk.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/progress/UserProgress.h"
@@ -56,17 +58,22 @@ struct SUserData
     std::optional<CSavedFakeEventsData> FakeEventsData;
     std::optional<CSavedLiveEventsData> LiveEventsData;
     std::optional<ServerData::CLeagueUserDto> LeagueUser;
+    /// Only the local save carries the offers' countdown starts.
+    std::optional<CSaveExpirationOffers> ExpirationOffersData;
+    /// Only a server's player brings offers; the local save never keeps them.
+    std::optional<ServerData::COffersDto> Offers;
 
     bool IsServerRecord() const { return Source == ESource::Server; }
 };
 
 /// The server's part of the connect answer.
-// PENDING: the offers, live events, error message and identification of the answer are to come with the records.
+// PENDING: the error message and identification of the answer are to come with the records.
 struct SServerUserData
 {
     std::string CommunicationToken;
     std::optional<std::vector<SPurchaseRecord>> ModifiedPurchases;
     std::optional<ServerData::CLiveEventsDto> LiveEvents;
+    std::optional<ServerData::COffersDto> Offers;
 };
 
 } // namespace Morvik

@@ -371,7 +371,7 @@ CJson PerksToJson(const CSavedPerksData& data)
                                       CJson item = CJson::MakeObject();
                                       item.Set("_perkId", static_cast<int>(perk.PerkId));
                                       item.Set("_activeUntilTime", perk.ActiveUntilTime);
-                                      item.Set("_durationInMinutes", perk.DurationInMinutes);
+                                      item.Set("_perkDurationInMinutes", perk.DurationInMinutes);
                                       return item;
                                   }));
     return json;
@@ -383,7 +383,31 @@ CSavedPerksData PerksFromJson(const CJson& json)
     for (const auto& item : J::Array(json, "_perks"))
     {
         data.Perks.push_back(
-            {J::Enum<EPerkId>(item, "_perkId"), J::Double(item, "_activeUntilTime"), J::Float(item, "_durationInMinutes")});
+            {J::Enum<EPerkId>(item, "_perkId"), J::Double(item, "_activeUntilTime"), J::Float(item, "_perkDurationInMinutes")});
+    }
+    return data;
+}
+
+CJson ExpirationOffersToJson(const CSaveExpirationOffers& data)
+{
+    CJson json = CJson::MakeObject();
+    json.Set("_offers", J::ArrayOf(data.Offers,
+                                   [](const CSaveExpirationOffer& offer)
+                                   {
+                                       CJson item = CJson::MakeObject();
+                                       item.Set("_analyticsId", offer.AnalyticsId);
+                                       item.Set("_startTimeInMs", offer.StartTimeInMs);
+                                       return item;
+                                   }));
+    return json;
+}
+
+CSaveExpirationOffers ExpirationOffersFromJson(const CJson& json)
+{
+    CSaveExpirationOffers data;
+    for (const auto& item : J::Array(json, "_offers"))
+    {
+        data.Offers.push_back({J::String(item, "_analyticsId"), J::Long(item, "_startTimeInMs")});
     }
     return data;
 }
@@ -469,6 +493,7 @@ CJson SavedUserDataToJson(const SUserData& data)
     json.Set("_playStylesData", std::move(playStyles));
     json.Set("_perksData", PerksToJson(data.PerksData.value_or(CSavedPerksData{})));
     json.Set("_shopPerksData", PerksToJson(data.ShopPerksData.value_or(CSavedPerksData{})));
+    json.Set("_expirationOffers", ExpirationOffersToJson(data.ExpirationOffersData.value_or(CSaveExpirationOffers{})));
     json.Set(CSavedLeaguesData::MemberName, data.LeaguesData.value_or(CSavedLeaguesData{}).ToJson());
     json.Set(CSavedFakeEventsData::MemberName, data.FakeEventsData.value_or(CSavedFakeEventsData{}).ToJson());
     json.Set(CSavedLiveEventsData::MemberName, data.LiveEventsData.value_or(CSavedLiveEventsData{}).ToJson());
@@ -508,6 +533,7 @@ SUserData SavedUserDataFromJson(const CJson& json)
     data.PlayStylesData = std::move(counters);
     data.PerksData = PerksFromJson(J::Object(json, "_perksData"));
     data.ShopPerksData = PerksFromJson(J::Object(json, "_shopPerksData"));
+    data.ExpirationOffersData = ExpirationOffersFromJson(J::Object(json, "_expirationOffers"));
     data.LeaguesData = CSavedLeaguesData::FromJson(J::Object(json, CSavedLeaguesData::MemberName));
     data.FakeEventsData = CSavedFakeEventsData::FromJson(J::Object(json, CSavedFakeEventsData::MemberName));
     data.LiveEventsData = CSavedLiveEventsData::FromJson(J::Object(json, CSavedLiveEventsData::MemberName));

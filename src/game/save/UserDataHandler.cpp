@@ -32,6 +32,7 @@ void CUserDataHandler::SetServerData(const CSetServerDataRequest& request)
     {
         data.CommunicationToken = auth->CommunicationToken();
     }
+    data.Offers = request.ServerData->Offers();
     _user->ServerSetup(data);
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/records/user/UserDto.h"
 
+#include <algorithm>
+
 namespace Morvik
 {
 
@@ -49,6 +51,38 @@ std::optional<std::vector<SMissionRecord>> MissionRecordsOf(const CNullableArray
         records.push_back({mission.Index(), mission.IsComplete()});
     }
     return records;
+}
+
+SPurchasesRecord PurchasesRecordOf(const IUserPurchasesData& dto)
+{
+    SPurchasesRecord record;
+    std::vector<SPurchaseRecord> purchases;
+    for (const IUserPurchaseData& purchase : dto.Purchases())
+    {
+        purchases.push_back({purchase.InAppPrice(), purchase.AnalyticsId(), purchase.PurchaseTimeInMs(), purchase.OfferId(),
+                             purchase.PurchaseId(), purchase.PurchaseToken(), purchase.Tags().value_or(std::vector<EOfferTag>{}),
+                             purchase.StoreId()});
+    }
+    record.Purchases = std::move(purchases);
+    if (const auto* free = dto.FreeOfferData())
+    {
+        record.FreeOfferData = {free->LastClaimTime(), free->ClaimedFree(), free->ClaimedVideo()};
+    }
+    if (const auto* adTray = dto.AdTrayOfferData())
+    {
+        record.AdTrayOfferData = {adTray->LastClaimTime(), false, adTray->ClaimedVideo()};
+    }
+    return record;
+}
+
+CSavedPerksData SavedPerksOf(const IPerksData& dto)
+{
+    CSavedPerksData data;
+    for (const ServerData::IPerk& perk : dto.Perks())
+    {
+        data.Perks.push_back({perk.PerkId(), perk.ActiveUntilTime(), perk.PerkDurationInMinutes()});
+    }
+    return data;
 }
 
 } // namespace UserDtoMappingDetail
@@ -100,6 +134,38 @@ std::shared_ptr<IOwnedValueEntityDto> OwnedEntityDtoOf(const SOwnedEntityRecord&
     return nullptr;
 }
 
+CPurchaseDto PurchaseDtoOf(const SPurchaseRecord& record)
+{
+    return CPurchaseDto(record.InAppPrice, record.AnalyticsId, record.PurchaseToken, record.Tags, record.PurchaseTimeInMs, record.OfferId,
+                        record.PurchaseId, record.StoreId);
+}
+
+CPurchasesDto PurchasesDtoOf(const SPurchasesRecord& record)
+{
+    std::vector<CPurchaseDto> purchases;
+    for (const auto& purchase : record.Purchases.value_or(std::vector<SPurchaseRecord>{}))
+    {
+        purchases.push_back(PurchaseDtoOf(purchase));
+    }
+    const SDailyOfferClaimRecord& free = record.FreeOfferData;
+    const SDailyOfferClaimRecord& adTray = record.AdTrayOfferData;
+    return CPurchasesDto(std::move(purchases), CFreeOfferDto(free.LastClaimTime, free.ClaimedFree, free.ClaimedVideo),
+                         CAdTrayOfferDto(adTray.LastClaimTime, adTray.ClaimedVideo));
+}
+
+CPerksDto PerksDtoOf(const CSavedPerksData& perks, const std::vector<EPerkId>* only)
+{
+    std::vector<CPerkDto> dtos;
+    for (const auto& perk : perks.Perks)
+    {
+        if (!only || std::ranges::find(*only, perk.PerkId) != only->end())
+        {
+            dtos.emplace_back(perk.PerkId, perk.ActiveUntilTime, perk.DurationInMinutes);
+        }
+    }
+    return CPerksDto(std::move(dtos));
+}
+
 CUserDto UserDtoOf(const SUserData& data)
 {
     std::optional<COwnedValueEntitiesDto> entities;
@@ -144,9 +210,24 @@ CUserDto UserDtoOf(const SUserData& data)
         info = CUserInfoDto(record.SaveCreatedAtSec, record.StoreVersion, record.Country, record.AvatarIcon, record.TimeZoneOffsetInMs,
                             record.PrivacyConsent, record.NickName);
     }
+    std::optional<CPurchasesDto> purchases;
+    if (data.PurchasesData)
+    {
+        purchases = PurchasesDtoOf(*data.PurchasesData);
+    }
+    std::optional<CPerksDto> perks;
+    if (data.PerksData)
+    {
+        perks = PerksDtoOf(*data.PerksData);
+    }
+    std::optional<CPerksDto> shopPerks;
+    if (data.ShopPerksData)
+    {
+        shopPerks = PerksDtoOf(*data.ShopPerksData);
+    }
     return CUserDto(std::move(info), std::move(progress), std::move(entities), std::nullopt, std::move(playModes), std::move(weapons),
-                    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+                    std::nullopt, std::move(purchases), std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(perks), std::move(shopPerks), std::nullopt);
 }
 
 SUserData UserDataOf(const IUserData& dto)
@@ -170,11 +251,25 @@ SUserData UserDataOf(const IUserData& dto)
         data.InfoData = SUserInfoRecord{info->SaveCreatedAtSec(),   info->StoreVersion(),   info->NickName(),  info->Country(),
                                         info->TimeZoneOffsetInMs(), info->PrivacyConsent(), info->AvatarIcon()};
     }
+    if (const auto* purchases = dto.PurchasesData())
+    {
+        data.PurchasesData = UserDtoMappingDetail::PurchasesRecordOf(*purchases);
+    }
+    if (const auto* perks = dto.PerksData())
+    {
+        data.PerksData = UserDtoMappingDetail::SavedPerksOf(*perks);
+    }
+    if (const auto* shopPerks = dto.ShopPerksData())
+    {
+        data.ShopPerksData = UserDtoMappingDetail::SavedPerksOf(*shopPerks);
+    }
     const auto* user = dynamic_cast<const CUserDto*>(&dto);
     if (!user)
     {
         return data;
     }
+    // A server's player is set up with its offers; an absent offer state counts as an empty one.
+    data.Offers = user->Offers().value_or(COffersDto());
     if (user->Progress() && user->Progress()->CompletedTutorials())
     {
         std::vector<CCompletedTutorial> tutorials;

@@ -8,6 +8,9 @@ namespace ServerData
 {
 class CCampaignChapterDto;
 class CCompletedTutorialDto;
+class CPerksDto;
+class CPurchaseDto;
+class CPurchasesDto;
 class CUserDto;
 class CWeaponDto;
 class CWeaponsDto;
@@ -20,9 +23,9 @@ namespace Morvik
 
 /// The player's stored data as the server keeps it, and back: the whole-user record of the connect request, the
 /// user update and the use-local choice, and the server's player that a restore or a migration brings.
-// PENDING: the profile, holdings, weapons, tutorials and the campaign travel; the parts whose sub-models or records
-// are still to come (offers, contracts, live events, leagues, chest room, side job, diorama, daily rewards,
-// purchases, perks, play styles) travel as absent, and a restore keeps the device's own.
+// PENDING: the profile, holdings, weapons, tutorials, the campaign, purchases and perks travel, and a server's player
+// brings its offers; the parts whose sub-models or records are still to come (contracts, live events, leagues, chest
+// room, side job, diorama, daily rewards, play styles) travel as absent, and a restore keeps the device's own.
 ServerData::CUserDto UserDtoOf(const SUserData& data);
 /// A record of the server's: Source is Server, and a part the record lacks stays absent.
 SUserData UserDataOf(const ServerData::IUserData& dto);
@@ -32,5 +35,9 @@ ServerData::CWeaponDto WeaponDtoOf(const SWeaponRecord& record);
 ServerData::CWeaponsDto WeaponsDtoOf(const SWeaponsRecord& record, const std::vector<SWeaponRecord>& weapons);
 ServerData::CCompletedTutorialDto CompletedTutorialDtoOf(const CCompletedTutorial& tutorial);
 ServerData::CCampaignChapterDto CampaignChapterDtoOf(const SCampaignChapterRecord& chapter);
+ServerData::CPurchaseDto PurchaseDtoOf(const SPurchaseRecord& record);
+ServerData::CPurchasesDto PurchasesDtoOf(const SPurchasesRecord& record);
+/// Every perk of the set, or only those of the ids given, in the set's order.
+ServerData::CPerksDto PerksDtoOf(const CSavedPerksData& perks, const std::vector<ServerData::EPerkId>* only = nullptr);
 
 } // namespace Morvik

@@ -8,6 +8,7 @@
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/leagues/LeagueMappings.h"
+#include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 
@@ -172,6 +173,7 @@ SUserData TakeUserSnapshot(const CUser& user)
     data.PlayStylesData = std::move(counters);
     data.PerksData = PerksOf(user.Perks());
     data.ShopPerksData = PerksOf(user.ShopPerks());
+    data.ExpirationOffersData = user.ExpirationOffers().ToSaved();
     data.LeaguesData = LeagueMappings::ToSaved(user.Leagues());
     data.FakeEventsData = FakeEventMappings::ToSaved(user.FakeEvents());
     data.LiveEventsData = LiveEventMappings::ToSaved(user.LiveEvents());

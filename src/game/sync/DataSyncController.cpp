@@ -286,10 +286,35 @@ std::shared_ptr<CModifiedDataBatchRequest> CModifiedDataBatchHandler::BuildBatch
     }
     batch->GlobalVariables = std::move(variables);
     batch->ClaimedEnlistmentBonusSourceGameIds = _claimedEnlistmentBonusSourceGameIds.Items;
-    // PENDING: purchases, perks, play styles, contracts, the chest room, the side job, the diorama, daily rewards,
-    // live events and the league travel once their records have mappings; until then the whole-player update after
-    // each reconnection is what carries them.
-    batch->Purchases = std::vector<CPurchaseDto>{};
+    std::vector<CPurchaseDto> purchases;
+    const SPurchasesRecord& purchasesNow = now.PurchasesData.value_or(SPurchasesRecord{});
+    for (const auto& purchaseId : _purchases)
+    {
+        for (const auto& purchase : purchasesNow.Purchases.value_or(std::vector<SPurchaseRecord>{}))
+        {
+            if (purchase.PurchaseId == purchaseId)
+            {
+                purchases.push_back(PurchaseDtoOf(purchase));
+            }
+        }
+    }
+    batch->Purchases = std::move(purchases);
+    if (_modifiedFreeOffer)
+    {
+        const SDailyOfferClaimRecord& free = purchasesNow.FreeOfferData;
+        batch->FreeOffer = CFreeOfferDto(free.LastClaimTime, free.ClaimedFree, free.ClaimedVideo);
+    }
+    if (!_perks.Empty())
+    {
+        batch->Perks = PerksDtoOf(now.PerksData.value_or(CSavedPerksData{}), &_perks.Items);
+    }
+    if (!_shopPerks.Empty())
+    {
+        batch->ShopPerks = PerksDtoOf(now.ShopPerksData.value_or(CSavedPerksData{}), &_shopPerks.Items);
+    }
+    // PENDING: play styles, contracts, the chest room, the side job, the diorama, daily rewards, live events and the
+    // league travel once their records have mappings; until then the whole-player update after each reconnection is
+    // what carries them.
     batch->LiveEvents = std::vector<CLiveEventDataDto>{};
     return batch;
 }

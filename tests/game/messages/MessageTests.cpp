@@ -14,6 +14,7 @@
 #include "game/messages/UiSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/IOffer.h"
+#include "game/player/offers/SimpleOffer.h"
 #include "game/shell/Time.h"
 
 #include <gtest/gtest.h>
@@ -36,15 +37,10 @@ private:
     EValueEntity _id;
 };
 
-class CFakeOffer final : public IOffer
+CSimpleOffer FakeOffer()
 {
-public:
-    std::string Guid() const override { return "offer-7"; }
-    std::string AnalyticsId() const override { return {}; }
-    std::vector<ServerData::EOfferTag> Tags() const override { return {}; }
-    std::optional<int> RemainingBuyCount() const override { return {}; }
-    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return nullptr; }
-};
+    return CSimpleOffer("offer-7", nullptr, nullptr, {}, std::nullopt, std::nullopt, false, "", "", nullptr, {});
+}
 
 class CFixedTarget final : public ITutorialGraphicsTarget
 {
@@ -154,7 +150,7 @@ TEST(EntitiesGainedSignal, FindsAnEntityByIdAmongWhatWasGained)
 TEST(EconomySignals, KeepTheirDocumentedDefaults)
 {
     EXPECT_TRUE(CRewardsGainedSignal().Rewards.empty());
-    EXPECT_EQ(CAfterClaimOfferSignal(CFakeOffer()).Guid, "offer-7");
+    EXPECT_EQ(CAfterClaimOfferSignal(FakeOffer()).Guid, "offer-7");
 
     auto normal = CMissionRewardClaimedSignal::CreateNormal({std::make_shared<CFakeEntity>(EValueEntity::SoftCurrency)},
                                                             Raw<ServerData::EMissionType>(2));

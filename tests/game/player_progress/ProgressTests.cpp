@@ -10,6 +10,7 @@
 #include "game/player/bonus/BonusCollectionBase.h"
 #include "game/player/collections/BundledPrefabCollection.h"
 #include "game/player/events/SavedLiveEventsData.h"
+#include "game/player/offers/SimpleOffer.h"
 #include "game/save/SavedEntityData.h"
 #include "platform/json/Json.h"
 
@@ -37,20 +38,12 @@ protected:
     CPlayerWorld World;
 };
 
-class CFakeOffer final : public IOffer
+std::shared_ptr<IOffer> FakeOffer(std::string guid, std::vector<EOfferTag> tags)
 {
-public:
-    CFakeOffer(std::string guid, std::vector<EOfferTag> tags) : _guid(std::move(guid)), _tags(std::move(tags)) {}
-    std::string Guid() const override { return _guid; }
-    std::string AnalyticsId() const override { return "analytics-" + _guid; }
-    std::vector<EOfferTag> Tags() const override { return _tags; }
-    std::optional<int> RemainingBuyCount() const override { return {}; }
-    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return nullptr; }
-
-private:
-    std::string _guid;
-    std::vector<EOfferTag> _tags;
-};
+    auto analyticsId = "analytics-" + guid;
+    return std::make_shared<CSimpleOffer>(std::move(guid), nullptr, nullptr, IOffer::CRewards{}, std::nullopt, std::nullopt, false,
+                                          std::move(analyticsId), "", nullptr, std::move(tags));
+}
 
 } // namespace
 
@@ -117,7 +110,7 @@ TEST_F(CProgressTest, PlayStylesFavourTheLeastGivenStyle)
 TEST_F(CProgressTest, PurchasesAreRegisteredOnceAndFoundByIdOrToken)
 {
     auto& purchases = World.Get<CUserPurchases>();
-    World.Get<CUserOffers>().Add(std::make_shared<CFakeOffer>("bank", std::vector<EOfferTag>{EOfferTag::BankBundleOffer}));
+    World.Get<CUserOffers>().AddOffer(FakeOffer("bank", std::vector<EOfferTag>{EOfferTag::BankBundleOffer}));
     int added = 0;
     World.Bus.Subscribe<CPurchaseAddedSignal>([&added](const auto&) { ++added; });
     const std::string product = World.Tables.InAppPrices.AllPrices().front();

@@ -7,8 +7,10 @@
 #include "game/save/UserSnapshot.h"
 #include "platform/core/Log.h"
 
+#include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
+#include "game/player/purchases/UserPurchases.h"
 
 #include "data/records/user/EAvatarIcon.h"
 #include "data/records/user/UserInfoDto.h"
@@ -105,6 +107,9 @@ protected:
         user.PlayStyles().SelectAndRecord({EPlayStyleId::HeadHunter, EPlayStyleId::Ranger});
         user.Perks().ActivatePerk(EPerkId::Silencer);
         user.ShopPerks().ActivatePerk(EPerkId::ShopPerkGold);
+        user.Purchases().FreePurchaseData().Setup({CPlayerWorld::StartUnixMs + 1, true, false});
+        const CSaveExpirationOffers countdowns{{{"WeekendPack", CPlayerWorld::StartUnixMs + 7}, {"", 3}}};
+        user.ExpirationOffers().Setup(&countdowns);
         world.Advance(20 * 60 * 1000);
     }
 
@@ -164,6 +169,9 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
     ASSERT_NE(user.Perks().GetPerkById(EPerkId::Silencer), nullptr);
     EXPECT_DOUBLE_EQ(user.Perks().GetPerkById(EPerkId::Silencer)->ActiveUntilTime(), CPlayerWorld::StartUnixMs + 5 * 60'000.0);
     EXPECT_GT(user.ShopPerks().GetPerkById(EPerkId::ShopPerkGold)->ActiveUntilTime(), 0.0);
+    EXPECT_EQ(user.ExpirationOffers().ExpiresMap().At("WeekendPack"), CPlayerWorld::StartUnixMs + 7);
+    EXPECT_EQ(user.ExpirationOffers().ExpiresMap().Size(), 2u);
+    EXPECT_TRUE(user.Purchases().FreePurchaseData().ClaimedFree());
 }
 
 TEST_F(CSaveFileTest, TheFileIsEncipheredJsonWhosePaddingIsIgnored)

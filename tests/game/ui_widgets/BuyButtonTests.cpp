@@ -17,6 +17,7 @@
 #include "game/messages/UiSignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/offers/FreeOffer.h"
+#include "game/player/offers/SimpleOffer.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/shell/RewardedAdOpportunityAggregator.h"
 #include "game/ui/buttons/BuyButtonHandlerFactory.h"
@@ -36,22 +37,12 @@ namespace
 using ServerData::CConsumableValueEntity;
 using ServerData::EValueEntity;
 
-class CTestOffer final : public IOffer
+std::shared_ptr<IOffer> TestOffer(std::string guid, std::shared_ptr<const ServerData::IValueEntity> price)
 {
-public:
-    CTestOffer(std::string guid, std::shared_ptr<const ServerData::IValueEntity> price) : _guid(std::move(guid)), _price(std::move(price))
-    {
-    }
-    std::string Guid() const override { return _guid; }
-    std::string AnalyticsId() const override { return "TestOffer"; }
-    std::vector<ServerData::EOfferTag> Tags() const override { return {}; }
-    std::optional<int> RemainingBuyCount() const override { return std::nullopt; }
-    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return _price; }
-
-private:
-    std::string _guid;
-    std::shared_ptr<const ServerData::IValueEntity> _price;
-};
+    return std::make_shared<CSimpleOffer>(std::move(guid), std::const_pointer_cast<ServerData::IValueEntity>(std::move(price)), nullptr,
+                                          IOffer::CRewards{}, std::nullopt, std::nullopt, false, "TestOffer", "", nullptr,
+                                          std::vector<ServerData::EOfferTag>{});
+}
 
 CTask<CPlayAdResponse> AnswerAd(bool success)
 {
@@ -88,7 +79,7 @@ protected:
 TEST_F(CBuyButtonTest, AStorePurchaseIsClaimedOnlyWhenItsOwnProductIsDelivered)
 {
     SetServerConnected();
-    auto offer = std::make_shared<CTestOffer>("offer-gold", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd2));
+    auto offer = TestOffer("offer-gold", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd2));
     auto claims = Recorder<CClaimOfferSignal>();
     int successes = 0;
     auto handler =
@@ -126,7 +117,7 @@ TEST_F(CBuyButtonTest, AStorePurchaseIsClaimedOnlyWhenItsOwnProductIsDelivered)
 TEST_F(CBuyButtonTest, AFailedOrCancelledStorePurchaseClaimsNothingAndReleasesTheScreen)
 {
     SetServerConnected();
-    auto offer = std::make_shared<CTestOffer>("offer-gold", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd2));
+    auto offer = TestOffer("offer-gold", ServerData::CRealMoneyValueEntity::CreateNew(ServerData::EInAppPrice::Usd2));
     auto claims = Recorder<CClaimOfferSignal>();
     auto handler =
         Factory().CreateOfferHandler(offer, {}, MakeChargeable(), ServerData::EEntityModificationSource::None, EGotoDataSource::None);
@@ -170,8 +161,8 @@ TEST_F(CBuyButtonTest, OfferClicksByPrice)
     };
 
     // Offline: a tooltip, even for the free offer.
-    click(std::make_shared<CFreeOffer>("free"));
-    click(std::make_shared<CTestOffer>("cash", CConsumableValueEntity::SoftCurrency(10)));
+    click(std::shared_ptr<IOffer>(std::shared_ptr<void>(), &Player.Get<CFreeOffer>()));
+    click(TestOffer("cash", CConsumableValueEntity::SoftCurrency(10)));
     ASSERT_EQ(tooltips->size(), 2u);
     EXPECT_EQ((*tooltips)[0].Content, "Tooltip.ConnectToClaim");
     EXPECT_EQ((*tooltips)[1].Content, "Tooltip.NotInternetConnection");
@@ -179,27 +170,27 @@ TEST_F(CBuyButtonTest, OfferClicksByPrice)
 
     SetServerConnected();
     // A price of nothing is claimed without spending.
-    click(std::make_shared<CTestOffer>("zero", CConsumableValueEntity::SoftCurrency(0)));
+    click(TestOffer("zero", CConsumableValueEntity::SoftCurrency(0)));
     EXPECT_EQ(claims->size(), 1u);
     EXPECT_TRUE(spends->empty());
     // An owned price is spent, then claimed.
     Own(EValueEntity::SoftCurrency, 50);
-    click(std::make_shared<CTestOffer>("cash", CConsumableValueEntity::SoftCurrency(30)));
+    click(TestOffer("cash", CConsumableValueEntity::SoftCurrency(30)));
     EXPECT_EQ(claims->size(), 2u);
     ASSERT_EQ(spends->size(), 1u);
     EXPECT_EQ(Player.Count(EValueEntity::SoftCurrency), 20);
     // Missing gold leads to the store from the main menu only; missing cash is not an offer's flow.
-    click(std::make_shared<CTestOffer>("gold", CConsumableValueEntity::HardCurrency(500)));
+    click(TestOffer("gold", CConsumableValueEntity::HardCurrency(500)));
     EXPECT_EQ(shop->size(), 1u);
     Modes.Current = std::make_shared<CNullGameMode>();
-    click(std::make_shared<CTestOffer>("gold", CConsumableValueEntity::HardCurrency(500)));
+    click(TestOffer("gold", CConsumableValueEntity::HardCurrency(500)));
     EXPECT_EQ(shop->size(), 1u);
-    EXPECT_TRUE(click(std::make_shared<CTestOffer>("cash", CConsumableValueEntity::SoftCurrency(500))));
+    EXPECT_TRUE(click(TestOffer("cash", CConsumableValueEntity::SoftCurrency(500))));
     EXPECT_EQ(claims->size(), 2u);
 
     // A timed price answers when it comes back, also once that time has passed.
     tooltips->clear();
-    click(std::make_shared<CTestOffer>("timed", std::make_shared<ServerData::CTimedValueEntity>(0)));
+    click(TestOffer("timed", std::make_shared<ServerData::CTimedValueEntity>(0)));
     ASSERT_EQ(tooltips->size(), 1u);
     EXPECT_EQ(tooltips->front().Content, "Tooltip.AvailableAgainInTime"); // translated here, with the time in it
     EXPECT_FALSE(tooltips->front().Localize);
@@ -209,8 +200,7 @@ TEST_F(CBuyButtonTest, OfferClicksByPrice)
     bool adSucceeds = false;
     Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>([&adSucceeds](const CPlayAdRequest&, CCancellationToken)
                                                                     { return AnswerAd(adSucceeds); });
-    const auto adOffer =
-        std::make_shared<CTestOffer>("ad", ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement{}, 1));
+    const auto adOffer = TestOffer("ad", ServerData::CAdvertisementValueEntity::CreateNew(ServerData::EAdPlacement{}, 1));
     click(adOffer);
     EXPECT_EQ(claims->size(), 2u);
     adSucceeds = true;

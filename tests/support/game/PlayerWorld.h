@@ -19,7 +19,9 @@
 #include "data/values/store/InAppPrices.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/cancellation/CtsProvider.h"
 #include "engine/events/RootEventBus.h"
+#include "engine/images/ImageDownloader.h"
 #include "engine/services/HapticsService.h"
 #include "engine/time/UnixTime.h"
 #include "engine/translation/Translation.h"
@@ -58,6 +60,9 @@
 #include "game/player/info/UserSpendInfo.h"
 #include "game/player/leagues/LeagueFactory.h"
 #include "game/player/leagues/UserLeagues.h"
+#include "game/player/offers/AdTrayOffer.h"
+#include "game/player/offers/FreeOffer.h"
+#include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/perks/UserPerks.h"
@@ -84,6 +89,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/Scheduler.h"
 #include "platform/di/Container.h"
+#include "services/purchasing/Purchasing.h"
 
 #include <filesystem>
 #include <map>
@@ -224,6 +230,10 @@ public:
         Get<Morvik::CUserLeagues>().Initialize();
         Get<Morvik::CHeadshotManiaEventHandler>().Initialize();
         Get<Morvik::CUserLiveEvents>().Initialize();
+        Get<Morvik::CFreeOffer>().Initialize();
+        Get<Morvik::CAdTrayOffer>().Initialize();
+        Get<Morvik::CTreasureJourneyOffers>().Initialize();
+        Get<Morvik::CUserOffers>().Initialize();
         Get<Morvik::CUserDataHandler>().PreloadUserData(std::move(preloaded));
         auto& user = Get<Morvik::CUser>();
         user.Initialize();
@@ -339,6 +349,7 @@ private:
                     CUserContracts, CUserChestRoom, CUserDiorama, CUserSpendInfo, CFreePurchaseData, CAdTrayPurchaseData, CUserPurchases,
                     CUserBonusValues, CUserProgress, CUserLeagues, CUserInfo, CUserAdsWatcher, CUserPerks, CUserShopPerks, CUserPlayStyles,
                     CEnergyGenerator, CSignalGenerator, CUser>();
+        BindSingles<CFreeOffer, CAdTrayOffer, CTreasureJourneyOffers>();
     }
 
     template <class... T>

@@ -1,16 +1,41 @@
 #include "game/player/offers/OfferClaimHandler.h"
 
+#include "data/values/IValueEntity.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/IOffer.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/shell/RemoteConfig.h"
+
+#include <algorithm>
 
 namespace Morvik
 {
 
-void COfferClaimHandler::Claim(const std::shared_ptr<IOffer>& offer, const std::vector<CRewardWithVisualSource>&,
-                               ServerData::EEntityModificationSource)
+using namespace ServerData;
+
+void COfferClaimHandler::Claim(const std::shared_ptr<IOffer>& offer, const std::vector<CRewardWithVisualSource>& particleSources,
+                               EEntityModificationSource modificationSource)
 {
+    offer->OnBuy();
+    auto rewards = offer->Rewards();
+    if (offer->HasTag(EOfferTag::NoAdsPack) && !offer->HasTag(EOfferTag::SubscriptionOffer) &&
+        !_remoteConfig.GetValue(ERemoteConfigKey::OfferNoAdsWithScIsOn).BoolValue)
+    {
+        const auto softCurrency =
+            std::ranges::find_if(rewards, [](const auto& reward) { return reward && reward->Id() == EValueEntity::SoftCurrency; });
+        if (softCurrency != rewards.end())
+        {
+            rewards.erase(softCurrency);
+        }
+    }
+    if (!offer->HasTag(EOfferTag::StaticOffer))
+    {
+        rewards = _inflation.GetModifiedRewards(rewards);
+    }
+    _eventBus.Send(CEntitiesGainedSignal(modificationSource, "", particleSources, std::move(rewards)));
     _eventBus.Send(CClaimOfferSignal(offer));
+    offer->AfterBuy();
     _eventBus.Send(CAfterClaimOfferSignal(*offer));
 }
 

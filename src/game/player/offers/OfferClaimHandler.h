@@ -18,20 +18,27 @@ enum class EEntityModificationSource : int;
 namespace Morvik
 {
 
+class CSoftCurrencyInflationHandler;
 class IOffer;
+class IRemoteConfig;
 
-/// Claims an offer that is paid for: announces the claim, which the offers hand out, and then that it was claimed.
-// PENDING: granting the offer's rewards with their fly-to particles comes with the offers' rewards; until then the
-// claim is announced and nothing is granted.
+/// The one place where a bought or earned offer becomes rewards: the offer books the purchase, its rewards are
+/// adjusted and granted, and the claim is announced.
 class COfferClaimHandler final
 {
 public:
-    explicit COfferClaimHandler(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+    COfferClaimHandler(CSoftCurrencyInflationHandler& inflation, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus)
+        : _inflation(inflation), _remoteConfig(remoteConfig), _eventBus(eventBus)
+    {
+    }
 
+    /// Runs whatever the offer's state: an offer with no purchases left logs it and is rewarded all the same.
     void Claim(const std::shared_ptr<IOffer>& offer, const std::vector<CRewardWithVisualSource>& particleSources,
                ServerData::EEntityModificationSource modificationSource);
 
 private:
+    CSoftCurrencyInflationHandler& _inflation;
+    IRemoteConfig& _remoteConfig;
     OrvaneEngine::IEventBus& _eventBus;
 };
 

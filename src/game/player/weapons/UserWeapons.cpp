@@ -64,6 +64,19 @@ bool CUserWeapons::IsOwnedAtCurrentTier(EWeaponId id) const
     return IsOwnedWeapon(id, GetCurrentDisplayTier());
 }
 
+bool CUserWeapons::CanOfferWeapon(EWeaponId id) const
+{
+    if (!IsOwnedWeapon(id, 0))
+    {
+        return true;
+    }
+    if (_weaponsConfig.GetWeaponConfig(id).Tier())
+    {
+        return false;
+    }
+    return !IsOwnedAtCurrentTier(id);
+}
+
 bool CUserWeapons::TryGetHighestOwnedTier(EWeaponId id, int& tier) const
 {
     tier = -1;

@@ -75,6 +75,9 @@ public:
     /// A tier below 1 means at any tier.
     bool IsOwnedWeapon(EWeaponId id, int tier) const;
     bool IsOwnedAtCurrentTier(EWeaponId id) const;
+    /// Whether an offer may still sell the weapon: always when it is not owned; when it is, never for a weapon of a
+    /// fixed tier, else only while the current display tier lacks it.
+    bool CanOfferWeapon(EWeaponId id) const;
     /// The highest display tier owned, or -1.
     bool TryGetHighestOwnedTier(EWeaponId id, int& tier) const;
     int GetCurrentContentTier() const;

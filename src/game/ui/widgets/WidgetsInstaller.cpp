@@ -5,6 +5,7 @@
 #include "engine/services/Analytics.h"
 #include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/player/UserProvider.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/offers/OfferClaimHandler.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/player/purchases/SubscriptionPrices.h"

@@ -1,0 +1,252 @@
+#include "game/player/offers/FreeOffer.h"
+
+#include "data/campaign/CampaignRewardsResultConfig.h"
+#include "data/values/AdvertisementValueEntity.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/FreeValueEntity.h"
+#include "data/values/TimedValueEntity.h"
+#include "data/values/economy/ExponentialInflationABTest.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/progress/UserProgress.h"
+#include "game/player/purchases/DailyOfferClaims.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/sync/ServerTime.h"
+#include "platform/core/Format.h"
+#include "platform/math/Math.h"
+
+#include <stdexcept>
+
+namespace Morvik
+{
+
+using namespace ServerData;
+
+CFreeOffer::CFreeOffer(CSoftCurrencyInflationHandler& inflation, IUnlockConditionManager& unlocks, CFreePurchaseData& purchaseData,
+                       CUserProgress& progress, CUserPlayModes& playModes, IRemoteConfig& remoteConfig, IServerTime& serverTime,
+                       OrvaneEngine::IEventBus& eventBus)
+    : _inflation(inflation),
+      _unlocks(unlocks),
+      _purchaseData(purchaseData),
+      _progress(progress),
+      _playModes(playModes),
+      _remoteConfig(remoteConfig),
+      _serverTime(serverTime),
+      _eventBus(eventBus),
+      _price(CFreeValueEntity::CreateNew()),
+      _reward(CConsumableValueEntity::SoftCurrency(0))
+{
+}
+
+void CFreeOffer::Initialize()
+{
+    _eventBus.Subscribe(this, &CFreeOffer::OnMissionCompleted);
+    _eventBus.Subscribe(this, &CFreeOffer::OnChapterChanged);
+    _eventBus.Subscribe(this, &CFreeOffer::OnTutorialCompleted);
+}
+
+void CFreeOffer::Tick()
+{
+    if (!_serverTime.IsInitialized())
+    {
+        return;
+    }
+    if (IsDailyOfferPrice(_price.get(), EDailyOfferPrice::UnsetTimed) && !IsDailyOfferPrice(_price.get(), EDailyOfferPrice::Timed))
+    {
+        Refresh();
+        return;
+    }
+    const std::int64_t now = _serverTime.GetTimestampInMs();
+    if (now >= _day.NextMidnight())
+    {
+        _day.SetFrom(now + 1);
+        Refresh();
+    }
+}
+
+bool CFreeOffer::IsClaimedFree() const
+{
+    return _purchaseData.ClaimedFree();
+}
+
+bool CFreeOffer::IsUnlock() const
+{
+    return _progress.Tutorial().IsComplete(ETutorialType::WeaponUpgrade);
+}
+
+bool CFreeOffer::IsDisplayed() const
+{
+    if (_remoteConfig.GetValue(ERemoteConfigKey::ShopPerksUnlockLevel).IntValue != 0)
+    {
+        return false;
+    }
+    return IsUnlock();
+}
+
+void CFreeOffer::Setup()
+{
+    Refresh();
+    RefreshReward();
+}
+
+void CFreeOffer::OnBuy()
+{
+    if (IsDailyOfferPrice(_price.get(), EDailyOfferPrice::Free))
+    {
+        _purchaseData.ClaimFree();
+    }
+    else if (IsDailyOfferPrice(_price.get(), EDailyOfferPrice::RewardedAd))
+    {
+        _purchaseData.ClaimVideo();
+    }
+}
+
+EDailyOfferPrice CFreeOffer::ChoosePrice() const
+{
+    if (!_purchaseData.ClaimedFree())
+    {
+        return EDailyOfferPrice::Free;
+    }
+    if (!_purchaseData.ClaimedVideo())
+    {
+        return EDailyOfferPrice::RewardedAd;
+    }
+    return _serverTime.IsInitialized() ? EDailyOfferPrice::Timed : EDailyOfferPrice::UnsetTimed;
+}
+
+std::shared_ptr<IValueEntity> CFreeOffer::MakePrice(EDailyOfferPrice kind) const
+{
+    switch (kind)
+    {
+    case EDailyOfferPrice::Free:
+        return CFreeValueEntity::CreateNew();
+    case EDailyOfferPrice::RewardedAd:
+        return CAdvertisementValueEntity::CreateNew(EAdPlacement::ShopFreeSoftCurrency, CAdvertisementValueEntity::RewardedAdType);
+    case EDailyOfferPrice::Timed:
+        return std::make_shared<CTimedValueEntity>(_day.NextMidnight());
+    case EDailyOfferPrice::UnsetTimed:
+        break;
+    }
+    return std::make_shared<CTimedValueEntity>();
+}
+
+void CFreeOffer::CheckDay()
+{
+    if (!_serverTime.IsInitialized())
+    {
+        return;
+    }
+    if (!_day.IsSet())
+    {
+        _day.SetFrom(_serverTime.GetTimestampInMs());
+    }
+    if (!_day.Contains(_purchaseData.LastClaimTime()) && (_purchaseData.ClaimedFree() || _purchaseData.ClaimedVideo()))
+    {
+        _purchaseData.Reset();
+    }
+}
+
+void CFreeOffer::Refresh()
+{
+    CheckDay();
+    const EDailyOfferPrice kind = ChoosePrice();
+    if (IsDailyOfferPrice(_price.get(), kind))
+    {
+        return;
+    }
+    _price = MakePrice(kind);
+    RefreshReward();
+    _eventBus.Send(CFreeOfferChangedSignal());
+}
+
+int CFreeOffer::MissionRewardAmount() const
+{
+    const CCampaign& campaign = _playModes.GetCampaign();
+    auto chapter = campaign.GetLastUnlockedChapter();
+    if (!chapter)
+    {
+        chapter = campaign.GetChapter(EChapterId::Chapter1);
+    }
+    const auto& missions = chapter->GetCampaignMissions();
+    if (missions.empty())
+    {
+        return 0;
+    }
+    auto mission = missions.back();
+    for (const auto& candidate : missions)
+    {
+        if (!candidate->IsComplete())
+        {
+            mission = candidate;
+            break;
+        }
+    }
+    const int variantId = _remoteConfig.GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
+    if (!CExponentialInflationABTest::EconomyScalingVariants().Find(variantId))
+    {
+        throw std::out_of_range(Platform::Format("AB Variant {0} not found in ExponentialInflationVariants", variantId));
+    }
+    const auto& variant = CExponentialInflationABTest::GetVariant(variantId);
+    const float* found = variant.ChapterTiersMultipliersMap().Find(static_cast<int>(chapter->Id()));
+    const float chapterMultiplier = found ? *found : 0.0f;
+    // The last unlocked chapter's tier.
+    const float inflation = _inflation.GetChapterMultiplayer(-1);
+    if (mission->Type() == EMissionType::Bosses)
+    {
+        const auto rewards = CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(
+            static_cast<EChapterId>(static_cast<int>(chapter->Id()) - 1), mission->Index(),
+            _unlocks.IsUnlocked(EUnlockConditionId::LeagueUnlock), variant.BaseMissionRewardValue(), chapterMultiplier, inflation, false,
+            true);
+        for (const auto& reward : rewards)
+        {
+            const auto* softCurrency = dynamic_cast<const CConsumableValueEntity*>(reward.get());
+            if (softCurrency && softCurrency->Id() == EValueEntity::SoftCurrency)
+            {
+                return softCurrency->Count();
+            }
+        }
+        return 0;
+    }
+    return CCampaignRewardsResultConfig::GetNormalMissionRewardValueByIndex(mission->Index(), variant.BaseMissionRewardValue(),
+                                                                            chapterMultiplier, inflation)
+        ->Count();
+}
+
+void CFreeOffer::RefreshReward()
+{
+    const float coefficient = IsDailyOfferPrice(_price.get(), EDailyOfferPrice::RewardedAd) ? AdRewardCoef : FreeRewardCoef;
+    const float amount = static_cast<float>(MissionRewardAmount()) * coefficient;
+    _reward = CConsumableValueEntity::SoftCurrency(Platform::CheckedCast<int>(amount));
+}
+
+void CFreeOffer::OnMissionCompleted(const CPlaymodeMissionCompletedSignal& signal)
+{
+    if (signal.Mission && signal.Mission->Type() == EMissionType::Normal)
+    {
+        RefreshReward();
+    }
+}
+
+void CFreeOffer::OnChapterChanged(const CPlaymodeChapterChangedSignal&)
+{
+    RefreshReward();
+    _eventBus.Send(CFreeOfferChangedSignal());
+}
+
+void CFreeOffer::OnTutorialCompleted(const CTutorialCompletedSignal& signal)
+{
+    if (signal.TutorialType == ETutorialType::WeaponUpgrade)
+    {
+        RefreshReward();
+        _eventBus.Send(CFreeOfferChangedSignal());
+    }
+}
+
+} // namespace Morvik
