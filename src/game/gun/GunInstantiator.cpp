@@ -106,7 +106,9 @@ void CGunInstantiator::OnAgentsWaveStarted(const CAgentsWaveStartedSignal& signa
         return;
     }
     _showPhoneAtStart = true;
-    _phoneScreenTexture = _resourceConfigs->GetCharacterModelConfig(signal.TargetElimination).TargetEliminationTexture;
+    // A target whose model has no config shows the phone with no portrait, rather than stopping the wave's start.
+    const CCharacterModelConfig* config = _resourceConfigs->CharacterModels.Find(signal.TargetElimination);
+    _phoneScreenTexture = config ? config->TargetEliminationTexture : std::string();
 }
 
 REGISTER_COMPONENT(CGunInstantiator);

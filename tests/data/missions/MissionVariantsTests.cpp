@@ -70,6 +70,12 @@ std::string LookupError(EMissionId missionId, EMissionVariant variantId)
     return "no error";
 }
 
+/// The scripts no campaign mission plays, which prove what the campaign's scripts do not use yet.
+bool IsProvingGround(const CMissionVariantConfig& config)
+{
+    return config.VariantId() == EMissionVariant::Variant12 || config.VariantId() == EMissionVariant::Variant13;
+}
+
 template <class F>
 void ForEachScript(F check)
 {
@@ -89,7 +95,7 @@ TEST(MissionVariants, LookupsAndTheirErrors)
 {
     using enum EMissionVariant;
     EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::AfghanistanBase01Mission1),
-              (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5, Variant13}));
+              (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5, Variant12, Variant13}));
     EXPECT_EQ(
         Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1),
         (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5, Variant6, Variant7, Variant8, Variant9, Variant1_mar}));
@@ -123,29 +129,30 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},      {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
         {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10},    {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
         {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11},    {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
-        {EMissionId::AfghanistanBase01Mission1, Variant13, 2, 1},    {EMissionId::IraqEmbassy01Mission1, Default, 1, 9},
-        {EMissionId::IraqEmbassy01Mission1, Variant1, 2, 10},        {EMissionId::IraqEmbassy01Mission1, Variant2, 2, 8},
-        {EMissionId::IraqEmbassy01Mission1, Variant3, 3, 14},        {EMissionId::IraqEmbassy01Mission1, Variant4, 1, 4},
-        {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},         {EMissionId::IraqEmbassy01Mission1, Variant6, 4, 10},
-        {EMissionId::IraqEmbassy01Mission1, Variant7, 2, 10},        {EMissionId::IraqEmbassy01Mission1, Variant8, 2, 13},
-        {EMissionId::IraqEmbassy01Mission1, Variant9, 3, 7},         {EMissionId::IraqEmbassy01Mission1, Variant1_mar, 3, 21},
-        {EMissionId::IraqOilFields01Mission1, Default, 1, 9},        {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},
-        {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},       {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},       {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},
-        {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},       {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},
-        {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},  {EMissionId::AfghanistanHideout01Mission1, Default, 1, 10},
-        {EMissionId::AfghanistanHideout01Mission1, Variant1, 2, 8},  {EMissionId::AfghanistanHideout01Mission1, Variant2, 2, 10},
-        {EMissionId::AfghanistanHideout01Mission1, Variant3, 2, 14}, {EMissionId::AfghanistanHideout01Mission1, Variant4, 3, 12},
-        {EMissionId::AfghanistanHideout01Mission1, Variant5, 3, 12}, {EMissionId::AfghanistanHideout01Mission1, Variant6, 2, 9},
-        {EMissionId::IraqStreets01Mission1, Default, 1, 10},         {EMissionId::IraqStreets01Mission1, Variant1, 2, 10},
-        {EMissionId::IraqStreets01Mission1, Variant2, 2, 8},         {EMissionId::IraqStreets01Mission1, Variant3, 2, 12},
-        {EMissionId::IraqStreets01Mission1, Variant4, 1, 5},         {EMissionId::IraqStreets01Mission1, Variant5, 3, 9},
-        {EMissionId::IraqStreets01Mission1, Variant6, 2, 6},         {EMissionId::IraqStreets01Mission1, Variant7, 2, 12},
-        {EMissionId::IraqStreets01Mission1, Variant8, 2, 8},         {EMissionId::AfghanistanCity01Mission1, Default, 1, 12},
-        {EMissionId::AfghanistanCity01Mission1, Variant1, 2, 11},    {EMissionId::AfghanistanCity01Mission1, Variant2, 2, 11},
-        {EMissionId::AfghanistanCity01Mission1, Variant3, 3, 13},    {EMissionId::AfghanistanCity01Mission1, Variant4, 3, 15},
-        {EMissionId::AfghanistanCity01Mission1, Variant5, 2, 9},     {EMissionId::AfghanistanCity01Mission1, Variant6, 3, 5},
+        {EMissionId::AfghanistanBase01Mission1, Variant12, 3, 7},    {EMissionId::AfghanistanBase01Mission1, Variant13, 2, 1},
+        {EMissionId::IraqEmbassy01Mission1, Default, 1, 9},          {EMissionId::IraqEmbassy01Mission1, Variant1, 2, 10},
+        {EMissionId::IraqEmbassy01Mission1, Variant2, 2, 8},         {EMissionId::IraqEmbassy01Mission1, Variant3, 3, 14},
+        {EMissionId::IraqEmbassy01Mission1, Variant4, 1, 4},         {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
+        {EMissionId::IraqEmbassy01Mission1, Variant6, 4, 10},        {EMissionId::IraqEmbassy01Mission1, Variant7, 2, 10},
+        {EMissionId::IraqEmbassy01Mission1, Variant8, 2, 13},        {EMissionId::IraqEmbassy01Mission1, Variant9, 3, 7},
+        {EMissionId::IraqEmbassy01Mission1, Variant1_mar, 3, 21},    {EMissionId::IraqOilFields01Mission1, Default, 1, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},
+        {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},      {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},
+        {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},
+        {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},      {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},
+        {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},       {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},
+        {EMissionId::AfghanistanHideout01Mission1, Default, 1, 10},  {EMissionId::AfghanistanHideout01Mission1, Variant1, 2, 8},
+        {EMissionId::AfghanistanHideout01Mission1, Variant2, 2, 10}, {EMissionId::AfghanistanHideout01Mission1, Variant3, 2, 14},
+        {EMissionId::AfghanistanHideout01Mission1, Variant4, 3, 12}, {EMissionId::AfghanistanHideout01Mission1, Variant5, 3, 12},
+        {EMissionId::AfghanistanHideout01Mission1, Variant6, 2, 9},  {EMissionId::IraqStreets01Mission1, Default, 1, 10},
+        {EMissionId::IraqStreets01Mission1, Variant1, 2, 10},        {EMissionId::IraqStreets01Mission1, Variant2, 2, 8},
+        {EMissionId::IraqStreets01Mission1, Variant3, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant4, 1, 5},
+        {EMissionId::IraqStreets01Mission1, Variant5, 3, 9},         {EMissionId::IraqStreets01Mission1, Variant6, 2, 6},
+        {EMissionId::IraqStreets01Mission1, Variant7, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant8, 2, 8},
+        {EMissionId::AfghanistanCity01Mission1, Default, 1, 12},     {EMissionId::AfghanistanCity01Mission1, Variant1, 2, 11},
+        {EMissionId::AfghanistanCity01Mission1, Variant2, 2, 11},    {EMissionId::AfghanistanCity01Mission1, Variant3, 3, 13},
+        {EMissionId::AfghanistanCity01Mission1, Variant4, 3, 15},    {EMissionId::AfghanistanCity01Mission1, Variant5, 2, 9},
+        {EMissionId::AfghanistanCity01Mission1, Variant6, 3, 5},
     };
     constexpr auto RiverCrash = EMissionId::AfghanistanRiverCrash01Mission1;
     const SShape riverCrash[] = {
@@ -195,6 +202,10 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
         Vehicles vehicles;
         for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(mission))
         {
+            if (IsProvingGround(Registry().GetVariantConfig(mission, variant)))
+            {
+                continue;
+            }
             for (const auto* wave : Waves(Registry().GetVariantConfig(mission, variant)))
             {
                 for (const auto& spawn : wave->Spawns())
@@ -217,6 +228,7 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
         {
             // Only the drones' proving ground, which no campaign mission plays, has drone points.
             const bool droneGround = config.VariantId() == EMissionVariant::Variant13;
+            const bool provingGround = IsProvingGround(config);
             EXPECT_EQ(config.DroneCombatPoints().has_value(), droneGround);
             EXPECT_FALSE(config.CombatPoints().empty());
             EXPECT_TRUE(config.RandomSpawns().empty());
@@ -228,7 +240,7 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
             for (std::size_t w = 0; w < waves.size(); ++w)
             {
                 const auto& wave = *waves[w];
-                EXPECT_TRUE(wave.WaveType() == EMissionWaveType::Normal || wave.WaveType() == EMissionWaveType::Defence);
+                EXPECT_TRUE(provingGround || wave.WaveType() == EMissionWaveType::Normal || wave.WaveType() == EMissionWaveType::Defence);
                 EXPECT_TRUE(wave.EndInTime ? wave.WaveType() == EMissionWaveType::Normal : wave.KillPercent() == 1.0f);
                 EXPECT_FALSE(wave.Spawns().empty());
                 for (const auto& spawn : wave.Spawns())
@@ -237,7 +249,7 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
                     if (const auto* path = spawn.TryGetInfo<CMovementPathInfo>(ESpawnInfo::MovementPath))
                     {
                         EXPECT_FALSE(path->MovementPath.empty());
-                        EXPECT_TRUE(path->WaitPoints.empty());
+                        EXPECT_TRUE(provingGround || path->WaitPoints.empty());
                     }
                     if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
                     {
@@ -277,7 +289,8 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
                         continue;
                     }
                     EXPECT_TRUE(id == EVehicleId::Humvee || id == EVehicleId::MilitaryTruck_Explosive ||
-                                id == EVehicleId::MilitaryHelicopter || id == EVehicleId::Boat);
+                                id == EVehicleId::MilitaryHelicopter || id == EVehicleId::Boat ||
+                                (provingGround && id == EVehicleId::MilitaryTruck));
                     EXPECT_EQ(vehicle->Health, 1);
                     EXPECT_NE(vehicle->DriverId, ECharacterId::None);
                     EXPECT_EQ(vehicle->SpecialCharacterId != ECharacterId::None, id == EVehicleId::Humvee);

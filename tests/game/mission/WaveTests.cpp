@@ -1,6 +1,7 @@
 #include "MissionFakes.h"
 #include "data/missions/MissionWave.h"
 #include "engine/events/RootEventBus.h"
+#include "game/actors/AgentFixture.h"
 #include "game/actors/EAgentType.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/mission/events/MissionWaveController.h"
@@ -126,6 +127,14 @@ TEST_F(CWaveTest, ASpawnInfoIsFinishedAtItsKillShare)
     a->Die();
     EXPECT_EQ(info.DeadCount(), 1);
     EXPECT_TRUE(info.IsWaveFinished());
+}
+
+TEST(CWaveTargetTest, ATargetEliminationShowsItsTargetByTheAgentsOwnModel)
+{
+    MorvikTest::CAgentWorld world;
+    Morvik::CAgent& target = world.Spawn(EAgentState::Safe, {}, EAgentType::TargetKill);
+    EXPECT_EQ(CMissionWaveController::TargetModelId(target), ECharacterModelId::InsurgentBasic);
+    EXPECT_EQ(CMissionWaveController::TargetModelId(*CFakeTarget::Enemy()), ECharacterModelId::None);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/events/EventBus.h"
 #include "game/actors/Agent.h"
 #include "game/actors/AgentFactory.h"
+#include "game/actors/health/AgentHealth.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/events/WaveSpawnInfo.h"
@@ -64,10 +65,10 @@ void CMissionWaveController::AddAgent(std::shared_ptr<CAgent> agent, std::vector
     }
 }
 
-ServerData::ECharacterModelId CMissionWaveController::TargetModelId(const IMissionTarget&)
+ServerData::ECharacterModelId CMissionWaveController::TargetModelId(const IMissionTarget& target)
 {
-    // PENDING: the agent does not tell its character model yet; the objective then shows no portrait.
-    return ServerData::ECharacterModelId::None;
+    const auto* agent = dynamic_cast<const CAgent*>(&target);
+    return agent ? agent->AgentHealth().CharacterModelId() : ServerData::ECharacterModelId::None;
 }
 
 CMissionWaveController::CMissionWaveController(CMissionTargetCollection& targetCollection, OrvaneEngine::IEventBus& eventBus)

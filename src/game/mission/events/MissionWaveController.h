@@ -61,6 +61,8 @@ public:
     int LastRandomWaveIndex() const { return _lastRandomWaveIndex; }
 
     static EAgentType GetAgentType(ServerData::EMissionWaveType waveType);
+    /// The character model a target-elimination wave shows its target by: an agent's own, None for anything else.
+    static ServerData::ECharacterModelId TargetModelId(const IMissionTarget& target);
 
 private:
     std::shared_ptr<CWaveSpawnInfo> SpawnWave(const ServerData::CMissionWave& wave, int waveIndex);
@@ -73,7 +75,6 @@ private:
     std::shared_ptr<CAgent> CreateAgent(ServerData::ECharacterId characterId, ServerData::EWaypointId spawnPoint, bool requiredToMission,
                                         EAgentState initialState, EAgentType agentType, ServerData::EShowAgentType showAgentType);
     static void AddAgent(std::shared_ptr<CAgent> agent, std::vector<std::shared_ptr<IMissionTarget>>& added);
-    static ServerData::ECharacterModelId TargetModelId(const IMissionTarget& target);
     CSpawnRandomWaveResponse OnSpawnRandomWave(const CSpawnRandomWaveRequest& request);
     void OnAgentCountChanged(const CAgentCountChangedSignal& signal);
 
