@@ -27,8 +27,8 @@ struct SBloodGradientKey
 class CGameplayConfig final
 {
 public:
-    /// From scene distance to the metres reported for a hit.
-    static constexpr float DistanceMetersMultiplier = 2.0f;
+    /// From scene distance to the metres reported for a hit: a scene unit is a metre (a person stands 1.8 units tall).
+    static constexpr float DistanceMetersMultiplier = 1.0f;
 
     /// Reads the tuning from a settings file; a field it does not name keeps its default.
     static CGameplayConfig Load(const std::filesystem::path& file);

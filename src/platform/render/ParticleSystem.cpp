@@ -2,11 +2,16 @@
 
 #include "platform/core/Scheduler.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/resources/Image.h"
 #include "platform/render/resources/Material.h"
 #include "platform/render/resources/Mesh.h"
+#include "platform/render/resources/Texture.h"
 #include "platform/scene/Object.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -89,9 +94,46 @@ vec3 RandomDirection(CRandomSource& random)
     return vec3(0, 1, 0);
 }
 
+/// A sprite's corners about its middle, and where each reads the texture.
+constexpr std::array<vec2, 4> SpriteCorners = {vec2(-0.5f, -0.5f), vec2(0.5f, -0.5f), vec2(0.5f, 0.5f), vec2(-0.5f, 0.5f)};
+constexpr std::array<std::uint32_t, 6> SpriteTriangles = {0, 1, 2, 0, 2, 3};
+
+CImage SoftRoundImage()
+{
+    constexpr int Size = 64;
+    CImage image(Size, Size);
+    for (int y = 0; y < Size; ++y)
+    {
+        for (int x = 0; x < Size; ++x)
+        {
+            const vec2 at((static_cast<float>(x) + 0.5f) / Size * 2 - 1, (static_cast<float>(y) + 0.5f) / Size * 2 - 1);
+            const float distance = glm::length(at);
+            // Dense in the middle and fading to nothing at the rim, so that overlapping puffs read as one cloud.
+            const float alpha = 1 - glm::smoothstep(0.15f, 1.0f, distance);
+            // A little lighter on top (the first rows), as a cloud lit from above.
+            const float light = 1 - 0.18f * (static_cast<float>(y) / Size);
+            const auto channel = static_cast<std::uint8_t>(std::lround(255 * light));
+            image.Set(x, y, u8vec4(channel, channel, channel, static_cast<std::uint8_t>(std::lround(255 * alpha * alpha))));
+        }
+    }
+    return image;
+}
+
 } // namespace ParticleDetail
 
 using namespace ParticleDetail;
+
+const std::shared_ptr<CTexture>& CParticleSystem::SoftRoundTexture()
+{
+    static const std::shared_ptr<CTexture> texture =
+        CTexture::FromImage(SoftRoundImage(), STextureOptions{.Linear = true, .Mipmaps = true});
+    return texture;
+}
+
+bool CParticleSystem::IsBillboarded() const
+{
+    return _kind == EParticleKind::Puff && _shapeScale == vec3(1);
+}
 
 CParticleSystem::CParticleSystem()
 {
@@ -106,8 +148,9 @@ void CParticleSystem::Awake()
     material->Name = "Particles";
     material->Lighting = _lit ? ELighting::Lit : ELighting::Unlit;
     material->FlatShading = true;
-    material->Transparent = _colorStart.a < 1.0f || _colorEnd.a < 1.0f;
-    material->DoubleSided = _kind == EParticleKind::Flash;
+    // A sprite's corners are clear, so it is always blended.
+    material->Transparent = _colorStart.a < 1.0f || _colorEnd.a < 1.0f || IsBillboarded();
+    material->DoubleSided = _kind == EParticleKind::Flash || IsBillboarded();
     SetMaterial(std::move(material));
     _particles.reserve(static_cast<std::size_t>(std::max(_maxParticles, 0)));
 }
@@ -115,11 +158,41 @@ void CParticleSystem::Awake()
 void CParticleSystem::OnEnable()
 {
     CMeshRenderer::OnEnable();
+    if (IsBillboarded())
+    {
+        _cameraRegistration = std::make_unique<CCameraRegistration>();
+        CCamera::BeforeRender().Connect(*_cameraRegistration, [this](CCamera& camera) { FaceCamera(camera); });
+    }
     if (_playOnAwake)
     {
         // A pooled effect taken again starts afresh, not with what was flying when it was put away.
         Clear();
         Play();
+    }
+}
+
+void CParticleSystem::OnDisable()
+{
+    _cameraRegistration.reset();
+    CMeshRenderer::OnDisable();
+}
+
+void CParticleSystem::FaceCamera(const CCamera& camera)
+{
+    if (!camera.DrawsLayer(Object().Layer()))
+    {
+        return;
+    }
+    // The texture needs the drawing context, which a renderer brings.
+    if (!Material()->BaseTexture && CRenderer::TryCurrent())
+    {
+        Material()->BaseTexture = SoftRoundTexture();
+    }
+    const quat facing = camera.Object().Transform().Rotation();
+    if (std::abs(glm::dot(facing, _facing)) < 0.99999f)
+    {
+        _facing = facing;
+        RebuildMesh();
     }
 }
 
@@ -296,8 +369,13 @@ void CParticleSystem::RebuildMesh()
         _bounds = SBounds(Object().Transform().Position(), vec3(0));
         return;
     }
-    const SParticleSolid& solid = SolidOf(_kind);
     const mat4 toLocal = glm::inverse(Object().Transform().LocalToWorld());
+    if (IsBillboarded())
+    {
+        RebuildSprites(toLocal);
+        return;
+    }
+    const SParticleSolid& solid = SolidOf(_kind);
     const glm::mat3 emitter = glm::mat3_cast(Object().Transform().Rotation());
     SMeshData data;
     std::size_t corners = solid.Corners.size() * _particles.size();
@@ -341,6 +419,44 @@ void CParticleSystem::RebuildMesh()
             data.Colors.push_back(color);
         }
         for (std::uint32_t index : solid.Triangles)
+        {
+            data.Indices.push_back(base + index);
+        }
+    }
+    SetMesh(std::make_shared<CMesh>(std::move(data), "Particles"));
+}
+
+void CParticleSystem::RebuildSprites(const mat4& toLocal)
+{
+    const vec3 right = _facing * vec3(1, 0, 0);
+    const vec3 up = _facing * vec3(0, 1, 0);
+    SMeshData data;
+    const std::size_t corners = SpriteCorners.size() * _particles.size();
+    data.Positions.reserve(corners);
+    data.Colors.reserve(corners);
+    data.Uvs.reserve(corners);
+    data.Indices.reserve(SpriteTriangles.size() * _particles.size());
+    _bounds = SBounds(_particles.front().Position, vec3(0));
+    for (const auto& particle : _particles)
+    {
+        const float t = std::clamp(particle.Age / particle.Lifetime, 0.0f, 1.0f);
+        const float size = particle.Size * (1.0f + (_sizeEnd - 1.0f) * t);
+        vec4 color = glm::mix(_colorStart, _colorEnd, t);
+        color = vec4(vec3(color) * particle.Shade, color.a);
+        // The spin turns the sprite in the view's plane.
+        const float angle = glm::radians(particle.Angle);
+        const vec3 across = (right * std::cos(angle) + up * std::sin(angle)) * size;
+        const vec3 along = (up * std::cos(angle) - right * std::sin(angle)) * size;
+        const auto base = static_cast<std::uint32_t>(data.Positions.size());
+        for (vec2 corner : SpriteCorners)
+        {
+            const vec3 worldCorner = particle.Position + across * corner.x + along * corner.y;
+            _bounds.Encapsulate(worldCorner);
+            data.Positions.push_back(vec3(toLocal * vec4(worldCorner, 1)));
+            data.Colors.push_back(color);
+            data.Uvs.push_back(corner + vec2(0.5f));
+        }
+        for (std::uint32_t index : SpriteTriangles)
         {
             data.Indices.push_back(base + index);
         }

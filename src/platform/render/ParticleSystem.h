@@ -6,13 +6,17 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Platform
 {
 
-/// The look of one particle: small flat-shaded solids in the low-poly style, so that no particle needs to face the
-/// camera. Puff: an octahedron (smoke, dust, fire); Shard: a tetrahedron (splinters, chips, debris); Spark: a thin
+class CCamera;
+class CTexture;
+
+/// The look of one particle. Puff: a soft round sprite turned to the camera (smoke, dust, fire), or a flat-shaded
+/// octahedron when a shape scale flattens it (a pool); Shard: a tetrahedron (splinters, chips, debris); Spark: a thin
 /// bar stretched along its flight (sparks, blood drops, tracers); Flash: three crossed star blades (muzzle flashes).
 enum class EParticleKind
 {
@@ -113,14 +117,28 @@ public:
 
     SBounds WorldBounds() const override;
 
+    /// Whether its particles are soft round sprites turned to the camera: puffs of smoke, dust and fire that are
+    /// not laid flat by a shape scale.
+    bool IsBillboarded() const;
+    /// The white disc, soft at its edge, that billboarded particles show; made once, on the first draw.
+    static const std::shared_ptr<CTexture>& SoftRoundTexture();
+
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    /// Lets go of the drawing camera's signal with the component's disabling.
+    class CCameraRegistration final : public CLifetimeOwner
+    {
+    };
+
     void Spawn(int count);
     void RebuildMesh();
+    void RebuildSprites(const mat4& toLocal);
+    void FaceCamera(const CCamera& camera);
 
     float _duration = 1;
     bool _looping = false;
@@ -167,6 +185,9 @@ private:
     LayerMask _collisionMask = 0;
     CCollisionAction _onCollision;
     SBounds _bounds;
+    /// The rotation of the camera that billboards face, from the last one that drew them.
+    quat _facing{1, 0, 0, 0};
+    std::unique_ptr<CCameraRegistration> _cameraRegistration;
 
     AUTHORED_FIELDS_EXTEND(CParticleSystem, CMeshRenderer, _duration, _looping, _playOnAwake, _rate, _bursts, _maxParticles, _lifetime,
                            _speed, _size, _sizeEnd, _colorStart, _colorEnd, _shadeVariation, _gravity, _drag, _kind, _shape, _radius,

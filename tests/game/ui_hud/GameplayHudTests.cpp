@@ -345,6 +345,20 @@ TEST_F(CGameplayHudTest, TheHitPanelDescribesTheFirstAgentOfEachShot)
         EXPECT_EQ(info.InjuryText(), c.Message) << c.Name;
     }
 
+    // A blast on a vehicle is named for the vehicle, and so is the kill it makes; a barrel's blast stays the barrel's.
+    auto blastKill = AgentHit(ServerData::EBodyPart::UpperBody, EAgentState::Dead, 72);
+    blastKill.DamageSourceType = EDamageSourceType::Explosion;
+    Player.Bus.Send(CShootSignal(false));
+    Player.Bus.Send(CTargetHitSignal::OnExplosionHit(70, true));
+    EXPECT_EQ(info.BodyText(), "Vehicle blast");
+    Player.Bus.Send(blastKill);
+    EXPECT_EQ(info.BodyText(), "Vehicle blast");
+    EXPECT_EQ(info.InjuryText(), "Kill - Explosive kill");
+    Player.Bus.Send(CShootSignal(false));
+    Player.Bus.Send(CTargetHitSignal::OnExplosionHit(70, false));
+    Player.Bus.Send(blastKill);
+    EXPECT_EQ(info.BodyText(), "Explosive barrel");
+
     // A shot through two enemies: the second only moves the distance.
     Player.Bus.Send(CShootSignal(false));
     Player.Bus.Send(AgentHit(ServerData::EBodyPart::Head, EAgentState::Dead, 90));

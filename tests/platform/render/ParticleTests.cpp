@@ -1,9 +1,12 @@
 #include "platform/content/Template.h"
 #include "platform/json/Json.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/resources/Material.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +42,7 @@ TEST_F(CParticleTest, ABurstFliesItsLifeThenTheEffectSaysItStoppedOnce)
     effect.Simulate(0.05f);
     EXPECT_EQ(effect.ParticleCount(), 12u);
     ASSERT_NE(effect.Mesh(), nullptr);
-    EXPECT_EQ(effect.Mesh()->TriangleCount(), 12 * 8) << "a puff is an octahedron";
+    EXPECT_EQ(effect.Mesh()->TriangleCount(), 12 * 2) << "a puff is a sprite";
     for (const auto& particle : effect.Particles())
     {
         EXPECT_NEAR(glm::length(particle.Velocity), 2.0f, 1e-4f);
@@ -52,6 +55,36 @@ TEST_F(CParticleTest, ABurstFliesItsLifeThenTheEffectSaysItStoppedOnce)
     EXPECT_EQ(effect.Mesh(), nullptr) << "nothing is drawn once the last particle is gone";
     effect.Simulate(0.3f);
     EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(CParticleTest, APuffFacesTheCameraThatDrawsItUnlessAShapeScaleLaysItFlat)
+{
+    auto& smoke = Make(R"({"duration": 0.1, "bursts": [{"time": 0, "count": 3}], "lifetime": [5, 5], "speed": [0, 0], "size": [1, 1],
+                           "spin": 90})");
+    auto& pool = Make(R"({"duration": 0.1, "bursts": [{"time": 0, "count": 1}], "lifetime": [5, 5], "speed": [0, 0],
+                          "shapeScale": [0.5, 0.012, 0.5]})");
+    EXPECT_TRUE(smoke.IsBillboarded());
+    EXPECT_FALSE(pool.IsBillboarded());
+    EXPECT_TRUE(smoke.Material()->Transparent) << "a sprite's corners are clear";
+    smoke.Simulate(0.05f);
+    pool.Simulate(0.05f);
+    EXPECT_EQ(pool.Mesh()->TriangleCount(), 8) << "a pool is a flattened octahedron";
+
+    CObject& eye = Scene.CreateObject("Eye");
+    eye.Transform().SetLocalEulerAngles(vec3(20, 70, 0));
+    auto& camera = eye.AddComponent<CCamera>();
+    CCamera::BeforeRender()(camera);
+    const vec3 forward = eye.Transform().Rotation() * vec3(0, 0, 1);
+    const auto& data = smoke.Mesh()->Data();
+    ASSERT_EQ(data.Positions.size(), 12u);
+    ASSERT_EQ(data.Uvs.size(), 12u);
+    for (std::size_t sprite = 0; sprite < 3; ++sprite)
+    {
+        const vec3* corner = &data.Positions[sprite * 4];
+        const vec3 normal = glm::normalize(glm::cross(corner[1] - corner[0], corner[3] - corner[0]));
+        EXPECT_NEAR(std::abs(glm::dot(normal, forward)), 1, 1e-4f);
+        EXPECT_NEAR(glm::length(corner[1] - corner[0]), 1, 1e-4f);
+    }
 }
 
 TEST_F(CParticleTest, TheRateEmitsOverTheDurationAndALoopKeepsOn)

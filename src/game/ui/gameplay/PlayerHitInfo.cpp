@@ -66,6 +66,12 @@ void CPlayerHitInfo::OnHudActive(bool)
 void CPlayerHitInfo::OnMorvikShoot(const CShootSignal&)
 {
     _isProcessShoot = true;
+    _isVehicleBlast = false;
+}
+
+std::string CPlayerHitInfo::BlastSourceText() const
+{
+    return Translate(_isVehicleBlast ? "HitInfo.VehicleBlast" : "General.ExplosiveBarrel");
 }
 
 std::string CPlayerHitInfo::Translate(std::string_view key) const
@@ -83,6 +89,10 @@ void CPlayerHitInfo::ShowHitInfo(const CTargetHitSignal& signal)
     if (signal.Distance > 0)
     {
         _metersTextInfo->SetValue(FormatNumber(signal.Distance, "F1") + "m");
+    }
+    if (signal.IsExplosionOnVehicle)
+    {
+        _isVehicleBlast = true;
     }
     if (!_isProcessShoot)
     {
@@ -108,7 +118,7 @@ void CPlayerHitInfo::ShowHitInfo(const CTargetHitSignal& signal)
     }
     else if (IsExplosive(signal.DamageSourceType))
     {
-        body = Translate("General.ExplosiveBarrel");
+        body = BlastSourceText();
     }
 
     _hitMessage.clear();
@@ -122,9 +132,9 @@ void CPlayerHitInfo::ShowHitInfo(const CTargetHitSignal& signal)
     }
     else if (!signal.IsDroneHit)
     {
-        // A blast with no kill (a barrel going up): the barrel is what was hit. A drone that survives a hit stays
-        // the drone.
-        body = Translate("General.ExplosiveBarrel");
+        // A blast with no kill (a barrel going up, or one on a vehicle): that is what was hit. A drone that survives
+        // a hit stays the drone.
+        body = BlastSourceText();
     }
     _bodyTextInfo->SetValue(body);
 

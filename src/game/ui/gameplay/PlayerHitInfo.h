@@ -51,6 +51,8 @@ private:
     void OnMorvikShoot(const CShootSignal& signal);
     void ShowHitInfo(const CTargetHitSignal& signal);
     Platform::CTask<> ShowPanel(CTargetHitSignal signal);
+    /// What a blast of the shot is named after: the vehicle it went off on, or an explosive barrel.
+    std::string BlastSourceText() const;
     void CancelRunningAnimation();
     void HideImmediate();
     std::string Translate(std::string_view key) const;
@@ -72,6 +74,8 @@ private:
     OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     bool _isProcessShoot = false;
+    /// The shot set off a blast on a vehicle: what that blast kills was killed by the vehicle, not by a barrel.
+    bool _isVehicleBlast = false;
     std::string _hitMessage;
 
     AUTHORED_FIELDS(CPlayerHitInfo, _canvasGroup, _metersTextInfo, _injuryTextInfo, _bodyTextInfo, _fadeAnimateDuration,
