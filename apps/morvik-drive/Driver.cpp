@@ -658,9 +658,10 @@ bool CDriver::BuyRequiredUpgrade()
         return false;
     }
     // The dialog that says the rifle is not ready leads to the armory through its own button. Short of cash for the
-    // upgrade, a player tops up the missing amount with gold, or else takes a mission's pay for an advert.
-    for (const char* wanted : {"/WeaponMissionNeededDialog/Panel/Buttons/GoToSlot/GoTo", "/NotEnoughCurrencyMenu/Card/Buy",
-                               "/NotEnoughCurrencyMenu/Card/Ads", "/UpgradeSlot/UpgradeButton"})
+    // upgrade, a player takes a mission's pay for an advert, or else tops up the missing amount with gold (whose button
+    // stays pressable when the gold falls short too, and then does nothing).
+    for (const char* wanted : {"/WeaponMissionNeededDialog/Panel/Buttons/GoToSlot/GoTo", "/NotEnoughCurrencyMenu/Card/Ads",
+                               "/NotEnoughCurrencyMenu/Card/Buy", "/UpgradeSlot/UpgradeButton"})
     {
         for (const auto& element : _app->Ui().VisibleElements())
         {
@@ -671,6 +672,20 @@ bool CDriver::BuyRequiredUpgrade()
                 RunFrames(60);
                 return true;
             }
+        }
+    }
+    return false;
+}
+
+bool CDriver::PressMapTab()
+{
+    for (const auto& element : _app->Ui().VisibleElements())
+    {
+        if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Name == "Map" && TouchReaches(element))
+        {
+            Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
+            RunFrames(30);
+            return true;
         }
     }
     return false;
@@ -797,12 +812,21 @@ CJson CDriver::KillCamera(const std::string& file)
 namespace
 {
 
-/// The buttons that move a player on, most decisive first: consent, the tutorial's hints, the result screen's
-/// claims, the main menu's play. Anything else on screen is left alone.
+/// The buttons that move a player on, most decisive first: consent, the choice of progress (a player who comes back
+/// keeps this device's), the tutorial's hints, the result screen's claims, the end of an advert watched for its
+/// reward, the main menu's play. An entry with a slash names the end of a control's path, any other a control's
+/// name. Anything else on screen is left alone: an advert runs to its end rather than being closed.
 const std::vector<std::string>& AdvanceButtons()
 {
-    static const std::vector<std::string> names = {"Accept",   "Ok",   "Got",        "Next",  "Claim", "Collect",
-                                                   "Continue", "Play", "PlayButton", "Close", "Skip"};
+    static const std::vector<std::string> names = {
+        "Accept",     "/UserMigrationDialog/Panel/Local/Use",
+        "Ok",         "Got",
+        "Next",       "Claim",
+        "Collect",    "Continue",
+        "AdContinue", "Play",
+        "PlayButton", "Close",
+        "Skip",
+    };
     return names;
 }
 
@@ -815,8 +839,8 @@ std::optional<std::string> CDriver::PressNextButton()
     {
         for (const auto& element : elements)
         {
-            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Name == wanted &&
-                TouchReaches(element))
+            const bool named = wanted.find('/') == std::string::npos ? element.Name == wanted : element.Path.ends_with(wanted);
+            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && named && TouchReaches(element))
             {
                 const Platform::vec2 at(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2);
                 Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
@@ -839,14 +863,19 @@ CJson CDriver::Advance(int count)
         RunFrames(30);
     }
     const int goal = won() + count;
-    // Two minutes of the game's time in which nothing on screen changes is no progress.
+    // Two minutes of the game's time in which nothing on screen changes is no progress; so is a game that keeps
+    // logging errors as it is pressed on (a play button that fails each time).
     const int patience = static_cast<int>(120 / FrameSeconds);
+    constexpr int errorPatience = 5;
+    const int errorsBefore = Platform::CLog::ErrorCount();
     int idleFrames = 0;
     std::string last;
     while (true)
     {
         CJson state = State();
-        const bool onMap = state.At("mode").AsString() == "MainMenu" && state.At("menus").Size() == 0;
+        const bool onMainMenu = state.At("mode").AsString() == "MainMenu" && state.At("menus").Size() == 0;
+        // The map is the main menu's tab with the play button.
+        const bool onMap = onMainMenu && FindButton("Play").has_value();
         if (state.At("missionsWon").AsInt() >= goal && onMap)
         {
             break;
@@ -863,6 +892,10 @@ CJson CDriver::Advance(int count)
         else if (PressNextButton())
         {
             // Pressed: the screen moves on by itself.
+        }
+        else if (onMainMenu && !onMap && PressMapTab())
+        {
+            // Left on another tab of the main menu (the armory after a new rifle came), a player goes back to the map.
         }
         else if (_probe->InMission() && (_probe->TakesInput() || TutorialLetsTheViewAim()))
         {
@@ -886,10 +919,12 @@ CJson CDriver::Advance(int count)
             last = std::move(now);
             idleFrames = 0;
         }
-        if (idleFrames > patience)
+        const bool failing = Platform::CLog::ErrorCount() - errorsBefore >= errorPatience;
+        if (idleFrames > patience || failing)
         {
-            CJson answer =
-                Fail(Platform::Format("advance: no progress for two minutes after {0} of {1} missions", won() - (goal - count), count));
+            CJson answer = Fail(Platform::Format(failing ? "advance: the game keeps logging errors after {0} of {1} missions"
+                                                         : "advance: no progress for two minutes after {0} of {1} missions",
+                                                 won() - (goal - count), count));
             answer.Set("ui", Ui());
             answer.Set("state", State());
             return answer;

@@ -99,6 +99,8 @@ private:
     bool ChooseRequiredPart();
     /// Clicks the centre of the first visible, pressable control at that path or below it that a touch reaches.
     bool ClickControlAt(const std::string& path);
+    /// Presses the main menu's map tab; whether it could.
+    bool PressMapTab();
     /// Whether a touch at the control's centre would press it, rather than something drawn over it.
     bool TouchReaches(const Platform::SUiElementInfo& element);
     /// Whether the first mission's tutorial leaves the game view to the player's drags.

@@ -18,7 +18,7 @@ void FillCharacterModelResourceConfigs(CResourceConfigs& configs)
 {
     // The models made so far; the others join as their templates are made.
     for (auto id : {ServerData::ECharacterModelId::AirportBasic, ServerData::ECharacterModelId::InsurgentBasic,
-                    ServerData::ECharacterModelId::InsurgentBandana})
+                    ServerData::ECharacterModelId::AllySoldier, ServerData::ECharacterModelId::InsurgentBandana})
     {
         CCharacterModelConfig config;
         config.Id = id;

@@ -221,7 +221,7 @@ TEST_F(CLevelContentTest, TheValleysGroundStopsRaysWhereItIsDrawn)
 TEST_F(CLevelContentTest, EveryCharacterHasOneZoneForEachBodyPartAndItsAnchors)
 {
     for (const char* source : {"templates/characters/AirportBasic.yaml", "templates/characters/InsurgentBasic.yaml",
-                               "templates/characters/shared/Civilian.yaml"})
+                               "templates/characters/AllySoldier.yaml", "templates/characters/shared/Civilian.yaml"})
     {
         CObject& character = Load(source);
         std::vector<CCharacterBodyPart*> zones;

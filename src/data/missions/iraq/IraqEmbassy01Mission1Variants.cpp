@@ -35,7 +35,7 @@
 //   VehicleMovePoint1     the avenue west of the compound
 //   VehicleMovePoint2, 3  before the gate, coming from the east and from the west: crews get out there and walk in
 //   VehicleMovePoint4     the avenue east of the compound
-//   VehicleMovePoint5, 6  the avenue below the player's roof, from the east and from the west
+//   VehicleMovePoint5     the avenue below the player's roof, coming from the east
 //   VehicleMovePoint7, 8  where a tank's route ends, east and west of the gate
 //   DisembarkPoint3, 4    where a tank halts on the avenue to fire at the player, east and west
 //   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   a helicopter's way in from the west, over the courtyard west
@@ -225,17 +225,17 @@ void CIraqEmbassy01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .Build());
 
     // Four at the gate, behind the car, on the roof and on the balcony while a humvee comes along the avenue from the
-    // west with its gunner on the roof gun; then a helicopter ropes four more into the courtyard.
+    // east with its gunner on the roof gun; then a helicopter ropes four more into the courtyard.
     AddVariant(builder.Create(EMissionVariant::Variant7, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint1, Insurgent, Required)
                    .AddSpawn(CoverPoint2, Insurgent, Required)
                    .AddSpawn(StandPoint6, Insurgent, Required)
                    .AddSpawn(CoverPoint5, Insurgent, Required)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
                    .SetDriver(Insurgent)
                    .SetGunner(Insurgent)
-                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint6})
+                   .SetMovementPath({VehicleMovePoint4, VehicleMovePoint5})
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
                    .SetDriver(Insurgent)
