@@ -35,8 +35,12 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/settings/SettingsWidgets.h"
+#include "game/vehicles/TransportPart.h"
+#include "game/vehicles/tank/Tank.h"
+#include "game/vehicles/tank/TankModel.h"
 #include "game/world/Layer.h"
 #include "game/world/PlayerHealth.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
@@ -245,12 +249,43 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), visible,
                            reinterpret_cast<std::uintptr_t>(missionTarget)});
     }
+    AddTankWeakSpots(*collection, view, targets);
     // Once the guards are down, a hostage waiting to be freed is won by a shot at her rope.
     if (targets.empty())
     {
         AddHostageRopes(view, targets);
     }
     return targets;
+}
+
+void CGameProbe::AddTankWeakSpots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
+                                  std::vector<STargetOnScreen>& targets)
+{
+    const Platform::vec3 eye = view.Transform().Position();
+    for (auto* tank : collection.GetMissionTargetsAlive<Morvik::CTank>())
+    {
+        if (tank->IsCleared() || tank->IsDestroyed())
+        {
+            continue;
+        }
+        // Armour only glances a bullet off: a tank is shot at the parts that take bullets, which must be in clear
+        // view, since the armour in front takes the shot's one hit on the tank.
+        for (Morvik::CTransportPart* part : tank->TankModel().Parts())
+        {
+            const auto* collider = part->Object().GetComponent<Platform::CCollider>();
+            if (!part->BulletCanHit() || !collider || !part->Object().ActiveInHierarchy())
+            {
+                continue;
+            }
+            const Platform::vec3 aim = collider->WorldBounds().Center;
+            const Platform::vec3 point = view.WorldToViewportPoint(aim);
+            if (point.z > 0)
+            {
+                targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight),
+                                   IsInSight(eye, aim, part->Object())});
+            }
+        }
+    }
 }
 
 void CGameProbe::AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets)

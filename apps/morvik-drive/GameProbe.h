@@ -16,6 +16,11 @@ class CCamera;
 class CObject;
 } // namespace Platform
 
+namespace Morvik
+{
+class CMissionTargetCollection;
+}
+
 namespace MorvikDrive
 {
 
@@ -62,6 +67,9 @@ public:
     bool KillCameraFlying();
     /// The ropes of hostages that wait to be freed, where they are on the screen.
     void AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets);
+    /// The parts of each living tank that bullets can hurt.
+    void AddTankWeakSpots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
+                          std::vector<STargetOnScreen>& targets);
 
     /// The first service of that contract, looked for in the newest scene's container first, then the older ones',
     /// then the project's; null while none of them binds it or it cannot be built yet.

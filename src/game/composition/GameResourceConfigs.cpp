@@ -96,6 +96,7 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     vehicleLink(ServerData::EVehicleId::Humvee, 11001, "templates/vehicles/Humvee.json");
     vehicleLink(ServerData::EVehicleId::MilitaryHelicopter, 11003, "templates/vehicles/MilitaryHelicopter.json");
     vehicleLink(ServerData::EVehicleId::Boat, 11005, "templates/vehicles/Boat.json");
+    vehicleLink(ServerData::EVehicleId::Tank, 11006, "templates/vehicles/Tank.json");
     vehicleLink(ServerData::EVehicleId::Drone, 11007, "templates/vehicles/Drone.json");
     vehicleLink(ServerData::EVehicleId::KeyDrone, 11008, "templates/vehicles/KeyDrone.json");
 

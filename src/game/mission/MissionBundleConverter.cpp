@@ -144,8 +144,6 @@ std::set<std::int32_t> CMissionBundleConverter::GetRequiredBundles(ServerData::E
     }
     for (ServerData::EVehicleId vehicle : entities.Vehicles)
     {
-        // PENDING: the tank has no model yet; a mission that names it loads without it, and the factory passes its
-        // spawns over.
         const CVehicleModelConfig* config = _resourceConfigs.VehicleModels.Find(vehicle);
         if (config && config->ModelLink.IsObjectAssigned())
         {

@@ -11,6 +11,7 @@
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/TimedExplosionHandler.h"
+#include "game/mission/GameTime.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mission/targets/TargetsHandler.h"
@@ -22,6 +23,8 @@
 #include "game/vehicles/drones/DroneModel.h"
 #include "game/vehicles/drones/KeyDrone.h"
 #include "game/vehicles/drones/KeyDroneModel.h"
+#include "game/vehicles/tank/Tank.h"
+#include "game/vehicles/tank/TankModel.h"
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/world/PlayerTarget.h"
@@ -36,15 +39,15 @@ namespace Morvik
 
 namespace Detail
 {
-template <class TKind, class TModel>
-std::shared_ptr<IVehicle> MakeTransport(const SVehicleServices& services, SVehicleSpawn spawn)
+template <class TKind, class TModel, class... TServices>
+std::shared_ptr<IVehicle> MakeVehicle(const SVehicleServices& services, SVehicleSpawn spawn, const TServices&... kindServices)
 {
     if (!dynamic_cast<TModel*>(&spawn.Model))
     {
         throw OrvaneEngine::COrvaneException(
             Platform::Format("The model of {0} is not the model its kind drives", Platform::EnumName(spawn.VehicleId)));
     }
-    auto vehicle = std::make_shared<TKind>(services, std::move(spawn));
+    auto vehicle = std::make_shared<TKind>(services, std::move(spawn), kindServices...);
     vehicle->Construct();
     vehicle->Initialize();
     return vehicle;
@@ -68,6 +71,18 @@ const SVehicleServices& CVehicleFactory::Services()
                              c.Resolve<CGameplayConfig>(), c.Resolve<CEnemyHealth>(), _pointHandler, c.Resolve<OrvaneEngine::IEventBus>()});
     }
     return *_services;
+}
+
+const STankServices& CVehicleFactory::TankServices()
+{
+    if (!_tankServices)
+    {
+        auto& c = _container;
+        _tankServices = std::make_unique<STankServices>(STankServices{c.Resolve<CTargetsHandler>(), c.Resolve<CVfxCollection>(),
+                                                                      c.TryResolve<IShowAgentProvider>(),
+                                                                      c.Resolve<CGameCameraController>(), c.Resolve<CGameTime>()});
+    }
+    return *_tankServices;
 }
 
 CVehicleFactory::CMovementPath CVehicleFactory::GetMovementPath(const ServerData::CMissionSpawn& spawn) const
@@ -94,10 +109,9 @@ std::shared_ptr<IVehicle> CVehicleFactory::Create(const ServerData::CMissionSpaw
     using ServerData::EVehicleId;
     const EVehicleId id = entry->VehicleId;
     if (id != EVehicleId::MilitaryTruck && id != EVehicleId::MilitaryTruck_Explosive && id != EVehicleId::Humvee &&
-        id != EVehicleId::MilitaryHelicopter && id != EVehicleId::Boat)
+        id != EVehicleId::MilitaryHelicopter && id != EVehicleId::Boat && id != EVehicleId::Tank)
     {
-        // PENDING: the tank drives its own route builder and turret; until it comes its spawn is passed over.
-        Platform::LogWarning("Vehicle {} at waypoint {} has no kind in the game yet and is left out.", Platform::EnumName(id),
+        Platform::LogWarning("Vehicle {} at waypoint {} has no kind that drives it and is left out.", Platform::EnumName(id),
                              static_cast<int>(spawn.WaypointId()));
         return nullptr;
     }
@@ -109,13 +123,15 @@ std::shared_ptr<IVehicle> CVehicleFactory::Create(const ServerData::CMissionSpaw
     {
     case EVehicleId::MilitaryTruck:
     case EVehicleId::MilitaryTruck_Explosive:
-        return Detail::MakeTransport<CMilitaryTruck, CVanModel>(Services(), std::move(vehicleSpawn));
+        return Detail::MakeVehicle<CMilitaryTruck, CVanModel>(Services(), std::move(vehicleSpawn));
     case EVehicleId::Humvee:
-        return Detail::MakeTransport<CHumvee, CHumveeModel>(Services(), std::move(vehicleSpawn));
+        return Detail::MakeVehicle<CHumvee, CHumveeModel>(Services(), std::move(vehicleSpawn));
     case EVehicleId::MilitaryHelicopter:
-        return Detail::MakeTransport<CHelicopter, CHelicopterModel>(Services(), std::move(vehicleSpawn));
+        return Detail::MakeVehicle<CHelicopter, CHelicopterModel>(Services(), std::move(vehicleSpawn));
     case EVehicleId::Boat:
-        return Detail::MakeTransport<CBoat, CBoatModel>(Services(), std::move(vehicleSpawn));
+        return Detail::MakeVehicle<CBoat, CBoatModel>(Services(), std::move(vehicleSpawn));
+    case EVehicleId::Tank:
+        return Detail::MakeVehicle<CTank, CTankModel>(Services(), std::move(vehicleSpawn), TankServices());
     default:
         return nullptr;
     }

@@ -28,6 +28,7 @@ class CVehiclePool;
 class CWaypoint;
 class IVehicle;
 struct SDroneServices;
+struct STankServices;
 struct SVehicleServices;
 
 /// Turns a wave's vehicle spawn into a vehicle on its spawn point, with its model from the pool and its route,
@@ -56,6 +57,7 @@ private:
     const SVehicleServices& Services();
     const SDroneServices& DroneServices();
     IShowAgent* TakeMarker(ServerData::EShowAgentType type);
+    const STankServices& TankServices();
 
     CVehiclePool& _vehiclePool;
     CPointHandler& _pointHandler;
@@ -63,6 +65,7 @@ private:
     IShowAgentProvider* _showAgentProvider = nullptr;
     std::unique_ptr<SVehicleServices> _services;
     std::unique_ptr<SDroneServices> _droneServices;
+    std::unique_ptr<STankServices> _tankServices;
 };
 
 } // namespace Morvik

@@ -49,6 +49,27 @@ float VehicleRotation::SignedAngle(float degrees)
     return angle - 180.0f;
 }
 
+float VehicleRotation::Angle(Platform::quat from, Platform::quat to)
+{
+    const float dot = std::min(std::abs(glm::dot(from, to)), 1.0f);
+    return dot > 0.999999f ? 0.0f : glm::degrees(2.0f * std::acos(dot));
+}
+
+Platform::quat VehicleRotation::RotateTowards(Platform::quat from, Platform::quat to, float maxDegrees)
+{
+    const float angle = Angle(from, to);
+    if (angle <= maxDegrees)
+    {
+        return to;
+    }
+    if (maxDegrees <= 0)
+    {
+        return from;
+    }
+    // The quaternion slerp takes the short way round.
+    return glm::normalize(glm::slerp(from, to, maxDegrees / angle));
+}
+
 float CGroundVehicleRotationStrategy::TurnToward(Platform::quat target, float deltaTime)
 {
     Platform::CTransform& body = _model.GroundTransform();

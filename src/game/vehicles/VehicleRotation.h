@@ -20,6 +20,10 @@ Platform::quat Interpolate(Platform::quat from, Platform::quat to, float fractio
 float SignedYaw(Platform::vec3 from, Platform::vec3 to);
 /// Degrees in [-180, 180).
 float SignedAngle(float degrees);
+/// The angle in degrees between two rotations; 0 when they are the same to within what floats can tell.
+float Angle(Platform::quat from, Platform::quat to);
+/// Turns from one rotation toward the other by at most the given degrees, landing exactly on it when nearer.
+Platform::quat RotateTowards(Platform::quat from, Platform::quat to, float maxDegrees);
 } // namespace VehicleRotation
 
 /// Boats, vans, trucks and humvees: the body turns toward its way at the model's turning speed and the front wheels

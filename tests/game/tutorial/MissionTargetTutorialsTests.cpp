@@ -3,8 +3,11 @@
 #include "engine/lifecycle/BuiltInResources.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "game/camera/GameCameraController.h"
+#include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionBarrel.h"
+#include "game/hits/ExplosionHandler.h"
 #include "game/hits/HitInfo.h"
+#include "game/hits/TimedExplosionHandler.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -12,6 +15,10 @@
 #include "game/messages/MapSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameTime.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/mission/targets/MissionTargetCollection.h"
+#include "game/mission/targets/TargetsHandler.h"
 #include "game/modes/GameModeData.h"
 #include "game/tutorial/TutorialsDatabase.h"
 #include "game/tutorial/processes/DefendMissionTutorialProcess.h"
@@ -19,10 +26,15 @@
 #include "game/tutorial/processes/TankExplosiveTutorialProcess.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
-#include "game/vehicles/Tank.h"
+#include "game/vehicles/tank/Tank.h"
+#include "game/vehicles/tank/TankModel.h"
+#include "game/vfx/VfxCollection.h"
+#include "game/vfx/VfxPool.h"
+#include "game/world/PointHandler.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 
@@ -33,17 +45,51 @@ using ServerData::ETutorialType;
 namespace
 {
 
-/// A tank of the test's own, standing for the vehicles the game does not make yet.
-class CTestTank final : public CTank
+/// Tanks as the wave controller announces them, each over a scene object of the test's; the tutorial only looks
+/// below a tank's object, so the tanks are never started.
+class CTanks
 {
 public:
-    explicit CTestTank(Platform::CObject& object) : _object(object) {}
-    ServerData::EVehicleId VehicleId() const override { return ServerData::EVehicleId::None; }
-    void Clear() override {}
-    Platform::CObject& Object() const override { return _object; }
+    explicit CTanks(OrvaneEngine::IEventBus& bus) : _bus(bus) {}
+
+    /// A tank's model with no more than its kind requires, its hull below the root.
+    Platform::CObject& Model(const char* name, Platform::CScene& scene)
+    {
+        const std::string yaml = std::string("name: ") + name + R"(
+components:
+  - {type: CScriptedVehicleModelHandler, fields: {normalModel: Hull}}
+  - {type: CCharacterRenderers}
+  - {type: CAnimator}
+  - type: CTankModel
+    fields: {modelHandler: "#CScriptedVehicleModelHandler", animator: "#CAnimator", renderers: "#CCharacterRenderers",
+             turretTransform: Hull/Turret, gunTransform: Hull/Turret/Gun, shootPoint: Hull/Turret/Gun, popUpPoint: Hull,
+             shotSmoke: Hull/Turret/Gun}
+children:
+  - {name: Hull, children: [{name: Turret, children: [{name: Gun}]}]}
+)";
+        return Platform::CTemplateLoader().Instantiate(Platform::ParseYaml(yaml, "tank.yaml"), scene);
+    }
+
+    std::shared_ptr<CTank> Over(Platform::CObject& object)
+    {
+        auto& model = object.RequireComponent<CTankModel>();
+        return std::make_shared<CTank>(_services, SVehicleSpawn{model, {}, {}, ServerData::EVehicleId::Tank, 2}, _tankServices);
+    }
 
 private:
-    Platform::CObject& _object;
+    OrvaneEngine::IEventBus& _bus;
+    Platform::CScene _scene{"Tanks"};
+    CGameplayConfig _config;
+    CMissionTargetCollection _targets{_bus};
+    CTargetsHandler _targetsHandler{_targets, _bus};
+    CVfxCollection _vfx{_bus, _scene.CreateObject("Vfx").AddComponent<CVfxPool>()};
+    CTimedExplosionHandler _timed{_config, _bus};
+    CExplosionHandler _blasts{_bus, _targets, _vfx, _config};
+    CEnemyHealth _enemyHealth;
+    CPointHandler _points{_bus};
+    SVehicleServices _services{nullptr, _timed, _blasts, _config, _enemyHealth, _points, _bus};
+    STankServices _tankServices{_targetsHandler, _vfx, nullptr, _scene.CreateObject("Camera").AddComponent<CGameCameraController>(),
+                                _scene.CreateObject("Clock").AddComponent<CGameTime>()};
 };
 
 class CTargetTutorialsTest : public CTutorialTest
@@ -182,14 +228,15 @@ TEST_F(CTargetTutorialsTest, TheTankTutorialTracksOnlyATankWithABarrelAndEndsWhe
     EnterMission();
     auto& process = Process<CTankExplosiveTutorialProcess>(ETutorialType::TankExplosive);
 
-    Platform::CObject& bare = Host.Scenes().Persistent().CreateObject("BareTank");
-    SendAndStep(CVehicleSpawnedSignal(std::make_shared<CTestTank>(bare)));
+    CTanks tanks(Player.Bus);
+    Platform::CObject& bare = tanks.Model("BareTank", Host.Scenes().Persistent());
+    SendAndStep(CVehicleSpawnedSignal(tanks.Over(bare)));
     EXPECT_EQ(process.TrackedBarrel(), nullptr) << "a tank without a barrel is ignored";
 
-    Platform::CObject& armed = Host.Scenes().Persistent().CreateObject("ArmedTank");
-    CExplosionBarrel& barrel = Barrel(true, &armed.CreateChild("Hull"));
+    Platform::CObject& armed = tanks.Model("ArmedTank", Host.Scenes().Persistent());
+    CExplosionBarrel& barrel = Barrel(true, armed.FindChild("Hull"));
     barrel.Object().SetActive(false);
-    SendAndStep(CVehicleSpawnedSignal(std::make_shared<CTestTank>(armed)));
+    SendAndStep(CVehicleSpawnedSignal(tanks.Over(armed)));
     EXPECT_EQ(process.TrackedBarrel(), &barrel) << "found below the tank, switched off or not";
 
     ASSERT_EQ(process.State(), ETutorialStateId::Running);

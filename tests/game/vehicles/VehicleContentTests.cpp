@@ -3,6 +3,7 @@
 #include "game/shell/ResourceConfigs.h"
 #include "game/vehicles/TransportModel.h"
 #include "game/vehicles/drones/KeyDroneModel.h"
+#include "game/vehicles/tank/TankModel.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/content/Template.h"
@@ -62,8 +63,9 @@ TEST_F(CVehicleContentTest, EveryCrewSitsInItsBlastAndEveryWayOutEndsOnTheGround
     int models = 0;
     for (const auto& [id, config] : configs.VehicleModels)
     {
-        // Drones carry no crew.
-        if (!config.ModelLink.IsObjectAssigned() || id == ServerData::EVehicleId::Drone || id == ServerData::EVehicleId::KeyDrone)
+        // Drones and tanks carry no crew.
+        if (!config.ModelLink.IsObjectAssigned() || id == ServerData::EVehicleId::Drone || id == ServerData::EVehicleId::KeyDrone ||
+            id == ServerData::EVehicleId::Tank)
         {
             continue;
         }
@@ -116,6 +118,42 @@ TEST_F(CVehicleContentTest, BothDronesHaveTheirModelsAndTheKeyChestHangsClearOfT
     const float bodyBottom = body.Transform().Position().y + (body.Center().y - body.Size().y / 2) * bodyScale;
     const float chestTop = chest->Transform().Position().y + (chest->Center().y + chest->Size().y / 2) * chestScale;
     EXPECT_LT(chestTop, bodyBottom);
+}
+
+TEST_F(CVehicleContentTest, TheTanksMuzzleConvergesOnThePlayerItsDrumsAloneTakeBulletsAndItsGraphHasTheTanksParameters)
+{
+    CResourceConfigs configs;
+    FillSceneResourceConfigs(configs);
+    auto& tank = LoadObject(configs.VehicleModels.Find(ServerData::EVehicleId::Tank)->ModelLink).RequireComponent<CTankModel>();
+    // Players stand on roofs and rises a long way off, to either side and behind the tank as well.
+    for (const Platform::vec3 player : {Platform::vec3(30, 16, 140), Platform::vec3(-90, 25, -60), Platform::vec3(0, 8, -40)})
+    {
+        float seconds = 0;
+        for (; seconds < 30 && !tank.CanShoot(player); seconds += 1.0f / 60)
+        {
+            tank.RotateTowards(player, 1.0f / 60);
+        }
+        EXPECT_TRUE(tank.CanShoot(player)) << player.x << "," << player.y << "," << player.z;
+        EXPECT_LT(seconds, 12) << "the turret turns fast enough to fight";
+    }
+    std::vector<std::string> soft;
+    for (CTransportPart* part : tank.Parts())
+    {
+        if (part->BulletCanHit())
+        {
+            soft.push_back(part->Object().Name());
+        }
+    }
+    EXPECT_EQ(soft, (std::vector<std::string>{"FuelDrums", "FuelTankL", "FuelTankR"}));
+    EXPECT_EQ(tank.DestructionEffect(), EVfxId::ExplosionTank);
+
+    Platform::CAnimationLibrary library((std::filesystem::path(Content) / "animation").string());
+    const auto graph = library.Graph("vehicles/tank");
+    ASSERT_TRUE(graph);
+    for (const char* parameter : {"AnimationSpeed", "FireDirection", "Forward", "Backward", "Left", "Right", "Fire"})
+    {
+        EXPECT_GE(graph->FindParameter(Platform::CAnimator::StringToHash(parameter)), 0) << parameter;
+    }
 }
 
 TEST_F(CVehicleContentTest, TheHelicoptersFallSaysWhenItIsOver)

@@ -8,7 +8,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/tutorial/processes/MissionTutorialArrow.h"
-#include "game/vehicles/Tank.h"
+#include "game/vehicles/tank/Tank.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik
