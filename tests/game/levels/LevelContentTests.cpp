@@ -251,8 +251,6 @@ struct SLevelCase
     const char* LocationScene;
     const char* MissionScene;
     ServerData::EMissionId Mission;
-    // PENDING: the embassy's car, planters and dumpster (CoverPoint2, 4 and 8) hide a crouched chest; the embassy joins
-    // the check once those points move.
     bool CoverShowsCrouchedChest = true;
 };
 
@@ -478,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
         SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
                    "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1, false},
         SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
-                   ServerData::EMissionId::IraqEmbassy01Mission1, false},
+                   ServerData::EMissionId::IraqEmbassy01Mission1},
         SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
                    "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
         SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
