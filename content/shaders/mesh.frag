@@ -91,7 +91,11 @@ void main()
     float facing = max(dot(normal, -u_sunDirection.xyz), 0.0);
     // Light from the sky: surfaces facing up take more of the ambient than walls, and undersides the least.
     float sky = 0.8 + 0.2 * normal.y;
-    vec3 color = albedo.rgb * (u_ambient.rgb * sky + u_sunColor.rgb * facing * shade);
+    vec3 light = u_ambient.rgb * sky + u_sunColor.rgb * facing * shade;
+    // Lit in linear terms, as the baker lights static geometry: the colour is a display colour (about the square of
+    // its linear value), so a strong sun lifts it by the square root of the light, not by all of it, and bright
+    // cloth in full sun is not washed out to white.
+    vec3 color = albedo.rgb * sqrt(light);
 #endif
     float rim = pow(1.0 - max(dot(normal, view), 0.0), u_rim.a);
     color += u_rim.rgb * rim;

@@ -76,6 +76,21 @@ TEST_F(CMeshVertexColorTest, TheWoundIsBlackAndTheRingTakesTheGradientBySquaredD
     EXPECT_EQ(colors.GetResetVertexColor()[0], vec4(1));
 }
 
+TEST_F(CMeshVertexColorTest, AModelsOwnColoursStayOutsideTheStainAndComeBackWithTheReset)
+{
+    auto& renderer = Strip(10);
+    SMeshData data = renderer.Mesh()->Data();
+    const vec4 khaki(0.6f, 0.55f, 0.4f, 1);
+    data.Colors.assign(data.Positions.size(), khaki);
+    renderer.SetMesh(std::make_shared<CMesh>(std::move(data), "clothed"));
+    CMeshVertexColor colors(renderer, Gradient);
+    EXPECT_EQ(colors.VertexColors()[5], khaki);
+    Paint(colors, vec3(0.02f, 0, 0));
+    EXPECT_EQ(colors.VertexColors()[0], vec4(0, 0, 0, 1));
+    EXPECT_EQ(colors.VertexColors()[5], khaki);
+    EXPECT_EQ(colors.GetResetVertexColor()[0], khaki);
+}
+
 TEST_F(CMeshVertexColorTest, ACancelledPaintingKeepsItsFirstBatchOnly)
 {
     CMeshVertexColor colors(Strip(30), [](float) { return vec4(0.5f, 0, 0, 1); });

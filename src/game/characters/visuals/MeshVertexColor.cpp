@@ -17,7 +17,16 @@ CMeshVertexColor::CMeshVertexColor(Platform::CSkinnedMeshRenderer& meshRender, C
     : _meshRender(meshRender), _bloodGradient(std::move(bloodGradient))
 {
     const auto& mesh = meshRender.Mesh();
-    _vertexColors.assign(mesh ? mesh->Data().Positions.size() : 0, CleanColor);
+    const std::size_t count = mesh ? mesh->Data().Positions.size() : 0;
+    if (mesh && mesh->Data().Colors.size() == count)
+    {
+        _cleanColors = mesh->Data().Colors;
+    }
+    else
+    {
+        _cleanColors.assign(count, CleanColor);
+    }
+    _vertexColors = _cleanColors;
 }
 
 void CMeshVertexColor::BakePose()
@@ -116,7 +125,7 @@ CMeshVertexColor::GetBloodVertexColor(Platform::vec3 pointHit, float radiusBlood
 
 const std::vector<Platform::vec4>& CMeshVertexColor::GetResetVertexColor()
 {
-    std::fill(_vertexColors.begin(), _vertexColors.end(), CleanColor);
+    _vertexColors = _cleanColors;
     return _vertexColors;
 }
 

@@ -32,6 +32,7 @@ public:
     /// Paints around the hit point and hands back the colour array (always the same one).
     Platform::CTask<const std::vector<Platform::vec4>*> GetBloodVertexColor(Platform::vec3 pointHit, float radiusBlood, float radiusHole,
                                                                             Platform::CCancellationToken token);
+    /// Back to the model's own colours.
     const std::vector<Platform::vec4>& GetResetVertexColor();
     const std::vector<Platform::vec4>& VertexColors() const { return _vertexColors; }
     const std::vector<Platform::vec3>& BakedVertices() const { return _bakedVertices; }
@@ -41,6 +42,9 @@ private:
     Platform::CRef<Platform::CSkinnedMeshRenderer> _meshRender;
     CBloodGradient _bloodGradient;
     std::vector<Platform::vec3> _bakedVertices;
+    /// The colours the model was made with (white where it has none): a character's clothes and skin are vertex
+    /// colours, so a clean body is these, and blood is painted over them.
+    std::vector<Platform::vec4> _cleanColors;
     std::vector<Platform::vec4> _vertexColors;
 };
 
