@@ -3,6 +3,9 @@
 #include "game/shell/ResourceConfigs.h"
 #include "platform/core/EnumNames.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Morvik
 {
 
@@ -12,19 +15,27 @@ namespace
 constexpr int FirstCharacterBundle = 10000;
 /// The shooting clips raise their shot three times a pass.
 constexpr int ShotsPerShootingClip = 3;
+/// The models whose templates are made; the others have a config without a model, and a mission that needs one
+/// cannot be prepared.
+constexpr std::array MadeModels{
+    ServerData::ECharacterModelId::AirportBasic,          ServerData::ECharacterModelId::InsurgentBasic,
+    ServerData::ECharacterModelId::AllySoldier,           ServerData::ECharacterModelId::InsurgentBandana,
+    ServerData::ECharacterModelId::WhiteCamoSoldierBasic, ServerData::ECharacterModelId::WhiteCamoSoldierHelmet};
 } // namespace
 
 void FillCharacterModelResourceConfigs(CResourceConfigs& configs)
 {
-    // The models made so far; the others join as their templates are made.
-    for (auto id : {ServerData::ECharacterModelId::AirportBasic, ServerData::ECharacterModelId::InsurgentBasic,
-                    ServerData::ECharacterModelId::AllySoldier, ServerData::ECharacterModelId::InsurgentBandana})
+    for (int value = static_cast<int>(ServerData::ECharacterModelId::AirportBasic);
+         value <= static_cast<int>(ServerData::ECharacterModelId::CartelMemberVest); ++value)
     {
+        const auto id = static_cast<ServerData::ECharacterModelId>(value);
         CCharacterModelConfig config;
         config.Id = id;
-        const std::string name(Platform::EnumName(id));
-        config.ModelLink =
-            OrvaneEngine::CBundleLink(FirstCharacterBundle + static_cast<int>(id) - 1, "templates/characters/" + name + ".json");
+        if (std::ranges::find(MadeModels, id) != MadeModels.end())
+        {
+            const std::string name(Platform::EnumName(id));
+            config.ModelLink = OrvaneEngine::CBundleLink(FirstCharacterBundle + value - 1, "templates/characters/" + name + ".json");
+        }
         config.ShootAnimationCount = ShotsPerShootingClip;
         configs.CharacterModels.Insert(id, config);
     }

@@ -69,19 +69,6 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::AfghanistanCity01Mission01, "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ESceneTag::Reload,
           afghanistanCityBundle);
 
-    // Character models by their bundles (content/bundles.yaml); models not made yet have no link, and a mission that
-    // needs one cannot be prepared.
-    for (int id = 1; id <= 10; ++id)
-    {
-        const auto model = static_cast<ServerData::ECharacterModelId>(id);
-        configs.CharacterModels.Insert(model, CCharacterModelConfig{model, {}});
-    }
-    const auto modelLink = [&configs](ServerData::ECharacterModelId model, std::int32_t bundle, const char* path)
-    { configs.CharacterModels.Find(model)->ModelLink = OrvaneEngine::CBundleLink(bundle, path); };
-    modelLink(ServerData::ECharacterModelId::AirportBasic, 10000, "templates/characters/AirportBasic.json");
-    modelLink(ServerData::ECharacterModelId::InsurgentBasic, 10002, "templates/characters/InsurgentBasic.json");
-    modelLink(ServerData::ECharacterModelId::AllySoldier, 10003, "templates/characters/AllySoldier.json");
-    modelLink(ServerData::ECharacterModelId::InsurgentBandana, 10004, "templates/characters/InsurgentBandana.json");
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
     for (int id = 1; id <= static_cast<int>(ServerData::EVehicleId::KeyDrone); ++id)
