@@ -17,10 +17,14 @@ constexpr int FirstCharacterBundle = 10000;
 constexpr int ShotsPerShootingClip = 3;
 /// The models whose templates are made; the others have a config without a model, and a mission that needs one
 /// cannot be prepared.
-constexpr std::array MadeModels{
-    ServerData::ECharacterModelId::AirportBasic,          ServerData::ECharacterModelId::InsurgentBasic,
-    ServerData::ECharacterModelId::AllySoldier,           ServerData::ECharacterModelId::InsurgentBandana,
-    ServerData::ECharacterModelId::WhiteCamoSoldierBasic, ServerData::ECharacterModelId::WhiteCamoSoldierHelmet};
+constexpr std::array MadeModels{ServerData::ECharacterModelId::AirportBasic,
+                                ServerData::ECharacterModelId::InsurgentBasic,
+                                ServerData::ECharacterModelId::AllySoldier,
+                                ServerData::ECharacterModelId::InsurgentBandana,
+                                ServerData::ECharacterModelId::WhiteCamoSoldierBasic,
+                                ServerData::ECharacterModelId::WhiteCamoSoldierHelmet,
+                                ServerData::ECharacterModelId::ParamilitarySoldierBasic,
+                                ServerData::ECharacterModelId::ParamilitarySoldierCap};
 } // namespace
 
 void FillCharacterModelResourceConfigs(CResourceConfigs& configs)

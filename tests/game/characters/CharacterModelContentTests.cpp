@@ -151,7 +151,7 @@ TEST_F(CCharacterModelContentTest, EveryModelIsBakedInItsOwnBundleWithAZoneForEa
             EXPECT_TRUE(std::filesystem::exists(Baked / path.substr(0, path.find('#')))) << name << ": " << path;
         }
     }
-    EXPECT_GE(made, 6);
+    EXPECT_GE(made, 8);
 }
 
 } // namespace
