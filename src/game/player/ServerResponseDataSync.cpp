@@ -6,6 +6,7 @@
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/purchases/UserPurchases.h"
 #include "platform/core/Log.h"
 
 namespace Morvik
@@ -68,6 +69,15 @@ void CServerResponseDataSync::ProcessModifiedData(CUser& user, const ServerData:
         {
             user.Offers().Sync(offer);
         }
+    }
+    if (const auto& purchases = data->Purchases(); purchases && !purchases->empty())
+    {
+        std::vector<SPurchaseRecord> records;
+        for (const auto& purchase : *purchases)
+        {
+            records.push_back(SPurchaseRecord::Of(purchase));
+        }
+        user.Purchases().Sync(&records);
     }
     if (!data->ErrorMessage().empty())
     {

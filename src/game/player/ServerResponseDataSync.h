@@ -16,7 +16,7 @@ class CUser;
 
 /// Applies to the player model what the server changed in its answers: holdings, offers, the tester mark and the
 /// server's message. Runs on the main thread, after the records' callbacks.
-// PENDING: the purchases and the live events of an answer are applied once their sub-models take server records.
+// PENDING: the live events of an answer are applied once their sub-model takes server records.
 class CServerResponseDataSync final
 {
 public:

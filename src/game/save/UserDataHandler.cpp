@@ -26,13 +26,21 @@ void CUserDataHandler::SetServerData(const CSetServerDataRequest& request)
     {
         return;
     }
-    // PENDING: the server's purchase records are to come with the server-data mapper; only the session is applied.
     SServerUserData data;
     if (const auto& auth = request.ServerData->Auth())
     {
         data.CommunicationToken = auth->CommunicationToken();
     }
     data.Offers = request.ServerData->Offers();
+    if (const auto& purchases = request.ServerData->ModifiedPurchases())
+    {
+        std::vector<SPurchaseRecord> records;
+        for (const auto& purchase : *purchases)
+        {
+            records.push_back(SPurchaseRecord::Of(purchase));
+        }
+        data.ModifiedPurchases = std::move(records);
+    }
     _user->ServerSetup(data);
 }
 

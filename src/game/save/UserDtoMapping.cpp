@@ -59,9 +59,7 @@ SPurchasesRecord PurchasesRecordOf(const IUserPurchasesData& dto)
     std::vector<SPurchaseRecord> purchases;
     for (const IUserPurchaseData& purchase : dto.Purchases())
     {
-        purchases.push_back({purchase.InAppPrice(), purchase.AnalyticsId(), purchase.PurchaseTimeInMs(), purchase.OfferId(),
-                             purchase.PurchaseId(), purchase.PurchaseToken(), purchase.Tags().value_or(std::vector<EOfferTag>{}),
-                             purchase.StoreId()});
+        purchases.push_back(SPurchaseRecord::Of(purchase));
     }
     record.Purchases = std::move(purchases);
     if (const auto* free = dto.FreeOfferData())

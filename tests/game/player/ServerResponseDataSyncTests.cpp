@@ -55,3 +55,28 @@ TEST(CServerResponseDataSyncTest, TheServersMessageReachesTheErrorLogOnlyWhenThe
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(CServerResponseDataSyncTest, AnAnswersPurchasesCompleteTheDevicesOwnRecords)
+{
+    CPlayerWorld world;
+    auto& user = world.Start();
+    SPurchasesRecord saved;
+    saved.Purchases =
+        std::vector<SPurchaseRecord>{{ServerData::EInAppPrice{}, "Pack", 0, "offer", "p1", "", {}, ServerData::EStoreId::None}};
+    user.Purchases().Setup(&saved);
+    const std::vector<ServerData::CPurchaseDto> purchases{ServerData::CPurchaseDto(
+        ServerData::EInAppPrice{}, "Pack", "token-1", std::nullopt, 99, "offer", "p1", ServerData::EStoreId::None)};
+    CServerResponseDataSync::SyncHit(
+        ServerData::CModifiedDataBatchResponse(ServerData::CModifiedUserDataDto(std::nullopt, false, std::nullopt, std::nullopt,
+                                                                                std::nullopt, purchases, std::nullopt, "", false)),
+        user);
+    const auto purchase = user.Purchases().GetPurchaseOrDefault("p1");
+    ASSERT_TRUE(purchase);
+    EXPECT_EQ(purchase->PurchaseToken(), "token-1");
+    EXPECT_EQ(purchase->PurchaseTimeInMs(), 99);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/records/offers/OffersDto.h"
+#include "data/records/user/UserDto.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -25,6 +26,8 @@
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/offers/UserWeaponOffers.h"
+#include "game/save/UserDtoMapping.h"
+#include "game/save/UserSnapshot.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -589,6 +592,34 @@ TEST(CUserOffersTest, AServersPlayerRebuildsTheOffersAndAConnectAnswerOnlyAddsTo
                              COffersDto(std::vector<std::shared_ptr<IClientOfferDto>>{SimpleDto("full")}, std::nullopt, std::nullopt),
                              std::nullopt, std::nullopt, std::nullopt, "", false))}));
     EXPECT_EQ(Guids(offers.GetOffers()), (std::vector<std::string>{"FreeOffer", "HcForAd", "full"}));
+}
+
+TEST(CUserRecordTest, TheWholePlayerRecordCarriesPurchasesClaimsAndPerksBothWays)
+{
+    CPlayerWorld world;
+    auto& user = world.Start();
+    user.Purchases().FreePurchaseData().Setup({CPlayerWorld::StartUnixMs + 11, true, true});
+    user.Purchases().AdTrayPurchaseData().Setup({CPlayerWorld::StartUnixMs + 12, false, true});
+    user.Perks().ActivatePerk(EPerkId::Silencer);
+    user.ShopPerks().ActivatePerk(EPerkId::ShopPerkCash);
+    const SUserData before = TakeUserSnapshot(user);
+
+    const auto wire = WriteWireText(UserDtoOf(before));
+    const SUserData after = UserDataOf(ReadWireText<CUserDto>(wire));
+    ASSERT_TRUE(after.PurchasesData && after.PerksData && after.ShopPerksData);
+    EXPECT_EQ(after.PurchasesData->FreeOfferData.LastClaimTime, CPlayerWorld::StartUnixMs + 11);
+    EXPECT_TRUE(after.PurchasesData->FreeOfferData.ClaimedVideo);
+    EXPECT_EQ(after.PurchasesData->AdTrayOfferData.LastClaimTime, CPlayerWorld::StartUnixMs + 12);
+    EXPECT_TRUE(after.PurchasesData->AdTrayOfferData.ClaimedVideo);
+    EXPECT_EQ(*after.PerksData, *before.PerksData);
+    EXPECT_EQ(*after.ShopPerksData, *before.ShopPerksData);
+    EXPECT_TRUE(after.Offers) << "a server's player always brings an offer state, empty or not";
+
+    EXPECT_EQ(PerksDtoOf(*before.PerksData).PerksDto()->size(), before.PerksData->Perks.size());
+    const std::vector<EPerkId> only{EPerkId::Silencer};
+    const auto changed = PerksDtoOf(*before.PerksData, &only);
+    ASSERT_EQ(changed.PerksDto()->size(), 1u);
+    EXPECT_GT(changed.PerksDto()->front().ActiveUntilTime(), 0.0);
 }
 
 } // namespace

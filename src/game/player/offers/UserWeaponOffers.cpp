@@ -3,6 +3,7 @@
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "engine/events/EventBus.h"
+#include "game/messages/AccountSignals.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
@@ -21,6 +22,8 @@ void CUserWeaponOffers::Initialize()
     _eventBus.Subscribe<CPlaymodeChapterChangedSignal>(*this, [this](const CPlaymodeChapterChangedSignal&) { RefreshWeaponOffers(); });
     _eventBus.Subscribe<CUserOffersRefreshedSignal>(*this, [this](const CUserOffersRefreshedSignal&) { RefreshWeaponOffers(); });
     _eventBus.Subscribe<CClaimOfferSignal>(*this, [this](const CClaimOfferSignal&) { RefreshWeaponOffers(); });
+    // Offers refreshed while the player sets up were judged before the new-game-plus cycle was known.
+    _eventBus.Subscribe<CUserSetSignal>(*this, [this](const CUserSetSignal&) { RefreshWeaponOffers(); });
     RefreshWeaponOffers();
 }
 

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace ServerData
+{
+class IUserPurchaseData;
+}
+
 namespace Morvik
 {
 
@@ -22,6 +27,9 @@ struct SPurchaseRecord
     std::string PurchaseToken;
     std::vector<ServerData::EOfferTag> Tags;
     ServerData::EStoreId StoreId = ServerData::EStoreId::None;
+
+    /// The same values as the server's record of a purchase.
+    static SPurchaseRecord Of(const ServerData::IUserPurchaseData& dto);
 };
 
 /// One store purchase of the player, made when the store reports it and completed by the server's record.

@@ -1,5 +1,7 @@
 #include "game/player/purchases/UserPurchases.h"
 
+#include "data/records/purchases/PurchaseDto.h"
+
 #include "data/values/store/BaseInAppPrices.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
@@ -69,6 +71,18 @@ std::shared_ptr<CPurchase> CUserPurchases::GetOrAddPurchase(const std::string& o
     _purchases.push_back(purchase);
     _eventBus.Send(CPurchaseAddedSignal(purchase));
     return purchase;
+}
+
+SPurchaseRecord SPurchaseRecord::Of(const ServerData::IUserPurchaseData& dto)
+{
+    return {dto.InAppPrice(),
+            dto.AnalyticsId(),
+            dto.PurchaseTimeInMs(),
+            dto.OfferId(),
+            dto.PurchaseId(),
+            dto.PurchaseToken(),
+            dto.Tags().value_or(std::vector<ServerData::EOfferTag>{}),
+            dto.StoreId()};
 }
 
 void CUserPurchases::Sync(const std::vector<SPurchaseRecord>* serverPurchases)
