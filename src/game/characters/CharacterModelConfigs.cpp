@@ -3,9 +3,6 @@
 #include "game/shell/ResourceConfigs.h"
 #include "platform/core/EnumNames.h"
 
-#include <algorithm>
-#include <array>
-
 namespace Morvik
 {
 
@@ -15,16 +12,6 @@ namespace
 constexpr int FirstCharacterBundle = 10000;
 /// The shooting clips raise their shot three times a pass.
 constexpr int ShotsPerShootingClip = 3;
-/// The models whose templates are made; the others have a config without a model, and a mission that needs one
-/// cannot be prepared.
-constexpr std::array MadeModels{ServerData::ECharacterModelId::AirportBasic,
-                                ServerData::ECharacterModelId::InsurgentBasic,
-                                ServerData::ECharacterModelId::AllySoldier,
-                                ServerData::ECharacterModelId::InsurgentBandana,
-                                ServerData::ECharacterModelId::WhiteCamoSoldierBasic,
-                                ServerData::ECharacterModelId::WhiteCamoSoldierHelmet,
-                                ServerData::ECharacterModelId::ParamilitarySoldierBasic,
-                                ServerData::ECharacterModelId::ParamilitarySoldierCap};
 } // namespace
 
 void FillCharacterModelResourceConfigs(CResourceConfigs& configs)
@@ -33,13 +20,10 @@ void FillCharacterModelResourceConfigs(CResourceConfigs& configs)
          value <= static_cast<int>(ServerData::ECharacterModelId::CartelMemberVest); ++value)
     {
         const auto id = static_cast<ServerData::ECharacterModelId>(value);
+        const std::string name(Platform::EnumName(id));
         CCharacterModelConfig config;
         config.Id = id;
-        if (std::ranges::find(MadeModels, id) != MadeModels.end())
-        {
-            const std::string name(Platform::EnumName(id));
-            config.ModelLink = OrvaneEngine::CBundleLink(FirstCharacterBundle + value - 1, "templates/characters/" + name + ".json");
-        }
+        config.ModelLink = OrvaneEngine::CBundleLink(FirstCharacterBundle + value - 1, "templates/characters/" + name + ".json");
         config.ShootAnimationCount = ShotsPerShootingClip;
         configs.CharacterModels.Insert(id, config);
     }

@@ -97,17 +97,14 @@ TEST_F(CCharacterModelContentTest, EveryCharacterTheCampaignsScriptsUseHasAModel
     EXPECT_GT(models, 0);
 }
 
-TEST_F(CCharacterModelContentTest, EveryModelIsBakedInItsOwnBundleWithAZoneForEachBodyPartItsArmourAndAnchors)
+TEST_F(CCharacterModelContentTest, EveryModelIdIsBakedInItsOwnBundleWithAZoneForEachBodyPartItsArmourAndAnchors)
 {
     int made = 0;
     for (const auto& [id, config] : Configs.CharacterModels)
     {
         const std::string name(Platform::EnumName(id));
         EXPECT_EQ(config.ShootAnimationCount, 3) << name;
-        if (!config.ModelLink.IsObjectAssigned())
-        {
-            continue;
-        }
+        ASSERT_TRUE(config.ModelLink.IsObjectAssigned()) << name;
         ++made;
         EXPECT_EQ(config.ModelLink.BundleId(), 10000 + static_cast<int>(id) - 1) << name;
         ASSERT_EQ(config.ModelLink.AssetPath(), "templates/characters/" + name + ".json");
@@ -151,7 +148,7 @@ TEST_F(CCharacterModelContentTest, EveryModelIsBakedInItsOwnBundleWithAZoneForEa
             EXPECT_TRUE(std::filesystem::exists(Baked / path.substr(0, path.find('#')))) << name << ": " << path;
         }
     }
-    EXPECT_GE(made, 8);
+    EXPECT_EQ(made, 10);
 }
 
 } // namespace
