@@ -712,6 +712,9 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
     // Two minutes of the game's time without a kill, a new wave or the end is no progress.
     const int patience = static_cast<int>(120 / FrameSeconds);
     const int startFrame = _perfFrames;
+    // Longer than any kill camera's flight.
+    constexpr float StuckKillCameraSeconds = 10.0f;
+    std::optional<int> skipShownSince;
     while (_probe->MissionsEnded() == ended)
     {
         if (seconds && static_cast<float>(_perfFrames - startFrame) * FrameSeconds >= *seconds)
@@ -728,6 +731,27 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
         {
             idleFrames += _perfFrames - before;
             continue;
+        }
+        // A kill camera whose bullet never arrives holds the slowed time with its skip button up; after a while a
+        // player presses it, as every kill camera allows.
+        if (auto skip = FindButton("SkipBulletTime"))
+        {
+            if (!skipShownSince)
+            {
+                skipShownSince = _perfFrames;
+            }
+            else if (static_cast<float>(_perfFrames - *skipShownSince) * FrameSeconds > StuckKillCameraSeconds)
+            {
+                Click(*skip);
+                RunFrames(30);
+                skipShownSince.reset();
+                idleFrames += _perfFrames - before;
+                continue;
+            }
+        }
+        else
+        {
+            skipShownSince.reset();
         }
         if (AimAndShoot())
         {
