@@ -19,6 +19,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/text/UiText.h"
 
 namespace MainMenuTests
 {
@@ -144,6 +145,33 @@ TEST_F(MapPanels, ARifleOfAnotherTierGetsTheTierCardAfterTheStats)
     EXPECT_FLOAT_EQ(Requirements().TierCard().Scale(), 0.8f);
     Requirements().Repaint({}, tier, tier);
     EXPECT_FALSE(Requirements().IsTierCardShown());
+}
+
+TEST_F(MapPanels, TheHeaderShowsTheDuelsStarsAfterItsRewardsInWhiteWithoutADoubleDay)
+{
+    Select(EMissionType::Duel, false);
+    auto text = [this](int index) -> CUiText&
+    {
+        return Hud()
+            .Object()
+            .FindPath("Pages/Map/Header/Panel/Rewards/Reward" + std::to_string(index) + "/Amount")
+            ->RequireComponent<CUiText>();
+    };
+    // The last slot shown holds the stars; the ones after it stay hidden.
+    int shown = 0;
+    for (int i = 1; i <= 3 && text(i).Object().Parent()->ActiveSelf(); ++i)
+    {
+        shown = i;
+    }
+    ASSERT_GT(shown, 0);
+    EXPECT_NE(text(shown).Text().find("missionresult/star"), std::string::npos) << text(shown).Text();
+    EXPECT_EQ(text(shown).Color(), SColor::White());
+    // Back on the campaign, the stars go.
+    Select(EMissionType::Normal, true);
+    for (int i = 1; i <= 3; ++i)
+    {
+        EXPECT_EQ(text(i).Text().find("missionresult/star"), std::string::npos) << i;
+    }
 }
 
 TEST(MapPanelValues, StatsReadAsTheirCardsShowThem)

@@ -19,6 +19,7 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/ui/map/PlayMissionHandler.h"
+#include "game/ui/widgets/ValueFormatter.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
@@ -199,7 +200,7 @@ void CMapHeaderMissionPanel::RepaintRewards(EMissionType missionType)
         bool shown = true;
         if (consumable)
         {
-            value = FormatNumber(consumable->Count(), "N0");
+            value = CValueFormatter::GetValueShort(consumable->Count());
             shown = consumable->Count() > 0;
         }
         slot.TextComponent().SetValue(Detail::TextIcon(reward->Id()) + " " + value);
@@ -210,10 +211,12 @@ void CMapHeaderMissionPanel::RepaintRewards(EMissionType missionType)
         const auto& slot = _rewards[slotIndex];
         const auto& duel = _user->PlayModes().GetDuel();
         slot.ParentObject().SetActive(true);
-        slot.TextComponent().SetValue("<sprite name=\"missionresult/star\"> " + FormatNumber(duel.GetCountStars(true), "N0"));
+        slot.TextComponent().SetValue("<sprite name=\"missionresult/star\"> " + CValueFormatter::GetValueShort(duel.GetCountStars(true)));
+        const bool doubled = duel.CanDoubleStars();
+        slot.TextComponent().SetColor(doubled ? _doubleDuelStarsColor : SColor::White(), true);
         if (auto* tag = slot.DoubleDuelTag())
         {
-            tag->SetActive(duel.CanDoubleStars());
+            tag->SetActive(doubled);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
 
 #include <memory>
@@ -82,6 +83,8 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _chapterTierText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _missionTierText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _missionNameText;
+    /// The duel stars' colour on a day that doubles them.
+    Platform::SColor _doubleDuelStarsColor{1.0f, 0.69f, 0.125f, 1.0f};
     std::vector<SMissionReward> _rewards;
     Platform::CRef<OrvaneEngine::CUiComponentCanvasGroup> _missionPanelGroup;
     Platform::COptionalRef<OrvaneEngine::CUiComponentCanvasGroup> _logoOnlyGroup;
@@ -100,8 +103,8 @@ private:
     ServerData::EMissionType _missionType = ServerData::EMissionType::None;
     bool _isLogoOnlyVariant = false;
 
-    AUTHORED_FIELDS(CMapHeaderMissionPanel, _chapterTierText, _missionTierText, _missionNameText, _rewards, _missionPanelGroup,
-                    _logoOnlyGroup, _logoOnlyTypefaceImage, _logoOnlyChapterText)
+    AUTHORED_FIELDS(CMapHeaderMissionPanel, _chapterTierText, _missionTierText, _missionNameText, _doubleDuelStarsColor, _rewards,
+                    _missionPanelGroup, _logoOnlyGroup, _logoOnlyTypefaceImage, _logoOnlyChapterText)
 };
 
 } // namespace Morvik
