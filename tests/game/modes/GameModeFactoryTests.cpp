@@ -3,6 +3,8 @@
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
+#include "data/missions/MissionBuilder.h"
+#include "data/missions/MissionVariant.h"
 
 namespace ModesTests
 {
@@ -10,6 +12,22 @@ namespace ModesTests
 using ServerData::CMissionId;
 using ServerData::EMissionId;
 using ServerData::EMissionVariant;
+
+/// A level whose script has no Default: every campaign level has one, so the test brings its own.
+class CWithoutDefaultVariants final : public ServerData::CMissionVariant
+{
+public:
+    EMissionId MissionId() const override { return EMissionId::Test_1; }
+
+protected:
+    void CreateVariants(ServerData::CMissionBuilder& builder) override
+    {
+        for (auto variant : {EMissionVariant::Variant4, EMissionVariant::Variant7})
+        {
+            AddVariant(builder.Create(variant, {}).AddKillWave(1.0f, ServerData::EMissionWaveType::Normal).Build());
+        }
+    }
+};
 
 TEST_F(CModesTest, ALaunchByIdFallsBackToTheDefaultThenTheFirstVariantAndFailsWithoutAny)
 {
@@ -26,13 +44,15 @@ TEST_F(CModesTest, ALaunchByIdFallsBackToTheDefaultThenTheFirstVariantAndFailsWi
     EXPECT_EQ(Factory.ResolveLaunchableMissionId(configured), configured);
     EXPECT_TRUE(warnings.empty());
 
+    ServerData::CMissionBuilder builder;
+    Variants.AddVariant(ServerData::CMissionVariant::Create<CWithoutDefaultVariants>(builder));
     const struct
     {
         CMissionId Requested;
         EMissionVariant Launched;
     } cases[] = {
         {CMissionId(EMissionId::AfghanistanBase01Mission1, EMissionVariant::Variant10), EMissionVariant::Default},
-        {CMissionId(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Default), EMissionVariant::Variant4},
+        {CMissionId(EMissionId::Test_1, EMissionVariant::Default), EMissionVariant::Variant4},
     };
     for (const auto& test : cases)
     {
