@@ -838,8 +838,9 @@ namespace
 
 /// The buttons that move a player on, most decisive first: consent, the choice of progress (a player who comes back
 /// keeps this device's), the tutorial's hints, the result screen's claims, the end of an advert watched for its
-/// reward, the main menu's play. An entry with a slash names the end of a control's path, any other a control's
-/// name. Anything else on screen is left alone: an advert runs to its end rather than being closed.
+/// reward, another try at a mission lost, the main menu's play. An entry with a slash names the end of a control's
+/// path, any other a control's name. Anything else on screen is left alone: an advert runs to its end rather than
+/// being closed.
 const std::vector<std::string>& AdvanceButtons()
 {
     static const std::vector<std::string> names = {
@@ -847,9 +848,9 @@ const std::vector<std::string>& AdvanceButtons()
         "Ok",         "Got",
         "Next",       "Claim",
         "Collect",    "Continue",
-        "AdContinue", "Play",
-        "PlayButton", "Close",
-        "Skip",
+        "AdContinue", "Replay",
+        "Play",       "PlayButton",
+        "Close",      "Skip",
     };
     return names;
 }
@@ -892,11 +893,19 @@ CJson CDriver::Advance(int count)
     const int patience = static_cast<int>(120 / FrameSeconds);
     constexpr int errorPatience = 5;
     const int errorsBefore = Platform::CLog::ErrorCount();
+    constexpr int maxRetries = 3;
+    int retries = 0;
+    int wonSeen = won();
     int idleFrames = 0;
     std::string last;
     while (true)
     {
         CJson state = State();
+        if (const int now = static_cast<int>(state.At("missionsWon").AsInt()); now != wonSeen)
+        {
+            wonSeen = now;
+            retries = 0;
+        }
         const bool onMainMenu = state.At("mode").AsString() == "MainMenu" && state.At("menus").Size() == 0;
         // The map is the main menu's tab with the play button.
         const bool onMap = onMainMenu && FindButton("Play").has_value();
@@ -913,9 +922,15 @@ CJson CDriver::Advance(int count)
         {
             // The rifle needed a better part for the mission, and the armory was opened on it.
         }
-        else if (PressNextButton())
+        else if (auto pressed = PressNextButton())
         {
-            // Pressed: the screen moves on by itself.
+            // Pressed: the screen moves on by itself. A mission lost again and again is no progress either.
+            if (*pressed == "Replay" && ++retries > maxRetries)
+            {
+                CJson answer = Fail(Platform::Format("advance: a mission was lost {0} times in a row", retries));
+                answer.Set("state", State());
+                return answer;
+            }
         }
         else if (onMainMenu && !onMap && PressMapTab())
         {
