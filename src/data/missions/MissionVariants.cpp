@@ -8,6 +8,7 @@
 #include "data/missions/iraq/IraqEmbassy01Mission1Variants.h"
 #include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
 #include "data/missions/iraq/IraqStreets01Mission1Variants.h"
+#include "data/missions/siberia/SiberiaArcticBase01Mission1Variants.h"
 #include "engine/logging/OrvaneException.h"
 #include "platform/core/Format.h"
 
@@ -28,6 +29,7 @@ CMissionVariants::CMissionVariants()
     AddVariant(CMissionVariant::Create<CIraqEmbassy01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqOilFields01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqStreets01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CSiberiaArcticBase01Mission1Variants>(builder));
 }
 
 CMissionVariants::~CMissionVariants() = default;

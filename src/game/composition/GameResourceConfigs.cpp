@@ -68,6 +68,11 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::AfghanistanCity01, "scenes/afghanistan/city/AfghanistanCity01.yaml", ESceneTag::Reload, afghanistanCityBundle);
     scene(ESceneId::AfghanistanCity01Mission01, "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ESceneTag::Reload,
           afghanistanCityBundle);
+    // The arctic base's scenes are in bundle 1010, both loaded afresh for each mission.
+    constexpr auto siberiaArcticBaseBundle = static_cast<EBundleId>(1010);
+    scene(ESceneId::SiberiaArcticBase01, "scenes/siberia/arcticbase/SiberiaArcticBase01.yaml", ESceneTag::Reload, siberiaArcticBaseBundle);
+    scene(ESceneId::SiberiaArcticBase01Mission01, "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ESceneTag::Reload,
+          siberiaArcticBaseBundle);
 
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
@@ -117,6 +122,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::AfghanistanCity01Mission1,
         {ServerData::EMissionId::AfghanistanCity01Mission1, ESceneId::AfghanistanCity01, ESceneId::AfghanistanCity01Mission01});
+    configs.Missions.Insert(
+        ServerData::EMissionId::SiberiaArcticBase01Mission1,
+        {ServerData::EMissionId::SiberiaArcticBase01Mission1, ESceneId::SiberiaArcticBase01, ESceneId::SiberiaArcticBase01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

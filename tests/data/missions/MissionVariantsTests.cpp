@@ -160,8 +160,14 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {RiverCrash, Variant4, 2, 6},  {RiverCrash, Variant5, 2, 12}, {RiverCrash, Variant6, 2, 13},     {RiverCrash, Variant7, 4, 13},
         {RiverCrash, Variant8, 2, 13}, {RiverCrash, Variant9, 4, 9},  {RiverCrash, Variant1_mar, 2, 35},
     };
+    constexpr auto ArcticBase = EMissionId::SiberiaArcticBase01Mission1;
+    const SShape arcticBase[] = {
+        {ArcticBase, Default, 1, 9},   {ArcticBase, Variant1, 2, 10}, {ArcticBase, Variant2, 2, 9},  {ArcticBase, Variant3, 3, 13},
+        {ArcticBase, Variant4, 2, 10}, {ArcticBase, Variant5, 2, 9},  {ArcticBase, Variant6, 3, 11}, {ArcticBase, Variant7, 3, 6},
+    };
     std::vector<SShape> all(std::begin(shapes), std::end(shapes));
     all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
+    all.insert(all.end(), std::begin(arcticBase), std::end(arcticBase));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
     EXPECT_EQ(scripts, static_cast<int>(all.size()));
@@ -195,6 +201,12 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
           {EVehicleId::Boat, 4},
           {EVehicleId::Tank, 4},
           {EVehicleId::MilitaryTruck_Explosive, 3},
+          {EVehicleId::MilitaryHelicopter, 1}}},
+        {EMissionId::SiberiaArcticBase01Mission1,
+         {{EVehicleId::MilitaryTruck_Explosive, 2},
+          {EVehicleId::Humvee, 2},
+          {EVehicleId::Tank, 2},
+          {EVehicleId::Boat, 1},
           {EVehicleId::MilitaryHelicopter, 1}}},
     };
     for (const auto& [mission, expected] : levels)

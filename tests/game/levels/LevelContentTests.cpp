@@ -487,4 +487,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1},
         SLevelCase{"models/afghanistan/rivercrash.gltf", "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01.yaml",
                    "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.yaml",
-                   ServerData::EMissionId::AfghanistanRiverCrash01Mission1}));
+                   ServerData::EMissionId::AfghanistanRiverCrash01Mission1},
+        SLevelCase{"models/siberia/arcticbase.gltf", "scenes/siberia/arcticbase/SiberiaArcticBase01.yaml",
+                   "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ServerData::EMissionId::SiberiaArcticBase01Mission1}));

@@ -1,0 +1,242 @@
+#include "data/missions/siberia/SiberiaArcticBase01Mission1Variants.h"
+
+#include "data/missions/MissionBuilder.h"
+
+// The arctic base. The player lies on a snow ridge south of a channel of open sea; below it the near shore, then
+// the water, crossed by a concrete causeway and, to the east, a steel bridge. On the far shore a concrete pier runs
+// out beside the cranes, containers stand by the base road, a concrete terrace behind the road holds three
+// barracks huts, and east of them a rock spur 7 up carries the radar dome and its cabin. The level's scene provides
+// these waypoints:
+//
+//   SpawnPoint1, 2, 3     the doors of the west, middle and east barracks
+//   SpawnPoint4           behind the radar's cabin
+//   SpawnPoint5           behind the containers, by the road
+//   SpawnPoint6           the road west, by the checkpoint
+//   SpawnPoint7           the near shore's track, behind the boulder by the bridge
+//   SpawnPoint8           the bridge's far end
+//   StandPoint1           out on the pier
+//   StandPoint2           by the containers' east end
+//   StandPoint3           the head of the pier
+//   StandPoint4, 21       the road at the ramp's foot and east of the checkpoint
+//   StandPoint5, 22       the road east of the containers and by the spur's ramp
+//   StandPoint6           the causeway's far end
+//   StandPoint7, 28       the shore west of the pier and by the pier's crates
+//   StandPoint24          the road below the terrace's ramp
+//   StandPoint8, 9, 26    the near shore: by the causeway, west and in the middle
+//   StandPoint10          the near shore's edge at the ice
+//   StandPoint11, 12, 13  before the three barracks
+//   StandPoint14, 15, 23  the terrace's west corner, the head of its ramp and its east end
+//   StandPoint16, 17, 25  the spur's west and east ends and its back by the cabin
+//   StandPoint18          the road by the tower crane
+//   StandPoint19          the road on its way to the bridge
+//   StandPoint27          the shore east of the road
+//   StandPoint20          the middle of the causeway
+//   CoverPoint1           behind the checkpoint's concrete blocks
+//   CoverPoint2           behind the crates by the pier
+//   CoverPoint3           behind the fuel drums east of the containers
+//   CoverPoint4, 5        behind the terrace's barrier wall, west and east
+//   CoverPoint6           behind the spur's sandbags
+//   CoverPoint7, 8        the near shore, behind the guard hut's sandbags and the boulder
+//   VehicleSpawnPoint1, 3 the road west, round the bluff (3 for the tank)
+//   VehicleSpawnPoint2, 4 the road east, round the bluff (4 for the tank)
+//   VehicleSpawnPoint5    the channel west, behind the headland
+//   VehicleMovePoint1, 2  the road west to the checkpoint's boom
+//   VehicleMovePoint3, 4  the road east to the containers
+//   VehicleMovePoint5, 6  the road west, where a tank stops to face the ridge
+//   VehicleMovePoint7, 8  the road east, where a tank stops by the bridge
+//   VehicleMovePoint9, 10, 11, DisembarkPoint2   the boat's way up the channel to the pier, where its crew goes
+//                         ashore
+//   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   the helicopter's way in over the east peaks, the rope-down
+//                         over the road before the containers and its way out to the west
+//   ParachuteSpawnPoint1 to 8   over the far shore and the road
+//
+// Every point lies in one spawn group: the causeway and the bridge join the shores, and ramps the terrace and the
+// spur.
+
+namespace ServerData
+{
+
+namespace SiberiaArcticBaseScript
+{
+
+constexpr auto Soldier = ECharacterId::WhiteCamoSoldier;
+constexpr auto WeakSoldier = ECharacterId::WhiteCamoSoldierWeak;
+constexpr auto Normal = EMissionWaveType::Normal;
+constexpr bool Required = true;
+
+/// Every fighting position of the base, from the near shore to the radar spur.
+std::vector<EWaypointId> AllCombatPoints()
+{
+    return Waypoints({WaypointRange(EWaypointId::CoverPoint1, EWaypointId::CoverPoint8),
+                      WaypointRange(EWaypointId::StandPoint1, EWaypointId::StandPoint28)});
+}
+
+} // namespace SiberiaArcticBaseScript
+
+void CSiberiaArcticBase01Mission1Variants::CreateVariants(CMissionBuilder& builder)
+{
+    using namespace SiberiaArcticBaseScript;
+    using enum EWaypointId;
+
+    // The garrison at its posts: two on the pier, the barracks' watch, the radar spur, a patrol along the road and
+    // one on the near shore below the ridge.
+    AddVariant(builder.Create(EMissionVariant::Default, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint1, WeakSoldier, Required)
+                   .AddSpawn(StandPoint3, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint2, WeakSoldier, Required)
+                   .AddSpawn(StandPoint12, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint5, WeakSoldier, Required)
+                   .AddSpawn(StandPoint16, Soldier, Required)
+                   .AddSpawn(StandPoint18, Soldier, Required)
+                   .SetMovementPath({StandPoint5, StandPoint2})
+                   .AddSpawn(StandPoint6, WeakSoldier, Required)
+                   .AddSpawn(StandPoint9, WeakSoldier, Required)
+                   .Build());
+
+    // A thin watch with one crossing the causeway, then an explosive truck races in from the west with two aboard.
+    AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint7, WeakSoldier, Required)
+                   .AddSpawn(StandPoint2, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint4, Soldier, Required)
+                   .AddSpawn(StandPoint13, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint6, WeakSoldier, Required)
+                   .AddSpawn(StandPoint10, WeakSoldier, Required)
+                   .AddSpawn(StandPoint20, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint6})
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .Build());
+
+    // Guards along the road, the terrace and the spur, one walking down from the barracks, then a humvee comes in
+    // from the east with two aboard.
+    AddVariant(builder.Create(EMissionVariant::Variant2, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint21, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint21, StandPoint4})
+                   .AddSpawn(CoverPoint1, WeakSoldier, Required)
+                   .AddSpawn(StandPoint14, WeakSoldier, Required)
+                   .AddSpawn(SpawnPoint2, Soldier, Required)
+                   .SetMovementPath({StandPoint15})
+                   .AddSpawn(StandPoint17, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint3, Soldier, Required)
+                   .AddSpawn(StandPoint8, WeakSoldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
+                   .SetDriver(Soldier)
+                   .SetGunner(Soldier)
+                   .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
+                   .Build());
+
+    // Six on watch at every height, then an explosive truck races in from the east with two aboard, and last a
+    // helicopter comes in over the peaks and ropes three down onto the road.
+    AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint3, WeakSoldier, Required)
+                   .AddSpawn(StandPoint11, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint6, Soldier, Required)
+                   .AddSpawn(StandPoint25, WeakSoldier, Required)
+                   .AddSpawn(StandPoint19, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint7, WeakSoldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
+                   .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
+                   .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
+                   .Build());
+
+    // A strong watch on both shores, then a tank comes along the road from the west while the barracks send two
+    // more onto the terrace.
+    AddVariant(builder.Create(EMissionVariant::Variant4, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint1, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint2, Soldier, Required)
+                   .AddSpawn(StandPoint2, WeakSoldier, Required)
+                   .AddSpawn(StandPoint12, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint4, Soldier, Required)
+                   .AddSpawn(StandPoint16, WeakSoldier, Required)
+                   .AddSpawn(StandPoint27, WeakSoldier, Required)
+                   .AddSpawn(StandPoint26, WeakSoldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddTank(VehicleSpawnPoint3)
+                   .SetMovementPath({VehicleMovePoint5, VehicleMovePoint6})
+                   .AddSpawn(SpawnPoint1, Soldier, Required)
+                   .SetMovementPath({CoverPoint4})
+                   .AddSpawn(SpawnPoint3, Soldier, Required)
+                   .SetMovementPath({StandPoint13})
+                   .Build());
+
+    // The boss fight: five about the pier, the road and the spur, then a patrol boat comes up the channel from
+    // behind the headland and puts its crew ashore at the pier.
+    AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint28, WeakSoldier, Required)
+                   .AddSpawn(StandPoint24, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint5, Soldier, Required)
+                   .AddSpawn(StandPoint22, WeakSoldier, Required)
+                   .AddSpawn(StandPoint17, Soldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint5, EVehicleId::Boat, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
+                   .AddPassenger(Soldier, Required)
+                   .SetMovementPath({VehicleMovePoint9, VehicleMovePoint10, VehicleMovePoint11, DisembarkPoint2})
+                   .Build());
+
+    // Five on watch, then a humvee brings two more from the west to the checkpoint, and last a tank rolls up to the
+    // bridge from the east while two come out from behind the containers and over the bridge.
+    AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint3, WeakSoldier, Required)
+                   .AddSpawn(StandPoint15, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint6, Soldier, Required)
+                   .AddSpawn(StandPoint5, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint8, WeakSoldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
+                   .SetDriver(Soldier)
+                   .SetGunner(Soldier)
+                   .AddPassenger(WeakSoldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .AddKillWave(1.0f, Normal)
+                   .AddTank(VehicleSpawnPoint4)
+                   .SetMovementPath({VehicleMovePoint7, VehicleMovePoint8})
+                   .AddSpawn(SpawnPoint5, Soldier, Required)
+                   .SetMovementPath({StandPoint18})
+                   .AddSpawn(SpawnPoint8, Soldier, Required)
+                   .SetMovementPath({StandPoint19})
+                   .Build());
+
+    // The alarm: two hardened soldiers at the radar and the pier, two parachute onto the road, and last two more run
+    // out of the barracks to the terrace.
+    AddVariant(builder.Create(EMissionVariant::Variant7, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint25, Soldier, Required)
+                   .AddSpawn(CoverPoint2, Soldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(ParachuteSpawnPoint2, Soldier, Required)
+                   .AddSpawn(ParachuteSpawnPoint5, Soldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint1, Soldier, Required)
+                   .SetMovementPath({StandPoint11})
+                   .AddSpawn(SpawnPoint3, Soldier, Required)
+                   .SetMovementPath({CoverPoint5})
+                   .Build());
+}
+
+} // namespace ServerData
