@@ -4,10 +4,14 @@
 //     morvik-bake --out build/content                     bake what changed
 //     morvik-bake --render content/models/x.yaml --png x.png [--size 720x720] [--yaw 30] [--pitch 15]
 //     morvik-bake --render content/templates/x.yaml --png x.png [--state Reload] [--time 0.8]
+//     morvik-bake --check-texts                           check the language files against English
 
 #include "engine/bake/ContentBaker.h"
 #include "engine/bake/PreviewRenderer.h"
 #include "engine/bake/WorkerPool.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/translation/LanguageFiles.h"
+#include "engine/translation/TranslationValidator.h"
 #include "platform/core/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -61,6 +65,7 @@ int main(int argc, char** argv)
     std::vector<std::string> parameters;
     std::string quality = "low";
     bool version = false;
+    bool checkTexts = false;
     app.add_option("--content", settings.Content, "the source folder (content/)");
     app.add_option("--out", settings.Out, "where baked files go (build/content)");
     app.add_option("--jobs", jobs, "threads to bake with (one a core)");
@@ -77,6 +82,7 @@ int main(int argc, char** argv)
     app.add_option("--param", parameters, "an animator parameter set first, Name=value");
     app.add_option("--quality", quality, "low, medium or high")->check(CLI::IsMember({"low", "medium", "high"}));
     app.add_flag("--version", version, "print the version");
+    app.add_flag("--check-texts", checkTexts, "log each badly formed line of the language files and fail when there is one");
     CLI11_PARSE(app, argc, argv);
     if (version)
     {
@@ -91,6 +97,12 @@ int main(int argc, char** argv)
     settings.Out = std::filesystem::absolute(settings.Out);
     try
     {
+        if (checkTexts)
+        {
+            OrvaneEngine::CBuiltInResources resources;
+            OrvaneEngine::CLanguageFiles::AddFolder(resources, settings.Content / "texts");
+            return OrvaneEngine::CTranslationValidator::ValidateAll(resources) == 0 ? 0 : 1;
+        }
         if (!render.empty())
         {
             if (png.empty())

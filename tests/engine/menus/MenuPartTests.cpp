@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/UiMask.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "platform/ui/text/UiText.h"
 
 namespace MenuTests
 {
@@ -25,7 +26,7 @@ public:
 };
 
 /// Settings (1) animates for three frames and holds a list with its layout and mask kept off while closed, a mask
-/// left alone until the first opening, and a badge asleep while closed.
+/// left alone until the first opening, a badge asleep while closed, and a title whose scale holds still while closed.
 class CMenuPartTest : public CMenuTest
 {
 protected:
@@ -38,6 +39,8 @@ protected:
     components: [{type: CUiMask}, {type: CUiMenuRectMask2DDisabler}]
   - name: Badge
     components: [{type: CUiMenuAutoDisableObject}]
+  - name: Title
+    components: [{type: CRectTransform}, {type: CUiText}, {type: CUiSubmenuText}]
 )"));
         LoadMenuScene("[{id: 1, bundleLink: {assetPath: menus/settings}}]");
     }
@@ -47,6 +50,7 @@ protected:
     bool ListMaskOn() { return Child("List").RequireComponent<CUiMask>().IsEnabled(); }
     bool ClipOn() { return Child("Clip").RequireComponent<CUiMask>().IsEnabled(); }
     bool BadgeOn() { return Child("Badge").ActiveSelf(); }
+    CUiText& Title() { return Child("Title").RequireComponent<CUiText>(); }
 };
 
 } // namespace
@@ -56,6 +60,8 @@ TEST_F(CMenuPartTest, WrappedComponentsAreOffUntilTheMenuOpensAndAgainOnceItHasC
     EXPECT_FALSE(LayoutOn());
     EXPECT_FALSE(ListMaskOn());
     EXPECT_FALSE(BadgeOn());
+    EXPECT_FALSE(Title().IsEnabled());
+    EXPECT_TRUE(Title().IsTextObjectScaleStatic());
     // The disabler leaves its mask as it was made until the first opening.
     EXPECT_TRUE(ClipOn());
     Child("Clip").RequireComponent<CUiMask>().SetEnabled(false);
@@ -65,17 +71,22 @@ TEST_F(CMenuPartTest, WrappedComponentsAreOffUntilTheMenuOpensAndAgainOnceItHasC
     EXPECT_TRUE(ListMaskOn());
     EXPECT_TRUE(ClipOn());
     EXPECT_TRUE(BadgeOn());
+    EXPECT_TRUE(Title().IsEnabled());
+    EXPECT_FALSE(Title().IsTextObjectScaleStatic());
     Frames(3);
     Manager().CloseMenu(1);
     Frame();
     EXPECT_TRUE(LayoutOn());
     EXPECT_TRUE(BadgeOn());
+    EXPECT_FALSE(Title().IsTextObjectScaleStatic());
     Frames(3);
     EXPECT_EQ(Menu(1).State(), EMenuState::Closed);
     EXPECT_FALSE(LayoutOn());
     EXPECT_FALSE(ListMaskOn());
     EXPECT_FALSE(ClipOn());
     EXPECT_FALSE(BadgeOn());
+    EXPECT_FALSE(Title().IsEnabled());
+    EXPECT_TRUE(Title().IsTextObjectScaleStatic());
 }
 
 TEST_F(CMenuPartTest, ADisablerOutsideAMenuDoesNothing)
