@@ -29,7 +29,10 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/ChestRoomUnlock.h"
 #include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/ContractFactory.h"
+#include "game/player/contracts/LiveEventKillContractsHandler.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/diorama/UserDiorama.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
@@ -125,6 +128,8 @@ void InstallCompetition(Platform::CContainer& container)
 void InstallUser(Platform::CContainer& container)
 {
     container.Bind<IUnlockConditionManager, CUnlockConditionManager>().To<CUnlockConditionManager>().AsSingle();
+    BindSingles<CChestRoomUnlock>(container);
+    container.Bind<IContractFactory, CContractFactory>().To<CContractFactory>().AsSingle();
     BindSingles<CUserAnalytics, CUserGlobalVariables, CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider,
                 CUnclaimedMissionRewards, CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager,
                 COwnedEntityFactory, CWeaponReplacementProvider, CUserWeapons, CUserOffers, CUserOwnedValueEntities,
@@ -138,6 +143,7 @@ void InstallUser(Platform::CContainer& container)
     container.Bind<CUserWeaponOffers>().AsSingle().NonLazy();
     InstallCompetition(container);
     container.Bind<CUser>().To<CUser>().AsSingle().NonLazy();
+    container.Bind<CLiveEventKillContractsHandler>().AsSingle().NonLazy();
     // The headshot event's schedule runs once the player is set up.
     container.Bind<CHeadshotManiaEventHandler>().AsSingle().NonLazy();
 }

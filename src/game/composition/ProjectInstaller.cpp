@@ -7,7 +7,10 @@
 #include "data/campaign/PlayModesConfig.h"
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "data/features/characters/CharactersConfig.h"
+#include "data/features/chestroom/ChestRoomConfig.h"
+#include "data/features/contracts/ContractsConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
+#include "data/features/diorama/DioramaConfig.h"
 #include "data/features/perks/PerksConfig.h"
 #include "data/features/perks/ShopPerksConfig.h"
 #include "data/missions/MissionVariants.h"
@@ -290,6 +293,15 @@ void CProjectInstaller::InstallBindings()
     container.Bind<ServerData::CMissionVariants>().FromInstance(services.MissionVariants);
     container.Bind<ServerData::CScopeZoomConfig>()
         .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CScopeZoomConfig>(); })
+        .AsSingle();
+    container.Bind<ServerData::CChestRoomConfigBase>()
+        .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CChestRoomConfig>(); })
+        .AsSingle();
+    container.Bind<ServerData::CContractsConfigBase>()
+        .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CContractsConfig>(); })
+        .AsSingle();
+    container.Bind<ServerData::CDioramaConfigBase>()
+        .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CDioramaConfig>(); })
         .AsSingle();
     container.Bind<ServerData::CCharactersConfigBase>().FromInstance(services.Characters);
     container.Bind<ServerData::CCharactersConfig>().FromInstance(services.Characters);

@@ -107,12 +107,12 @@ void CUser::Setup(const SUserData* data)
         }
         _progress->Setup(data->ProgressData ? &*data->ProgressData : nullptr);
         _sideJob->Setup(*this, data->SideJobData ? &*data->SideJobData : nullptr);
-        _diorama->Setup();
+        _diorama->Setup(*this, data->DioramaData ? &*data->DioramaData : nullptr);
         _energyGenerator->Setup(*this, data->EnergyData);
         _signalGenerator->Setup(*this);
         _weapons->Setup(data->WeaponsData ? &*data->WeaponsData : nullptr);
-        _contracts->Setup();
-        _chestRoom->Setup();
+        _contracts->Setup(data->ContractsData ? &*data->ContractsData : nullptr);
+        _chestRoom->Setup(data->ChestRoomData ? &*data->ChestRoomData : nullptr);
         _purchases->Setup(data->PurchasesData ? &*data->PurchasesData : nullptr);
         if (!isServer)
         {
@@ -132,7 +132,7 @@ void CUser::Setup(const SUserData* data)
         _globalVariables->Setup();
         _fakeEvents->Setup(data->FakeEventsData ? &*data->FakeEventsData : nullptr);
         _bonusValues->Setup();
-        _dailyRewards->Setup();
+        _dailyRewards->Setup(*this, data->DailyRewardsData ? &*data->DailyRewardsData : nullptr);
         _adsWatcher->Setup();
         _liveEvents->Setup(data->LiveEventsData ? &*data->LiveEventsData : nullptr);
         _perks->Setup(data->PerksData ? &*data->PerksData : nullptr);
@@ -161,9 +161,9 @@ void CUser::FirstUserSetup()
     _progress->FirstSetup();
     _leagues->FirstSetup(ServerData::ELeagueRankId::Bronze, 0, 0);
     _offers->Setup();
-    _dailyRewards->Setup();
+    _dailyRewards->FirstSetup(*this);
     _sideJob->Setup(*this, nullptr);
-    _diorama->Setup();
+    _diorama->Setup(*this, nullptr);
     _energyGenerator->Setup(*this, std::nullopt);
     _signalGenerator->Setup(*this);
     _perks->FirstSetup();

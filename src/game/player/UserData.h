@@ -4,6 +4,9 @@
 #include "data/records/liveevents/LiveEventsDto.h"
 #include "data/records/offers/OffersDto.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/SavedChestRoomData.h"
+#include "game/player/contracts/SavedContractsData.h"
+#include "game/player/diorama/SavedDioramaData.h"
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/player/events/SavedLiveEventsData.h"
 #include "game/player/holdings/OwnedValueEntity.h"
@@ -14,6 +17,7 @@
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/UserPurchases.h"
+#include "game/player/rewards/SavedDailyRewardsData.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -27,8 +31,8 @@ namespace Morvik
 
 /// One player's stored data as the sub-models take it, read from the local save or from the server's player record.
 /// A part the source lacks is absent; each sub-model says what it does then.
-// PENDING: the parts of the sub-models still to come (identity, offers, events, contracts, leagues ...) are not
-// carried yet; the reading of the save and server records into this form comes with the wire records.
+// PENDING: the parts of the sub-models still to come (identity, offers ...) are not carried yet; the reading of the
+// save and server records into this form comes with the wire records.
 struct SUserData
 {
     enum class ESource
@@ -62,6 +66,10 @@ struct SUserData
     std::optional<CSaveExpirationOffers> ExpirationOffersData;
     /// Only a server's player brings offers; the local save never keeps them.
     std::optional<ServerData::COffersDto> Offers;
+    std::optional<CSavedChestRoomData> ChestRoomData;
+    std::optional<CSavedDailyRewardsData> DailyRewardsData;
+    std::optional<CSavedContractsData> ContractsData;
+    std::optional<CSavedDioramaData> DioramaData;
 
     bool IsServerRecord() const { return Source == ESource::Server; }
 };

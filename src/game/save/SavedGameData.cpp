@@ -497,6 +497,10 @@ CJson SavedUserDataToJson(const SUserData& data)
     json.Set(CSavedLeaguesData::MemberName, data.LeaguesData.value_or(CSavedLeaguesData{}).ToJson());
     json.Set(CSavedFakeEventsData::MemberName, data.FakeEventsData.value_or(CSavedFakeEventsData{}).ToJson());
     json.Set(CSavedLiveEventsData::MemberName, data.LiveEventsData.value_or(CSavedLiveEventsData{}).ToJson());
+    json.Set(CSavedChestRoomData::MemberName, data.ChestRoomData.value_or(CSavedChestRoomData{}).ToJson());
+    json.Set(CSavedDailyRewardsData::MemberName, data.DailyRewardsData.value_or(CSavedDailyRewardsData{}).ToJson());
+    json.Set(CSavedContractsData::MemberName, data.ContractsData.value_or(CSavedContractsData{}).ToJson());
+    json.Set(CSavedDioramaData::MemberName, data.DioramaData.value_or(CSavedDioramaData{}).ToJson());
     return json;
 }
 
@@ -537,6 +541,10 @@ SUserData SavedUserDataFromJson(const CJson& json)
     data.LeaguesData = CSavedLeaguesData::FromJson(J::Object(json, CSavedLeaguesData::MemberName));
     data.FakeEventsData = CSavedFakeEventsData::FromJson(J::Object(json, CSavedFakeEventsData::MemberName));
     data.LiveEventsData = CSavedLiveEventsData::FromJson(J::Object(json, CSavedLiveEventsData::MemberName));
+    data.ChestRoomData = CSavedChestRoomData::FromJson(J::Object(json, CSavedChestRoomData::MemberName));
+    data.DailyRewardsData = CSavedDailyRewardsData::FromJson(J::Object(json, CSavedDailyRewardsData::MemberName));
+    data.ContractsData = CSavedContractsData::FromJson(J::Object(json, CSavedContractsData::MemberName));
+    data.DioramaData = CSavedDioramaData::FromJson(J::Object(json, CSavedDioramaData::MemberName));
     return data;
 }
 

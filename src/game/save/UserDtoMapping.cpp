@@ -164,6 +164,78 @@ CPerksDto PerksDtoOf(const CSavedPerksData& perks, const std::vector<EPerkId>* o
     return CPerksDto(std::move(dtos));
 }
 
+CChestRoomDto ChestRoomDtoOf(const IChestRoomData& data)
+{
+    return CChestRoomDto(data.CollectedKeysCount());
+}
+
+CDailyRewardsDto DailyRewardsDtoOf(const IDailyRewardsData& data)
+{
+    return CDailyRewardsDto(data.ClaimedDayId(), data.ClaimedDay());
+}
+
+CContractsDto ContractsDtoOf(const IContractsData& data)
+{
+    std::vector<CContractDto> contracts;
+    for (const IContractData& contract : data.Contracts())
+    {
+        contracts.emplace_back(contract.Id(), contract.Type(), contract.Progress(), contract.Slot(), contract.IsClaimed(),
+                               contract.IsBonusClaimed());
+    }
+    return CContractsDto(std::move(contracts), data.NextDailyContractGenerationTime(), data.LiveEventContractsGeneratedFor());
+}
+
+CDioramaDto DioramaDtoOf(const IDioramaData& data)
+{
+    std::vector<CDioramaTownProgressDto> towns;
+    for (const IDioramaTownProgressData& town : data.Towns())
+    {
+        towns.emplace_back(town.TownId(), town.ClaimedRewards().value_or(std::vector<bool>{}), town.Invested());
+    }
+    return CDioramaDto(std::move(towns));
+}
+
+CSideJobDto SideJobDtoOf(const SSideJobRecord& record)
+{
+    std::vector<CSideJobClientDto> clients;
+    for (const auto& client : record.Clients)
+    {
+        clients.emplace_back(static_cast<ServerData::ESideJobClientState>(client.State), client.MissionType, client.MissionIndex,
+                             client.Difficulty);
+    }
+    std::vector<CCareerBoostDto> boosts;
+    for (const auto& boost : record.CareerBoosts)
+    {
+        boosts.emplace_back(boost.Id, boost.TargetPerk, boost.Value);
+    }
+    return CSideJobDto(std::move(clients), std::move(boosts), record.ClientsGenerationTime, record.NextTargetMissionIndex,
+                       record.NextSurviveMissionIndex, record.NextCareerRewardIndex);
+}
+
+SSideJobRecord SideJobRecordOf(const ISideJobData& data)
+{
+    SSideJobRecord record;
+    record.IsLocalSave = false;
+    for (const ISideJobClientData& client : data.Clients())
+    {
+        SSideJobClientRecord item;
+        item.Difficulty = client.Difficulty();
+        item.State = static_cast<Morvik::ESideJobClientState>(client.State());
+        item.MissionType = client.MissionType();
+        item.MissionIndex = client.MissionIndex();
+        record.Clients.push_back(item);
+    }
+    for (const ICareerBoostData& boost : data.CareerBoosts())
+    {
+        record.CareerBoosts.push_back({boost.Id(), boost.TargetPerk(), boost.Value()});
+    }
+    record.NextTargetMissionIndex = data.NextTargetMissionIndex();
+    record.NextSurviveMissionIndex = data.NextSurviveMissionIndex();
+    record.NextCareerRewardIndex = data.NextCareerRewardIndex();
+    record.ClientsGenerationTime = data.ClientsGenerationTime();
+    return record;
+}
+
 CUserDto UserDtoOf(const SUserData& data)
 {
     std::optional<COwnedValueEntitiesDto> entities;
@@ -223,9 +295,35 @@ CUserDto UserDtoOf(const SUserData& data)
     {
         shopPerks = PerksDtoOf(*data.ShopPerksData);
     }
+    std::optional<CChestRoomDto> chestRoom;
+    if (data.ChestRoomData)
+    {
+        chestRoom = ChestRoomDtoOf(*data.ChestRoomData);
+    }
+    std::optional<CDailyRewardsDto> dailyRewards;
+    if (data.DailyRewardsData)
+    {
+        dailyRewards = DailyRewardsDtoOf(*data.DailyRewardsData);
+    }
+    std::optional<CContractsDto> contracts;
+    if (data.ContractsData)
+    {
+        contracts = ContractsDtoOf(*data.ContractsData);
+    }
+    std::optional<CDioramaDto> diorama;
+    if (data.DioramaData)
+    {
+        diorama = DioramaDtoOf(*data.DioramaData);
+    }
+    std::optional<CSideJobDto> sideJob;
+    if (data.SideJobData)
+    {
+        sideJob = SideJobDtoOf(*data.SideJobData);
+    }
     return CUserDto(std::move(info), std::move(progress), std::move(entities), std::nullopt, std::move(playModes), std::move(weapons),
-                    std::nullopt, std::move(purchases), std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(perks), std::move(shopPerks), std::nullopt);
+                    std::nullopt, std::move(purchases), std::nullopt, std::nullopt, std::move(contracts), std::move(sideJob),
+                    std::move(chestRoom), std::move(diorama), std::move(dailyRewards), std::nullopt, std::nullopt, std::nullopt,
+                    std::move(perks), std::move(shopPerks), std::nullopt);
 }
 
 SUserData UserDataOf(const IUserData& dto)
@@ -260,6 +358,38 @@ SUserData UserDataOf(const IUserData& dto)
     if (const auto* shopPerks = dto.ShopPerksData())
     {
         data.ShopPerksData = UserDtoMappingDetail::SavedPerksOf(*shopPerks);
+    }
+    if (const auto* chestRoom = dto.ChestRoomData())
+    {
+        data.ChestRoomData = CSavedChestRoomData(chestRoom->CollectedKeysCount());
+    }
+    if (const auto* dailyRewards = dto.DailyRewardsData())
+    {
+        data.DailyRewardsData = CSavedDailyRewardsData(dailyRewards->ClaimedDayId(), dailyRewards->ClaimedDay());
+    }
+    if (const auto* contracts = dto.ContractsData())
+    {
+        std::vector<CSavedContractData> records;
+        for (const IContractData& contract : contracts->Contracts())
+        {
+            records.emplace_back(contract.Id(), contract.Type(), contract.Progress(), contract.Slot(), contract.IsClaimed(),
+                                 contract.IsBonusClaimed());
+        }
+        data.ContractsData = CSavedContractsData(std::move(records), contracts->NextDailyContractGenerationTime(),
+                                                 contracts->LiveEventContractsGeneratedFor());
+    }
+    if (const auto* diorama = dto.DioramaData())
+    {
+        std::vector<CSavedDioramaTownProgressData> towns;
+        for (const IDioramaTownProgressData& town : diorama->Towns())
+        {
+            towns.emplace_back(town.TownId(), town.ClaimedRewards().value_or(std::vector<bool>{}), town.Invested());
+        }
+        data.DioramaData = CSavedDioramaData(std::move(towns));
+    }
+    if (const auto* sideJob = dto.SideJobData())
+    {
+        data.SideJobData = SideJobRecordOf(*sideJob);
     }
     const auto* user = dynamic_cast<const CUserDto*>(&dto);
     if (!user)

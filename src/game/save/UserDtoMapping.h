@@ -7,6 +7,16 @@
 namespace ServerData
 {
 class CCampaignChapterDto;
+class CChestRoomDto;
+class CDailyRewardsDto;
+class CContractsDto;
+class CDioramaDto;
+class CSideJobDto;
+class IContractsData;
+class IDioramaData;
+class ISideJobData;
+class IChestRoomData;
+class IDailyRewardsData;
 class CCompletedTutorialDto;
 class CPerksDto;
 class CPurchaseDto;
@@ -39,5 +49,12 @@ ServerData::CPurchaseDto PurchaseDtoOf(const SPurchaseRecord& record);
 ServerData::CPurchasesDto PurchasesDtoOf(const SPurchasesRecord& record);
 /// Every perk of the set, or only those of the ids given, in the set's order.
 ServerData::CPerksDto PerksDtoOf(const CSavedPerksData& perks, const std::vector<ServerData::EPerkId>* only = nullptr);
+ServerData::CChestRoomDto ChestRoomDtoOf(const ServerData::IChestRoomData& data);
+ServerData::CDailyRewardsDto DailyRewardsDtoOf(const ServerData::IDailyRewardsData& data);
+ServerData::CContractsDto ContractsDtoOf(const ServerData::IContractsData& data);
+ServerData::CDioramaDto DioramaDtoOf(const ServerData::IDioramaData& data);
+/// The wire keeps the clients, boosts and mission indices; the used indices, backgrounds and seen flag stay here.
+ServerData::CSideJobDto SideJobDtoOf(const SSideJobRecord& record);
+SSideJobRecord SideJobRecordOf(const ServerData::ISideJobData& data);
 
 } // namespace Morvik

@@ -3,6 +3,11 @@
 #include "game/player/info/UserInfo.h"
 
 #include "game/player/User.h"
+#include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/Contract.h"
+#include "game/player/contracts/UserContracts.h"
+#include "game/player/diorama/DioramaTownProgress.h"
+#include "game/player/diorama/UserDiorama.h"
 #include "game/player/events/FakeEventMappings.h"
 #include "game/player/events/LiveEventMappings.h"
 #include "game/player/holdings/EnergyGenerator.h"
@@ -11,6 +16,7 @@
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
+#include "game/player/rewards/UserDailyRewards.h"
 
 #include <stdexcept>
 
@@ -144,6 +150,28 @@ CSavedPerksData PerksOf(const CUserPerksBase& perks)
     return record;
 }
 
+CSavedContractsData ContractsOf(const CUserContracts& contracts)
+{
+    std::vector<CSavedContractData> records;
+    for (const auto& contract : contracts.GetGeneratedContracts())
+    {
+        records.emplace_back(contract->Id(), contract->Type(), contract->Progress(), contract->Slot(), contract->IsClaimed(),
+                             contract->IsBonusClaimed());
+    }
+    return CSavedContractsData(std::move(records), contracts.DailyContractGenerationTime(),
+                               contracts.LiveEventContractsGeneratedFor().value_or(""));
+}
+
+CSavedDioramaData DioramaOf(const CUserDiorama& diorama)
+{
+    std::vector<CSavedDioramaTownProgressData> towns;
+    for (const auto& [townId, town] : diorama.TownProgresses())
+    {
+        towns.emplace_back(townId, town->GetClaimedRewardsCopy(), town->Invested());
+    }
+    return CSavedDioramaData(std::move(towns));
+}
+
 } // namespace UserSnapshotDetail
 
 SUserData TakeUserSnapshot(const CUser& user)
@@ -177,6 +205,10 @@ SUserData TakeUserSnapshot(const CUser& user)
     data.LeaguesData = LeagueMappings::ToSaved(user.Leagues());
     data.FakeEventsData = FakeEventMappings::ToSaved(user.FakeEvents());
     data.LiveEventsData = LiveEventMappings::ToSaved(user.LiveEvents());
+    data.ChestRoomData = CSavedChestRoomData(user.ChestRoom().CollectedKeysCount());
+    data.DailyRewardsData = CSavedDailyRewardsData(user.DailyRewards().LastClaimedDayId(), user.DailyRewards().LastClaimedDay());
+    data.ContractsData = ContractsOf(user.Contracts());
+    data.DioramaData = DioramaOf(user.Diorama());
     return data;
 }
 

@@ -312,9 +312,28 @@ std::shared_ptr<CModifiedDataBatchRequest> CModifiedDataBatchHandler::BuildBatch
     {
         batch->ShopPerks = PerksDtoOf(now.ShopPerksData.value_or(CSavedPerksData{}), &_shopPerks.Items);
     }
-    // PENDING: play styles, contracts, the chest room, the side job, the diorama, daily rewards, live events and the
-    // league travel once their records have mappings; until then the whole-player update after each reconnection is
-    // what carries them.
+    // PENDING: play styles, live events and the league travel once their records have mappings; until then the
+    // whole-player update after each reconnection is what carries them.
+    if (_modifiedChestRoom && now.ChestRoomData)
+    {
+        batch->ChestRoom = ChestRoomDtoOf(*now.ChestRoomData);
+    }
+    if (_modifiedDailyRewards && now.DailyRewardsData)
+    {
+        batch->DailyRewards = DailyRewardsDtoOf(*now.DailyRewardsData);
+    }
+    if (_modifiedContracts && now.ContractsData)
+    {
+        batch->Contracts = ContractsDtoOf(*now.ContractsData);
+    }
+    if (_modifiedDiorama && now.DioramaData)
+    {
+        batch->Diorama = DioramaDtoOf(*now.DioramaData);
+    }
+    if (_modifiedSideJob && now.SideJobData)
+    {
+        batch->SideJob = SideJobDtoOf(*now.SideJobData);
+    }
     batch->LiveEvents = std::vector<CLiveEventDataDto>{};
     return batch;
 }

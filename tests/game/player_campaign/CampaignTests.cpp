@@ -4,6 +4,7 @@
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/modes/DuelConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "game/messages/EconomyRequests.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Duel.h"
 
@@ -89,12 +90,15 @@ TEST_F(CCampaignTest, ACompletedChapterUnlocksTheNextAndAnyLaterMissionOfItAnnou
     EXPECT_TRUE(Campaign().GetChapter(EChapterId::Chapter1)->IsComplete());
     EXPECT_EQ(Campaign().LastPlayedChapterId(), EChapterId::Chapter2);
     EXPECT_EQ(World.Get<CUserGlobalVariables>().GetOrCreate(EGlobalVariable::EnableWeaponTrayIconScaleMarker).IntValue(), 0);
-    const int contractProgress = World.Get<CUserContracts>().ReportedProgress();
+    std::vector<EContractId> contractProgress;
+    World.Bus.ClearTask<CAddContractProgressRequest>();
+    World.Bus.AddTaskHandler<CAddContractProgressRequest>([&](const CAddContractProgressRequest& request)
+                                                          { contractProgress.push_back(request.Id); });
     Events.clear();
 
     Campaign().CompleteMission(EChapterId::Chapter1, EMissionType::Grinding, 0);
 
-    EXPECT_EQ(World.Get<CUserContracts>().ReportedProgress(), contractProgress + 1);
+    EXPECT_EQ(contractProgress, std::vector<EContractId>{EContractId::CompleteChapter});
     EXPECT_EQ(Events, (std::vector<std::string>{"chapter changed", "chapter changed"}));
     EXPECT_EQ(Campaign().LastPlayedChapterId(), EChapterId::Chapter2);
     EXPECT_THROW(Campaign().CompleteMission(EChapterId::Chapter1, EMissionType::Normal, 999), std::out_of_range);

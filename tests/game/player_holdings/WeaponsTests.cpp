@@ -188,6 +188,11 @@ TEST_F(CWeaponsTest, TheChapterWeaponIsPromotedAfterFiveMissions)
 
 TEST_F(CWeaponsTest, SkipItsStandInForRewardedAdsAndThePacksShowOnTheirAdsOfTheDay)
 {
+    int watchedAds = 0;
+    World.Bus.ClearTask<CAddContractProgressRequest>();
+    World.Bus.AddTaskHandler<CAddContractProgressRequest>(
+        [&](const CAddContractProgressRequest& request)
+        { watchedAds += request.Id == EContractId::WatchAdsXTimes ? request.Progress : 0; });
     CSkipItsManager skipIts(World.Get<CConnectionStatusProvider>(), World.Remote, World.Bus, World.Get<CUserProvider>());
     skipIts.Initialize();
     auto ask = [this](EAdUnit unit, EAdPlacement placement)
@@ -198,7 +203,7 @@ TEST_F(CWeaponsTest, SkipItsStandInForRewardedAdsAndThePacksShowOnTheirAdsOfTheD
     EXPECT_TRUE(ask(EAdUnit::Interstitial, EAdPlacement::LuckyWheel));
     EXPECT_TRUE(ask(EAdUnit::Rewarded, EAdPlacement::DuelEnd));
     EXPECT_EQ(World.Count(EValueEntity::SkipIts), 0);
-    EXPECT_EQ(World.Get<CUserContracts>().ReportedProgress(), 2);
+    EXPECT_EQ(watchedAds, 2);
 
     World.Connect(OrvaneEngine::CUnixTime::TimestampInMs());
     const auto& missions = Campaign().GetCurrentChapter()->GetCampaignMissions();

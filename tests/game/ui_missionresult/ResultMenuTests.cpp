@@ -22,6 +22,7 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/progress/UserPlayStyles.h"
@@ -323,6 +324,18 @@ TEST_F(CSuccessTest, AWonMissionCountsItsTotalsUpAndBooksThemOnceOnContinue)
     EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
     EXPECT_EQ(World.Menu().State(), EMenuState::Closed);
     EXPECT_EQ(Soft(), before + 120);
+}
+
+TEST_F(CSuccessTest, AFullSetOfKeysWithoutAChestRoomScreenShowsTheResultAtOnce)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        Player.Bus.Send(CChestRoomKeyDroneDownedSignal());
+    }
+    ASSERT_TRUE(User->ChestRoom().HasAllRequiredKeys());
+    EndMission(EMissionResultType::Success, EMissionFailedType::None);
+    EXPECT_FALSE(World.Menu().IsWaitingForChestRoomClose());
+    EXPECT_EQ(World.Menu().CurrentState(), &Success());
 }
 
 TEST_F(CSuccessTest, TheStatisticRingsLightTheirShareOfCellsInTheColourOfHowFullTheyAre)

@@ -6,7 +6,10 @@
 #include "support/game/FakeRemoteConfig.h"
 
 #include "data/campaign/PlayModesConfig.h"
+#include "data/features/chestroom/ChestRoomConfig.h"
+#include "data/features/contracts/ContractsConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
+#include "data/features/diorama/DioramaConfig.h"
 #include "data/features/headshot/FakeEventsConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
 #include "data/features/perks/PerksConfig.h"
@@ -39,7 +42,10 @@
 #include "game/player/campaign/CampaignLocationChoiceProvider.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/chestroom/ChestRoomUnlock.h"
 #include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/ContractFactory.h"
+#include "game/player/contracts/LiveEventKillContractsHandler.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/diorama/UserDiorama.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
@@ -164,6 +170,9 @@ struct STables
     ServerData::CInAppPrices InAppPrices;
     ServerData::CLeaguesConfig Leagues;
     ServerData::CFakeEventsConfig FakeEvents;
+    ServerData::CChestRoomConfig ChestRoom;
+    ServerData::CContractsConfig Contracts;
+    ServerData::CDioramaConfig Diorama;
 };
 
 /// A player in a base-scene container. Nothing is set up until Start.
@@ -217,6 +226,8 @@ public:
         Get<Morvik::CUserDataHandler>().Initialize();
         Get<Morvik::CUserProvider>().Initialize();
         Get<Morvik::CUserContracts>().Initialize();
+        Get<Morvik::CUserChestRoom>().Initialize();
+        Get<Morvik::CLiveEventKillContractsHandler>().Initialize();
         Get<Morvik::CUserOwnedValueEntities>().Initialize();
         Get<Morvik::CConsumableTransactionAggregator>().Initialize();
         Get<Morvik::CUserWeapons>().Initialize();
@@ -338,6 +349,12 @@ private:
         BindSingles<CProfilePicturesConfig, CProfilePicturesManager, COpponentAvatarGenerator, CUserRewardsGenerator>();
         Container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
         Container.Bind<ServerData::CFakeEventsConfigBase>().FromInstance(Tables.FakeEvents);
+        Container.Bind<ServerData::CChestRoomConfigBase>().FromInstance(Tables.ChestRoom);
+        BindSingles<CChestRoomUnlock>();
+        Container.Bind<ServerData::CContractsConfigBase>().FromInstance(Tables.Contracts);
+        Container.Bind<ServerData::CDioramaConfigBase>().FromInstance(Tables.Diorama);
+        Container.Bind<IContractFactory, CContractFactory>().To<CContractFactory>().AsSingle();
+        BindSingles<CLiveEventKillContractsHandler>();
         Container.Bind<ILocalTime, CLocalTime>().To<CLocalTime>().AsSingle();
         BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager, CHeadshotManiaEventHandler>();
         BindSingles<CSaveVersionHandler, CSaveGameHandler, CSaveCenter>();

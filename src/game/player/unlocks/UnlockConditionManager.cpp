@@ -1,56 +1,89 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 
-#include "game/player/campaign/UserPlayModes.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/UserRequests.h"
 #include "game/shell/RemoteConfig.h"
-
-#include <optional>
+#include "platform/core/Log.h"
 
 namespace Morvik
 {
 
-namespace
+CUnlockConditionManager::CUnlockConditionManager(IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus)
+    : _remoteConfig(remoteConfig), _eventBus(eventBus)
 {
-
-/// The remote unlock level of a level-gated condition.
-std::optional<ERemoteConfigKey> LevelKey(EUnlockConditionId id)
-{
-    switch (id)
-    {
-    case EUnlockConditionId::LeagueUnlock:
-        return ERemoteConfigKey::LeagueUnlockLevel;
-    case EUnlockConditionId::DuelUnlock:
-        return ERemoteConfigKey::DuelUnlockLevel;
-    case EUnlockConditionId::PerkUnlock:
-        return ERemoteConfigKey::PerksUnlockLevel;
-    case EUnlockConditionId::SkipBulletTimeUnlock:
-        return ERemoteConfigKey::SkipBulletTimeUnlockLevel;
-    case EUnlockConditionId::MethodsUnlock:
-        return ERemoteConfigKey::PlaystyleMethodsUnlockLevel;
-    case EUnlockConditionId::SideJobUnlock:
-        return ERemoteConfigKey::SideJobUnlockLevel;
-    case EUnlockConditionId::ShopPerkUnlock:
-        return ERemoteConfigKey::ShopPerksUnlockLevel;
-    default:
-        break;
-    }
-    return std::nullopt;
+    _conditions.Insert(EUnlockConditionId::None, &CUnlockConditionManager::ReturnTrue);
+    _conditions.Insert(EUnlockConditionId::BaseUnlock, &CUnlockConditionManager::IsBaseUnlocked);
+    _conditions.Insert(EUnlockConditionId::LeagueUnlock, [this] { return IsLeagueUnlocked(); });
+    _conditions.Insert(EUnlockConditionId::DuelUnlock, [this] { return IsDuelUnlocked(); });
+    _conditions.Insert(EUnlockConditionId::PerkUnlock, [this] { return IsPerksUnlocked(); });
+    _conditions.Insert(EUnlockConditionId::SkipBulletTimeUnlock, [this] { return IsSkipBulletTimeUnlock(); });
+    _conditions.Insert(EUnlockConditionId::MethodsUnlock, [this] { return IsMethodsUnlocked(); });
+    _conditions.Insert(EUnlockConditionId::SideJobUnlock, [this] { return IsSideJobUnlocked(); });
+    _conditions.Insert(EUnlockConditionId::DioramaUnlock, [this] { return IsDioramaUnlocked(); });
+    _conditions.Insert(EUnlockConditionId::ShopPerkUnlock, [this] { return IsShopPerksUnlocked(); });
 }
-
-} // namespace
 
 bool CUnlockConditionManager::IsUnlocked(EUnlockConditionId id) const
 {
-    if (id == EUnlockConditionId::None || id == EUnlockConditionId::BaseUnlock)
+    if (const auto* condition = _conditions.Find(id))
     {
-        return true;
+        return (*condition)();
     }
-    const auto key = LevelKey(id);
-    if (!key)
-    {
-        return false;
-    }
-    const int level = _remoteConfig.GetValue(*key).IntValue;
-    return level != 0 && _playModes.GetCampaign().GetCumulativeCompletedMissions() >= level;
+    Platform::LogError("Lock condition id: {} not found", Platform::EnumName(id));
+    return false;
+}
+
+bool CUnlockConditionManager::IsLeagueUnlocked() const
+{
+    return IsLevelReached(ERemoteConfigKey::LeagueUnlockLevel);
+}
+
+bool CUnlockConditionManager::IsDuelUnlocked() const
+{
+    return IsLeagueUnlocked() && IsLevelReached(ERemoteConfigKey::DuelUnlockLevel);
+}
+
+bool CUnlockConditionManager::IsPerksUnlocked() const
+{
+    return IsLevelReached(ERemoteConfigKey::PerksUnlockLevel);
+}
+
+bool CUnlockConditionManager::IsSkipBulletTimeUnlock() const
+{
+    return IsLevelReached(ERemoteConfigKey::SkipBulletTimeUnlockLevel);
+}
+
+bool CUnlockConditionManager::IsMethodsUnlocked() const
+{
+    return IsLevelReached(ERemoteConfigKey::PlaystyleMethodsUnlockLevel);
+}
+
+bool CUnlockConditionManager::IsSideJobUnlocked() const
+{
+    return IsLevelReached(ERemoteConfigKey::SideJobUnlockLevel);
+}
+
+bool CUnlockConditionManager::IsDioramaUnlocked() const
+{
+    return IsLevelReached(ERemoteConfigKey::DioramaUnlockLevel);
+}
+
+bool CUnlockConditionManager::IsShopPerksUnlocked() const
+{
+    return IsLevelReached(ERemoteConfigKey::ShopPerksUnlockLevel);
+}
+
+bool CUnlockConditionManager::IsLevelReached(ERemoteConfigKey key) const
+{
+    const int level = _remoteConfig.GetValue(key).IntValue;
+    return level != 0 && GetCountPlayedMissions(true) >= level;
+}
+
+int CUnlockConditionManager::GetCountPlayedMissions(bool includeBossMissions) const
+{
+    const auto response = _eventBus.ProcessTask<CGetCompletedNormalMissionsRequest, CGetCompletedNormalMissionsResponse>(
+        CGetCompletedNormalMissionsRequest(includeBossMissions));
+    return response ? response->CompletedNormalMissions : 0;
 }
 
 } // namespace Morvik

@@ -1,15 +1,23 @@
 #pragma once
 
 #include "platform/core/EnumNames.h"
+#include "platform/core/OrderedMap.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
 
 namespace Morvik
 {
 
-class CUserPlayModes;
 class IRemoteConfig;
+enum class ERemoteConfigKey : std::int32_t;
 
 /// A feature that unlocks on a condition.
-// PENDING: only the ids the player core asks for are listed; the full list comes with the unlock conditions.
 enum class EUnlockConditionId : int
 {
     None = 0,
@@ -35,20 +43,37 @@ public:
     virtual bool IsUnlocked(EUnlockConditionId id) const = 0;
 };
 
-/// Level-gated unlocks: a feature unlocks when its remote unlock level is not 0 and the player's completed normal and
-/// boss missions, counted over every cycle, reach it. No condition always holds.
-// PENDING: the diorama's level and the unlock signals come with the unlock conditions; until then the diorama stays
-// locked, and the base unlock holds from the start.
+/// Answers every unlock condition afresh: a feature unlocks when its remote unlock level is not 0 and the player's
+/// completed normal and boss missions, counted over every cycle, reach it. Nothing is cached, so a remote value that
+/// arrives later, or a mission completed a moment ago, counts at the next question.
 class CUnlockConditionManager final : public IUnlockConditionManager
 {
 public:
-    CUnlockConditionManager(IRemoteConfig& remoteConfig, CUserPlayModes& playModes) : _remoteConfig(remoteConfig), _playModes(playModes) {}
+    CUnlockConditionManager(IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus);
+    CUnlockConditionManager(const CUnlockConditionManager&) = delete;
+    CUnlockConditionManager& operator=(const CUnlockConditionManager&) = delete;
 
+    /// False, with an error in the log, for a condition without a test.
     bool IsUnlocked(EUnlockConditionId id) const override;
 
 private:
+    static bool ReturnTrue() { return true; }
+    static bool IsBaseUnlocked() { return false; }
+    bool IsLeagueUnlocked() const;
+    bool IsDuelUnlocked() const;
+    bool IsPerksUnlocked() const;
+    bool IsSkipBulletTimeUnlock() const;
+    bool IsMethodsUnlocked() const;
+    bool IsSideJobUnlocked() const;
+    bool IsDioramaUnlocked() const;
+    bool IsShopPerksUnlocked() const;
+    /// The remote level is not 0 and the played missions reach it.
+    bool IsLevelReached(ERemoteConfigKey key) const;
+    int GetCountPlayedMissions(bool includeBossMissions) const;
+
     IRemoteConfig& _remoteConfig;
-    CUserPlayModes& _playModes;
+    OrvaneEngine::IEventBus& _eventBus;
+    Platform::COrderedMap<EUnlockConditionId, std::function<bool()>> _conditions;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #include "game/ui/missionresult/MissionResultMenu.h"
 
 #include "data/campaign/CampaignIds.h"
+#include "engine/menus/MenuManager.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/MenuSignals.h"
@@ -26,6 +27,7 @@ void CMissionResultMenu::Inject(CEventSystem& eventSystem, IMenuManager& menuMan
                                 IGameModeManager& gameModeManager)
 {
     CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
+    _menuManager = &menuManager;
     _resultsDispatcher = &resultsDispatcher;
     _remoteConfig = &remoteConfig;
     _user = user;
@@ -119,7 +121,7 @@ void CMissionResultMenu::OnMenuOpenEnd()
         // A freeze that fails leaves the mission moving behind the screen, which still has to show its way on.
         LogError("freezing the mission behind its result: {}", error.what());
     }
-    if (_isSuccessResult && _user && _user->ChestRoom().HasAllRequiredKeys())
+    if (_isSuccessResult && _user && _user->ChestRoom().HasAllRequiredKeys() && HasChestRoomMenu())
     {
         OpenChestRoom().OwnedBy(*this).Forget();
     }
@@ -134,6 +136,13 @@ CTask<> CMissionResultMenu::OpenChestRoom()
     _isWaitingForChestRoomClose = true;
     co_await NextFrame();
     EventBus->Send(COpenMenuSignal(EMenuId::ChestRoomMenu, false));
+}
+
+bool CMissionResultMenu::HasChestRoomMenu() const
+{
+    // Without the room's screen a full set of keys would leave the result waiting for a close that never comes.
+    const auto* manager = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager);
+    return manager && manager->HasMenuReference(static_cast<std::int32_t>(EMenuId::ChestRoomMenu));
 }
 
 void CMissionResultMenu::OnOtherMenuCloseEnd(const CMenuCloseEndSignal& signal)

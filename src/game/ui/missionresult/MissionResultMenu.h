@@ -49,6 +49,8 @@ public:
 
 private:
     Platform::CTask<> OpenChestRoom();
+    /// Whether the scene has a chest-room screen to wait for.
+    bool HasChestRoomMenu() const;
     void OnOtherMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal& signal);
     void ShowState();
     bool IsSideJobMission() const;
@@ -57,6 +59,7 @@ private:
     CBaseMissionResultMenuState* _processState = nullptr;
     CMissionResultsSource* _resultsDispatcher = nullptr;
     bool _isWaitingForChestRoomClose = false;
+    OrvaneEngine::IMenuManager* _menuManager = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
     bool _isSuccessResult = false;
     CUser* _user = nullptr;

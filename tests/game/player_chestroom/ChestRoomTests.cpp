@@ -1,0 +1,192 @@
+#include "support/game/PlayerWorld.h"
+
+#include "data/records/user/UserDto.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/chestroom/ChestRoomSession.h"
+#include "game/save/SavedGameData.h"
+#include "game/save/UserDtoMapping.h"
+#include "game/save/UserSnapshot.h"
+#include "platform/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Morvik;
+using namespace ServerData;
+using MorvikTest::CPlayerWorld;
+
+namespace
+{
+
+class CChestRoomTest : public testing::Test
+{
+protected:
+    CChestRoomTest()
+    {
+        World.Bus.Subscribe<CChestRoomKeysChangedSignal>([this](const auto&) { ++KeySignals; });
+        // The main menu: rewards follow the campaign's current chapter.
+        World.Bus.AddTaskHandler<CGetCurrentGameModeDataRequest, CGetCurrentGameModeDataResponse>(
+            [](const CGetCurrentGameModeDataRequest&) { return CGetCurrentGameModeDataResponse(nullptr); });
+        World.Bus.Subscribe<CEntitiesGainedSignal>([this](const CEntitiesGainedSignal& signal) { Gains.push_back(signal.Source); });
+    }
+
+    CUserChestRoom& Room() { return World.Get<CUserChestRoom>(); }
+    void DownDrones(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            World.Bus.Send(CChestRoomKeyDroneDownedSignal());
+        }
+    }
+    void Own(std::shared_ptr<IValueEntity> entity)
+    {
+        World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", std::move(entity)));
+    }
+
+    CPlayerWorld World;
+    int KeySignals = 0;
+    std::vector<EEntityModificationSource> Gains;
+};
+
+} // namespace
+
+TEST_F(CChestRoomTest, KeyDronesFillTheRoomUpToItsKeysAndAVisitHandsThemIn)
+{
+    World.Start();
+    ASSERT_EQ(Room().RequiredKeys(), 3);
+    DownDrones(2);
+    EXPECT_EQ(Room().CollectedKeysCount(), 2);
+    EXPECT_FALSE(Room().HasAllRequiredKeys());
+    DownDrones(2);
+    // The fourth drone finds the room full: no key, no signal.
+    EXPECT_EQ(Room().CollectedKeysCount(), 3);
+    EXPECT_TRUE(Room().HasAllRequiredKeys());
+    EXPECT_EQ(KeySignals, 3);
+
+    Room().ConsumeKeys();
+    EXPECT_EQ(Room().CollectedKeysCount(), 0);
+    Room().ConsumeKeys();
+    EXPECT_EQ(KeySignals, 4);
+}
+
+TEST_F(CChestRoomTest, AVisitOpensTheChestsInOrderAndAdsBringTheKeysForTheBestPrize)
+{
+    World.Start();
+    DownDrones(3);
+    Room().ConsumeKeys();
+    CChestRoomSession visit(Room());
+    ASSERT_EQ(Room().GetCountChestSlots(), 9);
+    EXPECT_EQ(visit.AvailableKeys(), 3);
+    EXPECT_EQ(visit.CurrentWaveKeysCount(), 3);
+    for (int order = 1; order <= 3; ++order)
+    {
+        EXPECT_EQ(visit.NextOpenOrder(), order);
+        const auto reward = visit.OpenCurrencyChest();
+        ASSERT_TRUE(reward);
+        EXPECT_TRUE(reward->Id() == EValueEntity::HardCurrency || reward->Id() == EValueEntity::SoftCurrency);
+        visit.ClaimCurrencyReward(reward, {});
+    }
+    EXPECT_FALSE(visit.HasKeys());
+    EXPECT_THROW(visit.OpenCurrencyChest(), std::logic_error);
+    EXPECT_EQ(Gains, std::vector<EEntityModificationSource>(3, EEntityModificationSource::ChestRoom));
+
+    // Ads grant 3, then 1 each: enough for the five chests left.
+    const std::vector<int> adKeys = {3, 1, 1};
+    for (int keys : adKeys)
+    {
+        EXPECT_EQ(visit.NextAdKeysCount(), keys);
+        visit.AddKeysForWatchedAd(keys);
+        EXPECT_EQ(visit.CurrentWaveKeysCount(), keys);
+        while (visit.HasKeys() && !visit.IsNextChestBestPrize())
+        {
+            visit.OpenCurrencyChest();
+        }
+    }
+    EXPECT_EQ(visit.NextOpenOrder(), 9);
+    EXPECT_TRUE(visit.IsNextChestBestPrize());
+    EXPECT_EQ(visit.NextChestMultiplier(), 10);
+    // A key spent on the best-prize chest as if it held currency is lost with the error.
+    visit.AddKeysForWatchedAd(visit.NextAdKeysCount());
+    EXPECT_THROW(visit.OpenCurrencyChest(), std::logic_error);
+    EXPECT_TRUE(visit.IsAllChestsOpened());
+    EXPECT_THROW(visit.OpenBestPrizeChest(), std::logic_error);
+}
+
+TEST_F(CChestRoomTest, TheBestPrizeIsTheCyclingWeaponThenTheUnownedAvatarsThenTheFallback)
+{
+    World.Start();
+    EXPECT_EQ(Room().GetBestReward()->Id(), EValueEntity::DetonatorX33);
+    World.Get<CUserWeapons>().AddDynamicWeapon(EWeaponId::DetonatorX33, 1, false);
+    EXPECT_EQ(Room().GetBestReward()->Id(), EValueEntity::Avatar_KeyDrone);
+    Own(CTagValueEntity::Avatar(EValueEntity::Avatar_KeyDrone));
+    EXPECT_EQ(Room().GetBestReward()->Id(), EValueEntity::Avatar_KeyChest);
+    Own(CTagValueEntity::Avatar(EValueEntity::Avatar_KeyChest));
+    const auto fallback = Room().GetBestReward();
+    EXPECT_EQ(fallback->Id(), EValueEntity::HardCurrency);
+    EXPECT_EQ(Platform::Cast<const CConsumableValueEntity>(*fallback).Count(), 10);
+}
+
+TEST(ChestRoomPick, TheFirstVariantWhoseRunningWeightReachesTheRollWins)
+{
+    const std::vector<CChestRewardVariant> variants = {{EValueEntity::HardCurrency, 1, 1, 1.0f}, {EValueEntity::SoftCurrency, 5, 10, 3.0f}};
+    const struct
+    {
+        float Roll;
+        EValueEntity Expected;
+    } cases[] = {{0.0f, EValueEntity::HardCurrency},
+                 {0.25f, EValueEntity::HardCurrency},
+                 {0.26f, EValueEntity::SoftCurrency},
+                 {1.0f, EValueEntity::SoftCurrency}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CUserChestRoom::PickVariantByWeight(variants, c.Roll).Type, c.Expected) << c.Roll;
+    }
+    EXPECT_THROW(CUserChestRoom::PickVariantByWeight({}, 0.5f), std::logic_error);
+}
+
+TEST_F(CChestRoomTest, TheRoomUnlocksFromTheMissionItsRemoteLevelNames)
+{
+    World.Start();
+    auto& unlock = World.Get<CChestRoomUnlock>();
+    EXPECT_FALSE(unlock.IsUnlocked());
+    World.Remote.Overrides[ERemoteConfigKey::ChestRoomUnlockLevel] = "5";
+    CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_FALSE(unlock.IsUnlocked()) << i;
+        const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
+        campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+    }
+    EXPECT_EQ(unlock.GetCompletedMissionsCount(), 4);
+    EXPECT_TRUE(unlock.IsUnlocked());
+}
+
+TEST_F(CChestRoomTest, TheKeysSurviveTheSaveFileAndTheServersRecord)
+{
+    World.Start();
+    DownDrones(2);
+    CSavedGameData saved;
+    saved.UserData = TakeUserSnapshot(World.Get<CUser>());
+    const auto read = CSavedGameData::FromJson(Platform::CJson::Parse(saved.ToJson().Dump()));
+    ASSERT_TRUE(read.UserData && read.UserData->ChestRoomData);
+    EXPECT_EQ(read.UserData->ChestRoomData->CollectedKeysCount(), 2);
+
+    const CUserDto dto = UserDtoOf(*read.UserData);
+    ASSERT_TRUE(dto.ChestRoom());
+    EXPECT_EQ(dto.ChestRoom()->CollectedKeysCount(), 2);
+    const SUserData fromServer = UserDataOf(dto);
+    ASSERT_TRUE(fromServer.ChestRoomData);
+    EXPECT_EQ(fromServer.ChestRoomData->CollectedKeysCount(), 2);
+
+    CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
+    restored.Start(std::make_shared<SUserData>(*read.UserData));
+    EXPECT_EQ(restored.Get<CUserChestRoom>().CollectedKeysCount(), 2);
+}
