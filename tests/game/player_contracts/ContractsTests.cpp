@@ -37,6 +37,7 @@ protected:
     CContractsTest()
     {
         World.Remote.Overrides[ERemoteConfigKey::ContractsUnlockLevel] = "1";
+        World.Bus.ClearTask<CGetServerMidnightRequest>();
         World.Bus.AddTaskHandler<CGetServerMidnightRequest, CGetServerMidnightResponse>(
             [this](const CGetServerMidnightRequest&) { return CGetServerMidnightResponse(STime(ServerMidnightMs)); });
         World.Bus.Subscribe<CContractsGeneratedSignal>([this](const auto&) { ++Generations; });

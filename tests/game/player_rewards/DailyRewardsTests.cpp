@@ -73,6 +73,15 @@ TEST_F(CDailyRewardsTest, TheCalendarOpensPastFourteenMissionsWhenSwitchedOn)
     EXPECT_FALSE(Calendar().IsActive());
 }
 
+TEST_F(CDailyRewardsTest, NoClaimIsTakenBeforeTheServersClockIsKnown)
+{
+    World.Start();
+    CompleteCampaignMissions(15);
+    EXPECT_EQ(ClaimNext(), EDailyRewardId::None);
+    World.Connect(CPlayerWorld::StartUnixMs);
+    EXPECT_EQ(ClaimNext(), EDailyRewardId::Day1);
+}
+
 TEST_F(CDailyRewardsTest, TheDayTurnsAtMidnightOfTheServerClockNotOfTheDevice)
 {
     // The device's clock stands at midnight, the server's at 23:59 of the same UTC day.

@@ -198,6 +198,9 @@ public:
                 return Morvik::CGetLocalMidnightResponse(
                     Morvik::STime(OrvaneEngine::CUnixTime::GetNextMidnightInMs(OrvaneEngine::CUnixTime::TimestampInMs(), 0)));
             });
+        Bus.AddTaskHandler<Morvik::CGetServerMidnightRequest, Morvik::CGetServerMidnightResponse>(
+            [this](const Morvik::CGetServerMidnightRequest&)
+            { return Morvik::CGetServerMidnightResponse(Morvik::STime(Get<Morvik::CServerTime>().GetDayRefreshTimeInMs())); });
         Bus.AddTaskHandler<Morvik::CDetermineQualityRequest, Morvik::CDetermineQualityResponse>(
             [](const Morvik::CDetermineQualityRequest&) { return Morvik::CDetermineQualityResponse(Morvik::EGraphicsQuality::Medium); });
         Bus.AddTaskHandler<Morvik::CSetGraphicsCapabilitiesTask>([this](const Morvik::CSetGraphicsCapabilitiesTask&) { ++GraphicsTasks; });

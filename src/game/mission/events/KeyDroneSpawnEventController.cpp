@@ -9,6 +9,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/ChestRoomUnlock.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/shell/RemoteConfig.h"
@@ -62,9 +63,7 @@ void CKeyDroneSpawnEventController::TrySpawn()
 {
     const bool isCampaignFight = GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Normal) ||
                                  GameModeQueries::IsCurrentMissionType(_gameModeManager, ServerData::EMissionType::Bosses);
-    // PENDING: the chest room's unlock rule is still to come in the player model; until it does, the room counts as
-    // locked and the drone never flies.
-    const bool isChestRoomUnlocked = false;
+    const bool isChestRoomUnlocked = CChestRoomUnlock(_remoteConfig, _user.PlayModes()).IsUnlocked();
     const bool hasAllRequiredKeys = _user.ChestRoom().HasAllRequiredKeys();
     // A world without vehicles (its scene has no vehicle pool) plays its missions without the drone.
     if (!isCampaignFight || !isChestRoomUnlocked || hasAllRequiredKeys || IsSuppressed() || !_pointHandler || !_vehicleFactory)

@@ -22,6 +22,7 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/RemoteConfig.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "services/ads/AdSignals.h"
 
 #include <algorithm>
@@ -44,20 +45,21 @@ CUserContracts::CUserContracts(OrvaneEngine::IEventBus& eventBus, CContractsConf
       _globalVariables(globalVariables),
       _liveEvents(liveEvents)
 {
-}
-
-void CUserContracts::Initialize()
-{
+    // Made with the model, so that a set-up that comes before the framework's initialize keeps what it restores.
     for (EContractType type : {EContractType::Daily, EContractType::Weekly, EContractType::LiveEvent})
     {
         _contracts.Insert(type, {});
     }
+}
+
+void CUserContracts::Initialize()
+{
     _eventBus.AddTaskHandler(this, &CUserContracts::OnAddContractProgress);
     _eventBus.AddTaskHandler(this, &CUserContracts::OnRefreshWeeklyContracts);
     _eventBus.Subscribe(this, &CUserContracts::OnLiveEventsStateChanged);
-    _eventBus.Subscribe<CServerConnectResponseSignal>(*this, [this](const auto&) { TryGenerateContracts(); });
-    _eventBus.Subscribe<CServerTimeMidnightSignal>(*this, [this](const auto&) { TryGenerateContracts(); });
-    _eventBus.Subscribe<CGameModeLoadedSignal>(*this, [this](const auto&) { TryGenerateContracts(); });
+    _eventBus.Subscribe<CServerConnectResponseSignal>(*this, [this](const auto&) { TryGenerateContractsOnSignal(); });
+    _eventBus.Subscribe<CServerTimeMidnightSignal>(*this, [this](const auto&) { TryGenerateContractsOnSignal(); });
+    _eventBus.Subscribe<CGameModeLoadedSignal>(*this, [this](const auto&) { TryGenerateContractsOnSignal(); });
     _eventBus.Subscribe(this, &CUserContracts::OnAdSucceeded);
     ApplyRemoteConfigValues();
 }
@@ -219,6 +221,19 @@ void CUserContracts::TryGenerateContracts()
         GenerateContracts(EContractType::Daily);
     }
     TryGenerateWeeklyContracts();
+}
+
+void CUserContracts::TryGenerateContractsOnSignal()
+{
+    // The connect flow and the game loader send these; a failing list must not stop them.
+    try
+    {
+        TryGenerateContracts();
+    }
+    catch (const std::exception&)
+    {
+        Platform::LogCurrentException("making the contracts");
+    }
 }
 
 void CUserContracts::TryGenerateWeeklyContracts()

@@ -89,6 +89,7 @@ private:
     void GenerateContracts(ServerData::EContractType type);
     void RefreshMaxProgressForMainContract(ServerData::EContractType type);
     void TryGenerateWeeklyContracts();
+    void TryGenerateContractsOnSignal();
     bool CanGenerate() const;
     CContracts TryAddProgressToAll(ServerData::EContractId id, ServerData::EContractType type, int amount);
     bool IsTypeEligible(ServerData::EContractType type) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/progress/ProgressTutorial.h"
 
 #include <vector>
@@ -7,13 +8,14 @@
 namespace Morvik
 {
 
-/// The player's progress sub-model: its tutorial progress.
-class CUserProgress final
+/// The player's progress sub-model: its tutorial progress. The framework initialises it, which lets the rest of the
+/// game ask whether a tutorial is completed.
+class CUserProgress final : public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     CUserProgress(OrvaneEngine::IEventBus& eventBus, const CServerConfig& serverConfig) : _tutorial(eventBus, serverConfig) {}
 
-    void Initialize() { _tutorial.Initialize(); }
+    void Initialize() override { _tutorial.Initialize(); }
     void Setup(const std::vector<CCompletedTutorial>* data) { _tutorial.Setup(data); }
     void FirstSetup() { _tutorial.Setup(nullptr); }
     CProgressTutorial& Tutorial() { return _tutorial; }

@@ -146,6 +146,12 @@ const std::shared_ptr<CUserDailyReward>& CUserDailyRewards::GetReward(EDailyRewa
 
 void CUserDailyRewards::ClaimReward(EDailyRewardId day)
 {
+    // Before the server's clock is known, today would be a day far in the future and block every later claim.
+    if (!_serverTime->IsInitialized())
+    {
+        Platform::LogError("Cannot claim daily reward before the server's time is known.");
+        return;
+    }
     const std::int64_t today = Today();
     if (_lastClaimedDay >= today)
     {
