@@ -222,7 +222,7 @@ public:
         ProbeSettings.FallbackPageUrl = ProbeSettings.ConnectivityCheckUrl;
         Bind();
         // The game's framework initialises these as the project container is built.
-        Get<CAppAttHandler>().Initialize();
+        Get<Morvik::CAppAttHandler>().Initialize();
         Get<OrvaneEngine::IAnalytics>().InitializeAsync().Forget();
     }
     ~CBootWorld()
