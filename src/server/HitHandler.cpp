@@ -13,7 +13,10 @@
 #include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
 
 namespace LocalServer
 {
@@ -73,8 +76,36 @@ std::string ItemKeyOf(const std::string& field, const Platform::CJson& item)
     return item.Dump();
 }
 
-/// The stored player with the batch items laid over it: holdings by id, missions by chapter, type and index,
-/// tutorials by type.
+/// The key of one owned weapon: a weapon is owned once at each tier.
+std::string WeaponKeyOf(const Platform::CJson& weapon)
+{
+    auto member = [&weapon](const char* name)
+    {
+        const auto* value = weapon.IsObject() ? weapon.Find(name) : nullptr;
+        return value ? value->Dump() : std::string("0");
+    };
+    return "Id=" + member("Id") + ",Tier=" + member("Tier");
+}
+
+/// A batch's weapons as items of their own: each changed weapon under its id and tier, the rest (the equipped weapon,
+/// the try-gun offers shown) under the empty key. A later batch that changes another weapon then keeps this one's.
+std::vector<CAccountStore::SBatchItem> WeaponItemsOf(Platform::CJson weapons)
+{
+    std::vector<CAccountStore::SBatchItem> items;
+    if (const auto* owned = weapons.Find("WeaponsDto"); owned && owned->IsArray())
+    {
+        for (const auto& weapon : owned->AsArray())
+        {
+            items.push_back({"Weapons", WeaponKeyOf(weapon), weapon.Dump()});
+        }
+    }
+    weapons.AsObject().Erase("WeaponsDto");
+    items.push_back({"Weapons", "", weapons.Dump()});
+    return items;
+}
+
+/// The stored player with the batch items laid over it: holdings by id, weapons by id and tier, missions by chapter,
+/// type and index, tutorials by type.
 Platform::CJson MergedUser(const std::string& userJson, const std::vector<CAccountStore::SBatchItem>& items)
 {
     Platform::CJson user = Platform::CJson::Parse(userJson);
@@ -119,6 +150,43 @@ Platform::CJson MergedUser(const std::string& userJson, const std::vector<CAccou
         else if (item.Field == "CompletedTutorials")
         {
             replaceIn(member(member(user, "Progress"), "CompletedTutorials"), value, "TutorialType");
+        }
+        else if (item.Field == "Weapons" && value.IsObject())
+        {
+            Platform::CJson& weapons = member(user, "Weapons");
+            if (item.Key.empty())
+            {
+                // The batch holds these as they stand: a key it leaves out is at its default.
+                std::optional<Platform::CJson> owned;
+                if (const auto* stored = weapons.Find("WeaponsDto"))
+                {
+                    owned = *stored;
+                }
+                weapons = value;
+                weapons.AsObject().Erase("WeaponsDto");
+                if (owned)
+                {
+                    weapons.Set("WeaponsDto", std::move(*owned));
+                }
+            }
+            else
+            {
+                Platform::CJson& owned = member(weapons, "WeaponsDto");
+                if (!owned.IsArray())
+                {
+                    owned = Platform::CJson::MakeArray();
+                }
+                auto& list = owned.AsArray();
+                auto same = std::ranges::find_if(list, [&item](const Platform::CJson& weapon) { return WeaponKeyOf(weapon) == item.Key; });
+                if (same != list.end())
+                {
+                    *same = value;
+                }
+                else
+                {
+                    owned.PushBack(value);
+                }
+            }
         }
         else if (item.Field == "CampaignMissions" && value.Find("Mission"))
         {
@@ -351,6 +419,11 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         {
             if (field == "HitType" || field == "CommunicationToken" || field == "ClientTime")
             {
+                continue;
+            }
+            if (field == "Weapons" && value.IsObject())
+            {
+                std::ranges::move(WeaponItemsOf(std::move(value)), std::back_inserter(items));
                 continue;
             }
             if (!value.IsArray())

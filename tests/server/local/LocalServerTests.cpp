@@ -184,6 +184,58 @@ TEST_F(LocalServerTest, ConnectUserUpdateAndBatchAreAnswered)
     EXPECT_NE(byDevice->AuthData->UserAuthUid(), "forged-uid");
 }
 
+TEST_F(LocalServerTest, PartUpgradesOfBatchesReachTheServersPlayer)
+{
+    auto connected = Connect("", "device-w");
+    ASSERT_NE(connected, nullptr);
+    const std::string token = connected->User->Auth()->CommunicationToken();
+    const std::string uid = connected->AuthData->UserAuthUid();
+    auto weaponsOf = [](std::vector<CWeaponDto> weapons, EWeaponId equipped, int equippedTier)
+    { return CWeaponsDto(std::move(weapons), std::vector<EWeaponId>{}, equipped, equippedTier); };
+    auto kar98 = [](int tier, int barrelLevel)
+    { return CWeaponDto(EWeaponId::Kar98, tier, std::vector<CWeaponPartDto>{{EWeaponPartType::Barrel, barrelLevel, 5}}); };
+
+    // One tutorial done and the first rifle unupgraded.
+    auto stored = ReadWireText<CUserDto>(
+        R"({"UserInfo":{},"Progress":{"CompletedTutorials":[{"TutorialType":1}]},"Weapons":)" +
+        WriteWireText(weaponsOf({kar98(1, 1), CWeaponDto(EWeaponId::Hero_M101, 2, std::vector<CWeaponPartDto>{})}, EWeaponId::Kar98, 1)) +
+        "}");
+    ASSERT_NE(SendOne<CUserUpdateResponse>(
+                  std::make_shared<CUserUpdateRequest>(token, 0, CAuthDataRequestDto(uid, "device-w"), std::nullopt, stored)),
+              nullptr);
+
+    // Two batches: the barrel upgraded twice, then a rifle of the next tier bought and equipped, which the second batch
+    // alone carries.
+    auto upgraded = std::make_shared<CModifiedDataBatchRequest>();
+    upgraded->CommunicationToken = token;
+    upgraded->Weapons = weaponsOf({kar98(1, 3)}, EWeaponId::Kar98, 1);
+    auto bought = std::make_shared<CModifiedDataBatchRequest>();
+    bought->CommunicationToken = token;
+    bought->Weapons = weaponsOf({kar98(2, 1)}, EWeaponId::Kar98, 2);
+    ASSERT_EQ(Send({upgraded, bought}).size(), 2u);
+
+    // A device without the progress is offered the server's player, which reads it back.
+    auto hit = std::make_shared<CConnectRequest>();
+    hit->Auth = CAuthDataRequestDto(uid, "device-w");
+    hit->DeviceUser = SomeUser();
+    auto answer = SendOne<CConnectResponse>(hit);
+    ASSERT_TRUE(answer && answer->ConflictUser && answer->ConflictUser->Weapons());
+    const CWeaponsDto& weapons = *answer->ConflictUser->Weapons();
+    EXPECT_EQ(weapons.EquippedWeaponId(), EWeaponId::Kar98);
+    EXPECT_EQ(weapons.EquippedWeaponTier(), 2);
+    std::vector<std::string> owned;
+    for (const auto& weapon : weapons.WeaponsDto().value_or(std::vector<CWeaponDto>{}))
+    {
+        std::string text = std::to_string(static_cast<int>(weapon.Id())) + "/" + std::to_string(weapon.Tier());
+        for (const auto& part : weapon.PartsDto().value_or(std::vector<CWeaponPartDto>{}))
+        {
+            text += " " + std::to_string(static_cast<int>(part.Type())) + ":" + std::to_string(part.Level());
+        }
+        owned.push_back(text);
+    }
+    EXPECT_EQ(owned, (std::vector<std::string>{"2/1 2:3", "10/2", "2/2 2:1"}));
+}
+
 TEST_F(LocalServerTest, TokensReachOnlyTheirOwnAccount)
 {
     auto one = Connect("", "device-a");
