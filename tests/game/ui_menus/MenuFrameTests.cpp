@@ -10,6 +10,7 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/player/IOffer.h"
+#include "game/player/offers/SimpleOffer.h"
 #include "game/ui/claimprize/ClaimPrizeMenu.h"
 #include "game/ui/contracts/ContractsMenu.h"
 #include "game/ui/dialogs/DialogMenu.h"
@@ -233,16 +234,11 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
 namespace
 {
 
-struct CTestOffer final : IOffer
+std::shared_ptr<IOffer> TestOffer(std::vector<ServerData::EOfferTag> tags)
 {
-    explicit CTestOffer(std::vector<ServerData::EOfferTag> tags) : OfferTags(std::move(tags)) {}
-    std::string Guid() const override { return "offer"; }
-    std::string AnalyticsId() const override { return "offer"; }
-    std::vector<ServerData::EOfferTag> Tags() const override { return OfferTags; }
-    std::optional<int> RemainingBuyCount() const override { return std::nullopt; }
-    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return nullptr; }
-    std::vector<ServerData::EOfferTag> OfferTags;
-};
+    return std::make_shared<CSimpleOffer>("offer", nullptr, nullptr, IOffer::CRewards{}, std::nullopt, std::nullopt, false, "offer", "",
+                                          nullptr, std::move(tags));
+}
 
 } // namespace
 
@@ -254,7 +250,7 @@ TEST_F(CMenuFrameTest, AnOfferPopUpIsTheSubscriptionsOwnMenuWhenTheOfferIsTheSub
     LoadScene();
     auto& popUp = Manager().GetMenu<CPopUpOfferMenu>(static_cast<int>(EMenuId::PopUpOfferMenu));
     auto& subscription = Manager().GetMenu<CSubscriptionOfferMenu>(static_cast<int>(EMenuId::SubscriptionOfferMenu));
-    auto subscriptionOffer = std::make_shared<CTestOffer>(std::vector{ServerData::EOfferTag::SubscriptionOffer});
+    auto subscriptionOffer = TestOffer({ServerData::EOfferTag::SubscriptionOffer});
     Player.Bus.Send(COpenPopUpOfferMenuSignal(subscriptionOffer, {}, true));
     Settle();
     EXPECT_EQ(subscription.State(), EMenuState::Opened);
@@ -262,7 +258,7 @@ TEST_F(CMenuFrameTest, AnOfferPopUpIsTheSubscriptionsOwnMenuWhenTheOfferIsTheSub
     EXPECT_TRUE(subscription.PulsesNoAdsIcon());
     EXPECT_EQ(popUp.State(), EMenuState::Closed);
 
-    auto packOffer = std::make_shared<CTestOffer>(std::vector{ServerData::EOfferTag::NoAdsPack});
+    auto packOffer = TestOffer({ServerData::EOfferTag::NoAdsPack});
     Player.Bus.Send(COpenPopUpOfferMenuSignal(packOffer));
     Settle();
     EXPECT_EQ(popUp.State(), EMenuState::Opened);
