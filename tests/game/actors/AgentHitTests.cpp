@@ -50,7 +50,7 @@ TEST_F(CAgentHitTest, AHelmetStopsTheFirstShotFliesOffAndLetsTheNextThrough)
     EXPECT_EQ(agent.AgentHealth().Health(), 70.0f);
     ASSERT_EQ(World.Hits.size(), 1u);
     EXPECT_EQ(World.Hits[0].HitPart, EBodyPart::Head);
-    EXPECT_EQ(World.Hits[0].Distance, 80.0f) << "ray distance is reported doubled, as metres";
+    EXPECT_EQ(World.Hits[0].Distance, 40.0f) << "a scene unit is a metre: the ray distance is reported as it is";
 
     // Back in its pool, the model wears its helmet again, where it hung.
     head.ArmoredPart()->OnReturnToPool();
