@@ -34,7 +34,7 @@ const CGamePlayMode* CurrentGamePlayMode(const IGameModeManager* gameModeManager
 const ServerData::CMissionConfig* CurrentMissionConfig(const IGameModeManager* gameModeManager)
 {
     const CGamePlayMode* mode = CurrentGamePlayMode(gameModeManager);
-    return mode ? &mode->MissionConfig() : nullptr;
+    return mode ? mode->FindMissionConfig() : nullptr;
 }
 
 const ServerData::CChapterConfig* CurrentChapterConfig(const IGameModeManager* gameModeManager)
