@@ -222,6 +222,8 @@ void CDriver::StartGame()
     _serverOptions.HttpPort = _server->HttpPort();
     Morvik::SProjectSettings project{folder, content, "127.0.0.1:" + std::to_string(_server->Port()),
                                      "http://127.0.0.1:" + std::to_string(_server->HttpPort())};
+    // The driver also plays the variants that show what no campaign script uses.
+    project.ProvingGrounds = true;
     _game = std::make_unique<Morvik::CGameComposition>(*_app, project);
     _game->Start();
 }

@@ -60,4 +60,15 @@ const CMissionVariantConfig& CMissionVariants::GetVariantConfig(EMissionId missi
     return (*mission)->GetVariant(variantId);
 }
 
+void CMissionVariants::AddProvingGrounds()
+{
+    auto* base = _missions.Find(EMissionId::AfghanistanBase01Mission1);
+    if (base == nullptr)
+    {
+        throw std::logic_error("The proving grounds are played on the air base, which has no script.");
+    }
+    CMissionBuilder builder;
+    CAfghanistanBase01Mission1Variants::AddProvingGrounds(**base, builder);
+}
+
 } // namespace ServerData

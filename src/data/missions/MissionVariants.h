@@ -27,6 +27,12 @@ public:
     /// Throws COrvaneException for a level without a script or a variant its script does not have.
     const CMissionVariantConfig& GetVariantConfig(EMissionId missionId, EMissionVariant variantId) const;
 
+    /// Adds the proving grounds to the levels they are played on: variants no campaign mission plays, which show
+    /// what the campaign's scripts never use (combat drones, target waves, runaways, wait points). Only the driver and
+    /// the tests add them; the game itself knows the campaign's scripts alone. A second call throws
+    /// std::invalid_argument, as any variant added twice does.
+    void AddProvingGrounds();
+
 private:
     Platform::COrderedMap<EMissionId, std::unique_ptr<CMissionVariant>> _missions;
 };

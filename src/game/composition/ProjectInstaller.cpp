@@ -183,6 +183,10 @@ void CProjectInstaller::InstallBindings()
     if (!_services)
     {
         _services = std::make_shared<Detail::SProjectServices>(*_application, _settings);
+        if (_settings.ProvingGrounds)
+        {
+            _services->MissionVariants.AddProvingGrounds();
+        }
     }
     auto& services = *_services;
     auto& container = Container();

@@ -36,6 +36,8 @@ struct SProjectSettings
     std::string HttpBaseUrl;
     /// What an exit uses to take the game apart; the composition owns it, as it outlives the project container.
     OrvaneEngine::IAppTeardown* Teardown = nullptr;
+    /// Whether the level scripts include the proving grounds, the variants only the driver plays.
+    bool ProvingGrounds = false;
 };
 
 /// Fills the project container: the services that survive every scene change (transport, save, platform services,

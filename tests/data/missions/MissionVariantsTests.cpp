@@ -70,10 +70,13 @@ std::string LookupError(EMissionId missionId, EMissionVariant variantId)
     return "no error";
 }
 
-/// The scripts no campaign mission plays, which prove what the campaign's scripts do not use yet.
-bool IsProvingGround(const CMissionVariantConfig& config)
+/// The registry with the proving grounds, the scripts no campaign mission plays.
+const CMissionVariants& WithProvingGrounds()
 {
-    return config.VariantId() == EMissionVariant::Variant12 || config.VariantId() == EMissionVariant::Variant13;
+    static CMissionVariants registry;
+    static const bool added = (registry.AddProvingGrounds(), true);
+    (void)added;
+    return registry;
 }
 
 template <class F>
@@ -95,7 +98,7 @@ TEST(MissionVariants, LookupsAndTheirErrors)
 {
     using enum EMissionVariant;
     EXPECT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::AfghanistanBase01Mission1),
-              (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5, Variant12, Variant13}));
+              (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5}));
     EXPECT_EQ(
         Registry().GetVariantIdsForMissionOrEmpty(EMissionId::IraqOilFields01Mission1),
         (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5, Variant6, Variant7, Variant8, Variant9, Variant1_mar}));
@@ -115,6 +118,29 @@ TEST(MissionVariants, LookupsAndTheirErrors)
     EXPECT_THROW(another.AddVariant(CMissionVariant::Create<CAfghanistanBase01Mission1Variants>(builder)), std::invalid_argument);
 }
 
+TEST(MissionVariants, ProvingGroundsJoinTheAirBaseOnlyWhenAsked)
+{
+    using enum EMissionVariant;
+    const auto base = EMissionId::AfghanistanBase01Mission1;
+    EXPECT_EQ(WithProvingGrounds().GetVariantIdsForMissionOrEmpty(base),
+              (std::vector{Default, Variant1, Variant2, Variant3, Variant4, Variant5, Variant12, Variant13}));
+    EXPECT_EQ(WithProvingGrounds().GetMissionIds(), Registry().GetMissionIds());
+    EXPECT_EQ(LookupError(base, Variant12), "Unknown mission variant Variant12 for mission AfghanistanBase01Mission1");
+
+    const auto& targets = WithProvingGrounds().GetVariantConfig(base, Variant12);
+    ASSERT_EQ(Waves(targets).size(), 3u);
+    EXPECT_EQ(Waves(targets)[0]->WaveType(), EMissionWaveType::TargetElimination);
+    EXPECT_EQ(Waves(targets)[1]->WaveType(), EMissionWaveType::PrisonEscape);
+    EXPECT_EQ(CountEnemies(targets), 7);
+    const auto& drones = WithProvingGrounds().GetVariantConfig(base, Variant13);
+    EXPECT_TRUE(drones.DroneCombatPoints().has_value());
+    EXPECT_EQ(Waves(drones).size(), 2u);
+
+    CMissionVariants twice;
+    twice.AddProvingGrounds();
+    EXPECT_THROW(twice.AddProvingGrounds(), std::invalid_argument);
+}
+
 TEST(MissionVariants, ScriptsHaveTheirShape)
 {
     using enum EMissionVariant;
@@ -129,7 +155,6 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},      {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
         {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10},    {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
         {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11},    {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
-        {EMissionId::AfghanistanBase01Mission1, Variant12, 3, 7},    {EMissionId::AfghanistanBase01Mission1, Variant13, 2, 1},
         {EMissionId::IraqEmbassy01Mission1, Default, 1, 9},          {EMissionId::IraqEmbassy01Mission1, Variant1, 2, 10},
         {EMissionId::IraqEmbassy01Mission1, Variant2, 2, 8},         {EMissionId::IraqEmbassy01Mission1, Variant3, 3, 14},
         {EMissionId::IraqEmbassy01Mission1, Variant4, 1, 4},         {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
@@ -214,10 +239,6 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
         Vehicles vehicles;
         for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(mission))
         {
-            if (IsProvingGround(Registry().GetVariantConfig(mission, variant)))
-            {
-                continue;
-            }
             for (const auto* wave : Waves(Registry().GetVariantConfig(mission, variant)))
             {
                 for (const auto& spawn : wave->Spawns())
@@ -238,10 +259,7 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
     ForEachScript(
         [](EMissionId, const CMissionVariantConfig& config)
         {
-            // Only the drones' proving ground, which no campaign mission plays, has drone points.
-            const bool droneGround = config.VariantId() == EMissionVariant::Variant13;
-            const bool provingGround = IsProvingGround(config);
-            EXPECT_EQ(config.DroneCombatPoints().has_value(), droneGround);
+            EXPECT_FALSE(config.DroneCombatPoints().has_value());
             EXPECT_FALSE(config.CombatPoints().empty());
             EXPECT_TRUE(config.RandomSpawns().empty());
             EXPECT_TRUE(config.ObjectsToEnable().empty());
@@ -252,7 +270,7 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
             for (std::size_t w = 0; w < waves.size(); ++w)
             {
                 const auto& wave = *waves[w];
-                EXPECT_TRUE(provingGround || wave.WaveType() == EMissionWaveType::Normal || wave.WaveType() == EMissionWaveType::Defence);
+                EXPECT_TRUE(wave.WaveType() == EMissionWaveType::Normal || wave.WaveType() == EMissionWaveType::Defence);
                 EXPECT_TRUE(wave.EndInTime ? wave.WaveType() == EMissionWaveType::Normal : wave.KillPercent() == 1.0f);
                 EXPECT_FALSE(wave.Spawns().empty());
                 for (const auto& spawn : wave.Spawns())
@@ -261,7 +279,7 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
                     if (const auto* path = spawn.TryGetInfo<CMovementPathInfo>(ESpawnInfo::MovementPath))
                     {
                         EXPECT_FALSE(path->MovementPath.empty());
-                        EXPECT_TRUE(provingGround || path->WaitPoints.empty());
+                        EXPECT_TRUE(path->WaitPoints.empty());
                     }
                     if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
                     {
@@ -278,13 +296,7 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
                         }
                         continue;
                     }
-                    if (const auto* drone = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::DroneSpawn))
-                    {
-                        EXPECT_TRUE(droneGround);
-                        EXPECT_EQ(drone->VehicleId, EVehicleId::Drone);
-                        EXPECT_TRUE(Platform::EnumName(spawn.WaypointId()).starts_with("DroneSpawnPoint"));
-                        continue;
-                    }
+                    EXPECT_EQ(spawn.TryGetInfo(ESpawnInfo::DroneSpawn), nullptr);
                     const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn);
                     ASSERT_NE(vehicle, nullptr);
                     auto id = vehicle->VehicleId;
@@ -301,8 +313,7 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
                         continue;
                     }
                     EXPECT_TRUE(id == EVehicleId::Humvee || id == EVehicleId::MilitaryTruck_Explosive ||
-                                id == EVehicleId::MilitaryHelicopter || id == EVehicleId::Boat ||
-                                (provingGround && id == EVehicleId::MilitaryTruck));
+                                id == EVehicleId::MilitaryHelicopter || id == EVehicleId::Boat);
                     EXPECT_EQ(vehicle->Health, 1);
                     EXPECT_NE(vehicle->DriverId, ECharacterId::None);
                     EXPECT_EQ(vehicle->SpecialCharacterId != ECharacterId::None, id == EVehicleId::Humvee);

@@ -117,6 +117,7 @@ TEST_F(CLevelContentTest, EveryWaveOfTheFirstMissionFindsMoreCombatPointsThanAge
     auto& points = mission.FindPath("Points")->RequireComponent<CPointsCollection>();
     auto& graph = mission.RequireComponent<CPathGraphData>();
     ServerData::CMissionVariants variants;
+    variants.AddProvingGrounds();
     const auto mission1 = ServerData::EMissionId::AfghanistanBase01Mission1;
     ASSERT_FALSE(variants.GetVariantIdsForMissionOrEmpty(mission1).empty());
     for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(mission1))
@@ -426,7 +427,9 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
         EXPECT_FALSE(CPhysicsWorld::Current().Raycast(chest, (eye - chest) / length, length - 0.5f, CLayerMask::Environment()).has_value())
             << EnumName(point->WaypointId()) << " hides a crouched fighter from the player";
     }
+    // The proving grounds, which only the driver plays, are checked against their level too.
     ServerData::CMissionVariants variants;
+    variants.AddProvingGrounds();
     ASSERT_FALSE(variants.GetVariantIdsForMissionOrEmpty(level.Mission).empty());
     for (auto variantId : variants.GetVariantIdsForMissionOrEmpty(level.Mission))
     {

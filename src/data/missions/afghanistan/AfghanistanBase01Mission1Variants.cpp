@@ -133,31 +133,35 @@ void CAfghanistanBase01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .AddTank(VehicleSpawnPoint4)
                    .SetMovementPath({DisembarkPoint2, DisembarkPoint3})
                    .Build());
+}
 
-    // Not in the campaign: the proving ground of what no campaign script of the level uses yet, loaded by the tests
-    // and the driver. A marked commander among guards; two prisoners who break for the western gap; an army truck
-    // that halts three seconds at the gate before it drives in and unloads.
-    AddVariant(builder.Create(EMissionVariant::Variant12, BaseCombatPoints())
-                   .AddKillWave(1.0f, EMissionWaveType::TargetElimination)
-                   .AddSpawn(StandPoint10, Soldier, Required)
-                   .AddSpawn(StandPoint2, WeakSoldier, Required)
-                   .AddKillWave(1.0f, EMissionWaveType::PrisonEscape)
-                   .AddSpawn(SpawnPoint5, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint9, StandPoint8, StandPoint14})
-                   .AddSpawn(StandPoint1, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint4, StandPoint9, StandPoint8})
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck, 1)
-                   .SetDriver(Soldier)
-                   .AddPassenger(WeakSoldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
-                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
-                   .AddWaitPoint(VehicleMovePoint1, 3.0f)
-                   .Build());
+void CAfghanistanBase01Mission1Variants::AddProvingGrounds(CMissionVariant& script, CMissionBuilder& builder)
+{
+    using namespace AfghanistanBaseScript;
+    using enum EWaypointId;
+    // A marked commander among guards; two prisoners who break for the western gap; an army truck that halts three
+    // seconds at the gate before it drives in and unloads.
+    script.AddVariant(builder.Create(EMissionVariant::Variant12, BaseCombatPoints())
+                          .AddKillWave(1.0f, EMissionWaveType::TargetElimination)
+                          .AddSpawn(StandPoint10, Soldier, Required)
+                          .AddSpawn(StandPoint2, WeakSoldier, Required)
+                          .AddKillWave(1.0f, EMissionWaveType::PrisonEscape)
+                          .AddSpawn(SpawnPoint5, WeakSoldier, Required)
+                          .SetMovementPath({StandPoint9, StandPoint8, StandPoint14})
+                          .AddSpawn(StandPoint1, WeakSoldier, Required)
+                          .SetMovementPath({StandPoint4, StandPoint9, StandPoint8})
+                          .AddKillWave(1.0f, Normal)
+                          .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck, 1)
+                          .SetDriver(Soldier)
+                          .AddPassenger(WeakSoldier, Required)
+                          .AddPassenger(WeakSoldier, Required)
+                          .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                          .AddWaitPoint(VehicleMovePoint1, 3.0f)
+                          .Build());
 
-    // Not in the campaign: the combat drones' own proving ground, loaded by the tests and the driver. A calm drone
-    // patrols the yard; then two come in alerted with a guard and fight from the drone points in the air.
-    AddVariant(
+    // The combat drones: a calm drone patrols the yard; then two come in alerted with a guard and fight from the
+    // drone points in the air.
+    script.AddVariant(
         builder.Create(EMissionVariant::Variant13, BaseCombatPoints(), Waypoints({WaypointRange(DroneCombatPoint1, DroneCombatPoint5)}))
             .AddKillWave(1.0f, Normal)
             .AddVehicle(DroneSpawnPoint2, EVehicleId::Drone, 1)

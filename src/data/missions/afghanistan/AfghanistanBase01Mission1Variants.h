@@ -11,6 +11,10 @@ class CAfghanistanBase01Mission1Variants final : public CMissionVariant
 public:
     EMissionId MissionId() const override { return EMissionId::AfghanistanBase01Mission1; }
 
+    /// Adds the base's proving grounds to its script (see CMissionVariants::AddProvingGrounds): Variant12, a
+    /// target-elimination wave, a prison escape and a truck that waits at the gate; Variant13, the combat drones.
+    static void AddProvingGrounds(CMissionVariant& script, CMissionBuilder& builder);
+
 protected:
     void CreateVariants(CMissionBuilder& builder) override;
 };
