@@ -73,6 +73,11 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::SiberiaArcticBase01, "scenes/siberia/arcticbase/SiberiaArcticBase01.yaml", ESceneTag::Reload, siberiaArcticBaseBundle);
     scene(ESceneId::SiberiaArcticBase01Mission01, "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ESceneTag::Reload,
           siberiaArcticBaseBundle);
+    // The power plant's scenes are in bundle 1016, both loaded afresh for each mission.
+    constexpr auto europePowerPlantBundle = static_cast<EBundleId>(1016);
+    scene(ESceneId::EuropePowerPlant01, "scenes/europe/powerplant/EuropePowerPlant01.yaml", ESceneTag::Reload, europePowerPlantBundle);
+    scene(ESceneId::EuropePowerPlant01Mission01, "scenes/europe/powerplant/EuropePowerPlant01Mission01.yaml", ESceneTag::Reload,
+          europePowerPlantBundle);
 
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
@@ -125,6 +130,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::SiberiaArcticBase01Mission1,
         {ServerData::EMissionId::SiberiaArcticBase01Mission1, ESceneId::SiberiaArcticBase01, ESceneId::SiberiaArcticBase01Mission01});
+    configs.Missions.Insert(
+        ServerData::EMissionId::EuropePowerPlant01Mission1,
+        {ServerData::EMissionId::EuropePowerPlant01Mission1, ESceneId::EuropePowerPlant01, ESceneId::EuropePowerPlant01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

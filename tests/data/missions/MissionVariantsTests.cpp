@@ -57,6 +57,21 @@ int CountEnemies(const CMissionVariantConfig& config)
     return enemies;
 }
 
+/// The tanks of every wave.
+int CountTanks(const CMissionVariantConfig& config)
+{
+    int tanks = 0;
+    for (const auto* wave : Waves(config))
+    {
+        for (const auto& spawn : wave->Spawns())
+        {
+            const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn);
+            tanks += vehicle != nullptr && vehicle->VehicleId == EVehicleId::Tank ? 1 : 0;
+        }
+    }
+    return tanks;
+}
+
 std::string LookupError(EMissionId missionId, EMissionVariant variantId)
 {
     try
@@ -190,7 +205,13 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {ArcticBase, Default, 1, 9},   {ArcticBase, Variant1, 2, 10}, {ArcticBase, Variant2, 2, 9},  {ArcticBase, Variant3, 3, 13},
         {ArcticBase, Variant4, 2, 10}, {ArcticBase, Variant5, 2, 9},  {ArcticBase, Variant6, 3, 11}, {ArcticBase, Variant7, 3, 6},
     };
+    constexpr auto PowerPlant = EMissionId::EuropePowerPlant01Mission1;
+    const SShape powerPlant[] = {
+        {PowerPlant, Default, 1, 10},  {PowerPlant, Variant1, 2, 9},  {PowerPlant, Variant2, 2, 9},  {PowerPlant, Variant3, 2, 6},
+        {PowerPlant, Variant4, 5, 14}, {PowerPlant, Variant5, 2, 10}, {PowerPlant, Variant6, 3, 11}, {PowerPlant, Variant7, 3, 0},
+    };
     std::vector<SShape> all(std::begin(shapes), std::end(shapes));
+    all.insert(all.end(), std::begin(powerPlant), std::end(powerPlant));
     all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
     all.insert(all.end(), std::begin(arcticBase), std::end(arcticBase));
     int scripts = 0;
@@ -227,6 +248,8 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
           {EVehicleId::Tank, 4},
           {EVehicleId::MilitaryTruck_Explosive, 3},
           {EVehicleId::MilitaryHelicopter, 1}}},
+        {EMissionId::EuropePowerPlant01Mission1,
+         {{EVehicleId::MilitaryTruck_Explosive, 4}, {EVehicleId::Tank, 3}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}}},
         {EMissionId::SiberiaArcticBase01Mission1,
          {{EVehicleId::MilitaryTruck_Explosive, 2},
           {EVehicleId::Humvee, 2},
@@ -323,7 +346,8 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
                                                                      : name.starts_with("VehicleSpawnPoint"));
                 }
             }
-            EXPECT_GT(CountEnemies(config), 0);
+            // A variant without a man on foot or in a seat still brings its tanks to fight.
+            EXPECT_TRUE(CountEnemies(config) > 0 || CountTanks(config) > 0);
         });
 }
 
@@ -410,6 +434,46 @@ TEST(MissionVariants, ScriptsWrittenOut)
                                                              { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
         }
         EXPECT_EQ(allies, variant == EMissionVariant::Variant4 ? 2 : 0) << Platform::EnumName(variant);
+    }
+
+    // The power plant: its defence holds two allies through both of its defence waves, the alarm opens with waves
+    // of three and two seconds, and the armoured push brings a tank in each of its waves, the first two three
+    // seconds apart.
+    struct SPlantVariant
+    {
+        EMissionVariant Variant;
+        std::vector<float> Times;
+        int Allies;
+        int Tanks;
+    };
+    const SPlantVariant plant[] = {
+        {EMissionVariant::Default, {0}, 0, 0},
+        {EMissionVariant::Variant1, {0, 0}, 0, 0},
+        {EMissionVariant::Variant2, {0, 0}, 0, 0},
+        {EMissionVariant::Variant3, {0, 0}, 2, 0},
+        {EMissionVariant::Variant4, {3, 2, 0, 0, 0}, 0, 0},
+        {EMissionVariant::Variant5, {0, 0}, 0, 0},
+        {EMissionVariant::Variant6, {0, 0, 0}, 0, 0},
+        {EMissionVariant::Variant7, {3, 3, 0}, 0, 3},
+    };
+    ASSERT_EQ(Registry().GetVariantIdsForMissionOrEmpty(EMissionId::EuropePowerPlant01Mission1).size(), std::size(plant));
+    for (const auto& expected : plant)
+    {
+        SCOPED_TRACE(Platform::EnumName(expected.Variant));
+        const auto& config = Registry().GetVariantConfig(EMissionId::EuropePowerPlant01Mission1, expected.Variant);
+        const auto waves = Waves(config);
+        std::vector<float> times;
+        int allies = 0;
+        for (const auto* wave : waves)
+        {
+            times.push_back(wave->EndTimeInSec());
+            EXPECT_EQ(wave->WaveType(), expected.Allies > 0 ? EMissionWaveType::Defence : EMissionWaveType::Normal);
+            allies += static_cast<int>(std::ranges::count_if(wave->Spawns(), [](const CMissionSpawn& spawn)
+                                                             { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
+        }
+        EXPECT_EQ(times, expected.Times);
+        EXPECT_EQ(allies, expected.Allies);
+        EXPECT_EQ(CountTanks(config), expected.Tanks);
     }
 
     const auto& defence = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant5);

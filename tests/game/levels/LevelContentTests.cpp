@@ -491,5 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
         SLevelCase{"models/afghanistan/rivercrash.gltf", "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01.yaml",
                    "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.yaml",
                    ServerData::EMissionId::AfghanistanRiverCrash01Mission1},
+        SLevelCase{"models/europe/powerplant.gltf", "scenes/europe/powerplant/EuropePowerPlant01.yaml",
+                   "scenes/europe/powerplant/EuropePowerPlant01Mission01.yaml", ServerData::EMissionId::EuropePowerPlant01Mission1},
         SLevelCase{"models/siberia/arcticbase.gltf", "scenes/siberia/arcticbase/SiberiaArcticBase01.yaml",
                    "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ServerData::EMissionId::SiberiaArcticBase01Mission1}));
