@@ -10,6 +10,7 @@
 #include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
 #include "data/missions/iraq/IraqStreets01Mission1Variants.h"
 #include "data/missions/siberia/SiberiaArcticBase01Mission1Variants.h"
+#include "data/missions/southamerica/SouthAmericaFavela01Mission1Variants.h"
 #include "engine/logging/OrvaneException.h"
 #include "platform/core/Format.h"
 
@@ -32,6 +33,7 @@ CMissionVariants::CMissionVariants()
     AddVariant(CMissionVariant::Create<CIraqStreets01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CEuropePowerPlant01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSiberiaArcticBase01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CSouthAmericaFavela01Mission1Variants>(builder));
 }
 
 CMissionVariants::~CMissionVariants() = default;

@@ -268,6 +268,8 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     builders.Register("EuropePowerPlant01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("SiberiaArcticBase01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("SiberiaArcticBase01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("SouthAmericaFavela01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("SouthAmericaFavela01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
 }
 
 } // namespace Morvik

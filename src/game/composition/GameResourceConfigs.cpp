@@ -78,6 +78,12 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::EuropePowerPlant01, "scenes/europe/powerplant/EuropePowerPlant01.yaml", ESceneTag::Reload, europePowerPlantBundle);
     scene(ESceneId::EuropePowerPlant01Mission01, "scenes/europe/powerplant/EuropePowerPlant01Mission01.yaml", ESceneTag::Reload,
           europePowerPlantBundle);
+    // The favela's scenes are in bundle 1014, both loaded afresh for each mission.
+    constexpr auto southAmericaFavelaBundle = static_cast<EBundleId>(1014);
+    scene(ESceneId::SouthAmericaFavela01, "scenes/southamerica/favela/SouthAmericaFavela01.yaml", ESceneTag::Reload,
+          southAmericaFavelaBundle);
+    scene(ESceneId::SouthAmericaFavela01Mission01, "scenes/southamerica/favela/SouthAmericaFavela01Mission01.yaml", ESceneTag::Reload,
+          southAmericaFavelaBundle);
 
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
@@ -133,6 +139,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::EuropePowerPlant01Mission1,
         {ServerData::EMissionId::EuropePowerPlant01Mission1, ESceneId::EuropePowerPlant01, ESceneId::EuropePowerPlant01Mission01});
+    configs.Missions.Insert(
+        ServerData::EMissionId::SouthAmericaFavela01Mission1,
+        {ServerData::EMissionId::SouthAmericaFavela01Mission1, ESceneId::SouthAmericaFavela01, ESceneId::SouthAmericaFavela01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

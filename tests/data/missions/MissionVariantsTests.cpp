@@ -210,10 +210,16 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {PowerPlant, Default, 1, 10},  {PowerPlant, Variant1, 2, 9},  {PowerPlant, Variant2, 2, 9},  {PowerPlant, Variant3, 2, 6},
         {PowerPlant, Variant4, 5, 14}, {PowerPlant, Variant5, 2, 10}, {PowerPlant, Variant6, 3, 11}, {PowerPlant, Variant7, 3, 0},
     };
+    constexpr auto Favela = EMissionId::SouthAmericaFavela01Mission1;
+    const SShape favela[] = {
+        {Favela, Default, 1, 10},  {Favela, Variant1, 1, 10}, {Favela, Variant2, 1, 9},
+        {Favela, Variant3, 3, 11}, {Favela, Variant4, 3, 10}, {Favela, Variant5, 2, 6},
+    };
     std::vector<SShape> all(std::begin(shapes), std::end(shapes));
     all.insert(all.end(), std::begin(powerPlant), std::end(powerPlant));
     all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
     all.insert(all.end(), std::begin(arcticBase), std::end(arcticBase));
+    all.insert(all.end(), std::begin(favela), std::end(favela));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
     EXPECT_EQ(scripts, static_cast<int>(all.size()));
@@ -256,6 +262,8 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
           {EVehicleId::Tank, 2},
           {EVehicleId::Boat, 1},
           {EVehicleId::MilitaryHelicopter, 1}}},
+        {EMissionId::SouthAmericaFavela01Mission1,
+         {{EVehicleId::Tank, 2}, {EVehicleId::Humvee, 1}, {EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::MilitaryHelicopter, 1}}},
     };
     for (const auto& [mission, expected] : levels)
     {

@@ -493,5 +493,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ServerData::EMissionId::AfghanistanRiverCrash01Mission1},
         SLevelCase{"models/europe/powerplant.gltf", "scenes/europe/powerplant/EuropePowerPlant01.yaml",
                    "scenes/europe/powerplant/EuropePowerPlant01Mission01.yaml", ServerData::EMissionId::EuropePowerPlant01Mission1},
+        SLevelCase{"models/southamerica/favela.gltf", "scenes/southamerica/favela/SouthAmericaFavela01.yaml",
+                   "scenes/southamerica/favela/SouthAmericaFavela01Mission01.yaml", ServerData::EMissionId::SouthAmericaFavela01Mission1},
         SLevelCase{"models/siberia/arcticbase.gltf", "scenes/siberia/arcticbase/SiberiaArcticBase01.yaml",
                    "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ServerData::EMissionId::SiberiaArcticBase01Mission1}));
