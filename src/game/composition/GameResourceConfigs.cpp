@@ -78,6 +78,12 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     scene(ESceneId::EuropePowerPlant01, "scenes/europe/powerplant/EuropePowerPlant01.yaml", ESceneTag::Reload, europePowerPlantBundle);
     scene(ESceneId::EuropePowerPlant01Mission01, "scenes/europe/powerplant/EuropePowerPlant01Mission01.yaml", ESceneTag::Reload,
           europePowerPlantBundle);
+    // The cartel villa's scenes are in bundle 1013, both loaded afresh for each mission.
+    constexpr auto southAmericaCartelMansionBundle = static_cast<EBundleId>(1013);
+    scene(ESceneId::SouthAmericaCartelMansion01, "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01.yaml", ESceneTag::Reload,
+          southAmericaCartelMansionBundle);
+    scene(ESceneId::SouthAmericaCartelMansion01Mission01, "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01Mission01.yaml",
+          ESceneTag::Reload, southAmericaCartelMansionBundle);
     // The favela's scenes are in bundle 1014, both loaded afresh for each mission.
     constexpr auto southAmericaFavelaBundle = static_cast<EBundleId>(1014);
     scene(ESceneId::SouthAmericaFavela01, "scenes/southamerica/favela/SouthAmericaFavela01.yaml", ESceneTag::Reload,
@@ -139,6 +145,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::EuropePowerPlant01Mission1,
         {ServerData::EMissionId::EuropePowerPlant01Mission1, ESceneId::EuropePowerPlant01, ESceneId::EuropePowerPlant01Mission01});
+    configs.Missions.Insert(ServerData::EMissionId::SouthAmericaCartelMansion01Mission1,
+                            {ServerData::EMissionId::SouthAmericaCartelMansion01Mission1, ESceneId::SouthAmericaCartelMansion01,
+                             ESceneId::SouthAmericaCartelMansion01Mission01});
     configs.Missions.Insert(
         ServerData::EMissionId::SouthAmericaFavela01Mission1,
         {ServerData::EMissionId::SouthAmericaFavela01Mission1, ESceneId::SouthAmericaFavela01, ESceneId::SouthAmericaFavela01Mission01});

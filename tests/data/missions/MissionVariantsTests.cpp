@@ -215,11 +215,18 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {Favela, Default, 1, 10},  {Favela, Variant1, 1, 10}, {Favela, Variant2, 1, 9},
         {Favela, Variant3, 3, 11}, {Favela, Variant4, 3, 10}, {Favela, Variant5, 2, 6},
     };
+    constexpr auto CartelMansion = EMissionId::SouthAmericaCartelMansion01Mission1;
+    const SShape cartelMansion[] = {
+        {CartelMansion, Default, 1, 9},   {CartelMansion, Variant1, 1, 10}, {CartelMansion, Variant2, 1, 10},
+        {CartelMansion, Variant3, 1, 6},  {CartelMansion, Variant4, 2, 10}, {CartelMansion, Variant5, 2, 10},
+        {CartelMansion, Variant6, 3, 12}, {CartelMansion, Variant7, 2, 9},  {CartelMansion, Variant8, 2, 5},
+    };
     std::vector<SShape> all(std::begin(shapes), std::end(shapes));
     all.insert(all.end(), std::begin(powerPlant), std::end(powerPlant));
     all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
     all.insert(all.end(), std::begin(arcticBase), std::end(arcticBase));
     all.insert(all.end(), std::begin(favela), std::end(favela));
+    all.insert(all.end(), std::begin(cartelMansion), std::end(cartelMansion));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
     EXPECT_EQ(scripts, static_cast<int>(all.size()));
@@ -264,6 +271,8 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
           {EVehicleId::MilitaryHelicopter, 1}}},
         {EMissionId::SouthAmericaFavela01Mission1,
          {{EVehicleId::Tank, 2}, {EVehicleId::Humvee, 1}, {EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::MilitaryHelicopter, 1}}},
+        {EMissionId::SouthAmericaCartelMansion01Mission1,
+         {{EVehicleId::MilitaryHelicopter, 3}, {EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::Humvee, 1}, {EVehicleId::Tank, 1}}},
     };
     for (const auto& [mission, expected] : levels)
     {
@@ -482,6 +491,21 @@ TEST(MissionVariants, ScriptsWrittenOut)
         EXPECT_EQ(times, expected.Times);
         EXPECT_EQ(allies, expected.Allies);
         EXPECT_EQ(CountTanks(config), expected.Tanks);
+    }
+
+    // The cartel villa: only its defence, in a single wave, brings allies, two of them.
+    const auto mansion = EMissionId::SouthAmericaCartelMansion01Mission1;
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(mansion))
+    {
+        const bool defends = variant == EMissionVariant::Variant3;
+        int allies = 0;
+        for (const auto* wave : Waves(Registry().GetVariantConfig(mansion, variant)))
+        {
+            EXPECT_EQ(wave->WaveType(), defends ? EMissionWaveType::Defence : EMissionWaveType::Normal) << Platform::EnumName(variant);
+            allies += static_cast<int>(std::ranges::count_if(wave->Spawns(), [](const CMissionSpawn& spawn)
+                                                             { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
+        }
+        EXPECT_EQ(allies, defends ? 2 : 0) << Platform::EnumName(variant);
     }
 
     const auto& defence = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant5);

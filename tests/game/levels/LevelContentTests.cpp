@@ -496,4 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
         SLevelCase{"models/southamerica/favela.gltf", "scenes/southamerica/favela/SouthAmericaFavela01.yaml",
                    "scenes/southamerica/favela/SouthAmericaFavela01Mission01.yaml", ServerData::EMissionId::SouthAmericaFavela01Mission1},
         SLevelCase{"models/siberia/arcticbase.gltf", "scenes/siberia/arcticbase/SiberiaArcticBase01.yaml",
-                   "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ServerData::EMissionId::SiberiaArcticBase01Mission1}));
+                   "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ServerData::EMissionId::SiberiaArcticBase01Mission1},
+        SLevelCase{"models/southamerica/cartelmansion.gltf", "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01.yaml",
+                   "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01Mission01.yaml",
+                   ServerData::EMissionId::SouthAmericaCartelMansion01Mission1}));

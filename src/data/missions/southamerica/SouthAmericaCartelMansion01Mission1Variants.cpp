@@ -1,0 +1,255 @@
+#include "data/missions/southamerica/SouthAmericaCartelMansion01Mission1Variants.h"
+
+#include "data/missions/MissionBuilder.h"
+
+// The cartel villa. The player lies in a lookout on a jungle hill south of the valley; below it the valley road
+// runs across the view along the foot of the estate. Behind the road the estate's wall with its gate and guard
+// booth, then the drive to the fountain and the villa, whose first-floor balcony runs the width of its front over
+// an arcade; the helipad and the garages on the west, the pool terrace and its pool house on the east. The level's
+// scene provides these waypoints:
+//
+//   SpawnPoint1           the villa's front door, under the arcade
+//   SpawnPoint2           the middle bay of the garages
+//   SpawnPoint3           the pool house's door
+//   SpawnPoint4, 7        the road west and east, past the wall's corners
+//   SpawnPoint5           behind the guard booth outside the gate
+//   SpawnPoint6           the east wing's side, by the pool
+//   SpawnPoint8, 9        the French doors onto the balcony, west and east
+//   StandPoint1, 2        the road's near side, either side of the drive
+//   StandPoint3, 4        the road's far side by the wall, west and east
+//   StandPoint20, 21      the road farther west and east
+//   StandPoint19          the apron outside the gate
+//   StandPoint5           the drive inside the gate
+//   StandPoint6, 7        the lawns either side of the fountain
+//   StandPoint8, 9        the helipad's north edge and its west side
+//   StandPoint10, 11, 12  the pool terrace: by the loungers, its east end and its north side
+//   StandPoint13, 14      before the garages, west and east
+//   StandPoint15, 16      before the arcade, east and west
+//   StandPoint17, 18      the east garden by the pool house and the west garden's corner
+//   StandPoint22 to 25    along the balcony, west to east
+//   CoverPoint1, 3        behind the hedges either side of the drive
+//   CoverPoint2           behind the hedge before the helipad
+//   CoverPoint4, 5        behind the concrete barriers outside the wall, east and west of the gate
+//   CoverPoint6           behind the hedge on the west lawn
+//   CoverPoint7           behind the hedge in the east garden
+//   PoliceSpawnPoint1, 2  the road's near side before the gate, where the allies of the defence hold
+//   VehicleSpawnPoint1, 3 the road west, round the bend (3 for the tank)
+//   VehicleSpawnPoint2, 4 the road east, round the bend (4 for the tank)
+//   VehicleMovePoint1, 2  the road west to the gate
+//   VehicleMovePoint3, 4  the road east to the gate
+//   VehicleMovePoint5, 6  the road west, where a tank stops by the wall's west end
+//   VehicleMovePoint7, 8  the road east, where a tank stops by the wall's east end
+//   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   a helicopter's way in over the east hills, the rope-down
+//                         over the helipad and its way out to the west
+//   DroneSpawnPoint2, DisembarkPoint3, DroneMovePoint2   a helicopter's way in over the west hills, the rope-down
+//                         over the east lawn and its way out to the east
+//   DroneSpawnPoint3, DisembarkPoint4, DroneMovePoint3   a helicopter's way in over the villa's roof, the rope-down
+//                         onto the apron outside the gate and its way out to the west
+//
+// Two spawn groups: the ground, which the gate joins to the road, and the balcony, which no stair joins to the
+// garden.
+
+namespace ServerData
+{
+
+namespace SouthAmericaCartelMansionScript
+{
+
+constexpr auto Soldier = ECharacterId::ParamilitarySoldierBasic;
+constexpr auto WeakSoldier = ECharacterId::ParamilitarySoldierBasicWeak;
+constexpr auto Ally = ECharacterId::AllySoldier;
+constexpr auto Normal = EMissionWaveType::Normal;
+constexpr auto Defence = EMissionWaveType::Defence;
+constexpr bool Required = true;
+
+/// Every fighting position of the estate, from the road to the balcony.
+std::vector<EWaypointId> AllCombatPoints()
+{
+    return Waypoints({WaypointRange(EWaypointId::CoverPoint1, EWaypointId::CoverPoint7),
+                      WaypointRange(EWaypointId::StandPoint1, EWaypointId::StandPoint25)});
+}
+
+} // namespace SouthAmericaCartelMansionScript
+
+void CSouthAmericaCartelMansion01Mission1Variants::CreateVariants(CMissionBuilder& builder)
+{
+    using namespace SouthAmericaCartelMansionScript;
+    using enum EWaypointId;
+
+    // The boss's guards at their posts: the drive, the lawns, the pool and the garages, two on the balcony, one
+    // behind the hedge and a patrol walking the road before the gate.
+    AddVariant(builder.Create(EMissionVariant::Default, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint5, WeakSoldier, Required)
+                   .AddSpawn(StandPoint6, WeakSoldier, Required)
+                   .AddSpawn(StandPoint10, WeakSoldier, Required)
+                   .AddSpawn(StandPoint13, WeakSoldier, Required)
+                   .AddSpawn(StandPoint22, WeakSoldier, Required)
+                   .AddSpawn(StandPoint25, Soldier, Required)
+                   .AddSpawn(CoverPoint1, WeakSoldier, Required)
+                   .AddSpawn(StandPoint20, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint1, StandPoint2})
+                   .AddSpawn(StandPoint12, WeakSoldier, Required)
+                   .Build());
+
+    // Seven on watch about the grounds as a helicopter comes in over the east hills and ropes three down onto the
+    // helipad.
+    AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint19, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint3, WeakSoldier, Required)
+                   .AddSpawn(StandPoint11, WeakSoldier, Required)
+                   .AddSpawn(StandPoint14, Soldier, Required)
+                   .AddSpawn(StandPoint23, WeakSoldier, Required)
+                   .AddSpawn(StandPoint18, WeakSoldier, Required)
+                   .AddSpawn(StandPoint3, WeakSoldier, Required)
+                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
+                   .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
+                   .Build());
+
+    // The alarm: guards run out of the house, the garages, the pool house and onto the balcony to join those at
+    // their posts.
+    AddVariant(builder.Create(EMissionVariant::Variant2, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint7, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint4, WeakSoldier, Required)
+                   .AddSpawn(StandPoint9, WeakSoldier, Required)
+                   .AddSpawn(StandPoint17, WeakSoldier, Required)
+                   .AddSpawn(SpawnPoint1, Soldier, Required)
+                   .SetMovementPath({StandPoint16})
+                   .AddSpawn(SpawnPoint2, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint13})
+                   .AddSpawn(SpawnPoint3, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint12})
+                   .AddSpawn(SpawnPoint8, Soldier, Required)
+                   .SetMovementPath({StandPoint22})
+                   .AddSpawn(SpawnPoint9, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint24})
+                   .AddSpawn(StandPoint21, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint2, StandPoint4})
+                   .Build());
+
+    // The defence: two allies hold the road before the gate while the villa's guards come out against them.
+    AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
+                   .AddKillWave(1.0f, Defence)
+                   .AddSpawn(PoliceSpawnPoint1, Ally, Required)
+                   .SetFriendly()
+                   .SetMovementPath({PoliceSpawnPoint1})
+                   .AddSpawn(PoliceSpawnPoint2, Ally, Required)
+                   .SetFriendly()
+                   .SetMovementPath({PoliceSpawnPoint2})
+                   .AddSpawn(SpawnPoint1, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint5})
+                   .AddSpawn(SpawnPoint3, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint11})
+                   .AddSpawn(SpawnPoint2, Soldier, Required)
+                   .SetMovementPath({StandPoint14})
+                   .AddSpawn(StandPoint8, WeakSoldier, Required)
+                   .AddSpawn(StandPoint24, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint2, Soldier, Required)
+                   .Build());
+
+    // Seven about the grounds and the road, then a humvee comes along the road from the east to the gate with a
+    // gunner and one more aboard.
+    AddVariant(builder.Create(EMissionVariant::Variant4, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint15, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint6, WeakSoldier, Required)
+                   .AddSpawn(StandPoint10, WeakSoldier, Required)
+                   .AddSpawn(StandPoint25, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint5, Soldier, Required)
+                   .AddSpawn(StandPoint1, WeakSoldier, Required)
+                   .AddSpawn(SpawnPoint5, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint19})
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
+                   .SetDriver(Soldier)
+                   .SetGunner(Soldier)
+                   .AddPassenger(WeakSoldier, Required)
+                   .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
+                   .Build());
+
+    // Six on watch, then a helicopter comes in over the west hills and ropes three down onto the east lawn.
+    AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint6, WeakSoldier, Required)
+                   .AddSpawn(StandPoint13, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint7, WeakSoldier, Required)
+                   .AddSpawn(StandPoint23, Soldier, Required)
+                   .AddSpawn(StandPoint4, WeakSoldier, Required)
+                   .AddSpawn(StandPoint16, WeakSoldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint2, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
+                   .SetMovementPath({DisembarkPoint3, DroneMovePoint2})
+                   .Build());
+
+    // Five at their posts, then an explosive truck races in from the west with two aboard, and last a tank rolls up
+    // from the east while four more run out of the house, the garages and onto the balcony.
+    AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(StandPoint7, WeakSoldier, Required)
+                   .AddSpawn(StandPoint9, WeakSoldier, Required)
+                   .AddSpawn(StandPoint12, WeakSoldier, Required)
+                   .AddSpawn(StandPoint22, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint4, WeakSoldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
+                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .AddKillWave(1.0f, Normal)
+                   .AddTank(VehicleSpawnPoint4)
+                   .SetMovementPath({VehicleMovePoint7, VehicleMovePoint8})
+                   .AddSpawn(SpawnPoint1, Soldier, Required)
+                   .SetMovementPath({StandPoint15})
+                   .AddSpawn(SpawnPoint2, Soldier, Required)
+                   .SetMovementPath({CoverPoint6})
+                   .AddSpawn(SpawnPoint6, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint10})
+                   .AddSpawn(SpawnPoint9, Soldier, Required)
+                   .SetMovementPath({StandPoint25})
+                   .Build());
+
+    // Six about the gate and the pool, then a helicopter comes in low over the villa's roof and ropes two down onto
+    // the apron outside the gate.
+    AddVariant(builder.Create(EMissionVariant::Variant7, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(CoverPoint5, WeakSoldier, Required)
+                   .AddSpawn(StandPoint2, WeakSoldier, Required)
+                   .AddSpawn(StandPoint11, Soldier, Required)
+                   .AddSpawn(StandPoint14, WeakSoldier, Required)
+                   .AddSpawn(StandPoint24, WeakSoldier, Required)
+                   .AddSpawn(SpawnPoint7, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint21})
+                   .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint3, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Soldier)
+                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(Soldier, Required)
+                   .SetMovementPath({DisembarkPoint4, DroneMovePoint3})
+                   .Build());
+
+    // The boss's bodyguards: three hardened men at the drive, the pool and the garages, and last two more step out
+    // onto the balcony.
+    AddVariant(builder.Create(EMissionVariant::Variant8, AllCombatPoints())
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(CoverPoint1, Soldier, Required)
+                   .AddSpawn(StandPoint17, Soldier, Required)
+                   .AddSpawn(StandPoint13, Soldier, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint8, Soldier, Required)
+                   .SetMovementPath({StandPoint23})
+                   .AddSpawn(SpawnPoint9, Soldier, Required)
+                   .SetMovementPath({StandPoint24})
+                   .Build());
+}
+
+} // namespace ServerData
