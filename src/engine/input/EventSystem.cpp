@@ -15,18 +15,39 @@ namespace OrvaneEngine
 
 using namespace Platform;
 
+IInputLock::~IInputLock()
+{
+    if (_heldBy != nullptr)
+    {
+        _heldBy->RemoveInputLocker(*this);
+    }
+}
+
+CEventSystem::~CEventSystem()
+{
+    ClearAll();
+}
+
 void CEventSystem::AddInputLocker(IInputLock& locker)
 {
+    if (locker._heldBy != nullptr && locker._heldBy != this)
+    {
+        locker._heldBy->RemoveInputLocker(locker);
+    }
     if (std::find(_lockObjects.begin(), _lockObjects.end(), &locker) == _lockObjects.end())
     {
         _lockObjects.push_back(&locker);
     }
+    locker._heldBy = this;
     RecalculateHighestLayer();
 }
 
 void CEventSystem::RemoveInputLocker(IInputLock& locker)
 {
-    std::erase(_lockObjects, &locker);
+    if (std::erase(_lockObjects, &locker) > 0)
+    {
+        locker._heldBy = nullptr;
+    }
     RecalculateHighestLayer();
 }
 
@@ -37,6 +58,10 @@ bool CEventSystem::IsBackButtonBlocked() const
 
 void CEventSystem::ClearAll()
 {
+    for (auto* lock : _lockObjects)
+    {
+        lock->_heldBy = nullptr;
+    }
     _lockObjects.clear();
     _currentHighestLockLayer.reset();
 }

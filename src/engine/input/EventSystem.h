@@ -22,10 +22,16 @@ class IInputLock;
 /// The one place that input locks are held. While any lock is held, touches on filtered canvases (those with a
 /// CGraphicRaycaster) reach only what the locks of the highest layer allow, and the back key may be refused.
 /// It also sets the UI's drag threshold for the screen. Locks are a set: the same object added twice is held once
-/// and one removal releases it. A lock's owner removes it before the lock goes.
+/// and one removal releases it. A lock's owner removes it when its phase ends; a lock destroyed while held lets go
+/// of it itself.
 class CEventSystem final : public Platform::CComponent, public OrvaneFramework::IConstructable
 {
 public:
+    CEventSystem() = default;
+    CEventSystem(const CEventSystem&) = delete;
+    CEventSystem& operator=(const CEventSystem&) = delete;
+    ~CEventSystem() override;
+
     void AddInputLocker(IInputLock& locker);
     /// Nothing happens for a lock that is not held.
     void RemoveInputLocker(IInputLock& locker);

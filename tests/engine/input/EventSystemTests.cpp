@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Platform;
 using namespace OrvaneEngine;
 
@@ -140,6 +142,28 @@ TEST_F(CEventSystemTest, LocksAreASetAndClearAllLetsGoOfEveryOne)
     EXPECT_FALSE(Events.HighestLayer());
     EXPECT_EQ(KeptOfAll().size(), 4u);
     EXPECT_EQ(CLockObject("Loading").Name, "Loading");
+}
+
+TEST_F(CEventSystemTest, ALockDestroyedWhileHeldLetsGoOfItself)
+{
+    // A dialog torn down with its screen, as when the game quits with the dialog open, without removing its lock.
+    CGameLock below(3, {});
+    Events.AddInputLocker(below);
+    {
+        auto dialog = std::make_unique<CDefaultInputLock>("Dialog");
+        Events.AddInputLocker(*dialog);
+        EXPECT_EQ(Events.HighestLayer(), CDefaultInputLock::TopLayer);
+    }
+    EXPECT_EQ(Events.HighestLayer(), 3);
+    Events.RemoveInputLocker(below);
+    EXPECT_FALSE(Events.IsInputLocked());
+
+    // A lock that outlives a cleared system is no longer tied to it.
+    auto late = std::make_unique<CDefaultInputLock>("Late");
+    Events.AddInputLocker(*late);
+    Events.ClearAll();
+    late.reset();
+    EXPECT_FALSE(Events.IsInputLocked());
 }
 
 TEST(EventSystemDragThreshold, FollowsTheScreenWidth)
