@@ -90,6 +90,12 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
           southAmericaFavelaBundle);
     scene(ESceneId::SouthAmericaFavela01Mission01, "scenes/southamerica/favela/SouthAmericaFavela01Mission01.yaml", ESceneTag::Reload,
           southAmericaFavelaBundle);
+    // The submarine base's scenes are in bundle 1011, both loaded afresh for each mission.
+    constexpr auto siberiaSubmarineDockBundle = static_cast<EBundleId>(1011);
+    scene(ESceneId::SiberiaSubmarineDock01, "scenes/siberia/submarinedock/SiberiaSubmarineDock01.yaml", ESceneTag::Reload,
+          siberiaSubmarineDockBundle);
+    scene(ESceneId::SiberiaSubmarineDock01Mission01, "scenes/siberia/submarinedock/SiberiaSubmarineDock01Mission01.yaml", ESceneTag::Reload,
+          siberiaSubmarineDockBundle);
 
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
@@ -151,6 +157,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(
         ServerData::EMissionId::SouthAmericaFavela01Mission1,
         {ServerData::EMissionId::SouthAmericaFavela01Mission1, ESceneId::SouthAmericaFavela01, ESceneId::SouthAmericaFavela01Mission01});
+    configs.Missions.Insert(ServerData::EMissionId::SiberiaSubmarineDock01Mission1,
+                            {ServerData::EMissionId::SiberiaSubmarineDock01Mission1, ESceneId::SiberiaSubmarineDock01,
+                             ESceneId::SiberiaSubmarineDock01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

@@ -221,12 +221,19 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {CartelMansion, Variant3, 1, 6},  {CartelMansion, Variant4, 2, 10}, {CartelMansion, Variant5, 2, 10},
         {CartelMansion, Variant6, 3, 12}, {CartelMansion, Variant7, 2, 9},  {CartelMansion, Variant8, 2, 5},
     };
+    constexpr auto SubmarineDock = EMissionId::SiberiaSubmarineDock01Mission1;
+    const SShape submarineDock[] = {
+        {SubmarineDock, Default, 1, 10},  {SubmarineDock, Variant1, 1, 9},  {SubmarineDock, Variant2, 1, 9},
+        {SubmarineDock, Variant3, 2, 10}, {SubmarineDock, Variant4, 2, 11}, {SubmarineDock, Variant5, 3, 9},
+        {SubmarineDock, Variant6, 2, 10}, {SubmarineDock, Variant7, 4, 7},  {SubmarineDock, Variant8, 2, 7},
+    };
     std::vector<SShape> all(std::begin(shapes), std::end(shapes));
     all.insert(all.end(), std::begin(powerPlant), std::end(powerPlant));
     all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
     all.insert(all.end(), std::begin(arcticBase), std::end(arcticBase));
     all.insert(all.end(), std::begin(favela), std::end(favela));
     all.insert(all.end(), std::begin(cartelMansion), std::end(cartelMansion));
+    all.insert(all.end(), std::begin(submarineDock), std::end(submarineDock));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
     EXPECT_EQ(scripts, static_cast<int>(all.size()));
@@ -273,6 +280,12 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
          {{EVehicleId::Tank, 2}, {EVehicleId::Humvee, 1}, {EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::MilitaryHelicopter, 1}}},
         {EMissionId::SouthAmericaCartelMansion01Mission1,
          {{EVehicleId::MilitaryHelicopter, 3}, {EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::Humvee, 1}, {EVehicleId::Tank, 1}}},
+        {EMissionId::SiberiaSubmarineDock01Mission1,
+         {{EVehicleId::Boat, 2},
+          {EVehicleId::MilitaryHelicopter, 2},
+          {EVehicleId::MilitaryTruck_Explosive, 1},
+          {EVehicleId::Humvee, 1},
+          {EVehicleId::Tank, 1}}},
     };
     for (const auto& [mission, expected] : levels)
     {

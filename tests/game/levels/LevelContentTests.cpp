@@ -499,4 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ServerData::EMissionId::SiberiaArcticBase01Mission1},
         SLevelCase{"models/southamerica/cartelmansion.gltf", "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01.yaml",
                    "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01Mission01.yaml",
-                   ServerData::EMissionId::SouthAmericaCartelMansion01Mission1}));
+                   ServerData::EMissionId::SouthAmericaCartelMansion01Mission1},
+        SLevelCase{"models/siberia/submarinedock.gltf", "scenes/siberia/submarinedock/SiberiaSubmarineDock01.yaml",
+                   "scenes/siberia/submarinedock/SiberiaSubmarineDock01Mission01.yaml",
+                   ServerData::EMissionId::SiberiaSubmarineDock01Mission1}));
