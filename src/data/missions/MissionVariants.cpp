@@ -13,6 +13,7 @@
 #include "data/missions/siberia/SiberiaSubmarineDock01Mission1Variants.h"
 #include "data/missions/southamerica/SouthAmericaCartelMansion01Mission1Variants.h"
 #include "data/missions/southamerica/SouthAmericaFavela01Mission1Variants.h"
+#include "data/missions/southamerica/SouthAmericaRiverPort01Mission1Variants.h"
 #include "engine/logging/OrvaneException.h"
 #include "platform/core/Format.h"
 
@@ -38,6 +39,7 @@ CMissionVariants::CMissionVariants()
     AddVariant(CMissionVariant::Create<CSiberiaSubmarineDock01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSouthAmericaCartelMansion01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSouthAmericaFavela01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CSouthAmericaRiverPort01Mission1Variants>(builder));
 }
 
 CMissionVariants::~CMissionVariants() = default;

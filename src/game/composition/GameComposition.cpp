@@ -275,6 +275,8 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     builders.Register("SouthAmericaFavela01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("SiberiaSubmarineDock01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
     builders.Register("SiberiaSubmarineDock01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("SouthAmericaRiverPort01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    builders.Register("SouthAmericaRiverPort01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
 }
 
 } // namespace Morvik

@@ -96,6 +96,12 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
           siberiaSubmarineDockBundle);
     scene(ESceneId::SiberiaSubmarineDock01Mission01, "scenes/siberia/submarinedock/SiberiaSubmarineDock01Mission01.yaml", ESceneTag::Reload,
           siberiaSubmarineDockBundle);
+    // The river port's scenes are in bundle 1015, both loaded afresh for each mission.
+    constexpr auto southAmericaRiverPortBundle = static_cast<EBundleId>(1015);
+    scene(ESceneId::SouthAmericaRiverPort01, "scenes/southamerica/riverport/SouthAmericaRiverPort01.yaml", ESceneTag::Reload,
+          southAmericaRiverPortBundle);
+    scene(ESceneId::SouthAmericaRiverPort01Mission01, "scenes/southamerica/riverport/SouthAmericaRiverPort01Mission01.yaml",
+          ESceneTag::Reload, southAmericaRiverPortBundle);
 
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
@@ -160,6 +166,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(ServerData::EMissionId::SiberiaSubmarineDock01Mission1,
                             {ServerData::EMissionId::SiberiaSubmarineDock01Mission1, ESceneId::SiberiaSubmarineDock01,
                              ESceneId::SiberiaSubmarineDock01Mission01});
+    configs.Missions.Insert(ServerData::EMissionId::SouthAmericaRiverPort01Mission1,
+                            {ServerData::EMissionId::SouthAmericaRiverPort01Mission1, ESceneId::SouthAmericaRiverPort01,
+                             ESceneId::SouthAmericaRiverPort01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

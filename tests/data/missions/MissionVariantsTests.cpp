@@ -227,6 +227,11 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {SubmarineDock, Variant3, 2, 10}, {SubmarineDock, Variant4, 2, 11}, {SubmarineDock, Variant5, 3, 9},
         {SubmarineDock, Variant6, 2, 10}, {SubmarineDock, Variant7, 4, 7},  {SubmarineDock, Variant8, 2, 7},
     };
+    constexpr auto RiverPort = EMissionId::SouthAmericaRiverPort01Mission1;
+    const SShape riverPort[] = {
+        {RiverPort, Default, 1, 9},   {RiverPort, Variant1, 1, 9},  {RiverPort, Variant2, 1, 9}, {RiverPort, Variant3, 3, 11},
+        {RiverPort, Variant4, 4, 11}, {RiverPort, Variant5, 2, 11}, {RiverPort, Variant6, 3, 7}, {RiverPort, Variant7, 3, 5},
+    };
     std::vector<SShape> all(std::begin(shapes), std::end(shapes));
     all.insert(all.end(), std::begin(powerPlant), std::end(powerPlant));
     all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
@@ -234,6 +239,7 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
     all.insert(all.end(), std::begin(favela), std::end(favela));
     all.insert(all.end(), std::begin(cartelMansion), std::end(cartelMansion));
     all.insert(all.end(), std::begin(submarineDock), std::end(submarineDock));
+    all.insert(all.end(), std::begin(riverPort), std::end(riverPort));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
     EXPECT_EQ(scripts, static_cast<int>(all.size()));
@@ -286,6 +292,8 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
           {EVehicleId::MilitaryTruck_Explosive, 1},
           {EVehicleId::Humvee, 1},
           {EVehicleId::Tank, 1}}},
+        {EMissionId::SouthAmericaRiverPort01Mission1,
+         {{EVehicleId::Boat, 4}, {EVehicleId::Humvee, 2}, {EVehicleId::Tank, 2}, {EVehicleId::MilitaryHelicopter, 1}}},
     };
     for (const auto& [mission, expected] : levels)
     {
@@ -545,6 +553,43 @@ TEST(MissionVariants, ScriptsWrittenOut)
     for (const auto& spawn : Waves(rising)[0]->Spawns())
     {
         EXPECT_EQ(spawn.TryGetInfo(ESpawnInfo::FriendlyFraction), nullptr);
+    }
+
+    // The river port: its humvee boss opens with a wave of two seconds and the next boss with two of three, every
+    // other wave ends with its last kill, and only the jungle's gunmen fight there.
+    const auto port = EMissionId::SouthAmericaRiverPort01Mission1;
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(port))
+    {
+        std::vector<float> times;
+        for (const auto* wave : Waves(Registry().GetVariantConfig(port, variant)))
+        {
+            times.push_back(wave->EndTimeInSec());
+            for (const auto& spawn : wave->Spawns())
+            {
+                std::vector<ECharacterId> characters;
+                if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
+                {
+                    characters.push_back(character->CharacterId);
+                }
+                if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
+                {
+                    characters.push_back(vehicle->DriverId);
+                    for (const auto& [passenger, required] : vehicle->PassengerCharacterIds())
+                    {
+                        characters.push_back(passenger);
+                    }
+                }
+                for (auto id : characters)
+                {
+                    EXPECT_TRUE(id == ECharacterId::None || id == ECharacterId::InsurgentBasic || id == ECharacterId::InsurgentBasicWeak)
+                        << Platform::EnumName(variant) << " " << Platform::EnumName(id);
+                }
+            }
+        }
+        const std::vector<float> expected = variant == EMissionVariant::Variant3   ? std::vector<float>{2, 0, 0}
+                                            : variant == EMissionVariant::Variant4 ? std::vector<float>{3, 3, 0, 0}
+                                                                                   : std::vector<float>(times.size(), 0.0f);
+        EXPECT_EQ(times, expected) << Platform::EnumName(variant);
     }
 }
 

@@ -502,4 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ServerData::EMissionId::SouthAmericaCartelMansion01Mission1},
         SLevelCase{"models/siberia/submarinedock.gltf", "scenes/siberia/submarinedock/SiberiaSubmarineDock01.yaml",
                    "scenes/siberia/submarinedock/SiberiaSubmarineDock01Mission01.yaml",
-                   ServerData::EMissionId::SiberiaSubmarineDock01Mission1}));
+                   ServerData::EMissionId::SiberiaSubmarineDock01Mission1},
+        SLevelCase{"models/southamerica/riverport.gltf", "scenes/southamerica/riverport/SouthAmericaRiverPort01.yaml",
+                   "scenes/southamerica/riverport/SouthAmericaRiverPort01Mission01.yaml",
+                   ServerData::EMissionId::SouthAmericaRiverPort01Mission1}));
