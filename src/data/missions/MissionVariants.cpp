@@ -9,6 +9,7 @@
 #include "data/missions/iraq/IraqEmbassy01Mission1Variants.h"
 #include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
 #include "data/missions/iraq/IraqStreets01Mission1Variants.h"
+#include "data/missions/siberia/SiberiaAmmoWarehouse01Mission1Variants.h"
 #include "data/missions/siberia/SiberiaArcticBase01Mission1Variants.h"
 #include "data/missions/siberia/SiberiaSubmarineDock01Mission1Variants.h"
 #include "data/missions/southamerica/SouthAmericaCartelMansion01Mission1Variants.h"
@@ -37,6 +38,7 @@ CMissionVariants::CMissionVariants()
     AddVariant(CMissionVariant::Create<CEuropePowerPlant01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSiberiaArcticBase01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSiberiaSubmarineDock01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CSiberiaAmmoWarehouse01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSouthAmericaCartelMansion01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSouthAmericaFavela01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSouthAmericaRiverPort01Mission1Variants>(builder));

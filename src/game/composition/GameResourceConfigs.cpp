@@ -102,6 +102,12 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
           southAmericaRiverPortBundle);
     scene(ESceneId::SouthAmericaRiverPort01Mission01, "scenes/southamerica/riverport/SouthAmericaRiverPort01Mission01.yaml",
           ESceneTag::Reload, southAmericaRiverPortBundle);
+    // The ammunition depot's scenes are in bundle 1012, both loaded afresh for each mission.
+    constexpr auto siberiaAmmoWarehouseBundle = static_cast<EBundleId>(1012);
+    scene(ESceneId::SiberiaAmmoWarehouse01, "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01.yaml", ESceneTag::Reload,
+          siberiaAmmoWarehouseBundle);
+    scene(ESceneId::SiberiaAmmoWarehouse01Mission01, "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01Mission01.yaml", ESceneTag::Reload,
+          siberiaAmmoWarehouseBundle);
 
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
@@ -169,6 +175,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(ServerData::EMissionId::SouthAmericaRiverPort01Mission1,
                             {ServerData::EMissionId::SouthAmericaRiverPort01Mission1, ESceneId::SouthAmericaRiverPort01,
                              ESceneId::SouthAmericaRiverPort01Mission01});
+    configs.Missions.Insert(ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1,
+                            {ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1, ESceneId::SiberiaAmmoWarehouse01,
+                             ESceneId::SiberiaAmmoWarehouse01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

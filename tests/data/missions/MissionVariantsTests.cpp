@@ -232,6 +232,12 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {RiverPort, Default, 1, 9},   {RiverPort, Variant1, 1, 9},  {RiverPort, Variant2, 1, 9}, {RiverPort, Variant3, 3, 11},
         {RiverPort, Variant4, 4, 11}, {RiverPort, Variant5, 2, 11}, {RiverPort, Variant6, 3, 7}, {RiverPort, Variant7, 3, 5},
     };
+    constexpr auto AmmoWarehouse = EMissionId::SiberiaAmmoWarehouse01Mission1;
+    const SShape ammoWarehouse[] = {
+        {AmmoWarehouse, Default, 1, 10}, {AmmoWarehouse, Variant1, 2, 9},  {AmmoWarehouse, Variant2, 2, 10},
+        {AmmoWarehouse, Variant3, 2, 7}, {AmmoWarehouse, Variant4, 3, 11}, {AmmoWarehouse, Variant5, 2, 10},
+        {AmmoWarehouse, Variant6, 2, 9}, {AmmoWarehouse, Variant7, 3, 5},
+    };
     std::vector<SShape> all(std::begin(shapes), std::end(shapes));
     all.insert(all.end(), std::begin(powerPlant), std::end(powerPlant));
     all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
@@ -240,6 +246,7 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
     all.insert(all.end(), std::begin(cartelMansion), std::end(cartelMansion));
     all.insert(all.end(), std::begin(submarineDock), std::end(submarineDock));
     all.insert(all.end(), std::begin(riverPort), std::end(riverPort));
+    all.insert(all.end(), std::begin(ammoWarehouse), std::end(ammoWarehouse));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
     EXPECT_EQ(scripts, static_cast<int>(all.size()));
@@ -294,6 +301,8 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
           {EVehicleId::Tank, 1}}},
         {EMissionId::SouthAmericaRiverPort01Mission1,
          {{EVehicleId::Boat, 4}, {EVehicleId::Humvee, 2}, {EVehicleId::Tank, 2}, {EVehicleId::MilitaryHelicopter, 1}}},
+        {EMissionId::SiberiaAmmoWarehouse01Mission1,
+         {{EVehicleId::Tank, 3}, {EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::Humvee, 1}, {EVehicleId::MilitaryHelicopter, 1}}},
     };
     for (const auto& [mission, expected] : levels)
     {
@@ -527,6 +536,23 @@ TEST(MissionVariants, ScriptsWrittenOut)
                                                              { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
         }
         EXPECT_EQ(allies, defends ? 2 : 0) << Platform::EnumName(variant);
+    }
+
+    // The ammunition depot: only its gate's defence is fought beside two allies, in both of its waves; every wave
+    // ends by kills.
+    const auto depot = EMissionId::SiberiaAmmoWarehouse01Mission1;
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(depot))
+    {
+        const bool gate = variant == EMissionVariant::Variant3;
+        int allies = 0;
+        for (const auto* wave : Waves(Registry().GetVariantConfig(depot, variant)))
+        {
+            EXPECT_FALSE(wave->EndInTime) << Platform::EnumName(variant);
+            EXPECT_EQ(wave->WaveType(), gate ? EMissionWaveType::Defence : EMissionWaveType::Normal) << Platform::EnumName(variant);
+            allies += static_cast<int>(std::ranges::count_if(wave->Spawns(), [](const CMissionSpawn& spawn)
+                                                             { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
+        }
+        EXPECT_EQ(allies, gate ? 2 : 0) << Platform::EnumName(variant);
     }
 
     const auto& defence = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant5);

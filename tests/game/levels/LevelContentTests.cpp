@@ -505,4 +505,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ServerData::EMissionId::SiberiaSubmarineDock01Mission1},
         SLevelCase{"models/southamerica/riverport.gltf", "scenes/southamerica/riverport/SouthAmericaRiverPort01.yaml",
                    "scenes/southamerica/riverport/SouthAmericaRiverPort01Mission01.yaml",
-                   ServerData::EMissionId::SouthAmericaRiverPort01Mission1}));
+                   ServerData::EMissionId::SouthAmericaRiverPort01Mission1},
+        SLevelCase{"models/siberia/ammowarehouse.gltf", "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01.yaml",
+                   "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01Mission01.yaml",
+                   ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1}));
