@@ -2,6 +2,7 @@
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiTexture.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using namespace Platform;
 TEST(ImageDecoderTests, APngBodyBecomesASpriteOfItsOwnSize)
 {
     CImage image(3, 2, u8vec4(200, 10, 10, 255));
-    auto file = std::filesystem::temp_directory_path() / "morvik-image-decoder.png";
+    auto file = TestSupport::TempPath("morvik-image-decoder.png");
     image.SavePng(file);
     std::ifstream stream(file, std::ios::binary);
     std::string body((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());

@@ -32,6 +32,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
+#include "support/TempPath.h"
 #include "support/game/PlayerWorld.h"
 
 #include <filesystem>
@@ -91,7 +92,7 @@ children:
     CAgentWorld()
     {
         Platform::CRandomSource::Global().Reseed(11);
-        const auto file = std::filesystem::temp_directory_path() / "morvik_agents_gameplay.yaml";
+        const auto file = TestSupport::TempPath("morvik_agents_gameplay.yaml");
         std::ofstream(file) << "safeWaitTimeInSec: {minValue: 1, maxValue: 1}\nshootWaitTimeInSec: {minValue: 1, maxValue: 1}\n"
                                "shootHurtWaitTimeInSec: {minValue: 1, maxValue: 1}\nshootCount: {minValue: 2, maxValue: 3}\n";
         Config = Morvik::CGameplayConfig::Load(file);

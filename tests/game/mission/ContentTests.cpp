@@ -4,6 +4,7 @@
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/MissionBundleConverter.h"
 #include "game/shell/ResourceConfigs.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST(CGameplayConfigTest, TheShippedTuningSetsEveryValueThatDefaultsToZero)
         EXPECT_GT(value, 0.0f);
     }
     // A file that names a few values keeps the defaults of the rest.
-    const auto file = std::filesystem::temp_directory_path() / "morvik_partial_gameplay.yaml";
+    const auto file = TestSupport::TempPath("morvik_partial_gameplay.yaml");
     std::ofstream(file) << "timeToEndMission: 4\nshootCount: {minValue: 2, maxValue: 6}\n";
     const CGameplayConfig partial = CGameplayConfig::Load(file);
     EXPECT_FLOAT_EQ(partial.TimeToEndMission(), 4.0f);

@@ -4,6 +4,7 @@
 #include "engine/services/PlayerPrefs.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
+#include "support/TempPath.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ protected:
     void SetSignal(int count) { World.Get<CUserOwnedValueEntities>().Sync(SOwnedEntityRecord::Consumable(EValueEntity::Signal, count)); }
     CSignalGenerator& Generator() { return World.Get<CSignalGenerator>(); }
 
-    std::filesystem::path _folder = std::filesystem::temp_directory_path() / "morvik-signal-generator-test";
+    std::filesystem::path _folder = TestSupport::TempPath("morvik-signal-generator-test");
     CPlayerWorld World;
 };
 

@@ -12,6 +12,7 @@
 #include "game/vfx/TimedVisual.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/scene/Transform.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ protected:
     CTankTest()
     {
         // Bursts of exactly two shells, a second's wait before the first and two seconds between them.
-        const auto file = std::filesystem::temp_directory_path() / "morvik_tank_gameplay.yaml";
+        const auto file = TestSupport::TempPath("morvik_tank_gameplay.yaml");
         std::ofstream(file) << "tankDamage: 12\ntankShootCount: {minValue: 2, maxValue: 3}\ntankInitialDelay: {minValue: 1, maxValue: 1}\n"
                                "tankShootDelay: {minValue: 2, maxValue: 2}\n";
         Config = Morvik::CGameplayConfig::Load(file);

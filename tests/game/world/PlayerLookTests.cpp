@@ -7,6 +7,7 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/scene/Scene.h"
+#include "support/TempPath.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ class CPlayerLookTest : public testing::Test
 protected:
     CPlayerLookTest()
     {
-        const auto file = std::filesystem::temp_directory_path() / "morvik_look_gameplay.yaml";
+        const auto file = TestSupport::TempPath("morvik_look_gameplay.yaml");
         std::ofstream(file) << "playerRotationStep: 10\nsensitivityX: 5\nsensitivityY: 4\n";
         Config = CGameplayConfig::Load(file);
         World.Start();

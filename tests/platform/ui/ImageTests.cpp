@@ -5,6 +5,7 @@
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "support/TempPath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -134,7 +135,7 @@ TEST(UiImage, PreserveAspectFitsTheSpriteInsideAndNativeSizeTakesItsSize)
 TEST(UiSpriteAtlas, LoadsWhatTheBakerPackedAndSaysWhatIsWrongWithABadIndex)
 {
     CUiBench bench;
-    auto folder = std::filesystem::temp_directory_path() / "morvik-ui-atlas";
+    auto folder = TestSupport::TempPath("morvik-ui-atlas");
     std::filesystem::create_directories(folder);
     CImage page(64, 32, u8vec4(255, 176, 32, 255));
     page.SavePng(folder / "test_0.png");

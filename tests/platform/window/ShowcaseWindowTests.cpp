@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ TEST_F(CShowcaseWindowTest, AClickOnTheMenusListInARealWindowPicksItsRowAndTheWi
     // From the screen, whose colours xwd reads plainly, cut to the window.
     Shell(env + "xwd -silent -root | xwdtopnm 2>/dev/null | pamcut -left " + std::to_string(left) + " -top " + std::to_string(top) +
           " -width " + std::to_string(width) + " -height " + std::to_string(height) + " > " + picture.string() + " 2>/dev/null");
-    fs::path png = fs::temp_directory_path() / "morvik-showcase-window.png";
+    fs::path png = TestSupport::TempPath("morvik-showcase-window.png");
     Shell("pnmtopng " + picture.string() + " > " + png.string() + " 2>/dev/null");
     SPicture shot = ReadPnm(picture);
     ASSERT_EQ(shot.Width, width);

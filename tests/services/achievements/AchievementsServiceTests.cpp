@@ -1,6 +1,7 @@
 #include "services/achievements/AchievementsService.h"
 
 #include "platform/core/Scheduler.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(GooglePlayGamesAchievements, AFailedSignInDropsQueuedAndLaterCalls)
 
 TEST(LocalGameServicesClient, KeepsUnlocksAndStepsAcrossRunsAndNeverLowersAMinimum)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "morvik-achievements-test";
+    const auto folder = TestSupport::TempPath("morvik-achievements-test");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     {

@@ -5,6 +5,7 @@
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/cloud/FirebaseInitialization.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ protected:
     }
 
     Platform::CScheduler Scheduler;
-    std::filesystem::path Folder = std::filesystem::temp_directory_path() / "morvik-analytics-sink-tests";
+    std::filesystem::path Folder = TestSupport::TempPath("morvik-analytics-sink-tests");
     CLocalAnalytics Service{Folder};
     CFirebaseAnalytics Analytics{Service};
     std::vector<std::string> Errors;

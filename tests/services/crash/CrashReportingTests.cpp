@@ -5,6 +5,7 @@
 #include "services/crash/CrashlyticsKeys.h"
 #include "services/crash/FirebaseCrashlytics.h"
 #include "services/crash/LocalCrashlytics.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
     }
 
     Platform::CScheduler Scheduler;
-    std::filesystem::path Folder = std::filesystem::temp_directory_path() / "morvik-crash-tests";
+    std::filesystem::path Folder = TestSupport::TempPath("morvik-crash-tests");
     CLocalCrashReports Reports_{Folder};
     CFirebaseCrashlytics Crashlytics{Reports_};
 };
