@@ -108,6 +108,10 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
           siberiaAmmoWarehouseBundle);
     scene(ESceneId::SiberiaAmmoWarehouse01Mission01, "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01Mission01.yaml", ESceneTag::Reload,
           siberiaAmmoWarehouseBundle);
+    // The dam's scenes are in bundle 1018, both loaded afresh for each mission.
+    constexpr auto europeDamBundle = static_cast<EBundleId>(1018);
+    scene(ESceneId::EuropeDam01, "scenes/europe/dam/EuropeDam01.yaml", ESceneTag::Reload, europeDamBundle);
+    scene(ESceneId::EuropeDam01Mission01, "scenes/europe/dam/EuropeDam01Mission01.yaml", ESceneTag::Reload, europeDamBundle);
 
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
@@ -178,6 +182,8 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.Missions.Insert(ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1,
                             {ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1, ESceneId::SiberiaAmmoWarehouse01,
                              ESceneId::SiberiaAmmoWarehouse01Mission01});
+    configs.Missions.Insert(ServerData::EMissionId::EuropeDam01Mission1,
+                            {ServerData::EMissionId::EuropeDam01Mission1, ESceneId::EuropeDam01, ESceneId::EuropeDam01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

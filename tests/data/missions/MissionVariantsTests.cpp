@@ -123,8 +123,8 @@ TEST(MissionVariants, LookupsAndTheirErrors)
     EXPECT_EQ(LookupError(EMissionId::FakeDuelMission, VariantDuel1), "Unknown mission id: FakeDuelMission");
     EXPECT_EQ(LookupError(EMissionId::AfghanistanBase01Mission1, Variant6),
               "Unknown mission variant Variant6 for mission AfghanistanBase01Mission1");
-    // Scripts not written yet fail the same way, whether their level has none or lacks that variant.
-    EXPECT_EQ(LookupError(EMissionId::EuropeDam01Mission1, Default), "Unknown mission id: EuropeDam01Mission1");
+    // A mission without a script fails the same way, whether it has none or lacks that variant.
+    EXPECT_EQ(LookupError(EMissionId::Test_1, Default), "Unknown mission id: Test_1");
     EXPECT_EQ(LookupError(EMissionId::IraqEmbassy01Mission1, Variant10),
               "Unknown mission variant Variant10 for mission IraqEmbassy01Mission1");
 
@@ -238,6 +238,11 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {AmmoWarehouse, Variant3, 2, 7}, {AmmoWarehouse, Variant4, 3, 11}, {AmmoWarehouse, Variant5, 2, 10},
         {AmmoWarehouse, Variant6, 2, 9}, {AmmoWarehouse, Variant7, 3, 5},
     };
+    constexpr auto Dam = EMissionId::EuropeDam01Mission1;
+    const SShape dam[] = {
+        {Dam, Default, 1, 10}, {Dam, Variant1, 1, 8}, {Dam, Variant2, 1, 9}, {Dam, Variant3, 4, 8},
+        {Dam, Variant4, 3, 9}, {Dam, Variant5, 2, 8}, {Dam, Variant6, 2, 9}, {Dam, Variant7, 2, 5},
+    };
     std::vector<SShape> all(std::begin(shapes), std::end(shapes));
     all.insert(all.end(), std::begin(powerPlant), std::end(powerPlant));
     all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
@@ -247,6 +252,7 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
     all.insert(all.end(), std::begin(submarineDock), std::end(submarineDock));
     all.insert(all.end(), std::begin(riverPort), std::end(riverPort));
     all.insert(all.end(), std::begin(ammoWarehouse), std::end(ammoWarehouse));
+    all.insert(all.end(), std::begin(dam), std::end(dam));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
     EXPECT_EQ(scripts, static_cast<int>(all.size()));
@@ -283,6 +289,12 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
           {EVehicleId::MilitaryHelicopter, 1}}},
         {EMissionId::EuropePowerPlant01Mission1,
          {{EVehicleId::MilitaryTruck_Explosive, 4}, {EVehicleId::Tank, 3}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}}},
+        {EMissionId::EuropeDam01Mission1,
+         {{EVehicleId::Boat, 3},
+          {EVehicleId::Humvee, 2},
+          {EVehicleId::Tank, 2},
+          {EVehicleId::MilitaryTruck_Explosive, 1},
+          {EVehicleId::MilitaryHelicopter, 1}}},
         {EMissionId::SiberiaArcticBase01Mission1,
          {{EVehicleId::MilitaryTruck_Explosive, 2},
           {EVehicleId::Humvee, 2},
@@ -553,6 +565,21 @@ TEST(MissionVariants, ScriptsWrittenOut)
                                                              { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
         }
         EXPECT_EQ(allies, gate ? 2 : 0) << Platform::EnumName(variant);
+    }
+
+    // The dam: only its third variant opens with a time wave, of eleven seconds, and every wave is a plain one.
+    const auto dam = EMissionId::EuropeDam01Mission1;
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(dam))
+    {
+        const auto waves = Waves(Registry().GetVariantConfig(dam, variant));
+        const bool timed = variant == EMissionVariant::Variant3;
+        EXPECT_EQ(std::ranges::count_if(waves, [](const CMissionWave* wave) { return wave->EndInTime; }), timed ? 1 : 0)
+            << Platform::EnumName(variant);
+        EXPECT_EQ(waves[0]->EndTimeInSec(), timed ? 11.0f : 0.0f) << Platform::EnumName(variant);
+        for (const auto* wave : waves)
+        {
+            EXPECT_EQ(wave->WaveType(), EMissionWaveType::Normal) << Platform::EnumName(variant);
+        }
     }
 
     const auto& defence = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant5);

@@ -508,4 +508,6 @@ INSTANTIATE_TEST_SUITE_P(
                    ServerData::EMissionId::SouthAmericaRiverPort01Mission1},
         SLevelCase{"models/siberia/ammowarehouse.gltf", "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01.yaml",
                    "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01Mission01.yaml",
-                   ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1}));
+                   ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1},
+        SLevelCase{"models/europe/dam.gltf", "scenes/europe/dam/EuropeDam01.yaml", "scenes/europe/dam/EuropeDam01Mission01.yaml",
+                   ServerData::EMissionId::EuropeDam01Mission1}));

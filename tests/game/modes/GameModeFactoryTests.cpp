@@ -61,7 +61,7 @@ TEST_F(CModesTest, ALaunchByIdFallsBackToTheDefaultThenTheFirstVariantAndFailsWi
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0],
               "[GameModeFactory] Variant Variant10 is not configured for AfghanistanBase01Mission1, launching Default instead.");
-    EXPECT_THROW((void)Factory.ResolveLaunchableMissionId(CMissionId(EMissionId::EuropeDam01Mission1, EMissionVariant::Default)),
+    EXPECT_THROW((void)Factory.ResolveLaunchableMissionId(CMissionId(EMissionId::FakeDuelMission, EMissionVariant::Default)),
                  std::runtime_error);
     Platform::CLog::SetListener({});
 }
