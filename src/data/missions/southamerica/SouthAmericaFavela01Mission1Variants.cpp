@@ -27,7 +27,7 @@
 //   VehicleSpawnPoint2, 4 the road east, out of sight (4 for the tank)
 //   VehicleMovePoint1, 2  the road's east-bound lane to below the middle houses
 //   VehicleMovePoint3, 4  the road's west-bound lane to below the middle houses
-//   VehicleMovePoint5, 6  the east-bound lane, where a tank stops below the pitch's stairs
+//   VehicleMovePoint5, 6  the east-bound lane, where a tank stops below the west stairway
 //   VehicleMovePoint7, 8  the west-bound lane, where a tank stops before the bus bay
 //   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   the helicopter's way in from the east, the rope-down over
 //                         the pitch and its way out to the west
