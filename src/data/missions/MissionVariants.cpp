@@ -6,6 +6,7 @@
 #include "data/missions/afghanistan/AfghanistanHideout01Mission1Variants.h"
 #include "data/missions/afghanistan/AfghanistanRiverCrash01Mission1Variants.h"
 #include "data/missions/europe/EuropeDam01Mission1Variants.h"
+#include "data/missions/europe/EuropeFactory01Mission1Variants.h"
 #include "data/missions/europe/EuropePowerPlant01Mission1Variants.h"
 #include "data/missions/iraq/IraqEmbassy01Mission1Variants.h"
 #include "data/missions/iraq/IraqOilFields01Mission1Variants.h"
@@ -37,6 +38,7 @@ CMissionVariants::CMissionVariants()
     AddVariant(CMissionVariant::Create<CIraqOilFields01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CIraqStreets01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CEuropePowerPlant01Mission1Variants>(builder));
+    AddVariant(CMissionVariant::Create<CEuropeFactory01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CEuropeDam01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSiberiaArcticBase01Mission1Variants>(builder));
     AddVariant(CMissionVariant::Create<CSiberiaSubmarineDock01Mission1Variants>(builder));

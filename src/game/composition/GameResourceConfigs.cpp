@@ -112,6 +112,11 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     constexpr auto europeDamBundle = static_cast<EBundleId>(1018);
     scene(ESceneId::EuropeDam01, "scenes/europe/dam/EuropeDam01.yaml", ESceneTag::Reload, europeDamBundle);
     scene(ESceneId::EuropeDam01Mission01, "scenes/europe/dam/EuropeDam01Mission01.yaml", ESceneTag::Reload, europeDamBundle);
+    // The old works' scenes are in bundle 1017, both loaded afresh for each mission.
+    constexpr auto europeFactoryBundle = static_cast<EBundleId>(1017);
+    scene(ESceneId::EuropeFactory01, "scenes/europe/factory/EuropeFactory01.yaml", ESceneTag::Reload, europeFactoryBundle);
+    scene(ESceneId::EuropeFactory01Mission01, "scenes/europe/factory/EuropeFactory01Mission01.yaml", ESceneTag::Reload,
+          europeFactoryBundle);
 
     // Every vehicle kind has a config (the key drone is among every mission's vehicles); those still to come have
     // no model.
@@ -184,6 +189,9 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
                              ESceneId::SiberiaAmmoWarehouse01Mission01});
     configs.Missions.Insert(ServerData::EMissionId::EuropeDam01Mission1,
                             {ServerData::EMissionId::EuropeDam01Mission1, ESceneId::EuropeDam01, ESceneId::EuropeDam01Mission01});
+    configs.Missions.Insert(
+        ServerData::EMissionId::EuropeFactory01Mission1,
+        {ServerData::EMissionId::EuropeFactory01Mission1, ESceneId::EuropeFactory01, ESceneId::EuropeFactory01Mission01});
 
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});

@@ -243,6 +243,11 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
         {Dam, Default, 1, 10}, {Dam, Variant1, 1, 8}, {Dam, Variant2, 1, 9}, {Dam, Variant3, 4, 8},
         {Dam, Variant4, 3, 9}, {Dam, Variant5, 2, 8}, {Dam, Variant6, 2, 9}, {Dam, Variant7, 2, 5},
     };
+    constexpr auto Factory = EMissionId::EuropeFactory01Mission1;
+    const SShape factory[] = {
+        {Factory, Default, 1, 10},  {Factory, Variant1, 2, 10}, {Factory, Variant2, 2, 10}, {Factory, Variant3, 2, 10},
+        {Factory, Variant4, 3, 11}, {Factory, Variant5, 2, 9},  {Factory, Variant6, 2, 6},
+    };
     std::vector<SShape> all(std::begin(shapes), std::end(shapes));
     all.insert(all.end(), std::begin(powerPlant), std::end(powerPlant));
     all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
@@ -253,6 +258,7 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
     all.insert(all.end(), std::begin(riverPort), std::end(riverPort));
     all.insert(all.end(), std::begin(ammoWarehouse), std::end(ammoWarehouse));
     all.insert(all.end(), std::begin(dam), std::end(dam));
+    all.insert(all.end(), std::begin(factory), std::end(factory));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
     EXPECT_EQ(scripts, static_cast<int>(all.size()));
@@ -315,6 +321,8 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
          {{EVehicleId::Boat, 4}, {EVehicleId::Humvee, 2}, {EVehicleId::Tank, 2}, {EVehicleId::MilitaryHelicopter, 1}}},
         {EMissionId::SiberiaAmmoWarehouse01Mission1,
          {{EVehicleId::Tank, 3}, {EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::Humvee, 1}, {EVehicleId::MilitaryHelicopter, 1}}},
+        {EMissionId::EuropeFactory01Mission1,
+         {{EVehicleId::Humvee, 2}, {EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
     };
     for (const auto& [mission, expected] : levels)
     {
@@ -579,6 +587,43 @@ TEST(MissionVariants, ScriptsWrittenOut)
         for (const auto* wave : waves)
         {
             EXPECT_EQ(wave->WaveType(), EMissionWaveType::Normal) << Platform::EnumName(variant);
+        }
+    }
+
+    // The works: only the alarm opens with a time wave, of two seconds, and the brigade's fighters and their weak ones
+    // fill every seat and every spawn.
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(EMissionId::EuropeFactory01Mission1))
+    {
+        const auto waves = Waves(Registry().GetVariantConfig(EMissionId::EuropeFactory01Mission1, variant));
+        const bool alarm = variant == EMissionVariant::Variant4;
+        EXPECT_EQ(std::ranges::count_if(waves, [](const CMissionWave* wave) { return wave->EndInTime; }), alarm ? 1 : 0)
+            << Platform::EnumName(variant);
+        EXPECT_EQ(waves[0]->EndTimeInSec(), alarm ? 2.0f : 0.0f) << Platform::EnumName(variant);
+        for (const auto* wave : waves)
+        {
+            for (const auto& spawn : wave->Spawns())
+            {
+                std::vector<ECharacterId> characters;
+                if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
+                {
+                    characters.push_back(character->CharacterId);
+                }
+                if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
+                {
+                    characters.push_back(vehicle->DriverId);
+                    characters.push_back(vehicle->SpecialCharacterId);
+                    for (const auto& [passenger, required] : vehicle->PassengerCharacterIds())
+                    {
+                        characters.push_back(passenger);
+                    }
+                }
+                for (auto id : characters)
+                {
+                    EXPECT_TRUE(id == ECharacterId::None || id == ECharacterId::ParamilitarySoldierBasic ||
+                                id == ECharacterId::ParamilitarySoldierBasicWeak)
+                        << Platform::EnumName(variant) << " " << Platform::EnumName(id);
+                }
+            }
         }
     }
 

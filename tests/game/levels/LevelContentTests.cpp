@@ -510,4 +510,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01Mission01.yaml",
                    ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1},
         SLevelCase{"models/europe/dam.gltf", "scenes/europe/dam/EuropeDam01.yaml", "scenes/europe/dam/EuropeDam01Mission01.yaml",
-                   ServerData::EMissionId::EuropeDam01Mission1}));
+                   ServerData::EMissionId::EuropeDam01Mission1},
+        SLevelCase{"models/europe/factory.gltf", "scenes/europe/factory/EuropeFactory01.yaml",
+                   "scenes/europe/factory/EuropeFactory01Mission01.yaml", ServerData::EMissionId::EuropeFactory01Mission1}));
