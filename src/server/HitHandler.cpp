@@ -12,10 +12,10 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
+#include "server/store/UserMerge.h"
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <optional>
 
 namespace LocalServer
@@ -44,171 +44,6 @@ std::string DigestOf(const std::string& secret)
 
 namespace
 {
-
-/// The key under which an array item of a batch field is merged: the purchase's token, else the item's first member.
-std::string ItemKeyOf(const std::string& field, const Platform::CJson& item)
-{
-    if (field == "Purchases")
-    {
-        if (const auto* token = item.Find("PurchaseToken"); token && token->IsString())
-        {
-            return token->AsString();
-        }
-    }
-    if (field == "CampaignMissions" && item.IsObject())
-    {
-        // One chapter holds many missions: the mission's type and index belong to the key.
-        const auto* mission = item.Find("Mission");
-        auto member = [mission](const char* name) { return mission && mission->Find(name) ? mission->Find(name)->Dump() : "0"; };
-        const auto* chapter = item.Find("ChapterId");
-        return "ChapterId=" + (chapter ? chapter->Dump() : "0") + ",Type=" + member("Type") + ",Index=" + member("Index");
-    }
-    if (item.IsObject())
-    {
-        for (const auto& [key, value] : item.AsObject())
-        {
-            if (key != "$type")
-            {
-                return key + "=" + value.Dump();
-            }
-        }
-    }
-    return item.Dump();
-}
-
-/// The key of one owned weapon: a weapon is owned once at each tier.
-std::string WeaponKeyOf(const Platform::CJson& weapon)
-{
-    auto member = [&weapon](const char* name)
-    {
-        const auto* value = weapon.IsObject() ? weapon.Find(name) : nullptr;
-        return value ? value->Dump() : std::string("0");
-    };
-    return "Id=" + member("Id") + ",Tier=" + member("Tier");
-}
-
-/// A batch's weapons as items of their own: each changed weapon under its id and tier, the rest (the equipped weapon,
-/// the try-gun offers shown) under the empty key. A later batch that changes another weapon then keeps this one's.
-std::vector<CAccountStore::SBatchItem> WeaponItemsOf(Platform::CJson weapons)
-{
-    std::vector<CAccountStore::SBatchItem> items;
-    if (const auto* owned = weapons.Find("WeaponsDto"); owned && owned->IsArray())
-    {
-        for (const auto& weapon : owned->AsArray())
-        {
-            items.push_back({"Weapons", WeaponKeyOf(weapon), weapon.Dump()});
-        }
-    }
-    weapons.AsObject().Erase("WeaponsDto");
-    items.push_back({"Weapons", "", weapons.Dump()});
-    return items;
-}
-
-/// The stored player with the batch items laid over it: holdings by id, weapons by id and tier, missions by chapter,
-/// type and index, tutorials by type.
-Platform::CJson MergedUser(const std::string& userJson, const std::vector<CAccountStore::SBatchItem>& items)
-{
-    Platform::CJson user = Platform::CJson::Parse(userJson);
-    auto replaceIn = [](Platform::CJson& list, const Platform::CJson& item, const char* key)
-    {
-        if (!list.IsArray())
-        {
-            list = Platform::CJson::MakeArray();
-        }
-        const auto* id = item.Find(key);
-        for (auto& existing : list.AsArray())
-        {
-            const auto* other = existing.Find(key);
-            if ((id ? id->Dump() : "0") == (other ? other->Dump() : "0"))
-            {
-                existing = item;
-                return;
-            }
-        }
-        list.PushBack(item);
-    };
-    auto member = [](Platform::CJson& parent, const char* key) -> Platform::CJson&
-    {
-        if (!parent.IsObject())
-        {
-            parent = Platform::CJson::MakeObject();
-        }
-        if (!parent.Find(key))
-        {
-            parent.Set(key, Platform::CJson::MakeObject());
-        }
-        return *parent.Find(key);
-    };
-    for (const auto& item : items)
-    {
-        const Platform::CJson value = Platform::CJson::Parse(item.Json);
-        if (item.Field == "Entities")
-        {
-            Platform::CJson& entities = member(member(user, "ValueEntities"), "Entities");
-            replaceIn(entities, value, "Id");
-        }
-        else if (item.Field == "CompletedTutorials")
-        {
-            replaceIn(member(member(user, "Progress"), "CompletedTutorials"), value, "TutorialType");
-        }
-        else if (item.Field == "Weapons" && value.IsObject())
-        {
-            Platform::CJson& weapons = member(user, "Weapons");
-            if (item.Key.empty())
-            {
-                // The batch holds these as they stand: a key it leaves out is at its default.
-                std::optional<Platform::CJson> owned;
-                if (const auto* stored = weapons.Find("WeaponsDto"))
-                {
-                    owned = *stored;
-                }
-                weapons = value;
-                weapons.AsObject().Erase("WeaponsDto");
-                if (owned)
-                {
-                    weapons.Set("WeaponsDto", std::move(*owned));
-                }
-            }
-            else
-            {
-                Platform::CJson& owned = member(weapons, "WeaponsDto");
-                if (!owned.IsArray())
-                {
-                    owned = Platform::CJson::MakeArray();
-                }
-                auto& list = owned.AsArray();
-                auto same = std::ranges::find_if(list, [&item](const Platform::CJson& weapon) { return WeaponKeyOf(weapon) == item.Key; });
-                if (same != list.end())
-                {
-                    *same = value;
-                }
-                else
-                {
-                    owned.PushBack(value);
-                }
-            }
-        }
-        else if (item.Field == "CampaignMissions" && value.Find("Mission"))
-        {
-            Platform::CJson& chapters = member(member(member(user, "PlayModes"), "CampaignDto"), "Chapters");
-            if (!chapters.IsArray())
-            {
-                chapters = Platform::CJson::MakeArray();
-            }
-            const auto* chapterId = value.Find("ChapterId");
-            for (auto& chapter : chapters.AsArray())
-            {
-                const auto* core = chapter.Find("Core");
-                const auto* id = core ? core->Find("Id") : nullptr;
-                if (id && chapterId && id->Dump() == chapterId->Dump())
-                {
-                    replaceIn(member(chapter, "ActiveNormalMissions"), *value.Find("Mission"), "Index");
-                }
-            }
-        }
-    }
-    return user;
-}
 
 /// How far a player has come: completed missions and tutorials.
 int ProgressOf(const CUserDto& user)
@@ -325,7 +160,7 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         std::optional<CUserDto> conflict;
         if (auto stored = account->HasUser ? _store.User(account->Id) : std::nullopt; stored && hit.DeviceUser)
         {
-            auto merged = ReadWireText<CUserDto>(MergedUser(*stored, _store.BatchItems(account->Id)).Dump());
+            auto merged = ReadWireText<CUserDto>(MergedUser(*stored, _store.BatchItems(account->Id)));
             if (ProgressOf(merged) > ProgressOf(*hit.DeviceUser))
             {
                 conflict = std::move(merged);
@@ -412,43 +247,12 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         {
             return std::make_shared<CUserDataMissingResponse>();
         }
-        Platform::CJson fields = WriteWire(hit);
-        std::vector<CAccountStore::SBatchItem> items;
-        std::vector<std::size_t> purchaseIndex;
-        for (auto& [field, value] : fields.AsObject())
-        {
-            if (field == "HitType" || field == "CommunicationToken" || field == "ClientTime")
-            {
-                continue;
-            }
-            if (field == "Weapons" && value.IsObject())
-            {
-                std::ranges::move(WeaponItemsOf(std::move(value)), std::back_inserter(items));
-                continue;
-            }
-            if (!value.IsArray())
-            {
-                items.push_back({field, "", value.Dump()});
-                continue;
-            }
-            for (auto& item : value.AsArray())
-            {
-                if (field == "Purchases" && item.IsObject() && !item.Contains("PurchaseTimeInMs"))
-                {
-                    item.Set("PurchaseTimeInMs", Platform::CJson(now));
-                }
-                if (field == "Purchases")
-                {
-                    purchaseIndex.push_back(items.size());
-                }
-                items.push_back({field, ItemKeyOf(field, item), item.Dump()});
-            }
-        }
+        const auto items = BatchItemsOf(hit, now);
         const auto added = _store.MergeBatch(account->Id, items);
         std::vector<CPurchaseDto> newPurchases;
-        for (std::size_t index : purchaseIndex)
+        for (std::size_t index = 0; index < items.size(); ++index)
         {
-            if (added[index])
+            if (items[index].Field == "Purchases" && added[index])
             {
                 newPurchases.push_back(ReadWireText<CPurchaseDto>(items[index].Json));
             }
@@ -512,7 +316,7 @@ std::shared_ptr<IHit> CHitHandler::Dispatch(const IHit& request)
         {
             return std::make_shared<CUserDataMissingResponse>();
         }
-        _store.SavePreset(hit.PresetName, *user);
+        _store.SavePreset(hit.PresetName, MergedUser(*user, _store.BatchItems(account->Id)));
         return std::make_shared<CSavePresetResponse>();
     }
 

@@ -236,6 +236,95 @@ TEST_F(LocalServerTest, PartUpgradesOfBatchesReachTheServersPlayer)
     EXPECT_EQ(owned, (std::vector<std::string>{"2/1 2:3", "10/2", "2/2 2:1"}));
 }
 
+TEST_F(LocalServerTest, EveryBatchFieldReachesTheServersPlayer)
+{
+    auto connected = Connect("", "device-m");
+    ASSERT_NE(connected, nullptr);
+    const std::string token = connected->User->Auth()->CommunicationToken();
+    const std::string uid = connected->AuthData->UserAuthUid();
+
+    // One tutorial done and the first normal mission of the first chapter complete.
+    auto stored = ReadWireText<CUserDto>(
+        R"({"UserInfo":{},"Progress":{"CompletedTutorials":[{"TutorialType":1}]},"PlayModes":{"CampaignDto":{"Id":1,"Chapters":[)"
+        R"({"Core":{"Id":1,"IsUnlocked":true},"ActiveNormalMissions":[{"Type":1,"Index":0,"IsComplete":true}]}]}}})");
+    ASSERT_NE(SendOne<CUserUpdateResponse>(
+                  std::make_shared<CUserUpdateRequest>(token, 0, CAuthDataRequestDto(uid, "device-m"), std::nullopt, stored)),
+              nullptr);
+
+    // Each batch carries only what changed since the one before: the first perk and variable, the next chapter unlocked
+    // with its first boss beaten; then another perk, the variable again, the next normal mission, the league, the
+    // play styles and a live event.
+    auto first = std::make_shared<CModifiedDataBatchRequest>();
+    first->CommunicationToken = token;
+    first->Perks = CPerksDto(std::vector<CPerkDto>{{EPerkId::Silencer, 100.0, 5.0f}});
+    first->GlobalVariables = std::vector<CGlobalVariableDto>{{EGlobalVariable::RateUsGranted, "", 1, 0}};
+    first->CampaignChapters = std::vector<CCampaignChapterCoreDto>{{EChapterId::Chapter2, true, false, 4}};
+    first->CampaignMissions = std::vector<CMissionWithChapterDto>{{EChapterId::Chapter2, CMissionDto(EMissionType::Bosses, 0, true)}};
+    first->FreeOffer = CFreeOfferDto(1234, true, false);
+    auto second = std::make_shared<CModifiedDataBatchRequest>();
+    second->CommunicationToken = token;
+    second->Perks = CPerksDto(std::vector<CPerkDto>{{EPerkId::ThermalVision, 200.0, 10.0f}});
+    second->GlobalVariables =
+        std::vector<CGlobalVariableDto>{{EGlobalVariable::RateUsGranted, "", 2, 0}, {EGlobalVariable::HeadshotEventVisited, "", 1, 0}};
+    second->CampaignMissions = std::vector<CMissionWithChapterDto>{{EChapterId::Chapter1, CMissionDto(EMissionType::Normal, 1, true)}};
+    second->LeagueUser = CLeagueUserDto(ELeagueRankId::Silver, 40, 12);
+    second->PlayStyles = CPlayStylesDto(std::vector<CPlayStyleCounterDto>{{EPlayStyleId::Ghost, 3}});
+    second->LiveEvents = std::vector<CLiveEventDataDto>{{"event-7", std::vector<bool>{true, false}}};
+    second->ActiveEventInstanceId = "event-7";
+    second->Purchases = std::vector<CPurchaseDto>{Purchase("p1")};
+    ASSERT_EQ(Send({first, second}).size(), 2u);
+
+    // A device whose save was deleted is offered the server's player, with all of it.
+    auto hit = std::make_shared<CConnectRequest>();
+    hit->Auth = CAuthDataRequestDto(uid, "device-m");
+    hit->DeviceUser = SomeUser();
+    auto answer = SendOne<CConnectResponse>(hit);
+    ASSERT_TRUE(answer && answer->ConflictUser);
+    const CUserDto& user = *answer->ConflictUser;
+
+    ASSERT_TRUE(user.Perks() && user.Perks()->PerksDto());
+    std::vector<std::pair<EPerkId, double>> perks;
+    for (const auto& perk : *user.Perks()->PerksDto())
+    {
+        perks.emplace_back(perk.PerkId(), perk.ActiveUntilTime());
+    }
+    EXPECT_EQ(perks, (std::vector<std::pair<EPerkId, double>>{{EPerkId::Silencer, 100.0}, {EPerkId::ThermalVision, 200.0}}));
+
+    ASSERT_TRUE(user.GlobalVariables() && user.GlobalVariables()->GlobalVariables());
+    std::vector<std::pair<EGlobalVariable, int>> variables;
+    for (const auto& variable : *user.GlobalVariables()->GlobalVariables())
+    {
+        variables.emplace_back(variable.Id(), variable.IntValue());
+    }
+    EXPECT_EQ(variables, (std::vector<std::pair<EGlobalVariable, int>>{{EGlobalVariable::RateUsGranted, 2},
+                                                                       {EGlobalVariable::HeadshotEventVisited, 1}}));
+
+    ASSERT_TRUE(user.PlayModes() && user.PlayModes()->CampaignDto() && user.PlayModes()->CampaignDto()->Chapters());
+    const auto& chapters = *user.PlayModes()->CampaignDto()->Chapters();
+    ASSERT_EQ(chapters.size(), 2u);
+    EXPECT_EQ(chapters[0].ChapterId(), EChapterId::Chapter1);
+    EXPECT_EQ(chapters[0].ActiveNormalMissions().value_or(std::vector<CMissionDto>{}).size(), 2u);
+    EXPECT_EQ(chapters[1].ChapterId(), EChapterId::Chapter2);
+    EXPECT_TRUE(chapters[1].Unlocked());
+    EXPECT_EQ(chapters[1].CampaignMissionCount(), 4);
+    EXPECT_TRUE(chapters[1].ActiveNormalMissions().value_or(std::vector<CMissionDto>{}).empty());
+    ASSERT_EQ(chapters[1].ActiveBossesMissions().value_or(std::vector<CMissionDto>{}).size(), 1u);
+    EXPECT_TRUE((*chapters[1].ActiveBossesMissions())[0].IsComplete());
+
+    ASSERT_TRUE(user.Purchases() && user.Purchases()->FreeOffer() && user.Purchases()->UserPurchases());
+    EXPECT_EQ(user.Purchases()->FreeOffer()->LastClaimTime(), 1234);
+    ASSERT_EQ(user.Purchases()->UserPurchases()->size(), 1u);
+    EXPECT_EQ((*user.Purchases()->UserPurchases())[0].PurchaseToken(), "p1");
+    ASSERT_TRUE(user.LeagueUser());
+    EXPECT_EQ(user.LeagueUser()->RankId(), ELeagueRankId::Silver);
+    EXPECT_EQ(user.LeagueUser()->CountHeadshots(), 12);
+    ASSERT_TRUE(user.PlayStyles() && user.PlayStyles()->CountersDto() && user.PlayStyles()->CountersDto()->size() == 1u);
+    EXPECT_EQ((*user.PlayStyles()->CountersDto())[0].Counter(), 3);
+    ASSERT_TRUE(user.LiveEvents() && user.LiveEvents()->EventsDataRecords() && user.LiveEvents()->EventsDataRecords()->size() == 1u);
+    EXPECT_EQ((*user.LiveEvents()->EventsDataRecords())[0].EventInstanceId(), "event-7");
+    EXPECT_EQ(user.LiveEvents()->ActiveEventInstanceId(), "event-7");
+}
+
 TEST_F(LocalServerTest, TokensReachOnlyTheirOwnAccount)
 {
     auto one = Connect("", "device-a");
