@@ -90,22 +90,22 @@ void CSiberiaSubmarineDock01Mission1Variants::CreateVariants(CMissionBuilder& bu
                    .SetMovementPath({StandPoint7})
                    .Build());
 
-    // The watch changes: one walks up the west quay to the submarine's stern, one comes out of the workshop to the
-    // dry dock, and the rest hold the south warehouse, the deck, the sandbags, the apron, the barriers, the
-    // containers and the fuel farm.
+    // The watch changes: one walks up the west quay abreast of the submarine's sail, one comes out of the workshop
+    // to the dry dock's north wall, and the rest hold the crane, the deck, the drums by the quay's edge, the
+    // containers and their barriers, the dock's head and the road.
     AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint2, WeakSoldier, Required)
-                   .AddSpawn(StandPoint1, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint3})
+                   .AddSpawn(StandPoint4, WeakSoldier, Required)
+                   .AddSpawn(StandPoint3, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint5})
                    .AddSpawn(StandPoint9, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint3, Soldier, Required)
-                   .AddSpawn(StandPoint11, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint5, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint2, WeakSoldier, Required)
                    .AddSpawn(StandPoint12, Soldier, Required)
+                   .AddSpawn(CoverPoint5, WeakSoldier, Required)
+                   .AddSpawn(StandPoint14, WeakSoldier, Required)
                    .AddSpawn(SpawnPoint5, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint13})
-                   .AddSpawn(StandPoint18, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint15})
+                   .AddSpawn(StandPoint16, WeakSoldier, Required)
                    .Build());
 
     // The stores are loaded: one comes out of the south warehouse, guards stand along the west quay and by the fuel
@@ -203,26 +203,26 @@ void CSiberiaSubmarineDock01Mission1Variants::CreateVariants(CMissionBuilder& bu
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2, VehicleMovePoint3})
                    .Build());
 
-    // The alarm, wave after wave: two hardened soldiers under the crane and at the dock's head, two run out of the
-    // north warehouse and from behind the fuel farm, a boat comes in from the sea and lands one at the west quay,
-    // and last one comes up onto the barracks' roof.
+    // The alarm, wave after wave: two hardened soldiers on the submarine's deck and the dry dock's wall, two run out
+    // of the warehouses to the crates and the quay's edge, a boat comes in from the sea and lands one at the west
+    // quay, and last one comes out of the workshop onto the dock's north wall.
     AddVariant(builder.Create(EMissionVariant::Variant7, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint4, Soldier, Required)
-                   .AddSpawn(StandPoint14, Soldier, Required)
+                   .AddSpawn(StandPoint8, Soldier, Required)
+                   .AddSpawn(StandPoint13, Soldier, Required)
                    .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint2, Soldier, Required)
+                   .SetMovementPath({CoverPoint1})
                    .AddSpawn(SpawnPoint1, Soldier, Required)
-                   .SetMovementPath({CoverPoint2})
-                   .AddSpawn(SpawnPoint4, Soldier, Required)
-                   .SetMovementPath({StandPoint18})
+                   .SetMovementPath({StandPoint5})
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint4, EVehicleId::Boat, 1)
                    .SetDriver(Soldier)
                    .AddPassenger(Soldier, Required)
                    .SetMovementPath({VehicleMovePoint8, VehicleMovePoint9, VehicleMovePoint10, DisembarkPoint3})
                    .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint6, Soldier, Required)
-                   .SetMovementPath({CoverPoint7})
+                   .AddSpawn(SpawnPoint5, Soldier, Required)
+                   .SetMovementPath({StandPoint15})
                    .Build());
 
     // Four on watch, then a helicopter comes in over the west wall and ropes two down by the north warehouse.
