@@ -1,6 +1,7 @@
 #include "game/save/UserDtoMapping.h"
 
 #include "data/records/user/UserDto.h"
+#include "game/player/events/LiveEventMappings.h"
 
 #include <algorithm>
 
@@ -164,6 +165,26 @@ CPerksDto PerksDtoOf(const CSavedPerksData& perks, const std::vector<EPerkId>* o
     return CPerksDto(std::move(dtos));
 }
 
+CPlayStylesDto PlayStylesDtoOf(const std::vector<SPlayStyleCounterRecord>& counters)
+{
+    std::vector<CPlayStyleCounterDto> dtos;
+    for (const auto& counter : counters)
+    {
+        dtos.emplace_back(counter.PlayStyleId, counter.Counter);
+    }
+    return CPlayStylesDto(std::move(dtos));
+}
+
+std::vector<SPlayStyleCounterRecord> PlayStyleRecordsOf(const IPlayStylesData& data)
+{
+    std::vector<SPlayStyleCounterRecord> counters;
+    for (const IPlayStyleCounterData& counter : data.Counters())
+    {
+        counters.push_back({counter.PlayStyleId(), counter.Counter()});
+    }
+    return counters;
+}
+
 CChestRoomDto ChestRoomDtoOf(const IChestRoomData& data)
 {
     return CChestRoomDto(data.CollectedKeysCount());
@@ -320,10 +341,20 @@ CUserDto UserDtoOf(const SUserData& data)
     {
         sideJob = SideJobDtoOf(*data.SideJobData);
     }
+    std::optional<CLiveEventsDto> liveEvents;
+    if (data.LiveEventsData)
+    {
+        liveEvents = LiveEventMappings::ToDto(*data.LiveEventsData);
+    }
+    std::optional<CPlayStylesDto> playStyles;
+    if (data.PlayStylesData)
+    {
+        playStyles = PlayStylesDtoOf(*data.PlayStylesData);
+    }
     return CUserDto(std::move(info), std::move(progress), std::move(entities), std::nullopt, std::move(playModes), std::move(weapons),
                     std::nullopt, std::move(purchases), std::nullopt, std::nullopt, std::move(contracts), std::move(sideJob),
-                    std::move(chestRoom), std::move(diorama), std::move(dailyRewards), std::nullopt, std::nullopt, std::nullopt,
-                    std::move(perks), std::move(shopPerks), std::nullopt);
+                    std::move(chestRoom), std::move(diorama), std::move(dailyRewards), data.LeagueUser, std::nullopt, std::move(liveEvents),
+                    std::move(perks), std::move(shopPerks), std::move(playStyles));
 }
 
 SUserData UserDataOf(const IUserData& dto)
@@ -391,6 +422,14 @@ SUserData UserDataOf(const IUserData& dto)
     {
         data.SideJobData = SideJobRecordOf(*sideJob);
     }
+    if (const auto* league = dto.LeagueUserData())
+    {
+        data.LeagueUser = CLeagueUserDto(league->RankId(), league->CountKills(), league->CountHeadshots());
+    }
+    if (const auto* playStyles = dto.PlayStylesData())
+    {
+        data.PlayStylesData = PlayStyleRecordsOf(*playStyles);
+    }
     const auto* user = dynamic_cast<const CUserDto*>(&dto);
     if (!user)
     {
@@ -398,6 +437,10 @@ SUserData UserDataOf(const IUserData& dto)
     }
     // A server's player is set up with its offers; an absent offer state counts as an empty one.
     data.Offers = user->Offers().value_or(COffersDto());
+    if (user->LiveEvents())
+    {
+        data.LiveEventsData = LiveEventMappings::ToSaved(*user->LiveEvents());
+    }
     if (user->Progress() && user->Progress()->CompletedTutorials())
     {
         std::vector<CCompletedTutorial> tutorials;

@@ -19,6 +19,8 @@ class IChestRoomData;
 class IDailyRewardsData;
 class CCompletedTutorialDto;
 class CPerksDto;
+class CPlayStylesDto;
+class IPlayStylesData;
 class CPurchaseDto;
 class CPurchasesDto;
 class CUserDto;
@@ -33,9 +35,8 @@ namespace Morvik
 
 /// The player's stored data as the server keeps it, and back: the whole-user record of the connect request, the
 /// user update and the use-local choice, and the server's player that a restore or a migration brings.
-// PENDING: the profile, holdings, weapons, tutorials, the campaign, purchases and perks travel, and a server's player
-// brings its offers; the parts whose sub-models or records are still to come (contracts, live events, leagues, chest
-// room, side job, diorama, daily rewards, play styles) travel as absent, and a restore keeps the device's own.
+// PENDING: the parts without a record of their own on the wire (energy, spend info, global variables, ads watcher)
+// travel as absent, and a restore keeps the device's own.
 ServerData::CUserDto UserDtoOf(const SUserData& data);
 /// A record of the server's: Source is Server, and a part the record lacks stays absent.
 SUserData UserDataOf(const ServerData::IUserData& dto);
@@ -49,6 +50,8 @@ ServerData::CPurchaseDto PurchaseDtoOf(const SPurchaseRecord& record);
 ServerData::CPurchasesDto PurchasesDtoOf(const SPurchasesRecord& record);
 /// Every perk of the set, or only those of the ids given, in the set's order.
 ServerData::CPerksDto PerksDtoOf(const CSavedPerksData& perks, const std::vector<ServerData::EPerkId>* only = nullptr);
+ServerData::CPlayStylesDto PlayStylesDtoOf(const std::vector<SPlayStyleCounterRecord>& counters);
+std::vector<SPlayStyleCounterRecord> PlayStyleRecordsOf(const ServerData::IPlayStylesData& data);
 ServerData::CChestRoomDto ChestRoomDtoOf(const ServerData::IChestRoomData& data);
 ServerData::CDailyRewardsDto DailyRewardsDtoOf(const ServerData::IDailyRewardsData& data);
 ServerData::CContractsDto ContractsDtoOf(const ServerData::IContractsData& data);

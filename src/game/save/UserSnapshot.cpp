@@ -13,6 +13,7 @@
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/leagues/LeagueMappings.h"
+#include "game/player/leagues/UserLeagues.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
@@ -203,6 +204,10 @@ SUserData TakeUserSnapshot(const CUser& user)
     data.ShopPerksData = PerksOf(user.ShopPerks());
     data.ExpirationOffersData = user.ExpirationOffers().ToSaved();
     data.LeaguesData = LeagueMappings::ToSaved(user.Leagues());
+    if (user.Leagues().OwnPlayer())
+    {
+        data.LeagueUser = LeagueMappings::ToDto(user.Leagues());
+    }
     data.FakeEventsData = FakeEventMappings::ToSaved(user.FakeEvents());
     data.LiveEventsData = LiveEventMappings::ToSaved(user.LiveEvents());
     data.ChestRoomData = CSavedChestRoomData(user.ChestRoom().CollectedKeysCount());

@@ -243,4 +243,25 @@ CLiveEventsDto ToDto(const CUserLiveEvents& liveEvents)
     return CLiveEventsDto(std::move(events), std::move(records), std::move(claims), liveEvents.ActiveEventInstanceId().value_or(""));
 }
 
+CLiveEventsDto ToDto(const CSavedLiveEventsData& saved)
+{
+    std::vector<CLiveEventDataDto> records;
+    for (const auto& data : saved.EventsData())
+    {
+        records.emplace_back(data.EventInstanceId(), data.ProgressRewardClaimStates());
+    }
+    return CLiveEventsDto(std::nullopt, std::move(records), std::nullopt, saved.ActiveEventInstanceId());
+}
+
+CSavedLiveEventsData ToSaved(const CLiveEventsDto& server)
+{
+    std::vector<CSavedLiveEventData> records;
+    for (const auto& data : server.EventsDataRecords().value_or(std::vector<CLiveEventDataDto>{}))
+    {
+        records.emplace_back(data.EventInstanceId(), std::vector<CSavedEntityData>{}, "",
+                             data.ProgressRewardClaimStates().value_or(std::vector<bool>{}));
+    }
+    return CSavedLiveEventsData(std::move(records), server.ActiveEventInstanceId(), server.ActiveEventInstanceId(), std::nullopt);
+}
+
 } // namespace Morvik::LiveEventMappings

@@ -46,6 +46,12 @@ CSavedLiveEventData ToSaved(const CUserLiveEventData& data);
 ServerData::CLiveEventDataDto ToDto(const CUserLiveEventData& data);
 CSavedLiveEventsData ToSaved(const CUserLiveEvents& liveEvents);
 ServerData::CLiveEventsDto ToDto(const CUserLiveEvents& liveEvents);
+/// The saved progress as the server keeps it: each instance's claim flags and the active instance. The schedule and
+/// the pending claims are the server's own.
+ServerData::CLiveEventsDto ToDto(const CSavedLiveEventsData& saved);
+/// A server's player's progress as the model sets it up: the server's active instance is also the one its event
+/// points belong to.
+CSavedLiveEventsData ToSaved(const ServerData::CLiveEventsDto& server);
 
 } // namespace LiveEventMappings
 

@@ -1,0 +1,67 @@
+#include "support/game/PlayerWorld.h"
+
+#include "data/records/user/UserDto.h"
+#include "game/player/events/UserLiveEventData.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/player/leagues/LeaguePlayer.h"
+#include "game/player/leagues/UserLeagues.h"
+#include "game/player/progress/UserPlayStyles.h"
+#include "game/save/UserDtoMapping.h"
+#include "game/save/UserSnapshot.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace ServerData;
+using MorvikTest::CPlayerWorld;
+
+namespace
+{
+
+/// A player with a league rank, play styles and progress in a live event, as the local save would hold them.
+std::shared_ptr<SUserData> PlayerWithLeagueStylesAndEvents()
+{
+    auto data = std::make_shared<SUserData>();
+    data->LeagueUser = CLeagueUserDto(ELeagueRankId::Silver, 40, 12);
+    data->PlayStylesData = std::vector<SPlayStyleCounterRecord>{{EPlayStyleId::Ghost, 3}, {EPlayStyleId::HeadHunter, 1}};
+    data->LiveEventsData =
+        CSavedLiveEventsData({CSavedLiveEventData("event-7", {}, "", {true, false})}, "event-7", "event-7", std::nullopt);
+    return data;
+}
+
+} // namespace
+
+TEST(CServerRecordTest, TheLeagueThePlayStylesAndTheLiveEventsComeBackFromTheServersRecord)
+{
+    CPlayerWorld device;
+    device.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    device.Start(PlayerWithLeagueStylesAndEvents());
+
+    // The whole-player record goes over the wire and comes back as the server's player.
+    const CUserDto sent = UserDtoOf(TakeUserSnapshot(device.Get<CUser>()));
+    const auto back = std::make_shared<SUserData>(UserDataOf(ReadWireText<CUserDto>(WriteWireText(sent))));
+    ASSERT_TRUE(back->LeagueUser && back->PlayStylesData && back->LiveEventsData);
+
+    CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &device.Scheduler);
+    restored.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    restored.Start(back);
+
+    const auto& own = restored.Get<CUserLeagues>().OwnPlayer();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->LeagueId(), ELeagueRankId::Silver);
+    EXPECT_EQ(own->CountKills(), 40);
+    EXPECT_EQ(own->CountHeadshots(), 12);
+
+    std::vector<std::pair<EPlayStyleId, int>> styles;
+    for (const auto& [style, counter] : restored.Get<CUserPlayStyles>().LifetimeCounters())
+    {
+        styles.emplace_back(style, counter);
+    }
+    EXPECT_EQ(styles, (std::vector<std::pair<EPlayStyleId, int>>{{EPlayStyleId::Ghost, 3}, {EPlayStyleId::HeadHunter, 1}}));
+
+    const auto& events = restored.Get<CUserLiveEvents>();
+    const auto data = events.TryGetEventDataByInstanceId("event-7");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->ProgressRewardClaimStates(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(events.ActiveEventInstanceId().value_or(""), "event-7");
+}
