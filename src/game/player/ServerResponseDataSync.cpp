@@ -4,6 +4,7 @@
 #include "data/records/offers/OffersDto.h"
 #include "data/records/user/ModifiedUserDataDto.h"
 #include "game/player/User.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/UserPurchases.h"
@@ -78,6 +79,10 @@ void CServerResponseDataSync::ProcessModifiedData(CUser& user, const ServerData:
             records.push_back(SPurchaseRecord::Of(purchase));
         }
         user.Purchases().Sync(&records);
+    }
+    if (const auto& liveEvents = data->LiveEvents())
+    {
+        user.LiveEvents().Sync(&*liveEvents);
     }
     if (!data->ErrorMessage().empty())
     {

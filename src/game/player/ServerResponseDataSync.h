@@ -14,9 +14,8 @@ namespace Morvik
 
 class CUser;
 
-/// Applies to the player model what the server changed in its answers: holdings, offers, the tester mark and the
-/// server's message. Runs on the main thread, after the records' callbacks.
-// PENDING: the live events of an answer are applied once their sub-model takes server records.
+/// Applies to the player model what the server changed in its answers: holdings, offers, purchases, live events, the
+/// tester mark and the server's message. Runs on the main thread, after the records' callbacks.
 class CServerResponseDataSync final
 {
 public:

@@ -15,6 +15,8 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/campaign/IMission.h"
+#include "game/player/events/LiveEventMappings.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/purchases/Purchase.h"
 #include "game/save/SaveCenter.h"
@@ -312,8 +314,11 @@ std::shared_ptr<CModifiedDataBatchRequest> CModifiedDataBatchHandler::BuildBatch
     {
         batch->ShopPerks = PerksDtoOf(now.ShopPerksData.value_or(CSavedPerksData{}), &_shopPerks.Items);
     }
-    // PENDING: play styles, live events and the league travel once their records have mappings; until then the
-    // whole-player update after each reconnection is what carries them.
+    if (_modifiedPlayStyles && now.PlayStylesData)
+    {
+        batch->PlayStyles = PlayStylesDtoOf(*now.PlayStylesData);
+    }
+    batch->LeagueUser = now.LeagueUser;
     if (_modifiedChestRoom && now.ChestRoomData)
     {
         batch->ChestRoom = ChestRoomDtoOf(*now.ChestRoomData);
@@ -334,7 +339,17 @@ std::shared_ptr<CModifiedDataBatchRequest> CModifiedDataBatchHandler::BuildBatch
     {
         batch->SideJob = SideJobDtoOf(*now.SideJobData);
     }
-    batch->LiveEvents = std::vector<CLiveEventDataDto>{};
+    // An instance the player no longer holds is left out.
+    std::vector<CLiveEventDataDto> liveEvents;
+    for (const std::string& instanceId : _liveEvents.Items)
+    {
+        if (const auto data = _user->LiveEvents().TryGetEventDataByInstanceId(instanceId))
+        {
+            liveEvents.push_back(LiveEventMappings::ToDto(*data));
+        }
+    }
+    batch->LiveEvents = std::move(liveEvents);
+    batch->ActiveEventInstanceId = _user->LiveEvents().ActiveEventInstanceId().value_or("");
     return batch;
 }
 

@@ -4,6 +4,8 @@
 #include "data/net/hits/PingHits.h"
 #include "game/messages/ServerSignals.h"
 #include "game/player/ServerResponseDataSync.h"
+#include "game/player/events/UserLiveEventData.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,29 @@ TEST(CServerResponseDataSyncTest, AnAnswersPurchasesCompleteTheDevicesOwnRecords
     ASSERT_TRUE(purchase);
     EXPECT_EQ(purchase->PurchaseToken(), "token-1");
     EXPECT_EQ(purchase->PurchaseTimeInMs(), 99);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(CServerResponseDataSyncTest, AnAnswersLiveEventsReachTheModel)
+{
+    CPlayerWorld world;
+    world.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+    auto& user = world.Start();
+    ServerData::CLiveEventsDto liveEvents(std::vector<ServerData::CLiveEventDto>{},
+                                          std::vector<ServerData::CLiveEventDataDto>{{"event-7", std::vector<bool>{true}}},
+                                          std::vector<ServerData::CLiveEventDataDto>{}, "event-7");
+    CServerResponseDataSync::SyncHit(
+        ServerData::CModifiedDataBatchResponse(ServerData::CModifiedUserDataDto(
+            std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(liveEvents), "", false)),
+        user);
+    EXPECT_TRUE(user.LiveEvents().IsInitializedFromServerData());
+    const auto data = user.LiveEvents().TryGetEventDataByInstanceId("event-7");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->ProgressRewardClaimStates(), std::vector<bool>{true});
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/leagues/LeaguePlayer.h"
+#include "game/player/leagues/UserLeagues.h"
+#include "game/player/progress/UserPlayStyles.h"
 #include "game/sync/DataSyncController.h"
 #include "game/sync/ServerTime.h"
 #include "game/sync/UserAuth.h"
@@ -147,6 +150,33 @@ TEST_F(CDataSyncTest, TheBatchCarriesEachNotedPartOnceInTheOrderItChanged)
     EXPECT_FALSE(Batches.HasAnyModifiedData());
     Batches.TrySendBatchUpdate();
     EXPECT_EQ(Dispatcher.Records.size(), 1u);
+}
+
+TEST_F(CDataSyncTest, TheBatchCarriesTheLeagueAlwaysAndChangedPlayStylesAndLiveEventsItStillHolds)
+{
+    User->PlayStyles().Setup(nullptr);
+    User->PlayStyles().SelectAndRecord({ServerData::EPlayStyleId::Ghost});
+    const CPlayStyleCounterChangedSignal style(ServerData::EPlayStyleId::Ghost);
+    Batches.OnSignal(&style);
+    const CLiveEventProgressRewardClaimedSignal claimed("no-such-instance", nullptr, 0);
+    Batches.OnSignal(&claimed);
+    Batches.TrySendBatchUpdate();
+    const auto batch = Dispatcher.Last<ServerData::CModifiedDataBatchRequest>();
+    ASSERT_TRUE(batch);
+    ASSERT_TRUE(batch->PlayStyles && batch->PlayStyles->CountersDto() && batch->PlayStyles->CountersDto()->size() == 1u);
+    EXPECT_EQ((*batch->PlayStyles->CountersDto())[0].PlayStyleId(), ServerData::EPlayStyleId::Ghost);
+    EXPECT_EQ((*batch->PlayStyles->CountersDto())[0].Counter(), 1);
+    ASSERT_TRUE(batch->LeagueUser);
+    EXPECT_EQ(batch->LeagueUser->RankId(), User->Leagues().OwnPlayer()->LeagueId());
+    ASSERT_TRUE(batch->LiveEvents);
+    EXPECT_TRUE(batch->LiveEvents->empty()) << "an instance the player does not hold is left out";
+
+    // Without a play-style change the counters stay out; the league goes with every batch.
+    NoteVariable(EGlobalVariable::RateUsGranted);
+    Batches.TrySendBatchUpdate();
+    const auto next = Dispatcher.Last<ServerData::CModifiedDataBatchRequest>();
+    EXPECT_FALSE(next->PlayStyles);
+    EXPECT_TRUE(next->LeagueUser);
 }
 
 TEST_F(CDataSyncTest, AFailedSendKeepsTheNotesForTheNextTry)
