@@ -62,11 +62,14 @@ constexpr auto Normal = EMissionWaveType::Normal;
 constexpr auto Defence = EMissionWaveType::Defence;
 constexpr bool Required = true;
 
-/// Every fighting position of the estate, from the road to the balcony.
+/// The fighting positions of the estate's near half, from the road to the pool, and the balcony. The garages, the
+/// arcade's front and the far gardens are posts and destinations of the scripts' paths but no place to fight from:
+/// a fighter who wandered there from the road would cross the whole grounds under fire and stand farthest away.
 std::vector<EWaypointId> AllCombatPoints()
 {
     return Waypoints({WaypointRange(EWaypointId::CoverPoint1, EWaypointId::CoverPoint7),
-                      WaypointRange(EWaypointId::StandPoint1, EWaypointId::StandPoint25)});
+                      WaypointRange(EWaypointId::StandPoint1, EWaypointId::StandPoint12),
+                      WaypointRange(EWaypointId::StandPoint19, EWaypointId::StandPoint25)});
 }
 
 } // namespace SouthAmericaCartelMansionScript
@@ -76,14 +79,14 @@ void CSouthAmericaCartelMansion01Mission1Variants::CreateVariants(CMissionBuilde
     using namespace SouthAmericaCartelMansionScript;
     using enum EWaypointId;
 
-    // The boss's guards at their posts: the drive, the lawns, the pool and the garages, two on the balcony, one
+    // The boss's guards at their posts: the drive, the lawns, the pool and the helipad, two on the balcony, one
     // behind the hedge and a patrol walking the road before the gate.
     AddVariant(builder.Create(EMissionVariant::Default, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint5, WeakSoldier, Required)
                    .AddSpawn(StandPoint6, WeakSoldier, Required)
                    .AddSpawn(StandPoint10, WeakSoldier, Required)
-                   .AddSpawn(StandPoint13, WeakSoldier, Required)
+                   .AddSpawn(CoverPoint2, WeakSoldier, Required)
                    .AddSpawn(StandPoint22, WeakSoldier, Required)
                    .AddSpawn(StandPoint25, Soldier, Required)
                    .AddSpawn(CoverPoint1, WeakSoldier, Required)
@@ -237,13 +240,13 @@ void CSouthAmericaCartelMansion01Mission1Variants::CreateVariants(CMissionBuilde
                    .SetMovementPath({DisembarkPoint4, DroneMovePoint3})
                    .Build());
 
-    // The boss's bodyguards: three hardened men at the drive, the pool and the garages, and last two more step out
-    // onto the balcony.
+    // The boss's bodyguards: three hardened men at the drive, the east garden and the helipad, and last two more
+    // step out onto the balcony.
     AddVariant(builder.Create(EMissionVariant::Variant8, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(CoverPoint1, Soldier, Required)
                    .AddSpawn(StandPoint17, Soldier, Required)
-                   .AddSpawn(StandPoint13, Soldier, Required)
+                   .AddSpawn(StandPoint9, Soldier, Required)
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(SpawnPoint8, Soldier, Required)
                    .SetMovementPath({StandPoint23})
