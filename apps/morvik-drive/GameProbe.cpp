@@ -26,9 +26,14 @@
 #include "game/player/UserProvider.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/UserLiveEventData.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/leagues/LeaguePlayer.h"
+#include "game/player/leagues/UserLeagues.h"
 #include "game/player/progress/ProgressTutorial.h"
+#include "game/player/progress/UserPlayStyles.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -383,6 +388,27 @@ void CGameProbe::FillState(CJson& state)
         // The rifle the player takes into the next mission, by its id.
         const auto& equipped = user->Weapons().EquippedWeapon();
         state.Set("weapon", Platform::EnumName(equipped ? equipped->Id() : ServerData::EWeaponId::None));
+        // What the server keeps of the league, the play styles and the live events.
+        if (const auto& own = user->Leagues().OwnPlayer())
+        {
+            CJson league = CJson::MakeObject();
+            league.Set("rank", Platform::EnumName(own->LeagueId()));
+            league.Set("kills", own->CountKills());
+            league.Set("headshots", own->CountHeadshots());
+            state.Set("league", league);
+        }
+        int styles = 0;
+        for (const auto& [style, counter] : user->PlayStyles().LifetimeCounters())
+        {
+            styles += counter;
+        }
+        state.Set("playStyles", styles);
+        CJson events = CJson::MakeArray();
+        for (const auto& data : user->LiveEvents().EventsData())
+        {
+            events.PushBack(data->EventInstanceId());
+        }
+        state.Set("liveEvents", events);
     }
     int won = 0;
     if (user)
