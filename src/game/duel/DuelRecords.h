@@ -15,6 +15,7 @@ namespace Morvik
 class CDuelAction
 {
 public:
+    CDuelAction() = default;
     CDuelAction(std::int64_t timestampInMs, ServerData::EDuelActionType actionType) : TimestampInMs(timestampInMs), ActionType(actionType)
     {
     }

@@ -1,6 +1,8 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "engine/events/RootEventBus.h"
+#include "engine/mapper/Mapper.h"
 #include "game/duel/DuelModeHandler.h"
+#include "game/duel/GameplayModeMapper.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -161,6 +163,58 @@ TEST_F(CDuelRulesTest, LeavingTheDuelClearsItAndCountsThePlay)
     // A death in the next campaign mission leaves the record alone.
     World.Bus.Send(CPlayerHealthChangedSignal(0, true));
     EXPECT_TRUE(Duel.PlayerRecord().Actions().empty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(CGameplayModeMapperTest, ActionsKeepTheirKillDetailsOnlyForKillsBothWays)
+{
+    OrvaneEngine::CMapper mapper;
+    CGameplayModeMapper registered(mapper);
+    const auto kill = mapper.Map<ServerData::CDuelActionDto, CDuelAction>(
+        ServerData::CDuelActionDto(12'500, static_cast<ServerData::ECharacterId>(7), static_cast<ServerData::EBodyPart>(2)));
+    EXPECT_EQ(kill.TimestampInMs, 12'500);
+    EXPECT_EQ(kill.ActionType, ServerData::EDuelActionType::AgentDied);
+    EXPECT_EQ(kill.CharacterId, static_cast<ServerData::ECharacterId>(7));
+    EXPECT_EQ(kill.AgentBodyPart, static_cast<ServerData::EBodyPart>(2));
+    const auto back = mapper.Map<CDuelAction, ServerData::CDuelActionDto>(kill);
+    EXPECT_EQ(ServerData::WriteWireText(back),
+              ServerData::WriteWireText(
+                  ServerData::CDuelActionDto(12'500, static_cast<ServerData::ECharacterId>(7), static_cast<ServerData::EBodyPart>(2))));
+
+    // A death that somehow names a character carries neither it nor a body part.
+    CDuelAction death(3'000, ServerData::EDuelActionType::PlayerDied);
+    death.CharacterId = static_cast<ServerData::ECharacterId>(7);
+    death.AgentBodyPart = static_cast<ServerData::EBodyPart>(2);
+    const auto deathDto = mapper.Map<CDuelAction, ServerData::CDuelActionDto>(death);
+    EXPECT_EQ(deathDto.ActionType(), ServerData::EDuelActionType::PlayerDied);
+    EXPECT_EQ(deathDto.CharacterId(), ServerData::ECharacterId{});
+    EXPECT_EQ(deathDto.AgentBodyPart(), ServerData::EBodyPart{});
+}
+
+TEST(CGameplayModeMapperTest, ARecordingTravelsInOrderAndAMissingPartIsEmpty)
+{
+    OrvaneEngine::CMapper mapper;
+    CGameplayModeMapper registered(mapper);
+    const CDuelParticipant run({CDuelAction(1'000, static_cast<ServerData::ECharacterId>(3), static_cast<ServerData::EBodyPart>(1)),
+                                CDuelAction(2'000, ServerData::EDuelActionType::PlayerDied)});
+    const auto wire = mapper.Map<CDuelParticipant, ServerData::CDuelParticipantDto>(run);
+    ASSERT_TRUE(wire.Actions());
+    ASSERT_EQ(wire.Actions()->size(), 2u);
+    EXPECT_EQ((*wire.Actions())[1].TimestampInMs(), 2'000);
+
+    const auto match = mapper.Map<ServerData::CDuelMatchDto, CDuelMatch>(ServerData::CDuelMatchDto(wire));
+    ASSERT_EQ(match.Participant.Actions.size(), 2u);
+    EXPECT_EQ(match.Participant.Actions[0].CharacterId, static_cast<ServerData::ECharacterId>(3));
+    EXPECT_EQ(match.Participant.Actions[1].ActionType, ServerData::EDuelActionType::PlayerDied);
+
+    const auto empty = mapper.Map<CDuelParticipant, ServerData::CDuelParticipantDto>(CDuelParticipant());
+    EXPECT_TRUE(empty.Actions() && empty.Actions()->empty()) << "no actions are an empty array, not a null one";
+    const auto alone = mapper.Map<ServerData::CDuelMatchDto, CDuelMatch>(ServerData::CDuelMatchDto());
+    EXPECT_TRUE(alone.Participant.Actions.empty());
 }
 
 } // namespace
