@@ -30,13 +30,13 @@
 //   CoverPoint3           behind the concrete blocks at the yard's south edge
 //   CoverPoint4, 6        behind the crates in the yard, east and west
 //   CoverPoint5           behind the parapet of the control tower's roof
-//   VehicleSpawnPoint1, VehicleMovePoint1, 2   out of the east tunnel along the crest, to the spillway
+//   VehicleSpawnPoint1, VehicleMovePoint1, 2   out of the east tunnel along the crest, short of the spillway
 //   VehicleSpawnPoint2, VehicleMovePoint3, 4   out of the west tunnel along the crest, to the tower
 //   VehicleSpawnPoint4, VehicleMovePoint5, 6   the tank's way out of the west tunnel, to the landing stage
 //   VehicleSpawnPoint3, VehicleMovePoint7, 8   up the valley road from the west into the yard
 //   VehicleSpawnPoint5, VehicleMovePoint9, 10  the tank's way up the valley road, to the yard's south edge
-//   VehicleSpawnPoint6, VehicleMovePoint11, 12, DisembarkPoint2   a boat's way down the reservoir from its west
-//                         arm to the landing stage, where its crew goes ashore
+//   VehicleSpawnPoint6, VehicleMovePoint11, 12, DisembarkPoint2   a boat's way down the reservoir's west shore
+//                         to the landing stage, where its crew goes ashore
 //   VehicleSpawnPoint7, VehicleMovePoint13    a boat's way down the reservoir's middle, joining the same approach
 //   VehicleMovePoint14    midstream before the boom, where a boat stops to fight
 //   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   the helicopter's way in over the east ridge, the rope-down
@@ -88,7 +88,7 @@ void CEuropeDam01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .AddSpawn(CoverPoint6, WeakSoldier, Required)
                    .Build());
 
-    // A light guard, and a humvee that comes out of the east tunnel with three aboard and stops over the spillway.
+    // A light guard, and a humvee that comes out of the east tunnel with three aboard and stops short of the spillway.
     AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint2, WeakSoldier, Required)
@@ -98,7 +98,7 @@ void CEuropeDam01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .AddSpawn(StandPoint16, Soldier, Required)
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
                    .SetDriver(Soldier)
-                   .SetGunner(Soldier)
+                   .SetGunner(WeakSoldier)
                    .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
                    .Build());
@@ -114,7 +114,7 @@ void CEuropeDam01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .AddSpawn(CoverPoint4, WeakSoldier, Required)
                    .AddVehicle(VehicleSpawnPoint6, EVehicleId::Boat, 1)
                    .SetDriver(Soldier)
-                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
                    .AddPassenger(WeakSoldier, Required)
                    .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint11, VehicleMovePoint12, DisembarkPoint2})
@@ -128,7 +128,7 @@ void CEuropeDam01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .AddSpawn(StandPoint6, WeakSoldier, Required)
                    .AddSpawn(StandPoint22, WeakSoldier, Required)
                    .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint5, Soldier, Required)
+                   .AddSpawn(SpawnPoint5, WeakSoldier, Required)
                    .SetMovementPath({StandPoint25})
                    .AddSpawn(SpawnPoint6, WeakSoldier, Required)
                    .SetMovementPath({StandPoint27})
@@ -138,7 +138,7 @@ void CEuropeDam01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint7, VehicleMovePoint8})
                    .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint8, Soldier, Required)
+                   .AddSpawn(SpawnPoint8, WeakSoldier, Required)
                    .SetMovementPath({CoverPoint5})
                    .Build());
 
