@@ -1,14 +1,11 @@
 #include "game/player/events/LiveEventMappings.h"
 
 #include "data/records/values/RewardGeneratorDto.h"
-#include "data/records/values/ValueEntityDto.h"
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/ExpirableValueEntity.h"
-#include "data/values/TagValueEntity.h"
 #include "data/values/rewards/ConstantRewardGenerator.h"
 #include "data/values/rewards/DynamicRewardGenerator.h"
 #include "data/values/rewards/OwnedFallbackRewardGenerator.h"
 #include "game/player/events/UserLiveEvents.h"
+#include "game/player/holdings/ValueEntityMappings.h"
 
 #include <stdexcept>
 
@@ -16,40 +13,6 @@ namespace Morvik::LiveEventMappings
 {
 
 using namespace ServerData;
-
-std::shared_ptr<IValueEntity> ToModel(const IValueEntityDto& dto)
-{
-    if (const auto* consumable = dynamic_cast<const CConsumableValueEntityDto*>(&dto))
-    {
-        return CConsumableValueEntity::CreateNew(consumable->Id(), consumable->Count());
-    }
-    if (const auto* tag = dynamic_cast<const CTagValueEntityDto*>(&dto))
-    {
-        return CTagValueEntity::CreateNew(tag->Id());
-    }
-    if (const auto* expirable = dynamic_cast<const CExpirableValueEntityDto*>(&dto))
-    {
-        return CExpirableValueEntity::FromMilliseconds(expirable->Id(), expirable->DurationInMs());
-    }
-    throw std::invalid_argument("a reward of the wire kind of " + Platform::EnumName(dto.Id()) + " is not converted");
-}
-
-std::shared_ptr<IValueEntityDto> ToDto(const IValueEntity& entity)
-{
-    if (const auto* consumable = dynamic_cast<const CConsumableValueEntity*>(&entity))
-    {
-        return std::make_shared<CConsumableValueEntityDto>(consumable->Id(), consumable->Count());
-    }
-    if (dynamic_cast<const CTagValueEntity*>(&entity))
-    {
-        return std::make_shared<CTagValueEntityDto>(entity.Id());
-    }
-    if (const auto* expirable = dynamic_cast<const CExpirableValueEntity*>(&entity))
-    {
-        return std::make_shared<CExpirableValueEntityDto>(expirable->Id(), expirable->DurationInMs());
-    }
-    throw std::invalid_argument("a reward of the kind of " + Platform::EnumName(entity.Id()) + " is not converted");
-}
 
 namespace
 {
@@ -61,7 +24,7 @@ CValueEntities ToModels(const CNullableArray<std::shared_ptr<IValueEntityDto>>& 
     {
         for (const auto& dto : *dtos)
         {
-            entities.push_back(dto ? ToModel(*dto) : nullptr);
+            entities.push_back(dto ? ValueEntityMappings::ToModel(*dto) : nullptr);
         }
     }
     return entities;
@@ -72,19 +35,19 @@ CNullableArray<std::shared_ptr<IValueEntityDto>> ToDtos(const CValueEntities& en
     std::vector<std::shared_ptr<IValueEntityDto>> dtos;
     for (const auto& entity : entities)
     {
-        dtos.push_back(entity ? ToDto(*entity) : nullptr);
+        dtos.push_back(entity ? ValueEntityMappings::ToDto(*entity) : nullptr);
     }
     return dtos;
 }
 
 std::shared_ptr<IValueEntity> ToModelOrNull(const std::shared_ptr<IValueEntityDto>& dto)
 {
-    return dto ? ToModel(*dto) : nullptr;
+    return dto ? ValueEntityMappings::ToModel(*dto) : nullptr;
 }
 
 std::shared_ptr<IValueEntityDto> ToDtoOrNull(const std::shared_ptr<IValueEntity>& entity)
 {
-    return entity ? ToDto(*entity) : nullptr;
+    return entity ? ValueEntityMappings::ToDto(*entity) : nullptr;
 }
 
 } // namespace

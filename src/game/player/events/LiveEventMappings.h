@@ -9,8 +9,6 @@ namespace ServerData
 {
 class IRewardGenerator;
 class IRewardGeneratorDto;
-class IValueEntity;
-class IValueEntityDto;
 } // namespace ServerData
 
 namespace Morvik
@@ -26,11 +24,7 @@ class CUserLiveEvents;
 namespace LiveEventMappings
 {
 
-/// Reward values and rules between the wire and the model.
-// PENDING: only the kinds a reward can be (consumables, tags, timed holdings) are converted until the player's
-// full value-entity mapping comes; any other kind throws std::invalid_argument.
-std::shared_ptr<ServerData::IValueEntity> ToModel(const ServerData::IValueEntityDto& dto);
-std::shared_ptr<ServerData::IValueEntityDto> ToDto(const ServerData::IValueEntity& entity);
+/// Reward rules between the wire and the model; their values go through the value-entity mappings.
 std::shared_ptr<ServerData::IRewardGenerator> ToModel(const ServerData::IRewardGeneratorDto& dto);
 std::shared_ptr<ServerData::IRewardGeneratorDto> ToDto(const ServerData::IRewardGenerator& generator);
 

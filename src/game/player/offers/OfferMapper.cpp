@@ -2,15 +2,9 @@
 
 #include "data/records/offers/OffersDto.h"
 #include "data/records/values/ValueEntityDto.h"
-#include "data/values/AdvertisementValueEntity.h"
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/ExpirableValueEntity.h"
-#include "data/values/FreeValueEntity.h"
-#include "data/values/RealMoneyValueEntity.h"
-#include "data/values/SubscriptionValueEntity.h"
-#include "data/values/TagValueEntity.h"
 #include "data/values/offers/StandardOfferVisual.h"
 #include "engine/mapper/Mapper.h"
+#include "game/player/holdings/ValueEntityMappings.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/SimpleOffer.h"
 
@@ -37,35 +31,7 @@ using PPayload = std::shared_ptr<const COfferGroupPayload>;
 /// Prices and rewards of every wire kind an offer may carry.
 PEntity ValueEntityOf(const PEntityDto& dto)
 {
-    if (const auto* realMoney = dynamic_cast<const CRealMoneyValueEntityDto*>(dto.get()))
-    {
-        return CRealMoneyValueEntity::CreateNew(realMoney->Price());
-    }
-    if (dynamic_cast<const CFreeValueEntityDto*>(dto.get()))
-    {
-        return CFreeValueEntity::CreateNew();
-    }
-    if (const auto* ad = dynamic_cast<const CAdvertisementValueEntityDto*>(dto.get()))
-    {
-        return CAdvertisementValueEntity::CreateNew(ad->Placement(), CAdvertisementValueEntity::RewardedAdType);
-    }
-    if (const auto* subscription = dynamic_cast<const CSubscriptionValueEntityDto*>(dto.get()))
-    {
-        return CSubscriptionValueEntity::CreateNew(subscription->Subscription());
-    }
-    if (const auto* consumable = dynamic_cast<const CConsumableValueEntityDto*>(dto.get()))
-    {
-        return CConsumableValueEntity::CreateNew(consumable->Id(), consumable->Count());
-    }
-    if (const auto* expirable = dynamic_cast<const CExpirableValueEntityDto*>(dto.get()))
-    {
-        return CExpirableValueEntity::FromMilliseconds(expirable->Id(), expirable->DurationInMs());
-    }
-    if (dynamic_cast<const CTagValueEntityDto*>(dto.get()))
-    {
-        return CTagValueEntity::CreateNew(dto->Id());
-    }
-    throw std::invalid_argument("a value entity of the wire kind of " + Platform::EnumName(dto->Id()) + " is not converted");
+    return ValueEntityMappings::ToModel(*dto);
 }
 
 std::vector<EOfferTag> TagsOf(const CNullableArray<EOfferTag>& tags)
