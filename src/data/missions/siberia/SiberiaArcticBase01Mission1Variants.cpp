@@ -2,52 +2,53 @@
 
 #include "data/missions/MissionBuilder.h"
 
-// The arctic base. The player lies on a snow ridge south of a channel of open sea; below it the near shore, then
-// the water, crossed by a concrete causeway and, to the east, a steel bridge. On the far shore a concrete pier runs
-// out beside the cranes, containers stand by the base road, a concrete terrace behind the road holds three
-// barracks huts, and east of them a rock spur 7 up carries the radar dome and its cabin. The level's scene provides
+// The arctic base. The player lies on a snow ridge south of a channel of open sea, which runs askew from the
+// north-west down to the ridge's east foot; below the ridge the near shore, then the water, crossed by a concrete
+// causeway and, to the west, a steel bridge. On the far shore a concrete pier runs out beside the cranes,
+// containers stand by the base road, a concrete terrace behind the road holds three barracks huts, and west of
+// them, at the back of the view, a rock spur 7 up carries the radar dome and its cabin. The level's scene provides
 // these waypoints:
 //
-//   SpawnPoint1, 2, 3     the doors of the west, middle and east barracks
+//   SpawnPoint1, 2, 3     the doors of the east, middle and west barracks
 //   SpawnPoint4           behind the radar's cabin
 //   SpawnPoint5           behind the containers, by the road
-//   SpawnPoint6           the road west, by the checkpoint
+//   SpawnPoint6           the road east, by the checkpoint
 //   SpawnPoint7           the near shore's track, behind the boulder by the bridge
 //   SpawnPoint8           the bridge's far end
 //   StandPoint1           out on the pier
-//   StandPoint2           by the containers' east end
+//   StandPoint2           by the containers' west end
 //   StandPoint3           the head of the pier
-//   StandPoint4, 21       the road at the ramp's foot and east of the checkpoint
-//   StandPoint5, 22       the road east of the containers and by the spur's ramp
+//   StandPoint4, 21       the road at the ramp's foot and west of the checkpoint
+//   StandPoint5, 22       the road west of the containers and by the spur's ramp
 //   StandPoint6           the causeway's far end
-//   StandPoint7, 28       the shore west of the pier and by the pier's crates
+//   StandPoint7, 28       the shore east of the pier and by the pier's crates
 //   StandPoint24          the road below the terrace's ramp
-//   StandPoint8, 9, 26    the near shore: by the causeway, west and in the middle
+//   StandPoint8, 9, 26    the near shore: by the causeway, east and in the middle
 //   StandPoint10          the near shore's edge at the ice
 //   StandPoint11, 12, 13  before the three barracks
-//   StandPoint14, 15, 23  the terrace's west corner, the head of its ramp and its east end
-//   StandPoint16, 17, 25  the spur's west and east ends and its back by the cabin
+//   StandPoint14, 15, 23  the terrace's east corner, the head of its ramp and its west end
+//   StandPoint16, 17, 25  the spur's east and west ends and its back by the cabin
 //   StandPoint18          the road by the tower crane
 //   StandPoint19          the road on its way to the bridge
-//   StandPoint27          the shore east of the road
+//   StandPoint27          the shore west of the road
 //   StandPoint20          the middle of the causeway
 //   CoverPoint1           behind the checkpoint's concrete blocks
 //   CoverPoint2           behind the crates by the pier
-//   CoverPoint3           behind the fuel drums east of the containers
-//   CoverPoint4, 5        behind the terrace's barrier wall, west and east
+//   CoverPoint3           behind the fuel drums west of the containers
+//   CoverPoint4, 5        behind the terrace's barrier wall, east and west
 //   CoverPoint6           behind the spur's sandbags
 //   CoverPoint7, 8        the near shore, behind the guard hut's sandbags and the boulder
-//   VehicleSpawnPoint1, 3 the road west, round the bluff (3 for the tank)
-//   VehicleSpawnPoint2, 4 the road east, round the bluff (4 for the tank)
-//   VehicleSpawnPoint5    the channel west, behind the headland
-//   VehicleMovePoint1, 2  the road west to the checkpoint's boom
-//   VehicleMovePoint3, 4  the road east to the containers
-//   VehicleMovePoint5, 6  the road west, where a tank stops to face the ridge
-//   VehicleMovePoint7, 8  the road east, where a tank stops by the bridge
+//   VehicleSpawnPoint1, 3 the road east, round the bluff (3 for the tank)
+//   VehicleSpawnPoint2, 4 the road west, round the bluff (4 for the tank)
+//   VehicleSpawnPoint5    the channel east, behind the headland
+//   VehicleMovePoint1, 2  the road east to the checkpoint's boom
+//   VehicleMovePoint3, 4  the road west to the containers
+//   VehicleMovePoint5, 6  the road east, where a tank stops to face the ridge
+//   VehicleMovePoint7, 8  the road west, where a tank stops by the bridge
 //   VehicleMovePoint9, 10, 11, DisembarkPoint2   the boat's way up the channel to the pier, where its crew goes
 //                         ashore
-//   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   the helicopter's way in over the east peaks, the rope-down
-//                         over the road before the containers and its way out to the west
+//   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   the helicopter's way in over the west peaks, the rope-down
+//                         over the road before the containers and its way out to the east
 //   ParachuteSpawnPoint1 to 8   over the far shore and the road
 //
 // Every point lies in one spawn group: the causeway and the bridge join the shores, and ramps the terrace and the
@@ -94,7 +95,7 @@ void CSiberiaArcticBase01Mission1Variants::CreateVariants(CMissionBuilder& build
                    .AddSpawn(StandPoint9, WeakSoldier, Required)
                    .Build());
 
-    // A thin watch with one crossing the causeway, then an explosive truck races in from the west with two aboard.
+    // A thin watch with one crossing the causeway, then an explosive truck races in from the east with two aboard.
     AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint7, WeakSoldier, Required)
@@ -114,7 +115,7 @@ void CSiberiaArcticBase01Mission1Variants::CreateVariants(CMissionBuilder& build
                    .Build());
 
     // Guards along the road, the terrace and the spur, one walking down from the barracks, then a humvee comes in
-    // from the east with two aboard.
+    // from the west with two aboard.
     AddVariant(builder.Create(EMissionVariant::Variant2, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint21, WeakSoldier, Required)
@@ -133,7 +134,7 @@ void CSiberiaArcticBase01Mission1Variants::CreateVariants(CMissionBuilder& build
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
                    .Build());
 
-    // Six on watch at every height, then an explosive truck races in from the east with two aboard, and last a
+    // Six on watch at every height, then an explosive truck races in from the west with two aboard, and last a
     // helicopter comes in over the peaks and ropes three down onto the road.
     AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
@@ -158,7 +159,7 @@ void CSiberiaArcticBase01Mission1Variants::CreateVariants(CMissionBuilder& build
                    .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
                    .Build());
 
-    // A strong watch on both shores, then a tank comes along the road from the west while the barracks send two
+    // A strong watch on both shores, then a tank comes along the road from the east while the barracks send two
     // more onto the terrace.
     AddVariant(builder.Create(EMissionVariant::Variant4, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
@@ -197,8 +198,8 @@ void CSiberiaArcticBase01Mission1Variants::CreateVariants(CMissionBuilder& build
                    .SetMovementPath({VehicleMovePoint9, VehicleMovePoint10, VehicleMovePoint11, DisembarkPoint2})
                    .Build());
 
-    // Five on watch, then a humvee brings two more from the west to the checkpoint, and last a tank rolls up to the
-    // bridge from the east while two come out from behind the containers and over the bridge.
+    // Five on watch, then a humvee brings two more from the east to the checkpoint, and last a tank rolls up to the
+    // bridge from the west while two come out from behind the containers and over the bridge.
     AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint3, WeakSoldier, Required)
