@@ -79,8 +79,8 @@ void CSouthAmericaCartelMansion01Mission1Variants::CreateVariants(CMissionBuilde
     using namespace SouthAmericaCartelMansionScript;
     using enum EWaypointId;
 
-    // The boss's guards at their posts: the drive, the lawns, the pool and the helipad, two on the balcony, one
-    // behind the hedge and a patrol walking the road before the gate.
+    // The boss's young guards at their posts: the drive, the lawns, the pool and the helipad, two on the balcony,
+    // one behind the hedge and a patrol walking the road before the gate.
     AddVariant(builder.Create(EMissionVariant::Default, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint5, WeakSoldier, Required)
@@ -88,7 +88,7 @@ void CSouthAmericaCartelMansion01Mission1Variants::CreateVariants(CMissionBuilde
                    .AddSpawn(StandPoint10, WeakSoldier, Required)
                    .AddSpawn(CoverPoint2, WeakSoldier, Required)
                    .AddSpawn(StandPoint22, WeakSoldier, Required)
-                   .AddSpawn(StandPoint25, Soldier, Required)
+                   .AddSpawn(StandPoint25, WeakSoldier, Required)
                    .AddSpawn(CoverPoint1, WeakSoldier, Required)
                    .AddSpawn(StandPoint20, WeakSoldier, Required)
                    .SetMovementPath({StandPoint1, StandPoint2})
@@ -127,7 +127,7 @@ void CSouthAmericaCartelMansion01Mission1Variants::CreateVariants(CMissionBuilde
                    .SetMovementPath({StandPoint13})
                    .AddSpawn(SpawnPoint3, WeakSoldier, Required)
                    .SetMovementPath({StandPoint12})
-                   .AddSpawn(SpawnPoint8, Soldier, Required)
+                   .AddSpawn(SpawnPoint8, WeakSoldier, Required)
                    .SetMovementPath({StandPoint22})
                    .AddSpawn(SpawnPoint9, WeakSoldier, Required)
                    .SetMovementPath({StandPoint24})
