@@ -351,8 +351,13 @@ CUserDto UserDtoOf(const SUserData& data)
     {
         playStyles = PlayStylesDtoOf(*data.PlayStylesData);
     }
+    std::optional<CEnergyDto> energy;
+    if (data.EnergyData)
+    {
+        energy = CEnergyDto(*data.EnergyData);
+    }
     return CUserDto(std::move(info), std::move(progress), std::move(entities), std::nullopt, std::move(playModes), std::move(weapons),
-                    std::nullopt, std::move(purchases), std::nullopt, std::nullopt, std::move(contracts), std::move(sideJob),
+                    std::move(energy), std::move(purchases), std::nullopt, std::nullopt, std::move(contracts), std::move(sideJob),
                     std::move(chestRoom), std::move(diorama), std::move(dailyRewards), data.LeagueUser, std::nullopt, std::move(liveEvents),
                     std::move(perks), std::move(shopPerks), std::move(playStyles));
 }
@@ -421,6 +426,10 @@ SUserData UserDataOf(const IUserData& dto)
     if (const auto* sideJob = dto.SideJobData())
     {
         data.SideJobData = SideJobRecordOf(*sideJob);
+    }
+    if (const auto* energy = dto.EnergyData())
+    {
+        data.EnergyData = energy->LastTimeGeneratedInSeconds();
     }
     if (const auto* league = dto.LeagueUserData())
     {

@@ -35,8 +35,7 @@ namespace Morvik
 
 /// The player's stored data as the server keeps it, and back: the whole-user record of the connect request, the
 /// user update and the use-local choice, and the server's player that a restore or a migration brings.
-// PENDING: the parts without a record of their own on the wire (energy, spend info, global variables, ads watcher)
-// travel as absent, and a restore keeps the device's own.
+// PENDING: spend info, global variables and the ads watcher travel as absent, and a restore keeps the device's own.
 ServerData::CUserDto UserDtoOf(const SUserData& data);
 /// A record of the server's: Source is Server, and a part the record lacks stays absent.
 SUserData UserDataOf(const ServerData::IUserData& dto);

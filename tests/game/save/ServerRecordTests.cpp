@@ -3,6 +3,7 @@
 #include "data/records/user/UserDto.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
+#include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/progress/UserPlayStyles.h"
@@ -18,11 +19,13 @@ using MorvikTest::CPlayerWorld;
 namespace
 {
 
-/// A player with a league rank, play styles and progress in a live event, as the local save would hold them.
+/// A player with a league rank, play styles, progress in a live event and an energy clock ten minutes old, as the local save would hold
+/// them.
 std::shared_ptr<SUserData> PlayerWithLeagueStylesAndEvents()
 {
     auto data = std::make_shared<SUserData>();
     data->LeagueUser = CLeagueUserDto(ELeagueRankId::Silver, 40, 12);
+    data->EnergyData = CPlayerWorld::StartUnixMs / 1000 - 600;
     data->PlayStylesData = std::vector<SPlayStyleCounterRecord>{{EPlayStyleId::Ghost, 3}, {EPlayStyleId::HeadHunter, 1}};
     data->LiveEventsData =
         CSavedLiveEventsData({CSavedLiveEventData("event-7", {}, "", {true, false})}, "event-7", "event-7", std::nullopt);
@@ -31,7 +34,7 @@ std::shared_ptr<SUserData> PlayerWithLeagueStylesAndEvents()
 
 } // namespace
 
-TEST(CServerRecordTest, TheLeagueThePlayStylesAndTheLiveEventsComeBackFromTheServersRecord)
+TEST(CServerRecordTest, TheLeagueThePlayStylesTheLiveEventsAndTheEnergyClockComeBackFromTheServersRecord)
 {
     CPlayerWorld device;
     device.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
@@ -58,6 +61,8 @@ TEST(CServerRecordTest, TheLeagueThePlayStylesAndTheLiveEventsComeBackFromTheSer
         styles.emplace_back(style, counter);
     }
     EXPECT_EQ(styles, (std::vector<std::pair<EPlayStyleId, int>>{{EPlayStyleId::Ghost, 3}, {EPlayStyleId::HeadHunter, 1}}));
+
+    EXPECT_EQ(restored.Get<CEnergyGenerator>().LastTimeGeneratedInSeconds(), CPlayerWorld::StartUnixMs / 1000 - 600);
 
     const auto& events = restored.Get<CUserLiveEvents>();
     const auto data = events.TryGetEventDataByInstanceId("event-7");
