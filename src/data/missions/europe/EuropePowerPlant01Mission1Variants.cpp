@@ -4,14 +4,14 @@
 
 // The power plant. The player lies on the roof of the coal-handling office south of the plant, over the perimeter
 // fence and the rail siding; beyond them the works road crosses the whole view, and north of it the concrete
-// forecourt runs up to the loading terrace (3 up) along the front of the turbine hall, which a ramp at its east end
-// joins to the yard. The coal yard with its heaps, crusher tower and conveyor lies west of the forecourt, the
+// forecourt runs up to the loading terrace (1.2 up) along the front of the turbine hall, which only the hall's doors
+// open onto. The coal yard with its heaps, crusher tower and conveyor lies west of the forecourt, the
 // transformer yard behind its wire fence east of it, with the switch house at its back. The level's scene provides
 // these waypoints:
 //
 //   SpawnPoint1, 2        the hall's west and east loading doors, on the terrace
 //   SpawnPoint3           behind the crusher tower in the coal yard
-//   SpawnPoint4           behind the switch house
+//   SpawnPoint4           behind the switch house, north of the transformers' bay
 //   SpawnPoint5, 6        the hall's west and east ends
 //   StandPoint1 to 4      the works road, from west to east
 //   StandPoint5, 6, 25    the strip between the siding and the road
@@ -20,7 +20,7 @@
 //   StandPoint11 to 14    the forecourt, near and far
 //   StandPoint23, 26, 27  the forecourt's east side and both ends of the road's north edge
 //   StandPoint28          the forecourt at the foot of the terrace
-//   StandPoint15 to 18    the transformer yard, between the fence and the transformers
+//   StandPoint15 to 18    the transformer yard, between its fence and the transformers' walled bay
 //   StandPoint19 to 22    the loading terrace, from west to east
 //   CoverPoint1           behind the coal yard's concrete blocks
 //   CoverPoint2           behind the road barriers
@@ -38,8 +38,8 @@
 //   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   the helicopter's way in over the cooling towers, the
 //                         rope-down over the forecourt and its way out to the west
 //
-// Every point lies in one spawn group: the forecourt joins the road, the coal yard, the transformer yard and, by
-// the ramp, the terrace.
+// The points lie in two spawn groups: the yard, where the forecourt joins the road, the coal yard and the transformer
+// yard, and the terrace with its doors.
 
 namespace ServerData
 {
@@ -75,7 +75,7 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
                    .AddSpawn(StandPoint7, WeakSoldier, Required)
                    .AddSpawn(CoverPoint1, WeakSoldier, Required)
                    .AddSpawn(StandPoint19, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint6, Soldier, Required)
+                   .AddSpawn(CoverPoint6, WeakSoldier, Required)
                    .AddSpawn(StandPoint16, WeakSoldier, Required)
                    .AddSpawn(CoverPoint4, WeakSoldier, Required)
                    .AddSpawn(StandPoint12, Soldier, Required)
@@ -93,14 +93,14 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
                    .AddSpawn(StandPoint8, WeakSoldier, Required)
                    .AddSpawn(CoverPoint2, WeakSoldier, Required)
                    .AddSpawn(StandPoint21, WeakSoldier, Required)
-                   .AddSpawn(StandPoint17, Soldier, Required)
+                   .AddSpawn(StandPoint17, WeakSoldier, Required)
                    .AddSpawn(SpawnPoint1, Soldier, Required)
                    .SetMovementPath({StandPoint20})
                    .AddSpawn(StandPoint6, WeakSoldier, Required)
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
                    .SetDriver(Soldier)
-                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
                    .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
                    .Build());
@@ -113,7 +113,7 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
                    .SetMovementPath({StandPoint26})
                    .AddSpawn(CoverPoint3, WeakSoldier, Required)
                    .AddSpawn(StandPoint9, WeakSoldier, Required)
-                   .AddSpawn(StandPoint24, Soldier, Required)
+                   .AddSpawn(StandPoint24, WeakSoldier, Required)
                    .AddSpawn(CoverPoint7, WeakSoldier, Required)
                    .AddSpawn(StandPoint15, Soldier, Required)
                    .AddSpawn(StandPoint25, WeakSoldier, Required)
@@ -154,25 +154,25 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
                    .AddSpawn(StandPoint22, WeakSoldier, Required)
                    .AddSpawn(CoverPoint1, WeakSoldier, Required)
                    .AddTimeWave(2.0f, Normal)
-                   .AddSpawn(SpawnPoint3, Soldier, Required)
+                   .AddSpawn(SpawnPoint3, WeakSoldier, Required)
                    .SetMovementPath({StandPoint9})
-                   .AddSpawn(SpawnPoint4, Soldier, Required)
+                   .AddSpawn(SpawnPoint4, WeakSoldier, Required)
                    .SetMovementPath({StandPoint18})
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint11, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint4, Soldier, Required)
+                   .AddSpawn(CoverPoint4, WeakSoldier, Required)
                    .AddSpawn(StandPoint28, WeakSoldier, Required)
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
                    .SetDriver(Soldier)
-                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
                    .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
                    .SetDriver(Soldier)
-                   .AddPassenger(Soldier, Required)
-                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
                    .Build());
 
@@ -181,42 +181,42 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
     AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint14, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint6, Soldier, Required)
+                   .AddSpawn(CoverPoint6, WeakSoldier, Required)
                    .AddSpawn(StandPoint8, WeakSoldier, Required)
                    .AddSpawn(StandPoint16, WeakSoldier, Required)
                    .AddSpawn(StandPoint4, WeakSoldier, Required)
                    .SetMovementPath({StandPoint27})
-                   .AddSpawn(CoverPoint2, Soldier, Required)
+                   .AddSpawn(CoverPoint2, WeakSoldier, Required)
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
                    .SetDriver(Soldier)
-                   .SetGunner(Soldier)
+                   .SetGunner(WeakSoldier)
                    .AddPassenger(WeakSoldier, Required)
                    .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
                    .Build());
 
-    // Five on watch, then an explosive truck comes in from the east with two aboard, and last three hardened men come
+    // Five on watch, then an explosive truck comes in from the east with two aboard, and last three more come
     // out of the hall to the terrace, the yard west of it and the transformers.
     AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint20, WeakSoldier, Required)
                    .AddSpawn(CoverPoint7, WeakSoldier, Required)
-                   .AddSpawn(StandPoint7, Soldier, Required)
+                   .AddSpawn(StandPoint7, WeakSoldier, Required)
                    .AddSpawn(StandPoint15, WeakSoldier, Required)
                    .AddSpawn(StandPoint23, WeakSoldier, Required)
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
                    .SetDriver(Soldier)
-                   .AddPassenger(Soldier, Required)
+                   .AddPassenger(WeakSoldier, Required)
                    .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(SpawnPoint1, Soldier, Required)
                    .SetMovementPath({StandPoint21})
-                   .AddSpawn(SpawnPoint5, Soldier, Required)
+                   .AddSpawn(SpawnPoint5, WeakSoldier, Required)
                    .SetMovementPath({StandPoint24})
-                   .AddSpawn(SpawnPoint6, Soldier, Required)
+                   .AddSpawn(SpawnPoint6, WeakSoldier, Required)
                    .SetMovementPath({StandPoint17})
                    .Build());
 
