@@ -1,15 +1,33 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/economy/ExponentialInflationABTest.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/RemoteConfigKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/math/Math.h"
 
 namespace Morvik
 {
 
-float CSoftCurrencyInflationHandler::GetChapterMultiplayer(int) const
+CSoftCurrencyInflationHandler::CSoftCurrencyInflationHandler(CNewGamePlusProvider& newGamePlus, CUserPlayModes& playModes,
+                                                             IRemoteConfig& remoteConfig)
+    : _newGamePlus(newGamePlus), _playModes(playModes), _remoteConfig(remoteConfig)
 {
-    return 1.0f;
+}
+
+float CSoftCurrencyInflationHandler::GetChapterMultiplayer(int chapterTier) const
+{
+    if (chapterTier < 0)
+    {
+        chapterTier = _playModes.GetCampaign().GetLastUnlockedChapterTier();
+    }
+    const int displayTier = _newGamePlus.GetDisplayTierForCycle(chapterTier, _newGamePlus.Cycle());
+    const int variant = _remoteConfig.GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
+    return ServerData::CExponentialInflationABTest::GetVariant(variant).GetSoftCurrencyInflation(displayTier);
 }
 
 std::shared_ptr<ServerData::IValueEntity>
@@ -22,6 +40,17 @@ CSoftCurrencyInflationHandler::GetModifiedReward(const std::shared_ptr<ServerDat
     const auto& softCurrency = Platform::Cast<const ServerData::CConsumableValueEntity>(*entity);
     const float scaled = static_cast<float>(softCurrency.Count()) * GetChapterMultiplayer(chapterTier);
     return ServerData::CConsumableValueEntity::SoftCurrency(Platform::CheckedCast<int>(scaled));
+}
+
+CSoftCurrencyInflationHandler::CEntities CSoftCurrencyInflationHandler::GetModifiedRewards(const CEntities& entities) const
+{
+    CEntities scaled;
+    scaled.reserve(entities.size());
+    for (const auto& entity : entities)
+    {
+        scaled.push_back(GetModifiedReward(entity));
+    }
+    return scaled;
 }
 
 } // namespace Morvik
