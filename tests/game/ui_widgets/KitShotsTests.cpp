@@ -34,6 +34,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <cstdio>
@@ -85,7 +86,9 @@ protected:
         Container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
         Container.Bind<CUserProvider>().AsSingle();
         Container.Bind<CConnectionStatusProvider>().AsSingle();
-        Container.Bind<CSoftCurrencyInflationHandler>().AsSingle();
+        // Rewards are shown at the worth of a new player's chapter.
+        Player.Start();
+        Container.Bind<CSoftCurrencyInflationHandler>().FromInstance(Player.Get<CSoftCurrencyInflationHandler>());
         // No live event runs on the board.
         Container.Bind<CUserLiveEvents>().FromInstance(LiveEvents);
         Container.Bind<ITranslation>().FromInstance(*CTranslation::Instance());
@@ -145,6 +148,7 @@ protected:
     CApplication App{ShotWindow()};
     CBuiltInResources Resources;
     CEngineHost Host{App.Loop(), Resources};
+    MorvikTest::CPlayerWorld Player{MorvikTest::CPlayerWorld::StartUnixMs, {}, &App.Scheduler()};
     CRootEventBus Bus;
     CUser User;
     CUserLiveEvents LiveEvents;
