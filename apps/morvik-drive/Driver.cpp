@@ -701,6 +701,51 @@ bool CDriver::TutorialLetsTheViewAim()
     return process && process->Type() == ServerData::ETutorialType::TutorialMission && tutorials->IsRunning();
 }
 
+bool CDriver::PlayStep(std::optional<int>& skipShownSince)
+{
+    // Longer than any kill camera's flight.
+    constexpr float StuckKillCameraSeconds = 10.0f;
+    // A kill camera whose bullet never arrives holds the slowed time with its skip button up; after a while a player
+    // presses it, as every kill camera allows.
+    if (auto skip = FindButton("SkipBulletTime"))
+    {
+        if (!skipShownSince)
+        {
+            skipShownSince = _perfFrames;
+        }
+        else if (static_cast<float>(_perfFrames - *skipShownSince) * FrameSeconds > StuckKillCameraSeconds)
+        {
+            Click(*skip);
+            RunFrames(30);
+            skipShownSince.reset();
+            return false;
+        }
+    }
+    else
+    {
+        skipShownSince.reset();
+    }
+    const auto targetsBefore = _probe->TargetCount();
+    if (!AimAndShoot())
+    {
+        RunFrames(30);
+        return false;
+    }
+    // The bolt is worked and a kill camera may fly.
+    RunFrames(24);
+    // A shot that left before the enemy was reached keeps it chosen: the next aim goes on turning towards it.
+    // Turning to another one then would swing between two enemies far apart and never reach either.
+    if (_probe->TargetCount() != targetsBefore)
+    {
+        _missesInARow = 0;
+    }
+    else if (_lastAimOnTarget)
+    {
+        ++_missesInARow;
+    }
+    return true;
+}
+
 CJson CDriver::Autoplay(std::optional<float> seconds)
 {
     if (!_probe->InMission())
@@ -714,8 +759,6 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
     // Two minutes of the game's time without a kill, a new wave or the end is no progress.
     const int patience = static_cast<int>(120 / FrameSeconds);
     const int startFrame = _perfFrames;
-    // Longer than any kill camera's flight.
-    constexpr float StuckKillCameraSeconds = 10.0f;
     std::optional<int> skipShownSince;
     while (_probe->MissionsEnded() == ended)
     {
@@ -728,52 +771,14 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
             return answer;
         }
         const int before = _perfFrames;
-        const auto targetsBefore = _probe->TargetCount();
         if (FollowTutorial())
         {
             idleFrames += _perfFrames - before;
             continue;
         }
-        // A kill camera whose bullet never arrives holds the slowed time with its skip button up; after a while a
-        // player presses it, as every kill camera allows.
-        if (auto skip = FindButton("SkipBulletTime"))
-        {
-            if (!skipShownSince)
-            {
-                skipShownSince = _perfFrames;
-            }
-            else if (static_cast<float>(_perfFrames - *skipShownSince) * FrameSeconds > StuckKillCameraSeconds)
-            {
-                Click(*skip);
-                RunFrames(30);
-                skipShownSince.reset();
-                idleFrames += _perfFrames - before;
-                continue;
-            }
-        }
-        else
-        {
-            skipShownSince.reset();
-        }
-        if (AimAndShoot())
+        if (PlayStep(skipShownSince))
         {
             ++shots;
-            // The bolt is worked and a kill camera may fly.
-            RunFrames(24);
-            // A shot that left before the enemy was reached keeps it chosen: the next aim goes on turning towards it.
-            // Turning to another one then would swing between two enemies far apart and never reach either.
-            if (_probe->TargetCount() != targetsBefore)
-            {
-                _missesInARow = 0;
-            }
-            else if (_lastAimOnTarget)
-            {
-                ++_missesInARow;
-            }
-        }
-        else
-        {
-            RunFrames(30);
         }
         idleFrames += _perfFrames - before;
         if (auto now = _probe->TargetCount(); now != count)
@@ -900,9 +905,32 @@ CJson CDriver::Advance(int count)
     int wonSeen = won();
     int idleFrames = 0;
     std::string last;
+    // In a mission the state changes every frame (the enemies move), so progress there is a kill or the end.
+    int missionIdleFrames = 0;
+    auto missionTargets = _probe->TargetCount();
+    int missionsEnded = _probe->MissionsEnded();
+    std::string playing;
+    int playStart = _perfFrames;
+    int missionsStarted = -1;
+    std::optional<int> skipShownSince;
     while (true)
     {
         CJson state = State();
+        if (_probe->InMission() && _probe->MissionsStarted() != missionsStarted)
+        {
+            missionsStarted = _probe->MissionsStarted();
+            _missesInARow = 0;
+            const CJson& mission = state.At("mission");
+            playing = mission.At("id").AsString() + " " + mission.At("variant").AsString();
+            playStart = _perfFrames;
+        }
+        if (_probe->MissionsEnded() != missionsEnded)
+        {
+            missionsEnded = _probe->MissionsEnded();
+            Platform::LogInfo("advance: {} ended in {} after {:.0f} s of play", playing, _probe->LastResult(),
+                              static_cast<float>(_perfFrames - playStart) * FrameSeconds);
+            playing.clear();
+        }
         if (const int now = static_cast<int>(state.At("missionsWon").AsInt()); now != wonSeen)
         {
             wonSeen = now;
@@ -940,8 +968,8 @@ CJson CDriver::Advance(int count)
         }
         else if (_probe->InMission() && (_probe->TakesInput() || TutorialLetsTheViewAim()))
         {
-            // A shot is followed by the bolt and perhaps a kill camera.
-            RunFrames(AimAndShoot() ? 60 : 30);
+            // The mission is played as autoplay plays it.
+            PlayStep(skipShownSince);
         }
         else if (onMap && state.At("energy").AsInt() <= 0)
         {
@@ -960,7 +988,23 @@ CJson CDriver::Advance(int count)
             last = std::move(now);
             idleFrames = 0;
         }
+        if (const auto targets = _probe->TargetCount(); _probe->InMission() && targets == missionTargets)
+        {
+            missionIdleFrames += _perfFrames - before;
+        }
+        else
+        {
+            missionTargets = targets;
+            missionIdleFrames = 0;
+        }
         const bool failing = Platform::CLog::ErrorCount() - errorsBefore >= errorPatience;
+        if (missionIdleFrames > patience)
+        {
+            CJson answer = Fail(Platform::Format("advance: no kill for two minutes in {0}", playing));
+            answer.Set("ui", Ui());
+            answer.Set("state", State());
+            return answer;
+        }
         if (idleFrames > patience || failing)
         {
             CJson answer = Fail(Platform::Format(failing ? "advance: the game keeps logging errors after {0} of {1} missions"

@@ -78,6 +78,9 @@ private:
     std::optional<std::string> PressNextButton();
     /// Holds the finger down, drags the nearest living enemy under the cross-hair and lets go: one shot.
     bool AimAndShoot();
+    /// One step of playing a mission: a shot and the bolt after it, or a skip of a kill camera stuck in its flight,
+    /// or a short wait when no enemy is in view. Answers whether it shot.
+    bool PlayStep(std::optional<int>& skipShownSince);
     /// Holds the finger down and drags the nearest living enemy under the cross-hair; the finger stays down.
     bool Aim();
     /// Where the finger goes down to drag the view from the middle towards that point.
