@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "CommandInput.h"
 #include "Showcase.h"
 #include "ShowcaseCommand.h"
 
@@ -49,6 +50,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 
@@ -90,6 +92,21 @@ double ResidentMegabytes()
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Ends the running command when a stop signal comes, so the driver quits without playing it to its end.
+class CStoppedBySignal final : public std::runtime_error
+{
+public:
+    CStoppedBySignal() : std::runtime_error("stopped by a signal") {}
+};
+
+void ThrowIfStopped()
+{
+    if (CCommandInput::StopRequested())
+    {
+        throw CStoppedBySignal();
+    }
 }
 
 CJson Fail(const std::string& error)
@@ -240,6 +257,7 @@ void CDriver::RunFrames(int count)
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < count && !_app->IsQuitRequested(); ++i)
     {
+        ThrowIfStopped();
         auto start = Clock::now();
         Platform::CDeviceClock::Advance(std::chrono::microseconds(16'667));
         _app->Step(FrameSeconds);
@@ -259,6 +277,8 @@ void CDriver::RunFrames(int count)
         }
         ++_perfFrames;
     }
+    // Also when nothing ran: a command that runs no frame is still stopped.
+    ThrowIfStopped();
 }
 
 CJson CDriver::State()
@@ -1431,10 +1451,24 @@ CJson CDriver::Execute(const std::string& line)
 
 int CDriver::Run(std::istream& input, std::ostream& output)
 {
-    std::string line;
-    while (std::getline(input, line))
+    return Run(
+        [&input]() -> std::optional<std::string>
+        {
+            std::string line;
+            if (std::getline(input, line))
+            {
+                return line;
+            }
+            return std::nullopt;
+        },
+        output);
+}
+
+int CDriver::Run(const std::function<std::optional<std::string>()>& nextLine, std::ostream& output)
+{
+    while (auto line = nextLine())
     {
-        CJson answer = Execute(line);
+        CJson answer = Execute(*line);
         if (answer.IsNull())
         {
             continue;
@@ -1445,7 +1479,11 @@ int CDriver::Run(std::istream& input, std::ostream& output)
         }
         output << answer.Dump() << std::endl;
     }
-    // The end of input quits as closing the window would.
+    // The end of input, or a stop signal, quits as closing the window would: the game saves, then the server stops.
+    if (CCommandInput::StopRequested())
+    {
+        Platform::LogInfo("stopping on a signal");
+    }
     _app->RequestQuit();
     _app->NotifyQuit();
     return _allOk && Platform::CLog::ErrorCount() == 0 ? 0 : 1;

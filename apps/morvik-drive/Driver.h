@@ -50,6 +50,8 @@ public:
     Platform::CJson Execute(const std::string& line);
     /// Reads commands until the input ends; returns the process's exit status.
     int Run(std::istream& input, std::ostream& output);
+    /// The same over a source of lines that answers none at the end.
+    int Run(const std::function<std::optional<std::string>()>& nextLine, std::ostream& output);
 
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 

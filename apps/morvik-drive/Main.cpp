@@ -1,3 +1,4 @@
+#include "CommandInput.h"
 #include "Driver.h"
 
 #include "platform/app/Window.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <unistd.h>
 
 namespace
 {
@@ -71,8 +73,10 @@ int main(int argc, char** argv)
         Platform::CDataFolder::Ensure(options.DataDir);
         // Held to the end of the process: a second copy on the same folder would overwrite this one's save.
         Platform::CDataFolderLock folderLock(options.DataDir);
+        // Caught before the game boots: a stop during the boot still quits cleanly.
+        MorvikDrive::CCommandInput input(STDIN_FILENO);
         MorvikDrive::CDriver driver(options);
-        return driver.Run(std::cin, std::cout);
+        return driver.Run([&input] { return input.NextLine(); }, std::cout);
     }
     catch (const Platform::CDataFolderInUseError& error)
     {
