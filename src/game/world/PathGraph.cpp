@@ -4,6 +4,7 @@
 #include "game/world/MissionWorldCheck.h"
 #include "platform/content/Template.h"
 #include "platform/navigation/NavGeometry.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/scene/Scene.h"
 
 namespace Morvik
@@ -69,7 +70,8 @@ void CPathGraph::Scan(const std::vector<Platform::CScene*>& scenes)
     {
         return;
     }
-    _navMesh->Build(geometry);
+    // A level played again has the same colliders: its mesh is copied rather than rasterised again.
+    Platform::CNavMeshCache::Shared().Build(*_navMesh, geometry);
 }
 
 bool CPathGraph::IsScanned() const

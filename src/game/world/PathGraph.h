@@ -29,6 +29,8 @@ public:
     /// The same over this graph's own scene.
     void Scan();
     bool IsScanned() const;
+    /// Polygons of the scanned surface, for tests and tools.
+    int PolygonCount() const { return _navMesh ? _navMesh->PolygonCount() : 0; }
     /// Moves the scanned area with the map when it is recentred.
     void MoveCenter(Platform::vec3 offset) { _center += offset; }
     Platform::vec3 Center() const { return _center; }

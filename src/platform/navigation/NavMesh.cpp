@@ -11,8 +11,14 @@
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace Platform
 {
@@ -30,30 +36,86 @@ constexpr int MaxCorners = 256;
 /// Update passes to settle a change; each rebuilds a bounded number of tiles.
 constexpr int MaxSettlePasses = 256;
 
-/// Tiles are kept as they are: the memory they take is small next to the time packing would cost.
-struct SStoredTiles final : dtTileCacheCompressor
+/// Tiles are packed as runs: a level's ground is mostly flat, so its heights, areas and edges repeat for long stretches.
+/// A control byte below 128 is followed by that many plus one bytes as they are; one of 128 or more repeats the next
+/// byte (control - 126) times.
+struct SPackedTiles final : dtTileCacheCompressor
 {
-    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+    static constexpr int MaxLiteral = 128;
+    static constexpr int MaxRepeat = 129;
+
+    int maxCompressedSize(const int bufferSize) override { return bufferSize + bufferSize / MaxLiteral + 1; }
     dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed, const int maxCompressedSize,
                       int* compressedSize) override
     {
-        if (bufferSize > maxCompressedSize)
+        int in = 0;
+        int out = 0;
+        while (in < bufferSize)
         {
-            return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+            int run = 1;
+            while (in + run < bufferSize && run < MaxRepeat && buffer[in + run] == buffer[in])
+            {
+                ++run;
+            }
+            if (run >= 2)
+            {
+                if (out + 2 > maxCompressedSize)
+                {
+                    return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+                }
+                compressed[out++] = static_cast<unsigned char>(run + 126);
+                compressed[out++] = buffer[in];
+                in += run;
+                continue;
+            }
+            // Bytes as they are, up to the next pair that repeats.
+            int literal = 1;
+            while (in + literal < bufferSize && literal < MaxLiteral &&
+                   !(in + literal + 1 < bufferSize && buffer[in + literal] == buffer[in + literal + 1]))
+            {
+                ++literal;
+            }
+            if (out + 1 + literal > maxCompressedSize)
+            {
+                return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+            }
+            compressed[out++] = static_cast<unsigned char>(literal - 1);
+            std::memcpy(compressed + out, buffer + in, static_cast<std::size_t>(literal));
+            out += literal;
+            in += literal;
         }
-        std::memcpy(compressed, buffer, static_cast<std::size_t>(bufferSize));
-        *compressedSize = bufferSize;
+        *compressedSize = out;
         return DT_SUCCESS;
     }
     dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer, const int maxBufferSize,
                         int* bufferSize) override
     {
-        if (compressedSize > maxBufferSize)
+        int in = 0;
+        int out = 0;
+        while (in < compressedSize)
         {
-            return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+            int control = compressed[in++];
+            if (control < MaxLiteral)
+            {
+                int literal = control + 1;
+                if (in + literal > compressedSize || out + literal > maxBufferSize)
+                {
+                    return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+                }
+                std::memcpy(buffer + out, compressed + in, static_cast<std::size_t>(literal));
+                in += literal;
+                out += literal;
+                continue;
+            }
+            int run = control - 126;
+            if (in >= compressedSize || out + run > maxBufferSize)
+            {
+                return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+            }
+            std::memset(buffer + out, compressed[in++], static_cast<std::size_t>(run));
+            out += run;
         }
-        std::memcpy(buffer, compressed, static_cast<std::size_t>(compressedSize));
-        *bufferSize = compressedSize;
+        *bufferSize = out;
         return DT_SUCCESS;
     }
 };
@@ -117,19 +179,225 @@ vec3 ToVec(const float* from)
     return {from[0], from[1], from[2]};
 }
 
+struct STileDataDeleter
+{
+    void operator()(unsigned char* data) const { dtFree(data); }
+};
+using CTileData = std::unique_ptr<unsigned char, STileDataDeleter>;
+
+/// What one tile of the grid gave: its stored layers, or why it could not be built.
+struct STileLayers
+{
+    std::vector<CTileData> Layers;
+    std::vector<int> Sizes;
+    std::exception_ptr Failure;
+};
+
+/// The level's area cut into square tiles, each rasterised with a border around it.
+struct STileGrid
+{
+    const rcConfig& Config;
+    const float* BoundsMin;
+    const float* BoundsMax;
+    int TilesX = 0;
+    int TilesZ = 0;
+
+    /// The tile's configuration, its bounds widened by the border.
+    rcConfig Tile(int tx, int tz) const
+    {
+        rcConfig tile = Config;
+        float tileSide = static_cast<float>(Config.tileSize) * Config.cs;
+        float border = static_cast<float>(Config.borderSize) * Config.cs;
+        tile.bmin[0] = BoundsMin[0] + static_cast<float>(tx) * tileSide - border;
+        tile.bmin[1] = BoundsMin[1];
+        tile.bmin[2] = BoundsMin[2] + static_cast<float>(tz) * tileSide - border;
+        tile.bmax[0] = BoundsMin[0] + static_cast<float>(tx + 1) * tileSide + border;
+        tile.bmax[1] = BoundsMax[1];
+        tile.bmax[2] = BoundsMin[2] + static_cast<float>(tz + 1) * tileSide + border;
+        return tile;
+    }
+
+    /// Each tile's triangles, in the order of the geometry, found by looking only at the tiles near a triangle
+    /// rather than testing every triangle against every tile.
+    std::vector<std::vector<int>> Bin(const std::vector<vec3>& vertices, const std::vector<int>& triangles) const
+    {
+        std::vector<std::vector<int>> bins(static_cast<std::size_t>(TilesX * TilesZ));
+        float tileSide = static_cast<float>(Config.tileSize) * Config.cs;
+        float border = static_cast<float>(Config.borderSize) * Config.cs;
+        // A tile more on each side than the arithmetic says, so that rounding never drops one; the exact test decides.
+        auto first = [&](float low, float origin, int count)
+        { return std::clamp(static_cast<int>(std::floor((low - origin - border) / tileSide)) - 1, 0, count - 1); };
+        auto last = [&](float high, float origin, int count)
+        { return std::clamp(static_cast<int>(std::floor((high - origin + border) / tileSide)) + 1, 0, count - 1); };
+        std::size_t count = triangles.size() / 3;
+        for (std::size_t t = 0; t < count; ++t)
+        {
+            vec3 a = vertices[static_cast<std::size_t>(triangles[t * 3])];
+            vec3 b = vertices[static_cast<std::size_t>(triangles[t * 3 + 1])];
+            vec3 c = vertices[static_cast<std::size_t>(triangles[t * 3 + 2])];
+            vec3 low = glm::min(a, glm::min(b, c));
+            vec3 high = glm::max(a, glm::max(b, c));
+            for (int tz = first(low.z, BoundsMin[2], TilesZ); tz <= last(high.z, BoundsMin[2], TilesZ); ++tz)
+            {
+                for (int tx = first(low.x, BoundsMin[0], TilesX); tx <= last(high.x, BoundsMin[0], TilesX); ++tx)
+                {
+                    rcConfig tile = Tile(tx, tz);
+                    if (high.x < tile.bmin[0] || low.x > tile.bmax[0] || high.z < tile.bmin[2] || low.z > tile.bmax[2])
+                    {
+                        continue;
+                    }
+                    bins[static_cast<std::size_t>(tz * TilesX + tx)].push_back(static_cast<int>(t));
+                }
+            }
+        }
+        return bins;
+    }
+};
+
+/// Rasterises one tile's triangles and stores its walkable layers, as the tile cache keeps them.
+STileLayers BuildTileLayers(const STileGrid& grid, int tx, int tz, const std::vector<vec3>& vertices, const std::vector<int>& triangles,
+                            const std::vector<int>& bin, const std::vector<unsigned char>& areas, dtTileCacheCompressor& storage)
+{
+    STileLayers result;
+    if (bin.empty())
+    {
+        return result;
+    }
+    try
+    {
+        rcContext context(false);
+        rcConfig tile = grid.Tile(tx, tz);
+        std::vector<int> tileTriangles;
+        std::vector<unsigned char> tileAreas;
+        tileTriangles.reserve(bin.size() * 3);
+        tileAreas.reserve(bin.size());
+        for (int t : bin)
+        {
+            auto at = static_cast<std::size_t>(t);
+            tileTriangles.insert(tileTriangles.end(), {triangles[at * 3], triangles[at * 3 + 1], triangles[at * 3 + 2]});
+            tileAreas.push_back(areas[at]);
+        }
+        CHeightfield solid(rcAllocHeightfield());
+        if (!solid || !rcCreateHeightfield(&context, *solid, tile.width, tile.height, tile.bmin, tile.bmax, tile.cs, tile.ch))
+        {
+            throw std::runtime_error("could not make a navigation heightfield");
+        }
+        rcRasterizeTriangles(&context, &vertices[0].x, static_cast<int>(vertices.size()), tileTriangles.data(), tileAreas.data(),
+                             static_cast<int>(tileAreas.size()), *solid, tile.walkableClimb);
+        rcFilterLowHangingWalkableObstacles(&context, tile.walkableClimb, *solid);
+        rcFilterLedgeSpans(&context, tile.walkableHeight, tile.walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&context, tile.walkableHeight, *solid);
+
+        CCompactHeightfield compact(rcAllocCompactHeightfield());
+        if (!compact || !rcBuildCompactHeightfield(&context, tile.walkableHeight, tile.walkableClimb, *solid, *compact))
+        {
+            throw std::runtime_error("could not compact a navigation heightfield");
+        }
+        solid.reset();
+        rcErodeWalkableArea(&context, tile.walkableRadius, *compact);
+        CLayerSet layers(rcAllocHeightfieldLayerSet());
+        if (!layers || !rcBuildHeightfieldLayers(&context, *compact, tile.borderSize, tile.walkableHeight, *layers))
+        {
+            throw std::runtime_error("could not layer a navigation tile");
+        }
+        for (int i = 0; i < std::min(layers->nlayers, LayersPerTile); ++i)
+        {
+            const rcHeightfieldLayer& layer = layers->layers[i];
+            dtTileCacheLayerHeader header{};
+            header.magic = DT_TILECACHE_MAGIC;
+            header.version = DT_TILECACHE_VERSION;
+            header.tx = tx;
+            header.ty = tz;
+            header.tlayer = i;
+            dtVcopy(header.bmin, layer.bmin);
+            dtVcopy(header.bmax, layer.bmax);
+            header.width = static_cast<unsigned char>(layer.width);
+            header.height = static_cast<unsigned char>(layer.height);
+            header.minx = static_cast<unsigned char>(layer.minx);
+            header.maxx = static_cast<unsigned char>(layer.maxx);
+            header.miny = static_cast<unsigned char>(layer.miny);
+            header.maxy = static_cast<unsigned char>(layer.maxy);
+            header.hmin = static_cast<unsigned short>(layer.hmin);
+            header.hmax = static_cast<unsigned short>(layer.hmax);
+            unsigned char* data = nullptr;
+            int size = 0;
+            if (dtStatusFailed(dtBuildTileCacheLayer(&storage, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
+            {
+                throw std::runtime_error("could not store a navigation tile");
+            }
+            result.Layers.emplace_back(data);
+            result.Sizes.push_back(size);
+        }
+    }
+    catch (...)
+    {
+        result.Failure = std::current_exception();
+    }
+    return result;
+}
+
+/// Runs work on every index, spread over the machine's cores; each index is done by exactly one thread.
+void RunSpread(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+    constexpr unsigned MaxWorkers = 8;
+    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, MaxWorkers);
+    workers = static_cast<unsigned>(std::min<std::size_t>(workers, count));
+    std::atomic<std::size_t> next{0};
+    auto drain = [&]
+    {
+        for (std::size_t index = next++; index < count; index = next++)
+        {
+            work(index);
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (unsigned i = 1; i < workers; ++i)
+    {
+        threads.emplace_back(drain);
+    }
+    drain();
+}
+
 } // namespace
 
 struct SNavMeshState
 {
-    rcContext Context{false};
-    SStoredTiles Storage;
+    SPackedTiles Storage;
     SWalkableFlags Flags;
     dtTileCacheAlloc Allocator;
     std::unique_ptr<dtTileCache, void (*)(dtTileCache*)> TileCache{nullptr, dtFreeTileCache};
     std::unique_ptr<dtNavMesh, SNavMeshDeleter> Mesh;
     std::unique_ptr<dtNavMeshQuery, SNavMeshDeleter> Query;
     dtQueryFilter Filter;
+    dtTileCacheParams CacheParams{};
+    dtNavMeshParams MeshParams{};
     int Obstacles = 0;
+    /// True from a build or a restore until the first obstacle: only then are the tiles as built.
+    bool AsBuilt = false;
+};
+
+/// A built mesh's tiles, copied out: the tile cache's stored layers and the mesh's tiles, each in slot order.
+struct SNavMeshSnapshot
+{
+    SNavMeshSettings Settings;
+    dtTileCacheParams CacheParams{};
+    dtNavMeshParams MeshParams{};
+    std::vector<std::vector<unsigned char>> CacheTiles;
+    std::vector<std::vector<unsigned char>> MeshTiles;
+
+    std::size_t Bytes() const
+    {
+        std::size_t bytes = 0;
+        for (const auto& tile : CacheTiles)
+        {
+            bytes += tile.size();
+        }
+        for (const auto& tile : MeshTiles)
+        {
+            bytes += tile.size();
+        }
+        return bytes;
+    }
 };
 
 } // namespace Detail
@@ -159,13 +427,54 @@ bool CNavMesh::IsBuilt() const
     return _state->Query != nullptr;
 }
 
-void CNavMesh::Build(const CNavGeometry& geometry)
+void CNavMesh::Reset()
 {
     SNavMeshState& state = *_state;
     state.Query.reset();
     state.Mesh.reset();
     state.TileCache.reset();
     state.Obstacles = 0;
+    state.AsBuilt = false;
+}
+
+namespace
+{
+
+void StartNavigation(SNavMeshState& state, const dtTileCacheParams& cacheParams, const dtNavMeshParams& meshParams)
+{
+    state.CacheParams = cacheParams;
+    state.MeshParams = meshParams;
+    state.TileCache.reset(dtAllocTileCache());
+    if (!state.TileCache || dtStatusFailed(state.TileCache->init(&cacheParams, &state.Allocator, &state.Storage, &state.Flags)))
+    {
+        throw std::runtime_error("could not start the navigation tile cache");
+    }
+    state.Mesh.reset(dtAllocNavMesh());
+    if (!state.Mesh || dtStatusFailed(state.Mesh->init(&meshParams)))
+    {
+        throw std::runtime_error("could not start the navigation mesh");
+    }
+}
+
+void StartNavigationQueries(SNavMeshState& state)
+{
+    state.Query.reset(dtAllocNavMeshQuery());
+    if (!state.Query || dtStatusFailed(state.Query->init(state.Mesh.get(), 2048)))
+    {
+        state.Query.reset();
+        throw std::runtime_error("could not start navigation queries");
+    }
+    state.AsBuilt = true;
+}
+
+} // namespace
+
+void CNavMesh::Build(const CNavGeometry& geometry)
+{
+    using Clock = std::chrono::steady_clock;
+    auto started = Clock::now();
+    Reset();
+    SNavMeshState& state = *_state;
     if (geometry.IsEmpty())
     {
         throw std::runtime_error("a navigation mesh needs some geometry");
@@ -218,11 +527,6 @@ void CNavMesh::Build(const CNavGeometry& geometry)
     cacheParams.maxSimplificationError = config.maxSimplificationError;
     cacheParams.maxTiles = tilesX * tilesZ * LayersPerTile;
     cacheParams.maxObstacles = s.MaxObstacles;
-    state.TileCache.reset(dtAllocTileCache());
-    if (!state.TileCache || dtStatusFailed(state.TileCache->init(&cacheParams, &state.Allocator, &state.Storage, &state.Flags)))
-    {
-        throw std::runtime_error("could not start the navigation tile cache");
-    }
 
     unsigned int tileBits = std::min(Log2(NextPowerOfTwo(static_cast<unsigned int>(tilesX * tilesZ * LayersPerTile))), 14u);
     dtNavMeshParams meshParams{};
@@ -231,11 +535,7 @@ void CNavMesh::Build(const CNavGeometry& geometry)
     meshParams.tileHeight = static_cast<float>(config.tileSize) * config.cs;
     meshParams.maxTiles = 1 << tileBits;
     meshParams.maxPolys = 1 << (22 - tileBits);
-    state.Mesh.reset(dtAllocNavMesh());
-    if (!state.Mesh || dtStatusFailed(state.Mesh->init(&meshParams)))
-    {
-        throw std::runtime_error("could not start the navigation mesh");
-    }
+    StartNavigation(state, cacheParams, meshParams);
 
     // Walkable triangles are any flat enough, whichever way they wind; the rest only take up room.
     const auto& vertices = geometry.Vertices();
@@ -256,96 +556,33 @@ void CNavMesh::Build(const CNavGeometry& geometry)
         }
     }
 
-    std::vector<int> tileTriangles;
-    std::vector<unsigned char> tileAreas;
-    for (int tz = 0; tz < tilesZ; ++tz)
+    STileGrid grid{config, boundsMin, boundsMax, tilesX, tilesZ};
+    std::vector<std::vector<int>> bins = grid.Bin(vertices, triangles);
+    std::vector<STileLayers> built(bins.size());
+    RunSpread(bins.size(),
+              [&](std::size_t index)
+              {
+                  int tx = static_cast<int>(index) % tilesX;
+                  int tz = static_cast<int>(index) / tilesX;
+                  built[index] = BuildTileLayers(grid, tx, tz, vertices, triangles, bins[index], areas, state.Storage);
+              });
+    // Tiles join the cache in the order they always have, whichever worker made them, so the mesh is the same.
+    for (STileLayers& tile : built)
     {
-        for (int tx = 0; tx < tilesX; ++tx)
+        if (tile.Failure)
         {
-            rcConfig tile = config;
-            float tileSide = static_cast<float>(config.tileSize) * config.cs;
-            float border = static_cast<float>(config.borderSize) * config.cs;
-            tile.bmin[0] = boundsMin[0] + static_cast<float>(tx) * tileSide - border;
-            tile.bmin[1] = boundsMin[1];
-            tile.bmin[2] = boundsMin[2] + static_cast<float>(tz) * tileSide - border;
-            tile.bmax[0] = boundsMin[0] + static_cast<float>(tx + 1) * tileSide + border;
-            tile.bmax[1] = boundsMax[1];
-            tile.bmax[2] = boundsMin[2] + static_cast<float>(tz + 1) * tileSide + border;
-
-            tileTriangles.clear();
-            tileAreas.clear();
-            for (std::size_t t = 0; t < walkable.size(); ++t)
+            std::rethrow_exception(tile.Failure);
+        }
+    }
+    for (STileLayers& tile : built)
+    {
+        for (std::size_t i = 0; i < tile.Layers.size(); ++i)
+        {
+            if (dtStatusFailed(state.TileCache->addTile(tile.Layers[i].get(), tile.Sizes[i], DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
             {
-                vec3 a = vertices[static_cast<std::size_t>(triangles[t * 3])];
-                vec3 b = vertices[static_cast<std::size_t>(triangles[t * 3 + 1])];
-                vec3 c = vertices[static_cast<std::size_t>(triangles[t * 3 + 2])];
-                vec3 low = glm::min(a, glm::min(b, c));
-                vec3 high = glm::max(a, glm::max(b, c));
-                if (high.x < tile.bmin[0] || low.x > tile.bmax[0] || high.z < tile.bmin[2] || low.z > tile.bmax[2])
-                {
-                    continue;
-                }
-                tileTriangles.insert(tileTriangles.end(), {triangles[t * 3], triangles[t * 3 + 1], triangles[t * 3 + 2]});
-                tileAreas.push_back(areas[t]);
+                throw std::runtime_error("the navigation tile cache is full");
             }
-            if (tileAreas.empty())
-            {
-                continue;
-            }
-
-            CHeightfield solid(rcAllocHeightfield());
-            if (!solid || !rcCreateHeightfield(&state.Context, *solid, tile.width, tile.height, tile.bmin, tile.bmax, tile.cs, tile.ch))
-            {
-                throw std::runtime_error("could not make a navigation heightfield");
-            }
-            rcRasterizeTriangles(&state.Context, &vertices[0].x, static_cast<int>(vertices.size()), tileTriangles.data(), tileAreas.data(),
-                                 static_cast<int>(tileAreas.size()), *solid, tile.walkableClimb);
-            rcFilterLowHangingWalkableObstacles(&state.Context, tile.walkableClimb, *solid);
-            rcFilterLedgeSpans(&state.Context, tile.walkableHeight, tile.walkableClimb, *solid);
-            rcFilterWalkableLowHeightSpans(&state.Context, tile.walkableHeight, *solid);
-
-            CCompactHeightfield compact(rcAllocCompactHeightfield());
-            if (!compact || !rcBuildCompactHeightfield(&state.Context, tile.walkableHeight, tile.walkableClimb, *solid, *compact))
-            {
-                throw std::runtime_error("could not compact a navigation heightfield");
-            }
-            rcErodeWalkableArea(&state.Context, tile.walkableRadius, *compact);
-            CLayerSet layers(rcAllocHeightfieldLayerSet());
-            if (!layers || !rcBuildHeightfieldLayers(&state.Context, *compact, tile.borderSize, tile.walkableHeight, *layers))
-            {
-                throw std::runtime_error("could not layer a navigation tile");
-            }
-            for (int i = 0; i < std::min(layers->nlayers, LayersPerTile); ++i)
-            {
-                const rcHeightfieldLayer& layer = layers->layers[i];
-                dtTileCacheLayerHeader header{};
-                header.magic = DT_TILECACHE_MAGIC;
-                header.version = DT_TILECACHE_VERSION;
-                header.tx = tx;
-                header.ty = tz;
-                header.tlayer = i;
-                dtVcopy(header.bmin, layer.bmin);
-                dtVcopy(header.bmax, layer.bmax);
-                header.width = static_cast<unsigned char>(layer.width);
-                header.height = static_cast<unsigned char>(layer.height);
-                header.minx = static_cast<unsigned char>(layer.minx);
-                header.maxx = static_cast<unsigned char>(layer.maxx);
-                header.miny = static_cast<unsigned char>(layer.miny);
-                header.maxy = static_cast<unsigned char>(layer.maxy);
-                header.hmin = static_cast<unsigned short>(layer.hmin);
-                header.hmax = static_cast<unsigned short>(layer.hmax);
-                unsigned char* data = nullptr;
-                int size = 0;
-                if (dtStatusFailed(dtBuildTileCacheLayer(&state.Storage, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
-                {
-                    throw std::runtime_error("could not store a navigation tile");
-                }
-                if (dtStatusFailed(state.TileCache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
-                {
-                    dtFree(data);
-                    throw std::runtime_error("the navigation tile cache is full");
-                }
-            }
+            static_cast<void>(tile.Layers[i].release());
         }
     }
     for (int tz = 0; tz < tilesZ; ++tz)
@@ -355,13 +592,87 @@ void CNavMesh::Build(const CNavGeometry& geometry)
             state.TileCache->buildNavMeshTilesAt(tx, tz, state.Mesh.get());
         }
     }
-    state.Query.reset(dtAllocNavMeshQuery());
-    if (!state.Query || dtStatusFailed(state.Query->init(state.Mesh.get(), 2048)))
+    StartNavigationQueries(state);
+    LogInfo("navigation mesh built: {} tiles, {} polygons in {:.0f} ms", tilesX * tilesZ, PolygonCount(),
+            std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+}
+
+CNavMeshSnapshot CNavMesh::Snapshot() const
+{
+    const SNavMeshState& state = *_state;
+    if (!IsBuilt() || !state.AsBuilt)
     {
-        state.Query.reset();
-        throw std::runtime_error("could not start navigation queries");
+        throw std::logic_error("only a mesh as built, before any obstacle, can be copied out");
     }
-    LogInfo("navigation mesh built: {} tiles, {} polygons", tilesX * tilesZ, PolygonCount());
+    auto snapshot = std::make_shared<SNavMeshSnapshot>();
+    snapshot->Settings = _settings;
+    snapshot->CacheParams = state.CacheParams;
+    snapshot->MeshParams = state.MeshParams;
+    const dtTileCache& cache = *state.TileCache;
+    for (int i = 0; i < cache.getTileCount(); ++i)
+    {
+        const dtCompressedTile* tile = cache.getTile(i);
+        if (tile && tile->header)
+        {
+            snapshot->CacheTiles.emplace_back(tile->data, tile->data + tile->dataSize);
+        }
+    }
+    const dtNavMesh& mesh = *state.Mesh;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i)
+    {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile && tile->header)
+        {
+            snapshot->MeshTiles.emplace_back(tile->data, tile->data + tile->dataSize);
+        }
+    }
+    return snapshot;
+}
+
+void CNavMesh::Restore(const SNavMeshSnapshot& snapshot)
+{
+    Reset();
+    if (snapshot.Settings != _settings)
+    {
+        throw std::invalid_argument("a navigation mesh can only take a copy made with its own settings");
+    }
+    SNavMeshState& state = *_state;
+    StartNavigation(state, snapshot.CacheParams, snapshot.MeshParams);
+    // Copies join in slot order, so every tile lands in the slot it had and its polygons keep their references.
+    auto copy = [](const std::vector<unsigned char>& bytes)
+    {
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+        if (!data)
+        {
+            throw std::bad_alloc();
+        }
+        std::memcpy(data, bytes.data(), bytes.size());
+        return CTileData(data);
+    };
+    for (const auto& bytes : snapshot.CacheTiles)
+    {
+        CTileData data = copy(bytes);
+        if (dtStatusFailed(state.TileCache->addTile(data.get(), static_cast<int>(bytes.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+        {
+            throw std::runtime_error("the navigation tile cache is full");
+        }
+        static_cast<void>(data.release());
+    }
+    for (const auto& bytes : snapshot.MeshTiles)
+    {
+        CTileData data = copy(bytes);
+        if (dtStatusFailed(state.Mesh->addTile(data.get(), static_cast<int>(bytes.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+        {
+            throw std::runtime_error("could not restore a navigation tile");
+        }
+        static_cast<void>(data.release());
+    }
+    StartNavigationQueries(state);
+}
+
+std::size_t NavMeshSnapshotBytes(const SNavMeshSnapshot& snapshot)
+{
+    return snapshot.Bytes();
 }
 
 int CNavMesh::PolygonCount() const
@@ -470,6 +781,7 @@ SNavObstacle CNavMesh::AddObstacle(const SBounds& bounds)
         return {};
     }
     ++_state->Obstacles;
+    _state->AsBuilt = false;
     Settle();
     return SNavObstacle{ref};
 }
@@ -491,6 +803,7 @@ SNavObstacle CNavMesh::AddObstacle(vec3 center, vec3 halfExtents, float yawDegre
         return {};
     }
     ++_state->Obstacles;
+    _state->AsBuilt = false;
     Settle();
     return SNavObstacle{ref};
 }

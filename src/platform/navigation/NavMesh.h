@@ -31,6 +31,8 @@ struct SNavMeshSettings
     float GoalTolerance = 0.5f;
     /// How far around a point to look for the mesh, on each axis.
     vec3 SearchExtents{2.0f, 4.0f, 2.0f};
+
+    bool operator==(const SNavMeshSettings&) const = default;
 };
 
 /// A way across the mesh: its corners from start to end, and whether it reaches the goal or only gets as near as
@@ -54,7 +56,13 @@ struct SNavObstacle
 namespace Detail
 {
 struct SNavMeshState;
-}
+struct SNavMeshSnapshot;
+} // namespace Detail
+
+/// A built mesh copied out, to set the same mesh up again without building it; shared, never changed.
+using CNavMeshSnapshot = std::shared_ptr<const Detail::SNavMeshSnapshot>;
+/// What a copy takes in memory, roughly.
+std::size_t NavMeshSnapshotBytes(const Detail::SNavMeshSnapshot& snapshot);
 
 /// The walkable surface of a level, built from its geometry in tiles, with path queries and obstacle cut-outs that
 /// can be undone (a wreck blocking a road). Queries and changes belong to the main thread.
@@ -74,6 +82,11 @@ public:
     /// Replaces the mesh (and forgets every obstacle); throws std::runtime_error when the geometry cannot be built.
     void Build(const CNavGeometry& geometry);
     bool IsBuilt() const;
+    /// A copy of the mesh as built; throws std::logic_error once obstacles have changed it (or before a build).
+    CNavMeshSnapshot Snapshot() const;
+    /// Sets up the mesh a snapshot was taken of, tile for tile, as if built again from the same geometry; throws
+    /// std::invalid_argument when the snapshot was made with other settings.
+    void Restore(const Detail::SNavMeshSnapshot& snapshot);
     const SNavMeshSettings& Settings() const { return _settings; }
     /// Polygons over all tiles, for tests and tools.
     int PolygonCount() const;
@@ -93,6 +106,7 @@ public:
     int ObstacleCount() const;
 
 private:
+    void Reset();
     void Settle();
 
     SNavMeshSettings _settings;

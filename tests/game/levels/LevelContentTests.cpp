@@ -17,6 +17,7 @@
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"
 #include "platform/json/Json.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"
@@ -513,3 +514,58 @@ INSTANTIATE_TEST_SUITE_P(
                    ServerData::EMissionId::EuropeDam01Mission1},
         SLevelCase{"models/europe/factory.gltf", "scenes/europe/factory/EuropeFactory01.yaml",
                    "scenes/europe/factory/EuropeFactory01Mission01.yaml", ServerData::EMissionId::EuropeFactory01Mission1}));
+
+namespace
+{
+
+TEST_F(CLevelContentTest, TheRiverCrashPlayedAgainWalksTheSameMeshItWouldBuildAfresh)
+{
+    auto baked = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content/models/afghanistan/rivercrash.gltf";
+    if (!std::filesystem::exists(baked))
+    {
+        GTEST_SKIP() << "the level is not baked";
+    }
+    CScheduler scheduler;
+    CSceneManager scenes;
+    CFrameLoop loop(scheduler, scenes);
+    CPhysicsWorld world(loop);
+    CScene& location = scenes.Create("Level");
+    CTemplateLoader().Instantiate(LoadYamlFile((Content() / "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01.yaml").string()),
+                                  location);
+    CObject& mission = Load("scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.yaml");
+    auto& graph = mission.RequireComponent<CPathGraph>();
+    loop.RunFrame(1.0f / 60.0f);
+
+    CNavMeshCache::Shared().Clear();
+    graph.Scan({&location, &Scene});
+    ASSERT_TRUE(graph.IsScanned());
+    EXPECT_EQ(CNavMeshCache::Shared().Size(), 1u);
+    const int polygons = graph.PolygonCount();
+    std::vector<vec3> points;
+    for (CWaypoint* point : mission.FindPath("Points")->RequireComponent<CPointsCollection>().Points())
+    {
+        points.push_back(point->Position());
+    }
+    ASSERT_GE(points.size(), 4u);
+    std::vector<SNavPath> paths;
+    for (std::size_t i = 1; i < points.size(); ++i)
+    {
+        paths.push_back(graph.FindPath(points.front(), points[i]));
+    }
+    ASSERT_TRUE(std::ranges::any_of(paths, [](const SNavPath& path) { return path.Complete && path.Corners.size() > 2; }));
+
+    // The second time the copy is restored, not built, and every query answers as the built mesh did.
+    graph.Scan({&location, &Scene});
+    EXPECT_EQ(CNavMeshCache::Shared().Size(), 1u);
+    EXPECT_EQ(graph.PolygonCount(), polygons);
+    EXPECT_GT(polygons, 1000);
+    for (std::size_t i = 1; i < points.size(); ++i)
+    {
+        SNavPath again = graph.FindPath(points.front(), points[i]);
+        EXPECT_EQ(again.Complete, paths[i - 1].Complete) << "to point " << i;
+        EXPECT_EQ(again.Corners, paths[i - 1].Corners) << "to point " << i;
+    }
+    scenes.Unload(location);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/scene/Object.h"
@@ -122,6 +123,102 @@ TEST_F(CNavMeshTest, MeshCollidersAreGroundAndARebuildStartsClean)
     EXPECT_THROW(NavMesh.Build(empty), std::runtime_error);
     EXPECT_FALSE(NavMesh.IsBuilt());
     EXPECT_TRUE(NavMesh.FindPath(South, North).IsEmpty());
+}
+
+TEST_F(CNavMeshTest, ACopyIsTheSameMeshAndTakesObstaclesAsTheBuiltOneDoes)
+{
+    CNavMeshSnapshot snapshot = NavMesh.Snapshot();
+    CNavMesh copy;
+    copy.Restore(*snapshot);
+    ASSERT_TRUE(copy.IsBuilt());
+    EXPECT_EQ(copy.PolygonCount(), NavMesh.PolygonCount());
+    for (auto [from, to] : {std::pair{South, North}, std::pair{South, vec3(-8, 0, -8)}, std::pair{North, vec3(0, 2, 0)}})
+    {
+        SNavPath built = NavMesh.FindPath(from, to);
+        SNavPath copied = copy.FindPath(from, to);
+        EXPECT_EQ(copied.Complete, built.Complete);
+        EXPECT_EQ(copied.Corners, built.Corners);
+    }
+
+    // The copy cuts and heals as the original does, and the original is untouched by it.
+    SNavObstacle wreck = copy.AddObstacle(SBounds(vec3(5, 1, 0), vec3(2.4f, 2, 3)));
+    EXPECT_FALSE(copy.IsReachable(South, North));
+    EXPECT_TRUE(NavMesh.IsReachable(South, North));
+    EXPECT_THROW(static_cast<void>(copy.Snapshot()), std::logic_error) << "a cut mesh is no longer the built one";
+    copy.RemoveObstacle(wreck);
+    EXPECT_TRUE(copy.IsReachable(South, North));
+
+    CNavMesh other(SNavMeshSettings{.AgentRadius = 0.8f});
+    EXPECT_THROW(other.Restore(*snapshot), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(CNavMesh().Snapshot()), std::logic_error);
+}
+
+TEST_F(CNavMeshTest, TheCacheBuildsEachGeometryOnceAndKeepsTheNewest)
+{
+    CNavMeshCache cache(2);
+    auto geometryWith = [&](int extraBoxes)
+    {
+        for (int i = 0; i < extraBoxes; ++i)
+        {
+            Box("Crate", vec3(-6 + 2.0f * static_cast<float>(i), 0.5f, -4), vec3(1, 1, 1), 4);
+        }
+        CNavGeometry geometry;
+        geometry.AddColliders(Scene, CPhysicsLayers::Mask({"Ground"}), CPhysicsLayers::Mask({"Obstacle"}));
+        return geometry;
+    };
+    CNavGeometry yard = geometryWith(0);
+    CNavGeometry crated = geometryWith(1);
+    CNavGeometry moreCrated = geometryWith(1);
+
+    CNavMesh mesh;
+    EXPECT_FALSE(cache.Build(mesh, yard));
+    EXPECT_TRUE(cache.Build(mesh, yard));
+    EXPECT_EQ(mesh.PolygonCount(), NavMesh.PolygonCount());
+    EXPECT_EQ(mesh.FindPath(South, North).Corners, NavMesh.FindPath(South, North).Corners);
+    // A crate moves the mesh: another entry, and the cache never hands the yard's mesh for it.
+    EXPECT_FALSE(cache.Build(mesh, crated));
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_TRUE(cache.Build(mesh, yard)) << "the yard was used last, so the crated one goes first";
+    EXPECT_FALSE(cache.Build(mesh, moreCrated));
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_TRUE(cache.Build(mesh, yard));
+    EXPECT_FALSE(cache.Build(mesh, crated));
+    EXPECT_GT(cache.Bytes(), 0u);
+
+    // Other settings are another mesh even over the same geometry.
+    CNavMesh wide(SNavMeshSettings{.AgentRadius = 0.8f});
+    EXPECT_FALSE(cache.Build(wide, yard));
+    EXPECT_NE(NavMeshKey(yard, wide.Settings()), NavMeshKey(yard, mesh.Settings()));
+}
+
+TEST(CNavMeshBuild, AWideLevelBuiltOnManyThreadsComesOutTheSameEveryTime)
+{
+    // A field of tiles with walls and slopes across many of them, so that triangles straddle tile borders.
+    CNavGeometry geometry;
+    auto quad = [&](vec3 a, vec3 b, vec3 c, vec3 d, bool walkable)
+    {
+        geometry.AddTriangle(a, b, c, walkable);
+        geometry.AddTriangle(a, c, d, walkable);
+    };
+    quad(vec3(-60, 0, -60), vec3(-60, 0, 60), vec3(60, 0, 60), vec3(60, 0, -60), true);
+    for (int i = 0; i < 12; ++i)
+    {
+        float x = -55.0f + 9.3f * static_cast<float>(i);
+        quad(vec3(x, 0, -40), vec3(x, 3, -40), vec3(x, 3, 30), vec3(x, 0, 30), false);
+        quad(vec3(x + 2, 0, 40), vec3(x + 2, 1.5f, 45), vec3(x + 6, 1.5f, 45), vec3(x + 6, 0, 40), true);
+    }
+    CNavMesh first;
+    first.Build(geometry);
+    CNavMesh second;
+    second.Build(geometry);
+    ASSERT_TRUE(first.IsBuilt());
+    EXPECT_GT(first.PolygonCount(), 20);
+    EXPECT_EQ(second.PolygonCount(), first.PolygonCount());
+    SNavPath around = first.FindPath(vec3(-50, 0, 0), vec3(50, 0, 0));
+    EXPECT_TRUE(around.Complete) << "round the walls' ends";
+    EXPECT_GT(around.Corners.size(), 4u);
+    EXPECT_EQ(second.FindPath(vec3(-50, 0, 0), vec3(50, 0, 0)).Corners, around.Corners);
+    EXPECT_EQ(second.FindPath(vec3(-58, 0, -58), vec3(57, 1, 43)).Corners, first.FindPath(vec3(-58, 0, -58), vec3(57, 1, 43)).Corners);
 }
 
 } // namespace
