@@ -221,7 +221,7 @@ TEST_F(CDialogQueueTest, AnUpdateDialogSortsAboveEverythingAndLeavesNothingBehin
     Player.Bus.Send(ServerError());
     Settle();
     ASSERT_EQ(Shown(), EVisualDialogType::ServerError);
-    EXPECT_FALSE(canvas.OverrideSorting());
+    EXPECT_NE(canvas.SortOrder(), CDialogMenuVisual::SortingOrderAboveAll);
     // Every look of the update dialog is gone: none shows or takes a touch under the server error.
     for (int response = 1; response <= 3; ++response)
     {
@@ -232,6 +232,35 @@ TEST_F(CDialogQueueTest, AnUpdateDialogSortsAboveEverythingAndLeavesNothingBehin
     }
     EXPECT_EQ(version.TableContent().CanvasGroup().Alpha(), 0);
     EXPECT_FALSE(version.TableContent().CanvasGroup().BlocksRaycasts());
+}
+
+TEST_F(CDialogQueueTest, DialogsStandOverTheTutorialsBoxesAndUnderItsPointersBeforeAndAfterAnUpdateDialog)
+{
+    const auto sortOrder = [this](const char* layout) { return AddLayout(layout).RequireComponent<CCanvas>().SortOrder(); };
+    const int spotter = sortOrder("tutorial/tutorial_commentator_menu");
+    const int shootHelper = sortOrder("tutorial/tutorial_shoot_helper_menu");
+    const int pointers = sortOrder("tutorial/tutorial_pointers");
+    Activate();
+    auto& canvas = Dialog().Object().RequireComponent<CCanvas>();
+    const auto expectBetween = [&]
+    {
+        EXPECT_TRUE(canvas.OverrideSorting());
+        EXPECT_GT(canvas.EffectiveSortOrder(), std::max(spotter, shootHelper));
+        EXPECT_LT(canvas.EffectiveSortOrder(), pointers);
+    };
+    Player.Bus.Send(ServerError());
+    Settle();
+    ASSERT_EQ(Shown(), EVisualDialogType::ServerError);
+    expectBetween();
+    CloseItself();
+
+    Player.Bus.Send(BadVersion(ServerData::EBadGameVersionResponse::SuggestUpdate));
+    Settle();
+    EXPECT_EQ(canvas.EffectiveSortOrder(), CDialogMenuVisual::SortingOrderAboveAll);
+    CloseItself();
+    Player.Bus.Send(ServerError());
+    Settle();
+    expectBetween();
 }
 
 } // namespace DialogsTests

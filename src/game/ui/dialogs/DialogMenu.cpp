@@ -65,12 +65,14 @@ CDialogMenuVisual* CDialogMenu::GetOrCreateNewDialog(EVisualDialogType type)
 
 void CDialogMenu::ApplySortingOrder()
 {
-    std::optional<int> order = _currentDialog->OverrideSortingOrder();
-    _canvas->SetOverrideSorting(order.has_value());
-    if (order)
+    // The layout's own sorting is read before any dialog changes it: it keeps dialogs over the tutorial's boxes.
+    if (!_ownSorting)
     {
-        _canvas->SetSortOrder(*order);
+        _ownSorting = SCanvasSorting{_canvas->OverrideSorting(), _canvas->SortOrder()};
     }
+    const std::optional<int> order = _currentDialog->OverrideSortingOrder();
+    _canvas->SetOverrideSorting(order.has_value() || _ownSorting->Override);
+    _canvas->SetSortOrder(order.value_or(_ownSorting->Order));
 }
 
 void CDialogMenu::OnMenuOpenStart()

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace OrvaneEngine::OrvaneFramework
@@ -63,6 +64,13 @@ private:
     EVisualDialogType _currentDialogType = EVisualDialogType::None;
     Platform::CRef<CDialogMenuVisual> _currentDialog;
     std::shared_ptr<const IDialogSignal> _signal;
+    /// The canvas's sorting as the layout set it, which a dialog without an order of its own goes back to.
+    struct SCanvasSorting
+    {
+        bool Override = false;
+        int Order = 0;
+    };
+    std::optional<SCanvasSorting> _ownSorting;
 
     AUTHORED_FIELDS_EXTEND(CDialogMenu, CMorvikMenuCore, _dialogsMap, _canvas)
 };

@@ -23,7 +23,7 @@ public:
     virtual void OnMenuOpenStart() {}
     virtual void OnMenuOpenEnd() {}
     virtual bool CanBeClosedByEscape() { return false; }
-    /// The sorting of the menu's canvas while this dialog shows; none keeps the menu's own.
+    /// The sorting of the menu's canvas while this dialog shows; none keeps the one its layout gives.
     virtual std::optional<int> OverrideSortingOrder() const { return std::nullopt; }
 };
 
