@@ -12,6 +12,9 @@
 #include "game/messages/UiSignals.h"
 #include "game/mission/EMissionFailedType.h"
 #include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/campaign/CampaignPathContent.h"
@@ -31,6 +34,9 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/UiText.h"
+#include <map>
+#include <set>
+#include <string>
 #include <tuple>
 
 namespace MainMenuTests
@@ -393,6 +399,41 @@ TEST_F(MainMenuHud, AWonMissionFillsThePathUpToTheNextOneWhenTheMapReturns)
     Player.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType::None));
     LoadMode(std::make_shared<CMainMenuGameMode>());
     EXPECT_FALSE(path.IsPlayingAnimation());
+}
+
+TEST_F(MainMenuHud, EachLocationsChapterStandsOnGroundOfItsOwn)
+{
+    using ServerData::EMissionLocationId;
+    const std::map<EMissionLocationId, std::string> grounds = {
+        {EMissionLocationId::Iraq, "map/iraq_bg"},       {EMissionLocationId::Afghanistan, "map/afghanistan_bg"},
+        {EMissionLocationId::Europe, "map/europe_bg"},   {EMissionLocationId::SouthAmerica, "map/south_america_bg"},
+        {EMissionLocationId::Siberia, "map/siberia_bg"},
+    };
+    auto& campaign = User->PlayModes().GetCampaign();
+    std::set<EMissionLocationId> seen;
+    for (const auto& chapter : campaign.AllChapters())
+    {
+        if (seen.size() == grounds.size())
+        {
+            break;
+        }
+        LoadMode(std::make_shared<CMainMenuGameMode>());
+        Seconds(0.5f);
+        const auto location = campaign.GetLastUnlockedChapter()->LocationId();
+        ASSERT_EQ(campaign.GetLastUnlockedChapter()->Id(), chapter->Id());
+        ASSERT_TRUE(grounds.contains(location)) << static_cast<int>(location);
+        EXPECT_EQ(Find("Pages/Map/Map/Scroll/Content/Chapter/Ground").RequireComponent<CUiImage>().SpriteName(), grounds.at(location));
+        if (location == EMissionLocationId::SouthAmerica && !seen.contains(location))
+        {
+            Shot("main_menu_map_south_america");
+        }
+        seen.insert(location);
+        for (const auto& mission : chapter->GetCampaignMissions())
+        {
+            campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
+        }
+    }
+    EXPECT_EQ(seen.size(), grounds.size());
 }
 
 TEST_F(MainMenuHud, APageShowsAndHidesItsCanvasAtOnceOrThroughItsFadeAndTellsItsParts)
