@@ -12,6 +12,11 @@ namespace Platform
 namespace
 {
 
+/// The most digits a number format may ask for ("{0:F99}").
+constexpr int MaxFormatDigits = 99;
+/// Below 2^63, so that every such value converts to a long long.
+constexpr double MaxWholeForDigits = 9.0e18;
+
 template <class F>
 std::string ShortestFloat(F value)
 {
@@ -138,6 +143,12 @@ std::string FormatNumber(double value, std::string_view format)
     if (format.size() > 1)
     {
         std::from_chars(format.data() + 1, format.data() + format.size(), digits);
+        // A text's format comes from a language file or a table; a count of digits past any a label could show
+        // would only ask for gigabytes of zeros.
+        if (digits < 0 || digits > MaxFormatDigits)
+        {
+            throw std::invalid_argument("number format out of range: " + std::string(format));
+        }
     }
     switch (kind)
     {
@@ -149,6 +160,11 @@ std::string FormatNumber(double value, std::string_view format)
         return Fixed(value * 100.0, format.size() > 1 ? digits : 2) + "%";
     case 'D':
     {
+        // Only a whole number that an integer holds has digits to pad; NaN, infinity and huge values print as numbers.
+        if (!(std::fabs(value) < MaxWholeForDigits))
+        {
+            return ShortestFloat(value);
+        }
         long long whole = static_cast<long long>(value);
         std::string text = std::to_string(whole < 0 ? -whole : whole);
         if (static_cast<int>(text.size()) < digits)

@@ -12,7 +12,7 @@ namespace Platform
 
 /// Composite formatting with numbered holes, as the language files and tables write it: "{0} of {1}".
 /// A hole may carry a format after a colon: "{0:N0}", "{0:F2}", "{0:D2}", "{0:P0}". "{{" and "}}" are braces.
-/// A hole whose number has no argument throws std::invalid_argument.
+/// A hole whose number has no argument, or a format that asks for more than 99 digits, throws std::invalid_argument.
 std::string FormatText(std::string_view pattern, std::span<const std::string> args);
 
 std::string ToText(std::string_view value);

@@ -78,6 +78,22 @@ TEST(FormatTest, HolesTakeTheirArgumentsByNumberWithOptionalNumberFormats)
     EXPECT_THROW(Format("{x}", 1), std::invalid_argument);
 }
 
+// Formats come from language files: a wild one is refused as a bad format, and a value without whole digits prints
+// as the number it is, rather than asking for gigabytes or converting what no integer holds.
+TEST(FormatTest, WildNumberFormatsAndValuesAreRefusedOrPrintedPlainly)
+{
+    for (const char* pattern : {"{0:D2000000000}", "{0:F2000000000}", "{0:N100}", "{0:F-3}", "{0:P-1}"})
+    {
+        EXPECT_THROW(Format(pattern, 7), std::invalid_argument) << pattern;
+    }
+    EXPECT_EQ(FormatNumber(1e300, "D2"), "1E+300");
+    EXPECT_EQ(FormatNumber(-1e19, "D"), "-1E+19");
+    EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "D3"), "NaN");
+    EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), "D3"), "-Infinity");
+    EXPECT_EQ(FormatNumber(-42, "D5"), "-00042");
+    EXPECT_EQ(FormatNumber(1.5, "F99").size(), 101u);
+}
+
 TEST(FormatTest, LengthsCountUtf16Units)
 {
     EXPECT_EQ(Utf16Length(""), 0u);
