@@ -42,3 +42,11 @@ if(MORVIK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+
+# Fuzz targets (tests/fuzz): every library is built with coverage feedback for the fuzzer and with the sanitizers, so a
+# fault deep in a reader is found and reported where it happens.
+option(MORVIK_FUZZ "Build the fuzz targets, with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(MORVIK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,97 @@
+// The server's side of the wire: a request sent to the stand-in server over a real connection, read, decoded and
+// handled hit by hit against its store. Each input is tried twice: as the bytes on the wire, and as a request text
+// that arrives enciphered in a well-formed frame.
+
+#include "FuzzSupport.h"
+
+#include "data/net/TcpReader.h"
+#include "platform/tcp/TcpSocket.h"
+#include "server/LocalServer.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+
+using namespace ServerData;
+
+/// The server, started once in a folder of its own that goes with the process.
+class CFuzzedServer final
+{
+public:
+    CFuzzedServer() : _folder(std::filesystem::temp_directory_path() / ("morvik-fuzz-server-" + std::to_string(getpid())))
+    {
+        std::filesystem::remove_all(_folder);
+        LocalServer::SLocalServerOptions options;
+        options.DataDir = _folder;
+        options.Key = CCipherSetting::Parse(R"({"Key":"d566a16b040034c7b04c5370616158ac","Iv":"eb51c81b53e528db64387026e2fc040f"})");
+        _server = std::make_unique<LocalServer::CLocalServer>(options);
+        _server->Start();
+    }
+    ~CFuzzedServer()
+    {
+        _server->Stop();
+        std::filesystem::remove_all(_folder);
+    }
+
+    /// Sends the bytes and, when they hold a whole frame, waits for the answer, so that the server has handled it
+    /// before the next input comes.
+    void Send(std::span<const std::uint8_t> bytes) const
+    {
+        auto socket = Platform::CTcpSocket::Connect(Platform::CIpAddress::Loopback(), _server->Port(), std::chrono::seconds(2));
+        if (!socket)
+        {
+            return;
+        }
+        try
+        {
+            socket->WriteAll(bytes, Platform::CTcpClock::now() + std::chrono::seconds(5));
+            if (HoldsWholeFrame(bytes))
+            {
+                (void)CTcpReader().Read(*socket, _rules);
+            }
+        }
+        catch (const std::exception&)
+        {
+            // A refused request ends its connection; the server goes on.
+        }
+        socket->Close();
+    }
+
+private:
+    static bool HoldsWholeFrame(std::span<const std::uint8_t> bytes)
+    {
+        if (bytes.size() < CPacketHeader::HeaderLength)
+        {
+            return false;
+        }
+        const CPacketHeader header(bytes.first<CPacketHeader::HeaderLength>());
+        return header.DataLength() >= 0 && static_cast<std::size_t>(header.DataLength()) <= bytes.size() - CPacketHeader::HeaderLength;
+    }
+
+    std::filesystem::path _folder;
+    std::unique_ptr<LocalServer::CLocalServer> _server;
+    CTcpConnectionRules _rules;
+};
+
+std::vector<std::uint8_t> FrameOf(std::span<const std::uint8_t> text)
+{
+    std::vector<std::uint8_t> body = MorvikFuzz::Encipher(text);
+    std::vector<std::uint8_t> frame(CPacketHeader::HeaderLength);
+    CPacketHeader(static_cast<std::int32_t>(body.size()), CTcpConnectionRules::DataVersionValue).SerializeInto(frame);
+    frame.insert(frame.end(), body.begin(), body.end());
+    return frame;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    MorvikFuzz::QuietLog();
+    static CFuzzedServer server;
+    const std::span<const std::uint8_t> input(data, size);
+    server.Send(input);
+    server.Send(FrameOf(input));
+    return 0;
+}
