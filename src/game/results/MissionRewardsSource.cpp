@@ -5,11 +5,12 @@
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/gameplay/PlayStylesConfig.h"
 #include "data/values/IBonusValue.h"
-#include "data/values/economy/ExponentialInflationABTest.h"
+#include "data/values/economy/ExponentialInflationVariant.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
+#include "game/player/inflation/EconomyVariant.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserPlayStyles.h"
@@ -17,7 +18,6 @@
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/RemoteConfigIntArrayParser.h"
 #include "game/shell/RemoteConfigKeys.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/math/Math.h"
 #include "services/cloud/RemoteConfigValue.h"
@@ -37,9 +37,6 @@ int RoundHalfUpReward(float value)
 {
     return static_cast<int>(std::floor(value + 0.5f));
 }
-
-/// The last unlocked chapter's tier stands for -1 in the inflation lookups.
-constexpr int LastUnlockedChapter = -1;
 } // namespace
 
 CMissionRewardsSource::CMissionRewardsSource(IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig, CUser& user,
@@ -59,18 +56,8 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
     const ServerData::CMissionConfig& mission = mode->MissionConfig();
     const ServerData::CChapterConfig& chapter = mode->ChapterConfig();
     const int chapterNumber = static_cast<int>(chapter.ChapterId());
-    const int variantId = _remoteConfig.GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
-    if (!ServerData::CExponentialInflationABTest::EconomyScalingVariants().Find(variantId))
-    {
-        throw std::out_of_range(Platform::Format("AB Variant {0} not found in ExponentialInflationVariants", variantId));
-    }
-    const auto& variant = ServerData::CExponentialInflationABTest::GetVariant(variantId);
+    const auto& variant = RemoteEconomyVariant(_remoteConfig);
     const int startReward = variant.BaseMissionRewardValue();
-    auto chapterMultiplier = [&variant](int number)
-    {
-        const float* found = variant.ChapterTiersMultipliersMap().Find(number);
-        return found ? *found : 0.0f;
-    };
     const int index = mission.Index();
 
     switch (mission.Type())
@@ -78,7 +65,8 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
     case EMissionType::Normal:
     {
         auto reward = ServerData::CCampaignRewardsResultConfig::GetNormalMissionRewardValueByIndex(
-            index, startReward, chapterMultiplier(chapterNumber), _inflation.GetChapterMultiplayer(LastUnlockedChapter));
+            index, startReward, variant.GetChapterTierMultiplier(chapterNumber),
+            _inflation.GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter));
         rewards.NormalReward = ApplyGameplayCash(ApplyShopPerkCash(reward));
         ApplyShopPerkGold(rewards, nullptr);
         break;
@@ -88,7 +76,7 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
         const bool leagueUnlocked = _unlocks.IsUnlocked(EUnlockConditionId::LeagueUnlock);
         const bool finalBossSoftCurrency = _remoteConfig.GetValue(ERemoteConfigKey::FinalBossMissionScRewardIsOn).BoolValue;
         const auto list = ServerData::CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(
-            chapter.ChapterId(), index, leagueUnlocked, startReward, chapterMultiplier(chapterNumber),
+            chapter.ChapterId(), index, leagueUnlocked, startReward, variant.GetChapterTierMultiplier(chapterNumber),
             _inflation.GetChapterMultiplayer(chapter.Tier()), false, finalBossSoftCurrency);
         CRewardEntity bossReward;
         for (const auto& entry : list)
@@ -118,7 +106,7 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
     {
         const int grindingIndex = std::max(0, index - 1);
         auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
-            grindingIndex, startReward, chapterMultiplier(chapterNumber), _inflation.GetChapterMultiplayer(chapter.Tier()));
+            grindingIndex, startReward, variant.GetChapterTierMultiplier(chapterNumber), _inflation.GetChapterMultiplayer(chapter.Tier()));
         rewards.NormalReward = ApplyGameplayCash(ApplyShopPerkCash(reward));
         ApplyShopPerkGold(rewards, nullptr);
         break;
@@ -126,7 +114,8 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
     case EMissionType::Duel:
     {
         auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
-            std::max(0, index - 1), startReward, chapterMultiplier(chapterNumber), _inflation.GetChapterMultiplayer(LastUnlockedChapter));
+            std::max(0, index - 1), startReward, variant.GetChapterTierMultiplier(chapterNumber),
+            _inflation.GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter));
         rewards.NormalReward = ApplyGameplayCash(reward);
         rewards.StarsReward = CConsumableValueEntity::Stars(5);
         break;

@@ -29,6 +29,12 @@ public:
     const CChapterMultipliers& SoftCurrencyMultiplierInflationByChapter() const { return *_softCurrencyMultiplierInflationByChapter; }
     const CChapterMultipliers& WeaponPriceMultiplierInflationByChapter() const { return *_weaponPriceMultiplierInflationByChapter; }
 
+    /// The mission reward multiplier of a chapter by its number; 0 for a chapter the map lacks.
+    float GetChapterTierMultiplier(int chapter) const
+    {
+        const float* found = _chapterTiersMultipliersMap->Find(chapter);
+        return found ? *found : 0.0f;
+    }
     float GetSoftCurrencyInflation(int chapter) const { return ExtrapolateLinear(*_softCurrencyMultiplierInflationByChapter, chapter); }
     float GetWeaponPriceInflation(int chapter) const { return ExtrapolateLinear(*_weaponPriceMultiplierInflationByChapter, chapter); }
     float GetLevelIncrementMultiplier(int tier) const { return ExtrapolateLinear(*_incrementMultipliersForLevelByTier, tier); }

@@ -24,14 +24,6 @@ namespace Morvik
 
 using namespace ServerData;
 
-namespace DioramaDetail
-{
-
-/// A negative tier asks for the multiplier of the last unlocked chapter.
-constexpr int LastUnlockedChapter = -1;
-
-} // namespace DioramaDetail
-
 CUserDiorama::SDioramaRewardPreview CUserDiorama::SDioramaRewardPreview::Currency(std::shared_ptr<CConsumableValueEntity> reward)
 {
     SDioramaRewardPreview preview;
@@ -167,7 +159,8 @@ bool CUserDiorama::CanClaimReward(EDioramaTownId townId, int slot) const
 
 std::shared_ptr<CConsumableValueEntity> CUserDiorama::Inflated(const std::shared_ptr<CConsumableValueEntity>& reward) const
 {
-    return std::dynamic_pointer_cast<CConsumableValueEntity>(_inflation.GetModifiedReward(reward, DioramaDetail::LastUnlockedChapter));
+    return std::dynamic_pointer_cast<CConsumableValueEntity>(
+        _inflation.GetModifiedReward(reward, CSoftCurrencyInflationHandler::CurrentChapter));
 }
 
 void CUserDiorama::GrantCurrency(const std::shared_ptr<CConsumableValueEntity>& reward,

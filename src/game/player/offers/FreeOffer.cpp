@@ -5,7 +5,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/FreeValueEntity.h"
 #include "data/values/TimedValueEntity.h"
-#include "data/values/economy/ExponentialInflationABTest.h"
+#include "data/values/economy/ExponentialInflationVariant.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
@@ -13,16 +13,14 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/inflation/EconomyVariant.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/DailyOfferClaims.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/sync/ServerTime.h"
-#include "platform/core/Format.h"
 #include "platform/math/Math.h"
-
-#include <stdexcept>
 
 namespace Morvik
 {
@@ -188,16 +186,9 @@ int CFreeOffer::MissionRewardAmount() const
             break;
         }
     }
-    const int variantId = _remoteConfig.GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
-    if (!CExponentialInflationABTest::EconomyScalingVariants().Find(variantId))
-    {
-        throw std::out_of_range(Platform::Format("AB Variant {0} not found in ExponentialInflationVariants", variantId));
-    }
-    const auto& variant = CExponentialInflationABTest::GetVariant(variantId);
-    const float* found = variant.ChapterTiersMultipliersMap().Find(static_cast<int>(chapter->Id()));
-    const float chapterMultiplier = found ? *found : 0.0f;
-    // The last unlocked chapter's tier.
-    const float inflation = _inflation.GetChapterMultiplayer(-1);
+    const auto& variant = RemoteEconomyVariant(_remoteConfig);
+    const float chapterMultiplier = variant.GetChapterTierMultiplier(static_cast<int>(chapter->Id()));
+    const float inflation = _inflation.GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter);
     if (mission->Type() == EMissionType::Bosses)
     {
         const auto rewards = CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(

@@ -210,9 +210,8 @@ void CUserDailyRewards::OnChapterChanged(const CPlaymodeChapterChangedSignal& si
 
 std::shared_ptr<IValueEntity> CUserDailyRewards::RewardOf(EDailyRewardId day) const
 {
-    // A negative tier asks for the multiplier of the last unlocked chapter.
-    constexpr int LastUnlockedChapter = -1;
-    return _config->GetDailyReward(day, LastUnlockedChapter, _inflation->GetChapterMultiplayer(LastUnlockedChapter));
+    constexpr int chapter = CSoftCurrencyInflationHandler::CurrentChapter;
+    return _config->GetDailyReward(day, chapter, _inflation->GetChapterMultiplayer(chapter));
 }
 
 void CUserDailyRewards::RefreshSoftCurrencyRewards()

@@ -2,7 +2,7 @@
 
 #include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "data/values/economy/ExponentialInflationABTest.h"
+#include "data/values/economy/ExponentialInflationVariant.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/MapSignals.h"
@@ -15,6 +15,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/inflation/EconomyVariant.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/RemoteConfig.h"
@@ -23,8 +24,6 @@
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
-
-#include <stdexcept>
 
 namespace Morvik
 {
@@ -51,9 +50,6 @@ std::string TextIcon(EValueEntity id)
         return {};
     }
 }
-
-/// The chapter multiplier means the last unlocked chapter.
-constexpr int LastUnlockedChapter = -1;
 
 } // namespace Detail
 
@@ -230,18 +226,8 @@ std::vector<std::shared_ptr<ServerData::IValueEntity>> CMapHeaderMissionPanel::G
     {
         return rewards;
     }
-    const int variantId = _remoteConfig->GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
-    if (!ServerData::CExponentialInflationABTest::EconomyScalingVariants().Find(variantId))
-    {
-        throw std::out_of_range(Format("AB Variant {0} not found in ExponentialInflationVariants", variantId));
-    }
-    const auto& variant = ServerData::CExponentialInflationABTest::GetVariant(variantId);
+    const auto& variant = RemoteEconomyVariant(*_remoteConfig);
     const int baseReward = variant.BaseMissionRewardValue();
-    auto multiplier = [&variant](int chapterNumber)
-    {
-        const float* found = variant.ChapterTiersMultipliersMap().Find(chapterNumber);
-        return found ? *found : 0.0f;
-    };
     const int chapterNumber = static_cast<int>(chapterId);
     auto lastIndex = [&chapter](EMissionType type)
     {
@@ -253,16 +239,17 @@ std::vector<std::shared_ptr<ServerData::IValueEntity>> CMapHeaderMissionPanel::G
     {
     case EMissionType::Normal:
         rewards.push_back(ServerData::CCampaignRewardsResultConfig::GetNormalMissionRewardValueByIndex(
-            lastIndex(EMissionType::Normal), baseReward, multiplier(chapterNumber),
-            _softCurrencyInflationHandler->GetChapterMultiplayer(Detail::LastUnlockedChapter)));
+            lastIndex(EMissionType::Normal), baseReward, variant.GetChapterTierMultiplier(chapterNumber),
+            _softCurrencyInflationHandler->GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter)));
         break;
     case EMissionType::Bosses:
     {
         const bool finalBoss = static_cast<int>(chapter->GetCampaignMissions().size()) == bossIndex + 1;
         for (auto& entry : ServerData::CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(
                  static_cast<ServerData::EChapterId>(chapterNumber - 1), bossIndex,
-                 _unlockConditionManager->IsUnlocked(EUnlockConditionId::LeagueUnlock), baseReward, multiplier(chapterNumber),
-                 _softCurrencyInflationHandler->GetChapterMultiplayer(Detail::LastUnlockedChapter), finalBoss,
+                 _unlockConditionManager->IsUnlocked(EUnlockConditionId::LeagueUnlock), baseReward,
+                 variant.GetChapterTierMultiplier(chapterNumber),
+                 _softCurrencyInflationHandler->GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter), finalBoss,
                  _remoteConfig->GetValue(ERemoteConfigKey::FinalBossMissionScRewardIsOn).BoolValue))
         {
             rewards.push_back(entry);
@@ -282,7 +269,7 @@ std::vector<std::shared_ptr<ServerData::IValueEntity>> CMapHeaderMissionPanel::G
             missionIndex = previous ? static_cast<int>(previous->GetCampaignMissions().size()) - 1 : 0;
         }
         rewards.push_back(ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
-            missionIndex, baseReward, multiplier(chapterForReward),
+            missionIndex, baseReward, variant.GetChapterTierMultiplier(chapterForReward),
             _softCurrencyInflationHandler->GetChapterMultiplayer(chapterForReward)));
         break;
     }

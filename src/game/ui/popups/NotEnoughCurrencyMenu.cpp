@@ -4,7 +4,7 @@
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EAdPlacement.h"
-#include "data/values/economy/ExponentialInflationABTest.h"
+#include "data/values/economy/ExponentialInflationVariant.h"
 #include "data/values/entities/CurrencyConversionsConfig.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
@@ -17,6 +17,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/inflation/EconomyVariant.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/RemoteConfigKeys.h"
@@ -45,8 +46,6 @@ REGISTER_COMPONENT(CNotEnoughCurrencyMenu);
 
 namespace NotEnoughCurrencyDetail
 {
-// The inflation multiplier of the chapter the player has reached.
-constexpr int LastUnlockedChapter = -1;
 // The store's icon in the shop button's label.
 constexpr const char* ShopIconTag = "<sprite name=\"icons/tab_store\">";
 
@@ -138,7 +137,7 @@ std::shared_ptr<CConsumableValueEntity> CNotEnoughCurrencyMenu::GetPrice() const
     {
         throw std::invalid_argument("Only soft currency is supported");
     }
-    const float multiplier = _inflation->GetChapterMultiplayer(NotEnoughCurrencyDetail::LastUnlockedChapter);
+    const float multiplier = _inflation->GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter);
     return CConsumableValueEntity::HardCurrency(HardPriceOf(missing->Count(), multiplier));
 }
 
@@ -147,16 +146,11 @@ std::shared_ptr<CConsumableValueEntity> CNotEnoughCurrencyMenu::GetCurrentMissio
     const auto chapter = _user->PlayModes().GetCampaign().GetLastUnlockedChapter();
     const auto mission = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
     const int index = mission ? mission->Index() : 0;
-    const int variantId = _remoteConfig->GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
-    if (!ServerData::CExponentialInflationABTest::EconomyScalingVariants().Find(variantId))
-    {
-        throw std::out_of_range(Format("AB Variant {0} not found in ExponentialInflationVariants", variantId));
-    }
-    const auto& variant = ServerData::CExponentialInflationABTest::GetVariant(variantId);
-    const float* chapterMultiplier = chapter ? variant.ChapterTiersMultipliersMap().Find(static_cast<int>(chapter->Id())) : nullptr;
+    const auto& variant = RemoteEconomyVariant(*_remoteConfig);
+    const float chapterMultiplier = chapter ? variant.GetChapterTierMultiplier(static_cast<int>(chapter->Id())) : 0.0f;
     return ServerData::CCampaignRewardsResultConfig::GetNormalMissionRewardValueByIndex(
-        index, variant.BaseMissionRewardValue(), chapterMultiplier ? *chapterMultiplier : 0.0f,
-        _inflation->GetChapterMultiplayer(NotEnoughCurrencyDetail::LastUnlockedChapter));
+        index, variant.BaseMissionRewardValue(), chapterMultiplier,
+        _inflation->GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter));
 }
 
 void CNotEnoughCurrencyMenu::OnMenuOpenStart()

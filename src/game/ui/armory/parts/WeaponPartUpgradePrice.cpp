@@ -1,13 +1,11 @@
 #include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
 
 #include "data/values/ConsumableValueEntity.h"
-#include "data/values/economy/ExponentialInflationABTest.h"
+#include "data/values/economy/ExponentialInflationVariant.h"
 #include "data/weapons/WeaponUpgradesPriceManagerBase.h"
 #include "game/player/campaign/Campaign.h"
+#include "game/player/inflation/EconomyVariant.h"
 #include "game/shell/RemoteConfig.h"
-#include "platform/core/Format.h"
-
-#include <stdexcept>
 
 namespace Morvik
 {
@@ -16,12 +14,7 @@ std::shared_ptr<ServerData::CConsumableValueEntity> CWeaponPartUpgradePrice::Get
                                                                                  ServerData::EWeaponPartType part, int nextLevel, int tier,
                                                                                  EPercentageStart percentageStart) const
 {
-    const int variantId = _remoteConfig.GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
-    if (!ServerData::CExponentialInflationABTest::EconomyScalingVariants().Find(variantId))
-    {
-        throw std::out_of_range(Platform::Format("AB Variant {0} not found in ExponentialInflationVariants", variantId));
-    }
-    const auto& variant = ServerData::CExponentialInflationABTest::GetVariant(variantId);
+    const auto& variant = RemoteEconomyVariant(_remoteConfig);
     const float baseCost = static_cast<float>(variant.BaseUpgradeCost());
     const float startCost = (variant.GetWeaponPriceInflation(tier) - 1.0f) * baseCost + baseCost;
     return _priceManager.GetUpgradePrice(rarity, part, startCost, nextLevel, CostModifier(percentageStart),

@@ -1,0 +1,24 @@
+#include "game/player/inflation/EconomyVariant.h"
+
+#include "data/values/economy/ExponentialInflationABTest.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/RemoteConfigKeys.h"
+#include "platform/core/Format.h"
+
+#include <stdexcept>
+
+namespace Morvik
+{
+
+const ServerData::SExponentialInflationVariant& RemoteEconomyVariant(const IRemoteConfig& remoteConfig)
+{
+    const int variantId = remoteConfig.GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue;
+    const auto* variant = ServerData::CExponentialInflationABTest::EconomyScalingVariants().Find(variantId);
+    if (!variant)
+    {
+        throw std::out_of_range(Platform::Format("AB Variant {0} not found in ExponentialInflationVariants", variantId));
+    }
+    return *variant;
+}
+
+} // namespace Morvik
