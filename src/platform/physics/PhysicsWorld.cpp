@@ -14,6 +14,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtx/quaternion.hpp>
+#include <unordered_map>
 
 namespace Platform
 {
@@ -109,6 +110,31 @@ struct SContact
     bool Is(const CCollider* a, const CCollider* b) const { return (KeyA == a && KeyB == b) || (KeyA == b && KeyB == a); }
 };
 
+/// A pair of colliders either way round, and whether they touch as a trigger: what makes a contact the same from one
+/// step to the next.
+struct SContactPair
+{
+    const CCollider* Low = nullptr;
+    const CCollider* High = nullptr;
+    bool Trigger = false;
+
+    SContactPair(const CCollider* a, const CCollider* b, bool trigger) : Low(std::min(a, b)), High(std::max(a, b)), Trigger(trigger) {}
+    bool operator==(const SContactPair&) const = default;
+};
+
+struct SContactPairHash
+{
+    std::size_t operator()(const SContactPair& pair) const
+    {
+        std::size_t low = std::hash<const void*>{}(pair.Low);
+        std::size_t high = std::hash<const void*>{}(pair.High);
+        return (low * 0x9e3779b97f4a7c15ull) ^ (high + 0x7f4a7c15ull + (low << 6) + (low >> 2)) ^ static_cast<std::size_t>(pair.Trigger);
+    }
+};
+
+/// Where each pair stands in a list of contacts; looked up only, never walked, so the lists keep their order.
+using CContactIndex = std::unordered_map<SContactPair, std::size_t, SContactPairHash>;
+
 struct SWorldState
 {
     btDefaultCollisionConfiguration Configuration;
@@ -126,6 +152,8 @@ struct SWorldState
     std::vector<SRawHit> Hits;
     std::vector<SRawHit> BackHits;
     std::vector<SContact> Current;
+    CContactIndex CurrentIndex;
+    CContactIndex KnownIndex;
     std::uint64_t LayersVersion = 0;
     bool Dirty = true;
 };
@@ -1261,6 +1289,9 @@ void CPhysicsWorld::ReportContacts()
 {
     std::vector<SContact>& current = _state->Current;
     current.clear();
+    // Contacts are matched by pair through indices: a level full of touching colliders has thousands of them.
+    CContactIndex& currentIndex = _state->CurrentIndex;
+    currentIndex.clear();
     auto& dispatcher = _state->Dispatcher;
     int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i)
@@ -1297,7 +1328,7 @@ void CPhysicsWorld::ReportContacts()
         {
             continue;
         }
-        auto found = std::find_if(current.begin(), current.end(), [&](const SContact& c) { return c.Is(a, b); });
+        auto [slot, added] = currentIndex.try_emplace(SContactPair(a, b, false), current.size());
         SContact contact;
         contact.A = a;
         contact.B = b;
@@ -1319,12 +1350,13 @@ void CPhysicsWorld::ReportContacts()
             return FromBullet(rigid->getVelocityInLocalPoint(at - rigid->getCenterOfMassPosition()));
         };
         contact.RelativeVelocity = velocityAt(objectA, true) - velocityAt(objectB, false);
-        if (found == current.end())
+        if (added)
         {
             current.push_back(std::move(contact));
         }
         else
         {
+            SContact* found = &current[slot->second];
             found->Impulse += contact.Impulse;
             if (contact.Depth < found->Depth && found->KeyA == a)
             {
@@ -1347,16 +1379,24 @@ void CPhysicsWorld::ReportContacts()
         EPhase Phase;
     };
     std::vector<SEvent> events;
+    events.reserve(current.size() + _state->Contacts.size());
+    CContactIndex& known = _state->KnownIndex;
+    known.clear();
+    for (std::size_t i = 0; i < _state->Contacts.size(); ++i)
+    {
+        const SContact& previous = _state->Contacts[i];
+        known.try_emplace(SContactPair(previous.KeyA, previous.KeyB, previous.Trigger), i);
+    }
     for (auto& contact : current)
     {
-        bool known = std::any_of(_state->Contacts.begin(), _state->Contacts.end(),
-                                 [&](const SContact& c) { return c.Is(contact.KeyA, contact.KeyB) && c.Trigger == contact.Trigger; });
-        events.push_back({contact, known ? EPhase::Stay : EPhase::Enter});
+        bool seen = known.contains(SContactPair(contact.KeyA, contact.KeyB, contact.Trigger));
+        events.push_back({contact, seen ? EPhase::Stay : EPhase::Enter});
     }
+    // The list of this step stands under pairs without the trigger mark; the mark comes with the pair's objects.
     for (auto& previous : _state->Contacts)
     {
-        bool still = std::any_of(current.begin(), current.end(),
-                                 [&](const SContact& c) { return c.Is(previous.KeyA, previous.KeyB) && c.Trigger == previous.Trigger; });
+        auto now = currentIndex.find(SContactPair(previous.KeyA, previous.KeyB, false));
+        bool still = now != currentIndex.end() && current[now->second].Trigger == previous.Trigger;
         if (!still)
         {
             events.push_back({previous, EPhase::Exit});
