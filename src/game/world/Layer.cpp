@@ -30,6 +30,12 @@ Platform::SPhysicsLayerSettings CLayer::Settings()
     // A ragdoll falls where its character stood: its bodies must not be thrown by the hit zones of that character's
     // model, nor of a neighbour's.
     settings._ignored.push_back({"Ignore Raycast", "Character"});
+    // Hit zones ride the bones for rays and for what is thrown at a fighter; touching the ground, walls or each other
+    // (a model's zones overlap at every joint) tells nobody anything, and thousands of such pairs cost every step.
+    for (const char* other : {"Character", "Ground", "Ground2", "Obstacle"})
+    {
+        settings._ignored.push_back({"Character", other});
+    }
     return settings;
 }
 
