@@ -94,6 +94,18 @@ Platform::CTask<> CGameLoader::LoadGameModeAsync(std::shared_ptr<IGameModeData> 
     {
         throw std::invalid_argument("a game-mode load needs the mode's data");
     }
+    if (!_runningLoad.IsDone())
+    {
+        // Its clean-up runs before this returns, so the new load starts from a settled game.
+        Platform::LogInfo("a load of {} replaces the one under way", Platform::EnumName(gameModeData->Id()));
+        _runningLoad.Cancel();
+    }
+    _runningLoad = LoadUnderLock(std::move(gameModeData), showLoadingScreen);
+    return _runningLoad;
+}
+
+Platform::CTask<> CGameLoader::LoadUnderLock(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen)
+{
     auto token = _ctsProvider.Token();
     auto lock = std::make_unique<CLoaderInputLock>();
     _eventSystem.AddInputLocker(lock->Lock);

@@ -48,7 +48,8 @@ public:
 /// lock: announce, show the loading screen, leave the old mode, make the new mode's bundles available, load its scenes
 /// and drop the others, wait for them to switch on, let an interstitial play, announce the new mode, wait for the
 /// privacy and tracking prompts, start it, let features hold the loading screen a little, hide it and announce the
-/// mode as active. A load that fails leaves neither the lock nor the loading screen behind.
+/// mode as active. A load that fails leaves neither the lock nor the loading screen behind. One load runs at a time: a
+/// new one cancels the one under way, whose scenes it would otherwise unload under its feet.
 class CGameLoader final : public Platform::CLifetimeOwner, public IGameLoader, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -75,6 +76,8 @@ private:
     void OnForceLoadMission(const CForceLoadMissionTask& task);
     void OnLoadMissionById(const CLoadMissionByIdTask& task);
     void OnLoadGameMode(const CLoadGameModeTask& task);
+    /// The whole switch under the loader's lock, recovering from a failure.
+    Platform::CTask<> LoadUnderLock(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen);
     Platform::CTask<> RunLoad(std::shared_ptr<IGameModeData> mode, bool showLoadingScreen, Platform::CCancellationToken token);
     Platform::CTask<> WaitForLoadingHolds(Platform::CCancellationToken token);
     /// After a load that failed with an error: the lock goes and the loading screen hides, so the game stays usable.
@@ -94,6 +97,8 @@ private:
     OrvaneEngine::CEventSystem& _eventSystem;
     OrvaneEngine::IEventBus& _eventBus;
     ILoadingScreen* _loadingScreen = nullptr;
+    /// The load under way, or the last one.
+    Platform::CTask<> _runningLoad;
 };
 
 } // namespace Morvik

@@ -111,6 +111,24 @@ TEST_F(CModesTest, AResetDuringALoadEndsItQuietly)
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "loaded"), 0);
 }
 
+// Two loads at once would each unload the scenes the other is starting; the newer one cancels the older instead.
+TEST_F(CModesTest, ANewLoadCancelsTheOneUnderWay)
+{
+    Downloader.Failures = 1000;
+    auto first = Loader.LoadGameModeAsync(std::make_shared<CMainMenuGameMode>(), true);
+    Frames(3);
+    ASSERT_FALSE(first.IsDone());
+    Downloader.Failures = 0;
+    Downloader.Attempts = 0;
+    Bus.ProcessTask(CLoadGameModeTask(std::make_shared<CMainMenuGameMode>(), true));
+    EXPECT_TRUE(first.IsCancelled());
+    Frames(30);
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "loaded"), 1);
+    EXPECT_TRUE(Manager.IsGameModeActive(EGameMode::MainMenu));
+    EXPECT_FALSE(Events->IsInputLocked());
+    EXPECT_EQ(Screen.Calls.back(), "hide");
+}
+
 TEST_F(CModesTest, TheFourLoadTasksHaveHandlers)
 {
     Bus.ProcessTask(CLoadGameModeTask(std::make_shared<CMainMenuGameMode>(), false));
