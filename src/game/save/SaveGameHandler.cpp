@@ -158,20 +158,43 @@ bool CSaveGameHandler::WriteNow(const CSavedGameData& data) const
         }
         if (!check)
         {
-            Platform::LogError("Failed to load saved data!");
+            ReportWriteFailure("the new save does not read back");
             std::error_code ignored;
             std::filesystem::remove(_tempFilePath, ignored);
             return false;
         }
         std::filesystem::rename(_tempFilePath, _saveFilePath);
+        ReportWriteSuccess();
         return true;
     }
     catch (...)
     {
-        Platform::LogCurrentException("Saving the game failed; the last save is kept");
+        ReportWriteFailure(DescribeException(std::current_exception()));
         std::error_code ignored;
         std::filesystem::remove(_tempFilePath, ignored);
         return false;
+    }
+}
+
+void CSaveGameHandler::ReportWriteFailure(const std::string& reason) const
+{
+    // A full or read-only disk fails every write the same way: one line says so, not one a change.
+    std::lock_guard lock(_failureMutex);
+    if (reason == _lastWriteFailure)
+    {
+        return;
+    }
+    _lastWriteFailure = reason;
+    Platform::LogError("Saving the game failed; the last save is kept: {}", reason);
+}
+
+void CSaveGameHandler::ReportWriteSuccess() const
+{
+    std::lock_guard lock(_failureMutex);
+    if (!_lastWriteFailure.empty())
+    {
+        _lastWriteFailure.clear();
+        Platform::LogInfo("The game saves again");
     }
 }
 

@@ -10,7 +10,9 @@
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace OrvaneEngine
@@ -91,6 +93,10 @@ public:
     CSavedGameData Decode(std::span<const std::uint8_t> bytes) const;
 
 private:
+    /// Logs a failed write once until the reason changes or a write succeeds.
+    void ReportWriteFailure(const std::string& reason) const;
+    void ReportWriteSuccess() const;
+
     CSaveVersionHandler& _saveVersionHandler;
     const ServerData::ITcpCrypter& _encrypter;
     OrvaneEngine::IEventBus& _eventBus;
@@ -99,6 +105,8 @@ private:
     std::filesystem::path _tempFilePath;
     std::atomic<bool> _saveInProgress = false;
     std::future<void> _write;
+    mutable std::mutex _failureMutex;
+    mutable std::string _lastWriteFailure;
 };
 
 } // namespace Morvik

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <mutex>
@@ -70,6 +71,13 @@ public:
             }
         }
         return false;
+    }
+
+    int Count(Platform::ELogSeverity severity, std::string_view text)
+    {
+        std::lock_guard lock(_mutex);
+        return static_cast<int>(std::ranges::count_if(_lines, [&](const auto& entry)
+                                                      { return entry.first == severity && entry.second.find(text) != std::string::npos; }));
     }
 
 private:
@@ -279,18 +287,26 @@ TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSave)
     ::setrlimit(RLIMIT_FSIZE, &small);
     world.Get<CAutoSaver>().Tick();
     world.Get<CSaveGameHandler>().WaitForWrite();
+    // Every later change fails the same way, and says so no more.
+    for (int change = 1; change <= 3; ++change)
+    {
+        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(change)}));
+        world.Get<CAutoSaver>().Tick();
+        world.Get<CSaveGameHandler>().WaitForWrite();
+    }
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_TRUE(log.Has(Platform::ELogSeverity::Error, "Saving the game failed"));
+    EXPECT_EQ(log.Count(Platform::ELogSeverity::Error, "Saving the game failed"), 1);
     EXPECT_EQ(ReadBytes(SavePath()), good);
     EXPECT_FALSE(std::filesystem::exists(Folder / "temp.json"));
-    // The failure does not block the next write.
+    // The failure does not block the next write, which says that saving works again.
     world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(5)}));
     world.Bus.Send(CLocalSaveRequestedSignal());
     world.Get<CAutoSaver>().Tick();
     world.Get<CSaveGameHandler>().WaitForWrite();
     EXPECT_NE(ReadBytes(SavePath()), good);
+    EXPECT_TRUE(log.Has(Platform::ELogSeverity::Info, "The game saves again"));
 }
 
 TEST_F(CSaveFileTest, AKillDuringWritesLeavesAWholeSave)
