@@ -1163,8 +1163,13 @@ CJson CDriver::Grant(const std::string& entityName, int count)
 
 CJson CDriver::Monkey(double seconds)
 {
-    // Its own stream of the run's seed, so the same seed and script repeat the same presses.
-    Platform::CRandomSource random(_options.Seed ^ 0x6d6f6e6b6579ull);
+    // Its own stream of the run's seed, so the same seed and script repeat the same presses; a later call goes on
+    // along the stream rather than pressing the same places again.
+    if (!_monkeyRandom)
+    {
+        _monkeyRandom.emplace(_options.Seed ^ 0x6d6f6e6b6579ull);
+    }
+    Platform::CRandomSource& random = *_monkeyRandom;
     const int frames = static_cast<int>(std::lround(seconds / FrameSeconds));
     const auto width = static_cast<float>(_options.Width);
     const auto height = static_cast<float>(_options.Height);

@@ -2,6 +2,7 @@
 
 #include "GameProbe.h"
 #include "platform/app/Application.h"
+#include "platform/core/RandomSource.h"
 #include "platform/json/Json.h"
 #include "server/LocalServer.h"
 
@@ -137,6 +138,8 @@ private:
     int _perfFrames = 0;
     int _drawCallsMax = 0;
     int _trianglesMax = 0;
+    /// The presses of `monkey`, one stream over all of its calls.
+    std::optional<Platform::CRandomSource> _monkeyRandom;
     bool _allOk = true;
     Platform::vec2 _pointer{0};
 };
