@@ -130,10 +130,10 @@ TEST_F(CWeaponsTest, AReplacementStandsInOnlyWithItsResourceConfig)
     World.Resources.Weapons.Insert(EWeaponId::Kar98, {EWeaponId::Kar98, "Kar98"});
     World.Resources.Weapons.Insert(EWeaponId::AWM, {EWeaponId::AWM, "AWM"});
     World.Remote.Overrides[ERemoteConfigKey::WeaponForHcObtainUpgradedVariant] = "2";
-    World.Replacements.Replacements = {{ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::AWM, EWeaponId::Kar98, 2},
-                                       {ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::Kar98, EWeaponId::AWM, 2},
-                                       {ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::M24, EWeaponId::SteyrScout, 2},
-                                       {ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::M24, EWeaponId::M24, 2}};
+    World.Replacements.Set({{ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::AWM, EWeaponId::Kar98, 2},
+                            {ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::Kar98, EWeaponId::AWM, 2},
+                            {ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::M24, EWeaponId::SteyrScout, 2},
+                            {ERemoteConfigKey::WeaponForHcObtainUpgradedVariant, EWeaponId::M24, EWeaponId::M24, 2}});
     EXPECT_EQ(Weapons().GetWeaponConfigModel(EWeaponId::Kar98)->DisplayName, "AWM");
     EXPECT_EQ(Weapons().GetWeaponConfigModel(EWeaponId::AWM)->DisplayName, "Kar98");
     EXPECT_EQ(World.Get<CWeaponReplacementProvider>().GetDisplayedWeaponId(EWeaponId::SteyrScout), EWeaponId::SteyrScout);

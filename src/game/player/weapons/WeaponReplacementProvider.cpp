@@ -2,6 +2,7 @@
 
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/shell/WeaponReplacementsConfig.h"
 #include "platform/core/Log.h"
 
 namespace Morvik
@@ -22,7 +23,7 @@ EWeaponId CWeaponReplacementProvider::GetDisplayedWeaponId(EWeaponId id)
 void CWeaponReplacementProvider::ResolveReplacements()
 {
     _resolved = true;
-    for (const CWeaponReplacement& rule : _replacementsConfig.Replacements)
+    for (const CWeaponReplacement& rule : _replacementsConfig.Replacements())
     {
         if (rule.Variant == 0 || rule.RemoteConfigKey == ERemoteConfigKey::None ||
             _remoteConfig.GetValue(rule.RemoteConfigKey).IntValue != rule.Variant)

@@ -8,14 +8,14 @@ namespace Morvik
 
 class CResourceConfigs;
 class IRemoteConfig;
-struct CWeaponReplacementsConfig;
+class CWeaponReplacementsConfigBase;
 
 /// Decides which weapon's resource config stands for a weapon id under the running remote-configuration variants.
 /// The weapon's id, stats and price stay its own; only what is shown and handled in the scene changes.
 class CWeaponReplacementProvider final
 {
 public:
-    CWeaponReplacementProvider(const CWeaponReplacementsConfig& replacementsConfig, const CResourceConfigs& resourceConfigs,
+    CWeaponReplacementProvider(const CWeaponReplacementsConfigBase& replacementsConfig, const CResourceConfigs& resourceConfigs,
                                IRemoteConfig& remoteConfig)
         : _replacementsConfig(replacementsConfig), _resourceConfigs(resourceConfigs), _remoteConfig(remoteConfig)
     {
@@ -27,7 +27,7 @@ public:
 private:
     void ResolveReplacements();
 
-    const CWeaponReplacementsConfig& _replacementsConfig;
+    const CWeaponReplacementsConfigBase& _replacementsConfig;
     const CResourceConfigs& _resourceConfigs;
     IRemoteConfig& _remoteConfig;
     bool _resolved = false;
