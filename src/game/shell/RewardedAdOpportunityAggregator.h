@@ -4,37 +4,59 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 
+#include <cstdint>
+
 namespace OrvaneEngine
 {
 class IEventBus;
-}
+struct CMenuCloseStartSignal;
+} // namespace OrvaneEngine
 
 namespace Morvik
 {
 
-/// The number of rewarded adverts offered on screen grew.
+class CSkipItsManager;
+struct CRewardedAdOpportunityUsedSignal;
+
+/// The number of rewarded adverts offered on screen grew, or offers were still there after one was used.
 struct CRewardedAdOpportunitySignal final : OrvaneEngine::IEventBusSignal
 {
 };
 
 /// Turns the per-frame reports of visible rewarded-advert offers into opportunity signals for analytics: one each
-/// time more offers are visible than in the frame before.
-// PENDING: the skip-its that void the opportunities and the second signal after a used advert come with the ad
-// policy; until then only a growing count is announced.
-class CRewardedAdOpportunityAggregator final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::ITickable
+/// time more offers are visible than in the frame before, and one more when offers are still visible half a second
+/// after the player used one. A player who owns skip-its is offered no adverts, so none counts then.
+class CRewardedAdOpportunityAggregator final : public Platform::CLifetimeOwner,
+                                               public OrvaneEngine::OrvaneFramework::IInitializable,
+                                               public OrvaneEngine::OrvaneFramework::ITickable
 {
 public:
-    explicit CRewardedAdOpportunityAggregator(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+    /// How long after a used advert the offers still on screen count as a new opportunity.
+    static constexpr double UseSettleTimeInMs = 500.0;
 
+    CRewardedAdOpportunityAggregator(CSkipItsManager& skipItsManager, OrvaneEngine::IEventBus& eventBus)
+        : _skipItsManager(skipItsManager), _eventBus(eventBus)
+    {
+    }
+
+    void Initialize() override;
     /// One visible offer in this frame.
     void ReportOffered() { ++_reportedOfferedCount; }
     void Tick() override;
     int LastOfferedCount() const { return _lastOfferedCount; }
 
 private:
+    void OnOpportunityUsed(const CRewardedAdOpportunityUsedSignal& signal);
+    void OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSignal& signal);
+    bool TryConfirmOpportunityUse();
+
+    CSkipItsManager& _skipItsManager;
     OrvaneEngine::IEventBus& _eventBus;
     int _reportedOfferedCount = 0;
     int _lastOfferedCount = 0;
+    bool _isOpportunityUsePending = false;
+    /// Unix milliseconds.
+    double _opportunityUseSettleTime = 0;
 };
 
 } // namespace Morvik
