@@ -27,6 +27,7 @@
 #include "game/modes/SceneConfig.h"
 #include "game/modes/SceneManager.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
+#include "game/shell/BuildConfig.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/boot/ConnectingScreen.h"
 #include "game/shell/boot/FetchSavedDataHandler.h"
@@ -197,6 +198,7 @@ void CGameComposition::Start()
     _resources = std::make_unique<OrvaneEngine::CBuiltInResources>();
     // The language files, which every text on screen reads, the loading screen's first.
     OrvaneEngine::CLanguageFiles::AddFolder(*_resources, _settings.ContentFolder / "texts");
+    AddBuildConfigs(*_resources, _settings.ContentFolder / "settings");
     _host = std::make_unique<OrvaneEngine::CEngineHost>(_application.Loop(), *_resources);
 
     _teardown = std::make_unique<CAppTeardown>(_application, *_host);

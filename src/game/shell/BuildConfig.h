@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/bundles/BundleManagerSettings.h"
+#include "engine/utils/AssetPathAttribute.h"
+#include "platform/content/Fields.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class CBuiltInResources;
+}
+
+namespace Morvik
+{
+
+/// What the build step needs: the scenes built into the application and the bundle manager's settings. The running
+/// game never reads it.
+struct CBuildConfig
+{
+    static constexpr OrvaneEngine::AssetPathAttribute AssetPath{"Configs/BuildConfig", "BuildConfig"};
+
+    std::vector<std::string> BuildInScenes;
+    OrvaneEngine::CBundleManagerSettings BundleSettings;
+
+    AUTHORED_FIELDS(CBuildConfig, BuildInScenes, BundleSettings)
+};
+
+/// Reads the build's server, debug and build configs from the settings folder (server_config.yaml, debug_config.yaml,
+/// build_config.yaml) into the built-in resources, at the paths their classes state. A file that is not there leaves
+/// its config out.
+void AddBuildConfigs(OrvaneEngine::CBuiltInResources& resources, const std::filesystem::path& settingsFolder);
+
+} // namespace Morvik
