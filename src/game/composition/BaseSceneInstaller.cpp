@@ -11,14 +11,36 @@
 #include "game/ads/AdsInstall.h"
 #include "game/analytics/AchievementsHandler.h"
 #include "game/analytics/UserAnalytics.h"
+#include "game/analytics/reporters/ContractsAnalytics.h"
+#include "game/analytics/reporters/CustomProfileAnalytics.h"
+#include "game/analytics/reporters/DailyRewardsAnalytics.h"
+#include "game/analytics/reporters/HeadshotEventAnalytics.h"
+#include "game/analytics/reporters/InAppAnalytics.h"
+#include "game/analytics/reporters/LiveEventAnalytics.h"
+#include "game/analytics/reporters/LuckyWheelAnalytics.h"
+#include "game/analytics/reporters/MissionAnalytics.h"
+#include "game/analytics/reporters/MissionRewardClaimAnalytics.h"
+#include "game/analytics/reporters/PerksAnalytics.h"
+#include "game/analytics/reporters/PlaymodeAnalytics.h"
+#include "game/analytics/reporters/RateUsAnalytics.h"
+#include "game/analytics/reporters/ShopPerksAnalytics.h"
+#include "game/analytics/reporters/SideJobAnalytics.h"
+#include "game/analytics/reporters/SurveyAnalytics.h"
+#include "game/analytics/reporters/WeaponAnalytics.h"
 #include "game/composition/GameModesInstallerExtension.h"
+#include "game/crosspromo/CrossPromoDialogScheduler.h"
+#include "game/crosspromo/CrossPromoWeaponGranter.h"
 #include "game/graphics/GraphicsQuality.h"
+#include "game/graphics/MotionBlurHandler.h"
+#include "game/graphics/RenderSettingsHandler.h"
 #include "game/gun/GunInstall.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/notifications/NotificationsManager.h"
+#include "game/player/EntityMapper.h"
 #include "game/player/User.h"
+#include "game/player/UserMapper.h"
 #include "game/player/UserProvider.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/avatars/OpponentAvatarGenerator.h"
@@ -27,10 +49,14 @@
 #include "game/player/campaign/CampaignLocationChoiceProvider.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/campaign/NewGamePlusWelcomeHandler.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/ChestRoomRewardIconProvider.h"
 #include "game/player/chestroom/ChestRoomUnlock.h"
 #include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/BlacklistContractRealtimeTracker.h"
+#include "game/player/contracts/BlacklistContractsNotifier.h"
 #include "game/player/contracts/ContractFactory.h"
 #include "game/player/contracts/LiveEventKillContractsHandler.h"
 #include "game/player/contracts/UserContracts.h"
@@ -55,6 +81,7 @@
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/offers/AdTrayOffer.h"
 #include "game/player/offers/FreeOffer.h"
+#include "game/player/offers/OrphanedOfferClaimHandler.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/offers/UserOffers.h"
@@ -67,6 +94,7 @@
 #include "game/player/purchases/UserPurchases.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/rewards/UserRewardsGenerator.h"
+#include "game/player/sidejob/SideJobMissionReturnHandler.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/shell/ShellInstaller.h"
@@ -74,13 +102,27 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
+#include "game/ui/claimprize/BlacklistClaimPrizeFlow.h"
+#include "game/ui/claimprize/ChestRoomClaimPrizeFlow.h"
+#include "game/ui/claimprize/HeadshotClaimPrizeFlow.h"
+#include "game/ui/claimprize/SideJobClaimPrizeFlow.h"
 #include "game/ui/dialogs/DialogsInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
+#include "game/ui/league/LeagueRankUpRevealHandler.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
+#include "game/ui/mainmenu/PersonalRewardsProgressbar.h"
+#include "game/ui/mainmenu/TrayIconFactory.h"
 #include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
+#include "game/ui/popups/WeaponsOfferPopUpMenuHandler.h"
+#include "game/ui/purchasing/UiPurchasingOverlay.h"
+#include "game/ui/purchasing/UiPurchasingTooltips.h"
+#include "game/ui/rateus/GoogleNativeRateUs.h"
+#include "game/ui/rateus/NativeRateUsHandler.h"
+#include "game/ui/rateus/NativeRateUsInvoker.h"
+#include "game/ui/rateus/RateUsAvailabilityProvider.h"
 #include "game/ui/topbar/TopBarInstaller.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/world/WorldInstall.h"
@@ -154,6 +196,52 @@ bool IsSharedGameplayScene(Platform::CScene& scene)
     return Platform::FindInScene<CGameTime>(scene) != nullptr;
 }
 
+/// The features whose screens and rules are still to come, bound where they will live so that the order of the base
+/// scene stays as it will be.
+void InstallPendingFeatures(Platform::CContainer& container)
+{
+    container.Bind<CPersonalRewardsProgressbar>().AsSingle().NonLazy();
+    container.Bind<CUiPurchasingOverlay>().AsSingle().NonLazy();
+    container.Bind<CUiPurchasingTooltips>().AsSingle().NonLazy();
+    container.Bind<CCrossPromoDialogScheduler>().AsSingle().NonLazy();
+    container.Bind<CBlacklistContractsNotifier>().AsSingle().NonLazy();
+    container.Bind<CBlacklistContractRealtimeTracker>().AsSingle().NonLazy();
+    container.Bind<CCrossPromoWeaponGranter>().AsSingle().NonLazy();
+    container.Bind<CSideJobMissionReturnHandler>().AsSingle().NonLazy();
+    // The claim screen asks every flow in turn.
+    container.Bind<IClaimPrizeFlow>().To<CHeadshotClaimPrizeFlow>().AsSingle();
+    container.Bind<IClaimPrizeFlow>().To<CBlacklistClaimPrizeFlow>().AsSingle();
+    container.Bind<IClaimPrizeFlow>().To<CChestRoomClaimPrizeFlow>().AsSingle();
+    container.Bind<IClaimPrizeFlow>().To<CSideJobClaimPrizeFlow>().AsSingle();
+    container.Bind<CChestRoomRewardIconProvider>().AsSingle();
+    container.Bind<CUserMapper>().AsSingle().NonLazy();
+    container.Bind<CEntityMapper>().AsSingle().NonLazy();
+    container.Bind<CNewGamePlusWelcomeHandler>().AsSingle().NonLazy();
+    container.Bind<COrphanedOfferClaimHandler>().AsSingle().NonLazy();
+    container.Bind<CNativeRateUsInvoker>().AsSingle().NonLazy();
+    container.Bind<CRateUsAvailabilityProvider>().AsSingle();
+    container.Bind<CLeagueRankUpRevealHandler>().AsSingle().NonLazy();
+    container.Bind<CWeaponsOfferPopUpMenuHandler>().AsSingle();
+    container.Bind<CNativeRateUsHandler>().AsSingle().NonLazy();
+    container.Bind<INativeRateUs>().To<CGoogleNativeRateUs>().AsSingle();
+    container.Bind<CSurveyAnalytics>().AsSingle().NonLazy();
+    container.Bind<CPlaymodeAnalytics>().AsSingle().NonLazy();
+    container.Bind<CRateUsAnalytics>().AsSingle().NonLazy();
+    container.Bind<CWeaponAnalytics>().AsSingle().NonLazy();
+    container.Bind<CMissionAnalytics>().AsSingle().NonLazy();
+    container.Bind<CInAppAnalytics>().AsSingle().NonLazy();
+    container.Bind<CHeadshotEventAnalytics>().AsSingle().NonLazy();
+    container.Bind<CCustomProfileAnalytics>().AsSingle().NonLazy();
+    container.Bind<CLuckyWheelAnalytics>().AsSingle().NonLazy();
+    container.Bind<CMissionRewardClaimAnalytics>().AsSingle().NonLazy();
+    container.Bind<CContractsAnalytics>().AsSingle().NonLazy();
+    container.Bind<CLiveEventAnalytics>().AsSingle().NonLazy();
+    container.Bind<CDailyRewardsAnalytics>().AsSingle().NonLazy();
+    container.Bind<CPerksAnalytics>().AsSingle().NonLazy();
+    container.Bind<CShopPerksAnalytics>().AsSingle().NonLazy();
+    container.Bind<CSideJobAnalytics>().AsSingle().NonLazy();
+}
+
 } // namespace
 
 void CBaseSceneInstaller::Start()
@@ -168,6 +256,8 @@ void CBaseSceneInstaller::InstallBindings()
     // announcement (achievements) are to be installed before InstallUser; the lazy player-results dispatcher and
     // duel-mode handler are to be resolved here, after the roots, so that their handlers exist before the first shot.
     container.Bind<CGraphicsQuality>().To<CGraphicsQuality>().AsSingle().NonLazy();
+    container.Bind<CMotionBlurHandler>().AsSingle().NonLazy();
+    container.Bind<CRenderSettingsHandler>().AsSingle().NonLazy();
     CGameModesInstallerExtension::InstallGameModes(container);
     CInstallerScene::InstallBindings();
     InstallLoading(container, Scene());
@@ -195,6 +285,7 @@ void CBaseSceneInstaller::InstallBindings()
     InstallMissionResult(container);
     InstallMainMenu(container, Scene());
     InstallArmoryWeapons(container);
+    InstallPendingFeatures(container);
 }
 
 void CGameplaySceneInstaller::InstallBindings()
@@ -223,6 +314,7 @@ void CMainMenuInstaller::InstallBindings()
 {
     CInstallerScene::InstallBindings();
     InstallTopBarMainMenu(Container());
+    Container().Bind<CTrayIconFactory>().AsSingle().NonLazy();
 }
 
 } // namespace Morvik

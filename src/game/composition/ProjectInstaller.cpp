@@ -10,7 +10,9 @@
 #include "data/features/chestroom/ChestRoomConfig.h"
 #include "data/features/contracts/ContractsConfig.h"
 #include "data/features/dailyrewards/DailyRewardsConfig.h"
+#include "data/features/design/SurveyConfig.h"
 #include "data/features/diorama/DioramaConfig.h"
+#include "data/features/luckywheels/LuckyWheelsConfig.h"
 #include "data/features/perks/PerksConfig.h"
 #include "data/features/perks/ShopPerksConfig.h"
 #include "data/missions/MissionVariants.h"
@@ -27,36 +29,69 @@
 #include "data/values/entities/EntityConfigs.h"
 #include "data/values/entities/ExpirableEntities.h"
 #include "data/values/entities/TagEntities.h"
+#include "data/values/store/BubbleOfferConfig.h"
 #include "data/values/store/InAppPrices.h"
+#include "data/values/store/ShopSpecialOffersConfig.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/bundles/AssetBundlePaths.h"
 #include "engine/bundles/BakedBundleIndex.h"
 #include "engine/cancellation/GameCtsProvider.h"
+#include "engine/configs/ScriptableSingleton.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/images/ImageDecoder.h"
 #include "engine/input/EventSystem.h"
 #include "engine/logging/Logger.h"
+#include "engine/logging/LoggerFactory.h"
+#include "engine/mapper/Mapper.h"
 #include "engine/network/InternetReachabilityChecker.h"
+#include "engine/prices/PricesParser.h"
 #include "engine/reset/AppTeardown.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/services/Crashlytics.h"
+#include "engine/services/OnLowMemoryCleanup.h"
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/TickableMainThreadActionsQueue.h"
 #include "engine/translation/Translation.h"
+#include "game/ads/AppLovinEventTracker.h"
+#include "game/analytics/EntityAnalytics.h"
 #include "game/analytics/FirstTimeUserExperienceController.h"
 #include "game/analytics/InternetConnectionAnalyticsHandler.h"
 #include "game/analytics/MissionCompleteFunnel.h"
 #include "game/analytics/MorvikGameCrashlytics.h"
 #include "game/characters/CharacterModelConfigs.h"
 #include "game/composition/GameResourceConfigs.h"
+#include "game/crosspromo/CrossPromoAnalytics.h"
+#include "game/crosspromo/CrossPromoClaimService.h"
+#include "game/crosspromo/CrossPromoEnlistmentClaimService.h"
+#include "game/crosspromo/CrossPromoLinkService.h"
+#include "game/crosspromo/CrossPromoPayloadStorage.h"
+#include "game/crosspromo/CrossPromoPopupTrigger.h"
+#include "game/crosspromo/CrossPromoPromotedPopupTrigger.h"
+#include "game/crosspromo/CrossPromoRefreshTrigger.h"
+#include "game/crosspromo/CrossPromoRegistrationService.h"
+#include "game/crosspromo/CrossPromoRewardSpriteResolver.h"
+#include "game/crosspromo/CrossPromoSettingsProvider.h"
+#include "game/crosspromo/CrossPromoWeaponProvider.h"
+#include "game/crosspromo/DeepLinkProcessor.h"
+#include "game/crosspromo/SingularDeepLinkAdapter.h"
 #include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/modes/MorvikBundleManager.h"
 #include "game/modes/SceneBuilders.h"
+#include "game/notifications/MorvikNotificationNameParser.h"
+#include "game/notifications/NotificationFactory.h"
+#include "game/notifications/PlatformNotifications.h"
+#include "game/notifications/PlatformNotificationsInstallerExtension.h"
 #include "game/player/UserProvider.h"
+#include "game/player/avatars/FacebookAvatarGateway.h"
+#include "game/player/avatars/FacebookAvatarProvider.h"
 #include "game/player/info/UserNickNameGenerator.h"
+#include "game/player/purchases/FailedPurchaseRecoveryHandler.h"
+#include "game/player/purchases/PendingOfferClaims.h"
+#include "game/player/purchases/UserOfferProvider.h"
+#include "game/player/purchases/UserPurchasesProvider.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/privacy/AttHandler.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
@@ -74,6 +109,7 @@
 #include "game/shell/ServerConfig.h"
 #include "game/shell/TranslationProvider.h"
 #include "game/shell/TweenSetup.h"
+#include "game/shell/WeaponReplacementsConfig.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/shell/boot/FirstConnectionHandler.h"
@@ -87,6 +123,7 @@
 #include "game/sync/HitBuilder.h"
 #include "game/sync/HitsDispatcher.h"
 #include "game/sync/LocalTime.h"
+#include "game/sync/NetworkConnectionChecker.h"
 #include "game/sync/ServerClient.h"
 #include "game/sync/ServerConnectionHandler.h"
 #include "game/sync/ServerErrorHandler.h"
@@ -95,6 +132,7 @@
 #include "game/sync/UserAuth.h"
 #include "game/ui/armory/parts/WeaponPartIcons.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
+#include "game/world/SceneLightProbesHandler.h"
 #include "game/world/WorldInstall.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/app/Application.h"
@@ -104,10 +142,16 @@
 #include "platform/scene/Object.h"
 #include "services/ads/IAdsManager.h"
 #include "services/attribution/Singular.h"
+#include "services/auth/AppleSignIn.h"
 #include "services/auth/AuthService.h"
+#include "services/auth/AuthUidStorage.h"
+#include "services/auth/GoogleSignIn.h"
+#include "services/crosspromo/CrossPromoStateService.h"
 #include "services/haptics/PlatformHaptics.h"
 #include "services/local/LocalServicesInstaller.h"
 #include "services/platform/AdvertisingIdProvider.h"
+#include "services/purchasing/PurchaseDebugger.h"
+#include "services/purchasing/PurchasingProductsProvider.h"
 
 namespace Morvik
 {
@@ -117,6 +161,18 @@ REGISTER_COMPONENT(CProjectInfrastructureInstaller);
 
 namespace Detail
 {
+
+/// One of the build's configs, which every reader uses without a check, so a build without it does not start.
+template <class TConfig>
+std::shared_ptr<TConfig> RequireBuildConfig()
+{
+    auto config = OrvaneEngine::CScriptableSingleton<TConfig>::Instance();
+    if (!config)
+    {
+        throw std::runtime_error("The build's " + std::string(TConfig::AssetPath.FileName) + " is missing from the settings.");
+    }
+    return config;
+}
 
 /// The project's plain services that the container does not build: the tables, the bus and the scene sources.
 struct SProjectServices
@@ -130,9 +186,6 @@ struct SProjectServices
           Crypter(ServerData::CCipherSetting::LoadOrCreate(settings.DataFolder,
                                                            std::filesystem::exists(settings.DataFolder / CSaveGameHandler::SaveFileName)))
     {
-        ServerData::CCurrencyEntities currencies(EntityConfigs);
-        ServerData::CTagEntities tags(EntityConfigs);
-        ServerData::CExpirableEntities expirables(EntityConfigs);
         FillSceneResourceConfigs(Resources);
         FillWeaponResourceConfigs(Resources);
         FillCharacterModelResourceConfigs(Resources);
@@ -149,8 +202,8 @@ struct SProjectServices
     Platform::CAnimationLibrary AnimationLibrary;
     CResourceConfigs Resources;
     CWeaponReplacementsConfig Replacements;
-    CServerConfig ServerConfig;
-    CDebugConfig DebugConfig;
+    std::shared_ptr<CServerConfig> ServerConfig = RequireBuildConfig<CServerConfig>();
+    std::shared_ptr<CDebugConfig> DebugConfig = RequireBuildConfig<CDebugConfig>();
     CSaveFolder SaveFolder;
     OrvaneEngine::CAssetBundlePaths BundlePaths;
     Platform::CHttpClient HttpClient;
@@ -168,6 +221,12 @@ struct SProjectServices
     ServerData::CCharactersConfig Characters;
     Tessaro::CPlatformHaptics Haptics;
     OrvaneEngine::SInternetProbeSettings ProbeSettings;
+    CPlatformNotifications PlatformNotifications;
+    CMorvikNotificationNameParser NotificationNameParser;
+    // The entity tables register their entities with the configs as they are made.
+    ServerData::CCurrencyEntities Currencies{EntityConfigs};
+    ServerData::CTagEntities Tags{EntityConfigs};
+    ServerData::CExpirableEntities Expirables{EntityConfigs};
 };
 
 } // namespace Detail
@@ -217,9 +276,10 @@ void CProjectInstaller::InstallBindings()
     container.Bind<OrvaneEngine::IImageDecoder>().FromInstance(services.ImageDecoder);
     InstallSceneManagement(container, services.SceneBuilders, Object().RequireComponent<CMorvikBundleManager>());
 
-    // Server transport: one connection at a time, 15 s to answer.
-    container.Bind<ServerData::ITcpConnectionRules>().FromFactory([](Platform::CContainer&)
-                                                                  { return std::make_unique<ServerData::CTcpConnectionRules>(15); });
+    // Server transport: one connection at a time, 15 s to answer unless the build waits as good as forever.
+    container.Bind<ServerData::ITcpConnectionRules>().FromFactory(
+        [ignoreTimeout = services.ServerConfig->IgnoreHitTimeoutTime](Platform::CContainer&)
+        { return std::make_unique<ServerData::CTcpConnectionRules>(ServerData::MakeTcpConnectionRules(ignoreTimeout)); });
     container.Bind<ServerData::IMaxConcurrentConnectionProvider>().FromFactory(
         [](Platform::CContainer&) { return std::make_unique<ServerData::CMaxConcurrentConnectionProvider>(1); });
     container.Bind<ServerData::CTcpEndPoint>().AsSingle();
@@ -279,12 +339,36 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CRemoteConfigAnalytics>().To<CRemoteConfigAnalytics>().AsSingle();
     container.Bind<IRemoteConfig>().To<CFirebaseRemoteConfig>().AsSingle();
     container.Bind<CUserAuth, ICommunicationTokenProvider>().To<CUserAuth>().AsSingle();
+    container.Bind<OrvaneEngine::COnLowMemoryCleanup>().AsSingle().NonLazy();
+    container.Bind<CFacebookAvatarGateway>().AsSingle();
+    container.Bind<Tessaro::CGoogleSignIn>().FromFactory([](Platform::CContainer&) { return GetGoogleSignIn(); });
+    container.Bind<Tessaro::IAppleSignIn>().To<Tessaro::CAppleSignIn>().AsSingle();
+    // Neither the editor nor iOS exists here, so the store's own sign-in always answers.
+    container.BindAlias<Tessaro::IGoogleSignIn, Tessaro::CGoogleSignIn>();
+    container.Bind<CFacebookAvatarProvider>().AsSingle();
+    container.Bind<CNotificationFactory>().AsSingle();
+    // The notifications' small icon is the game's light blue.
+    CPlatformNotificationsInstallerExtension::Install(container, services.PlatformNotifications, services.NotificationNameParser,
+                                                      Platform::SColor(0.1f, 0.58f, 1.0f, 1.0f));
+    container.Bind<CUserPurchasesProvider>().AsSingle().NonLazy();
+    container.Bind<CUserOfferProvider>().AsSingle().NonLazy();
+    container.Bind<CPendingOfferClaims>().AsSingle();
+    container.Bind<CFailedPurchaseRecoveryHandler>().AsSingle().NonLazy();
+    container.Bind<CEntityAnalytics>().AsSingle().NonLazy();
+    container.Bind<CAppLovinEventTracker>().AsSingle().NonLazy();
+    container.Bind<Tessaro::CAuthUidStorage>().AsSingle();
+    container.Bind<Tessaro::CPurchaseDebugger>().AsSingle();
+    container.Bind<Tessaro::IPurchasingProductsProvider, Tessaro::ISimpleProductsProvider>()
+        .To<Tessaro::CPurchasingProductsProvider>()
+        .AsSingle();
+    container.Bind<OrvaneEngine::IPricesParser>().To<OrvaneEngine::CPricesParser>().AsSingle();
 
     // Configs.
     container.Bind<CResourceConfigs>().FromInstance(services.Resources);
     container.Bind<CWeaponReplacementsConfig>().FromInstance(services.Replacements);
-    container.Bind<CServerConfig>().FromInstance(services.ServerConfig);
-    container.Bind<CDebugConfig>().FromInstance(services.DebugConfig);
+    container.Bind<CWeaponReplacementsConfigBase>().FromInstance(services.Replacements);
+    container.Bind<CServerConfig>().FromInstance(*services.ServerConfig);
+    container.Bind<CDebugConfig>().FromInstance(*services.DebugConfig);
     container.Bind<ServerData::CPlayModesConfigBase>().FromInstance(services.PlayModes);
     container.Bind<ServerData::CPlayModesConfig>().FromInstance(services.PlayModes);
     container.Bind<ServerData::CWeaponsConfigBase>().FromInstance(services.Weapons);
@@ -309,6 +393,7 @@ void CProjectInstaller::InstallBindings()
         .AsSingle();
     container.Bind<ServerData::CCharactersConfigBase>().FromInstance(services.Characters);
     container.Bind<ServerData::CCharactersConfig>().FromInstance(services.Characters);
+    InstallConfigs(container);
 
     // The event bus: one root, under both contracts.
     container.Bind<OrvaneEngine::CRootEventBus, OrvaneEngine::IEventBus>().FromInstance(services.RootEventBus);
@@ -316,6 +401,10 @@ void CProjectInstaller::InstallBindings()
     // Translation.
     container.Bind<OrvaneEngine::ITranslation>().FromInstance(*OrvaneEngine::CTranslation::Instance());
     container.Bind<CTranslationProvider>().AsSingle();
+
+    // Logging and mapping.
+    container.Bind<OrvaneEngine::ILoggerFactory>().To<OrvaneEngine::CLoggerFactory>().AsSingle();
+    container.Bind<OrvaneEngine::IMapper>().To<OrvaneEngine::CMapper>().AsSingle();
 
     container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
     container.Bind<CInternetConnectionAnalyticsHandler>().AsSingle().NonLazy();
@@ -328,11 +417,31 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();
     container.Bind<CSaveCenter>().To<CSaveCenter>().AsSingle().NonLazy();
     container.Bind<CRemoteSavingEligibilityProvider>().AsSingle().NonLazy();
+    container.Bind<CSceneLightProbesHandler>().AsSingle().NonLazy();
     InstallGameplayConfig(container, _settings.ContentFolder);
     CUserNickNameGenerator::Load(_settings.ContentFolder);
     InstallPhysicsLayers();
     CConnectingScreenInstallerExtension::InstallLoadingScreen(container);
     CConnectingScreenInstallerExtension::InstallDataToServerHandlers(container);
+}
+
+void CProjectInstaller::InstallConfigs(Platform::CContainer& container)
+{
+    auto& services = *_services;
+    container.Bind<ServerData::CCurrencyEntities>().FromInstance(services.Currencies);
+    container.Bind<ServerData::CTagEntities>().FromInstance(services.Tags);
+    container.Bind<ServerData::CExpirableEntities>().FromInstance(services.Expirables);
+    container.Bind<ServerData::CShopSpecialOffersConfig>().AsSingle();
+    container.Bind<ServerData::CBubbleOfferConfig>().AsSingle();
+    container.Bind<ServerData::CLuckyWheelsConfig>().AsSingle();
+    container.Bind<ServerData::CSurveyConfig>().AsSingle();
+}
+
+std::unique_ptr<Tessaro::CGoogleSignIn> CProjectInstaller::GetGoogleSignIn()
+{
+    auto signIn = std::make_unique<Tessaro::CGoogleSignIn>();
+    signIn->Configure(WebClientId);
+    return signIn;
 }
 
 void CProjectInfrastructureInstaller::InstallBindings()
@@ -348,6 +457,23 @@ void CProjectInfrastructureInstaller::InstallBindings()
     container.Bind<CServerConnectionHandler>().AsSingle();
     container.Bind<CServerPingHandler>().AsSingle();
     container.Bind<CFirstConnectionHandler>().AsSingle().NonLazy();
+    container.Bind<CNetworkConnectionChecker>().AsSingle().NonLazy();
+
+    // Cross-promotion and deep links.
+    container.Bind<CCrossPromoPayloadStorage>().AsSingle();
+    container.Bind<CCrossPromoRefreshTrigger>().AsSingle().NonLazy();
+    container.Bind<CCrossPromoClaimService>().AsSingle();
+    container.Bind<CCrossPromoEnlistmentClaimService>().AsSingle();
+    container.Bind<CCrossPromoLinkService>().AsSingle();
+    container.Bind<CCrossPromoRewardSpriteResolver>().AsSingle();
+    container.Bind<CCrossPromoWeaponProvider>().AsSingle();
+    container.Bind<CCrossPromoSettingsProvider>().AsSingle();
+    container.Bind<CDeepLinkProcessor>().AsSingle();
+    container.Bind<CSingularDeepLinkAdapter>().AsSingle().NonLazy();
+    container.Bind<CCrossPromoRegistrationService>().AsSingle().NonLazy();
+    container.Bind<CCrossPromoPopupTrigger>().AsSingle().NonLazy();
+    container.Bind<CCrossPromoPromotedPopupTrigger>().AsSingle().NonLazy();
+    container.Bind<CCrossPromoAnalytics>().AsSingle().NonLazy();
 }
 
 } // namespace Morvik

@@ -16,6 +16,11 @@ namespace OrvaneEngine
 class IAppTeardown;
 }
 
+namespace Tessaro
+{
+class CGoogleSignIn;
+}
+
 namespace Morvik
 {
 
@@ -48,7 +53,13 @@ public:
     void Setup(Platform::CApplication& application, SProjectSettings settings);
     void InstallBindings() override;
 
+    /// The product's web client that the store's sign-in names.
+    static constexpr const char* WebClientId = "morvik-game.apps.local";
+
 private:
+    void InstallConfigs(Platform::CContainer& container);
+    static std::unique_ptr<Tessaro::CGoogleSignIn> GetGoogleSignIn();
+
     Platform::CApplication* _application = nullptr;
     SProjectSettings _settings;
     std::shared_ptr<Detail::SProjectServices> _services;

@@ -132,20 +132,4 @@ public:
     const CVehicleModelConfig& GetVehicleModelConfig(ServerData::EVehicleId id) const { return VehicleModels.At(id); }
 };
 
-/// One rule that lets a remote-configuration variant show one weapon in place of another.
-struct CWeaponReplacement
-{
-    ERemoteConfigKey RemoteConfigKey = ERemoteConfigKey::None;
-    ServerData::EWeaponId ReplacementId = ServerData::EWeaponId::None;
-    ServerData::EWeaponId OriginalId = ServerData::EWeaponId::None;
-    int Variant = 0;
-};
-
-/// The weapon replacement rules, in the order they are tried.
-// PENDING: the shipped rules are to come with the weapon replacements config.
-struct CWeaponReplacementsConfig
-{
-    std::vector<CWeaponReplacement> Replacements;
-};
-
 } // namespace Morvik

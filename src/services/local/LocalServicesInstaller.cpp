@@ -82,7 +82,7 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
     container.Bind<ISingular, CSingular>().To<CSingular>().AsSingle();
     container.Bind<IAppUpdateManager>().To<CLocalAppUpdateManager>().AsSingle();
     container.Bind<IInAppUpdate, CGoogleInAppUpdate>().To<CGoogleInAppUpdate>().AsSingle();
-    container.Bind<CAuthService>().AsSingle();
+    container.Bind<IAuthService, CAuthService>().To<CAuthService>().AsSingle();
     container.Bind<CCrossPromoStateService>().AsSingle();
     container.Bind<IConsentSdk>().To<CLocalConsentSdk>().AsSingle();
     container.Bind<IAdvertisingIdProvider>()

@@ -87,6 +87,7 @@
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/ServerConfig.h"
+#include "game/shell/WeaponReplacementsConfig.h"
 #include "game/sync/ConnectionStatus.h"
 #include "game/sync/LocalTime.h"
 #include "game/sync/ServerTime.h"
@@ -141,6 +142,13 @@ public:
     void MuteAudio(bool) override {}
 
     std::map<std::string, float> Volumes;
+};
+
+/// A replacements table that a test fills with its own rules.
+class CFakeWeaponReplacements final : public Morvik::CWeaponReplacementsConfigBase
+{
+public:
+    void Set(std::vector<Morvik::CWeaponReplacement> replacements) { _replacements = std::move(replacements); }
 };
 
 class CFakeHaptics final : public OrvaneEngine::IHapticsService
@@ -313,7 +321,7 @@ public:
     CFakeHaptics Haptics;
     STables Tables;
     Morvik::CResourceConfigs Resources;
-    Morvik::CWeaponReplacementsConfig Replacements;
+    CFakeWeaponReplacements Replacements;
     Morvik::CServerConfig ServerConfig;
     Morvik::CDebugConfig DebugConfig;
     Morvik::CSaveFolder SaveFolder;
@@ -341,7 +349,7 @@ private:
         Container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(Tables.ShopPerks);
         Container.Bind<ServerData::CBaseInAppPrices>().FromInstance(Tables.InAppPrices);
         Container.Bind<CResourceConfigs>().FromInstance(Resources);
-        Container.Bind<CWeaponReplacementsConfig>().FromInstance(Replacements);
+        Container.Bind<CWeaponReplacementsConfigBase>().FromInstance(Replacements);
         Container.Bind<CServerConfig>().FromInstance(ServerConfig);
         Container.Bind<CDebugConfig>().FromInstance(DebugConfig);
         Container.Bind<CSaveFolder>().FromInstance(SaveFolder);

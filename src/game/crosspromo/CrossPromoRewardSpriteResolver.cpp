@@ -1,0 +1,32 @@
+#include "game/crosspromo/CrossPromoRewardSpriteResolver.h"
+
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "data/weapons/WeaponConfig.h"
+#include "data/weapons/WeaponsConfigBase.h"
+#include "game/shell/ResourceConfigs.h"
+
+namespace Morvik
+{
+
+std::string CCrossPromoRewardSpriteResolver::ResolveOrDefault(const ServerData::IValueEntity* reward) const
+{
+    if (!reward)
+    {
+        return {};
+    }
+    if (dynamic_cast<const ServerData::CConsumableValueEntity*>(reward))
+    {
+        const auto* entity = _resourceConfigs.GetEntityConfig(reward->Id());
+        return entity ? entity->GetIconBySize(EValueEntityIconSize::Medium) : std::string();
+    }
+    if (dynamic_cast<const ServerData::CTagValueEntity*>(reward))
+    {
+        const auto* weapon = _weaponsConfig.TryGetWeaponConfig(reward->Id());
+        const auto* visual = weapon ? _resourceConfigs.GetWeaponConfig(weapon->Id()) : nullptr;
+        return visual ? visual->Icon : std::string();
+    }
+    return {};
+}
+
+} // namespace Morvik

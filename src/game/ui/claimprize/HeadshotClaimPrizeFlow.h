@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/ui/claimprize/ClaimPrizeFlow.h"
+
+namespace Morvik
+{
+
+/// Claims the headshot event's prize once the event has ended.
+// PENDING: claiming the prize is to come with the event screens.
+class CHeadshotClaimPrizeFlow final : public IClaimPrizeFlow
+{
+public:
+    bool HasPrizeToClaim() const override { return false; }
+};
+
+} // namespace Morvik

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/ui/claimprize/ClaimPrizeFlow.h"
+
+namespace Morvik
+{
+
+/// Claims the side job's prize once it is done.
+// PENDING: claiming the prize is to come with the event screens.
+class CSideJobClaimPrizeFlow final : public IClaimPrizeFlow
+{
+public:
+    bool HasPrizeToClaim() const override { return false; }
+};
+
+} // namespace Morvik

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Tessaro
+{
+
+/// Lets a development build simulate store failures.
+// PENDING: the simulated failures are to come with the store purchases; it never reports one.
+class CPurchaseDebugger final
+{
+public:
+    bool ShouldSimulateFailure() const { return false; }
+};
+
+} // namespace Tessaro

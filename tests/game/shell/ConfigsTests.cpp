@@ -1,0 +1,200 @@
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "data/weapons/WeaponsConfig.h"
+#include "engine/lifecycle/BuiltInResources.h"
+#include "game/composition/GameResourceConfigs.h"
+#include "game/crosspromo/CrossPromoRewardSpriteResolver.h"
+#include "game/player/weapons/WeaponReplacementProvider.h"
+#include "game/shell/BuildConfig.h"
+#include "game/shell/DebugConfig.h"
+#include "game/shell/LanguageHandler.h"
+#include "game/shell/ResourceConfigs.h"
+#include "game/shell/ServerConfig.h"
+#include "game/shell/WeaponReplacementsConfig.h"
+#include "platform/render/resources/RenderAssets.h"
+#include "support/game/FakeRemoteConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+
+using namespace Morvik;
+using ServerData::EWeaponId;
+
+TEST(CWeaponReplacementsConfigTest, TheFirstPremiumWeaponSwapsWithEachOfThreeRiflesByVariant)
+{
+    const CWeaponReplacementsConfig config;
+    const std::vector<std::tuple<EWeaponId, EWeaponId, int>> expected{
+        {EWeaponId::Hero_M101, EWeaponId::ASHBURY_Samurai, 1},
+        {EWeaponId::ASHBURY_Samurai, EWeaponId::Hero_M101, 1},
+        {EWeaponId::Hero_M101, EWeaponId::FG42, 2},
+        {EWeaponId::FG42, EWeaponId::Hero_M101, 2},
+        {EWeaponId::Hero_M101, EWeaponId::GM6Street, 3},
+        {EWeaponId::GM6Street, EWeaponId::Hero_M101, 3},
+    };
+    ASSERT_EQ(config.Replacements().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        const auto& rule = config.Replacements()[i];
+        EXPECT_EQ(rule.RemoteConfigKey, ERemoteConfigKey::WeaponFirstPremiumVariant) << i;
+        EXPECT_EQ(std::tuple(rule.OriginalId, rule.ReplacementId, rule.Variant), expected[i]) << i;
+    }
+}
+
+TEST(CWeaponReplacementsConfigTest, ABuilderWithoutAnOriginalWeaponRefusesToAddRules)
+{
+    std::vector<CWeaponReplacement> rules;
+    CWeaponReplacementsBuilder builder(rules);
+    for (bool swap : {false, true})
+    {
+        try
+        {
+            swap ? builder.Swap(EWeaponId::FG42) : builder.Replace(EWeaponId::FG42);
+            FAIL() << "no original weapon was set";
+        }
+        catch (const std::logic_error& error)
+        {
+            EXPECT_STREQ(error.what(), "Replace or Swap called before AddReplacedWeapon - replacement would never activate.");
+        }
+    }
+    EXPECT_TRUE(rules.empty());
+    builder.AddReplacedWeapon(ERemoteConfigKey::WeaponFirstPremiumVariant, EWeaponId::Kar98)
+        .Replace(EWeaponId::AWM)
+        .Replace(EWeaponId::M24);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[1].Variant, 2) << "variants count up within a group";
+}
+
+TEST(CWeaponReplacementsConfigTest, TheRemoteVariantActivatesOnlyItsOwnSwap)
+{
+    CResourceConfigs resources;
+    FillWeaponResourceConfigs(resources);
+    const CWeaponReplacementsConfig config;
+    // The shipped default, a variant, and one that has no rules.
+    const std::vector<std::tuple<const char*, EWeaponId, EWeaponId>> cases{
+        {"0", EWeaponId::Hero_M101, EWeaponId::FG42},
+        {"2", EWeaponId::FG42, EWeaponId::Hero_M101},
+        {"4", EWeaponId::Hero_M101, EWeaponId::FG42},
+    };
+    for (const auto& [variant, shownForHero, shownForFg42] : cases)
+    {
+        MorvikTest::CFakeRemoteConfig remote;
+        remote.Overrides[ERemoteConfigKey::WeaponFirstPremiumVariant] = variant;
+        CWeaponReplacementProvider provider(config, resources, remote);
+        EXPECT_EQ(provider.GetDisplayedWeaponId(EWeaponId::Hero_M101), shownForHero) << variant;
+        EXPECT_EQ(provider.GetDisplayedWeaponId(EWeaponId::FG42), shownForFg42) << variant;
+        EXPECT_EQ(provider.GetDisplayedWeaponId(EWeaponId::ASHBURY_Samurai), EWeaponId::ASHBURY_Samurai) << variant;
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+/// The three build configs as the game ships them, read from the settings the way the game starts.
+TEST(CBuildConfigsTest, TheShippedSettingsSkipNoTutorialReconnectAndShowPopUps)
+{
+    OrvaneEngine::CBuiltInResources resources;
+    Morvik::AddBuildConfigs(resources, Platform::CRenderAssets::DefaultContentFolder() / "settings");
+    const auto server = resources.FindAsset<Morvik::CServerConfig>("Configs/ServerConfig/ServerConfig");
+    const auto debug = resources.FindAsset<Morvik::CDebugConfig>("Configs/DebugConfig/DebugConfig");
+    const auto build = resources.FindAsset<Morvik::CBuildConfig>("Configs/BuildConfig/BuildConfig");
+    ASSERT_TRUE(server && debug && build);
+    EXPECT_EQ(server->SkipTutorial, Morvik::ESkipTutorial::None);
+    EXPECT_TRUE(server->TryReconnect);
+    EXPECT_FALSE(server->IgnoreHitTimeoutTime);
+    EXPECT_FALSE(server->IsLocal());
+    EXPECT_FALSE(server->IsAnyPresetActive());
+    EXPECT_TRUE(debug->ShowPopUps);
+    EXPECT_EQ(debug->LanguageToDebug, OrvaneEngine::ELanguageCode::None);
+    EXPECT_EQ(debug->MarketingDebug.RightMouseButtonAction(), Morvik::EMarketingControlAction::AimLookAround);
+    EXPECT_TRUE(build->BundleSettings.OfflineMode());
+    EXPECT_FALSE(build->BuildInScenes.empty());
+}
+
+TEST(CBuildConfigsTest, AnyOfTheThreeTestAccountChoicesCountsAsAPreset)
+{
+    Morvik::CServerConfig config;
+    EXPECT_FALSE(config.IsAnyPresetActive());
+    config.OverrideUid = "uid";
+    EXPECT_TRUE(config.IsAnyPresetActive());
+    config = {};
+    config.ManualPresetId = "42";
+    EXPECT_TRUE(config.IsAnyPresetActive());
+    config = {};
+    config.PresetId = Morvik::EUserPresetId::Test;
+    EXPECT_TRUE(config.IsAnyPresetActive());
+}
+
+TEST(CBuildConfigsTest, GameplaySeesNoPromotionalVideoSwitchWhateverTheConfigHolds)
+{
+    using Morvik::CMarketingDebug;
+    const bool switches[] = {
+        CMarketingDebug::IdleEnemies(),       CMarketingDebug::DisableBloodAndGore(), CMarketingDebug::OverrideAlertRange(),
+        CMarketingDebug::StopIdleAnimation(), CMarketingDebug::AimWithoutZooming(),   CMarketingDebug::AlwaysBulletTimeOverride(),
+        CMarketingDebug::OverrideControls(),  CMarketingDebug::HideGameplayHud(),     CMarketingDebug::ShowPauseButton(),
+        CMarketingDebug::ShowAgentMarkers(),  CMarketingDebug::ShowCrosshair(),       CMarketingDebug::HideCursor()};
+    for (bool on : switches)
+    {
+        EXPECT_FALSE(on);
+    }
+    EXPECT_EQ(CMarketingDebug::AlertRangeOverride(), 0.0f);
+    EXPECT_EQ(static_cast<int>(CMarketingDebug::LeftMouseButtonAction()), 0);
+    EXPECT_EQ(static_cast<int>(CMarketingDebug::RightMouseButtonAction()), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(CLanguageHandlerTest, OffersEighteenLanguagesFromEnglishToTraditionalChinese)
+{
+    using OrvaneEngine::ELanguageCode;
+    const auto languages = Morvik::CLanguageHandler::ValidLanguages();
+    ASSERT_EQ(languages.size(), 18u);
+    EXPECT_EQ(languages.front(), ELanguageCode::En);
+    EXPECT_EQ(static_cast<int>(languages.front()), 41) << "the numbering is stored";
+    EXPECT_EQ(languages[7], ELanguageCode::Pt_Br);
+    EXPECT_EQ(languages.back(), ELanguageCode::Zh_Hant);
+    EXPECT_EQ(static_cast<int>(languages.back()), 187);
+    EXPECT_EQ(*Morvik::CLanguageHandler::LanguagesDb().Find("zh-Hans"), ELanguageCode::Zh_Hans);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(CCrossPromoRewardSpriteResolverTest, ACurrencyShowsItsMediumIconAndAWeaponItsOwnIcon)
+{
+    using ServerData::EValueEntity;
+    Morvik::CResourceConfigs resources;
+    Morvik::CValueEntityResourceConfig soft;
+    soft.Id = EValueEntity::SoftCurrency;
+    soft.SmallIcon = "ui/soft_small";
+    soft.MediumIcon = "ui/soft_medium";
+    resources.Entities.Insert(soft.Id, soft);
+    Morvik::CWeaponResourceConfig rifle;
+    rifle.Id = EWeaponId::Kar98;
+    rifle.Icon = "weapons/kar98";
+    resources.Weapons.Insert(rifle.Id, rifle);
+    const ServerData::CWeaponsConfig weapons;
+    const Morvik::CCrossPromoRewardSpriteResolver resolver(resources, weapons);
+
+    EXPECT_EQ(resolver.ResolveOrDefault(nullptr), "");
+    EXPECT_EQ(resolver.ResolveOrDefault(ServerData::CConsumableValueEntity::SoftCurrency(50).get()), "ui/soft_medium");
+    EXPECT_EQ(resolver.ResolveOrDefault(ServerData::CConsumableValueEntity::HardCurrency(5).get()), "") << "no config, no icon";
+    const auto kar98 = weapons.GetWeaponConfig(EWeaponId::Kar98).ValueEntity();
+    EXPECT_EQ(resolver.ResolveOrDefault(ServerData::CTagValueEntity::Weapon(kar98).get()), "weapons/kar98");
+    const auto awm = weapons.GetWeaponConfig(EWeaponId::AWM).ValueEntity();
+    EXPECT_EQ(resolver.ResolveOrDefault(ServerData::CTagValueEntity::Weapon(awm).get()), "") << "a weapon without a client config";
+}
+
+} // namespace
