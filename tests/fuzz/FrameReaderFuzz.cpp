@@ -8,6 +8,7 @@
 #include "data/net/TcpReader.h"
 #include "platform/tcp/TcpSocket.h"
 
+#include <condition_variable>
 #include <mutex>
 
 namespace
@@ -24,6 +25,12 @@ public:
         _port = _listener.Start(Platform::CIpAddress::Loopback(), 0,
                                 [this](Platform::CTcpSocket& socket)
                                 {
+                                    // Told last, once the bytes are freed as well.
+                                    struct SDone
+                                    {
+                                        CSendingPeer& Peer;
+                                        ~SDone() { Peer.MarkSent(); }
+                                    } done{*this};
                                     std::vector<std::uint8_t> bytes;
                                     {
                                         std::lock_guard lock(_lock);
@@ -33,18 +40,44 @@ public:
                                 });
     }
 
+    /// Waits until the peer has sent, or given up on, what it was given last, so that no work of one input runs on
+    /// into the next and each allocation is counted against the input that made it.
+    void WaitUntilSent()
+    {
+        std::unique_lock lock(_lock);
+        _changed.wait_for(lock, std::chrono::seconds(10), [this] { return _sent >= _connections; });
+    }
+
     std::unique_ptr<Platform::CTcpSocket> Connect(std::span<const std::uint8_t> bytes)
     {
         {
             std::lock_guard lock(_lock);
             _next.assign(bytes.begin(), bytes.end());
+            ++_connections;
         }
-        return Platform::CTcpSocket::Connect(Platform::CIpAddress::Loopback(), _port, std::chrono::seconds(2));
+        auto socket = Platform::CTcpSocket::Connect(Platform::CIpAddress::Loopback(), _port, std::chrono::seconds(2));
+        if (!socket)
+        {
+            MarkSent();
+        }
+        return socket;
     }
 
 private:
+    void MarkSent()
+    {
+        {
+            std::lock_guard lock(_lock);
+            ++_sent;
+        }
+        _changed.notify_all();
+    }
+
     std::mutex _lock;
+    std::condition_variable _changed;
     std::vector<std::uint8_t> _next;
+    int _connections = 0;
+    int _sent = 0;
     Platform::CTcpListener _listener;
     int _port = 0;
 };
@@ -87,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             // A refused frame (time-outs included) leaves nothing to decode but an empty body.
         }
+        socket->Close();
+        peer.WaitUntilSent();
         Decode(serializer, std::move(body));
     }
     Decode(serializer, MorvikFuzz::Encipher(input));

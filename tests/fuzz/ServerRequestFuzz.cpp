@@ -4,10 +4,11 @@
 
 #include "FuzzSupport.h"
 
-#include "data/net/TcpReader.h"
+#include "data/net/PacketHeader.h"
 #include "platform/tcp/TcpSocket.h"
 #include "server/LocalServer.h"
 
+#include <array>
 #include <filesystem>
 #include <unistd.h>
 
@@ -35,44 +36,49 @@ public:
         std::filesystem::remove_all(_folder);
     }
 
-    /// Sends the bytes and, when they hold a whole frame, waits for the answer, so that the server has handled it
-    /// before the next input comes.
-    void Send(std::span<const std::uint8_t> bytes) const
+    /// Sends the bytes, completed with zeros where they end before their header or body does, and reads until the
+    /// server hangs up: a broken frame ends its connection at once, and no input's work runs on into the next.
+    void Send(std::vector<std::uint8_t> bytes) const
     {
         auto socket = Platform::CTcpSocket::Connect(Platform::CIpAddress::Loopback(), _server->Port(), std::chrono::seconds(2));
         if (!socket)
         {
             return;
         }
+        CompleteFrame(bytes);
+        const auto deadline = Platform::CTcpClock::now() + std::chrono::seconds(20);
         try
         {
-            socket->WriteAll(bytes, Platform::CTcpClock::now() + std::chrono::seconds(5));
-            if (HoldsWholeFrame(bytes))
+            socket->WriteAll(bytes, deadline);
+            std::array<std::uint8_t, 4096> answer{};
+            while (socket->ReadSome(answer, deadline) > 0)
             {
-                (void)CTcpReader().Read(*socket, _rules);
             }
         }
         catch (const std::exception&)
         {
-            // A refused request ends its connection; the server goes on.
+            // The server may hang up before it has read all, or reset the connection.
         }
         socket->Close();
     }
 
 private:
-    static bool HoldsWholeFrame(std::span<const std::uint8_t> bytes)
+    static void CompleteFrame(std::vector<std::uint8_t>& bytes)
     {
         if (bytes.size() < CPacketHeader::HeaderLength)
         {
-            return false;
+            bytes.resize(CPacketHeader::HeaderLength);
         }
-        const CPacketHeader header(bytes.first<CPacketHeader::HeaderLength>());
-        return header.DataLength() >= 0 && static_cast<std::size_t>(header.DataLength()) <= bytes.size() - CPacketHeader::HeaderLength;
+        const CPacketHeader header(std::span<const std::uint8_t>(bytes).first<CPacketHeader::HeaderLength>());
+        const auto whole = static_cast<std::size_t>(header.DataLength()) + CPacketHeader::HeaderLength;
+        if (header.DataLength() >= 0 && header.DataLength() <= CTcpConnectionRules::MaxDataLengthValue && bytes.size() < whole)
+        {
+            bytes.resize(whole);
+        }
     }
 
     std::filesystem::path _folder;
     std::unique_ptr<LocalServer::CLocalServer> _server;
-    CTcpConnectionRules _rules;
 };
 
 std::vector<std::uint8_t> FrameOf(std::span<const std::uint8_t> text)
@@ -91,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MorvikFuzz::QuietLog();
     static CFuzzedServer server;
     const std::span<const std::uint8_t> input(data, size);
-    server.Send(input);
+    server.Send({input.begin(), input.end()});
     server.Send(FrameOf(input));
     return 0;
 }
