@@ -2,7 +2,9 @@
 
 #include "platform/json/Json.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +26,17 @@ inline std::int64_t Long(const Platform::CJson& json, std::string_view key, std:
     return value && value->IsInteger() ? value->AsInt() : fallback;
 }
 
+/// A number too large for the member counts as one of another kind: the one member reads as its default, rather
+/// than the whole file becoming unreadable.
 inline int Int(const Platform::CJson& json, std::string_view key, int fallback = 0)
 {
     const auto* value = Member(json, key);
-    return value && value->IsInteger() ? value->AsInt32() : fallback;
+    if (!value || !value->IsInteger())
+    {
+        return fallback;
+    }
+    const std::int64_t number = value->AsInt();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() ? static_cast<int>(number) : fallback;
 }
 
 template <class E>
@@ -42,10 +51,11 @@ inline bool Bool(const Platform::CJson& json, std::string_view key, bool fallbac
     return value && value->IsBool() ? value->AsBool() : fallback;
 }
 
+/// A number beyond a float's range would become infinity, which the next save could not even write.
 inline float Float(const Platform::CJson& json, std::string_view key, float fallback = 0.0f)
 {
     const auto* value = Member(json, key);
-    return value && value->IsNumber() ? value->AsFloat() : fallback;
+    return value && value->IsNumber() && std::fabs(value->AsNumber()) <= std::numeric_limits<float>::max() ? value->AsFloat() : fallback;
 }
 
 inline double Double(const Platform::CJson& json, std::string_view key, double fallback = 0.0)

@@ -4,8 +4,10 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/save/SavedGameData.h"
 #include "game/save/UserSnapshot.h"
 #include "platform/core/Log.h"
+#include "platform/json/Json.h"
 
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/UserPerks.h"
@@ -349,4 +351,23 @@ TEST_F(CSaveFileTest, NothingIsWrittenBeforeThePlayerIsSetUp)
     handler.WaitForWrite();
     EXPECT_FALSE(handler.SaveInProgress());
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+// A number beyond what its member holds (an aim sensitivity past a float's range, a count past an int's) reads as
+// the member's default: it neither reaches the game as infinity nor makes the whole save unreadable.
+TEST(CSavedGameDataTest, NumbersBeyondTheirMembersRangeReadAsDefaultsAndTheRestOfTheSaveStays)
+{
+    const auto json =
+        Platform::CJson::Parse(R"({"SaveVersion":4,"UserData":{"_settingsData":{"_isMusicOn":true,"_aimSensitivity":1e39},)"
+                               R"("_valueEntitiesData":{"_ownedEntities":[{"_id":1002,"EntityType":2,"Count":99999999999,"IsOwned":false},)"
+                               R"({"_id":1001,"EntityType":2,"Count":113,"IsOwned":false}]}}})");
+    const CSavedGameData data = CSavedGameData::FromJson(json);
+    ASSERT_TRUE(data.UserData && data.UserData->Settings && data.UserData->ValueEntitiesData);
+    EXPECT_EQ(data.UserData->Settings->AimSensitivity, 0.0f);
+    EXPECT_TRUE(data.UserData->Settings->IsMusicOn);
+    const auto& holdings = *data.UserData->ValueEntitiesData;
+    ASSERT_EQ(holdings.size(), 2u);
+    EXPECT_EQ(holdings[0].Count, 0);
+    EXPECT_EQ(holdings[1].Count, 113);
+    EXPECT_EQ(CSavedGameData::FromJson(Platform::CJson::Parse(data.ToJson().Dump())).ToJson().Dump(), data.ToJson().Dump());
 }
