@@ -30,16 +30,10 @@ CArmoryTabContent& RequireArmoryTab(CMainMenuHud& hud)
     return *armory;
 }
 
-void CGoToHandlerArmory::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager)
-{
-    CGotoHandlerCore::Inject(eventBus, user);
-    _hudManager = &hudManager;
-}
-
 CTask<> CGoToHandlerArmory::OnProcess()
 {
     co_await CloseAllMenus(0.25f);
-    CMainMenuHud& hud = RequireMainMenuHud(*_hudManager);
+    CMainMenuHud& hud = MainMenuHud();
     hud.SwitchTab(EMainMenuHudTabId::Armoury);
     co_await Wait(0.4f);
     if (auto* panel = RequireArmoryTab(hud).GetWeaponSelectPanel())
@@ -49,17 +43,11 @@ CTask<> CGoToHandlerArmory::OnProcess()
     co_await Wait(0.5f);
 }
 
-void CGoToHandlerWeaponForHc::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager)
-{
-    CGotoHandlerCore::Inject(eventBus, user);
-    _hudManager = &hudManager;
-}
-
 CTask<> CGoToHandlerWeaponForHc::OnProcess()
 {
     const ServerData::CWeaponConfig* config = Data()->WeaponCfg;
     co_await CloseAllMenus(0.25f);
-    CMainMenuHud& hud = RequireMainMenuHud(*_hudManager);
+    CMainMenuHud& hud = MainMenuHud();
     CArmoryTabContent& armory = RequireArmoryTab(hud);
     const EMainMenuHudTabId before = hud.ActiveTab();
     hud.SwitchTab(EMainMenuHudTabId::Armoury);
@@ -79,8 +67,7 @@ CTask<> CGoToHandlerWeaponForHc::OnProcess()
 void CGoToHandlerRecommendedWeaponPart::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager,
                                                IGameModeManager& gameModeManager)
 {
-    CGotoHandlerCore::Inject(eventBus, user);
-    _hudManager = &hudManager;
+    CMainMenuGotoHandler::Inject(eventBus, user, hudManager);
     _gameModeManager = &gameModeManager;
 }
 
@@ -92,7 +79,7 @@ CTask<> CGoToHandlerRecommendedWeaponPart::OnProcess()
     }
     const auto part = Data()->PartType;
     co_await CloseAllMenus(0.25f);
-    RequireArmoryTab(RequireMainMenuHud(*_hudManager)).ScrollAndFocusToPartPanel(part);
+    RequireArmoryTab(MainMenuHud()).ScrollAndFocusToPartPanel(part);
     co_await Wait(0.5f);
 }
 

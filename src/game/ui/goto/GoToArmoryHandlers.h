@@ -26,45 +26,36 @@ class ITutorialRectsProvider;
 class CWeapon;
 
 /// Shows the armory with its upgrade button pulsing.
-class CGoToHandlerArmory final : public CGotoHandler<CGoToArmouryData>
+class CGoToHandlerArmory final : public CMainMenuGotoHandler<CGoToArmouryData>
 {
 public:
-    using CGotoHandler::CGotoHandler;
-    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager);
+    using CMainMenuGotoHandler::CMainMenuGotoHandler;
 
 protected:
     Platform::CTask<> OnProcess() override;
-
-private:
-    CGameModeHudManager* _hudManager = nullptr;
 };
 
 /// Shows one rifle's card in the armory.
-class CGoToHandlerWeaponForHc final : public CGotoHandler<CGoToArmoryToShowWeapon>
+class CGoToHandlerWeaponForHc final : public CMainMenuGotoHandler<CGoToArmoryToShowWeapon>
 {
 public:
-    using CGotoHandler::CGotoHandler;
-    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager);
+    using CMainMenuGotoHandler::CMainMenuGotoHandler;
 
 protected:
     Platform::CTask<> OnProcess() override;
-
-private:
-    CGameModeHudManager* _hudManager = nullptr;
 };
 
 /// Focuses a part card of the armory's parts panel, without switching tabs; only on the main menu.
-class CGoToHandlerRecommendedWeaponPart final : public CGotoHandler<CGoToRecommendedWeaponPartData>
+class CGoToHandlerRecommendedWeaponPart final : public CMainMenuGotoHandler<CGoToRecommendedWeaponPartData>
 {
 public:
-    using CGotoHandler::CGotoHandler;
+    using CMainMenuGotoHandler::CMainMenuGotoHandler;
     void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager, IGameModeManager& gameModeManager);
 
 protected:
     Platform::CTask<> OnProcess() override;
 
 private:
-    CGameModeHudManager* _hudManager = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
 };
 

@@ -52,31 +52,19 @@ std::string CGotoContractsMenuData::GetInfo() const
     return Format("{0}.{1}", EnumName(Source), EnumName(ContractType));
 }
 
-void CGoToHandlerMap::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager)
-{
-    CGotoHandlerCore::Inject(eventBus, user);
-    _hudManager = &hudManager;
-}
-
 CTask<> CGoToHandlerMap::OnProcess()
 {
     const auto missionType = Data()->MissionTypeToSelect;
     co_await CloseAllMenus(Detail::CloseMenusDelay);
-    RequireMainMenuHud(*_hudManager).SwitchToMap(missionType);
+    MainMenuHud().SwitchToMap(missionType);
     co_await Wait(Detail::SettleDelay);
-}
-
-void CGotoHandlerMapCampaign::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager)
-{
-    CGotoHandlerCore::Inject(eventBus, user);
-    _hudManager = &hudManager;
 }
 
 CTask<> CGotoHandlerMapCampaign::OnProcess()
 {
     const auto missionType = Data()->MissionType;
     co_await CloseAllMenus(Detail::CloseMenusDelay);
-    CMainMenuHud& hud = RequireMainMenuHud(*_hudManager);
+    CMainMenuHud& hud = MainMenuHud();
     auto* map = hud.GetTabContent<CMapTabContent>(EMainMenuHudTabId::Map);
     hud.SwitchToMap(missionType);
     if (map)
@@ -89,8 +77,7 @@ CTask<> CGotoHandlerMapCampaign::OnProcess()
 void CGotoHandlerOpenContractsMenu::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager,
                                            OrvaneEngine::IMenuManager& menuManager)
 {
-    CGotoHandlerCore::Inject(eventBus, user);
-    _hudManager = &hudManager;
+    CMainMenuGotoHandler::Inject(eventBus, user, hudManager);
     _menuManager = &menuManager;
 }
 
@@ -108,7 +95,7 @@ CTask<> CGotoHandlerOpenContractsMenu::OnProcess()
     {
         co_await CloseAllMenus(CloseMenusDelay);
     }
-    CMainMenuHud& hud = RequireMainMenuHud(*_hudManager);
+    CMainMenuHud& hud = MainMenuHud();
     if (hud.ActiveTab() != EMainMenuHudTabId::Map)
     {
         hud.SwitchTab(EMainMenuHudTabId::Map);
@@ -121,8 +108,7 @@ CTask<> CGotoHandlerOpenContractsMenu::OnProcess()
 void CGoToHandlerShop::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager,
                               OrvaneEngine::IMenuManager& menuManager, IGameModeManager& gameModeManager)
 {
-    CGotoHandlerCore::Inject(eventBus, user);
-    _hudManager = &hudManager;
+    CMainMenuGotoHandler::Inject(eventBus, user, hudManager);
     _menuManager = &menuManager;
     _gameModeManager = &gameModeManager;
 }
@@ -134,7 +120,7 @@ CTask<> CGoToHandlerShop::OnProcess()
         co_return;
     }
     const CGoToShopData data = *Data();
-    CMainMenuHud& hud = RequireMainMenuHud(*_hudManager);
+    CMainMenuHud& hud = MainMenuHud();
     auto* store = hud.GetTabContent<IStoreTabContent>(EMainMenuHudTabId::Store);
     if (!store)
     {

@@ -18,56 +18,47 @@ class CUser;
 class IGameModeManager;
 
 /// Shows the map with a kind of mission chosen.
-class CGoToHandlerMap final : public CGotoHandler<CGoToMapData>
+class CGoToHandlerMap final : public CMainMenuGotoHandler<CGoToMapData>
 {
 public:
-    using CGotoHandler::CGotoHandler;
-    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager);
+    using CMainMenuGotoHandler::CMainMenuGotoHandler;
 
 protected:
     Platform::CTask<> OnProcess() override;
-
-private:
-    CGameModeHudManager* _hudManager = nullptr;
 };
 
 /// Shows the map with a kind of mission chosen and pulses its play button.
-class CGotoHandlerMapCampaign final : public CGotoHandler<CGotoMapCampaignData>
+class CGotoHandlerMapCampaign final : public CMainMenuGotoHandler<CGotoMapCampaignData>
 {
 public:
-    using CGotoHandler::CGotoHandler;
-    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager);
+    using CMainMenuGotoHandler::CMainMenuGotoHandler;
 
 protected:
     Platform::CTask<> OnProcess() override;
-
-private:
-    CGameModeHudManager* _hudManager = nullptr;
 };
 
 /// Opens the contracts menu at one kind of contract, over the map.
-class CGotoHandlerOpenContractsMenu final : public CGotoHandler<CGotoContractsMenuData>
+class CGotoHandlerOpenContractsMenu final : public CMainMenuGotoHandler<CGotoContractsMenuData>
 {
 public:
     static constexpr float CloseMenusDelay = 2.0f;
 
-    using CGotoHandler::CGotoHandler;
+    using CMainMenuGotoHandler::CMainMenuGotoHandler;
     void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager, OrvaneEngine::IMenuManager& menuManager);
 
 protected:
     Platform::CTask<> OnProcess() override;
 
 private:
-    CGameModeHudManager* _hudManager = nullptr;
     OrvaneEngine::IMenuManager* _menuManager = nullptr;
 };
 
 /// Scrolls the store to a section and pulses its buttons, or to one offer. Only on the main menu; while the store
 /// tab holds no store, the player is told it is not available.
-class CGoToHandlerShop final : public CGotoHandler<CGoToShopData>
+class CGoToHandlerShop final : public CMainMenuGotoHandler<CGoToShopData>
 {
 public:
-    using CGotoHandler::CGotoHandler;
+    using CMainMenuGotoHandler::CMainMenuGotoHandler;
     void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager, OrvaneEngine::IMenuManager& menuManager,
                 IGameModeManager& gameModeManager);
 
@@ -75,12 +66,8 @@ protected:
     Platform::CTask<> OnProcess() override;
 
 private:
-    CGameModeHudManager* _hudManager = nullptr;
     OrvaneEngine::IMenuManager* _menuManager = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
 };
-
-/// The main menu's HUD, made hidden when the main menu has not been loaded yet.
-CMainMenuHud& RequireMainMenuHud(CGameModeHudManager& hudManager);
 
 } // namespace Morvik

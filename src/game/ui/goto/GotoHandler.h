@@ -15,7 +15,9 @@ class IEventBus;
 namespace Morvik
 {
 
+class CGameModeHudManager;
 class CGoToManager;
+class CMainMenuHud;
 class CUser;
 
 /// One destination of the go-to navigation, as its manager drives it.
@@ -89,6 +91,30 @@ protected:
 
 private:
     std::optional<T> _data;
+};
+
+/// The main menu's HUD, made hidden when the main menu has not been loaded yet.
+CMainMenuHud& RequireMainMenuHud(CGameModeHudManager& hudManager);
+
+/// The base of a go-to handler that steers the main menu's HUD: it takes the HUD manager besides what every handler
+/// takes. A handler with dependencies of its own takes these too and passes them on.
+template <class T>
+class CMainMenuGotoHandler : public CGotoHandler<T>
+{
+public:
+    using CGotoHandler<T>::CGotoHandler;
+
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager)
+    {
+        CGotoHandlerCore::Inject(eventBus, user);
+        _hudManager = &hudManager;
+    }
+
+protected:
+    CMainMenuHud& MainMenuHud() const { return RequireMainMenuHud(*_hudManager); }
+
+private:
+    CGameModeHudManager* _hudManager = nullptr;
 };
 
 } // namespace Morvik
