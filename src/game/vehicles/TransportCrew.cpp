@@ -460,6 +460,16 @@ void CTransportCrewHandler::KillDisembarkingCrew()
     }
 }
 
+void CTransportCrewHandler::KillCrewAboard()
+{
+    KillDisembarkingCrew();
+    // Those whose turn to leave never came are still in their seats.
+    for (std::size_t i = static_cast<std::size_t>(_disembarkIndex); i < _passengers.size(); ++i)
+    {
+        _passengers[i]->Agent().AgentHealth().Kill();
+    }
+}
+
 void CTransportCrewHandler::EndDriverDrive()
 {
     if (_driver)

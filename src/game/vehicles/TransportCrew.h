@@ -94,6 +94,8 @@ public:
     void Clear();
     /// Kills every passenger who has started to leave and is not out yet.
     void KillDisembarkingCrew();
+    /// Kills every passenger still seated or on the way out, as the transport leaves the mission with them.
+    void KillCrewAboard();
 
     const std::vector<std::unique_ptr<CTransportCrew>>& Passengers() const { return _passengers; }
     CTransportCrew* Driver() const { return _driver.get(); }

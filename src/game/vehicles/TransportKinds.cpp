@@ -257,6 +257,18 @@ void CHumvee::SetSpecial(std::shared_ptr<CAgent> special)
     auto& model = static_cast<CHumveeModel&>(Model());
     special->MountHandler().SetMountable(model.MachineGun(), true);
     special->AgentHealth().HitToKill = true;
+    _special = std::move(special);
+}
+
+void CHumvee::Despawn()
+{
+    auto& model = static_cast<CHumveeModel&>(Model());
+    if (!IsCleared() && _special && _special->MountHandler().CurrentMountable() == &model.MachineGun())
+    {
+        _special->AgentHealth().Kill();
+    }
+    _special.reset();
+    CVan::Despawn();
 }
 
 CBike::CBike(const SVehicleServices& services, SVehicleSpawn spawn) : CTransport(services, std::move(spawn)) {}

@@ -163,6 +163,13 @@ public:
 
     bool SimultaneousDisembark() const override { return true; }
     void SetSpecial(std::shared_ptr<CAgent> special) override;
+
+protected:
+    /// A gunner still at the gun goes with the humvee as well.
+    void Despawn() override;
+
+private:
+    std::shared_ptr<CAgent> _special;
 };
 
 /// A motorbike: its rider shot, it crashes and throws the rider off.

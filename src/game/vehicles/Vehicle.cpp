@@ -39,7 +39,7 @@ void CScriptedVehicle::Initialize()
 {
     State().Setup(AfterForceStopState(), VehicleEnd());
     Movement().Setup(_model, _movementPath, _waitPoints, State(), RotationStrategy(), SlowOnEnd());
-    _despawner->Setup(State(), _model, [this] { Clear(); }, VehicleEnd());
+    _despawner->Setup(State(), _model, [this] { Despawn(); }, VehicleEnd());
     _damageHandler->Setup(_services.BulletTimeController, State(), _model, _services.TimedExplosionHandler, _vehicleHealth,
                           InstantDestruction(), dynamic_cast<IVehicleHaveDissolve*>(&_model) != nullptr);
     _model.Setup(*_damageHandler, _services.EnemyHealth, _services.ExplosionHandler, _services.TimedExplosionHandler);
@@ -129,6 +129,15 @@ void CTransport::Clear()
     }
     CrewHandler().Clear();
     CScriptedVehicle::Clear();
+}
+
+void CTransport::Despawn()
+{
+    if (!IsCleared())
+    {
+        CrewHandler().KillCrewAboard();
+    }
+    CScriptedVehicle::Despawn();
 }
 
 void CTransport::SetDriver(std::shared_ptr<CAgent> driver)

@@ -112,6 +112,9 @@ public:
 protected:
     const SVehicleServices& Services() const { return _services; }
     const std::vector<Platform::CRef<CWaypoint>>& MovementPath() const { return _movementPath; }
+    /// The vehicle leaves the mission at the end of its route or of its fade: it is cleared; kinds with a crew first
+    /// take whoever is still aboard with them.
+    virtual void Despawn() { Clear(); }
 
 private:
     class CTickScope;
@@ -174,6 +177,8 @@ public:
 
 protected:
     CTransportModel& TransportModel() const;
+    /// Passengers who never got out die with the vehicle: nobody could fight them once it is gone.
+    void Despawn() override;
 
 private:
     std::unique_ptr<CTransportState> _state;

@@ -186,6 +186,32 @@ TEST_F(CTransportTest, AHumveeLetsEveryPassengerOutInTheSameTick)
     EXPECT_EQ(Leaving(), 3);
 }
 
+TEST_F(CTransportTest, AGunnerTheBlastMissedStillAtTheGunGoesWithTheHumveesWreckAndThoseWhoGotOutStay)
+{
+    auto& humvee = Spawn<Morvik::CHumvee>(Model<Morvik::CHumveeModel>(HumveeYaml), Road({{EWaypointId::VehicleMovePoint1, 10}}), {},
+                                          ServerData::EVehicleId::Humvee);
+    Morvik::CAgent& gunner = Crew(EAgentState::Mounted);
+    humvee.SetSpecial(Shared(gunner));
+    Riders.push_back(&Crew(EAgentState::DriveWait));
+    humvee.AddPassenger(Shared(*Riders.back()));
+    // Chests out of the blast's reach.
+    for (Morvik::CAgent* agent : {&gunner, Riders.back()})
+    {
+        agent->Model()->Object().FindChild("Chest")->Transform().SetLocalPosition({0, 50, 0});
+    }
+    ASSERT_TRUE(RunUntil(humvee, ETransportState::Disembarking));
+    RunFor(1);
+    ASSERT_EQ(Leaving(), 1);
+
+    humvee.DamageHandler().Kill();
+    ASSERT_TRUE(RunUntil(humvee, ETransportState::Dissolving, 20));
+    ASSERT_FALSE(gunner.AgentHealth().IsDead());
+    ASSERT_TRUE(RunUntil(humvee, ETransportState::End, 5));
+    EXPECT_TRUE(humvee.IsCleared());
+    EXPECT_TRUE(gunner.AgentHealth().IsDead());
+    EXPECT_FALSE(Riders[0]->AgentHealth().IsDead());
+}
+
 TEST_F(CTransportTest, AShotDriverBrakesTheTruckAndItsCrewGetsOutWhereItStands)
 {
     auto& truck = LoadedTruck(Road({{EWaypointId::VehicleMovePoint1, 200}}), 2);
@@ -304,12 +330,17 @@ TEST_F(CTransportTest, AnExplosiveTrucksBlastKillsItsWholeCrew)
 class CHelicopterTest : public CTransportTest
 {
 protected:
-    Morvik::CHelicopter& Helicopter(int passengers)
+    /// A helicopter over a route to a hover point where it ropes its troops down, then away; or, without the hover
+    /// point, straight away.
+    Morvik::CHelicopter& Helicopter(int passengers, bool unloads = true)
     {
         Model_ = &Model<Morvik::CHelicopterModel>(HelicopterYaml, {0, 30, 0});
         auto route = std::vector<Platform::CRef<Morvik::CWaypoint>>{
-            Platform::CRef<Morvik::CWaypoint>(Waypoint(EWaypointId::DisembarkPoint1, {0, 20, 40})),
             Platform::CRef<Morvik::CWaypoint>(Waypoint(EWaypointId::DroneMovePoint1, {0, 30, 100}))};
+        if (unloads)
+        {
+            route.insert(route.begin(), Platform::CRef<Morvik::CWaypoint>(Waypoint(EWaypointId::DisembarkPoint1, {0, 20, 40})));
+        }
         auto& helicopter = Spawn<Morvik::CHelicopter>(*Model_, route, {}, ServerData::EVehicleId::MilitaryHelicopter);
         Driver = &Crew(EAgentState::Driving, Morvik::EAgentType::Driver);
         helicopter.SetDriver(Shared(*Driver));
@@ -352,6 +383,18 @@ TEST_F(CHelicopterTest, ItRopesItsTroopsDownAtTheDisembarkPointAndLeavesAtTheEnd
     ASSERT_TRUE(RunUntil(helicopter, ETransportState::End, 20));
     EXPECT_TRUE(helicopter.IsCleared());
     EXPECT_TRUE(Driver->IsCleared());
+}
+
+TEST_F(CHelicopterTest, TroopsStillAboardWhenItLeavesTheMissionDieWithIt)
+{
+    // A route without a hover point never lets them out; alive and gone, they could never be fought.
+    auto& helicopter = Helicopter(2, false);
+    ASSERT_TRUE(RunUntil(helicopter, ETransportState::End, 30));
+    EXPECT_TRUE(helicopter.IsCleared());
+    for (Morvik::CAgent* rider : Riders)
+    {
+        EXPECT_TRUE(rider->AgentHealth().IsDead());
+    }
 }
 
 TEST_F(CHelicopterTest, AShotPilotCrashesItAndItsOwnBlastOnThePilotDoesNotStartTheCrashAgain)
