@@ -39,6 +39,12 @@ std::int64_t CDeviceClock::UnixMs()
     return DeviceClockDetail::FloorDiv(UnixMicros(), 1000);
 }
 
+std::chrono::system_clock::time_point CDeviceClock::Now()
+{
+    using namespace std::chrono;
+    return system_clock::time_point(duration_cast<system_clock::duration>(microseconds(UnixMicros())));
+}
+
 void CDeviceClock::UseRealTime()
 {
     DeviceClockDetail::Stepped.store(false);

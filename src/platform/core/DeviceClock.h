@@ -19,6 +19,8 @@ public:
     static std::int64_t UnixMs();
     /// Now, in Unix microseconds, offset included.
     static std::int64_t UnixMicros();
+    /// Now, as a point of the system clock's type, offset included.
+    static std::chrono::system_clock::time_point Now();
 
     /// Follows the system clock; the offset is kept.
     static void UseRealTime();

@@ -2,6 +2,7 @@
 
 #include "engine/locale/CountryCodes.h"
 #include "engine/services/Crashlytics.h"
+#include "platform/core/DeviceClock.h"
 #include "platform/core/EnumNames.h"
 
 #include <chrono>
@@ -36,7 +37,7 @@ void CCrashlyticsKeys::SetLanguage(std::string_view language)
 void CCrashlyticsKeys::SetTime(int lastLoggedTime)
 {
     _crashlytics.SetCustomKey("LastLoggedTime", std::to_string(lastLoggedTime));
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto now = std::chrono::floor<std::chrono::seconds>(Platform::CDeviceClock::Now());
     _crashlytics.SetCustomKey("SystemTime", fmt::format("{:%m/%d/%Y %H:%M:%S}", now));
 }
 

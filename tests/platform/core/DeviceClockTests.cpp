@@ -58,3 +58,13 @@ TEST_F(CDeviceClockTest, MillisecondsRoundDownBeforeTheEpoch)
     CDeviceClock::Advance(-1us);
     EXPECT_EQ(CDeviceClock::UnixMs(), -1);
 }
+
+TEST_F(CDeviceClockTest, NowAsASystemClockPointIsTheSteppedInstantWithItsOffset)
+{
+    CDeviceClock::UseSteppedTime(1'700'000'000'000);
+    CDeviceClock::SetOffset(90s);
+    using namespace std::chrono;
+    EXPECT_EQ(duration_cast<milliseconds>(CDeviceClock::Now().time_since_epoch()).count(), 1'700'000'090'000);
+    CDeviceClock::Advance(1500us);
+    EXPECT_EQ(duration_cast<microseconds>(CDeviceClock::Now().time_since_epoch()).count(), 1'700'000'090'001'500);
+}
