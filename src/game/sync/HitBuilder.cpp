@@ -54,12 +54,24 @@ void CHitRecordBuilder::InitCommTokenRequest(const std::string& token, std::int6
     }
 }
 
+CHitBuilder::~CHitBuilder()
+{
+    std::lock_guard lock(_alive->Lock);
+    _alive->Alive = false;
+}
+
 std::shared_ptr<const CHitRecord> CHitBuilder::MakeRecord(const CHitRecordBuilder& builder, CHitRecord::CSuccess onSuccess,
                                                           CHitRecord::CFail onFail)
 {
     // Read when the packet is built, on the dispatcher's thread: the token and the clock of that moment count.
-    auto initToken = [this, builder]
-    { builder.InitCommTokenRequest(_communicationTokenProvider.CommunicationToken(), _serverTime.GetTimestampInMs()); };
+    auto initToken = [this, builder, alive = _alive]
+    {
+        std::lock_guard lock(alive->Lock);
+        if (alive->Alive)
+        {
+            builder.InitCommTokenRequest(_communicationTokenProvider.CommunicationToken(), _serverTime.GetTimestampInMs());
+        }
+    };
     return std::make_shared<const CHitRecord>(builder.SuppressAutomaticErrorHandling(), std::move(onSuccess), builder.ExecuteImmediately(),
                                               builder.SendAsSingleHit(), builder.ThrowOnServerUnreachable(), builder.Hit(),
                                               std::move(onFail), std::move(initToken));

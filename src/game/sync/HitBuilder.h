@@ -6,6 +6,7 @@
 #include "platform/core/Task.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace ServerData
@@ -136,6 +137,10 @@ public:
           _serverTime(serverTime)
     {
     }
+    /// Records still queued from here on leave without a fresh token: what it is read from may be gone.
+    ~CHitBuilder();
+    CHitBuilder(const CHitBuilder&) = delete;
+    CHitBuilder& operator=(const CHitBuilder&) = delete;
 
     CHitRecordBuilder GetBuilder(std::shared_ptr<ServerData::CRequestHit> hit) { return CHitRecordBuilder(*this, std::move(hit)); }
 
@@ -153,10 +158,19 @@ private:
     std::shared_ptr<const CHitRecord> MakeRecord(const CHitRecordBuilder& builder, CHitRecord::CSuccess onSuccess,
                                                  CHitRecord::CFail onFail);
 
+    /// Whether the builder still lives, for the records that read the token on the dispatcher's thread, which may
+    /// outlive it at the game's close.
+    struct SAlive
+    {
+        std::mutex Lock;
+        bool Alive = true;
+    };
+
     ICommunicationTokenProvider& _communicationTokenProvider;
     IHitDispatcher& _hitDispatcher;
     OrvaneEngine::ICtsProvider& _ctsProvider;
     IServerTime& _serverTime;
+    std::shared_ptr<SAlive> _alive = std::make_shared<SAlive>();
 };
 
 template <class T>

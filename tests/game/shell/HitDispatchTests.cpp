@@ -8,6 +8,7 @@
 #include "game/save/AutoSaver.h"
 #include "game/save/SaveGameHandler.h"
 #include "game/sync/AccountDeletionHandler.h"
+#include "game/sync/HitBuilder.h"
 
 #include <fstream>
 
@@ -237,6 +238,47 @@ TEST(CHitBuilderTest, AFailedAsyncRequestCallsTheSendersFailCallbackBeforeItAnsw
     EXPECT_EQ(failed, EErrorCode::ServerUnreachable);
     EXPECT_EQ(done.Result().ErrorCode(), EErrorCode::ServerUnreachable);
     EXPECT_FALSE(done.Result().Response());
+}
+
+/// A dispatcher that only keeps what it is given.
+class CKeepingDispatcher final : public IHitDispatcher
+{
+public:
+    void Enqueue(std::shared_ptr<const CHitRecord> record) override { Records.push_back(std::move(record)); }
+    bool IsProcessingAnyData() const override { return !Records.empty(); }
+    bool IsExpectingUserMissingFromDatabase() const override { return false; }
+    void ExpireSessionTokenTimeout() override {}
+
+    std::vector<std::shared_ptr<const CHitRecord>> Records;
+};
+
+/// A token that is always there.
+class CFixedToken final : public ICommunicationTokenProvider
+{
+public:
+    std::string CommunicationToken() const override { return "token"; }
+};
+
+TEST(CHitBuilderTest, ARecordReadsTheTokenWhenItLeavesAndOnlyWhileItsBuilderLives)
+{
+    CBootWorld boot;
+    CKeepingDispatcher dispatcher;
+    CFixedToken token;
+    std::vector<std::shared_ptr<ServerData::CModifiedDataBatchRequest>> hits;
+    {
+        CHitBuilder builder(token, dispatcher, boot.Cts, boot.Get<IServerTime>());
+        for (int i = 0; i < 2; ++i)
+        {
+            hits.push_back(std::make_shared<ServerData::CModifiedDataBatchRequest>());
+            builder.BuildAndSend(builder.GetBuilder(hits.back()));
+        }
+        ASSERT_EQ(dispatcher.Records.size(), 2u);
+        dispatcher.Records[0]->InitCommunicationTokenRequest();
+    }
+    // The game closes: the builder is gone while the last record still waits to leave.
+    dispatcher.Records[1]->InitCommunicationTokenRequest();
+    EXPECT_EQ(hits[0]->CommunicationToken, "token");
+    EXPECT_EQ(hits[1]->CommunicationToken, "");
 }
 
 } // namespace
