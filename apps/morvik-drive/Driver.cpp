@@ -23,6 +23,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/sync/HitsDispatcher.h"
 #include "game/tutorial/ITutorialManager.h"
 #include "game/tutorial/ITutorialProcess.h"
 #include "game/ui/armory/parts/ArmoryPartsViewList.h"
@@ -36,6 +37,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "platform/tcp/NetworkLink.h"
@@ -51,7 +53,6 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 #include <unistd.h>
 
 namespace MorvikDrive
@@ -193,6 +194,7 @@ CDriver::CDriver(const SDriverOptions& options) : _options(options)
     Platform::CDataFolder::Ensure(options.DataDir);
     Platform::CRandomSeeds::SetMaster(options.Seed);
     Platform::CDeviceClock::UseSteppedTime(Platform::CDeviceClock::UnixMs());
+    Platform::CWorkerLockstep::SetOn(true);
     CreateApplication();
     StartGame();
     AddCommands();
@@ -252,6 +254,17 @@ void CDriver::RestartServer()
     _server->Start();
 }
 
+void CDriver::AwaitWorkers()
+{
+    // What another thread is doing for the game lands on the next frame, however long it takes; a stuck thread is
+    // waited for only so long, and then said so.
+    if (!Platform::CWorkerLockstep::WaitForPending(WorkerLimit))
+    {
+        Platform::LogWarning("work on another thread is still under way after {} s; the run goes on without it",
+                             std::chrono::duration_cast<std::chrono::seconds>(WorkerLimit).count());
+    }
+}
+
 void CDriver::RunFrames(int count)
 {
     using Clock = std::chrono::steady_clock;
@@ -263,11 +276,7 @@ void CDriver::RunFrames(int count)
         _app->Step(FrameSeconds);
         _probe->Listen();
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (Platform::CNetworkLink::RequestsUnderWay() > 0)
-        {
-            // A request is out: let the frame take its real time, or the game's limits on the answer run out early.
-            std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
-        }
+        AwaitWorkers();
         (_app->Loop().IsDrawing() ? _frameMs : _cpuMs).push_back(ms);
         if (_app->Loop().IsDrawing())
         {
@@ -1491,6 +1500,11 @@ int CDriver::Run(const std::function<std::optional<std::string>()>& nextLine, st
     }
     _app->RequestQuit();
     _app->NotifyQuit();
+    // What the close queued for the server leaves before the game is torn down, as every run's last step.
+    if (auto* dispatcher = _probe->Find<Morvik::CHitsDispatcher>())
+    {
+        dispatcher->Flush();
+    }
     return _allOk && Platform::CLog::ErrorCount() == 0 ? 0 : 1;
 }
 

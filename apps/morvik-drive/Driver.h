@@ -6,6 +6,7 @@
 #include "platform/json/Json.h"
 #include "server/LocalServer.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -55,12 +56,16 @@ public:
     int Run(const std::function<std::optional<std::string>()>& nextLine, std::ostream& output);
 
     static constexpr float FrameSeconds = 1.0f / 60.0f;
+    /// Longer than any load or server answer takes, shorter than a run's time-out.
+    static constexpr std::chrono::milliseconds WorkerLimit{30'000};
 
 private:
     using CCommand = std::function<Platform::CJson(const std::vector<std::string>& args)>;
 
     void AddCommands();
     void RunFrames(int count);
+    /// Waits, in real time, for the work other threads do for the game to hand its results back.
+    void AwaitWorkers();
     void CreateApplication();
     void StartGame();
     /// A new server on the stopped one's ports and store.

@@ -4,7 +4,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
-#include "platform/tcp/NetworkLink.h"
 
 #include <thread>
 
@@ -52,8 +51,6 @@ CTcpClientBase::CTcpClientBase(const IMaxConcurrentConnectionProvider& maxConnec
 
 CResponsePacket CTcpClientBase::Send(const CRequestPacket& data)
 {
-    // Counted from the wait for a place, through the retries' pauses, to the reply.
-    Platform::CNetworkLink::CRequestUnderWay underWay;
     _semaphore.Enter();
     struct SLeave
     {

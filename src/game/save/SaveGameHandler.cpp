@@ -5,6 +5,7 @@
 #include "game/messages/UserRequests.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
 #include "platform/json/Json.h"
 
@@ -105,10 +106,11 @@ void CSaveGameHandler::TrySave()
         return;
     }
     _write = std::async(std::launch::async,
-                        [this, data = std::move(*data)]
+                        [this, data = std::move(*data), ticket = Platform::CWorkerLockstep::CTicket()]() mutable
                         {
                             WriteNow(data);
                             _saveInProgress = false;
+                            ticket.Release();
                         });
 }
 

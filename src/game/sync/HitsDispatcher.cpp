@@ -16,6 +16,7 @@
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/WorkerLockstep.h"
 #include "services/auth/AuthService.h"
 
 #include <algorithm>
@@ -155,6 +156,7 @@ void CHitsDispatcher::Construct()
     _eventBus.Subscribe(this, &CHitsDispatcher::OnApplicationPause);
     if (!_thread.joinable())
     {
+        _lockstep = Platform::CWorkerLockstep::IsOn();
         _thread = std::thread([this] { Run(); });
     }
 }
@@ -173,6 +175,20 @@ void CHitsDispatcher::Tick()
         _serverClient.SendAllHitsProcessedSignal();
         _isProcessing = false;
     }
+    if (_lockstep)
+    {
+        StepInLockstep();
+    }
+}
+
+void CHitsDispatcher::StepInLockstep()
+{
+    // The step's answers are queued for the main thread before this frame goes on, whatever the threads' timing.
+    std::unique_lock lock(_lock);
+    _stepRequested = true;
+    _stepPaused = false;
+    _wake.notify_all();
+    _stepDone.wait(lock, [this] { return !_stepRequested || _stepPaused || _stopping; });
 }
 
 void CHitsDispatcher::OnApplicationPause(const CApplicationPauseSignal&)
@@ -203,6 +219,15 @@ void CHitsDispatcher::ForceDispatch()
         _forced = true;
     }
     _wake.notify_all();
+}
+
+void CHitsDispatcher::Flush()
+{
+    ForceDispatch();
+    if (_lockstep)
+    {
+        StepInLockstep();
+    }
 }
 
 bool CHitsDispatcher::IsProcessingAnyData() const
@@ -264,7 +289,14 @@ void CHitsDispatcher::Run()
     std::unique_lock lock(_lock);
     while (!_stopping)
     {
-        _wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return _forced || _stopping; });
+        if (_lockstep)
+        {
+            _wake.wait(lock, [this] { return _stepRequested || _stopping; });
+        }
+        else
+        {
+            _wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return _forced || _stopping; });
+        }
         if (_stopping)
         {
             break;
@@ -280,6 +312,8 @@ void CHitsDispatcher::Run()
             Platform::LogError("The hit dispatcher's step failed: {}", error.what());
         }
         lock.lock();
+        _stepRequested = false;
+        _stepDone.notify_all();
     }
     lock.unlock();
     // The game closes: what waits, such as the batch of the quit, gets one short chance to leave.
@@ -419,10 +453,22 @@ bool CHitsDispatcher::WaitUntil(std::int64_t untilMs, std::uint64_t resetGenerat
     {
         if (_stopping || _resetGeneration != resetGeneration)
         {
+            _stepPaused = false;
             return false;
         }
-        _wake.wait_for(lock, std::chrono::milliseconds(100));
+        if (_lockstep)
+        {
+            // The frames go on while this waits; the next one's update wakes it with the new time.
+            _stepPaused = true;
+            _stepDone.notify_all();
+            _wake.wait(lock);
+        }
+        else
+        {
+            _wake.wait_for(lock, std::chrono::milliseconds(100));
+        }
     }
+    _stepPaused = false;
     return true;
 }
 

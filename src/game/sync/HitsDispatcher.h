@@ -109,7 +109,8 @@ public:
 
     /// Starts the thread and takes the first eligibility snapshot.
     void Construct() override;
-    /// Takes the snapshot of the main thread's state and sends the all-processed signal once nothing is left.
+    /// Takes the snapshot of the main thread's state and sends the all-processed signal once nothing is left; in
+    /// lock-step, also runs the thread's step and waits for it.
     void Tick() override;
 
     void Enqueue(std::shared_ptr<const CHitRecord> record) override;
@@ -119,6 +120,9 @@ public:
 
     /// Lets a group leave now, without the 10 s spacing, unless one is in flight.
     void ForceDispatch();
+    /// At the game's close, while everything the records read still lives: lets all that waits leave, and in
+    /// lock-step waits until it has.
+    void Flush();
     /// Drops what waits (each dropped record fails with ServerUnreachable) and ends the bad-version pause.
     void Reset();
 
@@ -135,6 +139,7 @@ private:
 
     void OnApplicationPause(const CApplicationPauseSignal& signal);
     void Run();
+    void StepInLockstep();
     void DispatchStep(bool forced);
     void SendNext(CHitRecords records);
     CHitRecordsGroup WithRefreshToken(CHitRecordsGroup group) const;
@@ -158,6 +163,12 @@ private:
     SSnapshot _snapshot;
     bool _forced = false;
     bool _stopping = false;
+    /// In lock-step the thread steps once a frame, while the frame update waits for it, rather than on its own timer.
+    bool _lockstep = false;
+    bool _stepRequested = false;
+    /// A step that waits for the game clock lets the frames go on meanwhile.
+    bool _stepPaused = false;
+    std::condition_variable _stepDone;
     std::uint64_t _resetGeneration = 0;
 
     /// The scheduler's unscaled time of the last frame, in milliseconds.

@@ -2,8 +2,10 @@
 
 #include "platform/tcp/NetworkLink.h"
 
+#include "platform/core/DeviceClock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerLockstep.h"
 #include "platform/net/HttpCache.h"
 
 #include <curl/curl.h>
@@ -43,6 +45,8 @@ struct SJob
     std::optional<SHttpCacheEntry> Cached;
     bool BodyTooLong = false;
     char ErrorText[CURL_ERROR_SIZE] = {};
+    // Held from the start until the answer is posted to the main thread, or the request is dropped.
+    CWorkerLockstep::CTicket Ticket;
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
@@ -138,6 +142,7 @@ struct CHttpClient::SImpl
             if (auto job = weak.lock())
             {
                 job->Completion.SetCancelled();
+                job->Ticket.Release();
             }
         }
         for (auto& maintenance : Maintenances)
@@ -215,6 +220,7 @@ struct CHttpClient::SImpl
                               return false;
                           }
                           Release(*job);
+                          job->Ticket.Release();
                           return true;
                       });
     }
@@ -235,6 +241,7 @@ struct CHttpClient::SImpl
     {
         if (job->Aborted)
         {
+            job->Ticket.Release();
             return;
         }
         const auto& request = job->Request;
@@ -249,7 +256,7 @@ struct CHttpClient::SImpl
         if (cacheable)
         {
             job->Cached = Cache->Find(request.Url);
-            if (job->Cached && job->Cached->FreshUntil > std::chrono::system_clock::now())
+            if (job->Cached && job->Cached->FreshUntil > CDeviceClock::Now())
             {
                 int attempts = response.Attempts;
                 response = CHttpCache::ToResponse(*job->Cached);
@@ -342,6 +349,7 @@ struct CHttpClient::SImpl
         Release(*job);
         if (job->Aborted)
         {
+            job->Ticket.Release();
             return;
         }
         auto& response = job->Response;
@@ -358,7 +366,7 @@ struct CHttpClient::SImpl
             }
             else if (job->Request.UseCache && job->Request.Method == EHttpMethod::Get && Cache)
             {
-                Cache->Store(job->Request.Url, response, std::chrono::system_clock::now());
+                Cache->Store(job->Request.Url, response, CDeviceClock::Now());
             }
             Complete(job);
             return;
@@ -379,6 +387,7 @@ struct CHttpClient::SImpl
     void Complete(const std::shared_ptr<SJob>& job)
     {
         Scheduler.Post([job] { job->Completion.SetResult(std::move(job->Response)); });
+        job->Ticket.Release();
     }
 
     CScheduler& Scheduler;
@@ -410,7 +419,6 @@ CTask<SHttpResponse> CHttpClient::Send(SHttpRequest request, CCancellationToken 
         offline.Error = "the network is down";
         co_return offline;
     }
-    CNetworkLink::CRequestUnderWay underWay;
     auto job = _impl->Start(std::move(request));
     SImpl* impl = _impl.get();
     CScopeGuard abort(
@@ -433,14 +441,16 @@ CTask<> CHttpClient::MaintainCache(std::chrono::seconds maxAge, std::uint64_t ma
     ++_maintenanceRunning;
     auto* cache = _impl->Cache ? &*_impl->Cache : nullptr;
     auto& scheduler = _impl->Scheduler;
+    auto ticket = std::make_shared<CWorkerLockstep::CTicket>();
     _impl->Enqueue(
-        [cache, maxAge, maxBytes, done, &scheduler]
+        [cache, maxAge, maxBytes, done, &scheduler, ticket]
         {
             if (cache)
             {
-                cache->Trim(maxAge, maxBytes, std::chrono::system_clock::now());
+                cache->Trim(maxAge, maxBytes, CDeviceClock::Now());
             }
             scheduler.Post([done]() mutable { done.SetResult(); });
+            ticket->Release();
         });
     CScopeGuard finished([this] { --_maintenanceRunning; });
     co_await ClientDetail::AwaitDone(done);

@@ -318,7 +318,6 @@ int CTcpListener::Port() const
 namespace
 {
 std::atomic<bool> NetworkUp{true};
-std::atomic<int> RequestsWaiting{0};
 } // namespace
 
 void CNetworkLink::SetUp(bool up)
@@ -329,21 +328,6 @@ void CNetworkLink::SetUp(bool up)
 bool CNetworkLink::IsUp()
 {
     return NetworkUp;
-}
-
-int CNetworkLink::RequestsUnderWay()
-{
-    return RequestsWaiting;
-}
-
-CNetworkLink::CRequestUnderWay::CRequestUnderWay()
-{
-    ++RequestsWaiting;
-}
-
-CNetworkLink::CRequestUnderWay::~CRequestUnderWay()
-{
-    --RequestsWaiting;
 }
 
 } // namespace Platform

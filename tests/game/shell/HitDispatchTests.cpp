@@ -9,6 +9,7 @@
 #include "game/save/SaveGameHandler.h"
 #include "game/sync/AccountDeletionHandler.h"
 #include "game/sync/HitBuilder.h"
+#include "platform/core/WorkerLockstep.h"
 
 #include <fstream>
 
@@ -42,12 +43,13 @@ struct SJournal
     std::vector<std::string> Lines;
 
     std::shared_ptr<const CHitRecord> Record(std::string name, std::shared_ptr<ServerData::CRequestHit> hit, bool single = false,
-                                             bool suppress = false, bool throwOnUnreachable = false)
+                                             bool suppress = false, bool throwOnUnreachable = false, bool immediately = false)
     {
         return std::make_shared<const CHitRecord>(
             suppress, [this, name](const std::shared_ptr<ServerData::CResponseHit>& reply)
-            { Lines.push_back(name + " ok " + (reply ? ServerData::HitName(reply->HitId()) : "null")); }, false, single, throwOnUnreachable,
-            std::move(hit), [this, name](EErrorCode code) { Lines.push_back(name + " fail " + Platform::EnumName(code)); }, nullptr);
+            { Lines.push_back(name + " ok " + (reply ? ServerData::HitName(reply->HitId()) : "null")); }, immediately, single,
+            throwOnUnreachable, std::move(hit),
+            [this, name](EErrorCode code) { Lines.push_back(name + " fail " + Platform::EnumName(code)); }, nullptr);
     }
 };
 
@@ -279,6 +281,34 @@ TEST(CHitBuilderTest, ARecordReadsTheTokenWhenItLeavesAndOnlyWhileItsBuilderLive
     dispatcher.Records[1]->InitCommunicationTokenRequest();
     EXPECT_EQ(hits[0]->CommunicationToken, "token");
     EXPECT_EQ(hits[1]->CommunicationToken, "");
+}
+
+TEST(CHitsDispatcherTest, InLockstepAnImmediateRecordIsAnsweredWithinTheNextFrameUpdateAndAFlushSendsWhatWaits)
+{
+    Platform::CWorkerLockstep::SetOn(true);
+    struct SOff
+    {
+        ~SOff() { Platform::CWorkerLockstep::SetOn(false); }
+    } off;
+    CBootWorld boot;
+    boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
+    boot.Get<CConnectionStatus>().SetServerConnected();
+    SJournal journal;
+    auto& dispatcher = boot.Get<CHitsDispatcher>();
+    boot.Tick();
+    dispatcher.Enqueue(journal.Record("now", Ping(), true, false, false, true));
+    EXPECT_TRUE(journal.Lines.empty()) << "nothing leaves between frames";
+    boot.Tick();
+    EXPECT_EQ(journal.Lines, std::vector<std::string>{"now ok PingResponse"}) << "no real time passed, and none was needed";
+    dispatcher.Enqueue(journal.Record("later", Ping(), true));
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        boot.Tick();
+    }
+    EXPECT_EQ(journal.Lines.size(), 1u) << "the next group keeps the spacing of the game's clock, which has not moved";
+    dispatcher.Flush();
+    boot.Get<CServerClient>().Tick();
+    EXPECT_EQ(journal.Lines, (std::vector<std::string>{"now ok PingResponse", "later ok PingResponse"}));
 }
 
 } // namespace

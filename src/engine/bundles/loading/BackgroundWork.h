@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Task.h"
+#include "platform/core/WorkerLockstep.h"
 
 #include <chrono>
 #include <future>
@@ -13,7 +14,11 @@ template <class R>
 Platform::CTask<R> AwaitBackgroundResult(std::future<R> future)
 {
     // Checked once a frame. A cancelled wait leaves the future to wait for the work as it goes, so the work never
-    // outlives what it was given.
+    // outlives what it was given. In lock-step the frame waits for the work, so the result is there on the first check.
+    if (Platform::CWorkerLockstep::IsOn())
+    {
+        future.wait();
+    }
     co_await Platform::Until([&future] { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     if constexpr (std::is_void_v<R>)
     {
