@@ -14,7 +14,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/shell/boot/SrDebugger.h"
+#include "game/shell/boot/DebugConsoleHook.h"
 
 namespace Morvik
 {
@@ -36,7 +36,7 @@ void CInitialGameModeLoader::OnSceneLoaded(const CSceneLoadedSignal& signal)
 
 Platform::CTask<> CInitialGameModeLoader::TryShowDebugMenu()
 {
-    co_await _srDebugger.TryActivate({});
+    co_await _debugConsoleHook.TryActivate({});
     LoadInitialGameMode();
 }
 

@@ -16,7 +16,7 @@ namespace Morvik
 {
 
 class CChapterVariantProvider;
-class CSrDebugger;
+class CDebugConsoleHook;
 class CGameModeFactory;
 class CUser;
 class IGameLoader;
@@ -28,13 +28,13 @@ class CInitialGameModeLoader final : public Platform::CLifetimeOwner, public Orv
 {
 public:
     CInitialGameModeLoader(CChapterVariantProvider& chapterVariantProvider, CGameModeFactory& gameModeFactory,
-                           ServerData::CPlayModesConfigBase& playModesConfig, IGameLoader& gameLoader, CSrDebugger& srDebugger,
+                           ServerData::CPlayModesConfigBase& playModesConfig, IGameLoader& gameLoader, CDebugConsoleHook& debugConsoleHook,
                            OrvaneEngine::IEventBus& eventBus, CUser& user)
         : _chapterVariantProvider(chapterVariantProvider),
           _gameModeFactory(gameModeFactory),
           _playModesConfig(playModesConfig),
           _gameLoader(gameLoader),
-          _srDebugger(srDebugger),
+          _debugConsoleHook(debugConsoleHook),
           _eventBus(eventBus),
           _user(user)
     {
@@ -52,7 +52,7 @@ private:
     CGameModeFactory& _gameModeFactory;
     ServerData::CPlayModesConfigBase& _playModesConfig;
     IGameLoader& _gameLoader;
-    CSrDebugger& _srDebugger;
+    CDebugConsoleHook& _debugConsoleHook;
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
     std::optional<OrvaneEngine::SSubscriptionId> _sceneLoadedSubscription;

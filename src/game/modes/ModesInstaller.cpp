@@ -30,7 +30,7 @@
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/boot/BootFunnels.h"
-#include "game/shell/boot/SrDebugger.h"
+#include "game/shell/boot/DebugConsoleHook.h"
 #include "game/sync/ConnectionStatus.h"
 #include "game/ui/loading/ILoadingScreen.h"
 #include "platform/di/Container.h"

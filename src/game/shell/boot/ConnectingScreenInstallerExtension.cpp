@@ -34,6 +34,7 @@
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/boot/BootFunnels.h"
+#include "game/shell/boot/DebugConsoleHook.h"
 #include "game/shell/boot/FetchSavedDataHandler.h"
 #include "game/shell/boot/InternetReachabilityThread.h"
 #include "game/shell/boot/SaveLoaderThread.h"
@@ -41,7 +42,6 @@
 #include "game/shell/boot/ServerConnectionThread.h"
 #include "game/shell/boot/ServerEndpointInitThread.h"
 #include "game/shell/boot/ServiceConnectionThread.h"
-#include "game/shell/boot/SrDebugger.h"
 #include "game/shell/lifecycle/RestartGameHandler.h"
 #include "game/sync/AssignedServerInstanceProvider.h"
 #include "game/sync/CommunicationTokenProvider.h"
@@ -92,7 +92,7 @@ void CConnectingScreenInstallerExtension::InstallGameLoader(Platform::CContainer
     container.Bind<CRequiredBundlesProvider>().AsSingle();
     container.Bind<CMissionBundleConverter>().AsSingle();
     container.Bind<IGameLoader>().To<CGameLoader>().AsSingle().NonLazy();
-    container.Bind<CSrDebugger>().AsSingle();
+    container.Bind<CDebugConsoleHook>().AsSingle();
     container.Bind<CInitialGameModeLoader>().AsSingle().NonLazy();
     container.Bind<IMorvikGameBundleDownloader>().To<CBundleDownloader>().AsSingle();
     container.Bind<IBundleAnalytics>().To<CBundleDownloadAnalytics>().AsSingle();

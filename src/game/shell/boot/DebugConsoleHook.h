@@ -10,10 +10,10 @@ class IMorvikBundleManager;
 
 /// Where the in-game debug console is switched on once the base scene has loaded. The shipped game has none, so
 /// activating it does nothing and completes at once.
-class CSrDebugger final
+class CDebugConsoleHook final
 {
 public:
-    explicit CSrDebugger(IMorvikBundleManager& bundleManager) : _bundleManager(bundleManager) {}
+    explicit CDebugConsoleHook(IMorvikBundleManager& bundleManager) : _bundleManager(bundleManager) {}
 
     Platform::CTask<> TryActivate(Platform::CCancellationToken token);
 
