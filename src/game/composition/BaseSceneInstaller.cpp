@@ -10,6 +10,7 @@
 #include "game/actors/ActorsInstaller.h"
 #include "game/ads/AdsInstall.h"
 #include "game/analytics/AchievementsHandler.h"
+#include "game/analytics/OfferAnalytics.h"
 #include "game/analytics/UserAnalytics.h"
 #include "game/analytics/reporters/ContractsAnalytics.h"
 #include "game/analytics/reporters/CustomProfileAnalytics.h"
@@ -224,6 +225,7 @@ void InstallPendingFeatures(Platform::CContainer& container)
     container.Bind<CWeaponsOfferPopUpMenuHandler>().AsSingle();
     container.Bind<CNativeRateUsHandler>().AsSingle().NonLazy();
     container.Bind<INativeRateUs>().To<CGoogleNativeRateUs>().AsSingle();
+    container.Bind<COfferAnalytics>().AsSingle().NonLazy();
     container.Bind<CSurveyAnalytics>().AsSingle().NonLazy();
     container.Bind<CPlaymodeAnalytics>().AsSingle().NonLazy();
     container.Bind<CRateUsAnalytics>().AsSingle().NonLazy();
