@@ -8,10 +8,10 @@ namespace ServerData
 namespace AfghanistanBaseScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Soldier = ECharacterId::AirportBasic;
 constexpr auto WeakSoldier = ECharacterId::AirportBasicWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 std::vector<EWaypointId> BaseCombatPoints()
 {

@@ -53,10 +53,10 @@ namespace ServerData
 namespace AfghanistanCityScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Fighter = ECharacterId::AirportBasic;
 constexpr auto WeakFighter = ECharacterId::AirportBasicWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 /// Every fighting position of the town, from the road to the mosque and up on the roofs.
 std::vector<EWaypointId> AllCombatPoints()

@@ -59,10 +59,10 @@ namespace ServerData
 namespace AfghanistanHideoutScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Fighter = ECharacterId::AirportBasic;
 constexpr auto WeakFighter = ECharacterId::AirportBasicWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 /// Every fighting position of the hideout, from the valley floor up to the ledge.
 std::vector<EWaypointId> AllCombatPoints()

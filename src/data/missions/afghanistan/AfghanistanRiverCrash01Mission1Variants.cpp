@@ -61,12 +61,11 @@ namespace ServerData
 namespace AfghanistanRiverCrashScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Fighter = ECharacterId::AirportBasic;
 constexpr auto WeakFighter = ECharacterId::AirportBasicWeak;
 constexpr auto Ally = ECharacterId::AllySoldier;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr auto Defence = EMissionWaveType::Defence;
-constexpr bool Required = true;
 
 /// Every fighting position of the gorge, from the near shelf to the lookout.
 std::vector<EWaypointId> AllCombatPoints()

@@ -51,10 +51,10 @@ namespace ServerData
 namespace EuropeDamScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Soldier = ECharacterId::ParamilitarySoldierBasic;
 constexpr auto WeakSoldier = ECharacterId::ParamilitarySoldierBasicWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 /// Every fighting position of the dam: the crest, the tower's roof and the yard below.
 std::vector<EWaypointId> AllCombatPoints()

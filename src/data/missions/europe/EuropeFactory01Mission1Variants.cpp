@@ -51,10 +51,10 @@ namespace ServerData
 namespace EuropeFactoryScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Soldier = ECharacterId::ParamilitarySoldierBasic;
 constexpr auto WeakSoldier = ECharacterId::ParamilitarySoldierBasicWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 /// Every fighting position of the works, from the rail track to the coal stage.
 std::vector<EWaypointId> AllCombatPoints()

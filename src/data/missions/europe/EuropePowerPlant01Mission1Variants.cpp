@@ -47,12 +47,11 @@ namespace ServerData
 namespace EuropePowerPlantScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Soldier = ECharacterId::ParamilitarySoldierBasic;
 constexpr auto WeakSoldier = ECharacterId::ParamilitarySoldierBasicWeak;
 constexpr auto Ally = ECharacterId::AllySoldier;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr auto Defence = EMissionWaveType::Defence;
-constexpr bool Required = true;
 
 /// Every fighting position of the plant, from the road to the loading terrace.
 std::vector<EWaypointId> AllCombatPoints()

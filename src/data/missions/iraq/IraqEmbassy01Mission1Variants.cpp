@@ -53,12 +53,11 @@ namespace ServerData
 namespace IraqEmbassyScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Insurgent = ECharacterId::InsurgentBasic;
 constexpr auto WeakInsurgent = ECharacterId::InsurgentBasicWeak;
 constexpr auto Ally = ECharacterId::AllySoldier;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr auto Defence = EMissionWaveType::Defence;
-constexpr bool Required = true;
 
 /// Every fighting position of the yard, the balcony and the roof.
 std::vector<EWaypointId> AllCombatPoints()

@@ -63,10 +63,10 @@ namespace ServerData
 namespace IraqOilFieldsScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Insurgent = ECharacterId::InsurgentBasic;
 constexpr auto WeakInsurgent = ECharacterId::InsurgentBasicWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 } // namespace IraqOilFieldsScript
 

@@ -53,10 +53,10 @@ namespace ServerData
 namespace IraqStreetsScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Insurgent = ECharacterId::InsurgentBasic;
 constexpr auto WeakInsurgent = ECharacterId::InsurgentBasicWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 /// Every fighting position of the street, the square and both roofs.
 std::vector<EWaypointId> AllCombatPoints()

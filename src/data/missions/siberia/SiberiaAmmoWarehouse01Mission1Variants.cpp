@@ -52,12 +52,11 @@ namespace ServerData
 namespace SiberiaAmmoWarehouseScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Soldier = ECharacterId::WhiteCamoSoldier;
 constexpr auto WeakSoldier = ECharacterId::WhiteCamoSoldierWeak;
 constexpr auto Ally = ECharacterId::AllySoldier;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr auto Defence = EMissionWaveType::Defence;
-constexpr bool Required = true;
 
 /// Every fighting position of the depot, from the logging road to the top of the magazines' bank.
 std::vector<EWaypointId> AllCombatPoints()

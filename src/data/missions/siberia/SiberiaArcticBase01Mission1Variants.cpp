@@ -60,10 +60,10 @@ namespace ServerData
 namespace SiberiaArcticBaseScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Soldier = ECharacterId::WhiteCamoSoldier;
 constexpr auto WeakSoldier = ECharacterId::WhiteCamoSoldierWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 /// Every fighting position of the base, from the near shore to the radar spur.
 std::vector<EWaypointId> AllCombatPoints()

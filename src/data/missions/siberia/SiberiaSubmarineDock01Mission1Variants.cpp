@@ -53,10 +53,10 @@ namespace ServerData
 namespace SiberiaSubmarineDockScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Soldier = ECharacterId::WhiteCamoSoldier;
 constexpr auto WeakSoldier = ECharacterId::WhiteCamoSoldierWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 /// Every fighting position of the base: both quays, the submarine's deck and the barracks' roof.
 std::vector<EWaypointId> AllCombatPoints()

@@ -55,12 +55,11 @@ namespace ServerData
 namespace SouthAmericaCartelMansionScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Soldier = ECharacterId::ParamilitarySoldierBasic;
 constexpr auto WeakSoldier = ECharacterId::ParamilitarySoldierBasicWeak;
 constexpr auto Ally = ECharacterId::AllySoldier;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr auto Defence = EMissionWaveType::Defence;
-constexpr bool Required = true;
 
 /// The fighting positions of the estate's near half, from the road to the pool, and the balcony. The garages, the
 /// arcade's front and the far gardens are posts and destinations of the scripts' paths but no place to fight from:

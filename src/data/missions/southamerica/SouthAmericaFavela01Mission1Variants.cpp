@@ -40,10 +40,10 @@ namespace ServerData
 namespace SouthAmericaFavelaScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Gunman = ECharacterId::AirportBasic;
 constexpr auto WeakGunman = ECharacterId::AirportBasicWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 /// Every fighting position of the favela, from the street to the third terrace.
 std::vector<EWaypointId> AllCombatPoints()

@@ -54,10 +54,10 @@ namespace ServerData
 namespace SouthAmericaRiverPortScript
 {
 
+using namespace ScriptWords;
+
 constexpr auto Gunman = ECharacterId::InsurgentBasic;
 constexpr auto WeakGunman = ECharacterId::InsurgentBasicWeak;
-constexpr auto Normal = EMissionWaveType::Normal;
-constexpr bool Required = true;
 
 /// Every fighting position of the port, from the jetties to the office's balcony.
 std::vector<EWaypointId> AllCombatPoints()
