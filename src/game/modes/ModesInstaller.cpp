@@ -35,6 +35,7 @@
 #include "game/ui/loading/ILoadingScreen.h"
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Morvik

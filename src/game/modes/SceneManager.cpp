@@ -12,6 +12,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/resources/RenderAssets.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -250,7 +252,12 @@ Platform::CTask<> CSceneManager::UnloadSceneAsync(ESceneId sceneId)
 
 void CSceneManager::ReleaseUnusedAssets()
 {
-    // Objects free their memory with their scenes at the end of the frame; nothing more is held here.
+    // The dropped scenes' objects went at the end of the frame before; the renderer still keeps every model and texture
+    // it ever loaded, so a tour of the levels would hold all of them.
+    if (_renderer)
+    {
+        _renderer->Assets().ReleaseUnused();
+    }
 }
 
 void CSceneManager::ResetGame()

@@ -23,6 +23,7 @@ class COrvaneFramework;
 namespace Platform
 {
 class CGraphicsQuality;
+class CRenderer;
 class CScene;
 } // namespace Platform
 
@@ -54,8 +55,12 @@ public:
                   CResourceConfigs& resourceConfigs, OrvaneEngine::IEventBus& eventBus);
     ~CSceneManager() override;
 
-    /// Optional: where a scene's shadow override goes.
-    void Inject(Platform::CGraphicsQuality* graphicsQuality) { _graphicsQuality = graphicsQuality; }
+    /// Optional: where a scene's shadow override goes, and whose models and textures are let go once their scenes are.
+    void Inject(Platform::CGraphicsQuality* graphicsQuality, Platform::CRenderer* renderer)
+    {
+        _graphicsQuality = graphicsQuality;
+        _renderer = renderer;
+    }
 
     void Initialize() override;
     void OnObjectDestroy() override;
@@ -96,6 +101,7 @@ private:
     CResourceConfigs& _resourceConfigs;
     OrvaneEngine::IEventBus& _eventBus;
     Platform::CGraphicsQuality* _graphicsQuality = nullptr;
+    Platform::CRenderer* _renderer = nullptr;
     /// Owns the engine hooks, so that they end at OnObjectDestroy and not only with the manager.
     std::unique_ptr<Detail::CSceneHooks> _hooks;
 };

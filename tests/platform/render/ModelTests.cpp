@@ -364,4 +364,24 @@ TEST_F(CModelTest, ASkinnedMeshFollowsItsBones)
     EXPECT_GT(Brightness(At(after, above)), 200) << "the quad went up with the arm";
 }
 
+TEST_F(CModelTest, UnusedModelsAreLetGoButNotWhileARendererHoldsOneOfTheirMeshes)
+{
+    WriteQuadModel(Folder / "models" / "quad.gltf", "Unlit");
+    CRenderAssets& assets = ContentRenderer().Assets();
+    SMeshAsset held{"models/quad.gltf", nullptr, nullptr};
+    ASSERT_TRUE(assets.Resolve(held));
+    std::weak_ptr<CModel> model = assets.Model("models/quad.gltf");
+
+    // Only the mesh is held, as a renderer holds it: the model stays, so asking again gives the same one.
+    assets.ReleaseUnused();
+    ASSERT_FALSE(model.expired());
+    EXPECT_EQ(assets.Model("models/quad.gltf"), model.lock());
+
+    held.Mesh.reset();
+    held.Material.reset();
+    assets.ReleaseUnused();
+    EXPECT_TRUE(model.expired());
+    EXPECT_FALSE(assets.Model("models/quad.gltf")->Meshes().empty()) << "loaded again when asked for";
+}
+
 } // namespace RenderTests

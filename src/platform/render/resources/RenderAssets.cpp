@@ -5,6 +5,8 @@
 #include "platform/render/resources/Model.h"
 #include "platform/render/resources/Shader.h"
 
+#include <algorithm>
+
 namespace Platform
 {
 
@@ -142,7 +144,12 @@ const std::shared_ptr<CTexture>& CRenderAssets::White()
 
 void CRenderAssets::ReleaseUnused()
 {
-    std::erase_if(_models, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // Renderers hold a model's meshes and materials rather than the model: it is in use while any of them is, or a
+    // later request would load a second copy of it.
+    auto held = [](const auto& parts) { return std::ranges::any_of(parts, [](const auto& part) { return part.use_count() > 1; }); };
+    std::erase_if(_models, [&](const auto& entry)
+                  { return entry.second.use_count() == 1 && !held(entry.second->Meshes()) && !held(entry.second->MeshMaterials()); });
+    // After the models, whose materials may have held the last reference to a texture.
     std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
