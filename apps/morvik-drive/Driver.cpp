@@ -474,6 +474,17 @@ bool CDriver::Aim()
     // the bullet cannot pass. The choice is made before the scope rises and kept while it zooms.
     SortByAimOrder(targets, centre);
     STargetOnScreen tracked = targets[_missesInARow % targets.size()];
+    // An index into the order would pick another enemy once the view has turned (the order is by distance from the
+    // cross-hair), swinging between two on either side and never reaching either.
+    if (!_lastAimOnTarget && _lastTrackedId)
+    {
+        auto same = std::ranges::find_if(targets, [this](const STargetOnScreen& target) { return target.Id == *_lastTrackedId; });
+        if (same != targets.end())
+        {
+            tracked = *same;
+        }
+    }
+    _lastTrackedId = tracked.Id;
     Platform::vec2 finger = FingerStart(centre, Platform::vec2(tracked.X, tracked.Y));
     // Holding the finger down raises the scope.
     Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
@@ -785,6 +796,10 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
     int shots = 0;
     int idleFrames = 0;
     auto count = _probe->TargetCount();
+    // Misses and the chosen enemy of an earlier mission say nothing about this one.
+    _missesInARow = 0;
+    _lastAimOnTarget = false;
+    _lastTrackedId.reset();
     // Two minutes of the game's time without a kill, a new wave or the end is no progress.
     const int patience = static_cast<int>(120 / FrameSeconds);
     const int startFrame = _perfFrames;
@@ -949,6 +964,8 @@ CJson CDriver::Advance(int count)
         {
             missionsStarted = _probe->MissionsStarted();
             _missesInARow = 0;
+            _lastAimOnTarget = false;
+            _lastTrackedId.reset();
             const CJson& mission = state.At("mission");
             playing = mission.At("id").AsString() + " " + mission.At("variant").AsString();
             playStart = _perfFrames;

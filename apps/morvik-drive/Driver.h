@@ -97,6 +97,8 @@ private:
     std::size_t _missesInARow = 0;
     /// Whether the last aim brought the chosen enemy under the cross-hair, rather than running out of drag.
     bool _lastAimOnTarget = false;
+    /// The enemy the last aim went for, which the next one goes on turning towards while it has not been reached.
+    std::optional<std::uintptr_t> _lastTrackedId;
     /// The frame of the autoplay's last shot, on the frame count that perf keeps.
     int _lastShotFrame = -1000;
     /// Goes on through what a tutorial shows as a player would: a click completes a commentator's line and the
