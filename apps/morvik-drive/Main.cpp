@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     }
     catch (const std::filesystem::filesystem_error& error)
     {
-        std::cerr << "morvik-drive: cannot use the data folder: " << error.what() << "\n";
+        std::cerr << "morvik-drive: " << Platform::CDataFolder::DescribeError(error) << "\n";
         return 1;
     }
     catch (const Platform::CDisplayError& error)

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     }
     catch (const std::filesystem::filesystem_error& error)
     {
-        std::cerr << "morvik: cannot use the data folder: " << error.what() << "\n";
+        std::cerr << "morvik: " << Platform::CDataFolder::DescribeError(error) << "\n";
         return 1;
     }
     catch (const std::exception& error)

@@ -137,4 +137,24 @@ void CDataFolder::WriteFileAtomically(const std::filesystem::path& file, std::st
     }
 }
 
+std::string CDataFolder::DescribeError(const std::filesystem::filesystem_error& error)
+{
+    const auto where = error.path1().empty() ? std::string("the data folder") : error.path1().string();
+    const int code =
+        error.code().category() == std::generic_category() || error.code().category() == std::system_category() ? error.code().value() : 0;
+    switch (code)
+    {
+    case EROFS:
+        return fmt::format("cannot use the data folder: {} is on a read-only disk; choose a writable one with --data-dir", where);
+    case ENOSPC:
+    case EDQUOT:
+        return fmt::format("cannot use the data folder: the disk of {} is full", where);
+    case EACCES:
+    case EPERM:
+        return fmt::format("cannot use the data folder: {} may not be written by this user", where);
+    default:
+        return fmt::format("cannot use the data folder {}: {}", where, error.code().message());
+    }
+}
+
 } // namespace Platform

@@ -26,6 +26,9 @@ public:
     /// beside it, flushed to disk, renamed over it, and the folder flushed too. The file is owner-only (0600) and
     /// its folder is made with Ensure. Throws std::filesystem::filesystem_error when any step fails.
     static void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+    /// One line for the player on why the data folder cannot be used: read-only, full, not ours, or the system's words.
+    static std::string DescribeError(const std::filesystem::filesystem_error& error);
 };
 
 } // namespace Platform

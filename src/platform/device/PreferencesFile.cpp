@@ -131,11 +131,21 @@ bool CPreferencesFile::Save()
     {
         CDataFolder::WriteFileAtomically(_file, document.Dump(2));
         _dirty = false;
+        if (!_lastSaveFailure.empty())
+        {
+            _lastSaveFailure.clear();
+            LogInfo("The preferences are saved again");
+        }
         return true;
     }
     catch (const std::exception& error)
     {
-        LogError("The preferences cannot be saved: {}", error.what());
+        // A full or read-only disk fails each save alike: said once, not at every change.
+        if (_lastSaveFailure != error.what())
+        {
+            _lastSaveFailure = error.what();
+            LogError("The preferences cannot be saved: {}", error.what());
+        }
         return false;
     }
 }

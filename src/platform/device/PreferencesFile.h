@@ -39,6 +39,8 @@ private:
     std::filesystem::path _file;
     COrderedMap<std::string, CPreferenceValue> _values;
     bool _dirty = false;
+    /// Why the last save failed; empty after a good one.
+    std::string _lastSaveFailure;
 };
 
 } // namespace Platform

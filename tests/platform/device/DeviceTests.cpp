@@ -159,6 +159,53 @@ TEST_F(CDeviceTest, UnreadablePreferencesAreSetAsideAndTheStoreStartsEmpty)
     EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(CDeviceTest, PreferencesThatCannotBeSavedSaySoOnceUntilASaveWorks)
+{
+    // A file where the folder should be fails every write alike, as a full or read-only disk does.
+    std::ofstream(Root / "blocked") << "a file";
+    CPreferencesFile prefs(Root / "blocked" / "prefs.json");
+    int errors = 0;
+    CLog::SetListener(
+        [&errors](ELogSeverity severity, std::string_view)
+        {
+            if (severity == ELogSeverity::Error)
+            {
+                ++errors;
+            }
+        });
+    for (int i = 0; i < 3; ++i)
+    {
+        prefs.Set("count", i);
+        EXPECT_FALSE(prefs.Save());
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(prefs.IsDirty());
+}
+
+TEST_F(CDeviceTest, DataFolderErrorsSayWhatIsWrongInOneLine)
+{
+    struct SCase
+    {
+        int Code;
+        std::string Expected;
+    };
+    const std::vector<SCase> cases{
+        {EROFS, "read-only"},
+        {ENOSPC, "is full"},
+        {EACCES, "may not be written"},
+        {ENOTDIR, "Not a directory"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Expected);
+        const fs::filesystem_error error("cannot make the data folder", Root / "d", std::error_code(c.Code, std::generic_category()));
+        const auto line = CDataFolder::DescribeError(error);
+        EXPECT_NE(line.find(c.Expected), std::string::npos) << line;
+        EXPECT_NE(line.find((Root / "d").string()), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
+}
+
 TEST_F(CDeviceTest, ForcedReachabilityReplacesTheInterfaceCheck)
 {
     CDevice::ForceNetworkReachability(ENetworkReachability::NotReachable);
