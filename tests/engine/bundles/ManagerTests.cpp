@@ -326,9 +326,23 @@ TEST_F(CLoadedBundlesTest, APackageBundleThatIsNotTheBuildsFailsTheRequest)
     RunUntil([&] { return result->IsDone(); });
     EXPECT_EQ(result->Error(), EBundleError::UnknownError);
     EXPECT_FALSE(manager.IsBundleLoaded(3));
-    ASSERT_EQ(Logger.Lines.size(), 1u);
-    EXPECT_EQ(Logger.Lines[0], "Error: Bundle load failed 3");
+    // One line, naming the bundle and its place; the request's failure adds none.
+    EXPECT_TRUE(Logger.Lines.empty());
+    ASSERT_EQ(ErrorLines().size(), 1u);
     EXPECT_NE(ErrorLines().at(0).find("Bundle other at"), std::string::npos);
+}
+
+TEST_F(CLoadedBundlesTest, AMissingPackageBundleFailsTheRequestWithOneLine)
+{
+    std::filesystem::remove_all(Package() / "other");
+    auto& manager = StartManager(CBundleManagerSettings("", true, true), {Shared, Props, Other});
+    auto result = manager.LoadBundles({3}, {});
+    RunUntil([&] { return result->IsDone(); });
+    EXPECT_TRUE(result->Failed());
+    EXPECT_TRUE(Logger.Lines.empty());
+    ASSERT_EQ(ErrorLines().size(), 1u);
+    EXPECT_NE(ErrorLines().at(0).find("Bundle other at"), std::string::npos);
+    EXPECT_NE(ErrorLines().at(0).find("cannot be opened"), std::string::npos);
 }
 
 TEST_F(CLoadedBundlesTest, ABundleMayBeShippedAsAnArchiveInThePackage)

@@ -10,10 +10,22 @@
 #include "engine/logging/LoggerExtensions.h"
 #include "platform/core/Format.h"
 
+#include <stdexcept>
+
 namespace OrvaneEngine
 {
 
 using namespace Platform;
+
+namespace BundleLoaderDetail
+{
+/// A local bundle that would not open: its loader has said why, with the bundle's name and place, once.
+class CLocalBundleNotOpened final : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+} // namespace BundleLoaderDetail
 
 CBundleLoader::CBundleLoader(const CBundleManagerSettings& settings, IApplicationVersionProvider& versionProvider,
                              IBundleManager& bundleManager, ILogger& logger, SBundleLoaderServices services)
@@ -151,7 +163,7 @@ CTask<> CBundleLoader::LoadLocalBundles(std::shared_ptr<CBundleLoadContext> cont
         auto bundle = co_await loader->LoadBundle(info.BundleConfig(), token);
         if (!bundle)
         {
-            throw std::runtime_error(Format("Bundle load failed {0}", id));
+            throw BundleLoaderDetail::CLocalBundleNotOpened(Format("Bundle load failed {0}", id));
         }
         info.SetBundle(bundle.Get());
     }
@@ -222,6 +234,10 @@ void CBundleLoader::Fail(CBundleLoadResult& result, std::exception_ptr error)
     try
     {
         std::rethrow_exception(error);
+    }
+    catch (const BundleLoaderDetail::CLocalBundleNotOpened&)
+    {
+        result.SetError(EBundleError::UnknownError);
     }
     catch (const CBundleRequestError& failure)
     {
