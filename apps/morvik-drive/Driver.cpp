@@ -189,11 +189,29 @@ std::filesystem::path CDriver::RemoteConfigFile(const std::filesystem::path& dat
     return file;
 }
 
+std::filesystem::path CDriver::ClockFile() const
+{
+    return std::filesystem::path(_options.DataDir) / "drive-clock.txt";
+}
+
+std::int64_t CDriver::ClockStart() const
+{
+    // A fresh folder starts at the same instant in every run, whatever the day or the hour; a folder that a run
+    // played before goes on where that one stopped, as a player's phone does between two sessions.
+    std::ifstream file(ClockFile());
+    std::int64_t stopped = 0;
+    if (file >> stopped && stopped > 0)
+    {
+        return stopped;
+    }
+    return FreshClockStartUnixMs;
+}
+
 CDriver::CDriver(const SDriverOptions& options) : _options(options)
 {
     Platform::CDataFolder::Ensure(options.DataDir);
     Platform::CRandomSeeds::SetMaster(options.Seed);
-    Platform::CDeviceClock::UseSteppedTime(Platform::CDeviceClock::UnixMs());
+    Platform::CDeviceClock::UseSteppedTime(ClockStart());
     Platform::CWorkerLockstep::SetOn(true);
     CreateApplication();
     StartGame();
@@ -1522,6 +1540,7 @@ int CDriver::Run(const std::function<std::optional<std::string>()>& nextLine, st
     {
         dispatcher->Flush();
     }
+    Platform::CDataFolder::WriteFileAtomically(ClockFile(), std::to_string(Platform::CDeviceClock::UnixMs()));
     return _allOk && Platform::CLog::ErrorCount() == 0 ? 0 : 1;
 }
 

@@ -7,6 +7,8 @@
 #include "server/LocalServer.h"
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -56,6 +58,8 @@ public:
     int Run(const std::function<std::optional<std::string>()>& nextLine, std::ostream& output);
 
     static constexpr float FrameSeconds = 1.0f / 60.0f;
+    /// Where the device clock of a fresh data folder starts: 1 June 2026, 09:00 UTC, far from a day's change.
+    static constexpr std::int64_t FreshClockStartUnixMs = 1'780'304'400'000;
     /// Longer than any load or server answer takes, shorter than a run's time-out.
     static constexpr std::chrono::milliseconds WorkerLimit{30'000};
 
@@ -66,6 +70,9 @@ private:
     void RunFrames(int count);
     /// Waits, in real time, for the work other threads do for the game to hand its results back.
     void AwaitWorkers();
+    /// The file where a run leaves its device clock for the next run on the same folder.
+    std::filesystem::path ClockFile() const;
+    std::int64_t ClockStart() const;
     void CreateApplication();
     void StartGame();
     /// A new server on the stopped one's ports and store.
