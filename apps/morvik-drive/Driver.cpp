@@ -194,15 +194,26 @@ std::filesystem::path CDriver::ClockFile() const
     return std::filesystem::path(_options.DataDir) / "drive-clock.txt";
 }
 
-std::int64_t CDriver::ClockStart() const
+std::int64_t CDriver::TakeClockStart() const
 {
     // A fresh folder starts at the same instant in every run, whatever the day or the hour; a folder that a run
-    // played before goes on where that one stopped, as a player's phone does between two sessions.
-    std::ifstream file(ClockFile());
+    // played before goes on where that one stopped, as a player's phone does between two sessions. A run that was
+    // killed left no time behind: its successor takes the real time, which is later than anything it saved.
     std::int64_t stopped = 0;
-    if (file >> stopped && stopped > 0)
+    {
+        std::ifstream file(ClockFile());
+        file >> stopped;
+    }
+    // Taken once: only a run that ends as it should leaves its time for the next.
+    std::error_code ignored;
+    std::filesystem::remove(ClockFile(), ignored);
+    if (stopped > 0)
     {
         return stopped;
+    }
+    if (std::filesystem::exists(std::filesystem::path(_options.DataDir) / "server"))
+    {
+        return std::max(FreshClockStartUnixMs, Platform::CDeviceClock::UnixMs());
     }
     return FreshClockStartUnixMs;
 }
@@ -211,7 +222,7 @@ CDriver::CDriver(const SDriverOptions& options) : _options(options)
 {
     Platform::CDataFolder::Ensure(options.DataDir);
     Platform::CRandomSeeds::SetMaster(options.Seed);
-    Platform::CDeviceClock::UseSteppedTime(ClockStart());
+    Platform::CDeviceClock::UseSteppedTime(TakeClockStart());
     Platform::CWorkerLockstep::SetOn(true);
     CreateApplication();
     StartGame();

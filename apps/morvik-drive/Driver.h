@@ -72,7 +72,8 @@ private:
     void AwaitWorkers();
     /// The file where a run leaves its device clock for the next run on the same folder.
     std::filesystem::path ClockFile() const;
-    std::int64_t ClockStart() const;
+    /// Where this run's device clock starts; the time a run left behind counts once.
+    std::int64_t TakeClockStart() const;
     void CreateApplication();
     void StartGame();
     /// A new server on the stopped one's ports and store.
