@@ -9,6 +9,7 @@
 #include "data/weapons/WeaponConfig.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/player/User.h"
+#include "game/player/bonus/UserBonusValues.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
@@ -55,8 +56,7 @@ SHeadshotManiaEventState CGameModeFactory::HeadshotEventState(bool online) const
 
 std::vector<std::shared_ptr<ServerData::IBonusValue>> CGameModeFactory::PlayerGameplayBonuses() const
 {
-    // The player's bonus values hold no gameplay bonuses yet.
-    return {};
+    return _user.BonusValues().GetGameplayData();
 }
 
 std::shared_ptr<CGamePlayMode> CGameModeFactory::CreateGamePlayMode(const CLoadMissionTask& task) const

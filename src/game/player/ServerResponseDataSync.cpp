@@ -3,6 +3,7 @@
 #include "data/net/IHit.h"
 #include "data/records/offers/OffersDto.h"
 #include "data/records/user/ModifiedUserDataDto.h"
+#include "game/player/ClientErrorProcessor.h"
 #include "game/player/User.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
@@ -84,10 +85,7 @@ void CServerResponseDataSync::ProcessModifiedData(CUser& user, const ServerData:
     {
         user.LiveEvents().Sync(&*liveEvents);
     }
-    if (!data->ErrorMessage().empty())
-    {
-        Platform::LogError("Received error message from server: {}", data->ErrorMessage());
-    }
+    CClientErrorProcessor::HandleClientError(data->ErrorMessage());
 }
 
 } // namespace Morvik

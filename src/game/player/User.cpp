@@ -7,6 +7,7 @@
 #include "game/messages/AccountSignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
+#include "game/player/ClientErrorProcessor.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/bonus/UserBonusValues.h"
 #include "game/player/chestroom/UserChestRoom.h"
@@ -100,7 +101,7 @@ void CUser::Setup(const SUserData* data)
         const bool isServer = data->IsServerRecord();
         _ownedValueEntities->Setup(data->ValueEntitiesData ? &*data->ValueEntitiesData : nullptr);
         _info->Setup(data->InfoData ? &*data->InfoData : nullptr);
-        _spendInfo->Setup();
+        _spendInfo->Setup(data->SpendInfoData ? &*data->SpendInfoData : nullptr);
         if (data->PlayModesData)
         {
             _playModes->Setup(*data->PlayModesData);
@@ -127,13 +128,13 @@ void CUser::Setup(const SUserData* data)
             _offers->Setup();
         }
         _leagues->Setup(data->LeaguesData ? &*data->LeaguesData : nullptr, data->LeagueUser ? &*data->LeagueUser : nullptr);
-        _identification->Setup();
+        _identification->Setup(data->IdentificationData ? &*data->IdentificationData : nullptr);
         // The global variables come late: nothing before them may cache the new-game-plus cycle they hold.
-        _globalVariables->Setup();
+        _globalVariables->Setup(data->GlobalVariablesData ? &*data->GlobalVariablesData : nullptr);
         _fakeEvents->Setup(data->FakeEventsData ? &*data->FakeEventsData : nullptr);
-        _bonusValues->Setup();
+        _bonusValues->Setup(data->BonusValuesData ? &*data->BonusValuesData : nullptr);
         _dailyRewards->Setup(*this, data->DailyRewardsData ? &*data->DailyRewardsData : nullptr);
-        _adsWatcher->Setup();
+        _adsWatcher->Setup(data->AdsWatcherData ? &*data->AdsWatcherData : nullptr);
         _liveEvents->Setup(data->LiveEventsData ? &*data->LiveEventsData : nullptr);
         _perks->Setup(data->PerksData ? &*data->PerksData : nullptr);
         _shopPerks->Setup(data->ShopPerksData ? &*data->ShopPerksData : nullptr);
@@ -174,13 +175,14 @@ void CUser::FirstUserSetup()
 void CUser::ServerSetup(const SServerUserData& data)
 {
     _auth->UpdateToken(data.CommunicationToken);
-    _identification->Setup();
+    _identification->Setup(data.Identification ? &*data.Identification : nullptr);
     if (data.Offers)
     {
         _offers->ServerSetup(*data.Offers, false);
     }
     _liveEvents->Sync(data.LiveEvents ? &*data.LiveEvents : nullptr);
     _purchases->Sync(data.ModifiedPurchases ? &*data.ModifiedPurchases : nullptr);
+    CClientErrorProcessor::HandleClientError(data.ErrorMessage);
     _userAnalytics->SetServerUser();
 }
 

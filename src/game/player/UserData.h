@@ -3,13 +3,19 @@
 #include "data/records/features/LeagueUserDto.h"
 #include "data/records/liveevents/LiveEventsDto.h"
 #include "data/records/offers/OffersDto.h"
+#include "data/records/user/IdentificationDto.h"
+#include "game/player/ads/SavedAdsWatcherData.h"
+#include "game/player/bonus/SavedBonusValuesData.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/SavedChestRoomData.h"
 #include "game/player/contracts/SavedContractsData.h"
 #include "game/player/diorama/SavedDioramaData.h"
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/player/events/SavedLiveEventsData.h"
+#include "game/player/globals/SavedGlobalVariables.h"
 #include "game/player/holdings/OwnedValueEntity.h"
+#include "game/player/info/SavedIdentificationData.h"
+#include "game/player/info/SavedUserSpendData.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/leagues/SavedLeaguesData.h"
 #include "game/player/offers/UserExpirationOffers.h"
@@ -31,8 +37,6 @@ namespace Morvik
 
 /// One player's stored data as the sub-models take it, read from the local save or from the server's player record.
 /// A part the source lacks is absent; each sub-model says what it does then.
-// PENDING: the parts of the sub-models still to come (identity, offers ...) are not carried yet; the reading of the
-// save and server records into this form comes with the wire records.
 struct SUserData
 {
     enum class ESource
@@ -70,18 +74,27 @@ struct SUserData
     std::optional<CSavedDailyRewardsData> DailyRewardsData;
     std::optional<CSavedContractsData> ContractsData;
     std::optional<CSavedDioramaData> DioramaData;
+    std::optional<CSavedUserSpendData> SpendInfoData;
+    /// The server's whole-player record has no identification; it comes with the connect answer.
+    std::optional<CSavedIdentificationData> IdentificationData;
+    std::optional<CSavedGlobalVariables> GlobalVariablesData;
+    /// Only the local save carries the won bonuses.
+    std::optional<CSavedBonusValuesData> BonusValuesData;
+    std::optional<CSavedAdsWatcherData> AdsWatcherData;
 
     bool IsServerRecord() const { return Source == ESource::Server; }
 };
 
 /// The server's part of the connect answer.
-// PENDING: the error message and identification of the answer are to come with the records.
 struct SServerUserData
 {
     std::string CommunicationToken;
+    std::optional<ServerData::CIdentificationDto> Identification;
     std::optional<std::vector<SPurchaseRecord>> ModifiedPurchases;
     std::optional<ServerData::CLiveEventsDto> LiveEvents;
     std::optional<ServerData::COffersDto> Offers;
+    /// A server-side error text, only logged.
+    std::string ErrorMessage;
 };
 
 } // namespace Morvik

@@ -6,7 +6,10 @@
 #include "game/save/SaveJson.h"
 #include "game/save/SavedEntityData.h"
 
+#include <array>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace Morvik
 {
@@ -440,13 +443,22 @@ SSideJobRecord SideJobFromJson(const CJson& json)
     return record;
 }
 
+/// The player's records in the order of the format.
+constexpr std::array<std::string_view, 25> UserDataKeys = {
+    "_userInfoData",        "_progressData",   "_valueEntitiesData", "_spendInfoData", "_playModesData",
+    "_energyData",          "_weaponsData",    "_settingsData",      "_purchasesData", "_identificationData",
+    "_globalVariablesData", "_fakeEventsData", "_contractsData",     "_sideJobData",   "_chestRoomData",
+    "_dioramaData",         "_bonusValues",    "_dailyRewardsData",  "_leaguesData",   "_adsWatcherData",
+    "_expirationOffers",    "_liveEventsData", "_perksData",         "_shopPerksData", "_playStylesData"};
+
 } // namespace SavedGameDataDetail
 
 using namespace SavedGameDataDetail;
 
 CJson SavedUserDataToJson(const SUserData& data)
 {
-    CJson json = CJson::MakeObject();
+    // Built in any order, written in the format's order.
+    std::unordered_map<std::string_view, CJson> parts;
     CJson progress = CJson::MakeObject();
     progress.Set("_completedTutorialData", J::ArrayOf(data.ProgressData.value_or(std::vector<CCompletedTutorial>{}),
                                                       [](const CCompletedTutorial& tutorial)
@@ -456,19 +468,19 @@ CJson SavedUserDataToJson(const SUserData& data)
                                                           item.Set("_tutorialType", static_cast<int>(tutorial.TutorialType));
                                                           return item;
                                                       }));
-    json.Set("_progressData", std::move(progress));
+    parts.emplace("_progressData", std::move(progress));
     CJson entities = CJson::MakeObject();
     entities.Set("_consumables", CJson::MakeArray());
     entities.Set("_tags", CJson::MakeArray());
     entities.Set("_expirable", CJson::MakeArray());
     entities.Set("_ownedEntities", J::ArrayOf(data.ValueEntitiesData.value_or(std::vector<SOwnedEntityRecord>{}), OwnedEntityToJson));
-    json.Set("_valueEntitiesData", std::move(entities));
-    json.Set("_playModesData", PlayModesToJson(data.PlayModesData.value_or(SPlayModesRecord{})));
+    parts.emplace("_valueEntitiesData", std::move(entities));
+    parts.emplace("_playModesData", PlayModesToJson(data.PlayModesData.value_or(SPlayModesRecord{})));
     CJson energy = CJson::MakeObject();
     energy.Set("_lastTimeGeneratedInSeconds", data.EnergyData.value_or(0));
-    json.Set("_energyData", std::move(energy));
-    json.Set("_weaponsData", WeaponsToJson(data.WeaponsData.value_or(SWeaponsRecord{})));
-    json.Set("_settingsData", SettingsToJson(data.Settings.value_or(SGameSettingsRecord{})));
+    parts.emplace("_energyData", std::move(energy));
+    parts.emplace("_weaponsData", WeaponsToJson(data.WeaponsData.value_or(SWeaponsRecord{})));
+    parts.emplace("_settingsData", SettingsToJson(data.Settings.value_or(SGameSettingsRecord{})));
     const SUserInfoRecord info = data.InfoData.value_or(SUserInfoRecord{});
     CJson infoJson = CJson::MakeObject();
     infoJson.Set("_saveCreatedAt", info.SaveCreatedAtSec);
@@ -478,9 +490,9 @@ CJson SavedUserDataToJson(const SUserData& data)
     infoJson.Set("_timeZoneOffsetInMs", info.TimeZoneOffsetInMs);
     infoJson.Set("_privacyConsent", static_cast<int>(info.PrivacyConsent));
     infoJson.Set("_avatarIcon", static_cast<int>(info.AvatarIcon));
-    json.Set("_userInfoData", std::move(infoJson));
-    json.Set("_purchasesData", PurchasesToJson(data.PurchasesData.value_or(SPurchasesRecord{})));
-    json.Set("_sideJobData", SideJobToJson(data.SideJobData.value_or(SSideJobRecord{})));
+    parts.emplace("_userInfoData", std::move(infoJson));
+    parts.emplace("_purchasesData", PurchasesToJson(data.PurchasesData.value_or(SPurchasesRecord{})));
+    parts.emplace("_sideJobData", SideJobToJson(data.SideJobData.value_or(SSideJobRecord{})));
     CJson playStyles = CJson::MakeObject();
     playStyles.Set("_counters", J::ArrayOf(data.PlayStylesData.value_or(std::vector<SPlayStyleCounterRecord>{}),
                                            [](const SPlayStyleCounterRecord& counter)
@@ -490,17 +502,27 @@ CJson SavedUserDataToJson(const SUserData& data)
                                                item.Set("_counter", counter.Counter);
                                                return item;
                                            }));
-    json.Set("_playStylesData", std::move(playStyles));
-    json.Set("_perksData", PerksToJson(data.PerksData.value_or(CSavedPerksData{})));
-    json.Set("_shopPerksData", PerksToJson(data.ShopPerksData.value_or(CSavedPerksData{})));
-    json.Set("_expirationOffers", ExpirationOffersToJson(data.ExpirationOffersData.value_or(CSaveExpirationOffers{})));
-    json.Set(CSavedLeaguesData::MemberName, data.LeaguesData.value_or(CSavedLeaguesData{}).ToJson());
-    json.Set(CSavedFakeEventsData::MemberName, data.FakeEventsData.value_or(CSavedFakeEventsData{}).ToJson());
-    json.Set(CSavedLiveEventsData::MemberName, data.LiveEventsData.value_or(CSavedLiveEventsData{}).ToJson());
-    json.Set(CSavedChestRoomData::MemberName, data.ChestRoomData.value_or(CSavedChestRoomData{}).ToJson());
-    json.Set(CSavedDailyRewardsData::MemberName, data.DailyRewardsData.value_or(CSavedDailyRewardsData{}).ToJson());
-    json.Set(CSavedContractsData::MemberName, data.ContractsData.value_or(CSavedContractsData{}).ToJson());
-    json.Set(CSavedDioramaData::MemberName, data.DioramaData.value_or(CSavedDioramaData{}).ToJson());
+    parts.emplace("_playStylesData", std::move(playStyles));
+    parts.emplace("_perksData", PerksToJson(data.PerksData.value_or(CSavedPerksData{})));
+    parts.emplace("_shopPerksData", PerksToJson(data.ShopPerksData.value_or(CSavedPerksData{})));
+    parts.emplace("_expirationOffers", ExpirationOffersToJson(data.ExpirationOffersData.value_or(CSaveExpirationOffers{})));
+    parts.emplace(CSavedLeaguesData::MemberName, data.LeaguesData.value_or(CSavedLeaguesData{}).ToJson());
+    parts.emplace(CSavedFakeEventsData::MemberName, data.FakeEventsData.value_or(CSavedFakeEventsData{}).ToJson());
+    parts.emplace(CSavedLiveEventsData::MemberName, data.LiveEventsData.value_or(CSavedLiveEventsData{}).ToJson());
+    parts.emplace(CSavedChestRoomData::MemberName, data.ChestRoomData.value_or(CSavedChestRoomData{}).ToJson());
+    parts.emplace(CSavedDailyRewardsData::MemberName, data.DailyRewardsData.value_or(CSavedDailyRewardsData{}).ToJson());
+    parts.emplace(CSavedContractsData::MemberName, data.ContractsData.value_or(CSavedContractsData{}).ToJson());
+    parts.emplace(CSavedDioramaData::MemberName, data.DioramaData.value_or(CSavedDioramaData{}).ToJson());
+    parts.emplace(CSavedUserSpendData::MemberName, data.SpendInfoData.value_or(CSavedUserSpendData{}).ToJson());
+    parts.emplace(CSavedIdentificationData::MemberName, data.IdentificationData.value_or(CSavedIdentificationData{}).ToJson());
+    parts.emplace(CSavedGlobalVariables::MemberName, data.GlobalVariablesData.value_or(CSavedGlobalVariables{}).ToJson());
+    parts.emplace(CSavedBonusValuesData::MemberName, data.BonusValuesData.value_or(CSavedBonusValuesData{}).ToJson());
+    parts.emplace(CSavedAdsWatcherData::MemberName, data.AdsWatcherData.value_or(CSavedAdsWatcherData{}).ToJson());
+    CJson json = CJson::MakeObject();
+    for (const std::string_view key : UserDataKeys)
+    {
+        json.Set(key, std::move(parts.at(key)));
+    }
     return json;
 }
 
@@ -545,6 +567,11 @@ SUserData SavedUserDataFromJson(const CJson& json)
     data.DailyRewardsData = CSavedDailyRewardsData::FromJson(J::Object(json, CSavedDailyRewardsData::MemberName));
     data.ContractsData = CSavedContractsData::FromJson(J::Object(json, CSavedContractsData::MemberName));
     data.DioramaData = CSavedDioramaData::FromJson(J::Object(json, CSavedDioramaData::MemberName));
+    data.SpendInfoData = CSavedUserSpendData::FromJson(J::Object(json, CSavedUserSpendData::MemberName));
+    data.IdentificationData = CSavedIdentificationData::FromJson(J::Object(json, CSavedIdentificationData::MemberName));
+    data.GlobalVariablesData = CSavedGlobalVariables::FromJson(J::Object(json, CSavedGlobalVariables::MemberName));
+    data.BonusValuesData = CSavedBonusValuesData::FromJson(J::Object(json, CSavedBonusValuesData::MemberName));
+    data.AdsWatcherData = CSavedAdsWatcherData::FromJson(J::Object(json, CSavedAdsWatcherData::MemberName));
     return data;
 }
 

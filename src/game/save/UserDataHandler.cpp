@@ -31,7 +31,10 @@ void CUserDataHandler::SetServerData(const CSetServerDataRequest& request)
     {
         data.CommunicationToken = auth->CommunicationToken();
     }
+    data.Identification = request.ServerData->Identification();
     data.Offers = request.ServerData->Offers();
+    data.LiveEvents = request.ServerData->LiveEvents();
+    data.ErrorMessage = request.ServerData->ErrorMessage();
     if (const auto& purchases = request.ServerData->ModifiedPurchases())
     {
         std::vector<SPurchaseRecord> records;

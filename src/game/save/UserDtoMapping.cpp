@@ -216,6 +216,16 @@ CDioramaDto DioramaDtoOf(const IDioramaData& data)
     return CDioramaDto(std::move(towns));
 }
 
+CGlobalVariablesDto GlobalVariablesDtoOf(const IGlobalVariablesData& data)
+{
+    std::vector<CGlobalVariableDto> variables;
+    for (const IGlobalVariableData& variable : data.GlobalVariableData())
+    {
+        variables.emplace_back(variable.Id(), variable.StringValue(), variable.IntValue(), variable.LongValue());
+    }
+    return CGlobalVariablesDto(std::move(variables));
+}
+
 CSideJobDto SideJobDtoOf(const SSideJobRecord& record)
 {
     std::vector<CSideJobClientDto> clients;
@@ -356,10 +366,27 @@ CUserDto UserDtoOf(const SUserData& data)
     {
         energy = CEnergyDto(*data.EnergyData);
     }
-    return CUserDto(std::move(info), std::move(progress), std::move(entities), std::nullopt, std::move(playModes), std::move(weapons),
-                    std::move(energy), std::move(purchases), std::nullopt, std::nullopt, std::move(contracts), std::move(sideJob),
-                    std::move(chestRoom), std::move(diorama), std::move(dailyRewards), data.LeagueUser, std::nullopt, std::move(liveEvents),
-                    std::move(perks), std::move(shopPerks), std::move(playStyles));
+    std::optional<CSpendInfoDto> spendInfo;
+    if (const auto& spend = data.SpendInfoData)
+    {
+        spendInfo = CSpendInfoDto(spend->Total(), spend->Past7Days(), spend->Past15Days(), spend->Past30Days(), spend->Past60Days(),
+                                  spend->Past90Days());
+    }
+    std::optional<CGlobalVariablesDto> globalVariables;
+    if (data.GlobalVariablesData)
+    {
+        globalVariables = GlobalVariablesDtoOf(*data.GlobalVariablesData);
+    }
+    std::optional<CAdsWatcherDataDto> adsWatcher;
+    if (const auto& ads = data.AdsWatcherData)
+    {
+        adsWatcher = CAdsWatcherDataDto(ads->TargetMidnightToResetProgress(), ads->CountWatchedAds());
+    }
+    return CUserDto(std::move(info), std::move(progress), std::move(entities), std::move(spendInfo), std::move(playModes),
+                    std::move(weapons), std::move(energy), std::move(purchases), std::nullopt, std::move(globalVariables),
+                    std::move(contracts), std::move(sideJob), std::move(chestRoom), std::move(diorama), std::move(dailyRewards),
+                    data.LeagueUser, std::move(adsWatcher), std::move(liveEvents), std::move(perks), std::move(shopPerks),
+                    std::move(playStyles));
 }
 
 SUserData UserDataOf(const IUserData& dto)
@@ -438,6 +465,22 @@ SUserData UserDataOf(const IUserData& dto)
     if (const auto* playStyles = dto.PlayStylesData())
     {
         data.PlayStylesData = PlayStyleRecordsOf(*playStyles);
+    }
+    if (const auto* spendInfo = dto.SpendInfoData())
+    {
+        data.SpendInfoData = CSavedUserSpendData(*spendInfo);
+    }
+    if (const auto* identification = dto.IdentificationData())
+    {
+        data.IdentificationData = CSavedIdentificationData(*identification);
+    }
+    if (const auto* globalVariables = dto.GlobalVariablesData(); globalVariables && !globalVariables->GlobalVariableData().IsNull())
+    {
+        data.GlobalVariablesData = CSavedGlobalVariables::Of(*globalVariables);
+    }
+    if (const auto* adsWatcher = dto.AdsWatcherData())
+    {
+        data.AdsWatcherData = CSavedAdsWatcherData(*adsWatcher);
     }
     const auto* user = dynamic_cast<const CUserDto*>(&dto);
     if (!user)

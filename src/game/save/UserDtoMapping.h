@@ -11,6 +11,8 @@ class CChestRoomDto;
 class CDailyRewardsDto;
 class CContractsDto;
 class CDioramaDto;
+class CGlobalVariablesDto;
+class IGlobalVariablesData;
 class CSideJobDto;
 class IContractsData;
 class IDioramaData;
@@ -35,7 +37,6 @@ namespace Morvik
 
 /// The player's stored data as the server keeps it, and back: the whole-user record of the connect request, the
 /// user update and the use-local choice, and the server's player that a restore or a migration brings.
-// PENDING: spend info, global variables and the ads watcher travel as absent, and a restore keeps the device's own.
 ServerData::CUserDto UserDtoOf(const SUserData& data);
 /// A record of the server's: Source is Server, and a part the record lacks stays absent.
 SUserData UserDataOf(const ServerData::IUserData& dto);
@@ -55,6 +56,7 @@ ServerData::CChestRoomDto ChestRoomDtoOf(const ServerData::IChestRoomData& data)
 ServerData::CDailyRewardsDto DailyRewardsDtoOf(const ServerData::IDailyRewardsData& data);
 ServerData::CContractsDto ContractsDtoOf(const ServerData::IContractsData& data);
 ServerData::CDioramaDto DioramaDtoOf(const ServerData::IDioramaData& data);
+ServerData::CGlobalVariablesDto GlobalVariablesDtoOf(const ServerData::IGlobalVariablesData& data);
 /// The wire keeps the clients, boosts and mission indices; the used indices, backgrounds and seen flag stay here.
 ServerData::CSideJobDto SideJobDtoOf(const SSideJobRecord& record);
 SSideJobRecord SideJobRecordOf(const ServerData::ISideJobData& data);

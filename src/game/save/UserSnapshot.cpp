@@ -3,6 +3,7 @@
 #include "game/player/info/UserInfo.h"
 
 #include "game/player/User.h"
+#include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/contracts/UserContracts.h"
@@ -12,6 +13,8 @@
 #include "game/player/events/LiveEventMappings.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/info/UserIdentification.h"
+#include "game/player/info/UserSpendInfo.h"
 #include "game/player/leagues/LeagueMappings.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/offers/UserExpirationOffers.h"
@@ -214,6 +217,11 @@ SUserData TakeUserSnapshot(const CUser& user)
     data.DailyRewardsData = CSavedDailyRewardsData(user.DailyRewards().LastClaimedDayId(), user.DailyRewards().LastClaimedDay());
     data.ContractsData = ContractsOf(user.Contracts());
     data.DioramaData = DioramaOf(user.Diorama());
+    data.SpendInfoData = CSavedUserSpendData(user.SpendInfo());
+    data.IdentificationData = CSavedIdentificationData(user.Identification());
+    data.GlobalVariablesData = CSavedGlobalVariables::Of(user.GlobalVariables());
+    data.BonusValuesData = CSavedBonusValuesData::Of(user.BonusValues());
+    data.AdsWatcherData = CSavedAdsWatcherData(user.AdsWatcher());
     return data;
 }
 

@@ -115,7 +115,7 @@ void CModifiedDataBatchHandler::OnSignal(const OrvaneEngine::IEventBusSignal* si
     }
     else if (is(variable))
     {
-        _globalVariables.Add(variable->Id);
+        _globalVariables.Add(variable->ChangedVariable);
     }
     else if (dynamic_cast<const CMissionUnclaimedRewardsChangedSignal*>(signal))
     {
@@ -284,7 +284,7 @@ std::shared_ptr<CModifiedDataBatchRequest> CModifiedDataBatchHandler::BuildBatch
     for (EGlobalVariable id : _globalVariables.Items)
     {
         const auto& variable = _user->GlobalVariables().GetOrCreate(id);
-        variables.emplace_back(id, "", variable.IntValue(), variable.LongValue());
+        variables.emplace_back(id, variable.StringValue(), variable.IntValue(), variable.LongValue());
     }
     batch->GlobalVariables = std::move(variables);
     batch->ClaimedEnlistmentBonusSourceGameIds = _claimedEnlistmentBonusSourceGameIds.Items;

@@ -154,12 +154,12 @@ TEST_F(CDuelRulesTest, LeavingTheDuelClearsItAndCountsThePlay)
     Play({CDuelAction(10, EDuelActionType::PlayerDied)});
     Kill(EBodyPart::Head);
     auto& plays = World.Get<CUser>().GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::DuelPlayCount);
-    const auto before = plays.LongValue();
+    const auto before = plays.IntValue();
     World.Bus.Send(CGameModeDeactivatedSignal(Modes.Current, EGameMode::MainMenu));
     EXPECT_FALSE(Duel.IsActive());
     EXPECT_EQ(Duel.CountPlayerPoints(), 0);
     EXPECT_TRUE(Duel.PlayerRecord().Actions().empty());
-    EXPECT_EQ(plays.LongValue(), before + 1);
+    EXPECT_EQ(plays.IntValue(), before + 1);
     // A death in the next campaign mission leaves the record alone.
     World.Bus.Send(CPlayerHealthChangedSignal(0, true));
     EXPECT_TRUE(Duel.PlayerRecord().Actions().empty());

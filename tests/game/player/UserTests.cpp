@@ -177,7 +177,7 @@ TEST_F(CUserTest, CompletedMissionsAreCountedAcrossCyclesWithBossesOnRequest)
     EXPECT_EQ(ask(false), normal);
     EXPECT_EQ(ask(true), normal + bosses);
 
-    user.GlobalVariables().SetVariable(EGlobalVariable::NewGamePlusCycle, std::int64_t{2});
+    user.GlobalVariables().SetVariable(EGlobalVariable::NewGamePlusCycle, 2);
     EXPECT_EQ(ask(false), normal + 2 * campaign.GetTotalMissionsPerCycle(EMissionType::Normal));
 }
 

@@ -89,7 +89,7 @@ TEST_F(CCampaignTest, ACompletedChapterUnlocksTheNextAndAnyLaterMissionOfItAnnou
     CompleteChapter(EChapterId::Chapter1);
     EXPECT_TRUE(Campaign().GetChapter(EChapterId::Chapter1)->IsComplete());
     EXPECT_EQ(Campaign().LastPlayedChapterId(), EChapterId::Chapter2);
-    EXPECT_EQ(World.Get<CUserGlobalVariables>().GetOrCreate(EGlobalVariable::EnableWeaponTrayIconScaleMarker).IntValue(), 0);
+    EXPECT_EQ(World.Get<CUserGlobalVariables>().GetOrCreate(EGlobalVariable::EnableWeaponTrayIconScaleMarker).BoolValue(), false);
     std::vector<EContractId> contractProgress;
     World.Bus.ClearTask<CAddContractProgressRequest>();
     World.Bus.AddTaskHandler<CAddContractProgressRequest>([&](const CAddContractProgressRequest& request)

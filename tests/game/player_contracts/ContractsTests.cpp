@@ -93,7 +93,7 @@ TEST_F(CContractsTest, TheListsAreMadeOncePerServerDayAndOnlyWhileConnected)
     EXPECT_EQ(main->MaxProgress(), 4);
     EXPECT_EQ(Contracts().GetContracts(EContractType::Weekly).size(), 8u);
     EXPECT_EQ(Contracts().DailyContractGenerationTime(), ServerMidnightMs / 1000);
-    EXPECT_EQ(World.Get<CUserGlobalVariables>().GetOrCreate(EGlobalVariable::NewContractsGenerated).IntValue(), 1);
+    EXPECT_EQ(World.Get<CUserGlobalVariables>().GetOrCreate(EGlobalVariable::NewContractsGenerated).BoolValue(), true);
     const int made = Generations;
     EXPECT_EQ(made, 2);
 

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(CWeaponsTest, ABoughtWeaponTakesTheCycleInItsDisplayTierAndItsTablesFromItsContentTier)
 {
-    World.Get<CUserGlobalVariables>().SetVariable(EGlobalVariable::NewGamePlusCycle, std::int64_t{1});
+    World.Get<CUserGlobalVariables>().SetVariable(EGlobalVariable::NewGamePlusCycle, 1);
     Weapons().AddNewBoughtWeapon(EWeaponId::SteyrScout, false, false);
     const auto weapon = Weapons().GetWeapon(EWeaponId::SteyrScout, 33);
     ASSERT_NE(weapon, nullptr);

@@ -14,6 +14,18 @@
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/purchases/UserPurchases.h"
 
+#include "data/records/features/AdsWatcherDataDto.h"
+#include "data/records/user/IdentificationDto.h"
+#include "data/records/user/SpendInfoDto.h"
+#include "data/values/BonusValue.h"
+#include "data/values/CountBonusValue.h"
+#include "data/values/PercentBonusValue.h"
+#include "game/player/ads/UserAdsWatcher.h"
+#include "game/player/bonus/UserBonusValues.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/info/UserIdentification.h"
+#include "game/player/info/UserSpendInfo.h"
+
 #include "data/records/user/EAvatarIcon.h"
 #include "data/records/user/UserInfoDto.h"
 #include "game/player/info/UserInfo.h"
@@ -120,6 +132,18 @@ protected:
         user.Purchases().FreePurchaseData().Setup({CPlayerWorld::StartUnixMs + 1, true, false});
         const CSaveExpirationOffers countdowns{{{"WeekendPack", CPlayerWorld::StartUnixMs + 7}, {"", 3}}};
         user.ExpirationOffers().Setup(&countdowns);
+        user.GlobalVariables().SetVariable(EGlobalVariable::ScopeZoomHandShownMissions, "IraqOilFields01Mission1");
+        user.GlobalVariables().SetVariable(EGlobalVariable::RateUsGranted, true);
+        user.GlobalVariables().SetVariable(EGlobalVariable::DuelLastWinDayTimeUnix, CPlayerWorld::StartUnixMs / 1000);
+        world.Bus.Send(CAddBonusValueSignal(std::make_shared<CPercentBonusValue>(EBonusValueId::BonusCash, 50.0f)));
+        world.Bus.Send(CAddBonusValueSignal(std::make_shared<CCountBonusValue>(EBonusValueId::MagazineSize, 2)));
+        world.Bus.Send(CAddBonusValueSignal(std::make_shared<CBonusValue>(EBonusValueId::FireAmmo)));
+        const CSpendInfoDto spend(19.99f, 4.99f, 4.99f, 9.98f, 19.99f, 19.99f);
+        user.SpendInfo().Sync(&spend);
+        const CIdentificationDto ids("player-1234", "P1234", "fb-77");
+        user.Identification().Setup(&ids);
+        const CAdsWatcherDataDto ads(CPlayerWorld::StartUnixMs / 1000 + 3600, 4);
+        user.AdsWatcher().Setup(&ads);
         world.Advance(20 * 60 * 1000);
     }
 
@@ -182,6 +206,15 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
     EXPECT_EQ(user.ExpirationOffers().ExpiresMap().At("WeekendPack"), CPlayerWorld::StartUnixMs + 7);
     EXPECT_EQ(user.ExpirationOffers().ExpiresMap().Size(), 2u);
     EXPECT_TRUE(user.Purchases().FreePurchaseData().ClaimedFree());
+    EXPECT_EQ(user.GlobalVariables().GetOrCreate(EGlobalVariable::ScopeZoomHandShownMissions).StringValue(), "IraqOilFields01Mission1");
+    EXPECT_TRUE(user.GlobalVariables().GetOrCreate(EGlobalVariable::RateUsGranted).BoolValue());
+    EXPECT_EQ(user.GlobalVariables().GetOrCreate(EGlobalVariable::DuelLastWinDayTimeUnix).LongValue(), CPlayerWorld::StartUnixMs / 1000);
+    EXPECT_EQ(user.BonusValues().CountBonusCollection().GetBonus(EBonusValueId::MagazineSize)->Count(), 2);
+    EXPECT_TRUE(user.BonusValues().BonusCollection().GetBonus(EBonusValueId::FireAmmo));
+    EXPECT_FLOAT_EQ(user.SpendInfo().Past30Days(), 9.98f);
+    EXPECT_EQ(user.Identification().PublicIdShort(), "P1234");
+    EXPECT_EQ(user.Identification().GetFacebookUserId(), "fb-77");
+    EXPECT_EQ(user.AdsWatcher().CountAdsWatchedToday(), 4);
 }
 
 TEST_F(CSaveFileTest, TheFileIsEncipheredJsonWhosePaddingIsIgnored)

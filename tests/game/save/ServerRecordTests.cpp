@@ -1,9 +1,12 @@
 #include "support/game/PlayerWorld.h"
 
 #include "data/records/user/UserDto.h"
+#include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/holdings/EnergyGenerator.h"
+#include "game/player/info/UserSpendInfo.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/progress/UserPlayStyles.h"
@@ -69,4 +72,27 @@ TEST(CServerRecordTest, TheLeagueThePlayStylesTheLiveEventsAndTheEnergyClockCome
     ASSERT_TRUE(data);
     EXPECT_EQ(data->ProgressRewardClaimStates(), (std::vector<bool>{true, false}));
     EXPECT_EQ(events.ActiveEventInstanceId().value_or(""), "event-7");
+}
+
+TEST(CServerRecordTest, SpendingGlobalVariablesAndWatchedAdsTravelInTheWholePlayerRecord)
+{
+    CPlayerWorld device;
+    CUser& user = device.Start();
+    user.GlobalVariables().SetVariable(EGlobalVariable::NewGamePlusCycle, 1);
+    user.GlobalVariables().SetVariable(EGlobalVariable::SurveyCompleted2, true);
+    const CSpendInfoDto spend(30.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f);
+    user.SpendInfo().Sync(&spend);
+    const CAdsWatcherDataDto ads(1234, 6);
+    user.AdsWatcher().Setup(&ads);
+
+    const CUserDto sent = UserDtoOf(TakeUserSnapshot(user));
+    const auto back = std::make_shared<SUserData>(UserDataOf(ReadWireText<CUserDto>(WriteWireText(sent))));
+    CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &device.Scheduler);
+    CUser& other = restored.Start(back);
+    EXPECT_EQ(other.GlobalVariables().GetOrCreate(EGlobalVariable::NewGamePlusCycle).IntValue(), 1);
+    EXPECT_TRUE(other.GlobalVariables().GetOrCreate(EGlobalVariable::SurveyCompleted2).BoolValue());
+    EXPECT_FLOAT_EQ(other.SpendInfo().Total(), 30.0f);
+    EXPECT_FLOAT_EQ(other.SpendInfo().Past90Days(), 5.0f);
+    EXPECT_EQ(other.AdsWatcher().TargetMidnightToResetProgress(), 1234);
+    EXPECT_EQ(other.AdsWatcher().CountAdsWatchedToday(), 6);
 }

@@ -256,6 +256,8 @@ public:
         Get<Morvik::CAdTrayOffer>().Initialize();
         Get<Morvik::CTreasureJourneyOffers>().Initialize();
         Get<Morvik::CUserOffers>().Initialize();
+        Get<Morvik::CUserBonusValues>().Initialize();
+        Get<Morvik::CUserAdsWatcher>().Initialize();
         Get<Morvik::CUserDataHandler>().PreloadUserData(std::move(preloaded));
         auto& user = Get<Morvik::CUser>();
         user.Initialize();

@@ -85,8 +85,7 @@ void CKeyDroneSpawnEventController::TrySpawn()
 
 void CKeyDroneSpawnEventController::OnKeyDroneDowned(const CChestRoomKeyDroneDownedSignal&)
 {
-    _user.GlobalVariables().SetVariable(ServerData::EGlobalVariable::ChestRoomKeyDroneKillMission,
-                                        static_cast<std::int64_t>(CurrentMissionNumber()));
+    _user.GlobalVariables().SetVariable(ServerData::EGlobalVariable::ChestRoomKeyDroneKillMission, CurrentMissionNumber());
 }
 
 } // namespace Morvik

@@ -1,15 +1,100 @@
 #pragma once
 
+#include "data/records/ViewArray.h"
+#include "data/values/BonusValue.h"
+#include "data/values/CountBonusValue.h"
+#include "data/values/PercentBonusValue.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/bonus/BonusCollectionBase.h"
+#include "platform/core/Lifetime.h"
+
+#include <memory>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace ServerData
+{
+class IBonusValuesData;
+}
+
 namespace Morvik
 {
 
-/// The bonus values the player takes into the next mission.
-// PENDING: the count, percent and tag lists, their set-up and the mission's gameplay data are to come.
-class CUserBonusValues
+class CUserGlobalVariables;
+class CUserPerks;
+class CUserShopPerks;
+class CUserSideJob;
+class CUserWeapons;
+struct CAddBonusValueSignal;
+struct CMissionEndSignal;
+
+/// The won percentage bonuses.
+class CPercentBonusValues final : public CBonusCollectionBase<ServerData::CPercentBonusValue>
 {
 public:
-    /// Sets the sub-model up from its part of the stored data.
-    void Setup() {}
+    /// Empties the list, then takes the entries given.
+    void Setup(const ServerData::CViewArray<ServerData::IPercentBonusValue>* bonuses);
+    /// Every entry of the id, in the list's order.
+    std::vector<std::shared_ptr<ServerData::CPercentBonusValue>> GetBonuses(ServerData::EBonusValueId id) const;
+};
+
+/// The won count bonuses; several of one id add up.
+class CCountBonusValues final : public CBonusCollectionBase<ServerData::CCountBonusValue>
+{
+public:
+    void Setup(const ServerData::CViewArray<ServerData::ICountBonusValue>* bonuses);
+    /// A bonus with the summed count of the id, or null when that sum is 0.
+    std::shared_ptr<ServerData::CCountBonusValue> GetBonus(ServerData::EBonusValueId id) const override;
+};
+
+/// The won bonuses that are simply present or not.
+class CTagBonusValues final : public CBonusCollectionBase<ServerData::CBonusValue>
+{
+public:
+    void Setup(const ServerData::CViewArray<ServerData::IBonusValue>* bonuses);
+};
+
+/// The bonuses the player has won for the next mission, and the full list a mission starts with. The won ones are
+/// used up by the next successful gameplay mission.
+class CUserBonusValues final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    using CBonusValues = std::vector<std::shared_ptr<ServerData::IBonusValue>>;
+
+    /// Without a game-mode manager no mission counts as a gameplay mission.
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUserGlobalVariables& globalVariables, CUserPerks& userPerks,
+                CUserShopPerks& userShopPerks, CUserSideJob& userSideJob, CUserWeapons& userWeapons, IGameModeManager* gameModeManager);
+    void Initialize() override;
+    /// Without data nothing changes; otherwise each list is replaced by its stored entries (a missing list empties it).
+    void Setup(const ServerData::IBonusValuesData* data);
+
+    bool IsAnyBonusOwned() const;
+    /// The equipped weapon's bonuses, the won ones, then those of the perks, the shop perks and the side-job career.
+    CBonusValues GetGameplayData() const;
+
+    const CPercentBonusValues& PercentBonusCollection() const { return _percentBonusValues; }
+    const CCountBonusValues& CountBonusCollection() const { return _countBonusValues; }
+    const CTagBonusValues& BonusCollection() const { return _tagBonusValues; }
+
+private:
+    void OnAddBonusValue(const CAddBonusValueSignal& signal);
+    void OnMissionEnd(const CMissionEndSignal& signal);
+
+    CPercentBonusValues _percentBonusValues;
+    CCountBonusValues _countBonusValues;
+    CTagBonusValues _tagBonusValues;
+    CUserGlobalVariables* _globalVariables = nullptr;
+    CUserShopPerks* _userShopPerks = nullptr;
+    CUserPerks* _userPerks = nullptr;
+    CUserSideJob* _userSideJob = nullptr;
+    CUserWeapons* _userWeapons = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
 };
 
 } // namespace Morvik

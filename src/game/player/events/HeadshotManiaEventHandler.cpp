@@ -199,7 +199,7 @@ void CHeadshotManiaEventHandler::StartEvent()
     event.ResetPersonalRewards();
     _globalVariables->SetVariable(EGlobalVariable::HeadshotEventVisited, false);
     _globalVariables->SetVariable(EGlobalVariable::HeadshotEventPopUpSeen, false);
-    _globalVariables->SetVariable(EGlobalVariable::HeadshotEvent2LastSeenProgress, std::int64_t{0});
+    _globalVariables->SetVariable(EGlobalVariable::HeadshotEvent2LastSeenProgress, 0);
     _globalVariables->SetVariable(EGlobalVariable::HeadshotEventStartAnalyticsSent, false);
     _globalVariables->SetVariable(EGlobalVariable::HeadshotEventEndAnalyticsSent, false);
     event.Leaderboard().GeneratePositions(DataConfig(), event.PersonalRewards().GetKillsMultiplier(), *_avatars);
@@ -375,7 +375,7 @@ void CHeadshotManiaEventHandler::OnRefresh(const CFakeEventRefreshSignal& signal
     if (signal.ActiveState == EHeadshotManiaEventState::InQueue)
     {
         _globalVariables->SetVariable(EGlobalVariable::HeadshotEvent2PlayerPosition,
-                                      static_cast<std::int64_t>(HeadshotMania().Leaderboard().Positions().size()));
+                                      static_cast<int>(HeadshotMania().Leaderboard().Positions().size()));
     }
 }
 

@@ -78,7 +78,7 @@ bool CHeadshotManiaPrizeManager::CanGetWeaponReward() const
 
 bool CHeadshotManiaPrizeManager::CanShowMarkerForClaimedWeaponReward() const
 {
-    if (_globalVariables.GetOrCreate(EGlobalVariable::SeenHeadshotEventWeaponReward).LongValue() != 0)
+    if (_globalVariables.GetOrCreate(EGlobalVariable::SeenHeadshotEventWeaponReward).BoolValue())
     {
         return false;
     }

@@ -43,8 +43,8 @@ int CMissionResultDynamicMultiplier::GetStoredSkipCount() const
 
 void CMissionResultDynamicMultiplier::ResetProgress()
 {
-    _globalVariables.SetVariable(EGlobalVariable::MissionResultMultiplierTier, std::int64_t{0});
-    _globalVariables.SetVariable(EGlobalVariable::MissionResultMultiplierSkipCount, std::int64_t{0});
+    _globalVariables.SetVariable(EGlobalVariable::MissionResultMultiplierTier, 0);
+    _globalVariables.SetVariable(EGlobalVariable::MissionResultMultiplierSkipCount, 0);
 }
 
 SDynamicMultiplierState CMissionResultDynamicMultiplier::RefreshAndGetDisplayState()
@@ -60,8 +60,8 @@ SDynamicMultiplierState CMissionResultDynamicMultiplier::RefreshAndGetDisplaySta
     {
         return SDynamicMultiplierState::CreateStatic(GetMultiplierForTier(tier), tier);
     }
-    _globalVariables.SetVariable(EGlobalVariable::MissionResultMultiplierTier, std::int64_t{tier + 1});
-    _globalVariables.SetVariable(EGlobalVariable::MissionResultMultiplierSkipCount, std::int64_t{0});
+    _globalVariables.SetVariable(EGlobalVariable::MissionResultMultiplierTier, tier + 1);
+    _globalVariables.SetVariable(EGlobalVariable::MissionResultMultiplierSkipCount, 0);
     return SDynamicMultiplierState::CreateIncreased(GetMultiplierForTier(tier), GetMultiplierForTier(tier + 1), tier + 1);
 }
 

@@ -6,55 +6,89 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace ServerData
+{
+class IGlobalVariablesData;
+}
 
 namespace Morvik
 {
 
-/// One stored number of the player.
+/// One stored value of the player. It has a text, an int and a long slot; each feature uses one of them for its id.
+/// Flags live in the text slot as "1" or "0".
 class CGlobalVariable
 {
 public:
     explicit CGlobalVariable(ServerData::EGlobalVariable id) : _id(id) {}
 
     ServerData::EGlobalVariable Id() const { return _id; }
-    /// The value cut to 32 bits.
-    int IntValue() const { return static_cast<int>(_value); }
-    std::int64_t LongValue() const { return _value; }
+    const std::string& StringValue() const { return _stringValue; }
+    int IntValue() const { return _intValue; }
+    std::int64_t LongValue() const { return _longValue; }
+    /// Only the text "1" is true.
+    bool BoolValue() const { return _stringValue == "1"; }
 
-    void SetValue(std::int64_t value) { _value = value; }
-    void AddValue(std::int64_t n) { _value += n; }
-    /// A variable kept as text (lists of tokens).
-    const std::string& StringValue() const { return _text; }
-    void SetStringValue(std::string text) { _text = std::move(text); }
+    // These change the value quietly; CUserGlobalVariables announces the changes it makes.
+    void SetValue(std::string text) { _stringValue = std::move(text); }
+    void SetValue(const char* text) { _stringValue = text; }
+    void SetValue(bool value) { _stringValue = value ? "1" : "0"; }
+    void SetValue(int value) { _intValue = value; }
+    void SetValue(std::int64_t value) { _longValue = value; }
+    void AddValue(int n) { _intValue += n; }
 
 private:
     ServerData::EGlobalVariable _id;
-    std::int64_t _value = 0;
-    std::string _text;
+    std::string _stringValue;
+    int _intValue = 0;
+    std::int64_t _longValue = 0;
 };
 
-/// A global variable was changed.
+/// A global variable was changed through the player's model.
 struct CGlobalVariableChangedSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CGlobalVariableChangedSignal(ServerData::EGlobalVariable id) : Id(id) {}
-    ServerData::EGlobalVariable Id;
+    explicit CGlobalVariableChangedSignal(ServerData::EGlobalVariable changedVariable) : ChangedVariable(changedVariable) {}
+    ServerData::EGlobalVariable ChangedVariable;
 };
 
 /// The player's global variables: flags and counters that several features keep, among them the new-game-plus cycle.
-// PENDING: set-up from stored data, CGlobalVariableChangedSignal after each change (and so its saving) are to come.
+/// Each change made here is announced with CGlobalVariableChangedSignal, which saves it.
 class CUserGlobalVariables
 {
 public:
-    /// Sets the variables up from their part of the stored data.
-    void Setup() {}
-    /// The variable, made with 0 on first use.
+    explicit CUserGlobalVariables(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+
+    /// Takes the stored variables in place of the current ones; without a stored list nothing changes.
+    void Setup(const ServerData::IGlobalVariablesData* data);
+
+    std::vector<const CGlobalVariable*> Variables() const;
+    bool IsExists(ServerData::EGlobalVariable id) const { return _variables.Contains(id); }
+    bool TryGetValue(ServerData::EGlobalVariable id, const CGlobalVariable*& variable) const;
+    /// The variable, made empty on first use, without a signal.
     CGlobalVariable& GetOrCreate(ServerData::EGlobalVariable id);
-    void SetVariable(ServerData::EGlobalVariable id, bool value) { SetVariable(id, static_cast<std::int64_t>(value ? 1 : 0)); }
-    void SetVariable(ServerData::EGlobalVariable id, std::int64_t value) { GetOrCreate(id).SetValue(value); }
-    void IncrementValue(ServerData::EGlobalVariable id) { GetOrCreate(id).AddValue(1); }
-    void SetStringVariable(ServerData::EGlobalVariable id, std::string text) { GetOrCreate(id).SetStringValue(std::move(text)); }
+
+    // Each one announces the change; a flag, int or long equal to the stored one is no change. An absent variable
+    // never counts as equal.
+    void SetVariable(ServerData::EGlobalVariable id, bool value);
+    void SetVariable(ServerData::EGlobalVariable id, int value);
+    void SetVariable(ServerData::EGlobalVariable id, std::int64_t value);
+    /// Always stored and announced, even when the text is the same.
+    void SetVariable(ServerData::EGlobalVariable id, std::string text);
+    void SetVariable(ServerData::EGlobalVariable id, const char* text) { SetVariable(id, std::string(text)); }
+    void IncrementValue(ServerData::EGlobalVariable id);
 
 private:
+    template <class T, class Get>
+    void SetIfChanged(ServerData::EGlobalVariable id, T value, Get get);
+    void Announce(ServerData::EGlobalVariable id);
+
+    OrvaneEngine::IEventBus& _eventBus;
     Platform::COrderedMap<ServerData::EGlobalVariable, CGlobalVariable> _variables;
 };
 

@@ -1,22 +1,39 @@
 #pragma once
 
+#include "data/records/user/IdentificationDto.h"
+
 #include <string>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
 
 namespace Morvik
 {
 
-/// The player's identities with the account services.
-// PENDING: the identities, their set-up from stored data and the identification signal are to come.
-class CUserIdentification
+/// The ids the game server gives the player, and the id of the player's linked social-network account.
+class CUserIdentification final : public ServerData::IIdentificationData
 {
 public:
-    /// Sets the sub-model up from its part of the stored data.
-    void Setup() {}
-    /// The short public id players quote to support; empty until the account service has given one.
-    const std::string& PublicIdShort() const { return _publicIdShort; }
+    explicit CUserIdentification(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+
+    /// Takes the three ids and announces them; without data the old ids stay and nothing is announced.
+    void Setup(const ServerData::IIdentificationData* data);
+
+    const std::string& PublicId() const override { return _publicId; }
+    /// The short public id players quote to support; empty until the server has given one.
+    const std::string& PublicIdShort() const override { return _publicIdShort; }
+    const std::string& FacebookUserId() const override { return _facebookUserId; }
+    const std::string& GetFacebookUserId() const { return _facebookUserId; }
+    /// Set once the player links the account; the server hears of it with the next whole record.
+    void SetFacebookUserId(std::string id) { _facebookUserId = std::move(id); }
 
 private:
+    OrvaneEngine::IEventBus& _eventBus;
+    std::string _publicId;
     std::string _publicIdShort;
+    std::string _facebookUserId;
 };
 
 } // namespace Morvik

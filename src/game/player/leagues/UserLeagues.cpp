@@ -114,8 +114,8 @@ void CUserLeagues::FirstSetup(ELeagueRankId rankId, int kills, int headshots)
     _players.Clear();
     _players[_ownPlayer->LeagueId()] = {_ownPlayer};
     _leagueGenerationTime = 0;
-    _globalVariables->SetVariable(EGlobalVariable::LeagueSeenPlayerPosition, static_cast<std::int64_t>(GetCurrentPlayerPosition()));
-    _globalVariables->SetVariable(EGlobalVariable::LeagueSeenPlayerRank, static_cast<std::int64_t>(_ownPlayer->LeagueId()));
+    _globalVariables->SetVariable(EGlobalVariable::LeagueSeenPlayerPosition, static_cast<int>(GetCurrentPlayerPosition()));
+    _globalVariables->SetVariable(EGlobalVariable::LeagueSeenPlayerRank, static_cast<int>(_ownPlayer->LeagueId()));
 }
 
 CLeaguePlayers CUserLeagues::LeaguePlayersCollection() const

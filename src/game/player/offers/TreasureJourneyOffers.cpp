@@ -180,7 +180,7 @@ bool CTreasureJourneyOffers::IsActive() const
 
 bool CTreasureJourneyOffers::SeenTreasureOfferMarker() const
 {
-    return _globalVariables->GetOrCreate(EGlobalVariable::SeenTreasureJourneyMarker).IntValue() != 0;
+    return _globalVariables->GetOrCreate(EGlobalVariable::SeenTreasureJourneyMarker).BoolValue();
 }
 
 bool CTreasureJourneyOffers::CanShowStandardMarker() const

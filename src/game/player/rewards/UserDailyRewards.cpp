@@ -192,7 +192,7 @@ bool CUserDailyRewards::CanShowClaimedDailyWeaponRewardMarker() const
         }
         if (dynamic_cast<const CTagValueEntity*>(reward->Reward().get()))
         {
-            return _user->GlobalVariables().GetOrCreate(EGlobalVariable::SeenClaimedDailyWeaponReward).IntValue() == 0;
+            return !_user->GlobalVariables().GetOrCreate(EGlobalVariable::SeenClaimedDailyWeaponReward).BoolValue();
         }
     }
     return false;

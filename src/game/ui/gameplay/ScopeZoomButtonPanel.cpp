@@ -107,7 +107,7 @@ void CScopeZoomButtonPanel::OnZoomSwitch(const CZoomSwitchSignal& signal)
 
 void CScopeZoomButtonPanel::OnGlobalVariableChanged(const CGlobalVariableChangedSignal& signal)
 {
-    if (signal.Id == EGlobalVariable::ScopeZoomLevel)
+    if (signal.ChangedVariable == EGlobalVariable::ScopeZoomLevel)
     {
         RefreshLevelText();
     }
@@ -138,9 +138,8 @@ std::string CScopeZoomButtonPanel::FormatDisplayMultiplier(float multiplier)
 void CScopeZoomButtonPanel::OnZoomButtonClick()
 {
     int next = _scopeZoomConfig->GetNextLevel(GetCurrentLevel());
-    _user->GlobalVariables().SetVariable(EGlobalVariable::ScopeZoomLevel, static_cast<std::int64_t>(next));
-    // The player's variables do not announce their changes yet, so the label is brought up to date here too.
-    RefreshLevelText();
+    // The change is announced, and the label follows it from there.
+    _user->GlobalVariables().SetVariable(EGlobalVariable::ScopeZoomLevel, next);
     _eventBus->Send(CScopeZoomLevelSelectedSignal(next));
     TryHideHand();
 }
@@ -175,7 +174,7 @@ void CScopeZoomButtonPanel::MarkHandShown(const ServerData::CMissionId& missionI
     auto& variables = _user->GlobalVariables();
     const std::string& shown = variables.GetOrCreate(EGlobalVariable::ScopeZoomHandShownMissions).StringValue();
     std::string token = GetMissionToken(missionId);
-    variables.SetStringVariable(EGlobalVariable::ScopeZoomHandShownMissions, shown.empty() ? token : shown + ";" + token);
+    variables.SetVariable(EGlobalVariable::ScopeZoomHandShownMissions, shown.empty() ? token : shown + ";" + token);
 }
 
 void CScopeZoomButtonPanel::TryActivateHand()

@@ -86,7 +86,7 @@ int CMapTabContent::GetCountMarkers()
 {
     // The daily rewards, contracts and live events hold no claimable rewards yet, so only the rifle offer counts.
     int sum = 0;
-    if (_globalVariables->GetOrCreate(EGlobalVariable::EnableWeaponTrayIconScaleMarker).IntValue() != 0 && _weaponPropagationHelper &&
+    if (_globalVariables->GetOrCreate(EGlobalVariable::EnableWeaponTrayIconScaleMarker).BoolValue() && _weaponPropagationHelper &&
         _weaponPropagationHelper->CanBuyWeaponInChapter())
     {
         sum += _remoteConfig->GetValue(ERemoteConfigKey::WeaponHcPriceScalingVariant).IntValue;

@@ -1,0 +1,28 @@
+#include "game/player/info/UserSpendInfo.h"
+
+#include "platform/core/Format.h"
+
+namespace Morvik
+{
+
+void CUserSpendInfo::Sync(const ServerData::ISpendInfoData* data)
+{
+    if (!data)
+    {
+        return;
+    }
+    _total = data->Total();
+    _past7Days = data->Past7Days();
+    _past15Days = data->Past15Days();
+    _past30Days = data->Past30Days();
+    _past60Days = data->Past60Days();
+    _past90Days = data->Past90Days();
+}
+
+std::string CUserSpendInfo::GetSpendTextFormattedLineByLine() const
+{
+    return Platform::Format("Tot: {0}\n", _total) + Platform::Format("15d: {0}\n", _past15Days) +
+           Platform::Format("30d: {0}\n", _past30Days) + Platform::Format("60d: {0}\n", _past60Days);
+}
+
+} // namespace Morvik
