@@ -16,9 +16,12 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/leagues/LeaguePlayer.h"
+#include "game/player/leagues/UserLeagues.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/results/PlayerResultsData.h"
 #include "game/results/PlayerResultsDispatcher.h"
+#include "game/results/PlayerResultsSnipe.h"
 
 namespace Morvik
 {
@@ -182,9 +185,12 @@ void CMissionEndHandler::BookSuccess()
         type != ServerData::EMissionType::Duel && type != ServerData::EMissionType::Target && type != ServerData::EMissionType::Survive;
     if (missionConfig->Index() >= 0 && booksCampaign)
     {
-        // PENDING: the league's own player is still to come in the player model; the results' kills and headshots
-        // go to it then.
         _user.PlayModes().GetCampaign().CompleteMission(chapterConfig->ChapterId(), type, missionConfig->Index());
+        if (const auto& own = _user.Leagues().OwnPlayer(); own && _resultsDispatcher)
+        {
+            const CPlayerResultsSnipe& results = _resultsDispatcher->Snipe();
+            own->AddKillsAndHeadshots(results.EnemiesKilled(), results.HeadshotCount());
+        }
     }
     if (type == ServerData::EMissionType::Bosses && _weaponPropagationHelper.CanBuyWeaponInChapter())
     {

@@ -16,12 +16,6 @@
 namespace Morvik
 {
 
-namespace Detail
-{
-/// The power tier never passes the last tier of the weapon tables.
-constexpr int MaxPowerTier = 30;
-} // namespace Detail
-
 float CMissionEnemyHealthProvider::GetBaseEnemyHealth() const
 {
     return _tiers.GetWeaponPartsConfig(1).GetStat(ServerData::EWeaponStatId::Damage).MinValue();
@@ -34,7 +28,7 @@ float CMissionEnemyHealthProvider::GetEnemyHealth(const ServerData::CChapterConf
     {
         return _user.Weapons().EquippedWeapon()->GetWeaponStatEffectiveValue(ServerData::EWeaponStatId::Damage);
     }
-    const int tier = std::min(_newGamePlusProvider.GetDisplayTier(chapterConfig.UseWeaponTier()), Detail::MaxPowerTier);
+    const int tier = _newGamePlusProvider.GetPowerTier(chapterConfig.UseWeaponTier());
     const ServerData::CWeaponStatConfig damage = _tiers.GetWeaponPartsConfig(tier).GetStat(ServerData::EWeaponStatId::Damage);
     const int missionCount = _chapterVariantProvider.GetMissionsConfig(chapterConfig).GetCampaignMissionsCount();
     return Interpolate(damage.MinValue(), damage.MaxValue(), missionIndex, missionCount);

@@ -8,6 +8,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/save/SaveUserConfig.h"
 
 namespace Morvik
 {
@@ -45,7 +46,7 @@ void CRemoteSavingEligibilityProvider::Evaluate()
     const bool newCycle = _user->GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::NewGamePlusCycle).IntValue() >= 1;
     const auto chapter = _user->PlayModes().GetCampaign().GetChapter(ServerData::EChapterId::Chapter1);
     const int completed = chapter ? chapter->GetCountCompletedMissions(ServerData::EMissionType::Normal) : 0;
-    _isEligible = newCycle || completed > MissionsOfFirstChapter;
+    _isEligible = newCycle || completed >= CSaveUserConfig::MissionsToCompleteForPersistentSave;
 }
 
 } // namespace Morvik

@@ -23,9 +23,6 @@ struct CUserSetSignal;
 class CRemoteSavingEligibilityProvider final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    /// More normal missions of the first chapter than this make a player eligible.
-    static constexpr int MissionsOfFirstChapter = 4;
-
     explicit CRemoteSavingEligibilityProvider(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
 
     void Initialize() override;

@@ -42,6 +42,7 @@ ENUM_NAMES(ERemoteConfigValueKind, Bool, Int, Unlock, Percent, IntList, Text, Op
     X(MissionCampaignVariant, 7, "mission_campaign_variant", Int, "0") \
     X(BulletTimeChanceMultiplier, 8, "bullettime_chance_multiplier", Percent, "100") \
     X(MaxEnergy, 9, "max_energy", Int, "20") \
+    X(SubscriptionPremiumVariant, 10, "subscription_premium_variant", Int, "2") \
     X(NativeRateUs, 11, "native_rate_us", Int, "3") \
     X(HeadshotManiaEvent, 12, "headshotmania_toggle", Bool, "true") \
     X(PlayButtonArrowNavigation, 14, "play_button_arrow_navigation_mission_tier", Int, "6") \

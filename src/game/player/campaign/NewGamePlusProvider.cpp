@@ -4,6 +4,8 @@
 #include "data/campaign/PlayModesConfigBase.h"
 #include "game/player/globals/UserGlobalVariables.h"
 
+#include <algorithm>
+
 namespace Morvik
 {
 
@@ -28,6 +30,11 @@ int CNewGamePlusProvider::ChaptersPerCycle() const
 int CNewGamePlusProvider::GetDisplayTier(int contentTier) const
 {
     return contentTier + Cycle() * ChaptersPerCycle();
+}
+
+int CNewGamePlusProvider::GetPowerTier(int contentTier) const
+{
+    return std::min(GetDisplayTier(contentTier), MaxPowerTier);
 }
 
 int CNewGamePlusProvider::GetContentTier(int displayTier) const

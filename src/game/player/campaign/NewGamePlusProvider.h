@@ -21,11 +21,19 @@ public:
     {
     }
 
+    /// Enemies stop growing stronger at this tier.
+    static constexpr int MaxPowerTier = 30;
+
     /// 0 on the first run.
     int Cycle() const;
+    bool IsActive() const { return Cycle() > 0; }
     void IncrementCycle();
     int ChaptersPerCycle() const;
     int GetDisplayTier(int contentTier) const;
+    /// The number a chapter is shown with; chapter ids count from 1.
+    int GetDisplayChapterNumber(int chapterId) const { return GetDisplayTier(chapterId); }
+    /// The display tier, capped where enemy strength stops growing.
+    int GetPowerTier(int contentTier) const;
     /// The display tier that a content tier had, or will have, in the given cycle.
     int GetDisplayTierForCycle(int contentTier, int cycle) const { return contentTier + cycle * ChaptersPerCycle(); }
     /// ((display tier - 1) mod chapters per cycle) + 1, never below 1; the display tier itself without chapters.

@@ -1,12 +1,38 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
 namespace Morvik
 {
 
-/// Welcomes the player into a new cycle of the campaign.
-// PENDING: the welcome screen is to come with the new cycle's screens.
-class CNewGamePlusWelcomeHandler final
+class CNewGamePlusProvider;
+class CUserGlobalVariables;
+struct CGameModeLoadedSignal;
+
+/// Asks once per new-game-plus cycle for the welcome dialog, when the main menu loads.
+class CNewGamePlusWelcomeHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
+public:
+    CNewGamePlusWelcomeHandler(OrvaneEngine::IEventBus& eventBus, CNewGamePlusProvider& newGamePlus, CUserGlobalVariables& globalVariables)
+        : _eventBus(eventBus), _newGamePlus(newGamePlus), _globalVariables(globalVariables)
+    {
+    }
+
+    void Initialize() override;
+    void TryShowWelcome();
+
+private:
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+
+    OrvaneEngine::IEventBus& _eventBus;
+    CNewGamePlusProvider& _newGamePlus;
+    CUserGlobalVariables& _globalVariables;
 };
 
 } // namespace Morvik

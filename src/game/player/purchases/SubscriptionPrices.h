@@ -4,26 +4,61 @@
 #include "data/values/store/ESubscription.h"
 #include "data/values/store/Subscriptions.h"
 
+#include <optional>
 #include <string>
+
+namespace Tessaro
+{
+class IPurchasing;
+}
 
 namespace Morvik
 {
 
-/// The store ids the subscriptions are sold under.
-// PENDING: the price variant comes from the remote configuration with the subscriptions; until then every
-// subscription sells in its first variant.
+class IOffer;
+class IRemoteConfig;
+
+/// How a subscription's price is shown: an introductory price, perhaps free, then the full price.
+struct CSubscriptionPrice
+{
+    CSubscriptionPrice() = default;
+    CSubscriptionPrice(bool hasInitialPrice, bool initialsFree, std::optional<std::string> initialPrice, std::string fullPrice)
+        : HasInitialPrice(hasInitialPrice),
+          InitialsFree(initialsFree),
+          InitialPrice(std::move(initialPrice)),
+          FullPrice(std::move(fullPrice))
+    {
+    }
+
+    bool HasInitialPrice = false;
+    bool InitialsFree = false;
+    std::optional<std::string> InitialPrice;
+    std::string FullPrice;
+};
+
+/// Which store product sells a subscription now, and what to show as its price. The remote configuration picks one
+/// of the subscription's price variants.
 class CSubscriptionPrices final
 {
 public:
-    explicit CSubscriptionPrices(const ServerData::CBaseInAppPrices& inAppPrices) : _inAppPrices(inAppPrices) {}
-
-    const std::string& GetSubscriptionStoreId(ServerData::ESubscription subscription) const
+    CSubscriptionPrices(const ServerData::CBaseInAppPrices& inAppPrices, IRemoteConfig& remoteConfig, Tessaro::IPurchasing& purchasing)
+        : _inAppPrices(inAppPrices), _remoteConfig(remoteConfig), _purchasing(purchasing)
     {
-        return _inAppPrices.GetStoreId(_subscriptions.GetSubscriptionPrice(subscription, ServerData::ESubscripionVariant::VariantA));
     }
 
+    /// Throws when the variant has no price for the subscription, or the price no store id.
+    const std::string& GetSubscriptionStoreId(ServerData::ESubscription subscription) const;
+    /// For an offer priced with a subscription; any other price is a type error.
+    CSubscriptionPrice GetSubscriptionPrice(const IOffer& offer) const;
+    /// The fixed texts that stand in for the store where there is none; throws for a variant without them.
+    static CSubscriptionPrice GetEditorPrice(ServerData::ESubscripionVariant variant);
+
 private:
+    ServerData::ESubscripionVariant GetCurrentVariant() const;
+
     const ServerData::CBaseInAppPrices& _inAppPrices;
+    IRemoteConfig& _remoteConfig;
+    Tessaro::IPurchasing& _purchasing;
     ServerData::CSubscriptions _subscriptions;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "services/purchasing/Purchasing.h"
 
 namespace Morvik
 {

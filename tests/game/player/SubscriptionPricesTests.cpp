@@ -1,0 +1,57 @@
+#include "support/game/PlayerWorld.h"
+
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/SubscriptionValueEntity.h"
+#include "data/values/store/InAppPrices.h"
+#include "engine/logging/OrvaneException.h"
+#include "game/player/offers/SimpleOffer.h"
+#include "game/player/purchases/SubscriptionPrices.h"
+#include "services/purchasing/Purchasing.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvik;
+using namespace ServerData;
+using MorvikTest::CPlayerWorld;
+
+namespace
+{
+
+std::shared_ptr<CSimpleOffer> OfferPricedWith(std::shared_ptr<IValueEntity> price)
+{
+    return std::make_shared<CSimpleOffer>("offer", std::move(price), nullptr, IOffer::CRewards{}, std::nullopt, std::nullopt, false,
+                                          "offer", "", nullptr, std::vector<EOfferTag>{});
+}
+
+} // namespace
+
+TEST(CSubscriptionPricesTest, TheRemoteVariantPicksTheProductAndTheStoreGivesItsPrice)
+{
+    CPlayerWorld world;
+    const CInAppPrices inAppPrices;
+    Tessaro::CLocalPurchasing purchasing;
+    const CSubscriptionPrices prices(inAppPrices, world.Remote, purchasing);
+    EXPECT_EQ(prices.GetSubscriptionStoreId(ESubscription::Premium), "qvn.premiumsubscription_launchcheaper") << "the default variant is 2";
+    world.Remote.Overrides[ERemoteConfigKey::SubscriptionPremiumVariant] = "3";
+    EXPECT_EQ(prices.GetSubscriptionStoreId(ESubscription::Premium), "qvn.premiumsubscription_trial");
+
+    const CSubscriptionPrice price =
+        prices.GetSubscriptionPrice(*OfferPricedWith(std::make_shared<CSubscriptionValueEntity>(ESubscription::Premium)));
+    EXPECT_EQ(price.FullPrice, purchasing.GetProductMetadata("qvn.premiumsubscription_trial").LocalizedPriceString);
+    EXPECT_FALSE(price.HasInitialPrice) << "the store's data has no introductory terms";
+    EXPECT_FALSE(price.InitialPrice);
+    EXPECT_THROW(prices.GetSubscriptionPrice(*OfferPricedWith(CConsumableValueEntity::SoftCurrency(5))), std::bad_cast);
+    world.Remote.Overrides[ERemoteConfigKey::SubscriptionPremiumVariant] = "0";
+    EXPECT_ANY_THROW(prices.GetSubscriptionStoreId(ESubscription::Premium));
+}
+
+TEST(CSubscriptionPricesTest, WithoutAStoreEachVariantHasItsFixedTexts)
+{
+    const CSubscriptionPrice trial = CSubscriptionPrices::GetEditorPrice(ESubscripionVariant::VariantC);
+    EXPECT_TRUE(trial.HasInitialPrice);
+    EXPECT_TRUE(trial.InitialsFree);
+    EXPECT_EQ(trial.InitialPrice.value_or(""), "0$");
+    EXPECT_EQ(trial.FullPrice, "6.99$");
+    EXPECT_EQ(CSubscriptionPrices::GetEditorPrice(ESubscripionVariant::VariantD).InitialPrice.value_or(""), "0.99$");
+    EXPECT_THROW(CSubscriptionPrices::GetEditorPrice(ESubscripionVariant::None), OrvaneEngine::COrvaneException);
+}
