@@ -92,7 +92,7 @@ public:
 
 TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
 {
-    const std::set<int> unused{10, 13, 16, 19, 23, 43, 44, 78};
+    const std::set<int> unused{13, 16, 19, 23, 43, 44, 78};
     std::set<int> ids;
     std::set<std::string_view> keyStrings;
     CWarningLog warnings;
@@ -129,7 +129,7 @@ TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
             break;
         }
     }
-    EXPECT_EQ(ids.size(), 128u);
+    EXPECT_EQ(ids.size(), 129u);
     EXPECT_TRUE(warnings.Lines.empty());
 }
 
@@ -178,7 +178,7 @@ TEST(RemoteConfigKeys, AreFoundByEnumeratorNameAndExactKeyString)
     EXPECT_EQ(row->Key, ERemoteConfigKey::SkipItsToggle);
     EXPECT_EQ(FindRemoteConfigKey("skipits_toggle"), nullptr);
     EXPECT_EQ(FindRemoteConfigKey(ERemoteConfigKey::None), nullptr);
-    EXPECT_EQ(FindRemoteConfigKey(static_cast<ERemoteConfigKey>(10)), nullptr);
+    EXPECT_EQ(FindRemoteConfigKey(static_cast<ERemoteConfigKey>(13)), nullptr);
     ASSERT_NE(FindRemoteConfigKey(ERemoteConfigKey::FirstPerkVariant), nullptr);
     EXPECT_EQ(FindRemoteConfigKey(ERemoteConfigKey::FirstPerkVariant)->StringKey, "perks_first_perk_variant");
 }
