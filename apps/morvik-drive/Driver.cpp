@@ -574,6 +574,21 @@ bool CDriver::Aim()
         {
             break;
         }
+        // The view follows the finger with some lag and goes on turning after it stops; a drag is judged once the view
+        // has come to rest, or an overshoot still under way reads as the wrong direction and the aim swings for ever.
+        for (int settle = 0; settle < 20; ++settle)
+        {
+            const Platform::vec2 before(tracked.X, tracked.Y);
+            RunFrames(1);
+            if (!follow() || glm::distance(before, Platform::vec2(tracked.X, tracked.Y)) < 1.5f)
+            {
+                break;
+            }
+        }
+        if (!follow())
+        {
+            break;
+        }
         // Only an axis the finger moved on tells how the view answers it.
         const Platform::vec2 moved = Platform::vec2(tracked.X, tracked.Y) - centre;
         for (int axis = 0; axis < 2; ++axis)

@@ -248,7 +248,9 @@ protected:
     ServerData::CPlayModesConfig PlayModes;
     ServerData::CMissionVariants Variants;
     MorvikTest::CFakeRemoteConfig Remote;
-    CUser User;
+    // A mission's data carries the player's gameplay bonuses, so the factory needs a player that has been set up.
+    MorvikTest::CPlayerWorld Player{MorvikTest::CPlayerWorld::StartUnixMs, {}, &Scheduler};
+    CUser& User = Player.Start();
     CGameModeFactory Factory{ConnectionStatus, PlayModes, Variants, Resources, Remote, User};
     CDebugConfig Debug{.ShowPopUps = false};
     CUserProvider UserProvider{Bus};

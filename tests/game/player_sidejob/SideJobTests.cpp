@@ -106,7 +106,7 @@ TEST_F(CSideJobTest, TheBoardIsRefreshedOncePerLocalDay)
     SideJob().MarkClientsSeen();
     EXPECT_TRUE(SideJob().IsClientsSeen());
 
-    World.Bus.Send(CServerConnectResponseSignal());
+    World.Connect(OrvaneEngine::CUnixTime::TimestampInMs());
     World.Advance(23 * 3'600'000LL);
     EXPECT_EQ(Refreshes, 1) << "the same local day";
     EXPECT_EQ(SideJob().GetClients(EMissionType::Survive), survive);

@@ -19,6 +19,7 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
+#include "game/player/UserProvider.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/player/campaign/UserPlayModes.h"
@@ -26,7 +27,9 @@
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/progress/UserPlayStyles.h"
+#include "game/player/purchases/SkipItsManager.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/MissionCircleProgress.h"
@@ -91,6 +94,10 @@ protected:
             container.Bind<CUserPlayStyles>().FromInstance(Player.Get<CUserPlayStyles>());
             container.Bind<CMissionResultDynamicMultiplier>().FromInstance(Offer);
             container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());
+            // The footers' advert buttons ask whether a skip-it covers the advert.
+            container.Bind<CConnectionStatusProvider>().FromInstance(Player.Get<CConnectionStatusProvider>());
+            container.Bind<CUserProvider>().FromInstance(Player.Get<CUserProvider>());
+            container.Bind<CSkipItsManager>().AsSingle();
         };
         World.Attach(_services);
         SResultServices::Current = &_services;

@@ -15,8 +15,11 @@
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/player/User.h"
+#include "game/player/UserProvider.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/player/purchases/SkipItsManager.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
@@ -96,6 +99,10 @@ protected:
             container.Bind<CMissionRewardHandlerDispatcher>().FromInstance(_rewards);
             container.Bind<IUnlockConditionManager>().FromInstance(_unlocks);
             container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());
+            // The footers' advert buttons ask whether a skip-it covers the advert.
+            container.Bind<CConnectionStatusProvider>().FromInstance(_playerWorld.Get<CConnectionStatusProvider>());
+            container.Bind<CUserProvider>().FromInstance(_playerWorld.Get<CUserProvider>());
+            container.Bind<CSkipItsManager>().AsSingle();
         };
         World.Attach(_services);
         SResultServices::Current = &_services;

@@ -29,6 +29,7 @@
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/player/purchases/SkipItsManager.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/TranslationProvider.h"
 #include "game/tutorial/TutorialInstaller.h"
@@ -162,6 +163,8 @@ void CGameUiTestProjectInstaller::InstallBindings()
     Container().Bind<ServerData::CBaseInAppPrices>().FromInstance(test.Player.Tables.InAppPrices);
     Container().Bind<IServerTime>().FromInstance(test.Player.Get<IServerTime>());
     Container().Bind<CUserProvider>().FromInstance(test.Player.Get<CUserProvider>());
+    // Every buy button with an advert asks whether a skip-it covers it.
+    Container().Bind<CSkipItsManager>().AsSingle();
     Container().Bind<Tessaro::IPurchasing, Tessaro::CLocalPurchasing>().To<Tessaro::CLocalPurchasing>().AsSingle();
     // What the dialogs ask for.
     Container().Bind<IAnalytics>().FromInstance(test.Analytics);
