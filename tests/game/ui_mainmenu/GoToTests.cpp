@@ -17,9 +17,12 @@
 #include "game/ui/armory/ArmoryTabContent.h"
 #include "game/ui/goto/GoToManager.h"
 #include "game/ui/goto/GoToSignals.h"
+#include "game/ui/goto/GotoHandler.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/MapTabContent.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
@@ -143,6 +146,62 @@ TEST_F(GoTo, TheContractsGoToSaysContractsAreNotHereYet)
     EXPECT_EQ(Tooltips, std::vector<std::string>{"Tooltip.NotAvailable"});
     EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Store);
     EXPECT_FALSE(Locked());
+}
+
+// A go-to that stalls half-way and then either fails or waits until it is cut short.
+struct CStallingGoToData final : CGoToData
+{
+    explicit CStallingGoToData(bool fails) : Fails(fails) {}
+    std::string GetName() const override { return "CStallingGoToData"; }
+    bool Fails;
+};
+
+struct CStallingGoToSignal final : CGotoDataSignal<CStallingGoToData>
+{
+    using CGotoDataSignal::CGotoDataSignal;
+};
+
+class CStallingGoToHandler final : public CGotoHandler<CStallingGoToData>
+{
+public:
+    using CGotoHandler::CGotoHandler;
+
+protected:
+    CTask<> OnProcess() override
+    {
+        co_await Wait(0.3f);
+        if (Data()->Fails)
+        {
+            throw std::runtime_error("the go-to's target is gone");
+        }
+        co_await Wait(60);
+    }
+};
+
+TEST_F(GoTo, AGoToThatFailsOrIsCutShortGivesTheInputBack)
+{
+    auto& handler = Resolve<CGoToManager>().RegisterHandler<CStallingGoToSignal, CStallingGoToHandler>();
+    Player.Bus.Send(CStallingGoToSignal(true));
+    EXPECT_TRUE(GoToLockHeld());
+    Seconds(0.4f);
+    EXPECT_FALSE(Locked());
+    EXPECT_FALSE(GoToLockHeld());
+    EXPECT_EQ(Errors, std::vector<std::string>{"a background task failed: the go-to's target is gone"});
+    Errors.clear();
+
+    CCancellationSource source;
+    CTask<> running = handler.ProcessAction(CStallingGoToSignal(false), nullptr, source.Token());
+    Seconds(0.4f);
+    EXPECT_TRUE(GoToLockHeld());
+    source.Cancel();
+    Frame();
+    EXPECT_FALSE(Locked());
+    EXPECT_FALSE(GoToLockHeld());
+
+    CTask<> dropped = handler.ProcessAction(CStallingGoToSignal(false), nullptr, {});
+    Seconds(0.1f);
+    dropped.Cancel();
+    EXPECT_FALSE(GoToLockHeld());
 }
 
 TEST_F(GoTo, FixedSourcesAndInfoLines)
