@@ -1,7 +1,9 @@
 #include "MainMenuTestSupport.h"
 
 #include "data/weapons/EWeaponStatId.h"
+#include "engine/uiwrappers/UiComponentText.h"
 #include "game/messages/MapSignals.h"
+#include "game/modes/BundleBackgroundDownloader.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
@@ -15,6 +17,7 @@
 #include "game/ui/map/MissionRequirementsPanel.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/map/PlayingMissionPanelInfo.h"
+#include "game/ui/map/UiBackgroundDownload.h"
 #include "game/ui/map/WeaponReadyPanel.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
@@ -186,6 +189,49 @@ TEST(MapPanelValues, StatsReadAsTheirCardsShowThem)
     EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::Range, 149.6f), "150m");
     EXPECT_EQ(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::Reload, 1.5f), "1.50s");
     EXPECT_THROW(CMissionRequirementsPanel::GetFormatValue(EWeaponStatId::None, 1), std::invalid_argument);
+}
+
+/// A background download that the test moves by hand.
+class CSteppedDownload final : public IBackgroundBundleDownloadProgress
+{
+public:
+    bool IsRunning() const override { return Running; }
+    float DownloadProgress() const override { return Progress; }
+
+    bool Running = true;
+    float Progress = 0;
+};
+
+TEST_F(MapPanels, TheDownloadBarFillsItsCellsOneAfterAnotherAndGoesOnceTheDownloadEnds)
+{
+    CObject& object = *Hud().Object().FindPath("Pages/Map/BackgroundDownload");
+    auto& bar = object.RequireComponent<CUiBackgroundDownload>();
+    // Nothing is fetched in this game: the bar has put itself away.
+    EXPECT_FALSE(object.ActiveSelf());
+    auto alpha = [&object](int cell)
+    { return object.FindPath("Track/Cell" + std::to_string(cell))->RequireComponent<CUiImage>().Color().a; };
+    auto text = [&object] { return object.FindPath("Percent")->RequireComponent<OrvaneEngine::CUiComponentText>().Text(); };
+
+    CSteppedDownload download;
+    bar.Inject(&download);
+    download.Progress = 0.37f;
+    object.SetActive(true);
+    Frame();
+    EXPECT_FLOAT_EQ(alpha(1), 1);
+    EXPECT_NEAR(alpha(2), 0.48f, 0.01f);
+    EXPECT_FLOAT_EQ(alpha(3), 0);
+    EXPECT_FLOAT_EQ(alpha(4), 0);
+    EXPECT_EQ(text(), "37%");
+    download.Progress = 1;
+    Frame();
+    EXPECT_FLOAT_EQ(alpha(4), 1);
+    EXPECT_EQ(text(), "100%");
+    download.Running = false;
+    Frame();
+    EXPECT_FALSE(object.ActiveSelf());
+
+    EXPECT_EQ(CUiBackgroundDownload::ProgressText(0.125f), "12.5%");
+    EXPECT_EQ(CUiBackgroundDownload::ProgressText(0), "0%");
 }
 
 } // namespace
