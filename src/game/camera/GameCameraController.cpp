@@ -81,14 +81,14 @@ void CGameCameraController::RenderImage(Platform::CRenderTarget& texture)
     }
 }
 
-void CGameCameraController::SetFieldOfView(float playerFieldOfView, float weaponFieldOfView)
+void CGameCameraController::SetFieldOfView(float playerFov, float weaponFov)
 {
     // When the gameplay scene goes, the rifle's zoom resets the views after the view itself may be gone.
     if (_virtualCamera)
     {
-        _virtualCamera->SetFieldOfView(playerFieldOfView);
+        _virtualCamera->SetFieldOfView(playerFov);
     }
-    SetWeaponFieldOfView(weaponFieldOfView);
+    SetWeaponFieldOfView(weaponFov);
 }
 
 Platform::SRay CGameCameraController::ScreenPointToRay(Platform::vec2 screenPosition, Platform::vec2 screenSize) const

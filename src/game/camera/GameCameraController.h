@@ -50,7 +50,7 @@ public:
 
     Platform::CCamera& BaseCamera() const { return *_baseCamera; }
     Platform::CTransform& BaseCameraTransform() const { return _baseCamera->Transform(); }
-    void SetFieldOfView(float playerFieldOfView, float weaponFieldOfView);
+    void SetFieldOfView(float playerFov, float weaponFov);
     /// A ray of the base camera through a point of the screen (pixels from the bottom left).
     Platform::SRay ScreenPointToRay(Platform::vec2 screenPosition, Platform::vec2 screenSize) const;
     /// The viewport position of a world point, seen by the override camera when one is set.

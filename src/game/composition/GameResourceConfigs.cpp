@@ -257,6 +257,13 @@ SHandling HandlingOf(ERifleClass rifleClass)
     return {1.0f, 30.0f, 10.0f, 30.0f};
 }
 
+// The remote test of the rifle camera's zoomed view: variant 1 shows the scope smaller, with more of the picture
+// around it; variant 2 brings it closer, so the lens fills more of the screen.
+std::vector<SWeaponZoomABTest> ZoomInWeaponAbTestOf(const SHandling& handling)
+{
+    return {{1, handling.ZoomInWeapon + 6.0f}, {2, handling.ZoomInWeapon - 4.0f}};
+}
+
 // Weapon w's models are in bundle 100000 + w, its cartridge in the ammunition bundle (content/bundles.yaml).
 constexpr std::int32_t WeaponBundleBase = 100000;
 constexpr std::int32_t AmmoBundle = 100000;
@@ -326,6 +333,7 @@ void FillWeaponResourceConfigs(CResourceConfigs& configs)
         weapon.RagdollForce = handling.RagdollForce;
         weapon.ZoomIn = handling.ZoomIn;
         weapon.ZoomInWeapon = handling.ZoomInWeapon;
+        weapon.ZoomInWeaponAbTest = ZoomInWeaponAbTestOf(handling);
         configs.Weapons.Insert(row.Id, std::move(weapon));
     }
 }

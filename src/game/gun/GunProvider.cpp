@@ -100,14 +100,8 @@ void CGunProvider::Setup(Platform::CTransform& swayHolder, Platform::CTransform&
     _shootHandler =
         std::make_unique<CShootHandler>(*_shootAlertHandler, *_eventBus, *_ctsProvider, *_precheck, *_gunAnimator, *_bullet, shootSettings);
 
-    SZoomSettings zoomSettings;
-    zoomSettings.ZoomIn = weaponConfig.ZoomIn;
-    zoomSettings.ZoomOut = weaponConfig.ZoomOut;
-    zoomSettings.ZoomInWeapon = weaponConfig.ZoomInWeapon;
-    zoomSettings.ZoomOutWeapon = weaponConfig.ZoomOutWeapon;
-    zoomSettings.ZoomInWeaponAbTest = weaponConfig.ZoomInWeaponAbTest;
     _zoom = std::make_unique<CZoom>(*_gameCameraController, *_gunAnimator, *_eventBus, *_remoteConfig, *_ctsProvider, *_gameTime, *_user,
-                                    *_scopeZoomConfig, zoomSettings);
+                                    *_scopeZoomConfig, weaponConfig);
     _scopeDisplayOption = std::make_unique<CScopeDisplayOptionShoot>(*_remoteConfig, *_precheck, _scopes, *_zoom);
 
     _eventBus->AddTaskHandler(this, &CGunProvider::ProcessRaycasts);

@@ -1,23 +1,29 @@
 #include "game/gun/GunScope.h"
 
 #include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 
 namespace Morvik
 {
 
-std::shared_ptr<Platform::CMaterial> CGunScope::ScopeMaterial() const
+Platform::CMeshRenderer& CGunScope::MeshRenderer() const
 {
-    return _renderer->Material();
+    return _meshRenderer ? *_meshRenderer : Object().RequireComponent<Platform::CMeshRenderer>();
 }
 
-void CGunScope::Repaint(std::shared_ptr<Platform::CMaterial> material)
+std::shared_ptr<Platform::CMaterial> CGunScope::ScopeMaterial() const
 {
-    _renderer->SetMaterial(std::move(material));
+    return MeshRenderer().Material();
+}
+
+void CGunScope::Repaint(std::shared_ptr<Platform::CMaterial> scopeMaterial)
+{
+    MeshRenderer().SetMaterial(std::move(scopeMaterial));
 }
 
 void CGunScope::SetSightsTint(Platform::vec4 colour)
 {
-    _renderer->Instance()._tint = colour;
+    MeshRenderer().Instance()._tint = colour;
 }
 
 REGISTER_COMPONENT(CGunScope);

@@ -20,14 +20,17 @@ class CGunScope final : public Platform::CComponent
 {
 public:
     std::shared_ptr<Platform::CMaterial> ScopeMaterial() const;
-    void Repaint(std::shared_ptr<Platform::CMaterial> material);
+    void Repaint(std::shared_ptr<Platform::CMaterial> scopeMaterial);
     /// The reticle's tint: green while a shot would find a target.
     void SetSightsTint(Platform::vec4 colour);
 
 private:
-    Platform::CRef<Platform::CMeshRenderer> _renderer;
+    /// The lens's renderer; left empty, the one on the scope's own object.
+    Platform::CMeshRenderer& MeshRenderer() const;
 
-    AUTHORED_FIELDS(CGunScope, _renderer)
+    Platform::CRef<Platform::CMeshRenderer> _meshRenderer;
+
+    AUTHORED_FIELDS(CGunScope, _meshRenderer)
 };
 
 } // namespace Morvik

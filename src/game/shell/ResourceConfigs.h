@@ -27,6 +27,14 @@ struct CWeaponAmmoConfig
     OrvaneEngine::CBundleLink ArmoryAmmoPrefab;
 };
 
+/// One arm of the remote test of the rifle camera's zoomed view: the "weapon_zoom_variant" that picks it and the
+/// field of view it gives.
+struct SWeaponZoomABTest
+{
+    int Variant = 0;
+    float Value = 0;
+};
+
 /// What shows and handles a weapon in the scene: its models, icons, name and handling values.
 struct CWeaponResourceConfig
 {
@@ -51,8 +59,8 @@ struct CWeaponResourceConfig
     float ZoomOut = 60.0f;
     float ZoomInWeapon = 30.0f;
     float ZoomOutWeapon = 50.0f;
-    /// (variant, rifle zoomed-in field of view) of the zoom's A/B test.
-    std::vector<std::pair<int, float>> ZoomInWeaponAbTest;
+    /// The remote test's zoomed views of the rifle camera; a variant without an entry keeps ZoomInWeapon.
+    std::vector<SWeaponZoomABTest> ZoomInWeaponAbTest;
     /// The cartridge's armory model; an empty link for a weapon without an ammo config.
     OrvaneEngine::CBundleLink ArmoryAmmoPrefab() const { return Ammo ? Ammo->ArmoryAmmoPrefab : OrvaneEngine::CBundleLink(); }
 };

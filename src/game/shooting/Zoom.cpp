@@ -12,7 +12,9 @@
 #include "game/messages/InputSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/shell/DebugConfig.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
@@ -22,22 +24,25 @@ namespace Morvik
 
 CZoom::CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator, OrvaneEngine::IEventBus& eventBus,
              IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, IGameClock& gameClock, CUser& user,
-             const ServerData::CScopeZoomConfig& scopeZoomConfig, SZoomSettings settings)
+             const ServerData::CScopeZoomConfig& scopeZoomConfig, const CWeaponResourceConfig& weaponConfig)
     : _cameraController(cameraController),
       _gunAnimator(gunAnimator),
       _eventBus(eventBus),
       _ctsProvider(ctsProvider),
       _gameClock(gameClock),
       _scopeZoomConfig(scopeZoomConfig),
-      _settings(std::move(settings)),
-      _zoomInWeapon(_settings.ZoomInWeapon)
+      _zoomIn(weaponConfig.ZoomIn),
+      _zoomOut(weaponConfig.ZoomOut),
+      _zoomInWeapon(weaponConfig.ZoomInWeapon),
+      _zoomOutWeapon(weaponConfig.ZoomOutWeapon)
 {
     const int weaponZoomVariant = remoteConfig.GetValue(ERemoteConfigKey::WeaponZoomVariant).IntValue;
-    const auto abEntry = std::find_if(_settings.ZoomInWeaponAbTest.begin(), _settings.ZoomInWeaponAbTest.end(),
-                                      [weaponZoomVariant](const auto& entry) { return entry.first == weaponZoomVariant; });
-    if (abEntry != _settings.ZoomInWeaponAbTest.end())
+    const auto& abTest = weaponConfig.ZoomInWeaponAbTest;
+    const auto abEntry = std::find_if(abTest.begin(), abTest.end(),
+                                      [weaponZoomVariant](const SWeaponZoomABTest& entry) { return entry.Variant == weaponZoomVariant; });
+    if (abEntry != abTest.end())
     {
-        _zoomInWeapon = abEntry->second;
+        _zoomInWeapon = abEntry->Value;
     }
 
     _scopeZoomVariant = remoteConfig.GetValue(ERemoteConfigKey::ScopeZoomVariant).IntValue;
@@ -48,6 +53,7 @@ CZoom::CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator,
     }
     _zoomLevel = _scopeZoomConfig.ClampLevel(zoomLevel.IntValue());
 
+    _timeToZoom = 0.5f;
     SetUnzoomedViews();
 
     _eventBus.Subscribe(this, &CZoom::CameraZoom);
@@ -93,12 +99,12 @@ void CZoom::Dispose()
 
 void CZoom::SetUnzoomedViews()
 {
-    _cameraController.SetFieldOfView(_settings.ZoomOut, _settings.ZoomOutWeapon);
+    _cameraController.SetFieldOfView(_zoomOut, _zoomOutWeapon);
 }
 
 float CZoom::ZoomedPlayerFov() const
 {
-    return _settings.ZoomIn / _scopeZoomConfig.GetZoomOption(_zoomLevel).RealMultiplier;
+    return _zoomIn / _scopeZoomConfig.GetZoomOption(_zoomLevel).RealMultiplier;
 }
 
 void CZoom::SendZoomSignal(bool isZoomed)
@@ -120,7 +126,7 @@ void CZoom::StartCameraZoom()
     {
         return;
     }
-    SendZoomSignal(true);
+    ZoomCamera();
     _isZoomed = true;
 }
 
@@ -140,7 +146,7 @@ void CZoom::OnUnzoomRequest(const CUnzoomRequestSignal& /*signal*/)
     _isPreview = false;
     if (_isZoomed)
     {
-        SendZoomSignal(false);
+        UnzoomCamera();
     }
 }
 
@@ -153,7 +159,7 @@ void CZoom::OnReload(const CReloadSignal& /*signal*/)
     }
     if (_isZoomed)
     {
-        SendZoomSignal(false);
+        UnzoomCamera();
     }
 }
 
@@ -188,7 +194,7 @@ void CZoom::StartPreview()
 {
     _isPreview = true;
     _gunAnimator.HidePhone();
-    SendZoomSignal(true);
+    ZoomCamera();
     _isZoomed = true;
 }
 
@@ -220,7 +226,7 @@ Platform::CTask<> CZoom::Timer(float seconds, bool endsPreview)
     {
         _isPreview = false;
     }
-    SendZoomSignal(false);
+    UnzoomCamera();
 }
 
 void CZoom::OnAnimatorStateEnter(EGunAnimatorState state)
@@ -241,12 +247,12 @@ void CZoom::OnAnimatorStateEnter(EGunAnimatorState state)
         ZoomInTransition().Forget();
         break;
     case EGunAnimatorState::Unzoom:
-        RunTransition(_settings.ZoomOut, _settings.ZoomOutWeapon, true).Forget();
+        RunTransition(_zoomOut, _zoomOutWeapon, true).Forget();
         break;
     default:
         if (_wantToZoom && !_gunAnimator.IsReloading())
         {
-            SendZoomSignal(true);
+            ZoomCamera();
         }
         break;
     }
@@ -273,12 +279,12 @@ Platform::CTask<> CZoom::ZoomInTransition()
     }
 }
 
-Platform::CTask<> CZoom::RunTransition(float targetPlayerFov, float targetWeaponFov, bool resetIsZoomed)
+Platform::CTask<> CZoom::RunTransition(float targetPlayerFOV, float targetWeaponFOV, bool resetIsZoomed)
 {
-    co_await SmoothChangeZoom(targetPlayerFov, targetWeaponFov, resetIsZoomed);
+    co_await SmoothChangeZoom(targetPlayerFOV, targetWeaponFOV, resetIsZoomed);
 }
 
-Platform::CTask<> CZoom::SmoothChangeZoom(float targetPlayerFov, float targetWeaponFov, bool resetIsZoomed)
+Platform::CTask<> CZoom::SmoothChangeZoom(float targetPlayerFOV, float targetWeaponFOV, bool resetIsZoomed)
 {
     if (_zoomCts)
     {
@@ -290,10 +296,16 @@ Platform::CTask<> CZoom::SmoothChangeZoom(float targetPlayerFov, float targetWea
     {
         _isZoomed = false;
     }
+    if (CMarketingDebug::AimWithoutZooming())
+    {
+        // Promotional footage aims over the rifle with the wide view.
+        SetUnzoomedViews();
+        co_return;
+    }
     const float startPlayer = _cameraController.PlayerFieldOfView();
     const float startWeapon = _cameraController.WeaponFieldOfView();
     float elapsed = 0.0f;
-    while (elapsed < TimeToZoom)
+    while (elapsed < _timeToZoom)
     {
         co_await Platform::NextFrame();
         if (token.IsCancellationRequested())
@@ -302,11 +314,11 @@ Platform::CTask<> CZoom::SmoothChangeZoom(float targetPlayerFov, float targetWea
         }
         // Game time, so the zoom slows in the kill camera and stands still while the game is paused.
         elapsed += Platform::CScheduler::Current().UnscaledDeltaTime() * _gameClock.GameTimeScale();
-        const float t = std::clamp(elapsed / TimeToZoom, 0.0f, 1.0f);
-        _cameraController.SetFieldOfView(startPlayer + (targetPlayerFov - startPlayer) * t,
-                                         startWeapon + (targetWeaponFov - startWeapon) * t);
+        const float t = std::clamp(elapsed / _timeToZoom, 0.0f, 1.0f);
+        _cameraController.SetFieldOfView(startPlayer + (targetPlayerFOV - startPlayer) * t,
+                                         startWeapon + (targetWeaponFOV - startWeapon) * t);
     }
-    _cameraController.SetFieldOfView(targetPlayerFov, targetWeaponFov);
+    _cameraController.SetFieldOfView(targetPlayerFOV, targetWeaponFOV);
 }
 
 } // namespace Morvik

@@ -27,23 +27,13 @@ class IGameClock;
 class CGunAnimator;
 class CUser;
 class IRemoteConfig;
+struct CWeaponResourceConfig;
 enum class EGunAnimatorState : int;
 struct CReloadSignal;
 struct CScopeZoomLevelSelectedSignal;
 struct CTouchInputEndSignal;
 struct CTouchInputStartSignal;
 struct CUnzoomRequestSignal;
-
-/// The rifle's fields of view zoomed and unzoomed, and the weapon camera's A/B override of the zoomed one.
-struct SZoomSettings
-{
-    float ZoomIn = 10.0f;
-    float ZoomOut = 60.0f;
-    float ZoomInWeapon = 30.0f;
-    float ZoomOutWeapon = 50.0f;
-    /// Remote "weapon_zoom_variant" values and the weapon camera's zoomed view each gives.
-    std::vector<std::pair<int, float>> ZoomInWeaponAbTest;
-};
 
 /// Drives the scope: a touch zooms in, lifting the finger fires and zooms out a moment later (so quick shots stay
 /// zoomed), and a scope level picked on the HUD is shown with a short preview. It asks the gun animator for its zoom
@@ -53,17 +43,18 @@ class CZoom final : public Platform::CLifetimeOwner
 public:
     static constexpr float TimeToUnzoom = 0.6f;
     static constexpr float PreviewTime = 1.0f;
-    static constexpr float TimeToZoom = 0.5f;
 
     CZoom(CGameCameraController& cameraController, CGunAnimator& gunAnimator, OrvaneEngine::IEventBus& eventBus,
           IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, IGameClock& gameClock, CUser& user,
-          const ServerData::CScopeZoomConfig& scopeZoomConfig, SZoomSettings settings);
+          const ServerData::CScopeZoomConfig& scopeZoomConfig, const CWeaponResourceConfig& weaponConfig);
     ~CZoom();
 
     bool IsZoomed() const { return _isZoomed; }
     bool WantsToZoom() const { return _wantToZoom; }
     bool IsPreview() const { return _isPreview; }
     int ZoomLevel() const { return _zoomLevel; }
+    /// The rifle camera's zoomed view, after the remote test has had its say.
+    float ZoomInWeapon() const { return _zoomInWeapon; }
 
     /// Cancels the timer and the transition, ends a preview and leaves both views unzoomed.
     void Reset();
@@ -80,6 +71,8 @@ private:
     void OnReload(const CReloadSignal& signal);
     void StartCameraZoom();
     void SendZoomSignal(bool isZoomed);
+    void ZoomCamera() { SendZoomSignal(true); }
+    void UnzoomCamera() { SendZoomSignal(false); }
     void StartPreview();
     void StartPreviewTimer();
     void CancelTimer();
@@ -87,8 +80,8 @@ private:
     Platform::CTask<> Timer(float seconds, bool endsPreview);
     Platform::CTask<> RelerpZoomAsync();
     Platform::CTask<> ZoomInTransition();
-    Platform::CTask<> RunTransition(float targetPlayerFov, float targetWeaponFov, bool resetIsZoomed);
-    Platform::CTask<> SmoothChangeZoom(float targetPlayerFov, float targetWeaponFov, bool resetIsZoomed);
+    Platform::CTask<> RunTransition(float targetPlayerFOV, float targetWeaponFOV, bool resetIsZoomed);
+    Platform::CTask<> SmoothChangeZoom(float targetPlayerFOV, float targetWeaponFOV, bool resetIsZoomed);
     float ZoomedPlayerFov() const;
     float ZoomedWeaponFov() const { return _zoomInWeapon; }
     void SetUnzoomedViews();
@@ -99,8 +92,11 @@ private:
     OrvaneEngine::ICtsProvider& _ctsProvider;
     IGameClock& _gameClock;
     const ServerData::CScopeZoomConfig& _scopeZoomConfig;
-    SZoomSettings _settings;
+    float _zoomIn;
+    float _zoomOut;
     float _zoomInWeapon;
+    float _zoomOutWeapon;
+    float _timeToZoom = 0;
     int _scopeZoomVariant = 0;
     int _zoomLevel = 1;
     bool _isZoomed = false;
