@@ -4,6 +4,9 @@
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/values/ETutorialType.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/reset/ExitAppHandler.h"
+#include "engine/translation/ITranslation.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameLoader.h"
@@ -14,7 +17,10 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/shell/boot/ConnectingScreen.h"
 #include "game/shell/boot/DebugConsoleHook.h"
+#include "game/ui/loading/ILoadingScreen.h"
+#include "platform/core/Log.h"
 
 namespace Morvik
 {
@@ -40,8 +46,31 @@ Platform::CTask<> CInitialGameModeLoader::TryShowDebugMenu()
     LoadInitialGameMode();
 }
 
+bool CInitialGameModeLoader::ShowFaultWhenBaseContentMissing()
+{
+    const auto missing = CConnectingScreen::MissingBaseBundles(*_bundleManager);
+    if (missing.empty())
+    {
+        return false;
+    }
+    // Every menu and mode is built from these bundles, so any of them would show a blank or dead screen.
+    std::string names;
+    for (const auto& name : missing)
+    {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    Platform::LogError("The game cannot start: its content lacks {}", names);
+    _loadingScreen->ShowFault(_translation->GetText("LoadingScreen.Fault.Content").value_or("The game cannot start: reinstall it."),
+                              [this] { _exitAppHandler->ExitApp(); });
+    return true;
+}
+
 void CInitialGameModeLoader::LoadInitialGameMode()
 {
+    if (ShowFaultWhenBaseContentMissing())
+    {
+        return;
+    }
     if (_user.Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission))
     {
         _gameLoader.LoadGameModeAsync(_gameModeFactory.CreateMainMenuGameMode(), true).Forget();

@@ -12,6 +12,13 @@ namespace ServerData
 class CPlayModesConfigBase;
 }
 
+namespace OrvaneEngine
+{
+class IBundleManager;
+class IExitAppHandler;
+class ITranslation;
+} // namespace OrvaneEngine
+
 namespace Morvik
 {
 
@@ -20,10 +27,12 @@ class CDebugConsoleHook;
 class CGameModeFactory;
 class CUser;
 class IGameLoader;
+class ILoadingScreen;
 struct CSceneLoadedSignal;
 
 /// Chooses the first game mode after every boot, once the base scene is announced: the main menu for a player who
-/// has finished the tutorial mission, else straight into that mission with the equipped weapon.
+/// has finished the tutorial mission, else straight into that mission with the equipped weapon. When the game's own
+/// base content did not load, no mode can work: the loading screen says so and offers to quit instead.
 class CInitialGameModeLoader final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -40,6 +49,16 @@ public:
     {
     }
 
+    /// What it needs to turn the player away when the base content is missing.
+    void Inject(OrvaneEngine::IBundleManager& bundleManager, ILoadingScreen& loadingScreen, OrvaneEngine::IExitAppHandler& exitAppHandler,
+                OrvaneEngine::ITranslation& translation)
+    {
+        _bundleManager = &bundleManager;
+        _loadingScreen = &loadingScreen;
+        _exitAppHandler = &exitAppHandler;
+        _translation = &translation;
+    }
+
     void Initialize() override;
     void LoadInitialGameMode();
     /// Gives the debug console its chance, then chooses the first mode.
@@ -47,6 +66,8 @@ public:
 
 private:
     void OnSceneLoaded(const CSceneLoadedSignal& signal);
+    /// True, after telling the player, when a base bundle is missing.
+    bool ShowFaultWhenBaseContentMissing();
 
     CChapterVariantProvider& _chapterVariantProvider;
     CGameModeFactory& _gameModeFactory;
@@ -55,6 +76,10 @@ private:
     CDebugConsoleHook& _debugConsoleHook;
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
+    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
+    ILoadingScreen* _loadingScreen = nullptr;
+    OrvaneEngine::IExitAppHandler* _exitAppHandler = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
     std::optional<OrvaneEngine::SSubscriptionId> _sceneLoadedSubscription;
 };
 

@@ -88,6 +88,7 @@ public:
         Calls.emplace_back("hide");
         return Platform::CompletedTask();
     }
+    void ShowFault(std::string message, std::function<void()>) override { Calls.push_back("fault " + message); }
 
     bool Active = false;
     std::vector<std::string> Calls;

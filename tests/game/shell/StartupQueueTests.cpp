@@ -35,6 +35,7 @@ public:
     void ShowInstant(ELoadingScreenMode) override {}
     Platform::CTask<> ShowAsync(ELoadingScreenMode, Platform::CCancellationToken) override { return Platform::CompletedTask(); }
     Platform::CTask<> HideAsync(Platform::CCancellationToken) override { return Platform::CompletedTask(); }
+    void ShowFault(std::string, std::function<void()>) override {}
 
     bool Active = false;
 };

@@ -35,6 +35,38 @@ std::vector<std::int32_t> CConnectingScreen::BaseBundleIds()
             static_cast<std::int32_t>(EBundleId::CoreWeaponsLocal), static_cast<std::int32_t>(EBundleId::CoreNpcsLocal)};
 }
 
+std::vector<std::int32_t> CConnectingScreen::ConfiguredBaseBundleIds(OrvaneEngine::IBundleManager& bundleManager)
+{
+    // A build whose content packs the base into fewer bundles configures only some of the eight; the others are
+    // not asked for, since loading an id that is not configured fails the whole call.
+    std::vector<std::int32_t> configured;
+    for (std::int32_t id : BaseBundleIds())
+    {
+        try
+        {
+            bundleManager.GetBundleInfo(id);
+            configured.push_back(id);
+        }
+        catch (const std::out_of_range&)
+        {
+        }
+    }
+    return configured;
+}
+
+std::vector<std::string> CConnectingScreen::MissingBaseBundles(OrvaneEngine::IBundleManager& bundleManager)
+{
+    std::vector<std::string> missing;
+    for (std::int32_t id : ConfiguredBaseBundleIds(bundleManager))
+    {
+        if (!bundleManager.IsBundleLoaded(id))
+        {
+            missing.push_back(bundleManager.GetBundleInfo(id).BundleConfig().BundleName());
+        }
+    }
+    return missing;
+}
+
 void CConnectingScreen::Inject(IFirstTimeUserExperienceFlow& firstTimeUserExperienceFlow,
                                CInternetReachabilityThread& internetReachabilityThread, CServiceConnectionThread& serviceConnectionThread,
                                CServerConnectionThread& serverConnectionThread, CFetchSavedDataHandler& savedDataHandler,
@@ -94,6 +126,11 @@ Platform::CTask<> CConnectingScreen::LoadGameAsync()
     // The base scene's loaded signal starts the first game mode, which does not wait for the rest of the boot.
     co_await _sceneManager->LoadBaseSceneAsync();
     _loadingFunnel->Send(ELoadingTechnicalFlow::BaseScenesLoaded);
+    if (!MissingBaseBundles(*_bundleManager).empty())
+    {
+        // The base scene's loading screen now tells the player and offers to quit; nothing more can be shown.
+        co_return;
+    }
 
     co_await _privacyPolicyHandler->TryShowPrivacyPolicy();
     _loadingFunnel->Send(ELoadingTechnicalFlow::PrivacyPolicyResolved);
@@ -131,26 +168,14 @@ void CConnectingScreen::SetConnectingScreenActive(bool active)
 
 Platform::CTask<> CConnectingScreen::LoadBaseBundlesAsync()
 {
-    // A build whose content packs the base into fewer bundles configures only some of the eight; the others are
-    // not asked for, since loading an id that is not configured fails the whole call.
-    std::vector<std::int32_t> configured;
-    for (std::int32_t id : BaseBundleIds())
-    {
-        try
-        {
-            _bundleManager->GetBundleInfo(id);
-            configured.push_back(id);
-        }
-        catch (const std::out_of_range&)
-        {
-        }
-    }
+    std::vector<std::int32_t> configured = ConfiguredBaseBundleIds(*_bundleManager);
     if (configured.empty())
     {
         co_return;
     }
     std::shared_ptr<OrvaneEngine::CBundleLoadResult> load = _bundleManager->LoadBundles(std::move(configured), _ctsProvider->Token());
-    // Its error is not examined: the base scene is loaded whatever the bundles did.
+    // Its error is not examined here: the base scene is loaded whatever the bundles did, so that its loading screen
+    // can tell the player when the first game mode finds them missing.
     co_await Platform::Until([load] { return !load || load->IsDone(); });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/Object.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace OrvaneEngine
@@ -47,6 +48,10 @@ public:
 
     /// The eight base bundles, loaded in one call in this order.
     static std::vector<std::int32_t> BaseBundleIds();
+    /// The base bundles that this build's content configures.
+    static std::vector<std::int32_t> ConfiguredBaseBundleIds(OrvaneEngine::IBundleManager& bundleManager);
+    /// The names of the configured base bundles that are not loaded: without them no menu or mode can be built.
+    static std::vector<std::string> MissingBaseBundles(OrvaneEngine::IBundleManager& bundleManager);
 
     void Inject(IFirstTimeUserExperienceFlow& firstTimeUserExperienceFlow, CInternetReachabilityThread& internetReachabilityThread,
                 CServiceConnectionThread& serviceConnectionThread, CServerConnectionThread& serverConnectionThread,

@@ -4,6 +4,9 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Task.h"
 
+#include <functional>
+#include <string>
+
 namespace Morvik
 {
 
@@ -30,6 +33,9 @@ public:
     virtual Platform::CTask<> ShowAsync(ELoadingScreenMode mode, Platform::CCancellationToken token) = 0;
     /// Waits for the steps it was sent and the bar, then fades out; always ends hidden and unlocked.
     virtual Platform::CTask<> HideAsync(Platform::CCancellationToken token) = 0;
+    /// For a fault the game cannot get past: stays up for good, with the message in place of the bar and one button,
+    /// the only thing left to touch, that calls quit.
+    virtual void ShowFault(std::string message, std::function<void()> quit) = 0;
 };
 
 } // namespace Morvik

@@ -112,6 +112,27 @@ CTask<> CUiLoadingScreen::HideAsync(CCancellationToken token)
     co_await WaitCancellable(_overlayFade, token);
 }
 
+void CUiLoadingScreen::ShowFault(std::string message, std::function<void()> quit)
+{
+    ShowInstant(ELoadingScreenMode::LoadGameScreen);
+    HideDownloading();
+    _loadingStepsQueue.clear();
+    _circleLoadingProgress->StopAnimation();
+    _circleLoadingProgress->Object().SetActive(false);
+    _progressBar->Object().SetActive(false);
+    _currentProcessingActionText->SetValue("");
+    _faultMessageText->SetValue(std::move(message));
+    _quitButton->SetAction(std::move(quit));
+    _faultPanel->SetActive(true);
+    if (!_faultLock)
+    {
+        // Whatever lock the curtain held gives way to one that lets the quit button through.
+        _eventSystem->RemoveInputLocker(*_inputLock);
+        _faultLock = std::make_unique<CInputLock>("LoadingScreenFault", EInputLockLayer::FullscreenOverlay, _quitButton->Object(), true);
+        _eventSystem->AddInputLocker(*_faultLock);
+    }
+}
+
 CTask<> CUiLoadingScreen::WaitCancellable(CTween tween, CCancellationToken token)
 {
     co_await Until([tween, token] { return !tween.IsActive() || token.IsCancellationRequested(); });

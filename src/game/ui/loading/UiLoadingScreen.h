@@ -3,6 +3,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
 #include "game/ui/loading/CircleLoadingProgress.h"
 #include "game/ui/loading/ILoadingScreen.h"
 #include "game/ui/widgets/ProgressBar.h"
@@ -83,6 +84,7 @@ public:
     void ShowInstant(ELoadingScreenMode mode) override;
     Platform::CTask<> ShowAsync(ELoadingScreenMode mode, Platform::CCancellationToken token) override;
     Platform::CTask<> HideAsync(Platform::CCancellationToken token) override;
+    void ShowFault(std::string message, std::function<void()> quit) override;
 
     bool IsLoadingScreenHideBlocked() const;
     void SetOverlayEnabled(bool isActive);
@@ -106,6 +108,10 @@ private:
     Platform::CRef<CProgressBar> _progressBar;
     Platform::CRef<CCircleLoadingProgress> _circleLoadingProgress;
     std::vector<SScreenLayout> _screensMap;
+    Platform::CRef<Platform::CObject> _faultPanel;
+    Platform::CRef<OrvaneEngine::CUiComponentText> _faultMessageText;
+    Platform::CRef<OrvaneEngine::CUiButton> _quitButton;
+    std::unique_ptr<CInputLock> _faultLock;
     Platform::CRef<Platform::CObject> _currentScreen;
     OrvaneEngine::ITranslation* _translation = nullptr;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
@@ -118,7 +124,7 @@ private:
     bool _isActive = false;
 
     AUTHORED_FIELDS(CUiLoadingScreen, _currentProcessingActionText, _bundleDownloadActionText, _loadingScreenOverlay, _progressBar,
-                    _circleLoadingProgress, _screensMap)
+                    _circleLoadingProgress, _screensMap, _faultPanel, _faultMessageText, _quitButton)
 };
 
 } // namespace Morvik
