@@ -3,12 +3,14 @@
 #include "data/campaign/CampaignConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
+#include "engine/menus/IMenuManager.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MapSignals.h"
+#include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/mission/EMissionFailedType.h"
 #include "game/player/User.h"
@@ -208,6 +210,44 @@ TEST_F(MainMenuHud, ATabChosenAgainWhileItSlidesOutStaysOnScreenAndTheBarStaysTa
     EXPECT_EQ(Page("Map").CanvasGroup().Alpha(), 0);
     TapObject("TabBar/Buttons/Map");
     EXPECT_EQ(Hud().ActiveTab(), EMainMenuHudTabId::Map);
+}
+
+/// The main menu with one menu that can open over it.
+class MainMenuHudUnderAMenu : public MainMenuHud
+{
+protected:
+    void SetUp() override
+    {
+        AddMenuLayout(EMenuId::CampaignLocationChoiceMenu, "map/location_choice_menu");
+        MainMenuHud::SetUp();
+    }
+};
+
+TEST_F(MainMenuHudUnderAMenu, TheOpenMapStandsAboveTheRestOfTheHudUntilAMenuOpensOverIt)
+{
+    const auto& canvas = Find("Pages/Map").RequireComponent<CCanvas>();
+    EXPECT_TRUE(canvas.OverrideSorting());
+    EXPECT_EQ(canvas.SortOrder(), 1);
+    const auto menu = static_cast<std::int32_t>(EMenuId::CampaignLocationChoiceMenu);
+    Player.Bus.Send(COpenMenuSignal(EMenuId::CampaignLocationChoiceMenu, false));
+    Seconds(1.0f);
+    EXPECT_FALSE(canvas.OverrideSorting());
+    Resolve<IMenuManager>().CloseMenu(menu);
+    Seconds(1.0f);
+    ASSERT_FALSE(Resolve<IMenuManager>().IsActive());
+    EXPECT_TRUE(canvas.OverrideSorting());
+
+    // Away from the map a menu leaves it as it was; coming back with a menu up keeps it in the HUD's order.
+    TapObject("TabBar/Buttons/Armoury");
+    Seconds(0.5f);
+    Player.Bus.Send(COpenMenuSignal(EMenuId::CampaignLocationChoiceMenu, false));
+    Seconds(1.0f);
+    EXPECT_TRUE(canvas.OverrideSorting());
+    Hud().SwitchTab(EMainMenuHudTabId::Map);
+    EXPECT_FALSE(canvas.OverrideSorting());
+    Resolve<IMenuManager>().CloseMenu(menu);
+    Seconds(1.0f);
+    EXPECT_TRUE(canvas.OverrideSorting());
 }
 
 TEST_F(MainMenuHud, ALockedTabNamesItsUnlockLevelOrShakesItsLockAndStaysClosed)
