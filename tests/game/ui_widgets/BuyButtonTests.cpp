@@ -9,6 +9,7 @@
 #include "data/values/store/BaseInAppPrices.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "engine/time/UnixTime.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
@@ -16,9 +17,15 @@
 #include "game/messages/ParticleSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/IOffer.h"
+#include "game/player/ads/UserAdsWatcher.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/CampaignMission.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/SimpleOffer.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/purchases/SkipItsManager.h"
 #include "game/shell/RewardedAdOpportunityAggregator.h"
 #include "game/ui/buttons/BuyButtonHandlerFactory.h"
 #include "game/ui/buttons/IBuyButtonHandler.h"
@@ -346,6 +353,37 @@ TEST_F(CBuyButtonTest, AFlowUnderWayKeepsItsHandlerWhenThePriceChanges)
     button.SetPrice(CConsumableValueEntity::SoftCurrency(5));
     response->SetResult(CPlayAdResponse(true));
     Frames(2);
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(CBuyButtonTest, ASkipItsPackWithNoPopUpToShowItLeavesTheAdvertToPlay)
+{
+    // The third advert of the day, for a player far enough in the campaign with no skip-its: the moment for the
+    // tired pack. With no pop-up to offer it in, the click must still play the advert.
+    SetServerConnected();
+    Player.Connect(OrvaneEngine::CUnixTime::TimestampInMs());
+    Own(EValueEntity::SkipIts, 0);
+    User->AdsWatcher().SetCountAdsWatchedToday(2);
+    auto& campaign = Player.Get<CUserPlayModes>().GetCampaign();
+    for (const auto& mission : campaign.GetCurrentChapter()->GetCampaignMissions())
+    {
+        campaign.CompleteMission(ServerData::EChapterId::Chapter1, mission->Type(), mission->Index());
+    }
+    ASSERT_TRUE(Container.Resolve<CSkipItsManager>().CanShowTiredPack());
+    auto tiredPacks = Recorder<COpenSkipItsTiredPackMenuSignal>();
+    int adverts = 0;
+    Player.Bus.AddAsyncTaskHandler<CPlayAdRequest, CPlayAdResponse>(
+        [&adverts](const CPlayAdRequest&, CCancellationToken)
+        {
+            ++adverts;
+            return AnswerAd(true);
+        });
+    int successes = 0;
+    auto handler = Factory().CreateAdHandler(ServerData::EAdPlacement{}, EAdUnit::Rewarded);
+    auto click = handler->OnClick([&successes] { ++successes; }, {}, Cts.Token());
+    Frames(2);
+    EXPECT_TRUE(tiredPacks->empty());
+    EXPECT_EQ(adverts, 1);
     EXPECT_EQ(successes, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/values/EAdPlacement.h"
 #include "engine/events/EventBus.h"
+#include "engine/menus/MenuManager.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/purchases/SkipItsManager.h"
@@ -18,15 +19,22 @@ CBuyButtonAdHandler& CBuyButtonAdHandler::Init(ServerData::EAdPlacement placemen
     return *this;
 }
 
+bool CBuyButtonAdHandler::CanOpen(EMenuId menu) const
+{
+    const auto* menus = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager);
+    return menus && menus->HasMenuReference(static_cast<std::int32_t>(menu));
+}
+
 CTask<> CBuyButtonAdHandler::OnClick(std::function<void()> success, std::function<void()> fail, CCancellationToken token)
 {
     // The pop-ups take the callbacks over: they play the advert themselves when the player declines the pack.
-    if (_skipItsManager.CanShowTiredPack())
+    // An offer the menus cannot show would swallow the click: nothing opens, and the advert is never played.
+    if (_skipItsManager.CanShowTiredPack() && CanOpen(EMenuId::SkipItsTiredPopUpMenu))
     {
         _eventBus.Send(COpenSkipItsTiredPackMenuSignal(_adPlacement, _adUnit, success, fail));
         co_return;
     }
-    if (_skipItsManager.CanShowSpecialPack())
+    if (_skipItsManager.CanShowSpecialPack() && CanOpen(EMenuId::SkipItsPopUpMenu))
     {
         _eventBus.Send(COpenSkipItsSpecialPackMenuSignal(_adPlacement, _adUnit, success, fail));
         co_return;

@@ -6,7 +6,8 @@
 namespace OrvaneEngine
 {
 class IEventBus;
-}
+class IMenuManager;
+} // namespace OrvaneEngine
 
 namespace ServerData
 {
@@ -17,14 +18,16 @@ namespace Morvik
 {
 
 class CSkipItsManager;
+enum class EMenuId : int;
 using Tessaro::EAdUnit;
 
-/// Plays an advert for the button, or first offers one of the skip-it packs that would spare the player it.
+/// Plays an advert for the button, or first offers one of the skip-it packs that would spare the player it. A pack
+/// whose pop-up the menus cannot open is not offered: the advert is played as if it were declined.
 class CBuyButtonAdHandler final : public IBuyButtonHandler
 {
 public:
-    CBuyButtonAdHandler(OrvaneEngine::IEventBus& eventBus, CSkipItsManager& skipItsManager)
-        : _eventBus(eventBus), _skipItsManager(skipItsManager)
+    CBuyButtonAdHandler(OrvaneEngine::IEventBus& eventBus, CSkipItsManager& skipItsManager, const OrvaneEngine::IMenuManager* menuManager)
+        : _eventBus(eventBus), _skipItsManager(skipItsManager), _menuManager(menuManager)
     {
     }
 
@@ -32,8 +35,11 @@ public:
     Platform::CTask<> OnClick(std::function<void()> success, std::function<void()> fail, Platform::CCancellationToken token) override;
 
 private:
+    bool CanOpen(EMenuId menu) const;
+
     OrvaneEngine::IEventBus& _eventBus;
     CSkipItsManager& _skipItsManager;
+    const OrvaneEngine::IMenuManager* _menuManager;
     ServerData::EAdPlacement _adPlacement{};
     EAdUnit _adUnit{};
 };

@@ -3,6 +3,7 @@
 #include "data/values/store/BaseInAppPrices.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "engine/menus/IMenuManager.h"
 #include "engine/translation/ITranslation.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -25,7 +26,8 @@ using namespace Platform;
 std::shared_ptr<IBuyButtonHandler> CBuyButtonHandlerFactory::CreateAdHandler(ServerData::EAdPlacement placement, EAdUnit adUnit)
 {
     auto handler =
-        std::make_shared<CBuyButtonAdHandler>(_container.Resolve<OrvaneEngine::IEventBus>(), _container.Resolve<CSkipItsManager>());
+        std::make_shared<CBuyButtonAdHandler>(_container.Resolve<OrvaneEngine::IEventBus>(), _container.Resolve<CSkipItsManager>(),
+                                              _container.TryResolve<OrvaneEngine::IMenuManager>());
     handler->Init(placement, adUnit);
     return handler;
 }
