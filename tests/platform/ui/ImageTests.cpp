@@ -5,6 +5,7 @@
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/graphics/UiTexture.h"
 #include "support/TempPath.h"
 
 #include <filesystem>
@@ -154,6 +155,23 @@ TEST(UiSpriteAtlas, LoadsWhatTheBakerPackedAndSaysWhatIsWrongWithABadIndex)
     EXPECT_NEAR(panel->Uv().x, 34.0f / 64.0f, 1e-6f);
     EXPECT_NEAR(panel->Uv().y, 30.0f / 32.0f, 1e-6f);
     EXPECT_EQ(atlas.Find("icons/coin")->Texture(), panel->Texture());
+    // A baked page is read from its file only when its pixels are wanted, and may let them go again.
+    CUiTexture& texture = *panel->Texture();
+    EXPECT_EQ(texture.Width(), 64);
+    EXPECT_EQ(texture.Height(), 32);
+    EXPECT_FALSE(texture.HoldsPixels());
+    ASSERT_EQ(texture.Pixels().size(), 64u * 32u * 4u);
+    EXPECT_EQ(texture.Pixels()[1], 176);
+    texture.ReleasePixels();
+    EXPECT_FALSE(texture.HoldsPixels());
+    EXPECT_EQ(texture.Pixels()[2], 32);
+    // Pixels written over a page are no longer the file's, so they are kept.
+    std::vector<std::uint8_t> black(4 * 4 * 4, 0);
+    texture.Write(0, 0, 4, 4, black);
+    texture.ReleasePixels();
+    EXPECT_TRUE(texture.HoldsPixels());
+    EXPECT_EQ(texture.Pixels()[0], 0);
+    EXPECT_EQ(texture.Pixels()[4 * 8], 255);
     // Sprites added later go on pages of their own, never over the baked ones.
     auto added = atlas.Add("later", 4, 4, std::vector<std::uint8_t>(64, 255));
     EXPECT_NE(added->Texture(), panel->Texture());

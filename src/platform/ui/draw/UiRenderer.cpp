@@ -274,6 +274,8 @@ void UploadTexture(CUiTexture& texture)
     gpu.UploadedVersion = texture.Version();
     gpu.DirtyTop = texture.Height();
     gpu.DirtyBottom = 0;
+    // A page read from a file lives on the GPU from now on; a second copy here would only take memory.
+    texture.ReleasePixels();
 }
 
 } // namespace

@@ -88,10 +88,7 @@ void CSpriteAtlas::LoadBaked(const std::string& indexPath)
     std::vector<std::shared_ptr<CUiTexture>> textures;
     for (const auto& page : pages->AsArray())
     {
-        CImage image = CImage::Load(folder / page.AsString());
-        auto texture = std::make_shared<CUiTexture>(image.Width(), image.Height(), ETextureFormat::Rgba8);
-        texture->Write(0, 0, image.Width(), image.Height(), CTexture::AsBytes(image));
-        textures.push_back(texture);
+        textures.push_back(CUiTexture::FromFile(folder / page.AsString()));
     }
     for (const auto& [name, entry] : sprites->AsObject())
     {

@@ -1,7 +1,12 @@
 #include "platform/ui/graphics/UiTexture.h"
 
+#include "platform/render/resources/Gpu.h"
+
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 namespace Platform
@@ -14,6 +19,25 @@ std::function<void(std::uint32_t)>& ReleaseHook()
 {
     static std::function<void(std::uint32_t)> hook;
     return hook;
+}
+
+/// The size a PNG file's header gives, without decoding it; nothing for any other file.
+std::optional<glm::ivec2> PngSize(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()))
+    {
+        return std::nullopt;
+    }
+    static constexpr std::array<unsigned char, 8> Signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(Signature.begin(), Signature.end(), header.begin()) || std::memcmp(header.data() + 12, "IHDR", 4) != 0)
+    {
+        return std::nullopt;
+    }
+    auto word = [&](std::size_t at)
+    { return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]); };
+    return glm::ivec2(word(16), word(20));
 }
 
 } // namespace
@@ -46,6 +70,49 @@ std::shared_ptr<CUiTexture> CUiTexture::External(std::uint32_t glTexture, int wi
     return texture;
 }
 
+std::shared_ptr<CUiTexture> CUiTexture::FromFile(std::filesystem::path file)
+{
+    auto size = PngSize(file);
+    if (!size || size->x <= 0 || size->y <= 0)
+    {
+        // Not a PNG (or an unreadable one): decoding it now says what is wrong and gives the size.
+        CImage image = CImage::Load(file);
+        auto texture = std::make_shared<CUiTexture>(image.Width(), image.Height(), ETextureFormat::Rgba8);
+        texture->Write(0, 0, image.Width(), image.Height(), CTexture::AsBytes(image));
+        return texture;
+    }
+    auto texture = std::make_shared<CUiTexture>(1, 1, ETextureFormat::Rgba8);
+    texture->_width = size->x;
+    texture->_height = size->y;
+    texture->_pixels.clear();
+    texture->_file = std::move(file);
+    texture->_gpu.DirtyBottom = size->y;
+    return texture;
+}
+
+std::span<const std::uint8_t> CUiTexture::Pixels() const
+{
+    if (_pixels.empty() && !_file.empty())
+    {
+        CImage image = CImage::Load(_file);
+        if (image.Width() != _width || image.Height() != _height)
+        {
+            throw CRenderError("the image " + _file.string() + " changed its size while the game ran");
+        }
+        auto bytes = CTexture::AsBytes(image);
+        _pixels.assign(bytes.begin(), bytes.end());
+    }
+    return _pixels;
+}
+
+void CUiTexture::ReleasePixels()
+{
+    if (!_file.empty())
+    {
+        _pixels = {};
+    }
+}
+
 CUiTexture::~CUiTexture()
 {
     if (!_external && _gpu.Name != 0 && ReleaseHook())
@@ -70,6 +137,9 @@ void CUiTexture::Write(int x, int y, int width, int height, std::span<const std:
     {
         throw std::invalid_argument("too few pixels for the block");
     }
+    // Written pixels are no longer the file's: they stay in memory from now on.
+    Pixels();
+    _file.clear();
     for (int row = 0; row < height; ++row)
     {
         std::size_t to = (static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * bpp;

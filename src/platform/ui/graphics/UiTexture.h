@@ -3,6 +3,7 @@
 #include "platform/render/resources/Texture.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -21,6 +22,9 @@ public:
     /// A texture that lives on the GPU only, made elsewhere; the UI never writes or frees it. A picture rendered
     /// into a target has its bottom row first: say so, and sprites of it stand the right way up.
     static std::shared_ptr<CUiTexture> External(std::uint32_t glTexture, int width, int height, bool bottomRowFirst = false);
+    /// An Rgba8 texture of a PNG or JPEG file that is read only when its pixels are first asked for (an atlas page
+    /// nobody draws costs no memory), and whose pixels may be let go again once they are on the GPU.
+    static std::shared_ptr<CUiTexture> FromFile(std::filesystem::path file);
     ~CUiTexture();
     CUiTexture(const CUiTexture&) = delete;
     CUiTexture& operator=(const CUiTexture&) = delete;
@@ -32,7 +36,11 @@ public:
     bool IsExternal() const { return _external; }
     bool IsBottomRowFirst() const { return _bottomRowFirst; }
 
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    /// Reads a file texture's pixels first if they are not in memory.
+    std::span<const std::uint8_t> Pixels() const;
+    /// Lets go of the pixels of a texture read from a file, which can be read again; other textures keep theirs.
+    void ReleasePixels();
+    bool HoldsPixels() const { return !_pixels.empty(); }
     /// Copies a block of pixels in (rows of width * bytes per pixel, top row first) and marks it for upload.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
     /// Bumped on every write.
@@ -56,7 +64,9 @@ private:
     ETextureFormat _format;
     bool _external = false;
     bool _bottomRowFirst = false;
-    std::vector<std::uint8_t> _pixels;
+    /// Where the pixels can be read again, while they are still the file's.
+    std::filesystem::path _file;
+    mutable std::vector<std::uint8_t> _pixels;
     std::uint64_t _version = 1;
     SGpuState _gpu;
 };
