@@ -7,20 +7,36 @@
 namespace Platform
 {
 
+// Setting what a transform already holds changes nothing: many parts place their object every frame, and dirtying
+// a whole tree for that would make every renderer and collider under it do its work again.
+
 void CTransform::SetLocalPosition(vec3 position)
 {
+    if (position == _localPosition)
+    {
+        return;
+    }
     _localPosition = position;
     MarkDirty();
 }
 
 void CTransform::SetLocalRotation(quat rotation)
 {
-    _localRotation = glm::normalize(rotation);
+    rotation = glm::normalize(rotation);
+    if (rotation == _localRotation)
+    {
+        return;
+    }
+    _localRotation = rotation;
     MarkDirty();
 }
 
 void CTransform::SetLocalScale(vec3 scale)
 {
+    if (scale == _localScale)
+    {
+        return;
+    }
     _localScale = scale;
     MarkDirty();
 }
