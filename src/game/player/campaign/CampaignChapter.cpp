@@ -44,6 +44,24 @@ void ApplyMissionRecords(const CMissions& missions, const std::optional<std::vec
     }
 }
 
+/// Missions of a type that the predicate counts, without copying the list: grinding missions are a list of their
+/// own, normal and boss ones share the campaign's, and other types have none.
+template <typename TPredicate>
+int CountMissions(const CMissions& campaign, const CMissions& grinding, EMissionType type, TPredicate counts)
+{
+    if (type != EMissionType::Normal && type != EMissionType::Bosses && type != EMissionType::Grinding)
+    {
+        return 0;
+    }
+    bool isGrinding = type == EMissionType::Grinding;
+    int count = 0;
+    for (const auto& mission : isGrinding ? grinding : campaign)
+    {
+        count += (isGrinding || mission->Type() == type) && counts(*mission) ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 CCampaignChapter::CCampaignChapter(const CCampaignChapterConfig& config, const CChapterMissionsConfig& missionsConfig,
@@ -143,17 +161,13 @@ std::shared_ptr<IMission> CCampaignChapter::GetMission(EMissionType type, int in
 
 int CCampaignChapter::GetCountCompletedMissions(EMissionType type) const
 {
-    int count = 0;
-    for (const auto& mission : GetMissions(type, false))
-    {
-        count += mission->IsComplete() ? 1 : 0;
-    }
-    return count;
+    // Counted in place rather than from GetMissions' copy: events ask for this every frame.
+    return CountMissions(_campaignMissions, _grindMissions, type, [](const IMission& mission) { return mission.IsComplete(); });
 }
 
 int CCampaignChapter::GetCountMaxMissions(EMissionType type) const
 {
-    return static_cast<int>(GetMissions(type, false).size());
+    return CountMissions(_campaignMissions, _grindMissions, type, [](const IMission&) { return true; });
 }
 
 std::shared_ptr<IMission> CCampaignChapter::GetLastUnlockedCampaignMission() const
