@@ -24,7 +24,8 @@ SSoftCurrencyBaseMissionReward CMissionResultsData::GetTotalRewardAmount(bool in
     }
     auto entry = [this](std::size_t index) { return index < BaseMissionRewards.size() ? CountOf(BaseMissionRewards[index]) : 0; };
     SSoftCurrencyBaseMissionReward total;
-    total.BaseReward = ServerData::CConsumableValueEntity::SoftCurrency(extra + entry(0));
+    const int premium = CountOf(SubscriptionReward);
+    total.BaseReward = ServerData::CConsumableValueEntity::SoftCurrency(premium + extra + entry(0));
     total.FreeLuckyWheelPart = ServerData::CConsumableValueEntity::SoftCurrency(entry(1));
     total.PremiumLuckyWheelPart = ServerData::CConsumableValueEntity::SoftCurrency(entry(2));
     total.ExtraBonusPart = ServerData::CConsumableValueEntity::SoftCurrency(extra);

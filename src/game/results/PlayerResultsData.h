@@ -64,6 +64,8 @@ public:
     float HeadshotAccuracy = 0;
     std::vector<CRewardEntity> BaseMissionRewards;
     int ShopPerkGoldReward = 0;
+    /// The premium subscription's share of the reward; none or a count of 0 without a subscription.
+    CRewardEntity SubscriptionReward;
     CProgressReward LongShotProgress;
     CProgressReward InjuryProgress;
     CProgressReward ExplosiveKillProgress;

@@ -195,7 +195,8 @@ T& CResultScene::Resolve() const
 }
 template CMissionResultsSource& CResultScene::Resolve<CMissionResultsSource>() const;
 
-std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type)
+std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type, SHeadshotManiaEventState headshotEvent,
+                                                std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses)
 {
     static const ServerData::CCampaignConfig campaign;
     const auto* chapter = campaign.Chapters().front();
@@ -216,6 +217,8 @@ std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type)
     CGamePlayMode::SData data;
     data.MissionConfig = mission;
     data.ChapterConfig = chapter;
+    data.HeadshotManiaEventState = headshotEvent;
+    data.GameplayBonuses = std::move(bonuses);
     return std::make_shared<CGamePlayMode>(std::move(data));
 }
 

@@ -156,6 +156,8 @@ private:
 };
 
 /// A gameplay mode of the first campaign mission, or of a mission of that type.
-std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type);
+/// A campaign mission of the type; the headshot event's state and the mission's bonuses are none unless given.
+std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type, SHeadshotManiaEventState headshotEvent = {},
+                                                std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses = {});
 
 } // namespace ResultTests

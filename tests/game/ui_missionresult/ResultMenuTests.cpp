@@ -44,6 +44,7 @@
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant1.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant2.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant3.h"
+#include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 #include "game/ui/missionresult/reveal/MissionResultMenuSuccessStateVariant1.h"
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "game/ui/missionresult/reveal/ResultReworkBonusRewardsManager.h"
@@ -57,6 +58,8 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"
 #include "support/game/PlayerWorld.h"
+
+#include "platform/ui/graphics/UiImage.h"
 
 #include <gtest/gtest.h>
 
@@ -150,9 +153,10 @@ protected:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     /// The mission ends, as the mission spine announces it.
-    void EndMission(EMissionResultType result, EMissionFailedType failed, ServerData::EMissionType type = ServerData::EMissionType::Normal)
+    void EndMission(EMissionResultType result, EMissionFailedType failed, ServerData::EMissionType type = ServerData::EMissionType::Normal,
+                    SHeadshotManiaEventState headshotEvent = {})
     {
-        World.Modes.Current = MakeGamePlayMode(type);
+        World.Modes.Current = MakeGamePlayMode(type, headshotEvent);
         Player.Bus.Send(CMissionEndSignal(result, failed));
         Frame();
     }
@@ -299,7 +303,7 @@ protected:
     CMissionResultMenuSuccessStateVariant0& Success() { return World.Find<CMissionResultMenuSuccessStateVariant0>(); }
     std::string Amount(const char* panel)
     {
-        return Success().Object().FindPath(std::string("Table/Totals/") + panel + "/Amount")->GetComponent<CUiComponentText>()->Text();
+        return Success().Object().FindPath(std::string("Body/Table/Totals/") + panel + "/Amount")->GetComponent<CUiComponentText>()->Text();
     }
     CUiButton& Continue() { return *Success().Object().FindPath("Footer/Variant0/Normal/Continue")->GetComponent<CUiButton>(); }
     int Soft() { return User->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::SoftCurrency)->Count(); }
@@ -315,7 +319,7 @@ TEST_F(CSuccessTest, AWonMissionCountsItsTotalsUpAndBooksThemOnceOnContinue)
     Seconds(2.5f);
     EXPECT_EQ(Amount("Normal"), "<sprite name=\"icons/soft_cash\"> 120");
     EXPECT_EQ(Amount("Boss"), "<sprite name=\"icons/hard_gold\"> 5");
-    EXPECT_FALSE(Success().Object().FindPath("Table/Totals/League")->ActiveSelf());
+    EXPECT_FALSE(Success().Object().FindPath("Body/Table/Totals/League")->ActiveSelf());
     EXPECT_EQ(World.Results.PlayStyleRequests, 1);
     EXPECT_TRUE(Success().MissionRewardHandler().HasUnclaimedReward());
 
@@ -355,7 +359,7 @@ TEST_F(CSuccessTest, TheStatisticRingsLightTheirShareOfCellsInTheColourOfHowFull
     EndMission(EMissionResultType::Success, EMissionFailedType::None);
     Seconds(3.5f);
     auto circle = [this](const char* name) -> CMissionCircleProgress&
-    { return *Success().Object().FindPath(std::string("Table/Stats/") + name)->GetComponent<CMissionCircleProgress>(); };
+    { return *Success().Object().FindPath(std::string("Body/Table/Stats/") + name)->GetComponent<CMissionCircleProgress>(); };
     struct SCase
     {
         const char* Circle;
@@ -410,9 +414,159 @@ TEST_F(CSuccessTest, AWonSideJobShowsItsCareerExperienceWhateverTheRemoteVariant
     ASSERT_EQ(World.Menu().CurrentState(), &Success());
     Seconds(3.5f);
     EXPECT_EQ(Amount("Normal"), "<sprite name=\"missionresult/career_xp\"> 40");
-    EXPECT_FALSE(Success().Object().FindPath("Table/Totals/Boss")->ActiveSelf());
+    EXPECT_FALSE(Success().Object().FindPath("Body/Table/Totals/Boss")->ActiveSelf());
+    auto& table = Success().PanelsViewController();
+    EXPECT_TRUE(table.BonusLines().empty());
+    EXPECT_EQ(table.LevelLine().LabelText().Text(), "SideJob.MissionResult.Completed");
+    EXPECT_EQ(table.LevelLine().RewardCount(), 40);
+    EXPECT_FALSE(table.EventLine().Object().ActiveSelf());
     EXPECT_TRUE(Success().MissionRewardHandler().IsJobHandlerActive());
     EXPECT_TRUE(Success().FooterContent().CurrentVariant());
+}
+
+TEST_F(CSuccessTest, TheTableListsThePremiumShareAndEachBonusEarnedAndScrollsDownToTheLevelLine)
+{
+    using ServerData::CConsumableValueEntity;
+    auto& results = static_cast<CMissionResultsData&>(*World.Results.Results);
+    results.SubscriptionReward = CConsumableValueEntity::SoftCurrency(300);
+    results.LongShotProgress = {CConsumableValueEntity::SoftCurrency(150), 3};
+    results.InjuryProgress = {CConsumableValueEntity::SoftCurrency(40), 2};
+    results.ExplosiveKillProgress = {CConsumableValueEntity::SoftCurrency(90), 1};
+    results.DriverKillProgress = {CConsumableValueEntity::SoftCurrency(75), 1};
+    results.MovingTargetsProgress = {CConsumableValueEntity::SoftCurrency(60), 2};
+    results.HeadshotProgress = {CConsumableValueEntity::SoftCurrency(200), 12000};
+    EndMission(EMissionResultType::Success, EMissionFailedType::None);
+    Seconds(6.0f);
+
+    auto& table = Success().PanelsViewController();
+    const auto lines = table.BonusLines();
+    ASSERT_EQ(lines.size(), 7u);
+    struct SLine
+    {
+        const char* Label;
+        const char* Count;
+        int Reward;
+    };
+    const SLine expected[] = {{"Mission.Bonus.Subscription", nullptr, 300}, {"Mission.Bonus.LongShot", "x3", 150},
+                              {"Mission.Bonus.Injury", "x2", 40},           {"Mission.Bonus.ExplosiveKill", "x1", 90},
+                              {"Mission.Bonus.Driver", "x1", 75},           {"Mission.Bonus.MovingTarget", "x2", 60},
+                              {"Mission.Bonus.Headshot", "x12 000", 200}};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        EXPECT_EQ(lines[i]->Object().SiblingIndex(), i);
+        EXPECT_EQ(lines[i]->LabelText().Text(), expected[i].Label);
+        EXPECT_EQ(lines[i]->IsCountShown(), expected[i].Count != nullptr) << expected[i].Label;
+        if (expected[i].Count)
+        {
+            EXPECT_EQ(lines[i]->Object().FindPath("Count/Text")->GetComponent<CUiComponentText>()->Text(), expected[i].Count);
+        }
+        // Counted up to the line's own reward, not the total.
+        EXPECT_NE(lines[i]->RewardText().Text().find(" " + std::to_string(expected[i].Reward)), std::string::npos) << expected[i].Label;
+    }
+    EXPECT_EQ(table.LevelLine().LabelText().Text(), "Mission.LevelReward");
+    EXPECT_EQ(table.LevelLine().RewardCount(), 120);
+
+    // Five lines in view, or three when a multiplier footer takes the room; the list ends scrolled to its last line.
+    struct SCase
+    {
+        const char* MultiplierVariant;
+        float Viewport;
+        float BodyY;
+        float ScrolledY;
+    };
+    const SCase cases[] = {{"0", 335, 0, 134}, {"1", 201, 75, 268}};
+    auto& sizer = Success().TableSizer();
+    auto rect = [this](const char* path) -> CRectTransform& { return CRectTransform::Of(*Success().Object().FindPath(path)); };
+    for (const auto& c : cases)
+    {
+        Player.Remote.Overrides[ERemoteConfigKey::MissionRewardMultiplierVariant] = c.MultiplierVariant;
+        if (std::string(c.MultiplierVariant) != "0")
+        {
+            sizer.RecalculateSize(7, false);
+            EXPECT_FLOAT_EQ(rect("Body/Table/Rewards/Viewport/Content").AnchoredPosition().y, 0);
+            sizer.TryMoveContentToBottomReward();
+            Seconds(1.1f);
+        }
+        EXPECT_FLOAT_EQ(rect("Body/Table/Rewards/Viewport").SizeDelta().y, c.Viewport) << c.MultiplierVariant;
+        EXPECT_FLOAT_EQ(rect("Body/Table/Rewards/Viewport/Content").SizeDelta().y, 469);
+        EXPECT_FLOAT_EQ(rect("Body/Table/Rewards").SizeDelta().y, 185 + c.Viewport);
+        EXPECT_FLOAT_EQ(rect("Body/Table").SizeDelta().y, 730 + c.Viewport);
+        EXPECT_FLOAT_EQ(rect("Body").AnchoredPosition().y, c.BodyY);
+        EXPECT_FLOAT_EQ(rect("Body/Table/Rewards/Viewport/Content").AnchoredPosition().y, c.ScrolledY) << c.MultiplierVariant;
+        EXPECT_TRUE(Success().Object().FindPath("Body/Table/Rewards/Viewport")->GetComponent<CUiImage>()->RaycastTarget());
+    }
+}
+
+TEST_F(CSuccessTest, ATableWithoutBonusesHoldsOnlyTheLevelLineAndTheHeadshotEventWhileItRuns)
+{
+    auto& results = static_cast<CMissionResultsData&>(*World.Results.Results);
+    results.HeadshotProgress = {nullptr, 0};
+    auto rect = [this](const char* path) -> CRectTransform& { return CRectTransform::Of(*Success().Object().FindPath(path)); };
+    struct SCase
+    {
+        bool Connected;
+        const char* EventText;
+        float RewardsHeight;
+    };
+    // Event state 1 is running; without a connection the line shows the offline mark and note instead of the points.
+    const SCase cases[] = {{true, "+0", 252}, {false, "<sprite name=\"missionresult/no_wifi\"> Mission.Bonus.NoInternet", 252}};
+    EndMission(EMissionResultType::Success, EMissionFailedType::None);
+    Seconds(4.0f);
+    auto& table = Success().PanelsViewController();
+    EXPECT_TRUE(table.BonusLines().empty());
+    EXPECT_FALSE(table.IsEventActive());
+    EXPECT_FLOAT_EQ(rect("Body/Table/Rewards/Viewport").SizeDelta().y, 0);
+    EXPECT_FLOAT_EQ(rect("Body/Table/Rewards").SizeDelta().y, 185);
+    EXPECT_FALSE(Success().Object().FindPath("Body/Table/Rewards/Viewport")->GetComponent<CUiImage>()->RaycastTarget());
+    for (const auto& c : cases)
+    {
+        World.Manager().KillAllMenus();
+        Frame();
+        EndMission(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Normal,
+                   {static_cast<EHeadshotManiaEventState>(1), c.Connected});
+        Seconds(4.0f);
+        ASSERT_TRUE(table.IsEventActive());
+        EXPECT_TRUE(table.EventLine().Object().ActiveSelf());
+        EXPECT_EQ(table.EventLine().LabelText().Text(), "FakeEvent.Name.1");
+        EXPECT_EQ(table.EventLine().RewardText().Text(), c.EventText);
+        EXPECT_EQ(table.EventLine().Object().FindChild("Icon")->ActiveSelf(), c.Connected);
+        EXPECT_FLOAT_EQ(rect("Body/Table/Rewards").SizeDelta().y, c.RewardsHeight);
+    }
+}
+
+TEST_F(CSuccessTest, ABuildRewardSlidesTheTrayIconInOnClaimAndTheMultiplierLinesListTheShownTotals)
+{
+    auto& results = static_cast<CMissionResultsData&>(*World.Results.Results);
+    results.BaseMissionRewards.push_back(ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::BuildCurrency, 7));
+    results.BaseMissionRewards.push_back(ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::BuildCurrency, 9));
+    EndMission(EMissionResultType::Success, EMissionFailedType::None);
+    Seconds(4.0f);
+    EXPECT_EQ(Amount("Build"), "<sprite name=\"missionresult/build\"> 7");
+    auto& viewer = *Success().Object().FindPath("Footer/Variant1/Multiplier/Slider/Rewards")->GetComponent<CMultiplierRewardsViewer>();
+    std::vector<std::pair<ServerData::EValueEntity, int>> lines;
+    for (const auto& reward : viewer.Rewards())
+    {
+        lines.emplace_back(reward.Entity, reward.RewardCount);
+    }
+    // Boss first, then the main total; only the first reward of a kind counts.
+    const std::vector<std::pair<ServerData::EValueEntity, int>> expected = {{ServerData::EValueEntity::HardCurrency, 5},
+                                                                            {ServerData::EValueEntity::SoftCurrency, 120},
+                                                                            {ServerData::EValueEntity::BuildCurrency, 7}};
+    EXPECT_EQ(lines, expected);
+
+    auto& icon = Success().BuildRewardTrayIcon();
+    auto& iconRect = CRectTransform::Of(icon.Object());
+    const vec2 hidden = iconRect.AnchoredPosition();
+    EXPECT_FALSE(icon.IsShown());
+    Click(Continue());
+    EXPECT_TRUE(icon.IsShown());
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(iconRect.AnchoredPosition().x, hidden.x + 300);
+    icon.Show();
+    EXPECT_FLOAT_EQ(iconRect.AnchoredPosition().x, hidden.x + 300);
+    icon.HideInstant();
+    EXPECT_FALSE(icon.IsShown());
+    EXPECT_FLOAT_EQ(iconRect.AnchoredPosition().x, hidden.x);
 }
 
 /// A won mission in the sectioned reveal: 1000 soft for the level, a boss's 500 gold of which 100 is the shop

@@ -223,6 +223,8 @@ TEST_F(CResultShotsTest, EachStateDrawsWhole)
     results->TotalCountAgents = 6;
     results->Accuracy = 0.62f;
     results->HeadshotAccuracy = 0.4f;
+    results->LongShotProgress = {ServerData::CConsumableValueEntity::SoftCurrency(150), 3};
+    results->HeadshotProgress = {ServerData::CConsumableValueEntity::SoftCurrency(200), 4};
     World.Results.Results = results;
     Remote.Overrides[ERemoteConfigKey::MissionResultMenuVariant] = "0";
     End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Normal);
@@ -232,10 +234,15 @@ TEST_F(CResultShotsTest, EachStateDrawsWhole)
     World.Manager().KillAllMenus();
     Frames(1);
 
-    // A later mission offers the ad multiplier.
+    // A later mission offers the ad multiplier; its premium share and six bonuses make the table scroll.
     Remote.Overrides[ERemoteConfigKey::RewardedAdMultiplierRequiredMission] = "0";
+    results->SubscriptionReward = ServerData::CConsumableValueEntity::SoftCurrency(300);
+    results->InjuryProgress = {ServerData::CConsumableValueEntity::SoftCurrency(40), 2};
+    results->ExplosiveKillProgress = {ServerData::CConsumableValueEntity::SoftCurrency(90), 1};
+    results->DriverKillProgress = {ServerData::CConsumableValueEntity::SoftCurrency(75), 1};
+    results->MovingTargetsProgress = {ServerData::CConsumableValueEntity::SoftCurrency(60), 2};
     End(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Bosses);
-    Seconds(3.5f);
+    Seconds(5.0f);
     ExpectTextsFit();
     Shot("mission_success_ad");
 }

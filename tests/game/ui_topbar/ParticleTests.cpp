@@ -7,6 +7,7 @@
 #include "game/messages/ParticleSignals.h"
 #include "game/ui/particles/CurrencyFieldParticleTarget.h"
 #include "game/ui/particles/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/SplashHitParticlesManager.h"
 #include "game/ui/particles/UiParticleCountProvider.h"
 #include "game/ui/particles/UiParticleModule.h"
 #include "game/ui/particles/UiParticlesManager.h"
@@ -196,6 +197,35 @@ TEST_F(CParticlesTest, OnlyCountedCurrenciesFlyAndTargetsAreChosenWhenARequestSt
     {
         EXPECT_STREQ(error.what(), "Module for particles EventPoint not found");
     }
+}
+
+TEST_F(CParticlesTest, SplashesAreMadeWhenNoneIsFreeAndReusedOldestFirst)
+{
+    LoadScene({}, R"(      - name: Splashes
+        components: [{type: CRectTransform}, {type: CSplashHitParticlesManager, fields: {splashTemplate: "Canvas/Splashes/Template#CParticleSystem", splashParticlesParent: "Canvas/Splashes"}}]
+        children:
+          - name: Template
+            active: false
+            components: [{type: CParticleSystem, fields: {duration: 0.2, looping: false}}]
+)");
+    auto& splashes = Object("Splashes").RequireComponent<CSplashHitParticlesManager>();
+    auto& first = splashes.GetPooledParticle();
+    auto& second = splashes.GetPooledParticle();
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(first.Object().Parent(), &Object("Splashes"));
+    EXPECT_FALSE(first.Object().ActiveSelf());
+
+    // A borrower moves and plays its splash; giving it back parks it, switched off, under the pool's parent.
+    first.Object().SetParent(&Object("Splashes/Template"));
+    first.Object().SetActive(true);
+    splashes.ReturnParticleToPool(first);
+    splashes.ReturnParticleToPool(second);
+    EXPECT_EQ(first.Object().Parent(), &Object("Splashes"));
+    EXPECT_FALSE(first.Object().ActiveSelf());
+    EXPECT_EQ(splashes.FreeCount(), 2u);
+    EXPECT_EQ(&splashes.GetPooledParticle(), &first);
+    EXPECT_EQ(&splashes.GetPooledParticle(), &second);
+    EXPECT_EQ(splashes.FreeCount(), 0u);
 }
 
 TEST_F(CParticlesTest, LandingBurstsComeAtMostOncePerInterval)

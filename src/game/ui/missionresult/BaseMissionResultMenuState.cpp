@@ -161,8 +161,9 @@ CTask<> CBaseMissionResultMenuState::StartShowAnimation()
     }
     catch (const CTaskCancelled&)
     {
-        // Only this run's own skip puts the screen in its final form; a newer show or a hide has taken over.
-        if (IsAlive() && !_destroyed && _ctsAnimation == run)
+        // Only this run's own skip puts the screen in its final form; a newer show or a hide has taken over, and a
+        // wait that ended because its part of the screen is being torn down is no skip.
+        if (IsAlive() && !_destroyed && _ctsAnimation == run && run->Token().IsCancellationRequested())
         {
             OnShowAnimationInterrupted();
             SetInteractableBg(false);

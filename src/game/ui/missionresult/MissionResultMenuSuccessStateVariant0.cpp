@@ -59,6 +59,12 @@ SParticleSource SourceOf(const CMissionTotalRewardPanel& panel)
     return source ? SParticleSource(*source) : SParticleSource();
 }
 
+/// A footer variant's own start point for a reward's particles, or the panel's where the variant sets none.
+SParticleSource GetVariantHolderOrPanelSource(CObject* holder, const CMissionTotalRewardPanel& panel)
+{
+    return holder ? SParticleSource(*holder) : SourceOf(panel);
+}
+
 } // namespace SuccessStateDetail
 
 void CMissionResultMenuSuccessStateVariant0::Inject(CEventSystem& eventSystem, ICtsProvider& ctsProvider, IAudioManager& audioManager,
@@ -74,6 +80,7 @@ void CMissionResultMenuSuccessStateVariant0::Inject(CEventSystem& eventSystem, I
 
 void CMissionResultMenuSuccessStateVariant0::Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu)
 {
+    _tableSizer->SetAnchorPosition();
     CBaseMissionResultMenuState::Initialize(resultsProvider, rootMenu);
     _footerContent->Initialize(*_mainController);
     _mainController->Initialize(*this);
@@ -92,6 +99,7 @@ void CMissionResultMenuSuccessStateVariant0::Show()
     if (auto* job = dynamic_cast<const CJobResultsData*>(results.get()))
     {
         InitializeJobData(*job);
+        _panelsViewController->RepaintJob(job->CareerXpReward);
         if (mode)
         {
             _footerContent->RefreshJobData(mode);
@@ -101,6 +109,7 @@ void CMissionResultMenuSuccessStateVariant0::Show()
     {
         InitializeData(mission);
         ResultsProvider().RequestPlayStyle();
+        _panelsViewController->Repaint(*mission);
         if (mode)
         {
             _footerContent->RefreshData(mode, mission);
@@ -162,6 +171,7 @@ void CMissionResultMenuSuccessStateVariant0::InitializeData(const std::shared_pt
         _buildRewardPanel->SetupRewardData(_buildReward);
     }
     _missionRewardHandler->SetReward(_normalReward, _bossReward, _leagueStars, _buildReward);
+    RepaintMultiplierRewards();
 }
 
 void CMissionResultMenuSuccessStateVariant0::InitializeJobData(const CJobResultsData& job)
@@ -180,6 +190,25 @@ void CMissionResultMenuSuccessStateVariant0::InitializeJobData(const CJobResults
         panel->SetActive(false);
     }
     _missionRewardHandler->SetReward(job.CareerXpReward);
+    RepaintMultiplierRewards();
+}
+
+void CMissionResultMenuSuccessStateVariant0::RepaintMultiplierRewards()
+{
+    const auto multiplier = static_cast<float>(_remoteConfig->GetValue(ERemoteConfigKey::RewardedAdMultiplierOnMissionEnd).IntValue);
+    std::vector<SRewardMultiplierData> rewards;
+    for (auto* panel : {&*_bossRewardPanel, &*_normalRewardPanel, &*_headshotsRewardPanel, &*_leagueStarsRewardPanel, &*_buildRewardPanel})
+    {
+        if (panel->IsActive())
+        {
+            rewards.emplace_back(panel->ValueEntity(), panel->GetRewardTextIcon(), panel->Count());
+        }
+    }
+    for (auto& viewer : _multiplierRewardsViewers)
+    {
+        viewer->SetRewards(rewards);
+        viewer->Repaint(multiplier);
+    }
 }
 
 CTask<> CMissionResultMenuSuccessStateVariant0::ProcessShowAnimation()
@@ -214,6 +243,7 @@ CTask<> CMissionResultMenuSuccessStateVariant0::ProcessShowAnimation()
     circles.push_back(_progressHitAccuracy->ShowProgress(token));
     circles.push_back(_progressHeadshot->ShowProgress(token));
     co_await WhenAll(std::move(circles)).CancelledBy(token);
+    co_await _panelsViewController->PlayAnimation(token).CancelledBy(token);
 
     for (auto* panel : Panels())
     {
@@ -250,6 +280,7 @@ CTask<> CMissionResultMenuSuccessStateVariant0::ProcessShowAnimation()
     }
     co_await WhenAll(std::move(underlines)).CancelledBy(token);
     co_await _footerContent->ShowContentAsync(token).CancelledBy(token);
+    _tableSizer->TryMoveContentToBottomReward();
 }
 
 void CMissionResultMenuSuccessStateVariant0::OnShowAnimationInterrupted()
@@ -261,12 +292,14 @@ void CMissionResultMenuSuccessStateVariant0::OnShowAnimationInterrupted()
     _progressHeadshot->InterruptAnimation();
     _progressEnemyKill->InterruptAnimation();
     _progressHitAccuracy->InterruptAnimation();
+    _panelsViewController->InterruptAnimation();
     _textWaveAnim->Object().Transform().SetLocalScale(vec3(1));
     for (auto* panel : Panels())
     {
         panel->OnShowAnimationInterrupted();
     }
     _footerContent->ShowImmediately();
+    _tableSizer->TryMoveContentToBottomReward();
 }
 
 void CMissionResultMenuSuccessStateVariant0::Hide()
@@ -279,8 +312,13 @@ void CMissionResultMenuSuccessStateVariant0::Hide()
     for (auto* panel : Panels())
     {
         panel->Hide();
+    }
+    _buildRewardTrayIcon->HideInstant();
+    for (auto* panel : Panels())
+    {
         panel->SetFillUnderline(0);
     }
+    _tableSizer->ResetEventPosition();
     _textWaveAnim->Object().Transform().SetLocalScale(vec3(0));
     _viewTableContent.CanvasGroup().SetAlpha(0);
     _viewTableContent.RectTransform().Object().Transform().SetLocalScale(vec3(0.2f));
@@ -293,10 +331,19 @@ void CNormalMissionMenuController::ReturnToMainMenu()
     _parentContent->ReturnToMainMenu();
 }
 
+void CNormalMissionMenuController::TryShowBuildRewardTrayIcon()
+{
+    if (_parentContent->MissionRewardHandler().BuildReward())
+    {
+        _parentContent->BuildRewardTrayIcon().Show();
+    }
+}
+
 void CNormalMissionMenuController::AddTotalRewards()
 {
     using namespace SuccessStateDetail;
     auto& state = *_parentContent;
+    TryShowBuildRewardTrayIcon();
     state.MissionRewardHandler().ClaimReward({SourceOf(state.NormalRewardPanel()), SourceOf(state.BossRewardPanel()),
                                               SourceOf(state.LeagueRewardPanel()), SourceOf(state.BuildRewardPanel())});
 }
@@ -341,6 +388,7 @@ void CNormalMissionMenuController::AddTotalRewardsWithMultiplier(float multiplie
 {
     using namespace SuccessStateDetail;
     TweenPanelRewardTexts(multiplier);
+    TryShowBuildRewardTrayIcon();
     auto& state = *_parentContent;
     auto* variant = state.FooterContent().CurrentVariant();
     if (!variant || variant->AbTestVariant() == 0)
@@ -350,13 +398,12 @@ void CNormalMissionMenuController::AddTotalRewardsWithMultiplier(float multiplie
                                                                multiplier);
         return;
     }
-    auto holderOr = [](CObject* holder, const CMissionTotalRewardPanel& panel)
-    { return holder ? SParticleSource(*holder) : SourceOf(panel); };
-    state.MissionRewardHandler().ClaimRewardWithMultiplier({holderOr(variant->NormalRewardParticleHolder(), state.NormalRewardPanel()),
-                                                            holderOr(variant->BossRewardParticleHolder(), state.BossRewardPanel()),
-                                                            holderOr(variant->LeagueRewardParticleHolder(), state.LeagueRewardPanel()),
-                                                            SourceOf(state.BuildRewardPanel())},
-                                                           multiplier);
+    state.MissionRewardHandler().ClaimRewardWithMultiplier(
+        {GetVariantHolderOrPanelSource(variant->NormalRewardParticleHolder(), state.NormalRewardPanel()),
+         GetVariantHolderOrPanelSource(variant->BossRewardParticleHolder(), state.BossRewardPanel()),
+         GetVariantHolderOrPanelSource(variant->LeagueRewardParticleHolder(), state.LeagueRewardPanel()),
+         SourceOf(state.BuildRewardPanel())},
+        multiplier);
 }
 
 REGISTER_COMPONENT(CMissionResultMenuSuccessStateVariant0);

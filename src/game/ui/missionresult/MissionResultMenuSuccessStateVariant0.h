@@ -4,8 +4,12 @@
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/missionresult/BaseMissionMenuController.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
+#include "game/ui/missionresult/DioramaResultTrayIcon.h"
 #include "game/ui/missionresult/MissionCircleProgress.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
+#include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
+#include "game/ui/missionresult/table/MissionTableSizer.h"
 #include "game/ui/widgets/ViewContent.h"
 
 namespace Morvik
@@ -32,6 +36,7 @@ public:
 
 private:
     void TweenPanelRewardTexts(float multiplier);
+    void TryShowBuildRewardTrayIcon();
 
     CMissionResultMenuSuccessStateVariant0* _parentContent = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
@@ -56,6 +61,9 @@ public:
     CMissionTotalRewardPanel& HeadshotsRewardPanel() const { return *_headshotsRewardPanel; }
     CMissionTotalRewardPanel& LeagueRewardPanel() const { return *_leagueStarsRewardPanel; }
     CMissionTotalRewardPanel& BuildRewardPanel() const { return *_buildRewardPanel; }
+    CDioramaResultTrayIcon& BuildRewardTrayIcon() const { return *_buildRewardTrayIcon; }
+    CMissionResultsMenuPanelsController& PanelsViewController() const { return *_panelsViewController; }
+    CMissionTableSizer& TableSizer() const { return *_tableSizer; }
     const std::shared_ptr<const CMissionResultsData>& ResultsData() const { return _resultsData; }
     const SSoftCurrencyBaseMissionReward& NormalReward() const { return _normalReward; }
     const CRewardEntity& BossReward() const { return _bossReward; }
@@ -73,6 +81,7 @@ private:
     void InitializeData(const std::shared_ptr<const CMissionResultsData>& data);
     void InitializeJobData(const CJobResultsData& job);
     void SetCircles(float headshotAccuracy, int killed, int total, float accuracy);
+    void RepaintMultiplierRewards();
     std::vector<CMissionTotalRewardPanel*> Panels() const;
 
     Platform::CRef<OrvaneEngine::CTextWaveAnim> _textWaveAnim;
@@ -80,12 +89,16 @@ private:
     Platform::CRef<CMissionCircleProgress> _progressHitAccuracy;
     Platform::CRef<CMissionCircleProgress> _progressHeadshot;
     SViewContent _viewTableContent;
+    Platform::CRef<CMissionResultsMenuPanelsController> _panelsViewController;
     Platform::CRef<CMissionTotalRewardPanel> _normalRewardPanel;
     Platform::CRef<CMissionTotalRewardPanel> _bossRewardPanel;
     Platform::CRef<CMissionTotalRewardPanel> _headshotsRewardPanel;
     Platform::CRef<CMissionTotalRewardPanel> _leagueStarsRewardPanel;
     Platform::CRef<CMissionTotalRewardPanel> _buildRewardPanel;
+    Platform::CRef<CDioramaResultTrayIcon> _buildRewardTrayIcon;
+    Platform::CRef<CMissionTableSizer> _tableSizer;
     Platform::CRef<CMissionSuccessResultFooterContent> _footerContent;
+    std::vector<Platform::CRef<CMultiplierRewardsViewer>> _multiplierRewardsViewers;
     Platform::CRef<CNormalMissionMenuController> _mainController;
     CMissionRewardHandlerDispatcher* _missionRewardHandler = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
@@ -98,8 +111,9 @@ private:
     bool _isJobResults = false;
 
     AUTHORED_FIELDS_EXTEND(CMissionResultMenuSuccessStateVariant0, CBaseMissionResultMenuState, _textWaveAnim, _progressEnemyKill,
-                           _progressHitAccuracy, _progressHeadshot, _viewTableContent, _normalRewardPanel, _bossRewardPanel,
-                           _headshotsRewardPanel, _leagueStarsRewardPanel, _buildRewardPanel, _footerContent, _mainController)
+                           _progressHitAccuracy, _progressHeadshot, _viewTableContent, _panelsViewController, _normalRewardPanel,
+                           _bossRewardPanel, _headshotsRewardPanel, _leagueStarsRewardPanel, _buildRewardPanel, _buildRewardTrayIcon,
+                           _tableSizer, _footerContent, _multiplierRewardsViewers, _mainController)
 };
 
 } // namespace Morvik

@@ -5,6 +5,8 @@
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 
 #include <optional>
 

@@ -2,6 +2,8 @@
 
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
+#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -147,7 +149,13 @@ CTask<> CMissionTotalRewardPanel::TweenTotalRewardText(int from, int to, CCancel
     {
         co_await TweenScale(_totalRewardText->Object().Transform(), 1.0f, 0.3f).SetEase(EEase::InOutSine).SetDelay(0.1f).SetUnscaled();
     }
-    co_await CountUp(from, to, delay).CancelledBy(token);
+    std::vector<CTask<>> counts;
+    if (_panelsViewController)
+    {
+        counts = _panelsViewController->PlayRewardValue(token);
+    }
+    counts.push_back(CountUp(from, to, delay));
+    co_await WhenAll(std::move(counts)).CancelledBy(token);
 }
 
 CTask<> CMissionTotalRewardPanel::TweenTotalRewardTextOnly(int from, int to, CCancellationToken token)
@@ -157,7 +165,17 @@ CTask<> CMissionTotalRewardPanel::TweenTotalRewardTextOnly(int from, int to, CCa
 
 CTask<> CMissionTotalRewardPanel::CountUp(int from, int to, float delay)
 {
-    co_await TweenInt(*this, from, to, TextAnimDuration, [this](int value) { SetTotalReward(value); }).SetDelay(delay).SetUnscaled();
+    co_await TweenInt(*this, from, to, TextAnimDuration,
+                      [this](int value)
+                      {
+                          if (_totalRewardJumper)
+                          {
+                              _totalRewardJumper->Jump();
+                          }
+                          SetTotalReward(value);
+                      })
+        .SetDelay(delay)
+        .SetUnscaled();
 }
 
 CTask<> CMissionTotalRewardPanel::TweenUnderlayTotalRewardText(CCancellationToken token, float delay)

@@ -4,6 +4,8 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/results/PlayerResultsData.h"
+#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
@@ -19,8 +21,6 @@ enum class EValueEntity : int;
 
 namespace Morvik
 {
-
-class CJumpRectComponent;
 
 /// The sprite of a reward kind's icon.
 std::string RewardIconSprite(ServerData::EValueEntity id);
@@ -60,8 +60,11 @@ public:
 private:
     Platform::CTask<> CountUp(int from, int to, float delay);
 
+    // Set on the panel whose count-up the table's lines count up with.
+    Platform::COptionalRef<CMissionResultsMenuPanelsController> _panelsViewController;
     Platform::CRef<OrvaneEngine::CUiComponentText> _totalRewardText;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _totalUnderlineImage;
+    Platform::COptionalRef<CJumpRectComponent> _totalRewardJumper;
     Platform::CRef<Platform::CRectTransform> _totalParticlesSource;
     bool _isHeadshotPoints = false;
     CRewardEntity _rewardData;
@@ -69,7 +72,8 @@ private:
     bool _isActive = false;
     int _count = 0;
 
-    AUTHORED_FIELDS(CMissionTotalRewardPanel, _totalRewardText, _totalUnderlineImage, _totalParticlesSource, _isHeadshotPoints)
+    AUTHORED_FIELDS(CMissionTotalRewardPanel, _panelsViewController, _totalRewardText, _totalUnderlineImage, _totalRewardJumper,
+                    _totalParticlesSource, _isHeadshotPoints)
 };
 
 } // namespace Morvik
