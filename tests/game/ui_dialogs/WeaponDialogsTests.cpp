@@ -3,6 +3,9 @@
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/weapons/EWeaponStatId.h"
+#include "data/weapons/WeaponPartsConfig.h"
+#include "data/weapons/WeaponTierConfig.h"
+#include "data/weapons/WeaponsConfig.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/ui/dialogs/weapons/RecommendedUpgradeDialogContent.h"
@@ -79,6 +82,30 @@ TEST_F(CWeaponDialogsTest, AStatValueReadsAsItsCardShowsIt)
         EXPECT_EQ(CWeaponStatRequirementCard::FormatStatValue(stat, value), shown) << EnumName(stat);
     }
     EXPECT_THROW(CWeaponStatRequirementCard::FormatStatValue(EWeaponStatId::None, 1), std::invalid_argument);
+}
+
+TEST_F(CWeaponDialogsTest, ACardAsksForWhatTheRifleShowsOnceThePartHasTheUpgradesTheMissionCounts)
+{
+    const ServerData::CWeaponsConfig weapons;
+    const auto& parts = weapons.Tiers().GetWeaponPartsConfig(PlayData().first->Tier());
+    // Stability comes from one part only here, so the rifle's stability is that part's.
+    ASSERT_EQ(parts.GetCountStateParts(EWeaponStatId::Stability), 1);
+    for (const int upgrades : {0, 1, 2})
+    {
+        // Every other part at its first level, the body with that many upgrades.
+        ServerData::CWeaponPartLevels levels;
+        levels.Insert(EWeaponPartType::Body, upgrades + 1);
+        const float rifle = parts.GetStatValue(EWeaponStatId::Stability, levels, ServerData::EWeaponRarity::None);
+        float asked = -1;
+        for (const auto& [stat, value] : CWeaponStatRequirementCard::RequiredStats(parts, {{EWeaponPartType::Body, upgrades}}))
+        {
+            if (stat == EWeaponStatId::Stability)
+            {
+                asked = value;
+            }
+        }
+        EXPECT_FLOAT_EQ(asked, rifle) << upgrades << " upgrades";
+    }
 }
 
 TEST_F(CWeaponDialogsTest, TheCardsFollowEachDialogAndCrowdTogetherOnlyBesideATierCard)

@@ -31,8 +31,9 @@ CWeaponStatRequirementCard::CStatValues CWeaponStatRequirementCard::RequiredStat
     CStatValues stats;
     for (const auto& [partType, upgrades] : requirements)
     {
-        // A mission counts upgrades; a part starts at level 1, so n upgrades are level n + 1.
-        for (const auto& [stat, value] : parts.GetPartStatsValues(partType, upgrades + 1, ServerData::EWeaponRarity::None))
+        // A mission counts upgrades, and so do the part's stat steps: the card shows what the part gives once it has
+        // them, as the rifle's own stats will show it then.
+        for (const auto& [stat, value] : parts.GetPartStatsValues(partType, upgrades, ServerData::EWeaponRarity::None))
         {
             stats.emplace_back(stat, value);
         }
