@@ -42,6 +42,14 @@ if(MORVIK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ThreadSanitizer cannot share a build with the address sanitizer; it watches the game's worker threads (saving,
+# the server connection) for data races.
+option(MORVIK_TSAN "Build with ThreadSanitizer" OFF)
+if(MORVIK_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 
 # Fuzz targets (tests/fuzz): every library is built with coverage feedback for the fuzzer and with the sanitizers, so a
 # fault deep in a reader is found and reported where it happens.
