@@ -111,13 +111,31 @@ int CApplication::CurrentFrameCap() const
 void CApplication::Run()
 {
     using Clock = std::chrono::steady_clock;
+    // A paused window's picture is drawn again only this often (a menu that opened as it paused, a window uncovered):
+    // drawing it at the paused pace kept most of a core busy in the software renderer behind another program.
+    constexpr auto PausedDrawInterval = std::chrono::seconds(1);
     auto last = Clock::now();
+    auto lastDrawn = Clock::time_point{};
     while (!_quitRequested)
     {
         auto now = Clock::now();
         float delta = std::chrono::duration<float>(now - last).count();
         last = now;
+        bool drawing = _loop->IsDrawing();
+        bool skipDrawing = drawing && _paused && now - lastDrawn < PausedDrawInterval;
+        if (skipDrawing)
+        {
+            _loop->SetDrawing(false);
+        }
         Step(delta);
+        if (skipDrawing)
+        {
+            _loop->SetDrawing(true);
+        }
+        else if (drawing)
+        {
+            lastDrawn = now;
+        }
         if (int cap = CurrentFrameCap(); cap > 0)
         {
             auto frameEnd = now + std::chrono::microseconds(1'000'000 / cap);
