@@ -92,6 +92,7 @@
 #include "game/player/purchases/PendingOfferClaims.h"
 #include "game/player/purchases/UserOfferProvider.h"
 #include "game/player/purchases/UserPurchasesProvider.h"
+#include "game/pools/ItemTemplatePool.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/privacy/AttHandler.h"
 #include "game/privacy/PrivacyPolicyHandler.h"
@@ -366,6 +367,8 @@ void CProjectInstaller::InstallBindings()
     // Configs.
     container.Bind<CResourceConfigs>().FromInstance(services.Resources);
     container.Bind<CWeaponReplacementsConfig>().FromInstance(services.Replacements);
+    // The mission items' default templates: the shipped missions place none yet, so the list starts empty.
+    container.Bind<CDefaultItemTemplatesConfig>().AsSingle();
     container.Bind<CWeaponReplacementsConfigBase>().FromInstance(services.Replacements);
     container.Bind<CServerConfig>().FromInstance(*services.ServerConfig);
     container.Bind<CDebugConfig>().FromInstance(*services.DebugConfig);

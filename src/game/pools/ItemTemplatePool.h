@@ -4,6 +4,8 @@
 #include "game/pools/PoolsCollectionWithOverrides.h"
 #include "platform/core/EnumNames.h"
 
+#include <vector>
+
 namespace Morvik
 {
 
@@ -23,9 +25,28 @@ enum class EItemTemplateId : int
 ENUM_NAMES(EItemTemplateId, None, GasTankExplosive_3s, GasTankExplosive_10s, BarrelExplosive_3s, BarrelExplosive_10s,
            LongGasTankExplosive_3s, LongGasTankExplosive_10s, GasCanisterExplosive_3s, GasCanisterExplosive_10s)
 
-/// The mission items by id: the authored default templates, which a live event may replace.
+/// The mission items' default templates, one configuration for the whole game.
+class CDefaultItemTemplatesConfig final : public OrvaneEngine::IIHaveBundleLinks
+{
+public:
+    CBundledTemplateCollection<EItemTemplateId, OrvaneEngine::CPooledObject> ItemVisuals;
+
+    std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const override;
+};
+
+/// The mission items by id: the default templates, which a live event may replace.
 class CItemTemplatePool final : public CPoolsColletionWithOverrides<EItemTemplateId, OrvaneEngine::CPooledObject>
 {
+    using CBase = CPoolsColletionWithOverrides<EItemTemplateId, OrvaneEngine::CPooledObject>;
+
+public:
+    void Inject(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::IBundleManager& bundleManager,
+                const CResourceConfigs& resourceConfigs, CUserLiveEvents& userLiveEvents, OrvaneEngine::IEventBus& eventBus,
+                const CDefaultItemTemplatesConfig& defaultItemTemplates);
+    void Initialize() override;
+
+private:
+    const CDefaultItemTemplatesConfig* _defaultItemTemplates = nullptr;
 };
 
 } // namespace Morvik

@@ -10,6 +10,34 @@
 namespace Morvik
 {
 
+std::vector<const OrvaneEngine::IBundleLink*> CDefaultItemTemplatesConfig::GetBundleLinks() const
+{
+    std::vector<const OrvaneEngine::IBundleLink*> links;
+    for (const auto& entry : ItemVisuals.Entries())
+    {
+        links.push_back(&entry.BundleLink);
+    }
+    return links;
+}
+
+void CItemTemplatePool::Inject(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
+                               OrvaneEngine::IBundleManager& bundleManager, const CResourceConfigs& resourceConfigs,
+                               CUserLiveEvents& userLiveEvents, OrvaneEngine::IEventBus& eventBus,
+                               const CDefaultItemTemplatesConfig& defaultItemTemplates)
+{
+    CBase::Inject(instantiator, bundleManager, resourceConfigs, userLiveEvents, eventBus);
+    _defaultItemTemplates = &defaultItemTemplates;
+}
+
+void CItemTemplatePool::Initialize()
+{
+    CBase::Initialize();
+    for (const auto& entry : _defaultItemTemplates->ItemVisuals.Entries())
+    {
+        RegisterAsset(entry.Id, entry.BundleLink);
+    }
+}
+
 REGISTER_COMPONENT(CItemTemplatePool);
 REGISTER_COMPONENT(CItemTemplateSwitcher);
 

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "engine/bundles/IBundleManager.h"
+#include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "engine/pools/BundledPoolsCollection.h"
 #include "engine/pools/SimpleEnginePool.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/shell/BundledTemplateCollection.h"
+#include "game/shell/ResourceConfigs.h"
 
 #include <algorithm>
 #include <map>
@@ -14,23 +20,19 @@
 namespace Morvik
 {
 
-/// The replacement templates one live event brings for some ids of a pools collection, each by its bundle link.
-template <class TKey, class TValue>
-using CBundledTemplateOverrides = std::vector<typename OrvaneEngine::CBundledPoolsCollection<TKey, TValue>::CPoolId>;
-
 /// The pools of one live event's replacement templates, made on first use of each id.
 template <class TKey, class TValue>
 class COverridePoolCollection final
 {
 public:
-    COverridePoolCollection(std::shared_ptr<const CBundledTemplateOverrides<TKey, TValue>> collection,
+    COverridePoolCollection(std::shared_ptr<const CBundledTemplateCollection<TKey, TValue>> collection,
                             OrvaneEngine::IBundleManager& bundleManager, OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator)
         : _collection(std::move(collection)), _bundleManager(bundleManager), _instantiator(instantiator)
     {
     }
     ~COverridePoolCollection() { Dispose(); }
 
-    const std::shared_ptr<const CBundledTemplateOverrides<TKey, TValue>>& Collection() const { return _collection; }
+    const std::shared_ptr<const CBundledTemplateCollection<TKey, TValue>>& Collection() const { return _collection; }
 
     /// The pool of the id, made from the event's template the first time; null when the event replaces no such id.
     OrvaneEngine::CSimpleEnginePool* TryGetOrCreatePool(TKey id, const Platform::CRef<Platform::CObject>& defaultParent)
@@ -39,12 +41,11 @@ public:
         {
             return found->second.get();
         }
-        auto entry = std::find_if(_collection->begin(), _collection->end(), [id](const auto& candidate) { return candidate.Id() == id; });
-        if (entry == _collection->end())
+        if (!_collection->Contains(id))
         {
             return nullptr;
         }
-        auto itemTemplate = _bundleManager.template LoadItem<TValue>(entry->BundleLink(), OrvaneEngine::EBundleCacheType::TemporaryCache);
+        Platform::CRef<TValue> itemTemplate = _collection->TryGetTemplate(id, _bundleManager);
         auto& pool = _pools[id];
         pool = OrvaneEngine::CSimpleEnginePool::Create(_instantiator, &*itemTemplate, defaultParent);
         return pool.get();
@@ -61,7 +62,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const CBundledTemplateOverrides<TKey, TValue>> _collection;
+    std::shared_ptr<const CBundledTemplateCollection<TKey, TValue>> _collection;
     OrvaneEngine::IBundleManager& _bundleManager;
     OrvaneEngine::OrvaneFramework::COrvaneInstantiator& _instantiator;
     std::map<TKey, std::unique_ptr<OrvaneEngine::CSimpleEnginePool>> _pools;
@@ -69,21 +70,35 @@ private:
 
 /// A bundled pools collection whose templates a running live event may replace per id: the newest event's
 /// replacement wins, and an id that no event replaces comes from the base pools. An instance always goes back to
-/// the pool it came from, replaced or not.
-// PENDING: events join and leave as the player's live events start and end, once the player model has them; until
-// then the event's overrides are added and removed by whoever knows them.
+/// the pool it came from, replaced or not. Events join as they come into progress and leave as they stop being so.
 template <class TKey, class TValue>
 class CPoolsColletionWithOverrides : public OrvaneEngine::CBundledPoolsCollection<TKey, TValue>,
+                                     public OrvaneEngine::OrvaneFramework::IInitializable,
                                      public OrvaneEngine::OrvaneFramework::IDestroyable
 {
     using CBase = OrvaneEngine::CBundledPoolsCollection<TKey, TValue>;
+    using CCollection = CBundledTemplateCollection<TKey, TValue>;
 
 public:
-    void Inject(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::IBundleManager& bundleManager)
+    void Inject(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::IBundleManager& bundleManager,
+                const CResourceConfigs& resourceConfigs, CUserLiveEvents& userLiveEvents, OrvaneEngine::IEventBus& eventBus)
     {
         CBase::Inject(instantiator, bundleManager);
-        _bundleManager = &bundleManager;
         _instantiator = &instantiator;
+        _bundleManager = &bundleManager;
+        _resourceConfigs = &resourceConfigs;
+        _userLiveEvents = &userLiveEvents;
+        _eventBus = &eventBus;
+    }
+
+    void Initialize() override
+    {
+        _eventBus->Subscribe(this, &CPoolsColletionWithOverrides::HandleLiveEventStateChangedSignal);
+        const std::shared_ptr<CLiveEvent>& active = _userLiveEvents->ActiveEvent();
+        if (active && !active->IsRestoredFromSave() && active->EvaluateState() == ELiveEventStateFlags::InProgress)
+        {
+            AddPoolOverridesForLiveEvent(active->EventId());
+        }
     }
 
     TValue& Get(TKey id)
@@ -98,33 +113,6 @@ public:
         return CBase::Get(id);
     }
 
-    /// Adds one event's replacements once; a collection already present is not added again.
-    void AddOverridesCollection(std::shared_ptr<const CBundledTemplateOverrides<TKey, TValue>> collection)
-    {
-        if (!_bundleManager || HasOverrides(collection))
-        {
-            return;
-        }
-        _overridePoolCollections.push_back(
-            std::make_unique<COverridePoolCollection<TKey, TValue>>(std::move(collection), *_bundleManager, *_instantiator));
-    }
-    bool HasOverrides(const std::shared_ptr<const CBundledTemplateOverrides<TKey, TValue>>& collection) const
-    {
-        return std::any_of(_overridePoolCollections.begin(), _overridePoolCollections.end(),
-                           [&collection](const auto& entry) { return entry->Collection() == collection; });
-    }
-    /// Disposes and drops every entry that holds this collection.
-    void RemoveOverridesCollection(const std::shared_ptr<const CBundledTemplateOverrides<TKey, TValue>>& collection)
-    {
-        for (auto entry = _overridePoolCollections.size(); entry-- > 0;)
-        {
-            if (_overridePoolCollections[entry]->Collection() == collection)
-            {
-                _overridePoolCollections[entry]->Dispose();
-                _overridePoolCollections.erase(_overridePoolCollections.begin() + static_cast<std::ptrdiff_t>(entry));
-            }
-        }
-    }
     std::size_t OverridesCount() const { return _overridePoolCollections.size(); }
     /// Where free instances wait.
     const Platform::CRef<Platform::CObject>& PoolParent() const { return this->DefaultParent(); }
@@ -139,8 +127,84 @@ public:
     }
 
 private:
-    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
+    void HandleLiveEventStateChangedSignal(const CLiveEventsStateChangedSignal& signal)
+    {
+        const std::shared_ptr<CLiveEvent>& event = signal.LiveEvent;
+        if (!event || event->IsRestoredFromSave())
+        {
+            return;
+        }
+        if (event->EvaluateState() != ELiveEventStateFlags::InProgress)
+        {
+            RemovePoolOverridesForLiveEvent(event->EventId());
+        }
+        else if (!HasPoolOverridesForLiveEvent(event->EventId()))
+        {
+            AddPoolOverridesForLiveEvent(event->EventId());
+        }
+    }
+
+    void AddPoolOverridesForLiveEvent(ServerData::ELiveEvent liveEvent)
+    {
+        if (auto collection = TryGetPoolOverridesForLiveEvent(liveEvent))
+        {
+            AddOverridesCollection(std::move(collection));
+        }
+    }
+
+    bool HasPoolOverridesForLiveEvent(ServerData::ELiveEvent liveEvent) const
+    {
+        const auto collection = TryGetPoolOverridesForLiveEvent(liveEvent);
+        return collection && std::any_of(_overridePoolCollections.begin(), _overridePoolCollections.end(),
+                                         [&collection](const auto& entry) { return entry->Collection() == collection; });
+    }
+
+    /// Disposes and drops every entry that holds the event's collection, newest first.
+    void RemovePoolOverridesForLiveEvent(ServerData::ELiveEvent liveEvent)
+    {
+        const auto collection = TryGetPoolOverridesForLiveEvent(liveEvent);
+        if (!collection)
+        {
+            return;
+        }
+        for (auto entry = _overridePoolCollections.size(); entry-- > 0;)
+        {
+            if (_overridePoolCollections[entry]->Collection() == collection)
+            {
+                _overridePoolCollections[entry]->Dispose();
+                _overridePoolCollections.erase(_overridePoolCollections.begin() + static_cast<std::ptrdiff_t>(entry));
+            }
+        }
+    }
+
+    const CLiveEventConfig* TryGetLiveEventConfig(ServerData::ELiveEvent liveEvent) const
+    {
+        return _resourceConfigs->LiveEvents.Find(static_cast<int>(liveEvent));
+    }
+
+    /// The event's replacements for this pool's key and item types; none when its configuration brings none.
+    std::shared_ptr<const CCollection> TryGetPoolOverridesForLiveEvent(ServerData::ELiveEvent liveEvent) const
+    {
+        const CLiveEventConfig* config = TryGetLiveEventConfig(liveEvent);
+        if (!config)
+        {
+            return nullptr;
+        }
+        const auto* provider = dynamic_cast<const IBundledTemplateOverridesProvider<TKey, TValue>*>(config->TemplateOverrides.get());
+        return provider ? provider->GetTemplateOverrides() : nullptr;
+    }
+
+    void AddOverridesCollection(std::shared_ptr<const CCollection> collection)
+    {
+        _overridePoolCollections.push_back(
+            std::make_unique<COverridePoolCollection<TKey, TValue>>(std::move(collection), *_bundleManager, *_instantiator));
+    }
+
     OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    OrvaneEngine::IBundleManager* _bundleManager = nullptr;
+    const CResourceConfigs* _resourceConfigs = nullptr;
+    CUserLiveEvents* _userLiveEvents = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
     std::vector<std::unique_ptr<COverridePoolCollection<TKey, TValue>>> _overridePoolCollections;
 };
 

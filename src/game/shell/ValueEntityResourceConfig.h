@@ -4,10 +4,13 @@
 #include "platform/core/EnumNames.h"
 #include "platform/ui/Color.h"
 
+#include <memory>
 #include <string>
 
 namespace Morvik
 {
+
+class ITemplateOverrides;
 
 /// The sizes an entity's icon comes in.
 enum class EValueEntityIconSize : int
@@ -39,12 +42,14 @@ struct CValueEntityResourceConfig
     std::string GetTextIcon() const { return SmallIcon.empty() ? std::string() : "<sprite name=\"" + SmallIcon + "\">"; }
 };
 
-/// What shows a live event's own currency: its icons by size.
+/// What shows a live event's own currency (its icons by size) and the pool templates it replaces while it runs.
 struct CLiveEventConfig
 {
     int EventId = 0;
     std::string SmallCurrencyIcon;
     std::string MediumCurrencyIcon;
+    /// The event's themed templates (barrels, effects); none when it replaces nothing.
+    std::shared_ptr<const ITemplateOverrides> TemplateOverrides;
 
     const std::string& GetCurrencyIconBySize(EValueEntityIconSize size) const
     {

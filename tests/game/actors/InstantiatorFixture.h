@@ -6,6 +6,8 @@
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/shell/ResourceConfigs.h"
 #include "game/vfx/VfxPool.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
@@ -23,7 +25,7 @@ namespace MorvikTest
 class CInstantiatorWorld
 {
 public:
-    CInstantiatorWorld(Platform::CScheduler& scheduler, OrvaneEngine::IEventBus& bus) : Loop(scheduler, Scenes)
+    CInstantiatorWorld(Platform::CScheduler& scheduler, OrvaneEngine::IEventBus& bus) : Loop(scheduler, Scenes), Bus(bus)
     {
         Container.Bind<OrvaneEngine::IEventBus>().FromInstance(bus);
     }
@@ -31,7 +33,7 @@ public:
     /// Pools of inactive templates for the effects, one object each with the given visual.
     void AddEffects(Morvik::CVfxPool& pool, std::initializer_list<std::pair<Morvik::EVfxId, const char*>> effects, Platform::CScene& scene)
     {
-        pool.Inject(Instantiator, Bundles);
+        pool.Inject(Instantiator, Bundles, Resources, LiveEvents, Bus);
         pool.Construct();
         for (const auto& [id, type] : effects)
         {
@@ -45,6 +47,10 @@ public:
 
     Platform::CSceneManager Scenes;
     Platform::CFrameLoop Loop;
+    OrvaneEngine::IEventBus& Bus;
+    /// No live event runs, and none replaces a template, unless a test sets one up.
+    Morvik::CResourceConfigs Resources;
+    Morvik::CUserLiveEvents LiveEvents;
     OrvaneEngine::CBuiltInResources BuiltIn;
     OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
     GameTestSupport::CTemplateBundles Bundles;
