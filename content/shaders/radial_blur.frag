@@ -5,9 +5,9 @@ precision mediump float;
 
 in vec2 v_uv;
 uniform sampler2D u_source;
-uniform float u_strength;
-uniform float u_width;
-uniform float u_weight;
+// Already blended by the volume's weight.
+uniform float _BlurStrength;
+uniform float _BlurWidth;
 out vec4 o_color;
 
 const int SampleCount = 12;
@@ -15,7 +15,7 @@ const int SampleCount = 12;
 void main()
 {
     vec2 toCentre = vec2(0.5) - v_uv;
-    float reach = u_strength * u_weight * 0.02 * smoothstep(0.0, u_width, length(toCentre) * 1.4142);
+    float reach = _BlurStrength * 0.02 * smoothstep(0.0, _BlurWidth, length(toCentre) * 1.4142);
     vec3 sum = vec3(0.0);
     for (int i = 0; i < SampleCount; ++i)
     {

@@ -23,9 +23,15 @@ void CPostProcessingHandler::Construct()
 {
     if (_renderer)
     {
-        _renderer->AddPostPass(*this, CRadialBlurRenderPass::Order, _radialBlurPass);
+        _radialBlurFeature.Create(_renderer->Assets());
+        _renderer->AddPostPass(*this, _radialBlurFeature.RenderPassEvent(), _radialBlurFeature);
     }
     DisableEffects();
+}
+
+void CPostProcessingHandler::OnDestroy()
+{
+    _radialBlurFeature.Dispose();
 }
 
 bool CPostProcessingHandler::IsEnabledRemotely() const

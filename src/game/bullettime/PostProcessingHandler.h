@@ -34,6 +34,7 @@ public:
 
     void Inject(IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider, Platform::CRenderer* renderer);
     void Construct() override;
+    void OnDestroy() override;
 
     bool TryEnableForPrewarm();
     void OnBulletTimeStarted();
@@ -42,6 +43,7 @@ public:
     void DisableEffects();
 
     const CRadialBlurEffectComponent& RadialBlurEffect() const { return _radialBlurEffect; }
+    const CRadialBlurRenderPassFeature& RadialBlurFeature() const { return _radialBlurFeature; }
     float VolumeWeight() const { return _volumeWeight; }
     bool IsVolumeEnabled() const { return _volumeEnabled; }
 
@@ -55,7 +57,7 @@ private:
     OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
     Platform::CRenderer* _renderer = nullptr;
     CRadialBlurEffectComponent _radialBlurEffect;
-    CRadialBlurRenderPass _radialBlurPass{_radialBlurEffect};
+    CRadialBlurRenderPassFeature _radialBlurFeature{&_radialBlurEffect};
     float _volumeWeight = 0;
     bool _volumeEnabled = false;
     std::unique_ptr<Platform::CCancellationSource> _animCts;
