@@ -392,11 +392,15 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
     // shoot the player and never be shot.
     for (CWaypoint* point : points.Points())
     {
-        if (point->IsStandPoint() || point->IsCoverPoint())
+        // A vehicle may come in from round the side, but where it drives or its crew gets off is where they are
+        // fought, so the look must reach down to it.
+        const bool fought = point->IsStandPoint() || point->IsCoverPoint();
+        if (fought || point->IsDisembarkPoint() || point->IsVehicleMovePoint())
         {
             const vec3 offset = point->Position() - playerPoint.Transform().Position();
             const float yaw = glm::degrees(std::atan2(offset.x, offset.z));
-            EXPECT_LE(std::abs(yaw), playerPoint.RangeRotationXAngle() - 2.0f) << EnumName(point->WaypointId()) << " lies beyond the turn";
+            EXPECT_TRUE(!fought || std::abs(yaw) <= playerPoint.RangeRotationXAngle() - 2.0f)
+                << EnumName(point->WaypointId()) << " lies beyond the turn";
             // The crosshair tilts at most the pitch range from level: a fighter at the foot of a high perch whose head
             // the look cannot reach down to is as safe as one round the corner.
             const float head = CMissionWorldCheck::EyeHeight + 0.1f;
