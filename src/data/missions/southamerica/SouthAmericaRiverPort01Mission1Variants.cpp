@@ -40,7 +40,8 @@
 //   VehicleSpawnPoint5, 6 the river upstream, round the bend
 //   VehicleMovePoint9, 10 a boat's way down the river past the far bank's huts
 //   VehicleMovePoint11, DisembarkPoint2   the turn in to the wharf's south end, where its crew goes ashore
-//   VehicleMovePoint12, DisembarkPoint3   the turn in to the first jetty's head, where its crew goes ashore
+//   VehicleMovePoint12, DisembarkPoint3   the way in past the second jetty to the first one's north side by its head,
+//                         where the boat noses onto the planks and its crew goes ashore
 //   VehicleMovePoint13, 14   midstream off the coaster and off the wharf's south end, where a boat stops to fight
 //   DroneSpawnPoint1, DisembarkPoint1, DroneMovePoint1   the helicopter's way in over the far jungle, the rope-down
 //                         over the yard and its way out to the east
