@@ -1,7 +1,11 @@
 #include "game/ui/tutorial/TutorialCommentatorGraphics.h"
 
 #include "engine/audio/IAudioManager.h"
+#include "engine/bundles/BundleCache.h"
+#include "engine/lifecycle/OrvaneInstantiator.h"
 #include "engine/widgets/Tweener.h"
+#include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEvents.h"
 #include "game/ui/tutorial/TutorialTextLetters.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
@@ -10,16 +14,54 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 
+#include <algorithm>
+
 namespace Morvik
 {
 
 REGISTER_COMPONENT(CTutorialCommentatorGraphics);
+
+void CTutorialCommentatorGraphics::Inject(OrvaneEngine::IAudioManager& audioManager,
+                                          OrvaneEngine::OrvaneFramework::COrvaneInstantiator* instantiator,
+                                          const CUserLiveEvents* liveEvents)
+{
+    _audioManager = &audioManager;
+    _instantiator = instantiator;
+    _liveEvents = liveEvents;
+}
 
 void CTutorialCommentatorGraphics::Construct()
 {
     SetActive(false);
     SetTapToContinueActive(false, true);
     SetCharacter(false);
+    ShowLiveEventVisual();
+}
+
+void CTutorialCommentatorGraphics::ShowLiveEventVisual()
+{
+    if (!_liveEvents || !_instantiator || !_liveEventParent || !_liveEvents->ActiveEvent())
+    {
+        return;
+    }
+    const auto active = _liveEvents->ActiveEvent()->EventId();
+    const auto item = std::find_if(_liveEventGraphicsItems.begin(), _liveEventGraphicsItems.end(),
+                                   [active](const SLiveEventGraphicsItem& candidate) { return candidate.LiveEvent == active; });
+    if (item != _liveEventGraphicsItems.end() && item->Visual.IsObjectAssigned())
+    {
+        _instantiator->Instantiate<Platform::CRectTransform>(item->Visual, &*_liveEventParent,
+                                                             OrvaneEngine::EBundleCacheType::TemporaryCache);
+    }
+}
+
+std::vector<const OrvaneEngine::IBundleLink*> CTutorialCommentatorGraphics::GetBundleLinks() const
+{
+    std::vector<const OrvaneEngine::IBundleLink*> links;
+    for (const auto& item : _liveEventGraphicsItems)
+    {
+        links.push_back(&item.Visual);
+    }
+    return links;
 }
 
 void CTutorialCommentatorGraphics::SetActive(bool active)
@@ -151,7 +193,7 @@ void CTutorialCommentatorGraphics::SetTapToContinueActive(bool active, bool inst
         {
             _tapToContinueTweener->Enable();
         }
-        if (_audioManager && _tabToContinueAudioClip && !_tapToContinueActive)
+        if (_audioManager && _tabToContinueAudioClip && !tapToContinueActive)
         {
             _audioManager->PlaySound2D(*_tabToContinueAudioClip, false);
         }
@@ -177,7 +219,7 @@ void CTutorialCommentatorGraphics::SetTapToContinueActive(bool active, bool inst
                                   }
                               });
     }
-    _tapToContinueActive = active;
+    tapToContinueActive = active;
 }
 
 void CTutorialCommentatorGraphics::StopTypingSound()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/records/liveevents/LiveEventDto.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/RunningSound.h"
+#include "engine/bundles/BundleLink.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/Tweener.h"
 #include "game/ui/tutorial/TutorialTextLetters.h"
@@ -22,24 +24,45 @@
 namespace OrvaneEngine
 {
 class IAudioManager;
+namespace OrvaneFramework
+{
+class COrvaneInstantiator;
 }
+} // namespace OrvaneEngine
 
 namespace Morvik
 {
 
+class CUserLiveEvents;
+
+/// The picture a commentator wears while a live event runs.
+struct SLiveEventGraphicsItem
+{
+    ServerData::ELiveEvent LiveEvent = ServerData::ELiveEvent::None;
+    OrvaneEngine::CBundleLink Visual;
+
+    AUTHORED_FIELDS(SLiveEventGraphicsItem, LiveEvent, Visual)
+};
+
 /// One commentator of the commentator menu: the speaker's picture, the line that types itself in letter by
 /// letter with a little pop and a ticking sound, and the prompt that says a click goes on.
-class CTutorialCommentatorGraphics final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IConstructable
+class CTutorialCommentatorGraphics final : public Platform::CComponent,
+                                           public OrvaneEngine::OrvaneFramework::IConstructable,
+                                           public OrvaneEngine::IIHaveBundleLinks
 {
 public:
-    void Inject(OrvaneEngine::IAudioManager& audioManager) { _audioManager = &audioManager; }
+    /// A screen without a player (a test's) has no live events and shows no event picture.
+    void Inject(OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::OrvaneFramework::COrvaneInstantiator* instantiator,
+                const CUserLiveEvents* liveEvents);
     void Construct() override;
+    /// The event pictures, so that they load with the menu.
+    std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const override;
 
     ETutorialCommentatorType Type() const { return _type; }
     bool IsVisible() const { return _isVisible; }
     bool IsTextAnimating() const { return _textSequence.IsActive(); }
     bool CanCloseMenuOnClickBackground() const { return _canCloseMenuOnClickBackground; }
-    bool IsTapToContinueActive() const { return _tapToContinueActive; }
+    bool IsTapToContinueActive() const { return tapToContinueActive; }
 
     void SetActive(bool active);
     void SetCharacter(bool useBlacklistCharacter);
@@ -52,6 +75,7 @@ private:
     void ShowLetter(std::size_t letter);
     void CompleteText();
     void StopTypingSound();
+    void ShowLiveEventVisual();
 
     ETutorialCommentatorType _type = ETutorialCommentatorType::None;
     Platform::CRef<Platform::CUiText> _textWave;
@@ -66,20 +90,24 @@ private:
     Platform::COptionalRef<Platform::CCanvasGroup> _tapToContinueText;
     Platform::COptionalRef<OrvaneEngine::CTweener> _tapToContinueTweener;
     Platform::COptionalRef<Platform::CObject> _continueButtonGM;
+    Platform::COptionalRef<Platform::CObject> _liveEventParent;
+    std::vector<SLiveEventGraphicsItem> _liveEventGraphicsItems;
     bool _canCloseMenuOnClickBackground = true;
 
     OrvaneEngine::IAudioManager* _audioManager = nullptr;
+    OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
+    const CUserLiveEvents* _liveEvents = nullptr;
     Platform::CSequence _textSequence;
     Platform::CTween _promptFade;
     std::function<void()> _onTextComplete;
     OrvaneEngine::SSoundGuid _typingSound{};
     bool _isTypingSoundPlaying = false;
-    bool _tapToContinueActive = false;
+    bool tapToContinueActive = false;
     bool _isVisible = false;
 
     AUTHORED_FIELDS(CTutorialCommentatorGraphics, _type, _textWave, _letters, characterDelay, scaleAmplitude, scaleDuration, _baseCharacter,
                     _blacklistTutorialCharacter, _typingAudioClip, _tabToContinueAudioClip, _tapToContinueText, _tapToContinueTweener,
-                    _continueButtonGM, _canCloseMenuOnClickBackground)
+                    _continueButtonGM, _liveEventParent, _liveEventGraphicsItems, _canCloseMenuOnClickBackground)
 };
 
 } // namespace Morvik
