@@ -4,6 +4,7 @@
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
+#include "data/values/PercentBonusValue.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
@@ -52,6 +53,7 @@
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 #include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
 #include "game/ui/missionresult/reveal/ResultReworkTotalRewardsManager.h"
+#include "game/ui/missionresult/table/MissionProgressCardCashBonusMarker.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
@@ -154,9 +156,9 @@ protected:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     /// The mission ends, as the mission spine announces it.
     void EndMission(EMissionResultType result, EMissionFailedType failed, ServerData::EMissionType type = ServerData::EMissionType::Normal,
-                    SHeadshotManiaEventState headshotEvent = {})
+                    SHeadshotManiaEventState headshotEvent = {}, std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses = {})
     {
-        World.Modes.Current = MakeGamePlayMode(type, headshotEvent);
+        World.Modes.Current = MakeGamePlayMode(type, headshotEvent, std::move(bonuses));
         Player.Bus.Send(CMissionEndSignal(result, failed));
         Frame();
     }
@@ -531,6 +533,31 @@ TEST_F(CSuccessTest, ATableWithoutBonusesHoldsOnlyTheLevelLineAndTheHeadshotEven
         EXPECT_EQ(table.EventLine().RewardText().Text(), c.EventText);
         EXPECT_EQ(table.EventLine().Object().FindChild("Icon")->ActiveSelf(), c.Connected);
         EXPECT_FLOAT_EQ(rect("Body/Table/Rewards").SizeDelta().y, c.RewardsHeight);
+    }
+}
+
+TEST_F(CSuccessTest, TheCashBonusTagShowsOnlyForAMissionThatRanWithTheCashPerk)
+{
+    using ServerData::CPercentBonusValue;
+    using ServerData::EBonusValueId;
+    struct SCase
+    {
+        EBonusValueId Bonus;
+        bool Shown;
+    };
+    const SCase cases[] = {{EBonusValueId::MagazineSize, false}, {EBonusValueId::BonusCash, true}, {EBonusValueId::None, false}};
+    for (const auto& c : cases)
+    {
+        World.Manager().KillAllMenus();
+        Frame();
+        std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses;
+        if (c.Bonus != EBonusValueId::None)
+        {
+            bonuses.push_back(CPercentBonusValue::CreateNew(c.Bonus, 0.2f));
+        }
+        EndMission(EMissionResultType::Success, EMissionFailedType::None, ServerData::EMissionType::Normal, {}, bonuses);
+        auto& tag = *Success().Object().FindPath("Body/Table/CashBonus")->GetComponent<CMissionProgressCardCashBonusMarker>();
+        EXPECT_EQ(tag.IsVisible(), c.Shown) << static_cast<int>(c.Bonus);
     }
 }
 
