@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,13 @@ inline float Float(const Platform::CJson& json, std::string_view key, float fall
 {
     const auto* value = Member(json, key);
     return value && value->IsNumber() && std::fabs(value->AsNumber()) <= std::numeric_limits<float>::max() ? value->AsFloat() : fallback;
+}
+
+/// A number, or no value when the member is absent or of another kind.
+inline std::optional<std::int64_t> OptionalLong(const Platform::CJson& json, std::string_view key)
+{
+    const auto* value = Member(json, key);
+    return value && value->IsInteger() ? std::optional<std::int64_t>(value->AsInt()) : std::nullopt;
 }
 
 inline double Double(const Platform::CJson& json, std::string_view key, double fallback = 0.0)

@@ -40,19 +40,31 @@ std::vector<CMissionDto> MissionDtosOf(EMissionType type, const std::optional<st
     return dtos;
 }
 
-std::optional<std::vector<SMissionRecord>> MissionRecordsOf(const CNullableArray<CMissionDto>& missions)
+std::optional<std::vector<SMissionRecord>> MissionRecordsOf(const CViewArray<IMissionData>& missions)
 {
-    if (!missions)
+    if (missions.IsNull())
     {
         return std::nullopt;
     }
     std::vector<SMissionRecord> records;
-    for (const auto& mission : *missions)
+    for (const IMissionData& mission : missions)
     {
-        records.push_back({mission.Index(), mission.IsComplete()});
+        records.push_back({mission.Index(), mission.Complete()});
     }
     return records;
 }
+
+CSavedPerksData SavedPerksOf(const IPerksData& dto)
+{
+    CSavedPerksData data;
+    for (const ServerData::IPerk& perk : dto.Perks())
+    {
+        data.Perks.push_back({perk.PerkId(), perk.ActiveUntilTime(), perk.PerkDurationInMinutes()});
+    }
+    return data;
+}
+
+} // namespace UserDtoMappingDetail
 
 SPurchasesRecord PurchasesRecordOf(const IUserPurchasesData& dto)
 {
@@ -74,17 +86,77 @@ SPurchasesRecord PurchasesRecordOf(const IUserPurchasesData& dto)
     return record;
 }
 
-CSavedPerksData SavedPerksOf(const IPerksData& dto)
+SUserInfoRecord UserInfoRecordOf(const IUserInfoData& data)
 {
-    CSavedPerksData data;
-    for (const ServerData::IPerk& perk : dto.Perks())
-    {
-        data.Perks.push_back({perk.PerkId(), perk.ActiveUntilTime(), perk.PerkDurationInMinutes()});
-    }
-    return data;
+    return {data.SaveCreatedAtSec(),   data.StoreVersion(),   data.NickName(),  data.Country(),
+            data.TimeZoneOffsetInMs(), data.PrivacyConsent(), data.AvatarIcon()};
 }
 
-} // namespace UserDtoMappingDetail
+std::vector<CCompletedTutorial> CompletedTutorialsOf(const IUserProgressData& data)
+{
+    std::vector<CCompletedTutorial> tutorials;
+    for (const ICompletedTutorialData& tutorial : data.CompletedTutorialData())
+    {
+        tutorials.push_back({tutorial.TutorialType(), tutorial.CompletionsCount()});
+    }
+    return tutorials;
+}
+
+std::vector<SOwnedEntityRecord> OwnedEntityRecordsOf(const IOwnedValueEntitiesData& data)
+{
+    std::vector<SOwnedEntityRecord> records;
+    for (const auto& item : data.Entities().value_or(std::vector<std::shared_ptr<IOwnedValueEntityDto>>{}))
+    {
+        if (auto record = item ? UserDtoMappingDetail::OwnedEntityRecordOf(*item) : std::nullopt)
+        {
+            records.push_back(*record);
+        }
+    }
+    return records;
+}
+
+SCampaignRecord CampaignRecordOf(const ICampaignPlayModeData& campaign)
+{
+    using UserDtoMappingDetail::MissionRecordsOf;
+    SCampaignRecord record;
+    record.ChosenLocations = campaign.ChosenLocations().value_or(std::vector<EMissionLocationId>{});
+    for (const ICampaignChapterData& chapter : campaign.ChaptersData())
+    {
+        SCampaignChapterRecord item;
+        item.ChapterId = chapter.ChapterId();
+        item.Unlocked = chapter.Unlocked();
+        item.Complete = chapter.Complete();
+        item.CampaignMissionCount = chapter.CampaignMissionCount();
+        item.Normal = MissionRecordsOf(chapter.NormalMissionData());
+        item.Bosses = MissionRecordsOf(chapter.BossesMissionData());
+        item.Grinding = MissionRecordsOf(chapter.GrindingMissionData());
+        record.Chapters.push_back(std::move(item));
+    }
+    return record;
+}
+
+SWeaponsRecord WeaponsRecordOf(const IWeaponsData& data)
+{
+    SWeaponsRecord record;
+    record.ShownTryGunOffersForChapter = data.ShownTryGunOffersForChapter().value_or(std::vector<EWeaponId>{});
+    record.EquippedWeaponId = data.EquippedWeaponId();
+    record.EquippedWeaponTier = data.EquippedWeaponTier();
+    if (const auto weapons = data.Weapons(); !weapons.IsNull())
+    {
+        std::vector<SWeaponRecord> owned;
+        for (const IWeapon& weapon : weapons)
+        {
+            SWeaponRecord item{weapon.Id(), weapon.Tier(), {}};
+            for (const IWeaponPart& part : weapon.Parts())
+            {
+                item.Parts.push_back({part.Type(), part.Level(), part.MaxLevel()});
+            }
+            owned.push_back(std::move(item));
+        }
+        record.Weapons = std::move(owned);
+    }
+    return record;
+}
 
 CWeaponDto WeaponDtoOf(const SWeaponRecord& record)
 {
@@ -395,24 +467,15 @@ SUserData UserDataOf(const IUserData& dto)
     data.Source = SUserData::ESource::Server;
     if (const auto* entities = dto.ValueEntitiesData(); entities && entities->Entities())
     {
-        std::vector<SOwnedEntityRecord> records;
-        for (const auto& item : *entities->Entities())
-        {
-            if (auto record = item ? UserDtoMappingDetail::OwnedEntityRecordOf(*item) : std::nullopt)
-            {
-                records.push_back(*record);
-            }
-        }
-        data.ValueEntitiesData = std::move(records);
+        data.ValueEntitiesData = OwnedEntityRecordsOf(*entities);
     }
     if (const auto* info = dto.UserInfoData())
     {
-        data.InfoData = SUserInfoRecord{info->SaveCreatedAtSec(),   info->StoreVersion(),   info->NickName(),  info->Country(),
-                                        info->TimeZoneOffsetInMs(), info->PrivacyConsent(), info->AvatarIcon()};
+        data.InfoData = UserInfoRecordOf(*info);
     }
     if (const auto* purchases = dto.PurchasesData())
     {
-        data.PurchasesData = UserDtoMappingDetail::PurchasesRecordOf(*purchases);
+        data.PurchasesData = PurchasesRecordOf(*purchases);
     }
     if (const auto* perks = dto.PerksData())
     {
@@ -482,6 +545,22 @@ SUserData UserDataOf(const IUserData& dto)
     {
         data.AdsWatcherData = CSavedAdsWatcherData(*adsWatcher);
     }
+    if (const auto* progress = dto.ProgressData(); progress && !progress->CompletedTutorialData().IsNull())
+    {
+        data.ProgressData = CompletedTutorialsOf(*progress);
+    }
+    if (const auto* playModes = dto.PlayModesData(); playModes && playModes->CampaignPlayMode())
+    {
+        SPlayModesRecord record;
+        record.CampaignPlayMode = CampaignRecordOf(*playModes->CampaignPlayMode());
+        record.CampaignPlayMode.IsLocalSave = false;
+        data.PlayModesData = std::move(record);
+    }
+    if (const auto* weapons = dto.WeaponsData())
+    {
+        data.WeaponsData = WeaponsRecordOf(*weapons);
+        data.WeaponsData->IsLocalSave = false;
+    }
     const auto* user = dynamic_cast<const CUserDto*>(&dto);
     if (!user)
     {
@@ -492,59 +571,6 @@ SUserData UserDataOf(const IUserData& dto)
     if (user->LiveEvents())
     {
         data.LiveEventsData = LiveEventMappings::ToSaved(*user->LiveEvents());
-    }
-    if (user->Progress() && user->Progress()->CompletedTutorials())
-    {
-        std::vector<CCompletedTutorial> tutorials;
-        for (const auto& tutorial : *user->Progress()->CompletedTutorials())
-        {
-            tutorials.push_back({tutorial.TutorialType(), tutorial.CompletionsCount()});
-        }
-        data.ProgressData = std::move(tutorials);
-    }
-    if (user->PlayModes() && user->PlayModes()->CampaignDto())
-    {
-        using namespace UserDtoMappingDetail;
-        const CCampaignDto& campaign = *user->PlayModes()->CampaignDto();
-        SPlayModesRecord playModes;
-        playModes.CampaignPlayMode.IsLocalSave = false;
-        playModes.CampaignPlayMode.ChosenLocations = campaign.ChosenLocations().value_or(std::vector<EMissionLocationId>{});
-        for (const auto& chapter : campaign.Chapters().value_or(std::vector<CCampaignChapterDto>{}))
-        {
-            SCampaignChapterRecord record;
-            record.ChapterId = chapter.ChapterId();
-            record.Unlocked = chapter.Unlocked();
-            record.Complete = chapter.Complete();
-            record.CampaignMissionCount = chapter.CampaignMissionCount();
-            record.Normal = MissionRecordsOf(chapter.ActiveNormalMissions());
-            record.Bosses = MissionRecordsOf(chapter.ActiveBossesMissions());
-            record.Grinding = MissionRecordsOf(chapter.ActiveGrindingMissions());
-            playModes.CampaignPlayMode.Chapters.push_back(std::move(record));
-        }
-        data.PlayModesData = std::move(playModes);
-    }
-    if (const auto& weapons = user->Weapons())
-    {
-        SWeaponsRecord record;
-        record.IsLocalSave = false;
-        record.ShownTryGunOffersForChapter = weapons->ShownTryGunOffersForChapterDto().value_or(std::vector<EWeaponId>{});
-        record.EquippedWeaponId = weapons->EquippedWeaponId();
-        record.EquippedWeaponTier = weapons->EquippedWeaponTier();
-        if (weapons->WeaponsDto())
-        {
-            std::vector<SWeaponRecord> owned;
-            for (const auto& weapon : *weapons->WeaponsDto())
-            {
-                SWeaponRecord item{weapon.Id(), weapon.Tier(), {}};
-                for (const auto& part : weapon.PartsDto().value_or(std::vector<CWeaponPartDto>{}))
-                {
-                    item.Parts.push_back({part.Type(), part.Level(), part.MaxLevel()});
-                }
-                owned.push_back(std::move(item));
-            }
-            record.Weapons = std::move(owned);
-        }
-        data.WeaponsData = std::move(record);
     }
     return data;
 }

@@ -30,6 +30,12 @@ class CWeaponDto;
 class CWeaponsDto;
 class IOwnedValueEntityDto;
 class IUserData;
+class IUserInfoData;
+class IUserProgressData;
+class IOwnedValueEntitiesData;
+class ICampaignPlayModeData;
+class IWeaponsData;
+class IUserPurchasesData;
 } // namespace ServerData
 
 namespace Morvik
@@ -58,6 +64,16 @@ ServerData::CContractsDto ContractsDtoOf(const ServerData::IContractsData& data)
 ServerData::CDioramaDto DioramaDtoOf(const ServerData::IDioramaData& data);
 ServerData::CGlobalVariablesDto GlobalVariablesDtoOf(const ServerData::IGlobalVariablesData& data);
 /// The wire keeps the clients, boosts and mission indices; the used indices, backgrounds and seen flag stay here.
+// The player's stored parts read through their views, from the server's record or from the save alike.
+SUserInfoRecord UserInfoRecordOf(const ServerData::IUserInfoData& data);
+std::vector<CCompletedTutorial> CompletedTutorialsOf(const ServerData::IUserProgressData& data);
+/// Holdings of no known kind are left out.
+std::vector<SOwnedEntityRecord> OwnedEntityRecordsOf(const ServerData::IOwnedValueEntitiesData& data);
+/// A null mission list stays absent, so it changes nothing.
+SCampaignRecord CampaignRecordOf(const ServerData::ICampaignPlayModeData& campaign);
+SWeaponsRecord WeaponsRecordOf(const ServerData::IWeaponsData& data);
+SPurchasesRecord PurchasesRecordOf(const ServerData::IUserPurchasesData& data);
+
 ServerData::CSideJobDto SideJobDtoOf(const SSideJobRecord& record);
 SSideJobRecord SideJobRecordOf(const ServerData::ISideJobData& data);
 

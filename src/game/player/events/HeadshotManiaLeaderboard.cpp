@@ -167,6 +167,22 @@ int CHeadshotManiaLeaderboard::AddNewHeadshots(int count)
     return before;
 }
 
+namespace HeadshotManiaLeaderboardDetail
+{
+
+/// One competitive bot's answer to the player's score: more likely ahead the closer the player is to its ceiling.
+void AdjustCompetitiveBotPosition(CHeadshotManiaLeaderboardPosition& bot, int playerScore)
+{
+    const int ceiling = bot.HeadshotCountCeilingForCompetitiveBot();
+    const float f = CMath::Lerp(0.0f, 0.5f, ceiling <= 0 ? 1.0f : static_cast<float>(playerScore) / static_cast<float>(ceiling));
+    const float r = Platform::CRandomSource::Global().Range(0.0f, 1.0f);
+    const int k = Platform::CRandomSource::Global().Range(1, 6);
+    const long long target = f + r > 0.8f ? static_cast<long long>(playerScore) + k : static_cast<long long>(playerScore) - k;
+    bot.SetHeadshotCount(static_cast<int>(std::max<long long>(bot.HeadshotCount(), std::min<long long>(target, INT32_MAX))));
+}
+
+} // namespace HeadshotManiaLeaderboardDetail
+
 void CHeadshotManiaLeaderboard::RefreshCompetitiveBots()
 {
     if (!_playerPosition)
@@ -176,17 +192,11 @@ void CHeadshotManiaLeaderboard::RefreshCompetitiveBots()
     const int player = _playerPosition->HeadshotCount();
     for (const auto& position : _positions)
     {
-        const int ceiling = position->HeadshotCountCeilingForCompetitiveBot();
-        if (position->IsPlayer() || position->BotType() != EFakeEventBotType::Competitive || position->HeadshotCount() >= ceiling)
+        if (!position->IsPlayer() && position->BotType() == EFakeEventBotType::Competitive &&
+            position->HeadshotCount() < position->HeadshotCountCeilingForCompetitiveBot())
         {
-            continue;
+            HeadshotManiaLeaderboardDetail::AdjustCompetitiveBotPosition(*position, player);
         }
-        const float f = CMath::Lerp(0.0f, 0.5f, ceiling <= 0 ? 1.0f : static_cast<float>(player) / static_cast<float>(ceiling));
-        const float r = Platform::CRandomSource::Global().Range(0.0f, 1.0f);
-        const int k = Platform::CRandomSource::Global().Range(1, 6);
-        const long long target = f + r > 0.8f ? static_cast<long long>(player) + k : static_cast<long long>(player) - k;
-        position->SetHeadshotCount(
-            static_cast<int>(std::max<long long>(position->HeadshotCount(), std::min<long long>(target, INT32_MAX))));
     }
 }
 
