@@ -28,4 +28,9 @@ SProductMetadata CLocalPurchasing::GetProductMetadata(const std::string&) const
     return {"0.99", "USD"};
 }
 
+std::string CLocalPurchasing::GetIntroductoryPrice(const std::string&) const
+{
+    return "{}";
+}
+
 } // namespace Tessaro

@@ -31,6 +31,8 @@ public:
     /// Starts buying a product; the outcome comes as CPurchaseCompletedSignal or CPurchaseFailedSignal.
     virtual void PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata) = 0;
     virtual SProductMetadata GetProductMetadata(const std::string& productId) const = 0;
+    /// The Apple store's JSON description of a product's introductory offer.
+    virtual std::string GetIntroductoryPrice(const std::string& productId) const = 0;
 };
 
 /// The local backend: there is no store on this machine, so a purchase completes at once, locally.
@@ -45,6 +47,8 @@ public:
     bool PurchaseIsRunning() const override { return _running; }
     void PurchaseProduct(const std::string& productId, const CPurchaseMetadata& metadata) override;
     SProductMetadata GetProductMetadata(const std::string& productId) const override;
+    /// No product here has an introductory offer: an empty description.
+    std::string GetIntroductoryPrice(const std::string& productId) const override;
 
 private:
     OrvaneEngine::IEventBus* _eventBus = nullptr;

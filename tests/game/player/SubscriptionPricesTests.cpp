@@ -45,6 +45,30 @@ TEST(CSubscriptionPricesTest, TheRemoteVariantPicksTheProductAndTheStoreGivesIts
     EXPECT_ANY_THROW(prices.GetSubscriptionStoreId(ESubscription::Premium));
 }
 
+TEST(CSubscriptionPricesTest, AnAppleIntroductoryOfferGivesTheFirstPriceAndWhetherItIsFree)
+{
+    using CInfo = CSubscriptionPrices::CIntroductoryPriceInfo;
+    const CSubscriptionPrice trial = CSubscriptionPrices::GetApplePrice(CInfo::FromJson(R"({"introductoryPrice":"0"})"), "6.99$");
+    EXPECT_TRUE(trial.HasInitialPrice);
+    EXPECT_TRUE(trial.InitialsFree);
+    EXPECT_EQ(trial.FullPrice, "6.99$");
+
+    const CInfo cheaper = CInfo::FromJson(
+        R"({"introductoryPrice":"1.99","introductoryPriceLocale":"USD","introductoryPriceNumberOfPeriods":"1","numberOfUnits":"1","unit":"MONTH"})");
+    EXPECT_EQ(cheaper.unit, "MONTH");
+    const CSubscriptionPrice first = CSubscriptionPrices::GetApplePrice(cheaper, "4.99$");
+    EXPECT_TRUE(first.HasInitialPrice);
+    EXPECT_FALSE(first.InitialsFree);
+    EXPECT_EQ(first.InitialPrice.value_or(""), "1.99USD");
+
+    for (const char* none : {"{}", "", "not json", "[1]"})
+    {
+        const CSubscriptionPrice plain = CSubscriptionPrices::GetApplePrice(CInfo::FromJson(none), "4.99$");
+        EXPECT_FALSE(plain.HasInitialPrice) << none;
+        EXPECT_FALSE(plain.InitialsFree) << none;
+    }
+}
+
 TEST(CSubscriptionPricesTest, WithoutAStoreEachVariantHasItsFixedTexts)
 {
     const CSubscriptionPrice trial = CSubscriptionPrices::GetEditorPrice(ESubscripionVariant::VariantC);

@@ -83,6 +83,7 @@ public:
         Purchases.emplace_back(productId, metadata.OfferId);
     }
     Tessaro::SProductMetadata GetProductMetadata(const std::string&) const override { return {"4.99", "EUR"}; }
+    std::string GetIntroductoryPrice(const std::string&) const override { return "{}"; }
 
     bool Initialized = true;
     bool Running = false;

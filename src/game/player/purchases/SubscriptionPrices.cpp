@@ -7,6 +7,7 @@
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/RemoteConfigKeys.h"
 #include "platform/core/Format.h"
+#include "platform/json/Json.h"
 #include "services/purchasing/Purchasing.h"
 
 #include <typeinfo>
@@ -44,6 +45,38 @@ CSubscriptionPrice CSubscriptionPrices::GetEditorPrice(ESubscripionVariant varia
     }
 }
 
+CSubscriptionPrices::CIntroductoryPriceInfo CSubscriptionPrices::CIntroductoryPriceInfo::FromJson(const std::string& text)
+{
+    CIntroductoryPriceInfo info;
+    Platform::CJson json;
+    try
+    {
+        json = Platform::CJson::Parse(text);
+    }
+    catch (const std::exception&)
+    {
+        return info;
+    }
+    const auto member = [&json](std::string_view key)
+    {
+        const auto* value = json.IsObject() ? json.Find(key) : nullptr;
+        return value && value->IsString() ? value->AsString() : std::string();
+    };
+    info.introductoryPrice = member("introductoryPrice");
+    info.introductoryPriceLocale = member("introductoryPriceLocale");
+    info.introductoryPriceNumberOfPeriods = member("introductoryPriceNumberOfPeriods");
+    info.numberOfUnits = member("numberOfUnits");
+    info.unit = member("unit");
+    return info;
+}
+
+CSubscriptionPrice CSubscriptionPrices::GetApplePrice(const CIntroductoryPriceInfo& info, std::string fullPrice)
+{
+    const bool initialsFree = info.introductoryPrice == "0";
+    const bool hasInitialPrice = initialsFree || !info.introductoryPriceNumberOfPeriods.empty();
+    return {hasInitialPrice, initialsFree, info.introductoryPrice + info.introductoryPriceLocale, std::move(fullPrice)};
+}
+
 CSubscriptionPrice CSubscriptionPrices::GetSubscriptionPrice(const IOffer& offer) const
 {
     const auto* price = dynamic_cast<const ServerData::CSubscriptionValueEntity*>(offer.Price().get());
@@ -57,8 +90,14 @@ CSubscriptionPrice CSubscriptionPrices::GetSubscriptionPrice(const IOffer& offer
         return GetEditorPrice(variant);
     }
     const std::string& productId = _inAppPrices.GetStoreId(_subscriptions.GetSubscriptionPrice(price->Subscription(), variant));
-    // The store's product data here carries no trial or introductory terms, so the price shows without an introduction.
-    return {false, false, std::nullopt, _purchasing.GetProductMetadata(productId).LocalizedPriceString};
+    std::string fullPrice = _purchasing.GetProductMetadata(productId).LocalizedPriceString;
+    if constexpr (OrvaneEngine::CPlatform::IsIosDevice)
+    {
+        return GetApplePrice(CIntroductoryPriceInfo::FromJson(_purchasing.GetIntroductoryPrice(productId)), std::move(fullPrice));
+    }
+    // On Android the introduction comes from the store's own product data, which the local store does not give: the
+    // price shows without one, as on every other platform.
+    return {false, false, std::nullopt, std::move(fullPrice)};
 }
 
 } // namespace Morvik

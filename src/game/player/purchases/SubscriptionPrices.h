@@ -41,6 +41,19 @@ struct CSubscriptionPrice
 class CSubscriptionPrices final
 {
 public:
+    /// A product's introductory offer as the Apple store describes it; every member is text, and a missing one empty.
+    struct CIntroductoryPriceInfo
+    {
+        std::string introductoryPrice;
+        std::string introductoryPriceLocale;
+        std::string introductoryPriceNumberOfPeriods;
+        std::string numberOfUnits;
+        std::string unit;
+
+        /// Text that is not a JSON object describes no offer.
+        static CIntroductoryPriceInfo FromJson(const std::string& text);
+    };
+
     CSubscriptionPrices(const ServerData::CBaseInAppPrices& inAppPrices, IRemoteConfig& remoteConfig, Tessaro::IPurchasing& purchasing)
         : _inAppPrices(inAppPrices), _remoteConfig(remoteConfig), _purchasing(purchasing)
     {
@@ -52,6 +65,8 @@ public:
     CSubscriptionPrice GetSubscriptionPrice(const IOffer& offer) const;
     /// The fixed texts that stand in for the store where there is none; throws for a variant without them.
     static CSubscriptionPrice GetEditorPrice(ServerData::ESubscripionVariant variant);
+    /// The price as an Apple device shows it: the introductory offer, free when its price is "0", then the full price.
+    static CSubscriptionPrice GetApplePrice(const CIntroductoryPriceInfo& info, std::string fullPrice);
 
 private:
     ServerData::ESubscripionVariant GetCurrentVariant() const;
