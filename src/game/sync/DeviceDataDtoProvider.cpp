@@ -1,6 +1,7 @@
 #include "game/sync/DeviceDataDtoProvider.h"
 
 #include "engine/events/WaitForSignal.h"
+#include "engine/translation/ITranslation.h"
 #include "game/privacy/AttHandler.h"
 #include "game/sync/LocalTime.h"
 #include "services/platform/AdvertisingIdProvider.h"
@@ -27,9 +28,14 @@ Platform::CTask<ServerData::CDeviceDataDto> CDeviceDataDtoProvider::GetDeviceDat
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     const int memoryMb = pages > 0 && pageSize > 0 ? static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024)) : 0;
-    co_return ServerData::CDeviceDataDto(OrvaneEngine::ELanguageCode::En, OrvaneEngine::EPlatform::Standalone, platformVersion, "",
-                                         _localTime.TimeZoneOffsetInMs() / 1000, memoryMb, model, _advertisingId.AdvertisingId(),
+    co_return ServerData::CDeviceDataDto(_translation.CurrentLanguage(), OrvaneEngine::EPlatform::Standalone, platformVersion,
+                                         GetInstallerName(), GetTimeZoneOffsetInSecs(), memoryMb, model, _advertisingId.AdvertisingId(),
                                          _advertisingId.DeviceId(), static_cast<int>(_attHandler.Status()));
+}
+
+std::int64_t CDeviceDataDtoProvider::GetTimeZoneOffsetInSecs() const
+{
+    return _localTime.TimeZoneOffsetInMs() / 1000;
 }
 
 } // namespace Morvik

@@ -4,6 +4,11 @@
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
 
+namespace OrvaneEngine
+{
+class ITranslation;
+} // namespace OrvaneEngine
+
 namespace Tessaro
 {
 class IAdvertisingIdProvider;
@@ -19,17 +24,23 @@ class ILocalTime;
 class CDeviceDataDtoProvider final
 {
 public:
-    CDeviceDataDtoProvider(Tessaro::IAdvertisingIdProvider& advertisingId, CAttHandler& attHandler, ILocalTime& localTime)
-        : _advertisingId(advertisingId), _attHandler(attHandler), _localTime(localTime)
+    CDeviceDataDtoProvider(Tessaro::IAdvertisingIdProvider& advertisingId, OrvaneEngine::ITranslation& translation, CAttHandler& attHandler,
+                           ILocalTime& localTime)
+        : _advertisingId(advertisingId), _translation(translation), _attHandler(attHandler), _localTime(localTime)
     {
     }
 
-    /// Waits, once per frame, until the advertising id has been asked for, then describes the device.
-    // PENDING: the language comes from the translation service once it is bound; English until then.
+    /// Waits, once per frame, until the advertising id has been asked for, then describes the device in the language
+    /// the game shows now.
     Platform::CTask<ServerData::CDeviceDataDto> GetDeviceData(Platform::CCancellationToken token);
+    /// The time zone's standard offset from UTC in whole seconds, daylight saving left out.
+    std::int64_t GetTimeZoneOffsetInSecs() const;
+    /// The store package that installed the game; a desktop build is installed by none, so it is empty.
+    std::string GetInstallerName() const { return {}; }
 
 private:
     Tessaro::IAdvertisingIdProvider& _advertisingId;
+    OrvaneEngine::ITranslation& _translation;
     CAttHandler& _attHandler;
     ILocalTime& _localTime;
 };
