@@ -1,6 +1,7 @@
 #include "HudTestSupport.h"
 
 #include "data/missions/EBodyPart.h"
+#include "data/values/BonusValue.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
@@ -14,6 +15,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
@@ -22,6 +24,7 @@
 #include "game/ui/gameplay/DamageIndicator.h"
 #include "game/ui/gameplay/DamageIndicatorHandler.h"
 #include "game/ui/gameplay/GamePlayHud.h"
+#include "game/ui/gameplay/GameplayPerksTab.h"
 #include "game/ui/gameplay/IncomingEnemiesPanel.h"
 #include "game/ui/gameplay/MissionObjective.h"
 #include "game/ui/gameplay/PlayerHitInfo.h"
@@ -767,6 +770,124 @@ TEST_F(CGameplayHudTest, TheKillCamerasSkipButtonComesOnceTheShippedLevelOfMissi
     EXPECT_TRUE(skipped);
     Player.Bus.Send(CBulletTimeSignal(false));
     EXPECT_FALSE(skip.IsVisible());
+}
+
+} // namespace HudTests
+
+namespace HudTests
+{
+
+namespace
+{
+
+class CPerksTabTest : public CGameplayHudTest
+{
+protected:
+    CGameplayPerksTab& Tab() { return Part("Top/Perks").RequireComponent<CGameplayPerksTab>(); }
+    CObject& Icons() { return Part("Top/Perks/Icons"); }
+    float IconAlpha(const std::string& name) { return Part("Top/Perks/Icons/" + name).RequireComponent<CCanvasGroup>().Alpha(); }
+
+    void StartMissionWith(std::vector<ServerData::EBonusValueId> ids)
+    {
+        auto plain = EnterMission();
+        CGamePlayMode::SData data;
+        data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &plain->MissionConfig());
+        data.ChapterConfig = &plain->ChapterConfig();
+        data.MissionId = plain->MissionId();
+        data.MissionVariantConfig = &plain->MissionVariantConfig();
+        for (auto id : ids)
+        {
+            data.GameplayBonuses.push_back(ServerData::CBonusValue::CreateNew(id));
+        }
+        LoadMode(std::make_shared<CGamePlayMode>(std::move(data)));
+        Player.Bus.Send(CLoadingScreenHiddenSignal{});
+        Frame();
+    }
+    /// Perks come after the first won mission, through either unlock.
+    void UnlockPerks(ERemoteConfigKey key = ERemoteConfigKey::PerksUnlockLevel)
+    {
+        Player.Remote.Overrides[key] = "1";
+        auto& campaign = Player.Get<CUserPlayModes>().GetCampaign();
+        const auto& first = campaign.GetCurrentChapter()->GetCampaignMissions().front();
+        campaign.CompleteMission(ServerData::EChapterId::Chapter1, first->Type(), first->Index());
+    }
+};
+
+} // namespace
+
+TEST_F(CPerksTabTest, TheStripShowsOnlyUnlockedPerksThatHaveAnIcon)
+{
+    using enum ServerData::EBonusValueId;
+    // As shipped, perks never unlock.
+    StartMissionWith({Silencer, FireAmmo});
+    EXPECT_FALSE(Icons().ActiveSelf());
+    DeactivateMode();
+
+    UnlockPerks(ERemoteConfigKey::ShopPerksUnlockLevel);
+    // The rifle's own bonuses have no icon: the strip names perks only.
+    StartMissionWith({MagazineSize, WeaponDamage});
+    EXPECT_FALSE(Icons().ActiveSelf());
+    DeactivateMode();
+
+    StartMissionWith({});
+    EXPECT_FALSE(Icons().ActiveSelf());
+    DeactivateMode();
+
+    StartMissionWith({Silencer, MagazineSize, FireAmmo});
+    ASSERT_TRUE(Icons().ActiveSelf());
+    EXPECT_TRUE(Part("Top/Perks/Icons/Silencer").ActiveSelf());
+    EXPECT_TRUE(Part("Top/Perks/Icons/FireAmmo").ActiveSelf());
+    EXPECT_FALSE(Part("Top/Perks/Icons/ThermalVision").ActiveSelf());
+}
+
+TEST_F(CPerksTabTest, TheStripOpensFromNothingAndEachIconFadesInAfterTheOneBefore)
+{
+    using enum ServerData::EBonusValueId;
+    UnlockPerks();
+    StartMissionWith({Silencer, ThermalVision, ExplosiveAmmo});
+    // Three icons of 76 with spacing 8 and paddings of 12.
+    ASSERT_EQ(Tab().TargetPositions().size(), 3u);
+    EXPECT_FLOAT_EQ(Tab().TargetPositions()[0].x, 12);
+    EXPECT_FLOAT_EQ(Tab().TargetPositions()[1].x, 96);
+    EXPECT_FLOAT_EQ(Tab().TargetPositions()[2].x, 180);
+    EXPECT_FLOAT_EQ(Tab().TargetContainerWidth(), 268);
+    EXPECT_FLOAT_EQ(Width("Top/Perks/Icons"), 0);
+    EXPECT_EQ(IconAlpha("Silencer"), 0);
+    EXPECT_TRUE(Tab().IsExpanding());
+
+    // Half open: the first icon is in, the second three quarters, the third half.
+    auto& container = Part("Top/Perks/Icons").RequireComponent<CRectTransform>();
+    container.SetSizeDelta(vec2(134, container.SizeDelta().y));
+    Tab().UpdateIconPositions();
+    EXPECT_FLOAT_EQ(IconAlpha("Silencer"), 1);
+    EXPECT_FLOAT_EQ(IconAlpha("ThermalVision"), 0.75f);
+    EXPECT_FLOAT_EQ(IconAlpha("ExplosiveAmmo"), 0.5f);
+    // The last icon rides the edge until the strip reaches its place.
+    EXPECT_FLOAT_EQ(Part("Top/Perks/Icons/ExplosiveAmmo").RequireComponent<CRectTransform>().AnchoredPosition().x, 134 - 76);
+
+    Frames(60);
+    EXPECT_FALSE(Tab().IsExpanding());
+    EXPECT_FLOAT_EQ(Width("Top/Perks/Icons"), 268);
+    EXPECT_EQ(IconAlpha("ExplosiveAmmo"), 1);
+    EXPECT_FLOAT_EQ(Part("Top/Perks/Icons/ThermalVision").RequireComponent<CRectTransform>().AnchoredPosition().x, 96);
+    Shot("perks_strip");
+}
+
+TEST_F(CPerksTabTest, ARetryDuringTheOpeningFoldsTheStripUntilTheMissionIsBack)
+{
+    UnlockPerks();
+    StartMissionWith({ServerData::EBonusValueId::Silencer});
+    Frames(25);
+    EXPECT_TRUE(Tab().IsExpanding());
+    EXPECT_GT(Width("Top/Perks/Icons"), 0);
+    Player.Bus.Send(CMissionRetrySignal{});
+    EXPECT_FALSE(Tab().IsExpanding());
+    EXPECT_FLOAT_EQ(Width("Top/Perks/Icons"), 0);
+    Frames(60);
+    EXPECT_FLOAT_EQ(Width("Top/Perks/Icons"), 0);
+    Player.Bus.Send(CLoadingScreenHiddenSignal{});
+    Frames(60);
+    EXPECT_FLOAT_EQ(Width("Top/Perks/Icons"), 12 + 76 + 12);
 }
 
 } // namespace HudTests

@@ -61,6 +61,7 @@ void CGamePlayHud::Initialize()
     auto& rootRect = Object().RequireComponent<CRectTransform>().Canvas()->RootCanvas().Object().RequireComponent<CRectTransform>();
     _damageIndicatorHandler = std::make_unique<CDamageIndicatorHandler>(*_damageIndicatorPool, rootRect, EventBus());
     _pauseButton->SetAction([this] { OpenPauseMenu(); });
+    _perksTab->Initialize();
     EventBus().Subscribe(this, &CGamePlayHud::OnMissionEnd);
     EventBus().Subscribe(this, &CGamePlayHud::OnGamePause);
     EventBus().Subscribe(this, &CGamePlayHud::OnLoadingScreenHidden);

@@ -4,6 +4,7 @@
 #include "engine/widgets/UiButton.h"
 #include "game/ui/gameplay/DamageIndicator.h"
 #include "game/ui/gameplay/GameplayDuelDiedPanel.h"
+#include "game/ui/gameplay/GameplayPerksTab.h"
 #include "game/ui/gameplay/PlayerHealthBar.h"
 #include "game/ui/gameplay/ReloadWeaponButton.h"
 #include "game/ui/hud/GameModeHudBase.h"
@@ -48,8 +49,8 @@ struct CMissionEndSignal;
 struct CUpdateHealthRequest;
 
 /// The HUD over the scope while a mission is played: pause and reload buttons, the player's health with its hit
-/// sound, and the damage-direction indicators. The HUD manager makes it once, shows it while the gameplay mode is
-/// loaded and hides it after.
+/// sound, the damage-direction indicators and the strip of the perks at work. The HUD manager makes it once, shows it while the gameplay
+/// mode is loaded and hides it after.
 class CGamePlayHud final : public CGameModeHudBase
 {
 public:
@@ -86,6 +87,7 @@ private:
     Platform::CRef<CReloadWeaponButton> _reloadButton;
     Platform::CRef<OrvaneEngine::CUiButton> _pauseButton;
     Platform::CRef<CDamageIndicatorPool> _damageIndicatorPool;
+    Platform::CRef<CGameplayPerksTab> _perksTab;
     std::shared_ptr<OrvaneEngine::CAudioClip> _damageAudio;
 
     IGameModeManager* _gameModeManager = nullptr;
@@ -96,7 +98,7 @@ private:
     std::unique_ptr<CDamageIndicatorHandler> _damageIndicatorHandler;
 
     AUTHORED_FIELDS(CGamePlayHud, _healthBar, _duelDiedPanel, _buttonsCanvasGroup, _reloadButton, _pauseButton, _damageIndicatorPool,
-                    _damageAudio)
+                    _perksTab, _damageAudio)
 };
 
 } // namespace Morvik
