@@ -5,13 +5,49 @@
 #include "game/modes/BundleIds.h"
 #include "game/modes/SceneConfig.h"
 #include "game/shell/ResourceConfigs.h"
+#include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 
 namespace Morvik
 {
+
+namespace
+{
+
+/// Reads one list of configs into its set; a second config with the same id is an authoring mistake.
+template <class TConfig, class TId>
+void ReadConfigSet(Platform::COrderedMap<TId, TConfig>& set, const Platform::CJson& file, const char* name)
+{
+    const Platform::CJson* list = file.Find(name);
+    if (!list)
+    {
+        return;
+    }
+    for (std::size_t index = 0; index < list->Size(); ++index)
+    {
+        TConfig config;
+        Platform::ReadRecord(config, list->At(index));
+        if (set.Find(config.Id))
+        {
+            throw std::runtime_error(std::string("resource configs: ") + name + " has " + std::string(Platform::EnumName(config.Id)) +
+                                     " twice");
+        }
+        set.Insert(config.Id, std::move(config));
+    }
+}
+
+} // namespace
+
+void LoadContentResourceConfigs(CResourceConfigs& configs, const std::filesystem::path& contentFolder)
+{
+    const Platform::CJson file = Platform::LoadYamlFile((contentFolder / "settings" / "resource_configs.yaml").string());
+    ReadConfigSet(configs.MissionLocations, file, "missionLocations");
+    ReadConfigSet(configs.MissionPosters, file, "missionPosters");
+}
 
 void FillSceneResourceConfigs(CResourceConfigs& configs)
 {

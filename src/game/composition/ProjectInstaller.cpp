@@ -192,6 +192,7 @@ struct SProjectServices
         FillCharacterModelResourceConfigs(Resources);
         FillValueEntityResourceConfigs(Resources);
         FillWeaponPartResourceConfigs(Resources);
+        LoadContentResourceConfigs(Resources, settings.ContentFolder);
         // The probe asks the game server's HTTP side, so nothing leaves the machine.
         ProbeSettings.ConnectivityCheckUrl = settings.HttpBaseUrl + "/status";
         ProbeSettings.FallbackPageUrl = settings.HttpBaseUrl + "/status";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/campaign/CampaignIds.h"
+#include "data/campaign/MissionId.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
@@ -10,6 +12,7 @@
 #include "game/modes/SceneConfig.h"
 #include "game/shell/RemoteConfigKeys.h"
 #include "game/shell/ValueEntityResourceConfig.h"
+#include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
 
 #include <memory>
@@ -107,6 +110,28 @@ struct CPlayStyleResourceConfig
     std::string NameKey;
 };
 
+/// The art of one mission location: the map's ground under its chapters, its logo and typeface, and the logo of
+/// the chapter-selection card. Sprites are named by their atlas path; an empty one is not shown.
+struct CMissionLocationConfig
+{
+    ServerData::EMissionLocationId Id = ServerData::EMissionLocationId::None;
+    std::string ChapterSelectionLogo;
+    std::string Background;
+    std::string Typeface;
+    std::string Logo;
+
+    AUTHORED_FIELDS(CMissionLocationConfig, Id, ChapterSelectionLogo, Background, Typeface, Logo)
+};
+
+/// The picture a campaign mission's poster shows beside its step on the map.
+struct CMissionPosterConfig
+{
+    ServerData::EMissionPoster Id = ServerData::EMissionPoster::None;
+    std::string Sprite;
+
+    AUTHORED_FIELDS(CMissionPosterConfig, Id, Sprite)
+};
+
 /// The client resource configs by id. Unlike the balance tables, a missing id answers nothing.
 // PENDING: the other resource configs (live events, audio, sprites ...) are to come with the shell.
 class CResourceConfigs
@@ -125,6 +150,10 @@ public:
     Platform::COrderedMap<ServerData::EValueEntity, CValueEntityResourceConfig> Entities;
     /// The live events' currency icons, by event id.
     Platform::COrderedMap<int, CLiveEventConfig> LiveEvents;
+    /// The art of each mission location.
+    Platform::COrderedMap<ServerData::EMissionLocationId, CMissionLocationConfig> MissionLocations;
+    /// The campaign map's mission posters.
+    Platform::COrderedMap<ServerData::EMissionPoster, CMissionPosterConfig> MissionPosters;
     /// The profile avatars, in the order the profile lists them.
     std::vector<CPlayerAvatarsConfig> PlayerAvatars;
 

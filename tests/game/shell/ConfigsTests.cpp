@@ -11,13 +11,20 @@
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/ServerConfig.h"
 #include "game/shell/WeaponReplacementsConfig.h"
+#include "platform/content/Yaml.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "support/ContentFolder.h"
 #include "support/game/FakeRemoteConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -195,6 +202,56 @@ TEST(CCrossPromoRewardSpriteResolverTest, ACurrencyShowsItsMediumIconAndAWeaponI
     EXPECT_EQ(resolver.ResolveOrDefault(ServerData::CTagValueEntity::Weapon(kar98).get()), "weapons/kar98");
     const auto awm = weapons.GetWeaponConfig(EWeaponId::AWM).ValueEntity();
     EXPECT_EQ(resolver.ResolveOrDefault(ServerData::CTagValueEntity::Weapon(awm).get()), "") << "a weapon without a client config";
+}
+
+TEST(CContentResourceConfigsTest, EveryLocationHasItsGroundAndCardLogoAmongTheAtlasSprites)
+{
+    // The sprites as the baker packed them, so that a name the atlases do not give is caught here.
+    std::vector<Platform::CJson> atlases;
+    for (const auto& atlas : std::filesystem::directory_iterator(Platform::CRenderAssets::DefaultContentFolder() / "atlases"))
+    {
+        if (atlas.path().extension() == ".json")
+        {
+            atlases.push_back(Platform::LoadYamlFile(atlas.path().string()));
+        }
+    }
+    const auto isSprite = [&atlases](const std::string& name)
+    { return std::ranges::any_of(atlases, [&name](const Platform::CJson& atlas) { return atlas.At("sprites").Find(name) != nullptr; }); };
+    const std::filesystem::path content = TestSupport::ContentFolder();
+    CResourceConfigs configs;
+    LoadContentResourceConfigs(configs, content);
+    using ServerData::EMissionLocationId;
+    for (auto location : {EMissionLocationId::Iraq, EMissionLocationId::Afghanistan, EMissionLocationId::Europe,
+                          EMissionLocationId::SouthAmerica, EMissionLocationId::Siberia})
+    {
+        const auto* config = configs.MissionLocations.Find(location);
+        ASSERT_NE(config, nullptr) << Platform::EnumName(location);
+        EXPECT_TRUE(isSprite(config->Background)) << config->Background;
+        EXPECT_TRUE(isSprite(config->ChapterSelectionLogo)) << config->ChapterSelectionLogo;
+    }
+    for (const auto& [poster, config] : configs.MissionPosters)
+    {
+        EXPECT_TRUE(isSprite(config.Sprite)) << config.Sprite;
+    }
+}
+
+TEST(CContentResourceConfigsTest, AnIdGivenTwiceOrAnUnknownFieldFailsTheLoad)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("resource-configs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "settings");
+    const auto load = [&folder](const std::string& text)
+    {
+        std::ofstream(folder / "settings" / "resource_configs.yaml") << text;
+        CResourceConfigs configs;
+        LoadContentResourceConfigs(configs, folder);
+        return configs;
+    };
+    EXPECT_EQ(
+        load("missionLocations:\n  - {Id: Iraq, Background: a}\n").MissionLocations.At(ServerData::EMissionLocationId::Iraq).Background,
+        "a");
+    EXPECT_THROW(load("missionLocations:\n  - {Id: Iraq, Background: a}\n  - {Id: Iraq, Background: b}\n"), std::runtime_error);
+    EXPECT_THROW(load("missionPosters:\n  - {Id: Tank, Picture: a}\n"), std::exception);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
+#include "game/composition/GameResourceConfigs.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -214,6 +215,7 @@ CGameUiTest::CGameUiTest()
     Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "1";
     Player.Remote.Overrides[ERemoteConfigKey::UnzoomButtonEnabled] = "true";
     FillValueEntityResourceConfigs(Player.Resources);
+    LoadContentResourceConfigs(Player.Resources, ContentFolder());
     User = &Player.Start();
     Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
     ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), Player.Tables.PlayModes, MissionVariants,

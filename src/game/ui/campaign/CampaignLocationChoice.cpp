@@ -12,6 +12,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/shell/ResourceConfigs.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "game/ui/campaign/ChapterClearedHandler.h"
@@ -128,12 +129,9 @@ void CCampaignLocationButton::Repaint(EMissionLocationId location)
     _location = location;
     ResetSelectionGlow();
     ResetFade();
-    for (const auto& art : _logos)
+    if (const auto* art = _resourceConfigs->MissionLocations.Find(location); art && !art->ChapterSelectionLogo.empty())
     {
-        if (art.Location() == location && !art.Logo().empty())
-        {
-            _logoImage->Object().RequireComponent<CUiImage>().SetSpriteName(art.Logo());
-        }
+        _logoImage->Object().RequireComponent<CUiImage>().SetSpriteName(art->ChapterSelectionLogo);
     }
     const auto key = Format("Mission.Location.Name.{0}", static_cast<int>(location));
     _logoText->SetValue(_translation->GetText(key).value_or(key));

@@ -29,6 +29,7 @@ namespace Morvik
 {
 
 class CCampaign;
+class CResourceConfigs;
 class CUser;
 class IGameModeManager;
 class ILazyStartupQueue;
@@ -70,7 +71,11 @@ private:
 class CCampaignLocationButton final : public Platform::CComponent, public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
 {
 public:
-    void Inject(OrvaneEngine::ITranslation& translation) { _translation = &translation; }
+    void Inject(OrvaneEngine::ITranslation& translation, const CResourceConfigs& resourceConfigs)
+    {
+        _translation = &translation;
+        _resourceConfigs = &resourceConfigs;
+    }
 
     void Repaint(ServerData::EMissionLocationId location);
     void SetSelectionGlowActive(bool active, float duration, Platform::EEase ease);
@@ -88,13 +93,13 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _logoImage;
     Platform::CRef<OrvaneEngine::CUiComponentText> _logoText;
     Platform::CRef<OrvaneEngine::CUiButton> _button;
-    std::vector<CLocationArt> _logos;
     OrvaneEngine::ITranslation* _translation = nullptr;
+    const CResourceConfigs* _resourceConfigs = nullptr;
     std::function<void(CCampaignLocationButton&)> _clickAction;
     ServerData::EMissionLocationId _location = ServerData::EMissionLocationId::None;
     Platform::CTween _glowTween;
 
-    AUTHORED_FIELDS(CCampaignLocationButton, _canvasGroup, _selectionGlow, _logoImage, _logoText, _button, _logos)
+    AUTHORED_FIELDS(CCampaignLocationButton, _canvasGroup, _selectionGlow, _logoImage, _logoText, _button)
 };
 
 /// Where the campaign goes next: a card per location still open, the player picks one and confirms it; the back

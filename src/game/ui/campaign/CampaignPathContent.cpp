@@ -26,6 +26,7 @@
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/shell/ResourceConfigs.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/content/Template.h"
@@ -59,8 +60,9 @@ CCampaignPathContent::~CCampaignPathContent()
 void CCampaignPathContent::Inject(CChapterVariantProvider& chapterVariantProvider, ILazyStartupQueue* lazyStartupQueue,
                                   const ServerData::CPlayModesConfig& playModesConfig, IGameModeManager& gameModeManager,
                                   OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::CEventSystem& eventSystem,
-                                  OrvaneEngine::IEventBus& eventBus, CUser& user)
+                                  OrvaneEngine::IEventBus& eventBus, CUser& user, const CResourceConfigs& resourceConfigs)
 {
+    _resourceConfigs = &resourceConfigs;
     _chapterVariantProvider = &chapterVariantProvider;
     _lazyStartupQueue = lazyStartupQueue;
     _playModesConfig = &playModesConfig;
@@ -265,19 +267,16 @@ CTask<> CCampaignPathContent::RaiseGameModeButtons()
 
 void CCampaignPathContent::ApplyLocationArt(ServerData::EMissionLocationId location)
 {
-    for (const auto& art : _locationArt)
+    const auto* art = _resourceConfigs->MissionLocations.Find(location);
+    if (!art)
     {
-        if (art.Location() != location)
-        {
-            continue;
-        }
-        auto& sprites = CUiSystem::Current().Sprites();
-        _locationBackground->SetSprite(sprites.Find(art.Background()));
-        if (auto* logo = _locationLogoIcon.Get(); logo && !art.Logo().empty())
-        {
-            logo->SetSprite(sprites.Find(art.Logo()));
-        }
         return;
+    }
+    auto& sprites = CUiSystem::Current().Sprites();
+    _locationBackground->SetSprite(sprites.Find(art->Background));
+    if (auto* logo = _locationLogoIcon.Get(); logo && !art->Logo.empty())
+    {
+        logo->SetSprite(sprites.Find(art->Logo));
     }
 }
 
@@ -328,14 +327,8 @@ void CCampaignPathContent::RepaintPreviewChapters()
 
 std::string CCampaignPathContent::LocationBackground(ServerData::EMissionLocationId location) const
 {
-    for (const auto& art : _locationArt)
-    {
-        if (art.Location() == location)
-        {
-            return art.Background();
-        }
-    }
-    return {};
+    const auto* art = _resourceConfigs->MissionLocations.Find(location);
+    return art ? art->Background : std::string();
 }
 
 void CCampaignPathContent::ScrollToChapter(ServerData::EChapterId chapterId, float duration)

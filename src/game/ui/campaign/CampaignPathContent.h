@@ -43,6 +43,7 @@ namespace Morvik
 {
 
 class CChapterVariantProvider;
+class CResourceConfigs;
 class CInputLock;
 class CUser;
 class IGameModeManager;
@@ -52,22 +53,6 @@ struct CGameModeLoadedSignal;
 struct CMainMenuHudTabSwitchedSignal;
 struct CMissionEndSignal;
 struct COnMissionTypeChangedSignal;
-
-/// The art a location's chapter stands on.
-class CLocationArt
-{
-public:
-    ServerData::EMissionLocationId Location() const { return _location; }
-    const std::string& Background() const { return _background; }
-    const std::string& Logo() const { return _logo; }
-
-private:
-    ServerData::EMissionLocationId _location = ServerData::EMissionLocationId::None;
-    std::string _background;
-    std::string _logo;
-
-    AUTHORED_FIELDS(CLocationArt, _location, _background, _logo)
-};
 
 /// A chapter whose path is laid out from a seed of its own.
 class CChapterSeed
@@ -102,7 +87,7 @@ public:
     void Inject(CChapterVariantProvider& chapterVariantProvider, ILazyStartupQueue* lazyStartupQueue,
                 const ServerData::CPlayModesConfig& playModesConfig, IGameModeManager& gameModeManager,
                 OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, OrvaneEngine::CEventSystem& eventSystem,
-                OrvaneEngine::IEventBus& eventBus, CUser& user);
+                OrvaneEngine::IEventBus& eventBus, CUser& user, const CResourceConfigs& resourceConfigs);
     void Construct() override;
     void Initialize() override;
 
@@ -164,7 +149,7 @@ private:
     int _countChaptersToPreview = 1;
     int _defaultRandomSeed = 1;
     std::vector<CChapterSeed> _overrideChaptersSeeds;
-    std::vector<CLocationArt> _locationArt;
+    const CResourceConfigs* _resourceConfigs = nullptr;
 
     CChapterVariantProvider* _chapterVariantProvider = nullptr;
     ILazyStartupQueue* _lazyStartupQueue = nullptr;
@@ -192,7 +177,7 @@ private:
 
     AUTHORED_FIELDS(CCampaignPathContent, _itemTemplate, _viewRectTransform, _rectTransform, _locationBackground, _locationLogoIcon,
                     _scrollRect, _currentChapterRT, _missionTarget, _campaignTitleCG, _campaignModeButton, _grindingModeButton,
-                    _duelModeButton, _previewChapters, _countChaptersToPreview, _defaultRandomSeed, _overrideChaptersSeeds, _locationArt)
+                    _duelModeButton, _previewChapters, _countChaptersToPreview, _defaultRandomSeed, _overrideChaptersSeeds)
 };
 
 } // namespace Morvik

@@ -3,6 +3,7 @@
 #include "data/campaign/MissionConfig.h"
 #include "game/player/campaign/IMission.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
@@ -199,14 +200,8 @@ EMissionPoster CCampaignPathItem::GetCampaignPoster() const
 
 std::string CCampaignPathItem::GetPosterSprite(EMissionPoster poster) const
 {
-    for (const auto& entry : _posterSprites)
-    {
-        if (entry.Poster() == poster)
-        {
-            return entry.Sprite();
-        }
-    }
-    return {};
+    const auto* config = _resourceConfigs->MissionPosters.Find(poster);
+    return config ? config->Sprite : std::string();
 }
 
 void CCampaignPathItem::SetPoster(const CCampaignPathItem* previous, const CCampaignPathItem* next)

@@ -23,6 +23,7 @@ namespace Morvik
 {
 
 class IMission;
+class CResourceConfigs;
 class IRemoteConfig;
 
 /// One way the path may run from the point below to this one: the piece and the image that fills along it.
@@ -43,20 +44,6 @@ private:
     AUTHORED_FIELDS(SPathPattern, _root, _fillImage, _leftSidePosX, _rightSidePosX)
 };
 
-/// The picture a mission's poster shows beside its point.
-class CMissionPosterSprite
-{
-public:
-    ServerData::EMissionPoster Poster() const { return _poster; }
-    const std::string& Sprite() const { return _sprite; }
-
-private:
-    ServerData::EMissionPoster _poster = ServerData::EMissionPoster::None;
-    std::string _sprite;
-
-    AUTHORED_FIELDS(CMissionPosterSprite, _poster, _sprite)
-};
-
 /// One mission on the campaign path: its point (a ring, or the wanted skull of a boss) on its floor and column,
 /// done, open or locked, and the piece of path that leads up to it from the mission before.
 class CCampaignPathItem final : public Platform::CComponent, public virtual OrvaneEngine::OrvaneFramework::IOrvaneFrameworkComponent
@@ -65,7 +52,11 @@ public:
     static constexpr int CountCells = 3;
     static constexpr float SpaceStep = 75;
 
-    void Inject(IRemoteConfig& remoteConfig) { _remoteConfig = &remoteConfig; }
+    void Inject(IRemoteConfig& remoteConfig, const CResourceConfigs& resourceConfigs)
+    {
+        _remoteConfig = &remoteConfig;
+        _resourceConfigs = &resourceConfigs;
+    }
 
     void SetMission(std::shared_ptr<IMission> mission);
     void SetRandom(Platform::CRandomSource& random) { _random = &random; }
@@ -120,7 +111,7 @@ private:
     Platform::COptionalRef<Platform::CUiImage> _optionalPosterLeft;
     float _optionalPosterMinRotation = -8;
     float _optionalPosterMaxRotation = 8;
-    std::vector<CMissionPosterSprite> _posterSprites;
+    const CResourceConfigs* _resourceConfigs = nullptr;
 
     Platform::CObject* _currentPathRoot = nullptr;
     Platform::CObject* _currentActiveTag = nullptr;
@@ -134,8 +125,7 @@ private:
     AUTHORED_FIELDS(CCampaignPathItem, _spaceStep, _rootTransform, _mainTransform, _normalMissionHolder, _normalMissionCompletedTag,
                     _normalMissionActiveTag, _normalMissionTargetTagHolder, _missionPathIcon, _bossMissionHolder, _bossMissionCompletedTag,
                     _bossMissionActiveTag, _bossMissionWantedIcon, _bossMissionSkullSwapper, _bossMissionTargetTagHolder, _pathHolder,
-                    _pathPatterns, _optionalPosterRight, _optionalPosterLeft, _optionalPosterMinRotation, _optionalPosterMaxRotation,
-                    _posterSprites)
+                    _pathPatterns, _optionalPosterRight, _optionalPosterLeft, _optionalPosterMinRotation, _optionalPosterMaxRotation)
 };
 
 } // namespace Morvik
