@@ -502,7 +502,11 @@ bool CDriver::Aim()
     // After shots that killed nothing the next one is tried, since the one in the middle may stand behind something
     // the bullet cannot pass. The choice is made before the scope rises and kept while it zooms.
     SortByAimOrder(targets, centre);
-    STargetOnScreen tracked = targets[_missesInARow % targets.size()];
+    // The next one is taken among those in sight while there are any: going round all of them would in time pick one
+    // behind cover (or a tank's part that its turret hides) and shoot the wall in front of it while the others fire.
+    const auto inSight =
+        static_cast<std::size_t>(std::ranges::count_if(targets, [](const STargetOnScreen& target) { return target.Visible; }));
+    STargetOnScreen tracked = targets[_missesInARow % (inSight > 0 ? inSight : targets.size())];
     // An index into the order would pick another enemy once the view has turned (the order is by distance from the
     // cross-hair), swinging between two on either side and never reaching either.
     if (!_lastAimOnTarget && _lastTrackedId)

@@ -284,10 +284,12 @@ void CGameProbe::AddTankWeakSpots(const Morvik::CMissionTargetCollection& collec
             }
             const Platform::vec3 aim = collider->WorldBounds().Center;
             const Platform::vec3 point = view.WorldToViewportPoint(aim);
+            // Each part is told apart from the others: followed by one id for all, the aim would jump to whichever
+            // part came first, such as one that the turret hides, and shoot the armour in front of it.
             if (point.z > 0)
             {
                 targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight),
-                                   IsInSight(eye, aim, part->Object())});
+                                   IsInSight(eye, aim, part->Object()), reinterpret_cast<std::uintptr_t>(part)});
             }
         }
     }
