@@ -278,6 +278,31 @@ protected:
         return vec3(bank[0].AsFloat(), bank[1].AsFloat(), bank[2].AsFloat());
     }
 
+    /// Whether the cross-hair can be turned onto a position: its yaw lies inside the player point's turn, with a little
+    /// to spare for the body around the point.
+    static bool WithinTheTurn(const CPlayerPoint& playerPoint, vec3 position)
+    {
+        const vec3 offset = position - playerPoint.Transform().Position();
+        return std::abs(glm::degrees(std::atan2(offset.x, offset.z))) <= playerPoint.RangeRotationXAngle() - 2.0f;
+    }
+
+    /// How many degrees a position lies from the nearest direction the player may look in: the look turns in the
+    /// player point's frame, its yaw and pitch each within their range.
+    static float AngleFromTheNearestLook(const CPlayerPoint& playerPoint, vec3 position)
+    {
+        const vec3 toPosition = glm::normalize(position - playerPoint.Transform().Position());
+        float nearest = 180.0f;
+        for (float yaw = -playerPoint.RangeRotationXAngle(); yaw <= playerPoint.RangeRotationXAngle(); yaw += 1.0f)
+        {
+            for (float pitch = -playerPoint.RangeRotationYAngle(); pitch <= playerPoint.RangeRotationYAngle(); pitch += 1.0f)
+            {
+                const vec3 look = playerPoint.Transform().Rotation() * EulerToQuat({pitch, yaw, 0.0f}) * Forward;
+                nearest = std::min(nearest, glm::degrees(std::acos(std::clamp(glm::dot(look, toPosition), -1.0f, 1.0f))));
+            }
+        }
+        return nearest;
+    }
+
     /// A boat keeps to open water: nothing stands over its points and the river bed lies below its hull. One that
     /// puts its crew ashore ends its route heading for the bank, so that its way out ends on walkable ground.
     static void CheckBoatRoute(const std::vector<vec3>& route, bool landsItsCrew, vec3 landingExit, const CPathGraph& graph,
@@ -305,7 +330,7 @@ protected:
     /// Every point a spawn's path names is in the level: a fighter walks each leg of it from where he starts, a
     /// vehicle on wheels or tracks finds the ground under each point it drives to, and a boat the water.
     static void CheckRoute(const ServerData::CMissionSpawn& spawn, const CWaypoint& from, const CPointHandler& handler,
-                           const CPathGraph& graph, const std::string& variant)
+                           const CPathGraph& graph, const CPlayerPoint& playerPoint, const std::string& variant)
     {
         const auto* path = spawn.TryGetInfo<ServerData::CMovementPathInfo>(ServerData::ESpawnInfo::MovementPath);
         if (!path)
@@ -327,15 +352,29 @@ protected:
             walker = from.IsParachuteSpawnPoint() ? graph.NearestPoint(from.Position()) : from.Position();
         }
         const bool boat = vehicle != nullptr && vehicle->VehicleId == ServerData::EVehicleId::Boat;
+        // A helicopter flies off at the end of its route; every other vehicle stays where its route ends and is
+        // fought there, as it is where it lets its crew out.
+        const bool staysAtTheEnd = vehicle != nullptr && vehicle->VehicleId != ServerData::EVehicleId::MilitaryHelicopter;
         std::vector<vec3> boatRoute{from.Position()};
-        for (auto step : path->MovementPath)
+        for (std::size_t index = 0; index < path->MovementPath.size(); ++index)
         {
+            const auto step = path->MovementPath[index];
             const std::string leg = variant + ": " + EnumName(spawn.WaypointId()) + " to " + EnumName(step);
             const CWaypoint* to = nullptr;
             EXPECT_NO_THROW(to = &handler.GetWaypoint(step)) << leg << ": the level lacks the point";
             if (to == nullptr)
             {
                 return;
+            }
+            if (vehicle != nullptr)
+            {
+                // No actor is ever behind the player: a vehicle may come in from round the side, but never from
+                // farther than a quarter turn past where the player can look.
+                EXPECT_LE(AngleFromTheNearestLook(playerPoint, to->Position()), CMissionWorldCheck::MaxLookAngle)
+                    << leg << ": the point lies behind the player";
+                const bool stop = to->IsDisembarkPoint() || (staysAtTheEnd && index + 1 == path->MovementPath.size());
+                EXPECT_TRUE(!stop || WithinTheTurn(playerPoint, to->Position()))
+                    << leg << ": the vehicle stops beyond the turn, where the cross-hair cannot reach its crew";
             }
             if (boat)
             {
@@ -398,8 +437,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
         if (fought || point->IsDisembarkPoint() || point->IsVehicleMovePoint())
         {
             const vec3 offset = point->Position() - playerPoint.Transform().Position();
-            const float yaw = glm::degrees(std::atan2(offset.x, offset.z));
-            EXPECT_TRUE(!fought || std::abs(yaw) <= playerPoint.RangeRotationXAngle() - 2.0f)
+            EXPECT_TRUE(!fought || WithinTheTurn(playerPoint, point->Position()))
                 << EnumName(point->WaypointId()) << " lies beyond the turn";
             // The crosshair tilts at most the pitch range from level: a fighter at the foot of a high perch whose head
             // the look cannot reach down to is as safe as one round the corner.
@@ -445,6 +483,12 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
         EXPECT_EQ(CMissionWorldCheck::CheckSpawnGroups(variant, graphData, handler), std::vector<std::string>{}) << EnumName(variantId);
         EXPECT_EQ(CMissionWorldCheck::CheckCombatPoints(variant, handler, playerPoint, eye), std::vector<std::string>{})
             << EnumName(variantId);
+        // Whatever kind of point a variant fights from (some add spawn or mount points), the cross-hair reaches it.
+        for (auto id : variant.CombatPoints())
+        {
+            EXPECT_TRUE(WithinTheTurn(playerPoint, handler.GetWaypoint(id).Position()))
+                << EnumName(variantId) << ": the combat point " << EnumName(id) << " lies beyond the turn";
+        }
         for (const auto& event : variant.MissionEvents())
         {
             const auto* wave = dynamic_cast<const ServerData::CMissionWave*>(event.get());
@@ -455,7 +499,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             for (const auto& spawn : wave->Spawns())
             {
                 const CWaypoint& from = handler.GetWaypoint(spawn.WaypointId());
-                CheckRoute(spawn, from, handler, graph, EnumName(variantId));
+                CheckRoute(spawn, from, handler, graph, playerPoint, EnumName(variantId));
                 if (!from.IsSpawnPoint() || from.IsParachuteSpawnPoint())
                 {
                     continue;
