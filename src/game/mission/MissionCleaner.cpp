@@ -7,6 +7,7 @@
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mounts/ParachutePool.h"
+#include "game/pools/ItemTemplatePool.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehiclePool.h"
@@ -37,7 +38,6 @@ void CMissionCleaner::OnGameModeDeactivated(const CGameModeDeactivatedSignal& si
         _vehicleCollection->Clear();
     }
     // In the order parachutes, character models, ragdolls, vehicles, impacts, effects, item templates.
-    // PENDING: item templates have no pools in the game yet.
     if (_parachutePool)
     {
         _parachutePool->Dispose();
@@ -61,6 +61,10 @@ void CMissionCleaner::OnGameModeDeactivated(const CGameModeDeactivatedSignal& si
     if (_vfxPool)
     {
         _vfxPool->Dispose();
+    }
+    if (_itemTemplatePool)
+    {
+        _itemTemplatePool->Dispose();
     }
 }
 

@@ -13,6 +13,7 @@ namespace Morvik
 
 class CCharacterModelPool;
 class CImpactPool;
+class CItemTemplatePool;
 class CMissionTargetCollection;
 class CParachutePool;
 class CRagdollPool;
@@ -30,7 +31,7 @@ public:
     /// The pools of the gameplay scene; a scene without one has nothing of it to empty.
     void Inject(CMissionTargetCollection* targetCollection, CCharacterModelPool* characterModelPool, CRagdollPool* ragdollPool,
                 CImpactPool* impactPool, CVfxPool* vfxPool, CParachutePool* parachutePool, CVehicleCollection* vehicleCollection,
-                CVehiclePool* vehiclePool)
+                CVehiclePool* vehiclePool, CItemTemplatePool* itemTemplatePool)
     {
         _parachutePool = parachutePool;
         _targetCollection = targetCollection;
@@ -40,6 +41,7 @@ public:
         _vfxPool = vfxPool;
         _vehicleCollection = vehicleCollection;
         _vehiclePool = vehiclePool;
+        _itemTemplatePool = itemTemplatePool;
     }
 
     void Initialize() override;
@@ -56,6 +58,7 @@ private:
     CParachutePool* _parachutePool = nullptr;
     CVehicleCollection* _vehicleCollection = nullptr;
     CVehiclePool* _vehiclePool = nullptr;
+    CItemTemplatePool* _itemTemplatePool = nullptr;
 };
 
 } // namespace Morvik
