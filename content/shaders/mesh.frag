@@ -26,6 +26,11 @@ uniform sampler2DShadow u_shadowMap;
 #endif
 
 uniform vec4 u_color;
+#if !defined(UNLIT) && !defined(BAKED)
+// The ambient light at this object, from above and from below: from the level's light probes, or the scene's own.
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+#endif
 // rgb: rim colour times strength; a: power.
 uniform vec4 u_rim;
 #ifdef TEXTURED
@@ -89,9 +94,9 @@ void main()
     vec3 color = albedo.rgb * shade;
 #else
     float facing = max(dot(normal, -u_sunDirection.xyz), 0.0);
-    // Light from the sky: surfaces facing up take more of the ambient than walls, and undersides the least.
-    float sky = 0.8 + 0.2 * normal.y;
-    vec3 light = u_ambient.rgb * sky + u_sunColor.rgb * facing * shade;
+    // Light from the sky: surfaces facing up take more of it than walls, and undersides take the ground's bounce.
+    vec3 ambient = mix(u_ambientGround, u_ambientSky, 0.5 + 0.5 * normal.y);
+    vec3 light = ambient + u_sunColor.rgb * facing * shade;
     // Lit in linear terms, as the baker lights static geometry: the colour is a display colour (about the square of
     // its linear value), so a strong sun lifts it by the square root of the light, not by all of it, and bright
     // cloth in full sun is not washed out to white.

@@ -24,6 +24,7 @@
 #include "game/world/Layer.h"
 #include "game/world/PathGraph.h"
 #include "game/world/PlayerHealth.h"
+#include "game/world/PlayerPoint.h"
 #include "game/world/PlayerRotation.h"
 #include "game/world/PlayerTarget.h"
 #include "game/world/PointHandler.h"

@@ -36,8 +36,20 @@ SBounds CMeshRenderer::WorldBounds() const
     return _worldBounds;
 }
 
+void CMeshRenderer::SetLightProbeUsage(ELightProbeUsage usage)
+{
+    _lightProbeUsage = usage;
+    _boundProbes = usage == ELightProbeUsage::Off ? nullptr : CLightProbes::Current();
+}
+
+SAmbientLight CMeshRenderer::AmbientLight(vec3 sceneAmbient) const
+{
+    return _boundProbes ? _boundProbes->Sample(WorldBounds().Center) : SAmbientLight::FromAmbient(sceneAmbient);
+}
+
 void CMeshRenderer::OnEnable()
 {
+    SetLightProbeUsage(_lightProbeUsage);
     CEnabledComponents<CMeshRenderer>::Add(*this);
 }
 

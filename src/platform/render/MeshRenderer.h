@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
+#include "platform/render/LightProbes.h"
 #include "platform/render/resources/Material.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/scene/Component.h"
@@ -13,7 +14,7 @@ namespace Platform
 /// Draws a mesh with a material at its object's transform, on its object's layer.
 ///
 ///     {"type": "CMeshRenderer", "fields": {"mesh": "models/crate.glb#Crate", "material": {"tint": [1, 0.8, 0.8, 1]},
-///      "castShadows": true, "receiveShadows": true}}
+///      "castShadows": true, "receiveShadows": true, "lightProbeUsage": "BlendProbes"}}
 class CMeshRenderer : public CComponent
 {
 public:
@@ -38,6 +39,15 @@ public:
     int ForcedLod() const { return _forcedLod; }
     void SetForcedLod(int level) { _forcedLod = level; }
 
+    /// Lit materials take their ambient light from the light probes unless this is Off. Switching it on (or enabling
+    /// the renderer) binds the renderer to the probes current at that moment.
+    ELightProbeUsage LightProbeUsage() const { return _lightProbeUsage; }
+    void SetLightProbeUsage(ELightProbeUsage usage);
+    /// The probes this renderer is bound to, or null.
+    const std::shared_ptr<const CLightProbes>& BoundLightProbes() const { return _boundProbes; }
+    /// The ambient light at the middle of the renderer: from its probes, or the scene's own when it has none.
+    SAmbientLight AmbientLight(vec3 sceneAmbient) const;
+
     /// The mesh's box in world space; a point at the object without a mesh.
     virtual SBounds WorldBounds() const;
 
@@ -50,13 +60,15 @@ private:
     SMaterialInstance _material;
     bool _castShadows = true;
     bool _receiveShadows = true;
+    ELightProbeUsage _lightProbeUsage = ELightProbeUsage::BlendProbes;
+    std::shared_ptr<const CLightProbes> _boundProbes;
     mutable SBounds _worldBounds;
     mutable std::uint64_t _boundsVersion = 0;
     mutable const CMesh* _boundsMesh = nullptr;
 
     int _forcedLod = -1;
 
-    AUTHORED_FIELDS(CMeshRenderer, _mesh, _material, _castShadows, _receiveShadows)
+    AUTHORED_FIELDS(CMeshRenderer, _mesh, _material, _castShadows, _receiveShadows, _lightProbeUsage)
 };
 
 } // namespace Platform

@@ -333,7 +333,8 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
     block.CameraPosition = vec4(_cameraPosition, 1);
     block.SunDirection = vec4(sunDirection, light ? std::clamp(light->ShadowStrength(), 0.0f, 1.0f) : 0.0f);
     block.SunColor = vec4(light ? light->Color() * light->Intensity() : vec3(1), 1);
-    block.Ambient = vec4(light ? light->Ambient() : vec3(0.4f), 1);
+    _sceneAmbient = light ? light->Ambient() : vec3(0.4f);
+    block.Ambient = vec4(_sceneAmbient, 1);
     block.FogColor = vec4(air.FogColor, air.FogDensity);
     block.ShadowParams = vec4(_shadowMap.Size() > 0 ? 1.0f / static_cast<float>(_shadowMap.Size()) : 0.0f, _shadowNormalOffset, 0, 0);
     glBindBuffer(GL_UNIFORM_BUFFER, _frameBlock);
@@ -475,11 +476,18 @@ void CSceneDrawer::DrawItem(const SItem& item)
     color.a *= instance._fade;
     program.Set("u_color", color);
     program.Set("u_rim", vec4(instance._rimColor * instance._rimStrength, std::max(instance._rimPower, 0.01f)));
+    if (material.Lighting == ELighting::Lit)
+    {
+        const SAmbientLight ambient = renderer.AmbientLight(_sceneAmbient);
+        program.Set("u_ambientSky", ambient.Sky);
+        program.Set("u_ambientGround", ambient.Ground);
+    }
     if (item.Variant & VariantReflection)
     {
         program.Set("u_planarReflection", ReflectionUnit);
-        program.Set("u_reflection", vec4(instance._reflection, 1.0f / _viewportSize.x, 1.0f / _viewportSize.y,
-                                         static_cast<float>(CScheduler::Current().Time())));
+        program.Set("u_reflection",
+                    vec4(instance._reflection, 1.0f / _viewportSize.x, 1.0f / _viewportSize.y,
+                         CShaderGlobals::Float(CShaderGlobals::UnscaledTime, static_cast<float>(CScheduler::Current().UnscaledTime()))));
         glActiveTexture(GL_TEXTURE0 + ReflectionUnit);
         glBindTexture(GL_TEXTURE_2D, _reflection->Handle());
         glActiveTexture(GL_TEXTURE0);

@@ -106,6 +106,7 @@ private:
     unsigned int _boneBuffer = 0;
     unsigned int _decalArray = 0;
     unsigned int _decalBuffer = 0;
+    vec3 _sceneAmbient{0.4f};
     vec3 _cameraPosition{0};
     vec2 _viewportSize{1};
     /// The mirrored picture that reflecting surfaces show this frame, if one was published.

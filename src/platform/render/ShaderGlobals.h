@@ -19,6 +19,9 @@ public:
     static constexpr std::string_view PlaneHeight = "_PlaneHeight";
     static constexpr std::string_view PlanarShadowTexture = "_PlanarShadowTexture";
     static constexpr std::string_view PlanarShadowIntensity = "_PlanarShadowIntensity";
+    /// Seconds of unscaled time since start, so that shader animations (water ripples) run on while the game is
+    /// paused or slowed.
+    static constexpr std::string_view UnscaledTime = "_UnscaledTime";
 
     static void SetFloat(std::string_view name, float value);
     /// The value last set, or the fallback.
