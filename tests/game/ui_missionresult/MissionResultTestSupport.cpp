@@ -70,6 +70,7 @@ void CResultProjectInstaller::InstallBindings()
     auto& services = *SResultServices::Current;
     Container().Bind<IEventBus>().FromInstance(*services.Bus);
     Container().Bind<ICtsProvider>().FromInstance(*services.Cts);
+    Container().Bind<Platform::CAnimationLibrary>().FromInstance(*services.Animations);
     Container().Bind<IBundleManager>().FromInstance(*services.Bundles);
     Container().Bind<IAudioManager>().FromInstance(*services.Audio);
     Container().Bind<ITranslation>().FromInstance(*services.Translation);
@@ -133,6 +134,7 @@ CObject& CResultScene::Instantiate(std::string_view layout, CScene& scene)
 void CResultScene::Attach(SResultServices& services)
 {
     services.Cts = &Cts;
+    services.Animations = &Animations;
     services.Bundles = &Bundles;
     services.Modes = &Modes;
     services.Loader = &Loader;

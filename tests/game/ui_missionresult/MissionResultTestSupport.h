@@ -6,6 +6,9 @@
 #include "data/campaign/CampaignIds.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "platform/animation/AnimationLibrary.h"
+#include "support/ContentFolder.h"
+
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/BaseDiInstaller.h"
 #include "engine/lifecycle/BuiltInResources.h"
@@ -17,6 +20,7 @@
 #include "game/ui/menus/MenuManager.h"
 #include "platform/content/Template.h"
 #include "platform/scene/SceneManager.h"
+#include <filesystem>
 
 #include "support/game/TemplateBundles.h"
 
@@ -89,6 +93,7 @@ struct SResultServices
 {
     IEventBus* Bus = nullptr;
     ICtsProvider* Cts = nullptr;
+    Platform::CAnimationLibrary* Animations = nullptr;
     IBundleManager* Bundles = nullptr;
     IAudioManager* Audio = nullptr;
     ITranslation* Translation = nullptr;
@@ -145,6 +150,8 @@ public:
     CBuiltInResources Resources;
     CTemplateBundles Bundles;
     CTestCtsProvider Cts;
+    /// The footer's tier animations are a graph of the game's content.
+    Platform::CAnimationLibrary Animations{(std::filesystem::path(TestSupport::ContentFolder()) / "animation").string()};
     CTestGameModes Modes;
     CTestGameLoader Loader;
     CTestResultsProvider Results;

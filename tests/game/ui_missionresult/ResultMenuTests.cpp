@@ -1,4 +1,7 @@
 #include "MissionResultTestSupport.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Format.h"
+#include "platform/ui/CanvasGroup.h"
 
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
@@ -307,7 +310,7 @@ protected:
     {
         return Success().Object().FindPath(std::string("Body/Table/Totals/") + panel + "/Amount")->GetComponent<CUiComponentText>()->Text();
     }
-    CUiButton& Continue() { return *Success().Object().FindPath("Footer/Variant0/Normal/Continue")->GetComponent<CUiButton>(); }
+    CUiButton& Continue() { return *Success().Object().FindPath("Footer/Variant0/Normal/Pulse/Continue")->GetComponent<CUiButton>(); }
     int Soft() { return User->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::SoftCurrency)->Count(); }
 };
 
@@ -623,7 +626,7 @@ protected:
         EndMission(EMissionResultType::Success, EMissionFailedType::None);
         ASSERT_EQ(World.Menu().CurrentState(), &Reveal());
     }
-    CUiButton& Continue() { return *Reveal().Object().FindPath("Footer/Variant0/Normal/Continue")->GetComponent<CUiButton>(); }
+    CUiButton& Continue() { return *Reveal().Object().FindPath("Footer/Variant0/Normal/Pulse/Continue")->GetComponent<CUiButton>(); }
     int Count(ServerData::EValueEntity id)
     {
         auto owned = User->OwnedValueEntities().GetConsumable(id);
@@ -925,13 +928,32 @@ TEST_F(CFooterVariantTest, TwoDeclinedOffersRaiseTheNextWhichCountsUpOnceTheFoot
     Offer.RegisterAdSkipped();
     auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant0>("0");
     EXPECT_TRUE(footer.MultiplierState().JustIncreased);
+    EXPECT_TRUE(footer.HasTierVisuals());
     auto percent = [&footer] { return footer.Object().FindPath("Video/Percent")->GetComponent<CUiComponentText>()->Text(); };
+    auto alpha = [&footer](const char* path) { return footer.Object().FindPath(path)->GetComponent<CCanvasGroup>()->Alpha(); };
+    auto& animator = *footer.Object().FindPath("Video")->GetComponent<CAnimator>();
+    // By the time the footer is in and the count-up is over, the rare tier's loop stands with its rays.
     Seconds(2);
     EXPECT_EQ(percent().substr(0, 4), "250%");
+    EXPECT_TRUE(animator.IsEnabled());
+    EXPECT_TRUE(animator.CurrentStateInfo(0).IsName(CMissionSuccessResultFooterContentVariant0::RareLoopStateName));
+    EXPECT_EQ(alpha("Video/Rays"), 1);
+    EXPECT_EQ(alpha("Video/Lightning"), 0);
+    // The offer's word is in capitals like every other button's.
+    EXPECT_EQ(footer.Object()
+                      .FindPath("Video/Offer/WatchAd/Price")
+                      ->GetComponent<CUiComponentText>()
+                      ->Text()
+                      .find(ToUpper(Text("General.Reward"))) != std::string::npos,
+              true);
     const int soft = Soft();
-    Click(*footer.Object().FindPath("Video/WatchAd")->GetComponent<CUiButton>());
+    Click(*footer.Object().FindPath("Video/Offer/WatchAd")->GetComponent<CUiButton>());
     EXPECT_EQ(Soft(), soft + 300);
     EXPECT_EQ(Offer.GetStoredTier(), 0);
+    // Hidden with the screen, the footer drops its effects.
+    footer.Hide();
+    EXPECT_FALSE(animator.IsEnabled());
+    EXPECT_EQ(alpha("Video/Rays"), 0);
 }
 
 TEST_F(CFooterVariantTest, InTheLateLabelLayoutTheMissOutButtonWaitsForItsLabel)

@@ -51,6 +51,8 @@ public:
 
     void Initialize(CBaseMissionMenuController& parent);
     void RefreshData(std::shared_ptr<const CGamePlayMode> mode, std::shared_ptr<const CMissionResultsData> results);
+    /// The mission's results; null for a side job's.
+    const CMissionResultsData* ResultsData() const { return _resultsData.get(); }
     void RefreshJobData(std::shared_ptr<const CGamePlayMode> mode);
     Platform::CTask<> ShowContentAsync(Platform::CCancellationToken token);
     void ShowImmediately();

@@ -2,6 +2,7 @@
 
 #include "engine/translation/ITranslation.h"
 #include "game/shell/RemoteConfig.h"
+#include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
@@ -39,7 +40,8 @@ void SFooterContinueButton::ApplyLayout(const IRemoteConfig& remoteConfig) const
 void SFooterContinueButton::PaintLabel(const IRemoteConfig& remoteConfig, const OrvaneEngine::ITranslation& translation) const
 {
     const bool missOut = remoteConfig.GetValue(ERemoteConfigKey::UxButtonMissionResultTextVariant).IntValue != 0;
-    ContinueButtonText->SetValue(translation.GetText(missOut ? "Button.MissOut" : "Button.Continue"));
+    // In capitals, as every other button's word.
+    ContinueButtonText->SetValue(ToUpper(translation.GetText(missOut ? "Button.MissOut" : "Button.Continue").value_or("")));
 }
 
 CTask<> SFooterContinueButton::PlayDelayedLabel(const IRemoteConfig& remoteConfig) const
