@@ -1,4 +1,6 @@
 #include "game/characters/CharacterAudio.h"
+
+#include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
 
 namespace Morvik
@@ -6,9 +8,9 @@ namespace Morvik
 
 void CCharacterAudio::PlayGruntSound()
 {
-    if (Platform::CAudioSource* source = _source.Get())
+    if (_gruntAudio)
     {
-        source->Play();
+        PlaySound(*_gruntAudio, false);
     }
 }
 

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "platform/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
+#include "game/shell/audio/AudioEntities.h"
 #include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
+
+#include <memory>
 
 namespace Morvik
 {
 
-/// The character's voice: a positional source that plays a grunt when the character is hit.
-class CCharacterAudio final : public Platform::CComponent
+/// The character's voice from where the character stands: a grunt when the character is hit.
+class CCharacterAudio final : public C3DAudioEntity
 {
 public:
     void PlayGruntSound();
 
 private:
-    Platform::CRef<Platform::CAudioSource> _source;
+    std::shared_ptr<OrvaneEngine::CAudioClip> _gruntAudio;
 
-    AUTHORED_FIELDS(CCharacterAudio, _source)
+    AUTHORED_FIELDS_EXTEND(CCharacterAudio, C3DAudioEntity, _gruntAudio)
 };
 
 } // namespace Morvik

@@ -76,6 +76,7 @@
 #include "game/crosspromo/CrossPromoWeaponProvider.h"
 #include "game/crosspromo/DeepLinkProcessor.h"
 #include "game/crosspromo/SingularDeepLinkAdapter.h"
+#include "game/gun/GunInstall.h"
 #include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/modes/MorvikBundleManager.h"
@@ -423,6 +424,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CRemoteSavingEligibilityProvider>().AsSingle().NonLazy();
     container.Bind<CSceneLightProbesHandler>().AsSingle().NonLazy();
     InstallGameplayConfig(container, _settings.ContentFolder);
+    InstallGunAudioBank(container, _settings.ContentFolder);
     CUserNickNameGenerator::Load(_settings.ContentFolder);
     InstallPhysicsLayers();
     CConnectingScreenInstallerExtension::InstallLoadingScreen(container);

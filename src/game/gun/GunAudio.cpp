@@ -1,52 +1,126 @@
 #include "game/gun/GunAudio.h"
 
 #include "data/values/IBonusValue.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/events/EventBus.h"
 #include "game/bullets/BaseBullet.h"
 #include "platform/content/Template.h"
-#include "platform/core/RandomSource.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Log.h"
 
 namespace Morvik
 {
+
+CGunAudioBank CGunAudioBank::Load(const std::filesystem::path& file)
+{
+    CGunAudioBank bank;
+    Platform::ReadRecord(bank, Platform::LoadYamlFile(file.string()));
+    return bank;
+}
+
+CGunAudioBank CGunAudioBank::LoadShipped(const std::filesystem::path& contentFolder)
+{
+    return Load(contentFolder / "settings" / "gun_audio.yaml");
+}
+
+void CGunAudio::Inject(OrvaneEngine::IEventBus& eventBus, const CGunAudioBank& audioBank, OrvaneEngine::IAudioManager& audioManager)
+{
+    C3DAudioEntity::Inject(eventBus);
+    _audioBank = &audioBank;
+    _audioManager = &audioManager;
+}
+
+void CGunAudio::Initialize()
+{
+    C3DAudioEntity::Initialize();
+    if (!_audioBank)
+    {
+        return;
+    }
+    // The older reload animations name their first and last steps by the older types.
+    const CGunAudioBank& bank = *_audioBank;
+    _reloadAudioMap.Insert(EGunReloadAudioType::Old_BulletReload, bank.BulletReload());
+    _reloadAudioMap.Insert(EGunReloadAudioType::Old_InitReload, bank.InitReload());
+    _reloadAudioMap.Insert(EGunReloadAudioType::InitReload, bank.ExtendInitReload());
+    _reloadAudioMap.Insert(EGunReloadAudioType::JingleReload, bank.JingleReload());
+    _reloadAudioMap.Insert(EGunReloadAudioType::LoadReload, bank.LoadReload());
+    _reloadAudioMap.Insert(EGunReloadAudioType::SpringReload, bank.SpringReload());
+    _reloadAudioMap.Insert(EGunReloadAudioType::PullReload, bank.PullReload());
+    _reloadAudioMap.Insert(EGunReloadAudioType::HitReload, bank.HitReload());
+    _reloadAudioMap.Insert(EGunReloadAudioType::CompleteReload, bank.CompleteReload());
+    _reloadAudioMap.Insert(EGunReloadAudioType::Old_FinishReload, bank.FinishReload());
+}
 
 void CGunAudio::Setup(const CBaseBullet& bullet)
 {
     _isSilenceShoot = bullet.HasBonus(ServerData::EBonusValueId::Silencer);
 }
 
+void CGunAudio::PlayReloadSound(EGunReloadAudioType type)
+{
+    if (const CGunAudioBank::CClip* clip = _reloadAudioMap.Find(type))
+    {
+        PlayOnce3D(*clip);
+    }
+}
+
 void CGunAudio::PlayShootSound(bool withBulletTime)
 {
-    ++_shotsPlayed;
-    if (!_source)
+    if (!_audioBank)
     {
         return;
     }
-    Platform::CAudioSource& source = *_source;
-    const bool silenced = _isSilenceShoot && !withBulletTime;
-    source.SetClip(silenced && _silencerShootClip.IsSet() ? _silencerShootClip : NextShootClip());
+    if (_isSilenceShoot)
+    {
+        if (withBulletTime)
+        {
+            PlayOnce2D(_audioBank->SilencerShoot());
+        }
+        else
+        {
+            PlayOnce3D(_audioBank->SilencerShoot());
+        }
+        return;
+    }
     if (withBulletTime)
     {
-        // Under the kill camera the shot is heard flat and stretched, as the world slows around it.
-        source.SetSpatialBlend(0);
-        source.SetPitch(_bulletTimePitch);
-        source.SetVolume(1);
+        PlayOnce2D(_audioBank->PremiumShoot());
+        return;
     }
-    else
-    {
-        // A little variation so that repeated shots do not grate.
-        source.SetSpatialBlend(1);
-        source.SetPitch(Platform::CRandomSource::Global().Range(0.94f, 1.06f));
-        source.SetVolume(silenced && !_silencerShootClip.IsSet() ? _silencedVolume : 1.0f);
-    }
-    source.Stop();
-    source.Play();
+    PlayOnce3D(_shootClip ? _shootClip : _audioBank->Shoot());
 }
 
-const Platform::SSoundAsset& CGunAudio::NextShootClip()
+void CGunAudio::OnAnimationEvent(Platform::CAnimator& /*animator*/, const Platform::SAnimationEvent& event)
 {
-    // The shot count has already moved on, so the first shot takes the first take.
-    const std::size_t takes = _shootClipVariants.size() + 1;
-    const std::size_t take = static_cast<std::size_t>(_shotsPlayed - 1) % takes;
-    return take == 0 ? _shootClip : _shootClipVariants[take - 1];
+    if (event.Event->Name != ReloadSoundEvent)
+    {
+        return;
+    }
+    const auto type = Platform::EnumParse<EGunReloadAudioType>(event.Event->Text);
+    if (!type)
+    {
+        Platform::LogWarning("The reload event of {} names no reload sound: \"{}\"", event.Clip ? event.Clip->Name() : "a clip",
+                             event.Event->Text);
+        return;
+    }
+    PlayReloadSound(*type);
+}
+
+void CGunAudio::PlayOnce3D(const CGunAudioBank::CClip& clip)
+{
+    if (clip)
+    {
+        PlaySound(*clip, false);
+    }
+}
+
+void CGunAudio::PlayOnce2D(const CGunAudioBank::CClip& clip)
+{
+    // Heard flat under the kill camera, and not the entity's own sound: a freeze leaves it alone.
+    if (clip && _audioManager)
+    {
+        _audioManager->PlaySound2D(*clip, false);
+    }
 }
 
 REGISTER_COMPONENT(CGunAudio);

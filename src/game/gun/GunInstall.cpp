@@ -1,4 +1,5 @@
 #include "game/gun/GunInstall.h"
+#include "game/gun/GunAudio.h"
 
 #include "data/campaign/gameplay/BulletTimeChanceByMissionConfig.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -156,6 +157,14 @@ void InstallGun(Platform::CContainer& container, Platform::CScene& scene)
             })
         .AsSingle();
     InstallResults(container);
+}
+
+void InstallGunAudioBank(Platform::CContainer& container, const std::filesystem::path& contentFolder)
+{
+    container.Bind<CGunAudioBank>()
+        .FromFactory([contentFolder](Platform::CContainer&)
+                     { return std::make_unique<CGunAudioBank>(CGunAudioBank::LoadShipped(contentFolder)); })
+        .AsSingle();
 }
 
 } // namespace Morvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace Platform
 {
 class CContainer;
@@ -16,5 +18,7 @@ namespace Morvik
 /// Other scenes (the mission's, the location's) are left alone. A gameplay scene with none of the gun's cameras gets a
 /// warning and nothing; one with some of them throws, naming what is missing.
 void InstallGun(Platform::CContainer& container, Platform::CScene& scene);
+/// The project's container: the rifles' sound bank, read from the content's settings/gun_audio.yaml when first asked for.
+void InstallGunAudioBank(Platform::CContainer& container, const std::filesystem::path& contentFolder);
 
 } // namespace Morvik

@@ -45,6 +45,8 @@ public:
     const std::shared_ptr<CSoundClip>& Clip();
     void SetClip(std::shared_ptr<CSoundClip> clip);
     void SetClip(SSoundAsset asset);
+    /// The clip as it was named, whether or not it is loaded yet.
+    const SSoundAsset& ClipAsset() const { return _clip; }
 
     /// Starts the clip from its beginning; nothing happens without a clip or while disabled.
     void Play();
