@@ -47,25 +47,25 @@ constexpr SParameterSpec CharacterParameters[] = {
 
 struct SHashes
 {
-    int IsHurt = Platform::CAnimator::StringToHash(CCharacterAnimator::IsHurtName);
-    int IsCrouching = Platform::CAnimator::StringToHash(CCharacterAnimator::IsCrouchingName);
-    int InCombat = Platform::CAnimator::StringToHash(CCharacterAnimator::InCombatName);
-    int InClimb = Platform::CAnimator::StringToHash(CCharacterAnimator::InClimbName);
-    int Run = Platform::CAnimator::StringToHash(CCharacterAnimator::RunName);
-    int Shoot = Platform::CAnimator::StringToHash(CCharacterAnimator::ShootName);
-    int Recover = Platform::CAnimator::StringToHash(CCharacterAnimator::RecoverName);
-    int Paralysis = Platform::CAnimator::StringToHash(CCharacterAnimator::ParalysisName);
-    int AnimationSpeed = Platform::CAnimator::StringToHash(CCharacterAnimator::AnimationSpeedName);
-    int MoveAnimationSpeed = Platform::CAnimator::StringToHash(CCharacterAnimator::MoveAnimationSpeedName);
-    int Alerted = Platform::CAnimator::StringToHash(CCharacterAnimator::AlertedName);
-    int Driving = Platform::CAnimator::StringToHash(CCharacterAnimator::DrivingName);
-    int Sitting = Platform::CAnimator::StringToHash(CCharacterAnimator::SittingName);
-    int Special = Platform::CAnimator::StringToHash(CCharacterAnimator::SpecialName);
-    int WalkDirection = Platform::CAnimator::StringToHash(CCharacterAnimator::WalkDirectionName);
-    int AnimationVariant = Platform::CAnimator::StringToHash(CCharacterAnimator::AnimationVariantName);
-    int IsMounting = Platform::CAnimator::StringToHash(CCharacterAnimator::IsMountingName);
-    int MountAngle = Platform::CAnimator::StringToHash(CCharacterAnimator::MountAngleName);
-    int IsParachuting = Platform::CAnimator::StringToHash(CCharacterAnimator::IsParachutingName);
+    int IsHurtHash = Platform::CAnimator::StringToHash(CCharacterAnimator::IsHurtName);
+    int IsCrouchingHash = Platform::CAnimator::StringToHash(CCharacterAnimator::IsCrouchingName);
+    int InCombatHash = Platform::CAnimator::StringToHash(CCharacterAnimator::InCombatName);
+    int InClimbHash = Platform::CAnimator::StringToHash(CCharacterAnimator::InClimbName);
+    int RunHash = Platform::CAnimator::StringToHash(CCharacterAnimator::RunName);
+    int ShootHash = Platform::CAnimator::StringToHash(CCharacterAnimator::ShootName);
+    int RecoverHash = Platform::CAnimator::StringToHash(CCharacterAnimator::RecoverName);
+    int ParalysisHash = Platform::CAnimator::StringToHash(CCharacterAnimator::ParalysisName);
+    int AnimationSpeedHash = Platform::CAnimator::StringToHash(CCharacterAnimator::AnimationSpeedName);
+    int MoveAnimationSpeedHash = Platform::CAnimator::StringToHash(CCharacterAnimator::MoveAnimationSpeedName);
+    int AlertedHash = Platform::CAnimator::StringToHash(CCharacterAnimator::AlertedName);
+    int DrivingHash = Platform::CAnimator::StringToHash(CCharacterAnimator::DrivingName);
+    int SittingHash = Platform::CAnimator::StringToHash(CCharacterAnimator::SittingName);
+    int SpecialHash = Platform::CAnimator::StringToHash(CCharacterAnimator::SpecialName);
+    int WalkDirectionHash = Platform::CAnimator::StringToHash(CCharacterAnimator::WalkDirectionName);
+    int AnimationVariantHash = Platform::CAnimator::StringToHash(CCharacterAnimator::AnimationVariantName);
+    int IsMountingHash = Platform::CAnimator::StringToHash(CCharacterAnimator::IsMountingName);
+    int MountAngleHash = Platform::CAnimator::StringToHash(CCharacterAnimator::MountAngleName);
+    int IsParachutingHash = Platform::CAnimator::StringToHash(CCharacterAnimator::IsParachutingName);
 };
 
 /// Worked out once, the first time a character animator is used.
@@ -136,61 +136,61 @@ void CCharacterAnimator::SetAnimatorEnabled(bool enabled)
 
 void CCharacterAnimator::SetIsHurt(bool isHurt)
 {
-    Animator().SetBool(Hashes().IsHurt, isHurt);
+    Animator().SetBool(Hashes().IsHurtHash, isHurt);
 }
 
 void CCharacterAnimator::SetIsCrouching(bool isCrouching)
 {
-    Animator().SetBool(Hashes().IsCrouching, isCrouching);
+    Animator().SetBool(Hashes().IsCrouchingHash, isCrouching);
 }
 
 void CCharacterAnimator::SetInCombat(bool inCombat)
 {
-    Animator().SetBool(Hashes().InCombat, inCombat);
+    Animator().SetBool(Hashes().InCombatHash, inCombat);
 }
 
 void CCharacterAnimator::SetAlerted(bool alerted)
 {
-    Animator().SetBool(Hashes().Alerted, alerted);
+    Animator().SetBool(Hashes().AlertedHash, alerted);
 }
 
 void CCharacterAnimator::SetDriving(bool driving)
 {
-    Animator().SetBool(Hashes().Driving, driving);
+    Animator().SetBool(Hashes().DrivingHash, driving);
 }
 
 void CCharacterAnimator::SetSitting(bool sitting)
 {
-    Animator().SetBool(Hashes().Sitting, sitting);
+    Animator().SetBool(Hashes().SittingHash, sitting);
 }
 
 void CCharacterAnimator::Run(float moveAnimationSpeed)
 {
     _moveAnimationSpeed = moveAnimationSpeed;
-    Animator().SetFloat(Hashes().MoveAnimationSpeed, _animationSpeed * moveAnimationSpeed);
-    Animator().SetBool(Hashes().Run, true);
+    Animator().SetFloat(Hashes().MoveAnimationSpeedHash, _animationSpeed * moveAnimationSpeed);
+    Animator().SetBool(Hashes().RunHash, true);
 }
 
 void CCharacterAnimator::StopRun()
 {
-    Animator().SetBool(Hashes().Run, false);
+    Animator().SetBool(Hashes().RunHash, false);
 }
 
 void CCharacterAnimator::SetAnimationSpeed(float animationSpeed)
 {
     _animationSpeed = animationSpeed;
-    Animator().SetFloat(Hashes().AnimationSpeed, animationSpeed);
-    Animator().SetFloat(Hashes().MoveAnimationSpeed, _moveAnimationSpeed * animationSpeed);
+    Animator().SetFloat(Hashes().AnimationSpeedHash, animationSpeed);
+    Animator().SetFloat(Hashes().MoveAnimationSpeedHash, _moveAnimationSpeed * animationSpeed);
 }
 
 void CCharacterAnimator::SetWalkDirection(float walkDirection)
 {
-    Animator().SetFloat(Hashes().WalkDirection, walkDirection);
+    Animator().SetFloat(Hashes().WalkDirectionHash, walkDirection);
 }
 
 void CCharacterAnimator::SetMountAngle(float angle)
 {
-    Animator().SetFloat(Hashes().MountAngle, angle);
+    Animator().SetFloat(Hashes().MountAngleHash, angle);
 }
 
 void CCharacterAnimator::RandomizeAnimationVariant()
@@ -199,78 +199,78 @@ void CCharacterAnimator::RandomizeAnimationVariant()
     {
         return;
     }
-    Animator().SetInteger(Hashes().AnimationVariant, Platform::CRandomSource::Global().Next(_maxRandomVariantCount));
+    Animator().SetInteger(Hashes().AnimationVariantHash, Platform::CRandomSource::Global().Next(_maxRandomVariantCount));
 }
 
 void CCharacterAnimator::Shoot(CCallback onShotFired, CCallback onAnimationEnd)
 {
     _onShot = std::move(onShotFired);
     _onAnimationDone = std::move(onAnimationEnd);
-    Animator().SetBool(Hashes().Shoot, true);
+    Animator().SetBool(Hashes().ShootHash, true);
 }
 
 void CCharacterAnimator::StopShoot()
 {
-    Animator().SetBool(Hashes().Shoot, false);
+    Animator().SetBool(Hashes().ShootHash, false);
 }
 
 void CCharacterAnimator::SetSpecial(CCallback onAnimationEnd)
 {
     _onAnimationDone = std::move(onAnimationEnd);
-    Animator().SetTrigger(Hashes().Special);
+    Animator().SetTrigger(Hashes().SpecialHash);
 }
 
 void CCharacterAnimator::SetSpecial(CCallback onShotFired, CCallback onAnimationEnd)
 {
     _onShot = std::move(onShotFired);
     _onAnimationDone = std::move(onAnimationEnd);
-    Animator().SetTrigger(Hashes().Special);
+    Animator().SetTrigger(Hashes().SpecialHash);
 }
 
 void CCharacterAnimator::SetRopeClimb()
 {
-    Animator().SetBool(Hashes().InClimb, true);
+    Animator().SetBool(Hashes().InClimbHash, true);
 }
 
 void CCharacterAnimator::SetRopeClimbEnd(CCallback onAnimationEnd)
 {
     _onAnimationDone = std::move(onAnimationEnd);
-    Animator().SetBool(Hashes().InClimb, false);
+    Animator().SetBool(Hashes().InClimbHash, false);
 }
 
 void CCharacterAnimator::Recover(CCallback onAnimationEnd)
 {
     _onAnimationDone = std::move(onAnimationEnd);
     SetAnimatorEnabled(true);
-    Animator().SetTrigger(Hashes().Recover);
+    Animator().SetTrigger(Hashes().RecoverHash);
 }
 
 void CCharacterAnimator::Paralysis(CCallback onAnimationEnd)
 {
     _onAnimationDone = std::move(onAnimationEnd);
-    Animator().SetTrigger(Hashes().Paralysis);
+    Animator().SetTrigger(Hashes().ParalysisHash);
 }
 
 void CCharacterAnimator::Mount(CCallback onAnimationEnd)
 {
     _onAnimationDone = std::move(onAnimationEnd);
-    Animator().SetBool(Hashes().IsMounting, true);
+    Animator().SetBool(Hashes().IsMountingHash, true);
 }
 
 void CCharacterAnimator::StopMount()
 {
-    Animator().SetBool(Hashes().IsMounting, false);
+    Animator().SetBool(Hashes().IsMountingHash, false);
 }
 
 void CCharacterAnimator::Parachute()
 {
-    Animator().SetBool(Hashes().IsParachuting, true);
+    Animator().SetBool(Hashes().IsParachutingHash, true);
 }
 
 void CCharacterAnimator::StopParachute(CCallback onAnimationEnd)
 {
     _onAnimationDone = std::move(onAnimationEnd);
-    Animator().SetBool(Hashes().IsParachuting, false);
+    Animator().SetBool(Hashes().IsParachutingHash, false);
 }
 
 void CCharacterAnimator::animation_Shoot()
