@@ -1,4 +1,7 @@
 #include "MissionResultTestSupport.h"
+#include "data/values/EGlobalVariable.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/ui/missionresult/DuelMissionMenuController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CanvasGroup.h"
@@ -7,6 +10,7 @@
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
+#include "data/values/EGlobalVariable.h"
 #include "data/values/PercentBonusValue.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/EngineHost.h"
@@ -1013,6 +1017,35 @@ TEST_F(CFooterVariantTest, AGoldPressWithoutTheGoldLeavesThePointerSweeping)
     EXPECT_EQ(Soft(), soft);
     // A gold shortage offers the golden pack (or, when the store has none, says that gold is short).
     EXPECT_EQ(*goldPacks, 1);
+}
+
+} // namespace
+} // namespace ResultTests
+
+namespace ResultTests
+{
+namespace
+{
+
+TEST_F(CResultMenuTest, LeavingADuelsResultKeepsTheWinDayForAWinnerOrANewcomerOnly)
+{
+    auto& object = World.Menu().Object().CreateChild("DuelController");
+    auto& controller = object.AddComponent<CDuelMissionMenuController>();
+    controller.Inject(World.Modes, Player.Remote, *User, World.Loader);
+    auto& variables = Player.Get<CUserGlobalVariables>();
+    auto lastWin = [&variables] { return variables.GetOrCreate(ServerData::EGlobalVariable::DuelLastWinDayTimeUnix).LongValue(); };
+
+    // A newcomer keeps the day even after a loss, so the first duels stay friendly.
+    controller.ReturnToMainMenu();
+    EXPECT_GT(lastWin(), 0);
+    EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
+
+    variables.SetVariable(ServerData::EGlobalVariable::DuelLastWinDayTimeUnix, 0L);
+    variables.SetVariable(ServerData::EGlobalVariable::DuelPlayCount, 3);
+    controller.ReturnToMainMenu();
+    EXPECT_EQ(lastWin(), 0);
+    EXPECT_FALSE(controller.IsDynamicMultiplierSupported());
+    EXPECT_EQ(controller.ClaimDelayExtension(), 0);
 }
 
 } // namespace
