@@ -54,6 +54,7 @@
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/TickableMainThreadActionsQueue.h"
 #include "engine/translation/Translation.h"
+#include "game/account/AuthService.h"
 #include "game/ads/AppLovinEventTracker.h"
 #include "game/analytics/EntityAnalytics.h"
 #include "game/analytics/FirstTimeUserExperienceController.h"
@@ -147,11 +148,13 @@
 #include "services/auth/AppleSignIn.h"
 #include "services/auth/AuthService.h"
 #include "services/auth/AuthUidStorage.h"
+#include "services/auth/FacebookService.h"
 #include "services/auth/GoogleSignIn.h"
 #include "services/crosspromo/CrossPromoStateService.h"
 #include "services/haptics/PlatformHaptics.h"
 #include "services/local/LocalServicesInstaller.h"
 #include "services/platform/AdvertisingIdProvider.h"
+#include "services/platform/DeviceIdentifier.h"
 #include "services/purchasing/PurchaseDebugger.h"
 #include "services/purchasing/PurchasingProductsProvider.h"
 
@@ -359,7 +362,12 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CFailedPurchaseRecoveryHandler>().AsSingle().NonLazy();
     container.Bind<CEntityAnalytics>().AsSingle().NonLazy();
     container.Bind<CAppLovinEventTracker>().AsSingle().NonLazy();
-    container.Bind<Tessaro::CAuthUidStorage>().AsSingle();
+    // A player to be deleted on the server in this run starts without the uid of the account that goes.
+    container.Bind<Tessaro::CAuthUidStorage>()
+        .FromFactory([](Platform::CContainer& resolver)
+                     { return std::make_unique<Tessaro::CAuthUidStorage>(resolver.Resolve<CServerConfig>().DeleteUser); })
+        .AsSingle();
+    container.Bind<Tessaro::IAuthService, CAuthService>().To<CAuthService>().AsSingle();
     container.Bind<Tessaro::CPurchaseDebugger>().AsSingle();
     container.Bind<Tessaro::IPurchasingProductsProvider, Tessaro::ISimpleProductsProvider>()
         .To<Tessaro::CPurchasingProductsProvider>()

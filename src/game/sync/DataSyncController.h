@@ -32,7 +32,7 @@ enum class EPerkId : int;
 
 namespace Tessaro
 {
-class CAuthService;
+class IAuthService;
 }
 
 namespace Morvik
@@ -134,7 +134,7 @@ class CUserUpdateHandler final : public Platform::CLifetimeOwner
 {
 public:
     CUserUpdateHandler(ICommunicationTokenProvider& communicationTokenProvider, CDeviceDataDtoProvider& deviceDataDtoProvider,
-                       CConnectionStatus& connectionStatus, Tessaro::CAuthService& authService, CHitBuilder& hitBuilder,
+                       CConnectionStatus& connectionStatus, Tessaro::IAuthService& authService, CHitBuilder& hitBuilder,
                        IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus)
         : _communicationTokenProvider(communicationTokenProvider),
           _deviceDataDtoProvider(deviceDataDtoProvider),
@@ -155,7 +155,7 @@ private:
     ICommunicationTokenProvider& _communicationTokenProvider;
     CDeviceDataDtoProvider& _deviceDataDtoProvider;
     CConnectionStatus& _connectionStatus;
-    Tessaro::CAuthService& _authService;
+    Tessaro::IAuthService& _authService;
     CHitBuilder& _hitBuilder;
     IServerTime& _serverTime;
     OrvaneEngine::IEventBus& _eventBus;

@@ -123,7 +123,7 @@ ServerData::CRequestPacket CHitRecordsGroup::GetPackedData() const
 CHitsDispatcher::CHitsDispatcher(CRemoteSavingEligibilityProvider& remoteSavingEligibilityProvider,
                                  ICommunicationTokenProvider& communicationTokenProvider,
                                  OrvaneEngine::IApplicationVersionProvider& applicationVersionProvider,
-                                 CServerErrorHandler& serverErrorHandler, CServerClient& serverClient, Tessaro::CAuthService& authService,
+                                 CServerErrorHandler& serverErrorHandler, CServerClient& serverClient, Tessaro::IAuthService& authService,
                                  OrvaneEngine::IEventBus& eventBus)
     : _remoteSavingEligibilityProvider(remoteSavingEligibilityProvider),
       _communicationTokenProvider(communicationTokenProvider),
@@ -167,7 +167,7 @@ void CHitsDispatcher::Tick()
     {
         std::lock_guard lock(_lock);
         _snapshot.IsEligible = _remoteSavingEligibilityProvider.IsEligible();
-        _snapshot.AuthUid = _authService.UserAuthUid();
+        _snapshot.AuthUid = _authService.GetAuthUidOrDefault();
         _snapshot.GameVersion = _applicationVersionProvider.GetVersion();
     }
     if (_isProcessing && !IsProcessingAnyData())

@@ -27,7 +27,7 @@ class IEventBus;
 
 namespace Tessaro
 {
-class CAuthService;
+class IAuthService;
 }
 
 namespace Morvik
@@ -101,7 +101,7 @@ public:
     CHitsDispatcher(CRemoteSavingEligibilityProvider& remoteSavingEligibilityProvider,
                     ICommunicationTokenProvider& communicationTokenProvider,
                     OrvaneEngine::IApplicationVersionProvider& applicationVersionProvider, CServerErrorHandler& serverErrorHandler,
-                    CServerClient& serverClient, Tessaro::CAuthService& authService, OrvaneEngine::IEventBus& eventBus);
+                    CServerClient& serverClient, Tessaro::IAuthService& authService, OrvaneEngine::IEventBus& eventBus);
     /// The crash reporter keeps the breadcrumbs of the traffic, where there is one.
     void Inject(OrvaneEngine::ICrashlytics* crashlytics) { _crashlytics = crashlytics; }
     /// Stops the thread: a group in flight finishes, and what waits gets a short chance to leave.
@@ -153,7 +153,7 @@ private:
     OrvaneEngine::IApplicationVersionProvider& _applicationVersionProvider;
     CServerErrorHandler& _serverErrorHandler;
     CServerClient& _serverClient;
-    Tessaro::CAuthService& _authService;
+    Tessaro::IAuthService& _authService;
     OrvaneEngine::ICrashlytics* _crashlytics = nullptr;
     OrvaneEngine::IEventBus& _eventBus;
     CHitsQueue _hitsQueue;

@@ -45,7 +45,7 @@ std::optional<int> ParseInt(const std::string& text)
 
 CServerConnectionHandler::CServerConnectionHandler(OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder,
                                                    CConnectionStatus& connectionStatus, CDeviceDataDtoProvider& deviceData,
-                                                   Tessaro::CAuthService& authService, CServerUserHandler& serverUserHandler,
+                                                   Tessaro::IAuthService& authService, CServerUserHandler& serverUserHandler,
                                                    CServerErrorHandler& errorHandler, IRemoteConfig& remoteConfig)
     : _eventBus(eventBus),
       _hitBuilder(hitBuilder),
@@ -106,7 +106,7 @@ Platform::CTask<> CServerConnectionHandler::ProcessAccountDeletionAsync(std::int
         }
         co_return;
     }
-    auto cancel = std::make_shared<ServerData::CCancelAccountDeletionRequest>(_authService.UserAuthUid());
+    auto cancel = std::make_shared<ServerData::CCancelAccountDeletionRequest>(_authService.GetAuthUidOrDefault());
     co_await _hitBuilder.GetBuilder(cancel).SetExecuteImmediately().BuildAndSendAsync<ServerData::CResponseHit>();
     if (_restartGameHandler)
     {

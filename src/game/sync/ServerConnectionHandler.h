@@ -17,7 +17,7 @@ class IEventBus;
 
 namespace Tessaro
 {
-class CAuthService;
+class IAuthService;
 }
 
 namespace Morvik
@@ -39,7 +39,7 @@ public:
     static constexpr double ReconnectInterval = 3.0;
 
     CServerConnectionHandler(OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder, CConnectionStatus& connectionStatus,
-                             CDeviceDataDtoProvider& deviceData, Tessaro::CAuthService& authService, CServerUserHandler& serverUserHandler,
+                             CDeviceDataDtoProvider& deviceData, Tessaro::IAuthService& authService, CServerUserHandler& serverUserHandler,
                              CServerErrorHandler& errorHandler, IRemoteConfig& remoteConfig);
     /// The exit and restart handlers live in the scene of the running game, bound after this handler.
     void Inject(OrvaneEngine::IExitAppHandler* exitAppHandler, OrvaneEngine::IRestartGameHandler* restartGameHandler)
@@ -77,7 +77,7 @@ private:
     CHitBuilder& _hitBuilder;
     CConnectionStatus& _connectionStatus;
     CDeviceDataDtoProvider& _deviceData;
-    Tessaro::CAuthService& _authService;
+    Tessaro::IAuthService& _authService;
     CServerUserHandler& _serverUserHandler;
     CServerErrorHandler& _errorHandler;
     IRemoteConfig& _remoteConfig;

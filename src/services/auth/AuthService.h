@@ -1,51 +1,36 @@
 #pragma once
 
 #include "data/records/user/AuthDataDto.h"
+#include "engine/events/Event.h"
+#include "platform/core/Task.h"
 
+#include <span>
 #include <string>
-#include <vector>
 
 namespace Tessaro
 {
 
-/// The player's sign-in with the game server, as the connection asks for it.
+/// The player's account on the game server and the outside identities linked to it: keeps the server's auth uid,
+/// hands the server the auth data the connect and user-update requests carry, and signs the player in with a
+/// Google, Apple or Facebook account to link it to the game account.
 class IAuthService
 {
 public:
     virtual ~IAuthService() = default;
+
+    /// Named "AuthService"; part of the contract, not raised by the game's service.
+    virtual OrvaneEngine::CEvent<>& OnAuthChanged() = 0;
+    /// Whether the server reports the service as linked to this account.
+    virtual bool IsSignedIn(ServerData::EAuthType authType) const = 0;
+    /// The whole sign-in: provider, server, and, when the identity belongs to another account, the player's choice.
+    /// It never ends in an error; what fails is logged.
+    virtual Platform::CTask<> TrySignInAsync(ServerData::EAuthType authType) = 0;
+    /// Empty when the server has handed out none.
+    virtual const std::string& GetAuthUidOrDefault() const = 0;
+    /// Keeps the server's uid (in the preferences too) and the services it reports as linked.
+    virtual void InitAuth(const std::string& userAuthUid, std::span<const ServerData::EAuthType> loggedServices) = 0;
+    /// What the connect and user-update requests send: the kept uid and the device's identifier.
     virtual ServerData::CAuthDataRequestDto GetAuthData() const = 0;
-    virtual void InitAuth(const std::string& userAuthUid, const std::vector<ServerData::EAuthType>& loggedServices) = 0;
-    virtual bool IsLogged(ServerData::EAuthType type) const = 0;
-};
-
-/// The player's sign-in with the game server: the device's id and the uid the server handed out, which together find
-/// the account again at the next connect, and the services linked to it.
-// PENDING: linking Google, Apple and Facebook accounts is to come with the account services; only the device sign-in
-// exists.
-class CAuthService final : public IAuthService
-{
-public:
-    static constexpr const char* DeviceIdKey = "auth_device_id";
-    static constexpr const char* UserAuthUidKey = "auth_user_uid";
-
-    /// Reads the kept ids from the preferences; makes the device id at random on the first start.
-    CAuthService();
-
-    /// What the connect request sends.
-    ServerData::CAuthDataRequestDto GetAuthData() const override { return {_userAuthUid, _deviceId}; }
-    /// Takes the server's authentication record and keeps the uid for the next start. The preferences live in the
-    /// owner-only data folder, as the save does.
-    void InitAuth(const std::string& userAuthUid, const std::vector<ServerData::EAuthType>& loggedServices) override;
-
-    const std::string& DeviceId() const { return _deviceId; }
-    const std::string& UserAuthUid() const { return _userAuthUid; }
-    const std::vector<ServerData::EAuthType>& LoggedServices() const { return _loggedServices; }
-    bool IsLogged(ServerData::EAuthType type) const override;
-
-private:
-    std::string _deviceId;
-    std::string _userAuthUid;
-    std::vector<ServerData::EAuthType> _loggedServices;
 };
 
 } // namespace Tessaro

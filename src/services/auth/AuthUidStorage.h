@@ -1,21 +1,27 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 namespace Tessaro
 {
 
-/// Keeps the uid of the account the player signed in with, so that a later start signs in to the same one.
-// PENDING: keeping it across starts is to come with the account services; the uid is held for the run only.
+/// Keeps the uid of the player's auth record on the server, so that a later start signs in to the same account.
+/// It is the client's credential towards the server: the preferences file it lives in is its owner's only.
 class CAuthUidStorage final
 {
 public:
-    const std::string& Uid() const { return _uid; }
-    void SetUid(std::string uid) { _uid = std::move(uid); }
+    static constexpr const char* AuthUidKey = "app_auid";
+
+    /// Reads the kept uid; starts with none when the player is to be deleted on the server in this run.
+    explicit CAuthUidStorage(bool startEmpty);
+
+    /// Empty when the server has handed out none yet.
+    const std::string& AuthUid() const { return _authUid; }
+    /// Sets the uid and writes it to the preferences at once.
+    void SetAuthUid(std::string authUid);
 
 private:
-    std::string _uid;
+    std::string _authUid;
 };
 
 } // namespace Tessaro

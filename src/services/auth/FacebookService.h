@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/services/SignInResult.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
+
 namespace Tessaro
 {
 
@@ -10,15 +14,22 @@ public:
     virtual ~IFacebookService() = default;
     virtual void Initialize() = 0;
     virtual bool IsInitialized() const = 0;
+    /// The account's id and access token; an empty token when the login failed or was cancelled.
+    virtual Platform::CTask<OrvaneEngine::SSignInResult> TryLogin(Platform::CCancellationToken token) = 0;
 };
 
 /// The local backend: nothing leaves the machine, so the SDK only records that it started.
-// PENDING: sign-in and the avatar query are to come with the account services.
+// PENDING: the avatar query is to come with the account services; with no network to log in to, every login comes
+// back without a token.
 class CLocalFacebookService final : public IFacebookService
 {
 public:
     void Initialize() override { _initialized = true; }
     bool IsInitialized() const override { return _initialized; }
+    Platform::CTask<OrvaneEngine::SSignInResult> TryLogin(Platform::CCancellationToken) override
+    {
+        co_return OrvaneEngine::SSignInResult({}, {});
+    }
 
 private:
     bool _initialized = false;

@@ -10,7 +10,6 @@
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/attribution/Singular.h"
-#include "services/auth/AuthService.h"
 #include "services/auth/FacebookService.h"
 #include "services/cloud/FirebaseInstallationHandler.h"
 #include "services/cloud/RemoteConfigService.h"
@@ -22,6 +21,7 @@
 #include "services/notifications/Messaging.h"
 #include "services/notifications/NotificationPermissionHandler.h"
 #include "services/platform/AdvertisingIdProvider.h"
+#include "services/platform/DeviceIdentifier.h"
 #include "services/platform/InAppUpdate.h"
 #include "services/purchasing/Purchasing.h"
 
@@ -82,12 +82,12 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
     container.Bind<ISingular, CSingular>().To<CSingular>().AsSingle();
     container.Bind<IAppUpdateManager>().To<CLocalAppUpdateManager>().AsSingle();
     container.Bind<IInAppUpdate, CGoogleInAppUpdate>().To<CGoogleInAppUpdate>().AsSingle();
-    container.Bind<IAuthService, CAuthService>().To<CAuthService>().AsSingle();
+    container.Bind<CDeviceIdentifier>().AsSingle();
     container.Bind<CCrossPromoStateService>().AsSingle();
     container.Bind<IConsentSdk>().To<CLocalConsentSdk>().AsSingle();
     container.Bind<IAdvertisingIdProvider>()
         .FromFactory([](Platform::CContainer& resolver)
-                     { return std::make_unique<CAdvertisingIdProvider>(SAndroidContext{resolver.Resolve<CAuthService>().DeviceId()}); })
+                     { return std::make_unique<CAdvertisingIdProvider>(SAndroidContext{resolver.Resolve<CDeviceIdentifier>().Id()}); })
         .AsSingle();
 }
 

@@ -2,6 +2,8 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/ProjectContext.h"
+#include "engine/translation/Translation.h"
+#include "game/account/AuthService.h"
 #include "game/composition/GameComposition.h"
 #include "game/composition/ProjectInstaller.h"
 #include "game/shell/ServerConfig.h"
@@ -35,6 +37,8 @@ TEST(ProjectCompositionTests, TheProjectContainerSharesItsInstancesAndFollowsThe
     settings.Audio.UseDevice = false;
     Platform::CApplication app(settings);
     app.Loop().SetDrawing(false);
+    // An earlier test of this program may have quit its application, after which no singleton is made again.
+    OrvaneEngine::CTranslation::SetDestroyed(false);
     {
         Morvik::CGameComposition game(app, {folder, Platform::CRenderAssets::DefaultContentFolder(), "127.0.0.1:1", "http://127.0.0.1:1"});
         game.Start();
@@ -49,7 +53,7 @@ TEST(ProjectCompositionTests, TheProjectContainerSharesItsInstancesAndFollowsThe
         EXPECT_EQ(&container.Resolve<Morvik::ICommunicationTokenProvider>(),
                   static_cast<Morvik::ICommunicationTokenProvider*>(&container.Resolve<Morvik::CUserAuth>()));
         EXPECT_EQ(&container.Resolve<Tessaro::IAuthService>(),
-                  static_cast<Tessaro::IAuthService*>(&container.Resolve<Tessaro::CAuthService>()));
+                  static_cast<Tessaro::IAuthService*>(&container.Resolve<Morvik::CAuthService>()));
         EXPECT_EQ(&container.Resolve<OrvaneEngine::IEventBus>(),
                   static_cast<OrvaneEngine::IEventBus*>(&container.Resolve<OrvaneEngine::CRootEventBus>()));
 

@@ -64,7 +64,6 @@ protected:
         c.Bind<Tessaro::INotificationPermissionHandler, Tessaro::CLocalNotificationPermissionHandler>()
             .To<Tessaro::CLocalNotificationPermissionHandler>()
             .AsSingle();
-        c.Bind<Tessaro::IFacebookService, Tessaro::CLocalFacebookService>().To<Tessaro::CLocalFacebookService>().AsSingle();
         c.Bind<Tessaro::IPurchasing, Tessaro::CLocalPurchasing>().To<Tessaro::CLocalPurchasing>().AsSingle();
         c.Bind<CServiceConnectionThread>().AsTransient();
         Boot.World.Bus.Subscribe<CRemoteConfigFetchedSignal>(Scope, [this](const CRemoteConfigFetchedSignal&) { ++Fetched; });

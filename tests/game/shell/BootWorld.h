@@ -13,11 +13,13 @@
 #include "data/net/hits/PingHits.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "engine/input/EventSystem.h"
 #include "engine/logging/Logger.h"
 #include "engine/network/InternetReachabilityChecker.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/MainThreadActionsQueue.h"
+#include "game/account/AuthService.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/InitialGameModeLoader.h"
 #include "game/privacy/AppAttHandler.h"
@@ -48,13 +50,18 @@
 #include "platform/device/Device.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
+#include "platform/scene/Scene.h"
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/attribution/Singular.h"
-#include "services/auth/AuthService.h"
+#include "services/auth/AppleSignIn.h"
+#include "services/auth/AuthUidStorage.h"
+#include "services/auth/FacebookService.h"
+#include "services/auth/GoogleSignIn.h"
 #include "services/cloud/RemoteDatabase.h"
 #include "services/crosspromo/CrossPromoStateService.h"
 #include "services/platform/AdvertisingIdProvider.h"
+#include "services/platform/DeviceIdentifier.h"
 #include "support/game/NoAds.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +312,8 @@ public:
     Platform::CHttpServer Probe;
     OrvaneEngine::SInternetProbeSettings ProbeSettings;
     Platform::CHttpClient Http;
+    Platform::CScene Scene{"Base"};
+    OrvaneEngine::CEventSystem& Events = Scene.CreateObject("EventSystem").AddComponent<OrvaneEngine::CEventSystem>();
 
 private:
     bool _dispatcherConstructed = false;
@@ -353,7 +362,14 @@ private:
         c.Bind<Tessaro::IAdsManager, MorvikTest::CNoAds>().To<MorvikTest::CNoAds>().AsSingle();
         c.Bind<CAttHandler>().AsSingle();
         c.Bind<CAppAttHandler>().AsSingle();
-        c.Bind<Tessaro::CAuthService>().AsSingle();
+        c.Bind<Tessaro::CAuthUidStorage>().FromFactory([](Platform::CContainer&)
+                                                       { return std::make_unique<Tessaro::CAuthUidStorage>(false); });
+        c.Bind<Tessaro::CDeviceIdentifier>().AsSingle();
+        c.Bind<Tessaro::IGoogleSignIn, Tessaro::CGoogleSignIn>().To<Tessaro::CGoogleSignIn>().AsSingle();
+        c.Bind<Tessaro::IAppleSignIn, Tessaro::CAppleSignIn>().To<Tessaro::CAppleSignIn>().AsSingle();
+        c.Bind<Tessaro::IFacebookService, Tessaro::CLocalFacebookService>().To<Tessaro::CLocalFacebookService>().AsSingle();
+        c.Bind<OrvaneEngine::CEventSystem>().FromInstance(Events);
+        c.Bind<Tessaro::IAuthService, CAuthService>().To<CAuthService>().AsSingle();
         c.Bind<Tessaro::ISingular, MorvikTest::CRecordingSingular>().To<MorvikTest::CRecordingSingular>().AsSingle();
         c.Bind<Tessaro::CCrossPromoStateService>().AsSingle();
         c.Bind<Tessaro::IAdvertisingIdProvider>()
@@ -361,7 +377,7 @@ private:
                 [](Platform::CContainer& resolver)
                 {
                     return std::make_unique<Tessaro::CAdvertisingIdProvider>(
-                        Tessaro::SAndroidContext{resolver.Resolve<Tessaro::CAuthService>().DeviceId()});
+                        Tessaro::SAndroidContext{resolver.Resolve<Tessaro::CDeviceIdentifier>().Id()});
                 })
             .AsSingle();
         c.Bind<CServerConnectionStatusUtils>().AsTransient();

@@ -113,7 +113,7 @@ protected:
     CUserUpdateHandler Whole{Boot.Get<CUserAuth>(),
                              Boot.Get<CDeviceDataDtoProvider>(),
                              Boot.Get<CConnectionStatus>(),
-                             Boot.Get<Tessaro::CAuthService>(),
+                             Boot.Get<Tessaro::IAuthService>(),
                              Builder,
                              Boot.Get<CServerTime>(),
                              Boot.World.Bus};

@@ -76,8 +76,8 @@ TEST_F(CServerConnectionTest, TheConnectAnswerIsAppliedAndEveryServiceStepIsRepo
     EXPECT_EQ(provider.Status(), EConnectionStatus::ServerConnected);
     EXPECT_TRUE(provider.ServerConnectionEstablished()) << "session token and server clock are known";
     EXPECT_EQ(Boot.Get<CServerTime>().GetDayRefreshTimeInMs(), CPlayerWorld::StartUnixMs + 86'400'000);
-    EXPECT_EQ(Boot.Get<Tessaro::CAuthService>().UserAuthUid(), "uid-7");
-    EXPECT_EQ(OrvaneEngine::CPlayerPrefs::GetString(Tessaro::CAuthService::UserAuthUidKey), "uid-7") << "kept for the next start";
+    EXPECT_EQ(Boot.Get<Tessaro::IAuthService>().GetAuthUidOrDefault(), "uid-7");
+    EXPECT_EQ(OrvaneEngine::CPlayerPrefs::GetString(Tessaro::CAuthUidStorage::AuthUidKey), "uid-7") << "kept for the next start";
     EXPECT_EQ(Boot.Get<MorvikTest::CRecordingSingular>().UserId(), "public-7");
     EXPECT_EQ(Connected, 1);
     EXPECT_TRUE(Boot.Get<CServerConnectionHandler>().IsAutoConnecting()) << "the first connection hands over";

@@ -38,7 +38,7 @@ void CServerConnectionThread::Inject(CServerEndpointInitThread& serverEndpointIn
                                      OrvaneEngine::IMainThreadActionsQueue& mainThreadActionsQueue,
                                      Tessaro::CCrossPromoStateService& crossPromoStateService, CConnectionStatusProvider& statusProvider,
                                      CAnalyticsTechnicalFunnel& serviceFunnel, CServerUserHandler& serverUserHandler,
-                                     CServerPingHandler& serverPingHandler, CServerClient& serverClient, Tessaro::CAuthService& authService,
+                                     CServerPingHandler& serverPingHandler, CServerClient& serverClient, Tessaro::IAuthService& authService,
                                      OrvaneEngine::ICtsProvider& ctsProvider, IServerTime& serverTime, CHitBuilder& hitBuilder,
                                      Tessaro::ISingular& singular, OrvaneEngine::IEventBus& eventBus, const CServerConfig& serverConfig)
 {

@@ -22,7 +22,7 @@ class CConnectResponse;
 
 namespace Tessaro
 {
-class CAuthService;
+class IAuthService;
 class CCrossPromoStateService;
 class ISingular;
 } // namespace Tessaro
@@ -69,7 +69,7 @@ public:
                 CServerConnectionHandler& serverConnectionHandler, OrvaneEngine::IMainThreadActionsQueue& mainThreadActionsQueue,
                 Tessaro::CCrossPromoStateService& crossPromoStateService, CConnectionStatusProvider& statusProvider,
                 CAnalyticsTechnicalFunnel& serviceFunnel, CServerUserHandler& serverUserHandler, CServerPingHandler& serverPingHandler,
-                CServerClient& serverClient, Tessaro::CAuthService& authService, OrvaneEngine::ICtsProvider& ctsProvider,
+                CServerClient& serverClient, Tessaro::IAuthService& authService, OrvaneEngine::ICtsProvider& ctsProvider,
                 IServerTime& serverTime, CHitBuilder& hitBuilder, Tessaro::ISingular& singular, OrvaneEngine::IEventBus& eventBus,
                 const CServerConfig& serverConfig);
 
@@ -96,7 +96,7 @@ private:
     CServerUserHandler* _serverUserHandler = nullptr;
     CServerPingHandler* _serverPingHandler = nullptr;
     CServerClient* _serverClient = nullptr;
-    Tessaro::CAuthService* _authService = nullptr;
+    Tessaro::IAuthService* _authService = nullptr;
     OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
     IServerTime* _serverTime = nullptr;
     CHitBuilder* _hitBuilder = nullptr;
