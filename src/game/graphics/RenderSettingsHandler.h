@@ -1,12 +1,38 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Platform
+{
+class CRenderer;
+}
+
 namespace Morvik
 {
 
-/// Applies the render settings of the graphics quality to each loaded scene.
-// PENDING: the renderer takes the quality directly for now; the per-scene settings are to come with the graphics settings.
-class CRenderSettingsHandler final
+struct COutlineSetActiveSignal;
+
+/// Switches the renderer's outline of marked targets on and off as the mission's rifle asks (thermal vision): the
+/// opaque renderers on the red-outline layer are outlined while it is on.
+class CRenderSettingsHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
+public:
+    explicit CRenderSettingsHandler(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+    void Inject(Platform::CRenderer* renderer) { _renderer = renderer; }
+
+    void Initialize() override;
+
+private:
+    void OnOutlineSetActive(const COutlineSetActiveSignal& signal);
+
+    OrvaneEngine::IEventBus& _eventBus;
+    Platform::CRenderer* _renderer = nullptr;
 };
 
 } // namespace Morvik

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Platform
+{
+class CCamera;
+}
+
+namespace Morvik
+{
+
+class CGraphicsQuality;
+struct CGraphicQualityChangedSignal;
+
+/// Keeps its camera's post-processing in step with the player's graphics quality: on at every level but Low.
+class CCameraGraphicsQuality final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IConstructable
+{
+public:
+    void Inject(CGraphicsQuality& graphicsQuality, OrvaneEngine::IEventBus& eventBus);
+    void Construct() override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnQualityChanged(const CGraphicQualityChangedSignal& signal);
+    void Apply();
+
+    Platform::CRef<Platform::CCamera> _camera;
+    CGraphicsQuality* _graphicsQuality = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+};
+
+} // namespace Morvik

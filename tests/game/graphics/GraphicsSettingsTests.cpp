@@ -1,0 +1,126 @@
+#include "support/game/PlayerWorld.h"
+
+#include "engine/events/RootEventBus.h"
+#include "engine/logging/OrvaneException.h"
+#include "game/graphics/CameraGraphicsQuality.h"
+#include "game/graphics/GraphicsQuality.h"
+#include "game/graphics/MotionBlurHandler.h"
+#include "game/graphics/MotionBlurRenderPass.h"
+#include "game/graphics/RenderSettingsHandler.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/player/settings/UserGameSettings.h"
+#include "game/shell/utils/RenderingLayer.h"
+#include "platform/app/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Morvik;
+
+/// A player's settings and the game's graphics quality over a headless window's renderer.
+class CGraphicsSettingsTest : public testing::Test
+{
+protected:
+    static Platform::SApplicationSettings Headless()
+    {
+        Platform::SApplicationSettings settings;
+        settings.Window.Headless = true;
+        settings.Window.Width = 90;
+        settings.Window.Height = 160;
+        settings.Window.VSync = false;
+        settings.Audio.UseDevice = false;
+        return settings;
+    }
+    CUserGameSettings& Settings() { return World.Get<CUserGameSettings>(); }
+
+    Platform::CApplication App{Headless()};
+    MorvikTest::CPlayerWorld World{MorvikTest::CPlayerWorld::StartUnixMs, {}, &App.Scheduler()};
+    Platform::CGraphicsQuality RenderQuality;
+    // Its requests have their own bus: the player world answers the settings' requests itself.
+    OrvaneEngine::CRootEventBus QualityBus;
+    CGraphicsQuality Quality{QualityBus, RenderQuality, Settings()};
+};
+
+TEST_F(CGraphicsSettingsTest, ACameraPostProcessesAtEveryLevelButLowAndFollowsEachChange)
+{
+    Platform::CScene scene("Base");
+    auto& object = scene.CreateObject("Camera");
+    auto& camera = object.AddComponent<Platform::CCamera>();
+    auto& follower = object.AddComponent<CCameraGraphicsQuality>();
+    follower.Inject(Quality, World.Bus);
+    Settings().SetGraphicQuality(EGraphicsQuality::Low);
+    follower.Construct();
+    EXPECT_FALSE(camera.PostProcessing());
+
+    Settings().SetGraphicQuality(EGraphicsQuality::Medium);
+    EXPECT_TRUE(camera.PostProcessing());
+    Settings().SetGraphicQuality(EGraphicsQuality::Low);
+    EXPECT_FALSE(camera.PostProcessing());
+}
+
+TEST_F(CGraphicsSettingsTest, MotionBlurIsOnOnlyAtHighOrUltraWithARemoteIntensity)
+{
+    CMotionBlurHandler handler(Settings(), World.Remote, World.Bus);
+    handler.Inject(&App.Renderer());
+    handler.Initialize();
+    ASSERT_TRUE(handler.Pass());
+    EXPECT_FALSE(handler.Pass()->Override().Active) << "the shipped intensity is 0";
+
+    struct SCase
+    {
+        EGraphicsQuality Level;
+        const char* Intensity;
+        bool On;
+    };
+    for (const SCase& c : {SCase{EGraphicsQuality::High, "30", true}, SCase{EGraphicsQuality::Ultra, "30", true},
+                           SCase{EGraphicsQuality::Medium, "30", false}, SCase{EGraphicsQuality::High, "0", false}})
+    {
+        World.Remote.Overrides[ERemoteConfigKey::MotionBlurIntensity] = c.Intensity;
+        Settings().SetGraphicQuality(c.Level);
+        EXPECT_EQ(handler.Pass()->Override().Active, c.On) << static_cast<int>(c.Level) << " " << c.Intensity;
+        EXPECT_EQ(handler.Pass()->Override().Intensity, c.On ? 0.3f : 0.0f);
+    }
+
+    CMotionBlurHandler withoutPicture(Settings(), World.Remote, World.Bus);
+    EXPECT_THROW(withoutPicture.Refresh(), OrvaneEngine::COrvaneException);
+}
+
+TEST_F(CGraphicsSettingsTest, TheBlurFollowsTheViewsTurnAndAStillViewHasNone)
+{
+    Platform::CScene scene("Base");
+    auto& object = scene.CreateObject("Camera");
+    auto& camera = object.AddComponent<Platform::CCamera>();
+    const auto motionAfterTurn = [&](float yawDegrees)
+    {
+        object.Transform().SetEulerAngles(Platform::vec3(0, 0, 0));
+        const Platform::mat4 before = camera.ViewProjection();
+        object.Transform().SetEulerAngles(Platform::vec3(0, yawDegrees, 0));
+        return CMotionBlurRenderPass::ScreenMotion(before, camera.ViewProjection(), object.Transform().Position(),
+                                                   object.Transform().Forward());
+    };
+    EXPECT_EQ(motionAfterTurn(0), Platform::vec2(0));
+    const Platform::vec2 right = motionAfterTurn(0.5f);
+    EXPECT_GT(std::abs(right.x), 0.001f);
+    EXPECT_NEAR(right.y, 0, 1e-5f) << "a level turn smears sideways only";
+    EXPECT_NEAR(glm::length(motionAfterTurn(20)), CMotionBlurRenderPass::MaxSmear, 1e-5f) << "a fast turn is capped";
+}
+
+TEST_F(CGraphicsSettingsTest, TheThermalSightOutlinesTheRedOutlineLayerUntilItIsPutAway)
+{
+    CRenderSettingsHandler handler(World.Bus);
+    handler.Inject(&App.Renderer());
+    handler.Initialize();
+    World.Bus.Send(COutlineSetActiveSignal(true));
+    EXPECT_EQ(App.Renderer().Outline().Layer, CRenderingLayer::RedOutline());
+    World.Bus.Send(COutlineSetActiveSignal(false));
+    EXPECT_EQ(App.Renderer().Outline().Layer, -1);
+}
+
+} // namespace
