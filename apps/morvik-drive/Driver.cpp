@@ -685,6 +685,17 @@ bool CDriver::TouchReaches(const Platform::SUiElementInfo& element)
     return hit == element.Path || hit.starts_with(element.Path + "/");
 }
 
+bool CDriver::PlayTakesATouch()
+{
+    const auto elements = _app->Ui().VisibleElements();
+    return std::ranges::any_of(elements,
+                               [this](const Platform::SUiElementInfo& element)
+                               {
+                                   return element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled &&
+                                          element.Name == "Play" && TouchReaches(element);
+                               });
+}
+
 bool CDriver::ClickControlAt(const std::string& path)
 {
     for (const auto& element : _app->Ui().VisibleElements())
@@ -1033,7 +1044,8 @@ CJson CDriver::Advance(int count)
         const bool onMainMenu = state.At("mode").AsString() == "MainMenu" && state.At("menus").Size() == 0;
         // The map is the main menu's tab with the play button.
         const bool onMap = onMainMenu && FindButton("Play").has_value();
-        if (state.At("missionsWon").AsInt() >= goal && onMap)
+        // Ended only once the player could press play: a touch during the map's tutorial scroll does nothing.
+        if (state.At("missionsWon").AsInt() >= goal && onMap && PlayTakesATouch())
         {
             break;
         }

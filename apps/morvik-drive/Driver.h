@@ -124,6 +124,8 @@ private:
     bool PressMapTab();
     /// Whether a touch at the control's centre would press it, rather than something drawn over it.
     bool TouchReaches(const Platform::SUiElementInfo& element);
+    /// Whether the map's play button would take a touch now: a tutorial may still be showing the way to it.
+    bool PlayTakesATouch();
     /// Whether the first mission's tutorial leaves the game view to the player's drags.
     bool TutorialLetsTheViewAim();
     void Click(Platform::vec2 at);
