@@ -1,4 +1,5 @@
 #include "WidgetsTestSupport.h"
+#include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -45,7 +46,7 @@ public:
     CEvent<ITranslation>& OnLanguageChanged() override { return Changed; }
     std::optional<std::string> GetText(std::string_view key) const override
     {
-        if (key.starts_with("Time."))
+        if (key.starts_with("TimeSpanLabel."))
         {
             return std::nullopt; // not in this file: the unit letters stay as they are
         }
@@ -282,6 +283,54 @@ TEST_F(CBinderTest, EnergyShowsItsMaximumAndATimedPassItsTimeLeft)
 
     // A timed entity needs a timer to show it.
     EXPECT_THROW(energy.Binder().SetValue(std::make_shared<CExpirableOwnedValueEntity>(EValueEntity::Energy, now)), std::logic_error);
+}
+
+} // namespace
+} // namespace WidgetsTests
+
+namespace WidgetsTests
+{
+namespace
+{
+
+TEST(CLocalizeTimeSpanProviderTest, TheUnitLettersComeFromTheLanguageFileAndFollowAChangeOfLanguage)
+{
+    using OrvaneEngine::EOrvaneTimeSpanNumberType;
+    /// Gives the unit letters of the language set; English has none, so the short letters stay.
+    class CUnitLetters final : public ITranslation
+    {
+    public:
+        ELanguageCode SystemLanguage() const override { return ELanguageCode::En; }
+        ELanguageCode CurrentLanguage() const override { return Language; }
+        CEvent<ITranslation>& OnLanguageChanged() override { return Changed; }
+        std::optional<std::string> GetText(std::string_view key) const override
+        {
+            if (Language == ELanguageCode::En)
+            {
+                return std::nullopt;
+            }
+            return key == "TimeSpanLabel.Days" ? "T" : key == "TimeSpanLabel.Hours" ? "Std" : std::string(key);
+        }
+        std::optional<std::string> GetText(std::string_view key, std::span<const std::string>) const override { return GetText(key); }
+        void SetLanguage(ELanguageCode language) override
+        {
+            Language = language;
+            Changed.Invoke(*this);
+        }
+        ELanguageCode Language = ELanguageCode::En;
+        CEvent<ITranslation> Changed{"language"};
+    } letters;
+
+    auto provider = Morvik::CLocalizeTimeSpanProviderAlwaysTwoParts::CreateInstance(letters);
+    const std::string englishDays = provider->GetLabel(EOrvaneTimeSpanNumberType::Days);
+    EXPECT_EQ(provider->MinDisplayParts(), 2);
+    letters.SetLanguage(ELanguageCode::De);
+    EXPECT_EQ(provider->GetLabel(EOrvaneTimeSpanNumberType::Days), "T");
+    EXPECT_EQ(provider->GetLabel(EOrvaneTimeSpanNumberType::Hours), "Std");
+    EXPECT_NE(englishDays, "T");
+    // A provider that is gone hears no more changes.
+    provider.reset();
+    letters.SetLanguage(ELanguageCode::En);
 }
 
 } // namespace

@@ -7,8 +7,14 @@ namespace Morvik
 
 using OrvaneEngine::EOrvaneTimeSpanNumberType;
 
-CLocalizeTimeSpanProviderAlwaysTwoParts::CLocalizeTimeSpanProviderAlwaysTwoParts(const OrvaneEngine::ITranslation& translation)
+CLocalizeTimeSpanProviderAlwaysTwoParts::CLocalizeTimeSpanProviderAlwaysTwoParts(OrvaneEngine::ITranslation& translation)
     : COrvaneTimeSpanProviderAlwaysTwoParts(2)
+{
+    RefreshTimeSpanLabels(translation);
+    translation.OnLanguageChanged().Subscribe(this, &CLocalizeTimeSpanProviderAlwaysTwoParts::RefreshTimeSpanLabels);
+}
+
+void CLocalizeTimeSpanProviderAlwaysTwoParts::RefreshTimeSpanLabels(const OrvaneEngine::ITranslation& translation)
 {
     const auto label = [&](EOrvaneTimeSpanNumberType type, const char* key)
     {
@@ -18,10 +24,10 @@ CLocalizeTimeSpanProviderAlwaysTwoParts::CLocalizeTimeSpanProviderAlwaysTwoParts
             SetLabel(type, *text);
         }
     };
-    label(EOrvaneTimeSpanNumberType::Seconds, "Time.Seconds.Short");
-    label(EOrvaneTimeSpanNumberType::Minutes, "Time.Minutes.Short");
-    label(EOrvaneTimeSpanNumberType::Hours, "Time.Hours.Short");
-    label(EOrvaneTimeSpanNumberType::Days, "Time.Days.Short");
+    label(EOrvaneTimeSpanNumberType::Seconds, "TimeSpanLabel.Seconds");
+    label(EOrvaneTimeSpanNumberType::Minutes, "TimeSpanLabel.Minutes");
+    label(EOrvaneTimeSpanNumberType::Hours, "TimeSpanLabel.Hours");
+    label(EOrvaneTimeSpanNumberType::Days, "TimeSpanLabel.Days");
 }
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/formatting/OrvaneTimeSpanProvider.h"
+#include "platform/core/Lifetime.h"
 
 #include <memory>
 
@@ -12,16 +13,20 @@ class ITranslation;
 namespace Morvik
 {
 
-/// Two parts of a time, always ("1d 04h", "3m 09s"), with the unit letters of the player's language.
-class CLocalizeTimeSpanProviderAlwaysTwoParts final : public OrvaneEngine::COrvaneTimeSpanProviderAlwaysTwoParts
+/// Two parts of a time, always ("1d 04h", "3m 09s"), with the unit letters of the player's language; the letters
+/// follow a change of language.
+class CLocalizeTimeSpanProviderAlwaysTwoParts final : public OrvaneEngine::COrvaneTimeSpanProviderAlwaysTwoParts,
+                                                      public Platform::CLifetimeOwner
 {
 public:
-    explicit CLocalizeTimeSpanProviderAlwaysTwoParts(const OrvaneEngine::ITranslation& translation);
+    explicit CLocalizeTimeSpanProviderAlwaysTwoParts(OrvaneEngine::ITranslation& translation);
 
-    static std::shared_ptr<CLocalizeTimeSpanProviderAlwaysTwoParts> CreateInstance(const OrvaneEngine::ITranslation& translation)
+    static std::shared_ptr<CLocalizeTimeSpanProviderAlwaysTwoParts> CreateInstance(OrvaneEngine::ITranslation& translation)
     {
         return std::make_shared<CLocalizeTimeSpanProviderAlwaysTwoParts>(translation);
     }
+
+    void RefreshTimeSpanLabels(const OrvaneEngine::ITranslation& translation);
 };
 
 } // namespace Morvik
