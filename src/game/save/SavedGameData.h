@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/UserData.h"
+#include "platform/core/EnumNames.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,8 @@ enum class EPersistentSpriteType : int
     None = 0,
     FacebookAvatar = 1,
 };
+
+ENUM_NAMES(EPersistentSpriteType, None, FacebookAvatar)
 
 /// One picture kept with the save, as a PNG file.
 struct CSavedSprite

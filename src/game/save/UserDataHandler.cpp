@@ -83,7 +83,7 @@ CGetSavedGameDataResponse CUserDataHandler::GetSavedGameData(const CGetSavedGame
     auto data = std::make_shared<CSavedGameData>();
     data->SaveVersion = CSaveVersionHandler::SaveVersion;
     data->UserData = TakeUserSnapshot(*_user);
-    data->SpritesData = _persistentSprites;
+    data->SpritesData = _savedSprites.GetSavedSprites();
     return CGetSavedGameDataResponse(std::move(data));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/events/EventBusSignal.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/save/ISavedSpritesSource.h"
 #include "game/save/SavedGameData.h"
 #include "platform/core/Lifetime.h"
 
@@ -30,7 +31,10 @@ struct CSetUserDataRequest;
 class CUserDataHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    explicit CUserDataHandler(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+    CUserDataHandler(OrvaneEngine::IEventBus& eventBus, ISavedSpritesSource& savedSprites)
+        : _eventBus(eventBus), _savedSprites(savedSprites)
+    {
+    }
 
     /// Registers the request handlers.
     void Initialize() override;
@@ -47,12 +51,9 @@ public:
     /// Sets the player up again from a player the server kept.
     void SetUserData(const CSetUserDataRequest& request);
 
-    /// The pictures kept with the save, from the boot's load to the next write.
-    CSavedSprites& PersistentSprites() { return _persistentSprites; }
-
 private:
     OrvaneEngine::IEventBus& _eventBus;
-    CSavedSprites _persistentSprites;
+    ISavedSpritesSource& _savedSprites;
     CUser* _user = nullptr;
     std::shared_ptr<const SUserData> _userData;
 };

@@ -1,26 +1,37 @@
 #pragma once
 
+#include "game/save/ISavedSpritesSource.h"
 #include "game/save/SavedGameData.h"
+#include "platform/core/OrderedMap.h"
+
+#include <memory>
+
+namespace Platform
+{
+class CSprite;
+}
 
 namespace Morvik
 {
 
-class CUserDataHandler;
-
-/// The pictures the game keeps with the save, such as downloaded avatars.
-// PENDING: downloading and showing the pictures is to come with the persistent sprites; until then the store only
-// carries them from the boot's load into the next write, so none is lost.
-class CPersistentSprites final
+/// The pictures the game fetched while it ran and keeps with the save, so that a restart shows them without
+/// fetching them again (the player's social-network avatar): ready sprites for the screens, PNG records for the save.
+class CPersistentSprites final : public ISavedSpritesSource
 {
 public:
-    explicit CPersistentSprites(CUserDataHandler& userDataHandler) : _userDataHandler(userDataHandler) {}
+    using CSpritePtr = std::shared_ptr<const Platform::CSprite>;
 
-    /// Takes the pictures the boot read from the save.
+    /// Keeps the sprite under its type, in place of an earlier one, and makes its record from the sprite's texture.
+    void SetSprite(EPersistentSpriteType type, CSpritePtr sprite);
+    bool TryGetSprite(EPersistentSpriteType type, CSpritePtr& sprite) const;
+    /// The records of the pictures held now, for the save being written.
+    CSavedSprites GetSavedSprites() const override;
+    /// Makes sprites of the pictures the boot read from the save; each is saved again with the next save.
     void PreloadSprites(const CSavedSprites& sprites);
-    const CSavedSprites& Sprites() const;
 
 private:
-    CUserDataHandler& _userDataHandler;
+    Platform::COrderedMap<EPersistentSpriteType, CSpritePtr> _sprites;
+    Platform::COrderedMap<EPersistentSpriteType, CSavedSprite> _savedSprites;
 };
 
 } // namespace Morvik

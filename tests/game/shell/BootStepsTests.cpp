@@ -164,7 +164,6 @@ TEST(CSavedDataFetchTest, AnUnreadableSaveIsKeptAsideAndANewPlayerStartsWithoutL
     CBootWorld boot;
     auto& c = boot.World.Container;
     c.Bind<CSaveLoaderThread>().AsTransient();
-    c.Bind<CPersistentSprites>().AsSingle();
     c.Bind<CFetchSavedDataHandler>().AsSingle();
     const auto save = boot.Folder / "save.json";
     const std::string garbage(300, '\x5a');
@@ -199,7 +198,6 @@ TEST(CSavedDataFetchTest, ACancelledBootLeavesTheSaveWhereItIs)
     CBootWorld boot;
     auto& c = boot.World.Container;
     c.Bind<CSaveLoaderThread>().AsTransient();
-    c.Bind<CPersistentSprites>().AsSingle();
     c.Bind<CFetchSavedDataHandler>().AsSingle();
     const auto save = boot.Folder / "save.json";
     std::ofstream(save, std::ios::binary) << std::string(300, '\x5a');

@@ -84,6 +84,7 @@
 #include "game/save/UserDataHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/DebugConfig.h"
+#include "game/shell/PersistentSprites.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/shell/ServerConfig.h"
@@ -371,6 +372,7 @@ private:
         Container.Bind<ILocalTime, CLocalTime>().To<CLocalTime>().AsSingle();
         BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager, CHeadshotManiaEventHandler>();
         BindSingles<CSaveVersionHandler, CSaveGameHandler, CSaveCenter>();
+        Container.Bind<CPersistentSprites, ISavedSpritesSource>().To<CPersistentSprites>().AsSingle();
         BindSingles<CConnectionStatusProvider, CAutoSaver, CUserDataHandler, CUserProvider, CUserAnalytics, CUserAuth, CUserGlobalVariables,
                     CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider, CUnclaimedMissionRewards,
                     CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager, COwnedEntityFactory,

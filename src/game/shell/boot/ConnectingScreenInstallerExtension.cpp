@@ -85,7 +85,7 @@ void CConnectingScreenInstallerExtension::InstallLoadingScreen(Platform::CContai
     container.Bind<CSaveLoaderThread>().AsTransient();
     container.Bind<CServerUserHandler>().AsSingle();
     container.Bind<CFetchSavedDataHandler>().AsSingle();
-    container.Bind<CPersistentSprites>().AsSingle();
+    container.Bind<CPersistentSprites, ISavedSpritesSource>().To<CPersistentSprites>().AsSingle();
     container.Bind<OrvaneEngine::IRestartGameHandler>().To<CRestartGameHandler>().AsSingle();
 }
 

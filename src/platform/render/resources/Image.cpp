@@ -81,6 +81,90 @@ void CImage::SavePng(const std::filesystem::path& file) const
     }
 }
 
+namespace
+{
+
+/// A write-only stream into a growing byte buffer, for encoding into memory.
+struct SByteSink
+{
+    std::vector<std::uint8_t>* Bytes = nullptr;
+    std::size_t Position = 0;
+};
+
+SByteSink& SinkOf(SDL_RWops* stream)
+{
+    return *static_cast<SByteSink*>(stream->hidden.unknown.data1);
+}
+
+SDL_RWops* OpenByteSink(SByteSink& sink)
+{
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream)
+    {
+        throw CRenderError(std::string("cannot encode an image: ") + SDL_GetError());
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &sink;
+    stream->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(SinkOf(self).Bytes->size()); };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64
+    {
+        SByteSink& out = SinkOf(self);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(out.Position)
+                                                    : static_cast<Sint64>(out.Bytes->size());
+        if (base + offset < 0)
+        {
+            return -1;
+        }
+        out.Position = static_cast<std::size_t>(base + offset);
+        return static_cast<Sint64>(out.Position);
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t
+    {
+        SByteSink& out = SinkOf(self);
+        const std::size_t length = size * count;
+        if (out.Bytes->size() < out.Position + length)
+        {
+            out.Bytes->resize(out.Position + length);
+        }
+        std::memcpy(out.Bytes->data() + out.Position, data, length);
+        out.Position += length;
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int
+    {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> CImage::EncodePng() const
+{
+    if (IsEmpty())
+    {
+        throw CRenderError("cannot encode an empty image");
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<u8vec4*>(_pixels.data()), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface)
+    {
+        throw CRenderError(std::string("cannot encode an image: ") + SDL_GetError());
+    }
+    std::vector<std::uint8_t> bytes;
+    SByteSink sink{&bytes};
+    const int result = IMG_SavePNG_RW(surface, OpenByteSink(sink), 1);
+    SDL_FreeSurface(surface);
+    if (result != 0)
+    {
+        throw CRenderError(std::string("cannot encode an image: ") + IMG_GetError());
+    }
+    return bytes;
+}
+
 std::size_t CImage::Index(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)

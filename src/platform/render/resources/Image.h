@@ -25,6 +25,8 @@ public:
     static CImage Decode(std::span<const std::uint8_t> bytes);
     /// Writes a PNG file; throws CRenderError when it cannot.
     void SavePng(const std::filesystem::path& file) const;
+    /// The image as the bytes of a PNG file; throws CRenderError when it cannot be encoded.
+    std::vector<std::uint8_t> EncodePng() const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/save/SavedGameData.h"
+
+namespace Morvik
+{
+
+/// Whoever holds the pictures that go into the save with the player.
+class ISavedSpritesSource
+{
+public:
+    virtual ~ISavedSpritesSource() = default;
+    virtual CSavedSprites GetSavedSprites() const = 0;
+};
+
+} // namespace Morvik
