@@ -81,7 +81,7 @@ void InstallLocalServices(Platform::CContainer& container, const SLocalServicesS
         .AsSingle();
     container.Bind<ISingular, CSingular>().To<CSingular>().AsSingle();
     container.Bind<IAppUpdateManager>().To<CLocalAppUpdateManager>().AsSingle();
-    container.Bind<IInAppUpdate, CGoogleInAppUpdate>().To<CGoogleInAppUpdate>().AsSingle();
+    CInAppUpdateInstallerExtensions::InstallInAppUpdate(container);
     container.Bind<CDeviceIdentifier>().AsSingle();
     container.Bind<CCrossPromoStateService>().AsSingle();
     container.Bind<IConsentSdk>().To<CLocalConsentSdk>().AsSingle();

@@ -1,7 +1,9 @@
 #include "services/platform/InAppUpdate.h"
 
 #include "engine/build/Platform.h"
+#include "engine/events/EventBus.h"
 #include "platform/core/Log.h"
+#include "platform/di/Container.h"
 
 namespace Tessaro
 {
@@ -68,6 +70,11 @@ Platform::CTask<> CGoogleInAppUpdate::TryFlexibleUpdateAsync()
     co_await _appUpdateManager.StartUpdate(*info, EAppUpdateType::Flexible);
     _flexibleUpdateIsReadyToInstall = true;
     OnFlexibleUpdateReadyToInstall.Invoke();
+}
+
+void CInAppUpdateInstallerExtensions::InstallInAppUpdate(Platform::CContainer& container)
+{
+    container.Bind<IInAppUpdate, CGoogleInAppUpdate>().To<CGoogleInAppUpdate>().AsSingle();
 }
 
 } // namespace Tessaro

@@ -13,6 +13,11 @@ namespace OrvaneEngine
 class IEventBus;
 }
 
+namespace Platform
+{
+class CContainer;
+}
+
 namespace Tessaro
 {
 
@@ -115,6 +120,14 @@ public:
     Platform::CTask<> TryFlexibleUpdateAsync() override { co_return; }
     Platform::CTask<bool> TryImmediateUpdate() override { co_return false; }
     void TryFinishFlexibleUpdate() override {}
+};
+
+/// Binds the store-backed in-app update for the project.
+class CInAppUpdateInstallerExtensions final
+{
+public:
+    /// IInAppUpdate as a single CGoogleInAppUpdate.
+    static void InstallInAppUpdate(Platform::CContainer& container);
 };
 
 } // namespace Tessaro
