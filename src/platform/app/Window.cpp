@@ -158,6 +158,11 @@ void CWindow::PumpEvents()
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_RIGHT)
+            {
+                out.Kind = event.type == SDL_MOUSEBUTTONDOWN ? SWindowEvent::EKind::SecondaryDown : SWindowEvent::EKind::SecondaryUp;
+                break;
+            }
             if (event.button.button != SDL_BUTTON_LEFT)
             {
                 continue;
@@ -170,6 +175,8 @@ void CWindow::PumpEvents()
             out.Kind = SWindowEvent::EKind::PointerMove;
             out.X = static_cast<float>(event.motion.x) * pixelsPerPoint.x;
             out.Y = static_cast<float>(event.motion.y) * pixelsPerPoint.y;
+            out.DeltaX = static_cast<float>(event.motion.xrel) * pixelsPerPoint.x;
+            out.DeltaY = static_cast<float>(event.motion.yrel) * pixelsPerPoint.y;
             break;
         case SDL_MOUSEWHEEL:
             out.Kind = SWindowEvent::EKind::Wheel;
@@ -243,6 +250,14 @@ int CWindow::PixelHeight() const
 void CWindow::CapturePointer(bool captured)
 {
     SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+void CWindow::SetCursorLocked(bool locked)
+{
+    if (!_headless)
+    {
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    }
 }
 
 void CWindow::SetTextInput(bool enabled)

@@ -37,6 +37,9 @@ struct SWindowEvent
         PointerDown,
         PointerMove,
         PointerUp,
+        /// The mouse's other (right) button, which is no finger.
+        SecondaryDown,
+        SecondaryUp,
         Wheel,
         Back,
         FocusLost,
@@ -52,6 +55,9 @@ struct SWindowEvent
     /// Drawable pixels from the top left, for pointer events (screenshot pixels).
     float X = 0;
     float Y = 0;
+    /// For pointer moves: how far the mouse moved, in drawable pixels, also while the cursor is locked in place.
+    float DeltaX = 0;
+    float DeltaY = 0;
     float Wheel = 0;
     std::string Text;
     EWindowKey Key = EWindowKey::None;
@@ -88,6 +94,8 @@ public:
     bool HasVSync() const { return _vsync; }
     /// Keeps the mouse inside the window while a button is held, as a finger stays on the screen.
     void CapturePointer(bool captured);
+    /// Locks the cursor in place and hides it (moves still report their deltas), or frees and shows it.
+    void SetCursorLocked(bool locked);
     /// Turns typed-text events on or off (on a phone this shows the keyboard).
     void SetTextInput(bool enabled);
 

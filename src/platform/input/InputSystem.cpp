@@ -34,6 +34,8 @@ void CInputSystem::Feed(const SWindowEvent& event)
     case SWindowEvent::EKind::PointerDown:
     case SWindowEvent::EKind::PointerMove:
     case SWindowEvent::EKind::PointerUp:
+    case SWindowEvent::EKind::SecondaryDown:
+    case SWindowEvent::EKind::SecondaryUp:
     case SWindowEvent::EKind::Wheel:
     case SWindowEvent::EKind::Back:
     case SWindowEvent::EKind::TextInput:
@@ -49,6 +51,8 @@ void CInputSystem::Feed(const SWindowEvent& event)
 void CInputSystem::Process()
 {
     _zoomDelta = 0;
+    _mouseAxis = vec2(0);
+    _scrollAxis = 0;
     if (_window)
     {
         _screenSize = vec2(static_cast<float>(_window->PixelWidth()), static_cast<float>(_window->PixelHeight()));
@@ -59,6 +63,14 @@ void CInputSystem::Process()
     for (const auto& event : pending)
     {
         Handle(event);
+    }
+}
+
+void CInputSystem::SetCursorLocked(bool locked)
+{
+    if (_window)
+    {
+        _window->SetCursorLocked(locked);
     }
 }
 
@@ -81,6 +93,7 @@ void CInputSystem::Handle(const SWindowEvent& event)
         EmitPointer(EPointerPhase::Down, position);
         break;
     case SWindowEvent::EKind::PointerMove:
+        _mouseAxis += vec2(event.DeltaX, -event.DeltaY) * AxisPerPixel;
         if (_pointerDown)
         {
             if (position != _pointerPosition)
@@ -111,6 +124,7 @@ void CInputSystem::Handle(const SWindowEvent& event)
         EmitPointer(EPointerPhase::Up, position);
         break;
     case SWindowEvent::EKind::FocusLost:
+        _secondaryHeld = false;
         if (_pointerDown)
         {
             _pointerDown = false;
@@ -121,7 +135,12 @@ void CInputSystem::Handle(const SWindowEvent& event)
             EmitPointer(EPointerPhase::Cancel, _pointerPosition);
         }
         break;
+    case SWindowEvent::EKind::SecondaryDown:
+    case SWindowEvent::EKind::SecondaryUp:
+        _secondaryHeld = event.Kind == SWindowEvent::EKind::SecondaryDown;
+        break;
     case SWindowEvent::EKind::Wheel:
+        _scrollAxis += event.Wheel * AxisPerNotch;
         _zoomDelta += event.Wheel;
         Zoom(event.Wheel);
         break;

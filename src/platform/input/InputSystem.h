@@ -66,6 +66,17 @@ public:
     /// The pinch of this frame so far: positive spreads (zooms in).
     float ZoomDelta() const { return _zoomDelta; }
 
+    /// The desktop's mouse axes of this frame so far, as desktop tools read them: a tenth per pixel moved (y up),
+    /// and a tenth per notch of the wheel.
+    vec2 MouseAxis() const { return _mouseAxis; }
+    float ScrollAxis() const { return _scrollAxis; }
+    static constexpr float AxisPerPixel = 0.1f;
+    static constexpr float AxisPerNotch = 0.1f;
+    /// Whether the mouse's other (right) button is held.
+    bool IsSecondaryButtonHeld() const { return _secondaryHeld; }
+    /// Locks and hides the cursor, for tools that turn the view with the mouse; nothing without a window.
+    void SetCursorLocked(bool locked);
+
     /// Asks for typed text (a text field is being edited).
     void SetTextInputActive(bool active);
     bool IsTextInputActive() const { return _textInput; }
@@ -86,6 +97,9 @@ private:
     vec2 _screenSize{1080, 1920};
     vec2 _pointerPosition{0};
     float _zoomDelta = 0;
+    vec2 _mouseAxis{0};
+    float _scrollAxis = 0;
+    bool _secondaryHeld = false;
     bool _pointerDown = false;
     bool _textInput = false;
 };
