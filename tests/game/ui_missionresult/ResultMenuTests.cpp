@@ -483,7 +483,9 @@ TEST_F(CSuccessTest, TheTableListsThePremiumShareAndEachBonusEarnedAndScrollsDow
         float BodyY;
         float ScrolledY;
     };
-    const SCase cases[] = {{"0", 335, 0, 134}, {"1", 201, 75, 268}};
+    // Our layout keeps the body where it is over a multiplier footer: three lines already clear it, and risen, the
+    // title went under the top bar.
+    const SCase cases[] = {{"0", 335, 0, 134}, {"1", 201, 0, 268}};
     auto& sizer = Success().TableSizer();
     auto rect = [this](const char* path) -> CRectTransform& { return CRectTransform::Of(*Success().Object().FindPath(path)); };
     for (const auto& c : cases)
@@ -501,6 +503,12 @@ TEST_F(CSuccessTest, TheTableListsThePremiumShareAndEachBonusEarnedAndScrollsDow
         EXPECT_FLOAT_EQ(rect("Body/Table/Rewards").SizeDelta().y, 185 + c.Viewport);
         EXPECT_FLOAT_EQ(rect("Body/Table").SizeDelta().y, 730 + c.Viewport);
         EXPECT_FLOAT_EQ(rect("Body").AnchoredPosition().y, c.BodyY);
+        if (std::string(c.MultiplierVariant) != "0")
+        {
+            // The slider footer fills its whole strip; the table stays clear of it.
+            Seconds(0.02f);
+            EXPECT_GE(rect("Body/Table").WorldRect().Min.y, rect("Footer").WorldRect().Max().y);
+        }
         EXPECT_FLOAT_EQ(rect("Body/Table/Rewards/Viewport/Content").AnchoredPosition().y, c.ScrolledY) << c.MultiplierVariant;
         EXPECT_TRUE(Success().Object().FindPath("Body/Table/Rewards/Viewport")->GetComponent<CUiImage>()->RaycastTarget());
     }

@@ -32,7 +32,7 @@ void CMissionTableSizer::RecalculateSize(int countItems, bool isEventPanelActive
 {
     _countItems = countItems;
     const bool multiplier = _remoteConfig->GetValue(ERemoteConfigKey::MissionRewardMultiplierVariant).IntValue != 0;
-    _bodyContent->SetAnchoredPosition(vec2(_bodyContent->AnchoredPosition().x, multiplier ? 75.0f : 0.0f));
+    _bodyContent->SetAnchoredPosition(vec2(_bodyContent->AnchoredPosition().x, multiplier ? _multiplierBodyOffsetY : 0.0f));
 
     const int visible = VisibleCount();
     const float viewport = static_cast<float>(std::min(countItems, visible)) * CardHeight;

@@ -45,9 +45,11 @@ private:
 
     IRemoteConfig* _remoteConfig = nullptr;
     float _defaultAnchorPositionY = 0;
+    // How far the body rises over a multiplier footer; a layout whose title would go under the top bar sets less.
+    float _multiplierBodyOffsetY = 75;
     int _countItems = 0;
 
-    AUTHORED_FIELDS(CMissionTableSizer, _rewardsScroll, _rewardsContent, _tableContent, _bodyContent, _targetText)
+    AUTHORED_FIELDS(CMissionTableSizer, _rewardsScroll, _rewardsContent, _tableContent, _bodyContent, _targetText, _multiplierBodyOffsetY)
 };
 
 } // namespace Morvik
