@@ -1003,7 +1003,7 @@ TEST_F(CFooterVariantTest, TheGoldButtonRefreshesTheInterstitialBeforeItClaimsTh
     Player.Remote.Overrides[ERemoteConfigKey::RewardedAdMultiplierOnMissionEnd] = "3";
     auto& footer = ShowFooter<CMissionSuccessResultFooterContentVariant2>("2");
     auto text = [&footer](const char* path) { return footer.Object().FindPath(path)->GetComponent<CUiComponentText>()->Text(); };
-    EXPECT_EQ(text("WatchAd/Label"), "300% " + Text("General.Reward"));
+    EXPECT_EQ(text("WatchAd/Label"), ToUpper("300% " + Text("General.Reward")));
     EXPECT_EQ(text("Percent"), "200% " + Text("General.Rewards"));
     GiveGold(50);
     const int soft = Soft();

@@ -67,7 +67,8 @@ void CMissionSuccessResultFooterContentVariant2::Initialize()
 void CMissionSuccessResultFooterContentVariant2::RepaintMultiplierText()
 {
     const int percent = static_cast<int>(std::floor(_multiplier * 100.0f));
-    _multiplierText->SetValue(Format("{0}% {1}", percent, _translation->GetText("General.Reward").value_or("")));
+    // The button's word is in capitals, as on every other button.
+    _multiplierText->SetValue(ToUpper(Format("{0}% {1}", percent, _translation->GetText("General.Reward").value_or(""))));
 }
 
 void CMissionSuccessResultFooterContentVariant2::PrepareShow()
