@@ -47,6 +47,7 @@ void LoadContentResourceConfigs(CResourceConfigs& configs, const std::filesystem
     const Platform::CJson file = Platform::LoadYamlFile((contentFolder / "settings" / "resource_configs.yaml").string());
     ReadConfigSet(configs.MissionLocations, file, "missionLocations");
     ReadConfigSet(configs.MissionPosters, file, "missionPosters");
+    ReadConfigSet(configs.CrossPromoRewardIcons, file, "crossPromoRewardIcons");
 }
 
 void FillSceneResourceConfigs(CResourceConfigs& configs)

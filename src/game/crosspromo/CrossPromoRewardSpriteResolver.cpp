@@ -15,6 +15,10 @@ std::string CCrossPromoRewardSpriteResolver::ResolveOrDefault(const ServerData::
     {
         return {};
     }
+    if (const auto* own = _resourceConfigs.CrossPromoRewardIcons.Find(reward->Id()); own && !own->Icon.empty())
+    {
+        return own->Icon;
+    }
     if (dynamic_cast<const ServerData::CConsumableValueEntity*>(reward))
     {
         const auto* entity = _resourceConfigs.GetEntityConfig(reward->Id());

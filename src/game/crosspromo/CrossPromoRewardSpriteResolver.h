@@ -13,9 +13,8 @@ namespace Morvik
 
 class CResourceConfigs;
 
-/// Picks the icon of a cross-promotion reward: a currency's medium icon, or the icon of the weapon a tag entity
-/// stands for.
-// PENDING: the cross-promotion's own reward icons, which win over both, are to come with the cross-promotion.
+/// Picks the icon of a cross-promotion reward: the cross-promotion's own icon for it, else a currency's medium icon or
+/// the icon of the weapon a tag entity stands for.
 class CCrossPromoRewardSpriteResolver final
 {
 public:

@@ -132,6 +132,15 @@ struct CMissionPosterConfig
     AUTHORED_FIELDS(CMissionPosterConfig, Id, Sprite)
 };
 
+/// The icon a cross-promotion shows for a reward, in place of the reward's usual icon.
+struct CCrossPromoRewardIconConfig
+{
+    ServerData::EValueEntity Id = ServerData::EValueEntity::None;
+    std::string Icon;
+
+    AUTHORED_FIELDS(CCrossPromoRewardIconConfig, Id, Icon)
+};
+
 /// The client resource configs by id. Unlike the balance tables, a missing id answers nothing.
 // PENDING: the other resource configs (live events, audio, sprites ...) are to come with the shell.
 class CResourceConfigs
@@ -154,6 +163,8 @@ public:
     Platform::COrderedMap<ServerData::EMissionLocationId, CMissionLocationConfig> MissionLocations;
     /// The campaign map's mission posters.
     Platform::COrderedMap<ServerData::EMissionPoster, CMissionPosterConfig> MissionPosters;
+    /// The cross-promotion's own reward icons.
+    Platform::COrderedMap<ServerData::EValueEntity, CCrossPromoRewardIconConfig> CrossPromoRewardIcons;
     /// The profile avatars, in the order the profile lists them.
     std::vector<CPlayerAvatarsConfig> PlayerAvatars;
 

@@ -202,6 +202,10 @@ TEST(CCrossPromoRewardSpriteResolverTest, ACurrencyShowsItsMediumIconAndAWeaponI
     EXPECT_EQ(resolver.ResolveOrDefault(ServerData::CTagValueEntity::Weapon(kar98).get()), "weapons/kar98");
     const auto awm = weapons.GetWeaponConfig(EWeaponId::AWM).ValueEntity();
     EXPECT_EQ(resolver.ResolveOrDefault(ServerData::CTagValueEntity::Weapon(awm).get()), "") << "a weapon without a client config";
+
+    resources.CrossPromoRewardIcons.Insert(EValueEntity::SoftCurrency, {EValueEntity::SoftCurrency, "crosspromo/soft"});
+    EXPECT_EQ(resolver.ResolveOrDefault(ServerData::CConsumableValueEntity::SoftCurrency(50).get()), "crosspromo/soft")
+        << "its own icon wins, currency or not";
 }
 
 TEST(CContentResourceConfigsTest, EveryLocationHasItsGroundAndCardLogoAmongTheAtlasSprites)
