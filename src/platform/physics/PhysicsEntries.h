@@ -4,6 +4,7 @@
 // own types are named here, never included.
 
 #include "platform/math/Math.h"
+#include "platform/scene/Transform.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,12 +58,23 @@ enum class EColliderPlace
     InBody,
 };
 
-struct SColliderEntry
+/// A collider as the world holds it. A standalone one follows its object's transform: a change queues it in `Moved`, so
+/// that catching up before a query looks only at what moved since the last one.
+struct SColliderEntry final : ITransformFollower
 {
-    explicit SColliderEntry(CCollider& collider);
+    SColliderEntry(CCollider& collider, std::uint64_t order, std::vector<SColliderEntry*>& moved);
     ~SColliderEntry();
 
+    void OnFollowedChanged() override;
+    void Follow();
+    void StopFollowing();
+
     CCollider* Collider;
+    /// Entries are caught up in the order they were made, as the world's list holds them.
+    std::uint64_t Order;
+    std::vector<SColliderEntry*>* Moved;
+    bool Following = false;
+    bool Queued = false;
     SBuiltShape Shape;
     EColliderPlace Place = EColliderPlace::Detached;
     SBodyEntry* Body = nullptr;

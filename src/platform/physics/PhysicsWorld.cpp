@@ -52,8 +52,47 @@ SBuiltShape::~SBuiltShape()
     Triangles.reset();
 }
 
-SColliderEntry::SColliderEntry(CCollider& collider) : Collider(&collider) {}
-SColliderEntry::~SColliderEntry() = default;
+SColliderEntry::SColliderEntry(CCollider& collider, std::uint64_t order, std::vector<SColliderEntry*>& moved)
+    : Collider(&collider), Order(order), Moved(&moved)
+{
+}
+
+SColliderEntry::~SColliderEntry()
+{
+    StopFollowing();
+}
+
+void SColliderEntry::OnFollowedChanged()
+{
+    if (!Queued)
+    {
+        Queued = true;
+        Moved->push_back(this);
+    }
+}
+
+void SColliderEntry::Follow()
+{
+    if (!Following)
+    {
+        Collider->Object().Transform().AddFollower(*this);
+        Following = true;
+    }
+}
+
+void SColliderEntry::StopFollowing()
+{
+    if (Following)
+    {
+        Collider->Object().Transform().RemoveFollower(*this);
+        Following = false;
+    }
+    if (Queued)
+    {
+        std::erase(*Moved, this);
+        Queued = false;
+    }
+}
 SBodyEntry::SBodyEntry(CRigidBody& body) : Body(&body) {}
 SBodyEntry::~SBodyEntry() = default;
 SJointEntry::SJointEntry(CJoint& joint) : Joint(&joint) {}
@@ -143,6 +182,11 @@ struct SWorldState
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
 
+    /// Standalone colliders whose transform or layer changed since the world last caught up (the entries take
+    /// themselves out as they go, so the list outlives them).
+    std::vector<SColliderEntry*> Moved;
+    std::vector<SColliderEntry*> MovedScratch;
+    std::uint64_t NextColliderOrder = 0;
     std::vector<std::unique_ptr<SColliderEntry>> Colliders;
     std::vector<std::unique_ptr<SBodyEntry>> Bodies;
     std::vector<std::unique_ptr<SJointEntry>> Joints;
@@ -817,6 +861,7 @@ void CPhysicsWorld::Detach(SColliderEntry& entry)
     {
         _state->World.removeRigidBody(entry.Object.get());
         entry.Object.reset();
+        entry.StopFollowing();
     }
     else if (entry.Place == EColliderPlace::InBody && entry.Body)
     {
@@ -866,6 +911,7 @@ void CPhysicsWorld::Attach(SColliderEntry& entry, SBodyEntry* body)
     _state->World.addRigidBody(&object, ToFilter(CPhysicsLayers::Bit(entry.Layer)), ToFilter(CPhysicsLayers::CollisionMask(entry.Layer)));
     entry.TransformVersion = collider.Object().Transform().Version();
     entry.Place = EColliderPlace::Standalone;
+    entry.Follow();
 }
 
 void CPhysicsWorld::RebuildBodies(const std::vector<SBodyEntry*>& bodies)
@@ -1094,7 +1140,7 @@ void CPhysicsWorld::Reconcile()
         SColliderEntry* entry = collider._entry;
         if (!entry)
         {
-            auto created = std::make_unique<SColliderEntry>(collider);
+            auto created = std::make_unique<SColliderEntry>(collider, _state->NextColliderOrder++, _state->Moved);
             entry = created.get();
             collider._entry = entry;
             _state->Colliders.push_back(std::move(created));
@@ -1189,7 +1235,27 @@ void CPhysicsWorld::FollowObjects()
     auto& world = _state->World;
     bool layersChanged = _state->LayersVersion != CPhysicsLayers::Version();
     _state->LayersVersion = CPhysicsLayers::Version();
-    for (auto& entry : _state->Colliders)
+    if (layersChanged)
+    {
+        for (auto& entry : _state->Colliders)
+        {
+            if (entry->Place == EColliderPlace::Standalone)
+            {
+                entry->OnFollowedChanged();
+            }
+        }
+    }
+    // Only colliders whose transform or layer changed are looked at, in the order of the world's list, as a walk over
+    // all of them would meet them; a level has hundreds of hit zones, and queries come many times a frame.
+    std::vector<SColliderEntry*>& moved = _state->MovedScratch;
+    moved.clear();
+    std::swap(moved, _state->Moved);
+    std::sort(moved.begin(), moved.end(), [](const SColliderEntry* a, const SColliderEntry* b) { return a->Order < b->Order; });
+    for (SColliderEntry* entry : moved)
+    {
+        entry->Queued = false;
+    }
+    for (SColliderEntry* entry : moved)
     {
         if (entry->Place != EColliderPlace::Standalone)
         {

@@ -34,9 +34,18 @@ CObject& CObject::CreateChild(std::string name)
     return created;
 }
 
+void CObject::SetLayer(int layer)
+{
+    if (layer != _layer)
+    {
+        _layer = layer;
+        _transform.TellFollowers();
+    }
+}
+
 void CObject::SetLayerRecursively(int layer)
 {
-    _layer = layer;
+    SetLayer(layer);
     for (auto& child : _children)
     {
         child->SetLayerRecursively(layer);

@@ -31,7 +31,7 @@ public:
     const CTransform& Transform() const { return _transform; }
 
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
 
     // Hierarchy.

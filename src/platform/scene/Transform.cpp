@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace Platform
 {
 
@@ -110,10 +112,32 @@ std::uint64_t CTransform::Version() const
     return _version;
 }
 
+void CTransform::AddFollower(ITransformFollower& follower)
+{
+    if (std::find(_followers.begin(), _followers.end(), &follower) == _followers.end())
+    {
+        _followers.push_back(&follower);
+    }
+}
+
+void CTransform::RemoveFollower(ITransformFollower& follower)
+{
+    std::erase(_followers, &follower);
+}
+
+void CTransform::TellFollowers()
+{
+    for (ITransformFollower* follower : _followers)
+    {
+        follower->OnFollowedChanged();
+    }
+}
+
 void CTransform::MarkDirty()
 {
     _dirty = true;
     ++_version;
+    TellFollowers();
     for (std::size_t i = 0; i < _object.ChildCount(); ++i)
     {
         _object.Child(i).Transform().MarkDirty();

@@ -2,10 +2,23 @@
 
 #include "platform/math/Math.h"
 
+#include <vector>
+
 namespace Platform
 {
 
 class CObject;
+
+/// Keeps a copy of where a transform stands (a collider in the physics world does) and is told when it changes, or
+/// when its object's layer does, so that it need not compare every transform it copied before each use.
+class ITransformFollower
+{
+public:
+    virtual void OnFollowedChanged() = 0;
+
+protected:
+    ~ITransformFollower() = default;
+};
 
 /// Where an object stands: local position, rotation and scale under its parent, with cached world values.
 class CTransform final
@@ -49,9 +62,14 @@ public:
     /// Bumped on every change of this transform or an ancestor; renderers compare it to skip work.
     std::uint64_t Version() const;
 
+    /// Followers hear of every bump of the version and every change of the object's layer, until they stop following.
+    void AddFollower(ITransformFollower& follower);
+    void RemoveFollower(ITransformFollower& follower);
+
 private:
     friend class CObject;
     void MarkDirty();
+    void TellFollowers();
 
     CObject& _object;
     vec3 _localPosition{0};
@@ -60,6 +78,7 @@ private:
     mutable mat4 _localToWorld{1};
     mutable bool _dirty = true;
     std::uint64_t _version = 1;
+    std::vector<ITransformFollower*> _followers;
 };
 
 } // namespace Platform

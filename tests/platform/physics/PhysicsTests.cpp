@@ -251,6 +251,43 @@ TEST_F(CPhysicsTest, AColliderOnAnAnimatedBoneFollowsTheBone)
     EXPECT_GT(glm::length(ball.Transform().Position() - vec3(-1.0f, 0.9f, 0)), 0.05f);
 }
 
+TEST_F(CPhysicsTest, EachQuerySeesWhatMovedOrChangedLayerSinceTheLastOne)
+{
+    // Two colliders on one object, a third on a child: all follow the object, and only what changed is looked at.
+    CObject& crate = Box("Crate", vec3(0, 0, 5), vec3(1), CPhysicsLayers::Require("Enemy"));
+    crate.AddComponent<CSphereCollider>().SetRadius(0.2f);
+    CObject& lid = crate.CreateChild("Lid");
+    lid.SetLayer(crate.Layer());
+    lid.Transform().SetLocalPosition(vec3(0, 1, 0));
+    lid.AddComponent<CBoxCollider>().SetSize(vec3(0.5f));
+    auto enemyAhead = [&](float y) { return World.Raycast(vec3(0, y, 0), vec3(0, 0, 1), 20, CPhysicsLayers::Mask({"Enemy"})); };
+    ASSERT_TRUE(enemyAhead(0));
+    ASSERT_TRUE(enemyAhead(1));
+
+    crate.Transform().SetPosition(vec3(3, 0, 5));
+    EXPECT_FALSE(enemyAhead(0));
+    EXPECT_FALSE(enemyAhead(1)) << "the child moved with its parent";
+    crate.Transform().SetPosition(vec3(0, 0, 5));
+    ASSERT_TRUE(enemyAhead(1));
+
+    lid.SetLayer(CPhysicsLayers::Require("Vehicle"));
+    EXPECT_FALSE(enemyAhead(1)) << "a new layer counts at the next query";
+    EXPECT_TRUE(enemyAhead(0));
+
+    // Moved, then switched off or destroyed before any query looked: nothing is left behind for the next one.
+    crate.Transform().SetPosition(vec3(0, 0, 7));
+    crate.GetComponent<CSphereCollider>()->SetEnabled(false);
+    lid.Destroy();
+    auto hit = enemyAhead(0);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->Point.z, 6.5f, 0.01f);
+    Frames(2);
+    crate.Transform().SetPosition(vec3(0, 0, 9));
+    hit = enemyAhead(0);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->Point.z, 8.5f, 0.01f);
+}
+
 TEST_F(CPhysicsTest, RaysThroughCoverReportWhereTheyEnterAndLeave)
 {
     Box("Plank", vec3(0, 0, 5), vec3(2, 2, 0.1f));
