@@ -22,7 +22,11 @@ public:
 
     const SMeshAsset& MeshAsset() const { return _mesh; }
     void SetMeshAsset(SMeshAsset asset) { _mesh = std::move(asset); }
-    const std::shared_ptr<CMesh>& Mesh() const { return _mesh.Mesh; }
+    const std::shared_ptr<CMesh>& Mesh() const
+    {
+        RefreshMesh();
+        return _mesh.Mesh;
+    }
     void SetMesh(std::shared_ptr<CMesh> mesh) { _mesh.Mesh = std::move(mesh); }
     const std::shared_ptr<CMaterial>& Material() const { return _mesh.Material; }
     void SetMaterial(std::shared_ptr<CMaterial> material) { _mesh.Material = std::move(material); }
@@ -54,6 +58,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Brings a mesh that is made on demand up to date before anyone reads it.
+    virtual void RefreshMesh() const {}
 
 private:
     SMeshAsset _mesh;

@@ -218,7 +218,7 @@ void CParticleSystem::Stop(bool clear)
 void CParticleSystem::Clear()
 {
     _particles.clear();
-    RebuildMesh();
+    _meshStale = true;
 }
 
 void CParticleSystem::Emit(int count)
@@ -344,7 +344,7 @@ void CParticleSystem::Simulate(float seconds)
         particle.Angle += particle.Spin * seconds;
     }
     std::erase_if(_particles, [](const SParticle& particle) { return particle.Age >= particle.Lifetime; });
-    RebuildMesh();
+    _meshStale = true;
     if (_wasAlive && !IsAlive())
     {
         _wasAlive = false;
@@ -361,8 +361,18 @@ void CParticleSystem::Update()
     Simulate(CScheduler::HasCurrent() ? CScheduler::Current().DeltaTime() : 0.0f);
 }
 
+void CParticleSystem::RefreshMesh() const
+{
+    if (_meshStale)
+    {
+        // Reading the mesh is what makes it: the component itself is never const.
+        const_cast<CParticleSystem*>(this)->RebuildMesh();
+    }
+}
+
 void CParticleSystem::RebuildMesh()
 {
+    _meshStale = false;
     if (_particles.empty())
     {
         SetMesh(nullptr);
@@ -466,6 +476,7 @@ void CParticleSystem::RebuildSprites(const mat4& toLocal)
 
 SBounds CParticleSystem::WorldBounds() const
 {
+    RefreshMesh();
     return _bounds;
 }
 

@@ -128,6 +128,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void RefreshMesh() const override;
 
 private:
     /// Lets go of the drawing camera's signal with the component's disabling.
@@ -185,6 +186,9 @@ private:
     LayerMask _collisionMask = 0;
     CCollisionAction _onCollision;
     SBounds _bounds;
+    /// The particles moved since the mesh was made; it is made again when it is next read, so an effect that nobody
+    /// draws (the game runs without drawing, or the effect is out of every view's list) builds nothing.
+    bool _meshStale = false;
     /// The rotation of the camera that billboards face, from the last one that drew them.
     quat _facing{1, 0, 0, 0};
     std::unique_ptr<CCameraRegistration> _cameraRegistration;
