@@ -78,10 +78,9 @@ CSavedPurchasesData SavedPurchasesOf(const SPurchasesRecord& record)
     std::vector<CSavedPurchaseData> purchases;
     for (const auto& purchase : record.Purchases.value_or(std::vector<SPurchaseRecord>{}))
     {
-        // PENDING: the server's validation answer is not kept by the purchases yet, so it is written as not answered.
         purchases.emplace_back(CSavedPurchaseData::SFields{purchase.InAppPrice, purchase.AnalyticsId, purchase.PurchaseToken, purchase.Tags,
                                                            purchase.PurchaseTimeInMs, purchase.OfferId, purchase.PurchaseId,
-                                                           purchase.StoreId});
+                                                           purchase.StoreId, purchase.Validated, purchase.IsValid});
     }
     const SDailyOfferClaimRecord& free = record.FreeOfferData;
     const SDailyOfferClaimRecord& adTray = record.AdTrayOfferData;

@@ -107,8 +107,7 @@ SPurchasesRecord PurchasesOf(CUserPurchases& purchases)
     std::vector<SPurchaseRecord> list;
     for (const auto& purchase : purchases.Purchases())
     {
-        list.push_back({purchase->InAppPrice(), purchase->AnalyticsId(), purchase->PurchaseTimeInMs(), purchase->OfferId(),
-                        purchase->PurchaseId(), purchase->PurchaseToken(), purchase->Tags(), purchase->StoreId()});
+        list.push_back(purchase->Record());
     }
     record.Purchases = std::move(list);
     const auto& free = purchases.FreePurchaseData();

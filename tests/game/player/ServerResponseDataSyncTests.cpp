@@ -69,6 +69,7 @@ TEST(CServerResponseDataSyncTest, AnAnswersPurchasesCompleteTheDevicesOwnRecords
     saved.Purchases =
         std::vector<SPurchaseRecord>{{ServerData::EInAppPrice{}, "Pack", 0, "offer", "p1", "", {}, ServerData::EStoreId::None}};
     user.Purchases().Setup(&saved);
+    EXPECT_FALSE(user.Purchases().GetPurchaseOrDefault("p1")->Validated());
     const std::vector<ServerData::CPurchaseDto> purchases{ServerData::CPurchaseDto(
         ServerData::EInAppPrice{}, "Pack", "token-1", std::nullopt, 99, "offer", "p1", ServerData::EStoreId::None)};
     CServerResponseDataSync::SyncHit(
@@ -79,6 +80,8 @@ TEST(CServerResponseDataSyncTest, AnAnswersPurchasesCompleteTheDevicesOwnRecords
     ASSERT_TRUE(purchase);
     EXPECT_EQ(purchase->PurchaseToken(), "token-1");
     EXPECT_EQ(purchase->PurchaseTimeInMs(), 99);
+    EXPECT_TRUE(purchase->Validated()) << "the server's copy is its answer";
+    EXPECT_TRUE(purchase->IsValid());
 }
 
 } // namespace

@@ -129,6 +129,13 @@ protected:
         user.PlayStyles().SelectAndRecord({EPlayStyleId::HeadHunter, EPlayStyleId::Ranger});
         user.Perks().ActivatePerk(EPerkId::Silencer);
         user.ShopPerks().ActivatePerk(EPerkId::ShopPerkGold);
+        SPurchasesRecord purchases;
+        purchases.Purchases = std::vector<SPurchaseRecord>{
+            {ServerData::EInAppPrice{}, "Pack", 0, "offer-1", "bought-1", "token-1", {}, ServerData::EStoreId::Android},
+            {ServerData::EInAppPrice{}, "Pack", 0, "offer-2", "bought-2", "token-2", {}, ServerData::EStoreId::Android}};
+        user.Purchases().Setup(&purchases);
+        const std::vector<SPurchaseRecord> serverCopy{{ServerData::EInAppPrice{}, "Pack", 42, "offer-1", "bought-1", "token-1"}};
+        user.Purchases().Sync(&serverCopy);
         user.Purchases().FreePurchaseData().Setup({CPlayerWorld::StartUnixMs + 1, true, false});
         const CSaveExpirationOffers countdowns{{{"WeekendPack", CPlayerWorld::StartUnixMs + 7}, {"", 3}}};
         user.ExpirationOffers().Setup(&countdowns);
@@ -206,6 +213,10 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
     EXPECT_EQ(user.ExpirationOffers().ExpiresMap().At("WeekendPack"), CPlayerWorld::StartUnixMs + 7);
     EXPECT_EQ(user.ExpirationOffers().ExpiresMap().Size(), 2u);
     EXPECT_TRUE(user.Purchases().FreePurchaseData().ClaimedFree());
+    ASSERT_EQ(user.Purchases().Purchases().size(), 2u);
+    EXPECT_TRUE(user.Purchases().GetPurchaseOrDefault("bought-1")->Validated()) << "the server's answer is not asked for again";
+    EXPECT_TRUE(user.Purchases().GetPurchaseOrDefault("bought-1")->IsValid());
+    EXPECT_FALSE(user.Purchases().GetPurchaseOrDefault("bought-2")->Validated()) << "a purchase the server has not answered still waits";
     EXPECT_EQ(user.GlobalVariables().GetOrCreate(EGlobalVariable::ScopeZoomHandShownMissions).StringValue(), "IraqOilFields01Mission1");
     EXPECT_TRUE(user.GlobalVariables().GetOrCreate(EGlobalVariable::RateUsGranted).BoolValue());
     EXPECT_EQ(user.GlobalVariables().GetOrCreate(EGlobalVariable::DuelLastWinDayTimeUnix).LongValue(), CPlayerWorld::StartUnixMs / 1000);

@@ -259,6 +259,7 @@ public:
         Get<Morvik::CUserOffers>().Initialize();
         Get<Morvik::CUserBonusValues>().Initialize();
         Get<Morvik::CUserAdsWatcher>().Initialize();
+        Get<Morvik::CUserSpendInfo>().Initialize();
         Get<Morvik::CUserDataHandler>().PreloadUserData(std::move(preloaded));
         auto& user = Get<Morvik::CUser>();
         user.Initialize();

@@ -35,6 +35,10 @@ std::string HitName(std::int32_t hitId)
         return "SetGlobalVariableRequest";
     case EHit::SetGlobalVariableResponse:
         return "SetGlobalVariableResponse";
+    case EHit::ValidatePurchaseRequest:
+        return "ValidatePurchaseRequest";
+    case EHit::ValidatePurchaseResponse:
+        return "ValidatePurchaseResponse";
     case EHit::DeleteAccountRequest:
         return "DeleteAccountRequest";
     case EHit::DeleteAccountResponse:

@@ -28,6 +28,8 @@ enum class EHit : std::int32_t
     ConnectResponse = 101,
     SetGlobalVariableRequest = 104,
     SetGlobalVariableResponse = 105,
+    ValidatePurchaseRequest = 106,
+    ValidatePurchaseResponse = 107,
     DeleteAccountRequest = 108,
     DeleteAccountResponse = 109,
     CancelAccountDeletionRequest = 110,

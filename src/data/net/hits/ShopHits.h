@@ -2,6 +2,7 @@
 
 #include "data/net/hits/BaseHit.h"
 #include "data/records/offers/OffersDto.h"
+#include "data/records/user/SpendInfoDto.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,22 @@ public:
     std::optional<COffersDto> NewOffers;
 
     WIRE_FIELDS_EXTEND(CDailyResetResponse, CResponseHit, NewOffers)
+};
+
+/// The server's verdict on a store purchase, with what the player has spent once it is counted.
+class CValidatePurchaseResponse final : public CResponseHit
+{
+public:
+    CValidatePurchaseResponse() : CResponseHit(EHit::ValidatePurchaseResponse) {}
+    CValidatePurchaseResponse(bool purchaseValid, std::optional<CSpendInfoDto> spendInfo)
+        : CResponseHit(EHit::ValidatePurchaseResponse), PurchaseValid(purchaseValid), SpendInfo(std::move(spendInfo))
+    {
+    }
+
+    bool PurchaseValid = false;
+    std::optional<CSpendInfoDto> SpendInfo;
+
+    WIRE_FIELDS_EXTEND(CValidatePurchaseResponse, CResponseHit, PurchaseValid, SpendInfo)
 };
 
 } // namespace ServerData

@@ -1,9 +1,26 @@
 #include "game/player/info/UserSpendInfo.h"
 
+#include "data/net/hits/ShopHits.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/ServerSignals.h"
 #include "platform/core/Format.h"
 
 namespace Morvik
 {
+
+void CUserSpendInfo::Initialize()
+{
+    _eventBus.Subscribe(this, &CUserSpendInfo::OnServerHitsProcessed);
+}
+
+void CUserSpendInfo::OnServerHitsProcessed(const CServerHitsProcessedSignal& signal)
+{
+    const auto validation = signal.GetHitOrDefault<ServerData::CValidatePurchaseResponse>();
+    if (validation && validation->PurchaseValid && validation->SpendInfo)
+    {
+        Sync(&*validation->SpendInfo);
+    }
+}
 
 void CUserSpendInfo::Sync(const ServerData::ISpendInfoData* data)
 {

@@ -1,16 +1,31 @@
 #pragma once
 
 #include "data/records/user/SpendInfoDto.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Lifetime.h"
 
 #include <string>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
 
 namespace Morvik
 {
 
+struct CServerHitsProcessedSignal;
+
 /// What the player has spent with real money, in total and over recent days, as the server reports it.
-class CUserSpendInfo final : public ServerData::ISpendInfoData
+class CUserSpendInfo final : public Platform::CLifetimeOwner,
+                             public OrvaneEngine::OrvaneFramework::IInitializable,
+                             public ServerData::ISpendInfoData
 {
 public:
+    explicit CUserSpendInfo(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+
+    /// Follows the server's answers, which bring new amounts with a purchase it found valid.
+    void Initialize() override;
     void Setup(const ServerData::ISpendInfoData* data) { Sync(data); }
     /// Takes the six amounts; without data nothing changes.
     void Sync(const ServerData::ISpendInfoData* data);
@@ -26,6 +41,9 @@ public:
     std::string GetSpendTextFormattedLineByLine() const;
 
 private:
+    void OnServerHitsProcessed(const CServerHitsProcessedSignal& signal);
+
+    OrvaneEngine::IEventBus& _eventBus;
     float _total = 0.0f;
     float _past7Days = 0.0f;
     float _past15Days = 0.0f;

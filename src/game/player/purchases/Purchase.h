@@ -17,6 +17,7 @@ namespace Morvik
 {
 
 /// The stored form of one purchase, and the server's record of it (only the id, token and time are read from that).
+/// Only the save keeps the server's validation answer: the server's record carries none.
 struct SPurchaseRecord
 {
     ServerData::EInAppPrice InAppPrice{};
@@ -27,6 +28,10 @@ struct SPurchaseRecord
     std::string PurchaseToken;
     std::vector<ServerData::EOfferTag> Tags;
     ServerData::EStoreId StoreId = ServerData::EStoreId::None;
+    /// The server has answered the purchase's validation.
+    bool Validated = false;
+    /// The server found the purchase valid.
+    bool IsValid = false;
 
     /// The same values as the server's record of a purchase.
     static SPurchaseRecord Of(const ServerData::IUserPurchaseData& dto);
@@ -52,12 +57,19 @@ public:
     const std::string& PurchaseToken() const { return _record.PurchaseToken; }
     const std::vector<ServerData::EOfferTag>& Tags() const { return _record.Tags; }
     ServerData::EStoreId StoreId() const { return _record.StoreId; }
+    /// The server has handled the purchase; until then the store's purchase stays pending.
+    bool Validated() const { return _record.Validated; }
+    bool IsValid() const { return _record.IsValid; }
+    const SPurchaseRecord& Record() const { return _record; }
 
-    /// Takes the server's token and purchase time.
+    /// Takes the server's token and purchase time. The server sends its copy back only for a purchase it has taken
+    /// into the player's account, so the copy is its validation answer.
     void Sync(const SPurchaseRecord& serverRecord)
     {
         _record.PurchaseToken = serverRecord.PurchaseToken;
         _record.PurchaseTimeInMs = serverRecord.PurchaseTimeInMs;
+        _record.Validated = true;
+        _record.IsValid = true;
     }
 
 private:

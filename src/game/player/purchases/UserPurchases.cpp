@@ -6,6 +6,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/offers/UserOffers.h"
+#include "game/player/purchases/SavedPurchasesData.h"
 #include "platform/core/Log.h"
 
 namespace Morvik
@@ -75,14 +76,20 @@ std::shared_ptr<CPurchase> CUserPurchases::GetOrAddPurchase(const std::string& o
 
 SPurchaseRecord SPurchaseRecord::Of(const ServerData::IUserPurchaseData& dto)
 {
-    return {dto.InAppPrice(),
-            dto.AnalyticsId(),
-            dto.PurchaseTimeInMs(),
-            dto.OfferId(),
-            dto.PurchaseId(),
-            dto.PurchaseToken(),
-            dto.Tags().value_or(std::vector<ServerData::EOfferTag>{}),
-            dto.StoreId()};
+    SPurchaseRecord record{dto.InAppPrice(),
+                           dto.AnalyticsId(),
+                           dto.PurchaseTimeInMs(),
+                           dto.OfferId(),
+                           dto.PurchaseId(),
+                           dto.PurchaseToken(),
+                           dto.Tags().value_or(std::vector<ServerData::EOfferTag>{}),
+                           dto.StoreId()};
+    if (const auto* saved = dynamic_cast<const CSavedPurchaseData*>(&dto))
+    {
+        record.Validated = saved->Validated();
+        record.IsValid = saved->IsValid();
+    }
+    return record;
 }
 
 void CUserPurchases::Sync(const std::vector<SPurchaseRecord>* serverPurchases)
