@@ -16,6 +16,10 @@ void CUserIdentification::Setup(const ServerData::IIdentificationData* data)
     _publicIdShort = data->PublicIdShort();
     _facebookUserId = data->FacebookUserId();
     _eventBus.Send(CUserIdentificationSetSignal());
+    if (_fbAvatarGateway && _ctsProvider)
+    {
+        _fbAvatarGateway->PreloadAvatars({GetFacebookUserId()}, _ctsProvider->Token());
+    }
 }
 
 } // namespace Morvik

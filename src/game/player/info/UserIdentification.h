@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/records/user/IdentificationDto.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "game/player/avatars/FacebookAvatarGateway.h"
 
 #include <string>
 
@@ -17,8 +19,15 @@ class CUserIdentification final : public ServerData::IIdentificationData
 {
 public:
     explicit CUserIdentification(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
+    /// The picture download lives with the game; a player model on its own (a tool, a test) has none.
+    void Inject(CFacebookAvatarGateway* fbAvatarGateway, OrvaneEngine::ICtsProvider* ctsProvider)
+    {
+        _fbAvatarGateway = fbAvatarGateway;
+        _ctsProvider = ctsProvider;
+    }
 
-    /// Takes the three ids and announces them; without data the old ids stay and nothing is announced.
+    /// Takes the three ids and announces them, then starts fetching the linked account's picture; without data the
+    /// old ids stay and nothing is announced.
     void Setup(const ServerData::IIdentificationData* data);
 
     const std::string& PublicId() const override { return _publicId; }
@@ -31,6 +40,8 @@ public:
 
 private:
     OrvaneEngine::IEventBus& _eventBus;
+    CFacebookAvatarGateway* _fbAvatarGateway = nullptr;
+    OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
     std::string _publicId;
     std::string _publicIdShort;
     std::string _facebookUserId;
