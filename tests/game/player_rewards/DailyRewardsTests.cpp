@@ -1,10 +1,12 @@
 #include "support/game/PlayerWorld.h"
 
 #include "data/records/user/UserDto.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
+#include "game/player/rewards/SavedDailyRewardsData.h"
 #include "game/save/SavedGameData.h"
 #include "game/save/UserDtoMapping.h"
 #include "game/save/UserSnapshot.h"
@@ -155,6 +157,14 @@ TEST_F(CDailyRewardsTest, TheClaimsSurviveTheSaveAndTheServersRecord)
     EXPECT_FALSE(calendar.GetReward(EDailyRewardId::Day4)->IsClaimed());
     EXPECT_EQ(calendar.GetNextUnclaimedReward()->Day(), EDailyRewardId::Day4);
     EXPECT_THROW(calendar.GetReward(EDailyRewardId::None), std::out_of_range);
+
+    // A server's copy that claimed less replaces the player: the days it never claimed are open again.
+    const CSavedDailyRewardsData serverCopy(EDailyRewardId::Day1, lastDay);
+    calendar.Setup(restored.Get<CUser>(), &serverCopy);
+    EXPECT_TRUE(calendar.GetReward(EDailyRewardId::Day1)->IsClaimed());
+    EXPECT_FALSE(calendar.GetReward(EDailyRewardId::Day2)->IsClaimed());
+    EXPECT_FALSE(calendar.GetReward(EDailyRewardId::Day3)->IsClaimed());
+    EXPECT_EQ(calendar.GetNextUnclaimedReward()->Day(), EDailyRewardId::Day2);
 }
 
 TEST_F(CDailyRewardsTest, ANewChapterWorksOutTheSoftCurrencyAgainAndARepeatDoesNot)
@@ -170,4 +180,24 @@ TEST_F(CDailyRewardsTest, ANewChapterWorksOutTheSoftCurrencyAgainAndARepeatDoesN
     EXPECT_NE(day3->Reward(), softBefore);
     EXPECT_EQ(day3->Reward()->Id(), EValueEntity::SoftCurrency);
     EXPECT_EQ(day4->Reward(), hardBefore);
+}
+
+TEST_F(CDailyRewardsTest, ARestoredPlayersCalendarPaysTheAmountOfItsOwnCycle)
+{
+    const auto day3Soft = [](CUserDailyRewards& calendar)
+    { return Platform::Cast<const CConsumableValueEntity>(*calendar.GetReward(EDailyRewardId::Day3)->Reward()).Count(); };
+    World.Start();
+    const int firstCycleSoft = day3Soft(Calendar());
+    // The cycle lives in the global variables, which the player sets up after the calendar was made.
+    World.Get<CUser>().GlobalVariables().SetVariable(EGlobalVariable::NewGamePlusCycle, 1);
+    CSavedGameData saved;
+    saved.UserData = TakeUserSnapshot(World.Get<CUser>());
+
+    CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
+    restored.Start(std::make_shared<SUserData>(*saved.UserData));
+    auto& calendar = restored.Get<CUserDailyRewards>();
+    const int restoredSoft = day3Soft(calendar);
+    EXPECT_GT(restoredSoft, firstCycleSoft) << "no chapter signal comes after a restart";
+    restored.Bus.Send(CPlaymodeChapterChangedSignal(EChapterId::Chapter2));
+    EXPECT_EQ(day3Soft(calendar), restoredSoft) << "what the card shows is what the claim pays";
 }

@@ -68,13 +68,11 @@ void CUserDailyRewards::Setup(CUser& user, const IDailyRewardsData* data)
         return;
     }
     _lastClaimedDay = data->ClaimedDay();
+    // Every mark follows the data: a server's copy that replaces the player must not inherit its claimed days.
     const int claimedUpTo = static_cast<int>(data->ClaimedDayId());
     for (const auto& reward : _dailyRewards)
     {
-        if (static_cast<int>(reward->Day()) <= claimedUpTo)
-        {
-            reward->SetClaimed();
-        }
+        reward->SetClaimed(static_cast<int>(reward->Day()) <= claimedUpTo);
     }
 }
 

@@ -36,7 +36,7 @@ public:
 
     ServerData::EDailyRewardId Day() const { return _day; }
     bool IsClaimed() const { return _isClaimed; }
-    void SetClaimed() { _isClaimed = true; }
+    void SetClaimed(bool claimed = true) { _isClaimed = claimed; }
     const std::shared_ptr<ServerData::IValueEntity>& Reward() const { return _reward; }
     void SetReward(std::shared_ptr<ServerData::IValueEntity> reward) { _reward = std::move(reward); }
 
