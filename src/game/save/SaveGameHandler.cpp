@@ -160,7 +160,7 @@ bool CSaveGameHandler::WriteNow(const CSavedGameData& data) const
         }
         if (!check)
         {
-            ReportWriteFailure("the new save does not read back");
+            ReportWriteFailure("Failed to load saved data!");
             std::error_code ignored;
             std::filesystem::remove(_tempFilePath, ignored);
             return false;

@@ -152,6 +152,11 @@ bool CUserChestRoom::IsCyclingPrizeDue(const std::shared_ptr<IValueEntity>& priz
 
 std::shared_ptr<IValueEntity> CUserChestRoom::GetBestReward() const
 {
+    return ResolveBestPrize();
+}
+
+std::shared_ptr<IValueEntity> CUserChestRoom::ResolveBestPrize() const
+{
     const auto& slot = _config.BestPrizeSlot();
     if (IsCyclingPrizeDue(slot.CyclingPrize))
     {

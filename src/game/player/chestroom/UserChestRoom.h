@@ -80,6 +80,7 @@ public:
 private:
     void OnKeyDroneDowned(const CChestRoomKeyDroneDownedSignal&) { AddKey(); }
     bool IsCyclingPrizeDue(const std::shared_ptr<ServerData::IValueEntity>& prize) const;
+    std::shared_ptr<ServerData::IValueEntity> ResolveBestPrize() const;
 
     OrvaneEngine::IEventBus& _eventBus;
     const ServerData::CChestRoomConfigBase& _config;

@@ -60,7 +60,7 @@ void CUserContracts::Initialize()
     _eventBus.Subscribe<CServerConnectResponseSignal>(*this, [this](const auto&) { TryGenerateContractsOnSignal(); });
     _eventBus.Subscribe<CServerTimeMidnightSignal>(*this, [this](const auto&) { TryGenerateContractsOnSignal(); });
     _eventBus.Subscribe<CGameModeLoadedSignal>(*this, [this](const auto&) { TryGenerateContractsOnSignal(); });
-    _eventBus.Subscribe(this, &CUserContracts::OnAdSucceeded);
+    _eventBus.Subscribe(this, &CUserContracts::AddWatchAdsContractProgress);
     ApplyRemoteConfigValues();
 }
 
@@ -328,7 +328,7 @@ void CUserContracts::OnAddContractProgress(const CAddContractProgressRequest& re
     }
 }
 
-void CUserContracts::OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal)
+void CUserContracts::AddWatchAdsContractProgress(const Tessaro::CAdSucceededSignal& signal)
 {
     const auto* placement = dynamic_cast<const IAdPlacement*>(signal.CustomData.get());
     const auto* fallback = dynamic_cast<const IRewardedFallback*>(signal.CustomData.get());

@@ -98,7 +98,7 @@ private:
     void OnAddContractProgress(const CAddContractProgressRequest& request);
     void OnRefreshWeeklyContracts(const CRefreshWeeklyContractsRequest&);
     void OnLiveEventsStateChanged(const CLiveEventsStateChangedSignal& signal);
-    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
+    void AddWatchAdsContractProgress(const Tessaro::CAdSucceededSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;
     ServerData::CContractsConfigBase& _config;

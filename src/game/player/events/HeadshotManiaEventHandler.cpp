@@ -218,6 +218,12 @@ void CHeadshotManiaEventHandler::ProcessActiveEvent()
         _lastLeaderboardRefreshTime = now;
         SendRefreshSignal();
     }
+    TrySetEventFinished(now);
+}
+
+void CHeadshotManiaEventHandler::TrySetEventFinished(std::int64_t now)
+{
+    CHeadshotManiaFakeEvent& event = HeadshotMania();
     if (now >= event.NextStateStartTime().InSeconds)
     {
         event.Leaderboard().RefreshLeaderboard(now - event.CurrentStateStartTime().InSeconds);

@@ -75,6 +75,7 @@ private:
     void ProcessTryStartEvent();
     void StartEvent();
     void ProcessActiveEvent();
+    void TrySetEventFinished(std::int64_t now);
     void ProcessPendingResults();
     void ProcessQueue();
     void InitiateQueue();

@@ -26,7 +26,7 @@ int Truncate(float value)
 }
 
 /// Kills and headshots of an opponent: a share of the player's kills, and a share of those as headshots.
-std::pair<int, int> RandomKillsAndHeadshots(const SRangeInt& percentKillRange, int ownKills, std::optional<int> kills)
+std::pair<int, int> GenerateRandomKillsAndHeadshot(const SRangeInt& percentKillRange, int ownKills, std::optional<int> kills)
 {
     const int count =
         kills ? *kills : Truncate(static_cast<float>(percentKillRange.GetRandomValue()) / 100.0f * static_cast<float>(ownKills));
@@ -34,7 +34,7 @@ std::pair<int, int> RandomKillsAndHeadshots(const SRangeInt& percentKillRange, i
     return {count, Truncate(static_cast<float>(headshotPercent) / 100.0f * static_cast<float>(count))};
 }
 
-EWeaponRarity RandomRarity()
+EWeaponRarity GetRandomRarity()
 {
     const float draw = Platform::CRandomSource::Global().Range(0.0f, 1.0f);
     float sum = 0.0f;
@@ -47,6 +47,12 @@ EWeaponRarity RandomRarity()
         }
     }
     return EWeaponRarity::Common;
+}
+
+/// The share of each candidate the rarity table does not list: what the listed ones leave, split equally.
+float GetBaseWeaponPercent(float listedShare, int unlisted)
+{
+    return unlisted > 0 ? (1.0f - listedShare) / static_cast<float>(unlisted) : 0.0f;
 }
 
 } // namespace LeagueFactoryDetail
@@ -147,7 +153,7 @@ EWeaponId CLeagueFactory::GenerateRandomWeaponId(int targetTier) const
     // after many rounds and hands out the starting rifle.
     for (int round = 0; round < 100; ++round)
     {
-        const EWeaponRarity rarity = RandomRarity();
+        const EWeaponRarity rarity = GetRandomRarity();
         std::vector<const CWeaponConfig*> candidates;
         float listedShare = 0.0f;
         int unlisted = 0;
@@ -166,7 +172,7 @@ EWeaponId CLeagueFactory::GenerateRandomWeaponId(int targetTier) const
                 }
             }
         }
-        const float baseShare = unlisted > 0 ? (1.0f - listedShare) / static_cast<float>(unlisted) : 0.0f;
+        const float baseShare = GetBaseWeaponPercent(listedShare, unlisted);
         const float draw = Platform::CRandomSource::Global().Range(0.0f, 1.0f);
         float sum = 0.0f;
         for (const CWeaponConfig* weapon : candidates)
@@ -188,7 +194,7 @@ std::shared_ptr<CLeaguePlayer> CLeagueFactory::GenerateLeaguePlayer(ELeagueRankI
 {
     const EWeaponId weaponId = GenerateRandomWeaponId(targetTier);
     const bool isPremium = _weaponsConfig.GetWeaponConfig(weaponId).IsPremium();
-    const auto [countKills, countHeadshots] = RandomKillsAndHeadshots(percentKillRange, ownPlayer.CountKills(), kills);
+    const auto [countKills, countHeadshots] = GenerateRandomKillsAndHeadshot(percentKillRange, ownPlayer.CountKills(), kills);
     std::string nickName = CUserNickNameGenerator::Generate();
     const ECountryFlagIcon flag = CCountryFlagConfig::GetRandomFlag();
     const SOpponentAvatarData avatar = _avatarGenerator.GenerateNewData();
