@@ -1,11 +1,20 @@
 #include "WidgetsTestSupport.h"
 
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "data/weapons/WeaponConfig.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/messages/EconomySignals.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/HeadshotManiaWeaponRewardDisplay.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "game/player/rewards/IUserReward.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/shell/ResourceConfigs.h"
 #include "game/ui/widgets/entities/UiEntityVisual.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardCards.h"
@@ -58,6 +67,55 @@ TEST_F(CRewardCardTest, ACurrencyCardShowsItsAmountInItsColoursAndCountsUp)
 
     card.SetVisible(false);
     EXPECT_FALSE(card.Object().ActiveSelf());
+}
+
+TEST_F(CRewardCardTest, TheHeadshotEventShowsItsPrizeRifleOnlyWhileThePlayerLacksItAtTheCurrentTier)
+{
+    const std::string yaml = "name: Prize\ncomponents:\n  - {type: CRectTransform}\n"
+                             "  - {type: CHeadshotManiaWeaponRewardDisplay, fields: {weaponImage: \"Image#CUiComponentImage\", "
+                             "weaponNameText: \"Name#CUiComponentText\"}}\n"
+                             "children:\n"
+                             "  - {name: Image, components: [{type: CRectTransform}, {type: CUiImage}, {type: CUiComponentImage}]}\n"
+                             "  - {name: Name, components: [{type: CRectTransform}, {type: CUiText}, {type: CUiComponentText}]}\n";
+    // A rifle of the player's current tier, which buying it makes owned at that tier.
+    const ServerData::CWeaponConfig* found = nullptr;
+    for (const auto& weapon : Player.Tables.Weapons.Weapons())
+    {
+        if (!found && weapon.Tier() == User->Weapons().GetCurrentDisplayTier() && !User->Weapons().IsOwnedAtCurrentTier(weapon.Id()))
+        {
+            found = &weapon;
+        }
+    }
+    ASSERT_NE(found, nullptr);
+    const auto& rifle = *found;
+    CWeaponResourceConfig look;
+    look.Id = rifle.Id();
+    look.DisplayName = "Weapon.Name.Prize";
+    look.Icon = "icons/hard_gold";
+    Player.Resources.Weapons.Insert(rifle.Id(), look);
+    auto& event = Player.Get<CUserFakeEvents>().HeadshotMania();
+    const auto show = [&]
+    {
+        auto& prize = Make(yaml);
+        return std::pair(prize.FindChild("Image")->RequireComponent<CUiComponentImage>().Sprite(),
+                         prize.FindChild("Name")->RequireComponent<CUiComponentText>().Text());
+    };
+
+    event.SetPrizePoolRewards({CConsumableValueEntity::SoftCurrency(500)});
+    const auto [noSprite, noName] = show();
+    const auto rifleIcon = Ui.Sprites().Find("icons/hard_gold");
+    EXPECT_NE(noSprite, rifleIcon) << "a pool without a rifle leaves the screen's own";
+    EXPECT_EQ(noName, "");
+
+    event.SetPrizePoolRewards({CConsumableValueEntity::SoftCurrency(500), ServerData::CTagValueEntity::Weapon(rifle.ValueEntity())});
+    const auto [sprite, name] = show();
+    EXPECT_EQ(sprite, rifleIcon);
+    EXPECT_EQ(name, "Weapon.Name.Prize");
+
+    User->Weapons().AddNewBoughtWeapon(rifle.Id(), false, false);
+    const auto [ownedSprite, ownedName] = show();
+    EXPECT_NE(ownedSprite, rifleIcon) << "an owned rifle is no prize to show";
+    EXPECT_EQ(ownedName, "");
 }
 
 TEST_F(CRewardCardTest, AClaimedRewardOnlyFails)
