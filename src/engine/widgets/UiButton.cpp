@@ -1,6 +1,7 @@
 #include "engine/widgets/UiButton.h"
 
 #include "platform/content/Template.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
@@ -69,13 +70,24 @@ void CUiButton::OnPointerClick(Platform::SPointerEventData& data)
 
 void CUiButton::InvokeActions()
 {
+    // An action may end the button with its screen (quitting tears the whole game down), and then nothing more of
+    // it may be touched.
+    const Platform::CRef<CUiButton> self(*this);
     if (_onClickAction)
     {
         // A copy, so an action that replaces itself finishes running.
         auto action = _onClickAction;
         action();
+        if (!self)
+        {
+            return;
+        }
     }
     _onClick();
+    if (!self)
+    {
+        return;
+    }
     if (_onClickEvent)
     {
         _onClickEvent->Invoke();
