@@ -9,10 +9,17 @@ namespace Morvik
 
 CAssignedServerInstanceProvider::CAssignedServerInstanceProvider(OrvaneEngine::ITextFileReader* resources)
 {
-    if (resources)
+    if (!resources)
     {
-        Read(resources->GetFileContent("serversettings"));
+        return;
     }
+    const std::string text = resources->GetFileContent(SettingsName);
+    if (text.empty())
+    {
+        Platform::LogError("Server settings file not found at: {}. Defaulting to {}.", SettingsName, "A");
+        return;
+    }
+    Read(text);
 }
 
 void CAssignedServerInstanceProvider::Read(std::string_view text)
@@ -35,7 +42,7 @@ void CAssignedServerInstanceProvider::Read(std::string_view text)
     }
     catch (const std::exception& error)
     {
-        Platform::LogError("The server settings could not be read, instance A is used: {}", error.what());
+        Platform::LogError("Error loading server instance from JSON: {}. Defaulting to {}.", error.what(), "A");
         _instance = ServerData::EServerInstance::A;
     }
 }

@@ -28,7 +28,9 @@ public:
 class CAssignedServerInstanceProvider final : public IAssignedServerInstanceProvider
 {
 public:
-    /// Reads the text resource "serversettings" when there are resources.
+    static constexpr const char* SettingsName = "serversettings";
+
+    /// Reads the text resource "serversettings" when there are resources; a missing or unreadable one means A.
     explicit CAssignedServerInstanceProvider(OrvaneEngine::ITextFileReader* resources);
 
     ServerData::EServerInstance Instance() const override { return _instance; }

@@ -89,3 +89,36 @@ TEST(CDeviceDataDtoProviderTest, TheDeviceSpeaksTheGamesCurrentLanguage)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(CAssignedServerInstanceProviderTest, AMissingOrUnreadableSettingsFileMeansInstanceAAndSaysWhy)
+{
+    struct SCase
+    {
+        std::string Text;
+        ServerData::EServerInstance Instance;
+        std::string Logged;
+    };
+    const std::vector<SCase> cases{
+        {R"({"ServerVersion": {"Version": "1", "Instance": 1}})", ServerData::EServerInstance::B, ""},
+        {"", ServerData::EServerInstance::A, "Server settings file not found at: serversettings. Defaulting to A."},
+        {"{not json", ServerData::EServerInstance::A, "Error loading server instance from JSON: "},
+    };
+    for (const auto& test : cases)
+    {
+        CBootLog log;
+        CFakeResources resources;
+        resources.Text = test.Text;
+        const CAssignedServerInstanceProvider provider(&resources);
+        EXPECT_EQ(provider.Instance(), test.Instance) << test.Text;
+        EXPECT_EQ(log.Count(Platform::ELogSeverity::Error, "Defaulting to A") == 1, !test.Logged.empty()) << test.Text;
+        if (!test.Logged.empty())
+        {
+            EXPECT_EQ(log.Count(Platform::ELogSeverity::Error, test.Logged), 1) << test.Text;
+        }
+    }
+}
+
+} // namespace
