@@ -39,9 +39,7 @@
 #include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/notifications/NotificationsManager.h"
-#include "game/player/EntityMapper.h"
 #include "game/player/User.h"
-#include "game/player/UserMapper.h"
 #include "game/player/UserProvider.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/avatars/OpponentAvatarGenerator.h"
@@ -215,8 +213,6 @@ void InstallPendingFeatures(Platform::CContainer& container)
     container.Bind<IClaimPrizeFlow>().To<CChestRoomClaimPrizeFlow>().AsSingle();
     container.Bind<IClaimPrizeFlow>().To<CSideJobClaimPrizeFlow>().AsSingle();
     container.Bind<CChestRoomRewardIconProvider>().AsSingle();
-    container.Bind<CUserMapper>().AsSingle().NonLazy();
-    container.Bind<CEntityMapper>().AsSingle().NonLazy();
     container.Bind<CNewGamePlusWelcomeHandler>().AsSingle().NonLazy();
     container.Bind<COrphanedOfferClaimHandler>().AsSingle().NonLazy();
     container.Bind<CNativeRateUsInvoker>().AsSingle().NonLazy();

@@ -86,6 +86,8 @@
 #include "game/notifications/NotificationFactory.h"
 #include "game/notifications/PlatformNotifications.h"
 #include "game/notifications/PlatformNotificationsInstallerExtension.h"
+#include "game/player/EntityMapper.h"
+#include "game/player/UserMapper.h"
 #include "game/player/UserProvider.h"
 #include "game/player/avatars/FacebookAvatarGateway.h"
 #include "game/player/avatars/FacebookAvatarProvider.h"
@@ -418,6 +420,9 @@ void CProjectInstaller::InstallBindings()
     // Logging and mapping.
     container.Bind<OrvaneEngine::ILoggerFactory>().To<OrvaneEngine::CLoggerFactory>().AsSingle();
     container.Bind<OrvaneEngine::IMapper>().To<OrvaneEngine::CMapper>().AsSingle();
+    // Registered once for the whole run, so a rebuilt main scene finds every conversion as it was.
+    container.Bind<CEntityMapper>().AsSingle().NonLazy();
+    container.Bind<CUserMapper>().AsSingle().NonLazy();
 
     container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
     container.Bind<CInternetConnectionAnalyticsHandler>().AsSingle().NonLazy();

@@ -73,7 +73,7 @@ std::shared_ptr<IValueEntity> CSavedEntityData::ToEntity() const
     case EEntityType::Free:
         return std::make_shared<CFreeValueEntity>();
     case EEntityType::Advertisement:
-        return std::make_shared<CAdvertisementValueEntity>(Placement, 0);
+        return CAdvertisementValueEntity::CreateNew(Placement, CAdvertisementValueEntity::RewardedAdType);
     default:
         throw std::invalid_argument("a saved value entity of the invalid type " + std::to_string(static_cast<int>(EntityType)));
     }

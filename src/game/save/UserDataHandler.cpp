@@ -3,11 +3,11 @@
 #include "data/records/user/ServerUserDto.h"
 #include "data/records/user/UserDto.h"
 #include "engine/events/EventBus.h"
+#include "engine/mapper/Mapper.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/User.h"
 #include "game/save/SaveVersionHandler.h"
 #include "game/save/UserDtoMapping.h"
-#include "game/save/UserSnapshot.h"
 
 namespace Morvik
 {
@@ -53,7 +53,7 @@ CGetUserDtoResponse CUserDataHandler::GetUserDto(const CGetUserDtoRequest&)
     {
         return CGetUserDtoResponse(nullptr);
     }
-    return CGetUserDtoResponse(std::make_shared<ServerData::CUserDto>(UserDtoOf(TakeUserSnapshot(*_user))));
+    return CGetUserDtoResponse(std::make_shared<ServerData::CUserDto>(_mapper.Map<CUser, ServerData::CUserDto>(*_user)));
 }
 
 void CUserDataHandler::SetUserData(const CSetUserDataRequest& request)
@@ -82,7 +82,7 @@ CGetSavedGameDataResponse CUserDataHandler::GetSavedGameData(const CGetSavedGame
     }
     auto data = std::make_shared<CSavedGameData>();
     data->SaveVersion = CSaveVersionHandler::SaveVersion;
-    data->UserData = TakeUserSnapshot(*_user);
+    data->UserData = _mapper.Map<CUser, SUserData>(*_user);
     data->SpritesData = _savedSprites.GetSavedSprites();
     return CGetSavedGameDataResponse(std::move(data));
 }

@@ -12,7 +12,8 @@
 namespace OrvaneEngine
 {
 class IEventBus;
-}
+class IMapper;
+} // namespace OrvaneEngine
 
 namespace Morvik
 {
@@ -31,8 +32,8 @@ struct CSetUserDataRequest;
 class CUserDataHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    CUserDataHandler(OrvaneEngine::IEventBus& eventBus, ISavedSpritesSource& savedSprites)
-        : _eventBus(eventBus), _savedSprites(savedSprites)
+    CUserDataHandler(OrvaneEngine::IEventBus& eventBus, ISavedSpritesSource& savedSprites, const OrvaneEngine::IMapper& mapper)
+        : _eventBus(eventBus), _savedSprites(savedSprites), _mapper(mapper)
     {
     }
 
@@ -54,6 +55,7 @@ public:
 private:
     OrvaneEngine::IEventBus& _eventBus;
     ISavedSpritesSource& _savedSprites;
+    const OrvaneEngine::IMapper& _mapper;
     CUser* _user = nullptr;
     std::shared_ptr<const SUserData> _userData;
 };

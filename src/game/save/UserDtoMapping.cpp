@@ -2,6 +2,7 @@
 
 #include "data/records/user/UserDto.h"
 #include "game/player/events/LiveEventMappings.h"
+#include "game/player/holdings/ValueEntityMappings.h"
 
 #include <algorithm>
 
@@ -369,7 +370,19 @@ CUserDto UserDtoOf(const SUserData& data)
         {
             chapters.push_back(CampaignChapterDtoOf(chapter));
         }
-        playModes = CPlayModesDto(CCampaignDto(std::move(chapters), data.PlayModesData->CampaignPlayMode.ChosenLocations), std::nullopt);
+        // Pending mission rewards travel with the campaign; none stays null.
+        std::optional<CMissionRewardDto> unclaimed;
+        if (const auto& rewards = data.PlayModesData->UnclaimedMissionReward)
+        {
+            std::vector<std::shared_ptr<IValueEntityDto>> dtos;
+            for (const auto& reward : *rewards)
+            {
+                dtos.push_back(reward ? ValueEntityMappings::ToDto(*reward) : nullptr);
+            }
+            unclaimed = CMissionRewardDto(std::move(dtos));
+        }
+        playModes =
+            CPlayModesDto(CCampaignDto(std::move(chapters), data.PlayModesData->CampaignPlayMode.ChosenLocations), std::move(unclaimed));
     }
     std::optional<CWeaponsDto> weapons;
     if (data.WeaponsData)

@@ -101,7 +101,12 @@ SWeaponsRecord WeaponsOf(const CUserWeapons& weapons)
     return record;
 }
 
-SPurchasesRecord PurchasesOf(CUserPurchases& purchases)
+} // namespace UserSnapshotDetail
+
+namespace UserSnapshotParts
+{
+
+SPurchasesRecord PurchasesOf(const CUserPurchases& purchases)
 {
     SPurchasesRecord record;
     std::vector<SPurchaseRecord> list;
@@ -175,11 +180,12 @@ CSavedDioramaData DioramaOf(const CUserDiorama& diorama)
     return CSavedDioramaData(std::move(towns));
 }
 
-} // namespace UserSnapshotDetail
+} // namespace UserSnapshotParts
 
 SUserData TakeUserSnapshot(const CUser& user)
 {
     using namespace UserSnapshotDetail;
+    using namespace UserSnapshotParts;
     SUserData data;
     data.Source = SUserData::ESource::LocalSave;
     data.ProgressData = user.Progress().Tutorial().CompletedTutorials();

@@ -3,6 +3,7 @@
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/UserUpdateHits.h"
 #include "engine/events/EventBus.h"
+#include "engine/mapper/Mapper.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
@@ -13,21 +14,37 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/modes/GameModeData.h"
+#include "game/player/EntityMapper.h"
 #include "game/player/User.h"
+#include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
-#include "game/player/events/LiveEventMappings.h"
+#include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/UserContracts.h"
+#include "game/player/diorama/UserDiorama.h"
+#include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/player/leagues/UserLeagues.h"
+#include "game/player/perks/UserPerks.h"
+#include "game/player/perks/UserShopPerks.h"
+#include "game/player/progress/UserPlayStyles.h"
+#include "game/player/progress/UserProgress.h"
+#include "game/player/purchases/DailyOfferClaims.h"
 #include "game/player/purchases/Purchase.h"
+#include "game/player/purchases/UserPurchases.h"
+#include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/sidejob/UserSideJob.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/Weapon.h"
 #include "game/save/SaveCenter.h"
-#include "game/save/UserDtoMapping.h"
-#include "game/save/UserSnapshot.h"
 #include "game/sync/CommunicationTokenProvider.h"
 #include "game/sync/ConnectionStatus.h"
 #include "game/sync/DeviceDataDtoProvider.h"
 #include "game/sync/HitBuilder.h"
 #include "game/sync/HitDispatcher.h"
 #include "game/sync/ServerTime.h"
+#include "services/ads/AdSignals.h"
 #include "services/auth/AuthService.h"
 
 #include <algorithm>
@@ -42,6 +59,15 @@ void CModifiedDataBatchHandler::Initialize()
 {
     _saveCenter.Subscribe(ESaveTarget::RemoteSave, [this](const OrvaneEngine::IEventBusSignal& signal) { OnSignal(&signal); });
     _eventBus.Subscribe(this, &CModifiedDataBatchHandler::OnUserSet);
+    _eventBus.Subscribe(this, &CModifiedDataBatchHandler::OnAdImpression);
+}
+
+void CModifiedDataBatchHandler::OnAdImpression(const Tessaro::CAdImpressionSignal& signal)
+{
+    if (signal.AdImpressionInfo)
+    {
+        _adImpressions.push_back(signal.AdImpressionInfo);
+    }
 }
 
 void CModifiedDataBatchHandler::OnUserSet(const CUserSetSignal& signal)
@@ -182,7 +208,7 @@ void CModifiedDataBatchHandler::OnSignal(const OrvaneEngine::IEventBusSignal* si
 
 bool CModifiedDataBatchHandler::HasAnyModifiedData() const
 {
-    return !_entities.Empty() || !_campaignMissions.Empty() || !_campaignChapters.Empty() || !_weapons.Empty() ||
+    return !_entities.Empty() || !_adImpressions.empty() || !_campaignMissions.Empty() || !_campaignChapters.Empty() || !_weapons.Empty() ||
            !_completedTutorials.Empty() || !_purchases.empty() || !_globalVariables.Empty() || !_liveEvents.Empty() || !_perks.Empty() ||
            !_shopPerks.Empty() || !_claimedEnlistmentBonusSourceGameIds.Empty() || _modifiedCampaignChosenLocations ||
            _modifiedUnclaimedMissionRewards || _modifiedFreeOffer || _modifiedDailyRewards || _modifiedEquippedWeapon ||
@@ -195,87 +221,72 @@ std::shared_ptr<CModifiedDataBatchRequest> CModifiedDataBatchHandler::BuildBatch
     {
         throw std::logic_error("the batch has no player to read");
     }
-    // Read once, as the values stand now.
-    const SUserData now = TakeUserSnapshot(*_user);
+    // Each noted part is read from the player as it stands now, and converted by the mapper.
+    const CUser& user = *_user;
     auto batch = std::make_shared<CModifiedDataBatchRequest>();
 
-    std::vector<std::shared_ptr<IOwnedValueEntityDto>> entities;
+    std::vector<POwnedValueEntity> entities;
     for (EValueEntity id : _entities.Items)
     {
-        const auto& held = now.ValueEntitiesData.value_or(std::vector<SOwnedEntityRecord>{});
-        auto found = std::ranges::find_if(held, [id](const auto& record) { return record.Id == id; });
-        if (found != held.end())
-        {
-            entities.push_back(OwnedEntityDtoOf(*found));
-        }
+        entities.push_back(user.OwnedValueEntities().GetOwnedEntity(id));
     }
-    batch->Entities = std::move(entities);
+    batch->Entities = _mapper.Map<POwnedValueEntity, POwnedValueEntityDto>(entities);
 
-    if ((_modifiedEquippedWeapon || _modifiedShownTryGuns || !_weapons.Empty()) && now.WeaponsData)
+    if (_modifiedEquippedWeapon || _modifiedShownTryGuns || !_weapons.Empty())
     {
-        std::vector<SWeaponRecord> changed;
+        const CUserWeapons& weapons = user.Weapons();
+        std::vector<CWeaponDto> changed;
         for (const auto& [id, tier] : _weapons.Items)
         {
-            for (const auto& owned : now.WeaponsData->Weapons.value_or(std::vector<SWeaponRecord>{}))
+            if (const auto weapon = weapons.GetWeapon(id, tier))
             {
-                if (owned.Id == id && owned.Tier == tier)
-                {
-                    changed.push_back(owned);
-                }
+                changed.push_back(_mapper.Map<CWeapon, CWeaponDto>(*weapon));
             }
         }
-        batch->Weapons = WeaponsDtoOf(*now.WeaponsData, changed);
+        const auto& equipped = weapons.EquippedWeapon();
+        if (!equipped)
+        {
+            throw std::logic_error("the batch's weapons need an equipped weapon");
+        }
+        batch->Weapons = CWeaponsDto(std::move(changed), weapons.ShownTryGunOffersForChapter(), equipped->Id(), equipped->Tier());
     }
 
+    const CCampaign& campaign = user.PlayModes().GetCampaign();
     std::vector<CMissionWithChapterDto> missions;
-    std::vector<CCampaignChapterCoreDto> chapters;
-    const auto& campaign = now.PlayModesData ? now.PlayModesData->CampaignPlayMode : SCampaignRecord{};
     for (const auto& [chapterId, type, index] : _campaignMissions.Items)
     {
-        for (const auto& chapter : campaign.Chapters)
+        const auto chapter = campaign.GetChapter(chapterId);
+        for (const auto& mission : chapter ? chapter->GetMissions(static_cast<EMissionType>(type)) : CMissions{})
         {
-            if (chapter.ChapterId != chapterId)
+            if (mission->Index() == index)
             {
-                continue;
-            }
-            const auto dto = CampaignChapterDtoOf(chapter);
-            const auto& list = static_cast<EMissionType>(type) == EMissionType::Bosses     ? dto.ActiveBossesMissions()
-                               : static_cast<EMissionType>(type) == EMissionType::Grinding ? dto.ActiveGrindingMissions()
-                                                                                           : dto.ActiveNormalMissions();
-            for (const auto& item : list.value_or(std::vector<CMissionDto>{}))
-            {
-                if (item.Index() == index)
-                {
-                    missions.emplace_back(chapterId, item);
-                }
-            }
-        }
-    }
-    for (EChapterId chapterId : _campaignChapters.Items)
-    {
-        for (const auto& chapter : campaign.Chapters)
-        {
-            if (chapter.ChapterId == chapterId)
-            {
-                chapters.emplace_back(chapter.ChapterId, chapter.Unlocked, chapter.Complete, chapter.CampaignMissionCount);
+                missions.emplace_back(chapterId, _mapper.Map<std::shared_ptr<IMission>, CMissionDto>(mission));
             }
         }
     }
     batch->CampaignMissions = std::move(missions);
+    std::vector<CCampaignChapterCoreDto> chapters;
+    for (EChapterId chapterId : _campaignChapters.Items)
+    {
+        if (const auto chapter = campaign.GetChapter(chapterId))
+        {
+            chapters.push_back(_mapper.Map<CCampaignChapter, CCampaignChapterCoreDto>(*chapter));
+        }
+    }
     batch->CampaignChapters = std::move(chapters);
     if (_modifiedCampaignChosenLocations)
     {
-        batch->CampaignChosenLocations = campaign.ChosenLocations;
+        batch->CampaignChosenLocations = campaign.ChosenLocationSlots();
     }
 
     std::vector<CCompletedTutorialDto> tutorials;
+    const auto& completed = user.Progress().Tutorial().CompletedTutorials();
     for (ETutorialType type : _completedTutorials.Items)
     {
-        const auto& done = now.ProgressData.value_or(std::vector<CCompletedTutorial>{});
-        auto found = std::ranges::find_if(done, [type](const auto& tutorial) { return tutorial.TutorialType == type; });
-        if (found != done.end())
+        auto found = std::ranges::find_if(completed, [type](const auto& tutorial) { return tutorial.TutorialType == type; });
+        if (found != completed.end())
         {
-            tutorials.push_back(CompletedTutorialDtoOf(*found));
+            tutorials.push_back(_mapper.Map<CCompletedTutorial, CCompletedTutorialDto>(*found));
         }
     }
     batch->CompletedTutorials = std::move(tutorials);
@@ -283,73 +294,92 @@ std::shared_ptr<CModifiedDataBatchRequest> CModifiedDataBatchHandler::BuildBatch
     std::vector<CGlobalVariableDto> variables;
     for (EGlobalVariable id : _globalVariables.Items)
     {
-        const auto& variable = _user->GlobalVariables().GetOrCreate(id);
-        variables.emplace_back(id, variable.StringValue(), variable.IntValue(), variable.LongValue());
+        variables.push_back(_mapper.Map<CGlobalVariable, CGlobalVariableDto>(user.GlobalVariables().GetOrCreate(id)));
     }
     batch->GlobalVariables = std::move(variables);
     batch->ClaimedEnlistmentBonusSourceGameIds = _claimedEnlistmentBonusSourceGameIds.Items;
+
     std::vector<CPurchaseDto> purchases;
-    const SPurchasesRecord& purchasesNow = now.PurchasesData.value_or(SPurchasesRecord{});
     for (const auto& purchaseId : _purchases)
     {
-        for (const auto& purchase : purchasesNow.Purchases.value_or(std::vector<SPurchaseRecord>{}))
+        if (const auto purchase = user.Purchases().GetPurchaseOrDefault(purchaseId))
         {
-            if (purchase.PurchaseId == purchaseId)
-            {
-                purchases.push_back(PurchaseDtoOf(purchase));
-            }
+            purchases.push_back(_mapper.Map<CPurchase, CPurchaseDto>(*purchase));
         }
     }
     batch->Purchases = std::move(purchases);
     if (_modifiedFreeOffer)
     {
-        const SDailyOfferClaimRecord& free = purchasesNow.FreeOfferData;
-        batch->FreeOffer = CFreeOfferDto(free.LastClaimTime, free.ClaimedFree, free.ClaimedVideo);
+        batch->FreeOffer = _mapper.Map<CFreePurchaseData, CFreeOfferDto>(user.Purchases().FreePurchaseData());
     }
+    if (_modifiedUnclaimedMissionRewards)
+    {
+        batch->UnclaimedReward = _mapper.Map<CUnclaimedMissionRewards, CMissionRewardDto>(user.PlayModes().UnclaimedMissionRewards());
+    }
+    auto perksOf = [this](const CUserPerksBase& perks, const std::vector<EPerkId>& ids)
+    {
+        std::vector<CPerkDto> dtos;
+        for (EPerkId id : ids)
+        {
+            if (const CPerk* perk = perks.GetPerkById(id))
+            {
+                dtos.push_back(_mapper.Map<CPerk, CPerkDto>(*perk));
+            }
+        }
+        return CPerksDto(std::move(dtos));
+    };
     if (!_perks.Empty())
     {
-        batch->Perks = PerksDtoOf(now.PerksData.value_or(CSavedPerksData{}), &_perks.Items);
+        batch->Perks = perksOf(user.Perks(), _perks.Items);
     }
     if (!_shopPerks.Empty())
     {
-        batch->ShopPerks = PerksDtoOf(now.ShopPerksData.value_or(CSavedPerksData{}), &_shopPerks.Items);
+        batch->ShopPerks = perksOf(user.ShopPerks(), _shopPerks.Items);
     }
-    if (_modifiedPlayStyles && now.PlayStylesData)
+    if (_modifiedPlayStyles)
     {
-        batch->PlayStyles = PlayStylesDtoOf(*now.PlayStylesData);
+        batch->PlayStyles = _mapper.Map<CUserPlayStyles, CPlayStylesDto>(user.PlayStyles());
     }
-    batch->LeagueUser = now.LeagueUser;
-    if (_modifiedChestRoom && now.ChestRoomData)
+    if (user.Leagues().OwnPlayer())
     {
-        batch->ChestRoom = ChestRoomDtoOf(*now.ChestRoomData);
+        batch->LeagueUser = _mapper.Map<CUserLeagues, CLeagueUserDto>(user.Leagues());
     }
-    if (_modifiedDailyRewards && now.DailyRewardsData)
+    if (_modifiedChestRoom)
     {
-        batch->DailyRewards = DailyRewardsDtoOf(*now.DailyRewardsData);
+        batch->ChestRoom = _mapper.Map<CUserChestRoom, CChestRoomDto>(user.ChestRoom());
     }
-    if (_modifiedContracts && now.ContractsData)
+    if (_modifiedDailyRewards)
     {
-        batch->Contracts = ContractsDtoOf(*now.ContractsData);
+        batch->DailyRewards = _mapper.Map<CUserDailyRewards, CDailyRewardsDto>(user.DailyRewards());
     }
-    if (_modifiedDiorama && now.DioramaData)
+    if (_modifiedContracts)
     {
-        batch->Diorama = DioramaDtoOf(*now.DioramaData);
+        batch->Contracts = _mapper.Map<CUserContracts, CContractsDto>(user.Contracts());
     }
-    if (_modifiedSideJob && now.SideJobData)
+    if (_modifiedDiorama)
     {
-        batch->SideJob = SideJobDtoOf(*now.SideJobData);
+        batch->Diorama = _mapper.Map<CUserDiorama, CDioramaDto>(user.Diorama());
+    }
+    if (_modifiedSideJob)
+    {
+        batch->SideJob = _mapper.Map<CUserSideJob, CSideJobDto>(user.SideJob());
     }
     // An instance the player no longer holds is left out.
     std::vector<CLiveEventDataDto> liveEvents;
     for (const std::string& instanceId : _liveEvents.Items)
     {
-        if (const auto data = _user->LiveEvents().TryGetEventDataByInstanceId(instanceId))
+        if (const auto data = user.LiveEvents().TryGetEventDataByInstanceId(instanceId))
         {
-            liveEvents.push_back(LiveEventMappings::ToDto(*data));
+            liveEvents.push_back(_mapper.Map<CUserLiveEventData, CLiveEventDataDto>(*data));
         }
     }
     batch->LiveEvents = std::move(liveEvents);
-    batch->ActiveEventInstanceId = _user->LiveEvents().ActiveEventInstanceId().value_or("");
+    batch->ActiveEventInstanceId = user.LiveEvents().ActiveEventInstanceId().value_or("");
+    if (!_adImpressions.empty())
+    {
+        batch->AdImpressions =
+            Ads::CAdImpressionsDto(_mapper.Map<std::shared_ptr<const Tessaro::IAdImpressionInfo>, Ads::CAdImpressionDto>(_adImpressions));
+    }
     return batch;
 }
 
@@ -374,6 +404,7 @@ void CModifiedDataBatchHandler::ClearData()
     _purchases.clear();
     _globalVariables.Clear();
     _liveEvents.Clear();
+    _adImpressions.clear();
     _perks.Clear();
     _shopPerks.Clear();
     _claimedEnlistmentBonusSourceGameIds.Clear();

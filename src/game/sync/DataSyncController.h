@@ -20,6 +20,7 @@
 namespace OrvaneEngine
 {
 class IEventBus;
+class IMapper;
 struct IEventBusSignal;
 struct CMenuCloseEndSignal;
 } // namespace OrvaneEngine
@@ -32,8 +33,10 @@ enum class EPerkId : int;
 
 namespace Tessaro
 {
+class IAdImpressionInfo;
 class IAuthService;
-}
+struct CAdImpressionSignal;
+} // namespace Tessaro
 
 namespace Morvik
 {
@@ -60,8 +63,9 @@ struct CUserSetSignal;
 class CModifiedDataBatchHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    CModifiedDataBatchHandler(OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder, CSaveCenter& saveCenter)
-        : _eventBus(eventBus), _hitBuilder(hitBuilder), _saveCenter(saveCenter)
+    CModifiedDataBatchHandler(const OrvaneEngine::IMapper& mapper, OrvaneEngine::IEventBus& eventBus, CHitBuilder& hitBuilder,
+                              CSaveCenter& saveCenter)
+        : _mapper(mapper), _eventBus(eventBus), _hitBuilder(hitBuilder), _saveCenter(saveCenter)
     {
     }
 
@@ -78,6 +82,7 @@ public:
 
 private:
     void OnUserSet(const CUserSetSignal& signal);
+    void OnAdImpression(const Tessaro::CAdImpressionSignal& signal);
 
     /// Keeps the order of arrival; a repeat is ignored.
     template <class T>
@@ -100,6 +105,7 @@ private:
         std::set<T> Seen;
     };
 
+    const OrvaneEngine::IMapper& _mapper;
     OrvaneEngine::IEventBus& _eventBus;
     CHitBuilder& _hitBuilder;
     CSaveCenter& _saveCenter;
@@ -113,6 +119,7 @@ private:
     std::vector<std::string> _purchases;
     SOrderedSet<ServerData::EGlobalVariable> _globalVariables;
     SOrderedSet<std::string> _liveEvents;
+    std::vector<std::shared_ptr<const Tessaro::IAdImpressionInfo>> _adImpressions;
     SOrderedSet<ServerData::EPerkId> _perks;
     SOrderedSet<ServerData::EPerkId> _shopPerks;
     SOrderedSet<std::string> _claimedEnlistmentBonusSourceGameIds;

@@ -17,6 +17,7 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/ServerSignals.h"
+#include "game/player/EntityMapper.h"
 #include "game/player/offers/AdTrayOffer.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/FreeOffer.h"
@@ -262,6 +263,7 @@ TEST(CDynamicOfferTest, BuyingCountsDownAndAUsedUpOfferOnlyLogs)
 TEST(COfferMapperTest, RecordsBecomeOffersWithTheirOptionalsGroupsAndPrices)
 {
     OrvaneEngine::CMapper mapper;
+    CEntityMapper entities(mapper);
     CVisualMapper visuals(mapper);
     COfferMapper offers(mapper);
     auto map = [&](const std::shared_ptr<IClientOfferDto>& dto)

@@ -2,6 +2,8 @@
 
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/UserUpdateHits.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/DialogSignals.h"
@@ -12,6 +14,8 @@
 #include "game/messages/UserRequests.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
+#include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
@@ -19,6 +23,7 @@
 #include "game/sync/DataSyncController.h"
 #include "game/sync/ServerTime.h"
 #include "game/sync/UserAuth.h"
+#include "services/ads/AdSignals.h"
 
 using namespace Morvik;
 using namespace MorvikTest;
@@ -109,7 +114,7 @@ protected:
     std::shared_ptr<CUser> User;
     CRecordingDispatcher Dispatcher;
     CHitBuilder Builder{Boot.Get<CUserAuth>(), Dispatcher, Boot.Cts, Boot.Get<CServerTime>()};
-    CModifiedDataBatchHandler Batches{Boot.World.Bus, Builder, Boot.Get<CSaveCenter>()};
+    CModifiedDataBatchHandler Batches{Boot.Get<OrvaneEngine::IMapper>(), Boot.World.Bus, Builder, Boot.Get<CSaveCenter>()};
     CUserUpdateHandler Whole{Boot.Get<CUserAuth>(),
                              Boot.Get<CDeviceDataDtoProvider>(),
                              Boot.Get<CConnectionStatus>(),
@@ -177,6 +182,54 @@ TEST_F(CDataSyncTest, TheBatchCarriesTheLeagueAlwaysAndChangedPlayStylesAndLiveE
     const auto next = Dispatcher.Last<ServerData::CModifiedDataBatchRequest>();
     EXPECT_FALSE(next->PlayStyles);
     EXPECT_TRUE(next->LeagueUser);
+}
+
+/// A paid impression as the ad network reports it.
+class CImpression final : public Tessaro::IAdImpressionInfo
+{
+public:
+    explicit CImpression(double revenue) : _revenue(revenue) {}
+    std::string AdNetwork() const override { return "local"; }
+    std::string AdUnit() const override { return "unit"; }
+    double Revenue() const override { return _revenue; }
+    std::string AdPlatform() const override { return "local"; }
+    std::string AdFormat() const override { return "rewarded"; }
+    std::string Currency() const override { return "USD"; }
+    std::string Precision() const override { return "exact"; }
+
+private:
+    double _revenue;
+};
+
+TEST_F(CDataSyncTest, AnAdImpressionAloneSendsABatchAndPendingMissionRewardsTravelWhenTheyChanged)
+{
+    Boot.World.Bus.Send(Tessaro::CAdImpressionSignal(nullptr, std::make_shared<CImpression>(0.0123), Tessaro::EAdUnit::Rewarded));
+    ASSERT_TRUE(Batches.HasAnyModifiedData());
+    Batches.TrySendBatchUpdate();
+    const auto batch = Dispatcher.Last<ServerData::CModifiedDataBatchRequest>();
+    ASSERT_TRUE(batch && batch->AdImpressions && batch->AdImpressions->Impressions());
+    ASSERT_EQ(batch->AdImpressions->Impressions()->size(), 1u);
+    EXPECT_DOUBLE_EQ((*batch->AdImpressions->Impressions())[0].Revenue(), 0.0123);
+    EXPECT_TRUE(batch->LeagueUser) << "the league goes with every batch";
+    EXPECT_FALSE(batch->UnclaimedReward);
+
+    User->PlayModes().UnclaimedMissionRewards().SetRewards(std::vector<std::shared_ptr<ServerData::IValueEntity>>{
+        ServerData::CConsumableValueEntity::CreateNew(ServerData::EValueEntity::SoftCurrency, 40)});
+    const CMissionUnclaimedRewardsChangedSignal changed;
+    Batches.OnSignal(&changed);
+    Batches.TrySendBatchUpdate();
+    const auto next = Dispatcher.Last<ServerData::CModifiedDataBatchRequest>();
+    EXPECT_FALSE(next->AdImpressions) << "sent impressions are forgotten";
+    ASSERT_TRUE(next->UnclaimedReward && next->UnclaimedReward->MissionRewards());
+    ASSERT_EQ(next->UnclaimedReward->MissionRewards()->size(), 1u);
+    const auto* reward = dynamic_cast<const ServerData::CConsumableValueEntityDto*>((*next->UnclaimedReward->MissionRewards())[0].get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Count(), 40);
+
+    // The whole player carries the same pending rewards.
+    const auto whole = Boot.World.Bus.ProcessTask<CGetUserDtoRequest, CGetUserDtoResponse>(CGetUserDtoRequest());
+    ASSERT_TRUE(whole && whole->Data && whole->Data->PlayModes() && whole->Data->PlayModes()->UnclaimedReward());
+    EXPECT_EQ(whole->Data->PlayModes()->UnclaimedReward()->MissionRewards()->size(), 1u);
 }
 
 TEST_F(CDataSyncTest, AFailedSendKeepsTheNotesForTheNextTry)

@@ -25,6 +25,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/images/ImageDownloader.h"
+#include "engine/mapper/Mapper.h"
 #include "engine/services/HapticsService.h"
 #include "engine/time/UnixTime.h"
 #include "engine/translation/Translation.h"
@@ -33,7 +34,9 @@
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
+#include "game/player/EntityMapper.h"
 #include "game/player/User.h"
+#include "game/player/UserMapper.h"
 #include "game/player/UserProvider.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/avatars/OpponentAvatarGenerator.h"
@@ -358,6 +361,17 @@ private:
         Container.Bind<CDebugConfig>().FromInstance(DebugConfig);
         Container.Bind<CSaveFolder>().FromInstance(SaveFolder);
         Container.Bind<ServerData::ITcpCrypter>().FromInstance(Crypter);
+        // The game registers its conversions once for the run; so does the world.
+        Container.Bind<OrvaneEngine::IMapper>()
+            .FromFactory(
+                [](Platform::CContainer&)
+                {
+                    auto mapper = std::make_unique<OrvaneEngine::CMapper>();
+                    CEntityMapper entities(*mapper);
+                    CUserMapper user(*mapper);
+                    return mapper;
+                })
+            .AsSingle();
         Container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
         Container.Bind<IUnlockConditionManager, CUnlockConditionManager>().To<CUnlockConditionManager>().AsSingle();
         Container.Bind<ServerData::CLeaguesConfigBase>().FromInstance(Tables.Leagues);

@@ -4,7 +4,6 @@
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/offers/StandardOfferVisual.h"
 #include "engine/mapper/Mapper.h"
-#include "game/player/holdings/ValueEntityMappings.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/SimpleOffer.h"
 
@@ -28,12 +27,6 @@ using POffer = std::shared_ptr<IOffer>;
 using PGroup = std::shared_ptr<const COfferGroup>;
 using PPayload = std::shared_ptr<const COfferGroupPayload>;
 
-/// Prices and rewards of every wire kind an offer may carry.
-PEntity ValueEntityOf(const PEntityDto& dto)
-{
-    return ValueEntityMappings::ToModel(*dto);
-}
-
 std::vector<EOfferTag> TagsOf(const CNullableArray<EOfferTag>& tags)
 {
     return tags.value_or(std::vector<EOfferTag>{});
@@ -51,7 +44,6 @@ void COfferMapper::AddMappings()
     using namespace OfferMapperDetail;
     // The functions outlive this registrar: they hold the mapper, which owns them, never the registrar.
     OrvaneEngine::IMapper& mapper = _mapper;
-    _mapper.AddMap<PEntityDto, PEntity>(std::function<PEntity(const PEntityDto&)>(ValueEntityOf));
     _mapper.AddMap<COfferGroupPayloadDto, PPayload>(std::function<PPayload(const COfferGroupPayloadDto&)>(
         [&mapper](const COfferGroupPayloadDto& dto)
         {

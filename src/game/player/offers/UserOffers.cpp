@@ -13,6 +13,7 @@
 #include "engine/time/UnixTime.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
+#include "game/player/EntityMapper.h"
 #include "game/player/offers/AdTrayOffer.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/FreeOffer.h"
@@ -37,6 +38,7 @@ CUserOfferInfo CUserOfferInfoProvider::GetInfo()
 
 CUserOffers::CUserOffers()
 {
+    CEntityMapper entities(_mapper);
     CVisualMapper visuals(_mapper);
     COfferMapper offers(_mapper);
 }

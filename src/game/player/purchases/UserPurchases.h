@@ -49,7 +49,9 @@ public:
     void Setup(const SPurchasesRecord* data);
     const std::vector<std::shared_ptr<CPurchase>>& Purchases() const { return _purchases; }
     CFreePurchaseData& FreePurchaseData() { return _freePurchaseData; }
+    const CFreePurchaseData& FreePurchaseData() const { return _freePurchaseData; }
     CAdTrayPurchaseData& AdTrayPurchaseData() { return _adTrayPurchaseData; }
+    const CAdTrayPurchaseData& AdTrayPurchaseData() const { return _adTrayPurchaseData; }
 
     std::shared_ptr<CPurchase> GetPurchaseOrDefault(const std::string& purchaseId) const;
     std::shared_ptr<CPurchase> TryGetPurchaseByToken(const std::string& token) const;

@@ -7,6 +7,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/mapper/Mapper.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Crashlytics.h"
