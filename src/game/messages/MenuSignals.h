@@ -250,6 +250,11 @@ struct COpenSurveyMenuSignal final : OrvaneEngine::IEventBusSignal
     std::string UrlLink;
 };
 
+/// The player pressed the survey pop-up's start button.
+struct CSurveyMenuButtonClicked final : OrvaneEngine::IEventBusSignal
+{
+};
+
 /// Show an offer as a pop-up; a subscription offer gets its own menu.
 struct COpenPopUpOfferMenuSignal final : OrvaneEngine::IEventBusSignal
 {

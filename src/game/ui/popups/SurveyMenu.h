@@ -4,20 +4,41 @@
 
 #include <string>
 
+namespace OrvaneEngine
+{
+class CTweener;
+class CUiComponentText;
+class ITranslation;
+} // namespace OrvaneEngine
+
 namespace ServerData
 {
+class CSurveyConfig;
 enum class EGlobalVariable : int;
-}
+} // namespace ServerData
 
 namespace Morvik
 {
 
-/// Asks the player to answer a short survey.
-// PENDING: the survey's texts and its buttons come with the survey pop-up; until then it keeps what it was opened with.
+class CResourceConfigs;
+class CUserGlobalVariables;
+
+/// Asks the player to answer a short survey for a reward. Opening it marks the survey as done, so it never comes back;
+/// the start button pays the reward, opens the survey's page and closes the pop-up.
 class CSurveyMenu final : public CMorvikMenu<CSurveyMenu>
 {
 public:
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
+                CPlayerTopBar* playerTopBar, CUserGlobalVariables& globalVariables, CResourceConfigs& resourceConfigs,
+                ServerData::CSurveyConfig& surveyConfig, OrvaneEngine::ITranslation& translation);
+
     EMenuId MenuId() const override { return EMenuId::SurveyMenu; }
+    EInputLockLayer InputLockLayer() const override;
+    void Initialize() override;
+    void OnMenuOpenStart() override;
+    void OnMenuCloseEnd() override;
+
     void Setup(ServerData::EGlobalVariable saveVariable, std::string urlLink)
     {
         _saveVariable = saveVariable;
@@ -26,8 +47,20 @@ public:
     const std::string& UrlLink() const { return _urlLink; }
 
 private:
+    void OnStartButton();
+
+    Platform::CRef<OrvaneEngine::CUiComponentText> _rewardText;
+    Platform::CRef<OrvaneEngine::CUiButton> _startButton;
+    Platform::CRef<OrvaneEngine::CTweener> _startButtonTweener;
+
     ServerData::EGlobalVariable _saveVariable{};
     std::string _urlLink;
+    CUserGlobalVariables* _globalVariables = nullptr;
+    CResourceConfigs* _resourceConfigs = nullptr;
+    ServerData::CSurveyConfig* _surveyConfig = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+
+    AUTHORED_FIELDS_EXTEND(CSurveyMenu, CMorvikMenuCore, _rewardText, _startButton, _startButtonTweener)
 };
 
 } // namespace Morvik

@@ -1,0 +1,26 @@
+#include "game/ui/perks/PerksPopUpCloseButton.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/EconomySignals.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+void CPerksPopUpCloseButton::Initialize(CMorvikMenuCore& menu)
+{
+    Platform::CRef<CMorvikMenuCore> target(menu);
+    _closeButton->SetAction(
+        [this, target]
+        {
+            _eventBus->Send(CPerkPopUpMenuClosedSignal());
+            if (target)
+            {
+                target->CloseThisMenu();
+            }
+        });
+}
+
+REGISTER_COMPONENT(CPerksPopUpCloseButton);
+
+} // namespace Morvik

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/values/EGlobalVariable.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CUserGlobalVariables;
+class ILazyStartupQueue;
+class IRemoteConfig;
+struct CDebugConfig;
+struct CGameModeActivatedSignal;
+struct CMissionEndSignal;
+enum class ERemoteConfigKey : int;
+
+/// Offers a remotely configured player survey once, on the main menu after the successful mission at whose end the
+/// player's completed-mission count meets the survey's trigger. Two surveys can be configured; each shows only once.
+class CSurveyPopUpHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr int PopUpPriority = 1;
+
+    /// Without a debug configuration the start-up pop-ups are on.
+    void Inject(CUserGlobalVariables& globalVariables, ILazyStartupQueue& lazyStartupQueue, IRemoteConfig& remoteConfig,
+                OrvaneEngine::IEventBus& eventBus, CDebugConfig* debugConfig);
+    void Initialize() override;
+
+    /// Whether that survey is due now; when it is, it becomes the one to show.
+    bool TryTriggerFor(ServerData::EGlobalVariable saveVariable, ERemoteConfigKey linkKey, ERemoteConfigKey missionKey);
+
+private:
+    void OnMissionEnd(const CMissionEndSignal& signal);
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
+    void OpenSurvey();
+
+    CUserGlobalVariables* _globalVariables = nullptr;
+    ILazyStartupQueue* _lazyStartupQueue = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CDebugConfig* _debugConfig = nullptr;
+    bool _isWaitingForExecute = false;
+    ServerData::EGlobalVariable _saveVariable = ServerData::EGlobalVariable::None;
+    std::string _urlToOpen;
+};
+
+} // namespace Morvik
