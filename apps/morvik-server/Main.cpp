@@ -1,4 +1,5 @@
 #include "data/net/CipherSetting.h"
+#include "data/net/ClientEndPoints.h"
 #include "platform/core/Log.h"
 #include "server/LocalServer.h"
 
@@ -28,10 +29,22 @@ int main(int argc, char** argv)
     app.set_version_flag("--version", std::string("morvik-server ") + MORVIK_VERSION);
     app.add_option("--data-dir", dataDir, "Folder of the store and of cipher.json")->required();
     app.add_option("--port", port, "TCP port of the game protocol; 0 takes a free one")->check(CLI::Range(0, 65535));
-    app.add_option("--http-port", httpPort, "HTTP port; 0 takes a free one")->check(CLI::Range(0, 65535));
+    auto* httpPortOption = app.add_option("--http-port", httpPort,
+                                          "HTTP port; 0 takes a free one (default: the game port + 1, where the "
+                                          "game looks for it, or a free one with --port 0)")
+                               ->check(CLI::Range(0, 65535));
     app.add_option("--address", address, "Address to listen on");
     app.add_option("--remote-config", remoteConfig, "The remote configuration file to serve");
     CLI11_PARSE(app, argc, argv);
+    if (httpPortOption->count() == 0 && port != 0)
+    {
+        if (port == 65535)
+        {
+            std::fprintf(stderr, "morvik-server: --port 65535 leaves no port above it for the HTTP side; give --http-port\n");
+            return 2;
+        }
+        httpPort = ServerData::SServerAddress::HttpPortFor(port);
+    }
 
     LocalServer::SLocalServerOptions options;
     options.DataDir = dataDir;

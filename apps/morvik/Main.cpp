@@ -1,4 +1,5 @@
 #include "data/net/CipherSetting.h"
+#include "data/net/ClientEndPoints.h"
 #include "game/composition/GameComposition.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     std::string server;
     cli.set_version_flag("--version", std::string("morvik ") + MORVIK_VERSION);
     cli.add_option("--data-dir", dataDir, "Folder for all of the player's state (default: $XDG_DATA_HOME/morvik)");
-    cli.add_option("--server", server, "Play against a separate morvik-server at HOST:PORT");
+    cli.add_option("--server", server, "Play against a separate morvik-server at HOST:PORT (its HTTP side at PORT+1)");
     CLI11_PARSE(cli, argc, argv);
     try
     {
@@ -31,7 +32,11 @@ int main(int argc, char** argv)
         // Nothing leaves the machine: without --server the game's server and its HTTP side run in this process.
         std::unique_ptr<LocalServer::CLocalServer> localServer;
         Morvik::SProjectSettings project{folder, content, server};
-        if (server.empty())
+        if (!server.empty())
+        {
+            project.HttpBaseUrl = ServerData::SServerAddress::Parse(server).HttpBaseUrl();
+        }
+        else
         {
             LocalServer::SLocalServerOptions options;
             options.DataDir = folder / "server";

@@ -2,6 +2,8 @@
 
 #include "platform/core/EnumNames.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace ServerData
@@ -44,6 +46,29 @@ void CClientEndPoints::InitEndPoints(const SServerHosts& hosts)
     AddEndPoint(EServerType::Approval, CClientEndPointConfig(hosts.ProductionIp, 1810));
     AddEndPoint(EServerType::Master, EServerInstance::A, CClientEndPointConfig(hosts.ProductionIp, 1800));
     AddEndPoint(EServerType::Master, EServerInstance::B, CClientEndPointConfig(hosts.ProductionIp, 1850));
+}
+
+SServerAddress SServerAddress::Parse(const std::string& text)
+{
+    const auto colon = text.rfind(':');
+    const std::string host = colon == std::string::npos ? std::string() : text.substr(0, colon);
+    const std::string port = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    const bool hostFits =
+        !host.empty() && host.size() <= 253 && host.front() != '-' && host.front() != '.' &&
+        std::ranges::all_of(host, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; });
+    const bool portFits =
+        !port.empty() && port.size() <= 5 && std::ranges::all_of(port, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    const int number = portFits ? std::stoi(port) : 0;
+    if (!hostFits || number < 1 || number > 65534)
+    {
+        throw std::invalid_argument("the server must be given as HOST:PORT with a port from 1 to 65534, not \"" + text + "\"");
+    }
+    return SServerAddress{host, number};
+}
+
+std::string SServerAddress::HttpBaseUrl() const
+{
+    return "http://" + Host + ":" + std::to_string(HttpPortFor(Port));
 }
 
 } // namespace ServerData

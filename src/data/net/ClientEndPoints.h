@@ -62,6 +62,21 @@ private:
     void InitEndPoints(const SServerHosts& hosts);
 };
 
+/// A separate game server as a player names it, "HOST:PORT" of its game protocol. Its HTTP side (the reachability
+/// probe, the endpoint record and the remote configuration) listens one port above, unless it was told otherwise.
+struct SServerAddress
+{
+    std::string Host;
+    int Port = 0;
+
+    /// Throws std::invalid_argument unless the text is a host name or IPv4 address, a colon and a port from 1 to
+    /// 65534: the host ends up in addresses the game fetches, so nothing else may come through.
+    static SServerAddress Parse(const std::string& text);
+    static int HttpPortFor(int port) { return port + 1; }
+    /// "http://HOST:PORT" of the HTTP side.
+    std::string HttpBaseUrl() const;
+};
+
 /// The endpoint record of the remote database.
 struct CRemoteServerConfig
 {

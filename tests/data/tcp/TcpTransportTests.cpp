@@ -354,3 +354,18 @@ TEST(TcpEndPoints, TableAndFallbacks)
     EXPECT_EQ(seen,
               (std::vector<std::pair<EServerType, int>>{{EServerType::Master, 0}, {EServerType::Master, 0}, {EServerType::Master, 1800}}));
 }
+
+TEST(TcpEndPoints, AServerGivenByHostAndPortHasItsHttpSideOnePortAbove)
+{
+    const auto address = SServerAddress::Parse("192.168.1.20:1820");
+    EXPECT_EQ(address.Host, "192.168.1.20");
+    EXPECT_EQ(address.Port, 1820);
+    EXPECT_EQ(address.HttpBaseUrl(), "http://192.168.1.20:1821");
+    EXPECT_EQ(SServerAddress::Parse("game-server.local:65534").HttpBaseUrl(), "http://game-server.local:65535");
+    // Anything that could reach the fetched addresses as more than a host and a port is refused.
+    for (const std::string text : {"", "1820", ":1820", "host:", "host:0", "host:65535", "host:99999", "host:18x0", "host:+1", "a/b:1820",
+                                   "a@b:1820", "a b:1820", "a?x=1:1820", "-x:1820", "[::1]:1820"})
+    {
+        EXPECT_THROW(SServerAddress::Parse(text), std::invalid_argument) << text;
+    }
+}
