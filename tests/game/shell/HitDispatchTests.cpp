@@ -30,11 +30,16 @@ public:
         {
             throw ServerData::CServerUnreachableException();
         }
+        if (Failure)
+        {
+            std::rethrow_exception(Failure);
+        }
         return ServerData::CResponsePacket(Reply);
     }
 
     ServerData::CNullableArray<std::shared_ptr<ServerData::IHit>> Reply;
     bool Unreachable = false;
+    std::exception_ptr Failure;
 };
 
 /// What happened to each record, in the order it happened.
@@ -141,8 +146,17 @@ TEST_F(CServerClientTest, AnErrorReplyFailsItsGroupAndLeavesTheAnswersOfOtherGro
     ASSERT_TRUE(Client.SendDataToServerAsync(Group({Journal.Record("first", Ping())})));
     Tcp.Reply = std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CTooManyRequestsResponse>()};
     ASSERT_TRUE(Client.SendDataToServerAsync(Group({Journal.Record("second", Batch())})));
+    Tcp.Failure = std::make_exception_ptr(ServerData::CTimeoutException("no answer"));
+    EXPECT_FALSE(Client.SendDataToServerAsync(Group({Journal.Record("third", Batch())})));
+    Tcp.Unreachable = true;
+    EXPECT_THROW(Client.SendDataToServerAsync(Group({Journal.Record("fourth", Batch())})), ServerData::CServerUnreachableException);
+    Tcp.Unreachable = false;
+    Tcp.Failure = nullptr;
+    Tcp.Reply = std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CPingResponse>()};
+    ASSERT_TRUE(Client.SendDataToServerAsync(Group({Journal.Record("fifth", Ping())})));
     Client.Tick();
-    EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"first ok PingResponse", "processed", "second fail Internal"}));
+    EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"first ok PingResponse", "processed", "second fail Internal", "third fail Timeout",
+                                                       "fourth fail ServerUnreachable", "fifth ok PingResponse", "processed"}));
 }
 
 TEST_F(CServerClientTest, AReplyWithoutOneHitForEachRequestFailsTheGroupAsATransferError)
@@ -184,6 +198,42 @@ TEST_F(CServerClientTest, AnUnreachableServerFailsTheRecordsFirstAndThenDropsThe
     EXPECT_EQ(seen, std::vector<EConnectionStatus>{EConnectionStatus::ServerConnected}) << "failed once, before the status fell";
     EXPECT_EQ(status.Status(), EConnectionStatus::Offline);
     EXPECT_TRUE(status.ServerConnected()) << "the session survives a lost server";
+}
+
+TEST_F(CServerClientTest, AFailedPingToAnUnavailableServerFailsItsRecordAndThenStillRefreshesTheStatus)
+{
+    // The status refresh is what starts the next try of the boot's ping; it must outlive the failure handling.
+    Boot.World.Bus.Subscribe<CConnectionStatusRefreshSignal>(
+        Scope, [this](const CConnectionStatusRefreshSignal& signal)
+        { Journal.Lines.push_back(std::string("refresh ") + Platform::EnumName(signal.Status)); });
+    const struct
+    {
+        std::exception_ptr Failure;
+        bool Unreachable;
+        bool ThrowOnUnreachable;
+        std::string Fail;
+    } cases[] = {
+        {std::make_exception_ptr(ServerData::CTimeoutException("no answer")), false, false, "ping fail Timeout"},
+        {std::make_exception_ptr(ServerData::CRequestTooBigException("too long")), false, false, "ping fail DataTransferError"},
+        {nullptr, true, true, "ping fail ServerUnreachable"},
+    };
+    for (const auto& test : cases)
+    {
+        Journal.Lines.clear();
+        Tcp.Failure = test.Failure;
+        Tcp.Unreachable = test.Unreachable;
+        auto group = CHitRecordsGroup({}, false, test.ThrowOnUnreachable, {Journal.Record("ping", Ping())});
+        if (test.Unreachable)
+        {
+            EXPECT_THROW(Client.SendDataToServerAsync(group), ServerData::CServerUnreachableException);
+        }
+        else
+        {
+            EXPECT_FALSE(Client.SendDataToServerAsync(group));
+        }
+        Client.Tick();
+        EXPECT_EQ(Journal.Lines, (std::vector<std::string>{test.Fail, "refresh Offline"})) << test.Fail;
+    }
 }
 
 TEST_F(CServerClientTest, WhileTheServerIsUnavailableOnlyConnectPingAndUserUpdateLeave)
