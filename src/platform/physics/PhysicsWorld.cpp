@@ -174,10 +174,36 @@ struct SContactPairHash
 /// Where each pair stands in a list of contacts; looked up only, never walked, so the lists keep their order.
 using CContactIndex = std::unordered_map<SContactPair, std::size_t, SContactPairHash>;
 
+/// Which overlapping pairs go on to the narrow phase: those the layers let meet, of which at least one side is a
+/// dynamic body or a trigger. Two solid colliders that only their objects move (level geometry, hit zones on bones,
+/// a vehicle's shell and the soldiers riding it) never push each other, so testing them would only find contacts.
+/// Pairs are judged as they form; a collider or body that changes kind leaves the world and comes back.
+class CPairFilter final : public btOverlapFilterCallback
+{
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override
+    {
+        if ((first->m_collisionFilterGroup & second->m_collisionFilterMask) == 0 ||
+            (second->m_collisionFilterGroup & first->m_collisionFilterMask) == 0)
+        {
+            return false;
+        }
+        return CanRespond(*static_cast<const btCollisionObject*>(first->m_clientObject)) ||
+               CanRespond(*static_cast<const btCollisionObject*>(second->m_clientObject));
+    }
+
+private:
+    static bool CanRespond(const btCollisionObject& object)
+    {
+        return !object.isStaticOrKinematicObject() || (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    }
+};
+
 struct SWorldState
 {
     btDefaultCollisionConfiguration Configuration;
     btCollisionDispatcher Dispatcher{&Configuration};
+    CPairFilter PairFilter;
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
@@ -642,6 +668,7 @@ CPhysicsWorld::CPhysicsWorld(SPhysicsSettings settings) : _settings(settings), _
     }
     CurrentWorld() = this;
     _state->World.setGravity(ToBullet(_settings.Gravity));
+    _state->Broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_state->PairFilter);
 }
 
 CPhysicsWorld::CPhysicsWorld(CFrameLoop& loop, SPhysicsSettings settings) : CPhysicsWorld(settings)

@@ -411,6 +411,35 @@ TEST_F(CPhysicsTest, CollisionsAndTriggersAreToldToTheirObjects)
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "Crate part Ground"), 1);
 }
 
+TEST_F(CPhysicsTest, CollidersThatNothingPushesAreNotToldOfEachOther)
+{
+    // A shell carried by its object and a rider's zone inside it, both moved by hand: neither can push the other.
+    Ground();
+    CObject& shell = Box("Shell", vec3(0, 0.5f, 0), vec3(3, 1, 3));
+    shell.AddComponent<CContactLog>(Log);
+    CObject& zone = Box("Zone", vec3(0, 0.7f, 0), vec3(0.3f, 0.3f, 0.3f));
+    zone.AddComponent<CContactLog>(Log);
+    CObject& sensor = Box("Sensor", vec3(5, 1, 0), vec3(1, 1, 1));
+    sensor.RequireComponent<CBoxCollider>().SetTrigger(true);
+    sensor.AddComponent<CContactLog>(Log);
+    CObject& crate = Box("Crate", vec3(0, 1.3f, 0), vec3(0.5f, 0.5f, 0.5f));
+    crate.AddComponent<CRigidBody>();
+
+    for (int i = 0; i < 60; ++i)
+    {
+        float x = 0.1f * static_cast<float>(i);
+        shell.Transform().SetPosition(vec3(x, 0.5f, 0));
+        zone.Transform().SetPosition(vec3(x, 0.7f, 0));
+        Frames(1);
+    }
+    auto heard = [this](const std::string& line) { return std::find(Log.begin(), Log.end(), line) != Log.end(); };
+    EXPECT_FALSE(heard("Shell hit Zone"));
+    EXPECT_FALSE(heard("Zone hit Shell"));
+    EXPECT_FALSE(heard("Shell hit Ground"));
+    EXPECT_TRUE(heard("Shell hit Crate")) << "a dynamic body still meets what carries it";
+    EXPECT_TRUE(heard("Sensor enter Shell")) << "a trigger still hears what moves into it";
+}
+
 TEST_F(CPhysicsTest, ListenersMayDestroyWhatTheyMeet)
 {
     CObject& mine = Box("Mine", vec3(0, 0.5f, 0), vec3(2, 1, 2));
