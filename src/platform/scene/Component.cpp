@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
@@ -29,6 +30,7 @@ void CComponent::SetEnabled(bool enabled)
         return;
     }
     _enabled = enabled;
+    NoteHierarchyChanged();
     if (!_object->ActiveInHierarchy())
     {
         return;

@@ -1,10 +1,26 @@
 #include "platform/scene/Object.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Scene.h"
 
 namespace Platform
 {
+
+namespace
+{
+std::uint64_t hierarchyVersion = 1;
+}
+
+std::uint64_t HierarchyVersion()
+{
+    return hierarchyVersion;
+}
+
+void NoteHierarchyChanged()
+{
+    ++hierarchyVersion;
+}
 
 CObject::CObject(CScene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this) {}
 
@@ -100,6 +116,7 @@ CObject* CObject::FindPath(std::string_view path) const
 
 std::unique_ptr<CObject> CObject::Detach()
 {
+    NoteHierarchyChanged();
     if (_parent)
     {
         auto& siblings = _parent->_children;
@@ -114,6 +131,7 @@ std::unique_ptr<CObject> CObject::Detach()
 
 void CObject::AdoptChild(std::unique_ptr<CObject> child, std::size_t index)
 {
+    NoteHierarchyChanged();
     child->_parent = this;
     if (child->_scene != _scene)
     {
@@ -127,6 +145,7 @@ void CObject::AdoptChild(std::unique_ptr<CObject> child, std::size_t index)
 
 void CObject::MoveToScene(CScene& scene)
 {
+    NoteHierarchyChanged();
     for (auto& component : _components)
     {
         _scene->Unlist(*component);
@@ -200,6 +219,7 @@ void CObject::SetSiblingIndex(std::size_t index)
 {
     auto* parent = _parent;
     auto owned = Detach();
+    NoteHierarchyChanged();
     if (parent)
     {
         index = std::min(index, parent->_children.size());
@@ -235,6 +255,7 @@ void CObject::UpdateActiveInHierarchy(bool parentActive)
         return;
     }
     _activeInHierarchy = now;
+    NoteHierarchyChanged();
     // Copies, because callbacks may add or remove components and children.
     std::vector<CComponent*> components;
     for (auto& component : _components)
@@ -272,6 +293,7 @@ void CObject::Attach(std::unique_ptr<CComponent> component)
         throw CReferenceError("cannot add a component to the destroyed object " + _name);
     }
     component->_object = this;
+    NoteHierarchyChanged();
     CComponent& added = *component;
     _components.push_back(std::move(component));
     if (_activeInHierarchy)
@@ -314,6 +336,7 @@ void CObject::DestroyComponent(CComponent& component)
     }
     component.RunDisable();
     component._destroyed = true;
+    NoteHierarchyChanged();
     try
     {
         component.OnDestroy();
@@ -354,6 +377,7 @@ void CObject::DestroyTree()
     }
     _destroyed = true;
     _activeInHierarchy = false;
+    NoteHierarchyChanged();
     for (auto* component : components)
     {
         if (component->_destroyed)

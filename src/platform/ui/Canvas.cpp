@@ -2,11 +2,15 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Sort.h"
+#include "platform/core/Task.h"
+#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiMask.h"
 #include "platform/ui/graphics/UiGraphic.h"
+
+#include <unordered_map>
 
 namespace Platform
 {
@@ -14,11 +18,40 @@ namespace Platform
 namespace
 {
 
+/// One object of a canvas's walk, or a nested canvas in its place. Its children follow it, up to `End`.
+struct SWalkNode
+{
+    CRectTransform* Rect = nullptr;
+    const CUiMask* Mask = nullptr;
+    CCanvas* Nested = nullptr;
+    std::size_t GroupsBegin = 0;
+    std::size_t GroupsEnd = 0;
+    std::size_t GraphicsBegin = 0;
+    std::size_t GraphicsEnd = 0;
+    std::size_t End = 0;
+};
+
+/// What a walk over a canvas finds that only a change to the hierarchy changes: which objects above and below take
+/// part, with their enabled groups, masks, graphics and nested canvases, in drawing order. Fades, clips and meshes
+/// are read afresh on every walk, so an unchanged hierarchy is walked without asking objects for their components.
+struct SCanvasWalk
+{
+    std::uint64_t HierarchyVersion = 0;
+    std::vector<SWalkNode> Above;
+    std::vector<SWalkNode> Nodes;
+    std::vector<const CCanvasGroup*> Groups;
+    std::vector<CUiGraphic*> Graphics;
+    int Replaying = 0;
+};
+
 struct SCanvasScreen
 {
     vec2 Size{1080, 1920};
     std::optional<SRect> SafeArea;
     std::vector<CCanvas*> Enabled;
+    /// Kept while a canvas is enabled (or walked); an entry that outlives its canvas is recorded afresh, since any
+    /// new component moves the hierarchy's count.
+    std::unordered_map<const CCanvas*, SCanvasWalk> Walks;
 };
 
 SCanvasScreen& Screen()
@@ -39,24 +72,17 @@ CCanvas* EnabledCanvasOn(const CObject& object)
     return nullptr;
 }
 
-void ApplyGroups(const CObject& object, SCanvasInherited& state)
+void ApplyGroup(const CCanvasGroup& group, SCanvasInherited& state)
 {
-    for (auto* group : object.GetComponents<CCanvasGroup>())
+    if (group.IgnoreParentGroups())
     {
-        if (!group->IsEnabled())
-        {
-            continue;
-        }
-        if (group->IgnoreParentGroups())
-        {
-            state.Alpha = group->Alpha();
-            state.BlocksRaycasts = group->BlocksRaycasts();
-        }
-        else
-        {
-            state.Alpha *= group->Alpha();
-            state.BlocksRaycasts = state.BlocksRaycasts && group->BlocksRaycasts();
-        }
+        state.Alpha = group.Alpha();
+        state.BlocksRaycasts = group.BlocksRaycasts();
+    }
+    else
+    {
+        state.Alpha *= group.Alpha();
+        state.BlocksRaycasts = state.BlocksRaycasts && group.BlocksRaycasts();
     }
 }
 
@@ -66,20 +92,31 @@ const CUiMask* EnabledMaskOn(const CObject& object)
     return mask && mask->IsEnabled() ? mask : nullptr;
 }
 
-void ApplyMask(const CObject& object, SCanvasInherited& state)
+void ApplyMask(const CRectTransform& rect, SCanvasInherited& state)
 {
-    auto* rect = object.GetComponent<CRectTransform>();
-    if (!rect)
-    {
-        return;
-    }
-    SRect area = rect->WorldRect();
+    SRect area = rect.WorldRect();
     state.Clip = state.Clipped ? state.Clip.Intersect(area) : area;
     state.Clipped = true;
 }
 
-void VisitObject(const CObject& object, SCanvasInherited state, bool isCanvasObject,
-                 const std::function<void(CUiGraphic&, const SCanvasInherited&)>& graphic, const std::function<void(CCanvas&)>& nested)
+SWalkNode RecordParts(const CObject& object, SCanvasWalk& walk)
+{
+    SWalkNode node;
+    node.Rect = object.GetComponent<CRectTransform>();
+    node.GroupsBegin = walk.Groups.size();
+    for (auto* group : object.GetComponents<CCanvasGroup>())
+    {
+        if (group->IsEnabled())
+        {
+            walk.Groups.push_back(group);
+        }
+    }
+    node.GroupsEnd = walk.Groups.size();
+    node.Mask = EnabledMaskOn(object);
+    return node;
+}
+
+void Record(const CObject& object, bool isCanvasObject, SCanvasWalk& walk)
 {
     if (!object.ActiveInHierarchy())
     {
@@ -89,10 +126,10 @@ void VisitObject(const CObject& object, SCanvasInherited state, bool isCanvasObj
     {
         if (auto* canvas = EnabledCanvasOn(object))
         {
-            if (!canvas->OverrideSorting())
-            {
-                nested(*canvas);
-            }
+            SWalkNode node;
+            node.Nested = canvas;
+            node.End = walk.Nodes.size() + 1;
+            walk.Nodes.push_back(node);
             return;
         }
         // A switched-off canvas hides what it holds, as a switched-off root canvas does: menus are hidden this way
@@ -102,30 +139,97 @@ void VisitObject(const CObject& object, SCanvasInherited state, bool isCanvasObj
             return;
         }
     }
-    if (auto* rect = object.GetComponent<CRectTransform>())
-    {
-        rect->RefreshIfReparented();
-    }
-    ApplyGroups(object, state);
-    const CUiMask* mask = EnabledMaskOn(object);
+    std::size_t index = walk.Nodes.size();
+    SWalkNode node = RecordParts(object, walk);
+    node.GraphicsBegin = walk.Graphics.size();
     for (auto* element : object.GetComponents<CUiGraphic>())
     {
-        if (!element->IsEnabled())
+        if (element->IsEnabled())
         {
-            continue;
+            walk.Graphics.push_back(element);
         }
-        SCanvasInherited own = state;
-        own.Hidden = mask && !mask->ShowMaskGraphic();
-        graphic(*element, own);
     }
-    if (mask)
-    {
-        ApplyMask(object, state);
-    }
+    node.GraphicsEnd = walk.Graphics.size();
+    walk.Nodes.push_back(node);
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
     {
-        VisitObject(object.Child(i), state, false, graphic, nested);
+        Record(object.Child(i), false, walk);
     }
+    walk.Nodes[index].End = walk.Nodes.size();
+}
+
+SCanvasWalk& WalkOf(const CCanvas& canvas)
+{
+    SCanvasWalk& walk = Screen().Walks[&canvas];
+    if (walk.HierarchyVersion == HierarchyVersion() || walk.Replaying > 0)
+    {
+        return walk;
+    }
+    walk.Above.clear();
+    walk.Nodes.clear();
+    walk.Groups.clear();
+    walk.Graphics.clear();
+    std::vector<const CObject*> above;
+    for (const CObject* object = canvas.Object().Parent(); object; object = object->Parent())
+    {
+        above.push_back(object);
+    }
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+    {
+        walk.Above.push_back(RecordParts(**it, walk));
+    }
+    Record(canvas.Object(), true, walk);
+    walk.HierarchyVersion = HierarchyVersion();
+    return walk;
+}
+
+void ApplyParts(const SCanvasWalk& walk, const SWalkNode& node, SCanvasInherited& state)
+{
+    for (std::size_t i = node.GroupsBegin; i < node.GroupsEnd; ++i)
+    {
+        ApplyGroup(*walk.Groups[i], state);
+    }
+    if (node.Mask && node.Rect)
+    {
+        ApplyMask(*node.Rect, state);
+    }
+}
+
+std::size_t Replay(const SCanvasWalk& walk, std::size_t index, SCanvasInherited state,
+                   const std::function<void(CUiGraphic&, const SCanvasInherited&)>& graphic, const std::function<void(CCanvas&)>& nested)
+{
+    const SWalkNode& node = walk.Nodes[index];
+    if (node.Nested)
+    {
+        if (!node.Nested->OverrideSorting())
+        {
+            nested(*node.Nested);
+        }
+        return node.End;
+    }
+    if (node.Rect)
+    {
+        node.Rect->RefreshIfReparented();
+    }
+    for (std::size_t i = node.GroupsBegin; i < node.GroupsEnd; ++i)
+    {
+        ApplyGroup(*walk.Groups[i], state);
+    }
+    for (std::size_t i = node.GraphicsBegin; i < node.GraphicsEnd; ++i)
+    {
+        SCanvasInherited own = state;
+        own.Hidden = node.Mask && !node.Mask->ShowMaskGraphic();
+        graphic(*walk.Graphics[i], own);
+    }
+    if (node.Mask && node.Rect)
+    {
+        ApplyMask(*node.Rect, state);
+    }
+    for (std::size_t child = index + 1; child < node.End;)
+    {
+        child = Replay(walk, child, state, graphic, nested);
+    }
+    return node.End;
 }
 
 } // namespace
@@ -235,24 +339,26 @@ const std::vector<CCanvas*>& CCanvas::Enabled()
 void CCanvas::VisitElements(const std::function<void(CUiGraphic&, const SCanvasInherited&)>& graphic,
                             const std::function<void(CCanvas&)>& nested) const
 {
-    VisitObject(Object(), Inherited(), true, graphic, nested);
+    SCanvasWalk& walk = WalkOf(*this);
+    SCanvasInherited inherited = Inherited();
+    if (walk.Nodes.empty())
+    {
+        return;
+    }
+    // A callback that changes the hierarchy and walks this canvas again gets the same walk, so the one in hand stays
+    // whole; the next walk takes the change in.
+    ++walk.Replaying;
+    CScopeGuard done([&walk] { --walk.Replaying; });
+    Replay(walk, 0, inherited, graphic, nested);
 }
 
 SCanvasInherited CCanvas::Inherited() const
 {
-    std::vector<const CObject*> above;
-    for (const CObject* object = Object().Parent(); object; object = object->Parent())
-    {
-        above.push_back(object);
-    }
+    SCanvasWalk& walk = WalkOf(*this);
     SCanvasInherited state;
-    for (auto it = above.rbegin(); it != above.rend(); ++it)
+    for (const SWalkNode& node : walk.Above)
     {
-        ApplyGroups(**it, state);
-        if (EnabledMaskOn(**it))
-        {
-            ApplyMask(**it, state);
-        }
+        ApplyParts(walk, node, state);
     }
     return state;
 }
@@ -292,6 +398,11 @@ void CCanvas::OnEnable()
 void CCanvas::OnDisable()
 {
     std::erase(Screen().Enabled, this);
+    // Not while it is being walked: a callback of that walk switched it off.
+    if (auto walk = Screen().Walks.find(this); walk != Screen().Walks.end() && walk->second.Replaying == 0)
+    {
+        Screen().Walks.erase(walk);
+    }
 }
 
 REGISTER_COMPONENT(CCanvas);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/events/UiEventSystem.h"
 #include "platform/ui/graphics/UiImage.h"
 
@@ -30,4 +31,49 @@ TEST(UiCanvas, ASwitchedOffNestedCanvasHidesWhatItHoldsAndTakesNoTouches)
     SImage hidden = app.Capture();
     EXPECT_LT(hidden.At(270, 480).r, 0.2f);
     EXPECT_TRUE(app.Ui.Events().RaycastAll({270, 480}).empty());
+}
+
+TEST(UiCanvas, EveryWalkSeesTheTreeAsItStandsNow)
+{
+    // Walks reuse what they found while the hierarchy stays the same, so each kind of change must reach the next one.
+    CUiTestApp app;
+    CObject& root = app.Scene.CreateObject("Canvas");
+    auto& canvas = root.AddComponent<CCanvas>();
+    CObject& branch = root.CreateChild("Branch");
+    auto& group = branch.AddComponent<CCanvasGroup>();
+    auto& first = branch.CreateChild("First").AddComponent<CUiImage>();
+    CObject& hidden = root.CreateChild("Hidden");
+    hidden.AddComponent<CCanvas>().SetEnabled(false);
+    auto walk = [&]
+    {
+        std::vector<std::string> seen;
+        canvas.VisitElements([&](CUiGraphic& graphic, const SCanvasInherited& inherited)
+                             { seen.push_back(graphic.Object().Name() + " " + std::to_string(inherited.Alpha).substr(0, 3)); },
+                             [&](CCanvas& nested) { seen.push_back("nested " + nested.Object().Name()); });
+        return seen;
+    };
+    using Seen = std::vector<std::string>;
+    EXPECT_EQ(walk(), (Seen{"First 1.0"}));
+
+    group.SetAlpha(0.5f);
+    EXPECT_EQ(walk(), (Seen{"First 0.5"})) << "a fade is read on every walk";
+    CObject& second = branch.CreateChild("Second");
+    auto& secondImage = second.AddComponent<CUiImage>();
+    EXPECT_EQ(walk(), (Seen{"First 0.5", "Second 0.5"}));
+    second.SetSiblingIndex(0);
+    EXPECT_EQ(walk(), (Seen{"Second 0.5", "First 0.5"}));
+    secondImage.SetEnabled(false);
+    EXPECT_EQ(walk(), (Seen{"First 0.5"}));
+    secondImage.SetEnabled(true);
+    group.SetEnabled(false);
+    EXPECT_EQ(walk(), (Seen{"Second 1.0", "First 1.0"}));
+    second.SetParent(&hidden);
+    EXPECT_EQ(walk(), (Seen{"First 1.0"})) << "under a switched-off canvas";
+    hidden.RequireComponent<CCanvas>().SetEnabled(true);
+    EXPECT_EQ(walk(), (Seen{"First 1.0", "nested Hidden"}));
+    branch.SetActive(false);
+    EXPECT_EQ(walk(), (Seen{"nested Hidden"}));
+    branch.SetActive(true);
+    first.Object().Destroy();
+    EXPECT_EQ(walk(), (Seen{"nested Hidden"}));
 }
