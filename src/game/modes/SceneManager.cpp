@@ -11,6 +11,7 @@
 #include "game/shell/ResourceConfigs.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/resources/RenderAssets.h"
@@ -258,6 +259,7 @@ void CSceneManager::ReleaseUnusedAssets()
     {
         _renderer->Assets().ReleaseUnused();
     }
+    Platform::CDevice::ReturnFreedMemory();
 }
 
 void CSceneManager::ResetGame()

@@ -167,7 +167,11 @@ std::shared_ptr<CSoundClip> CAudioSystem::Clip(std::string_view path)
 {
     if (auto found = _clips.find(path); found != _clips.end())
     {
-        return found->second;
+        if (auto clip = found->second.Shared.lock())
+        {
+            return clip;
+        }
+        _clips.erase(found);
     }
     if (_failed.contains(path))
     {
@@ -186,7 +190,8 @@ std::shared_ptr<CSoundClip> CAudioSystem::Clip(std::string_view path)
             throw CAudioError(std::string(path) + ": a sound path must stay inside the content folder");
         }
         auto clip = CSoundClip::LoadWav(_settings.ContentFolder / relative);
-        _clips.emplace(std::string(path), clip);
+        bool shortClip = clip->Samples().size() * sizeof(std::int16_t) < KeptClipBytes;
+        _clips.emplace(std::string(path), SLoadedClip{clip, shortClip ? clip : nullptr});
         return clip;
     }
     catch (const CAudioError& error)

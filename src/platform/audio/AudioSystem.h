@@ -57,8 +57,9 @@ public:
     /// Where the ears are, in world space.
     void SetListenerPose(vec3 position, vec3 forward, vec3 up);
 
-    /// A clip by its path below the content folder, loaded once. A missing or unreadable file, or a path that leaves
-    /// the folder, is logged as an error once and gives null.
+    /// A clip by its path below the content folder, loaded once (a long one again only after everything that held
+    /// it let it go). A missing or unreadable file, or a path that leaves the folder, is logged as an error once and
+    /// gives null.
     std::shared_ptr<CSoundClip> Clip(std::string_view path);
     /// Fills in the clip that an asset's path names; returns whether it has one now.
     bool Resolve(SSoundAsset& asset);
@@ -89,7 +90,15 @@ private:
     vec3 _listenerUp{0, 1, 0};
     std::vector<std::uint32_t> _freeVoices;
     std::vector<std::uint32_t> _busyVoices;
-    std::map<std::string, std::shared_ptr<CSoundClip>, std::less<>> _clips;
+    /// Short clips stay for the whole run, as effects come and go with the objects that play them. A long one (a
+    /// level's ambience, the menu's music) is only shared while something holds it, so it goes with its level.
+    struct SLoadedClip
+    {
+        std::weak_ptr<CSoundClip> Shared;
+        std::shared_ptr<CSoundClip> Kept;
+    };
+    static constexpr std::size_t KeptClipBytes = 1024 * 1024;
+    std::map<std::string, SLoadedClip, std::less<>> _clips;
     std::set<std::string, std::less<>> _failed;
 };
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <string>
 
@@ -61,6 +62,13 @@ CSignal<>& CDevice::UnloadingUnusedAssets()
 {
     static CSignal<> signal;
     return signal;
+}
+
+void CDevice::ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 int CDevice::TargetFrameRate()

@@ -39,6 +39,10 @@ public:
     static CSignal<>& UnloadingUnusedAssets();
     static void UnloadUnusedAssets() { UnloadingUnusedAssets()(); }
 
+    /// Hands the pages that freed memory left in the heap back to the system, as a level's scenes and assets go: the
+    /// allocator would otherwise keep them, and the next level would find its memory elsewhere.
+    static void ReturnFreedMemory();
+
     /// The frame rate the game asks the display for; -1 leaves it to the platform.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

@@ -151,8 +151,18 @@ void CUiSystem::Draw()
     if (!_renderer)
     {
         _renderer = std::make_unique<CUiRenderer>();
+        _renderer->SetPageBudget(_pageBudget);
     }
     _renderer->Draw(CCanvas::SortedCanvases(), CCanvas::ScreenSize());
+}
+
+void CUiSystem::SetPageBudget(SUiPageBudget budget)
+{
+    _pageBudget = budget;
+    if (_renderer)
+    {
+        _renderer->SetPageBudget(budget);
+    }
 }
 
 const SUiDrawStats& CUiSystem::DrawStats() const

@@ -77,6 +77,8 @@ public:
     /// Draws every canvas over the current framebuffer (the window's context must be current).
     void Draw();
     const SUiDrawStats& DrawStats() const;
+    /// How much of the atlas pages that no screen drew for a while the GPU keeps.
+    void SetPageBudget(SUiPageBudget budget);
 
     /// Texts and buttons now visible on screen, in drawing order.
     std::vector<SUiElementInfo> VisibleElements() const;
@@ -93,6 +95,7 @@ private:
     CWindow* _window = nullptr;
     vec4 _safeInsets{0};
     SUiDrawStats _noStats;
+    SUiPageBudget _pageBudget;
 };
 
 } // namespace Platform

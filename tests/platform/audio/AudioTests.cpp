@@ -379,4 +379,35 @@ TEST_F(CAudioTest, OnANullDeviceVoicesAreTakenAndGivenBack)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(CAudioTest, ShortClipsStayLoadedAndLongOnesGoWhenNothingHoldsThem)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("morvik-audio-cache-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "sounds");
+    auto write = [&](const char* name, std::uint32_t frames)
+    {
+        auto bytes = MakeWav({.Frames = frames});
+        std::ofstream(folder / "sounds" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("click.wav", 4000);
+    // Two minutes of mono at 8 kHz: 1.9 MB of samples, past the megabyte that short clips stay under.
+    write("ambience.wav", 8000 * 120);
+    {
+        CAudioSystem audio(SAudioSettings{.UseDevice = false, .ContentFolder = folder});
+        std::weak_ptr<CSoundClip> click = audio.Clip("sounds/click.wav");
+        EXPECT_FALSE(click.expired()) << "an effect stays for the next object that plays it";
+
+        auto ambience = audio.Clip("sounds/ambience.wav");
+        ASSERT_TRUE(ambience);
+        EXPECT_EQ(audio.Clip("sounds/ambience.wav"), ambience) << "shared while held";
+        std::weak_ptr<CSoundClip> left = ambience;
+        ambience.reset();
+        EXPECT_TRUE(left.expired()) << "a long clip goes with the last holder";
+        auto again = audio.Clip("sounds/ambience.wav");
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->Frames(), 8000u * 120u);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace

@@ -1,16 +1,21 @@
 #include "UiTestSupport.h"
 
+#include "platform/render/resources/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiMask.h"
+#include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "platform/ui/graphics/UiRawMesh.h"
+#include "platform/ui/graphics/UiTexture.h"
 #include "platform/ui/text/UiText.h"
+#include "support/TempPath.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace Platform;
@@ -259,4 +264,44 @@ TEST(UiDrawing, ParticlesDrawBetweenTheirSiblingsAndRawMeshesDrawAsGiven)
     image = app.Capture();
     EXPECT_TRUE(Near(PixelAt(image, {1020, 1020}), "#00FF00"));
     EXPECT_FALSE(Near(PixelAt(image, {1180, 1180}), "#00FF00"));
+}
+
+TEST(UiDrawing, AtlasPagesNoScreenDrawsLeaveTheGpuAndComeBackFromTheirFiles)
+{
+    CUiTestApp app;
+    auto folder = TestSupport::TempPath("morvik-ui-idle-pages");
+    std::filesystem::create_directories(folder);
+    CImage(64, 32, u8vec4(255, 128, 0, 255)).SavePng(folder / "pages_0.png");
+    CImage(64, 32, u8vec4(0, 64, 255, 255)).SavePng(folder / "pages_1.png");
+    {
+        std::ofstream index(folder / "pages.json");
+        index << R"({"pages": ["pages_0.png", "pages_1.png"], "sprites": {
+            "orange": {"page": 0, "rect": [4, 4, 24, 24]}, "blue": {"page": 1, "rect": [4, 4, 24, 24]}}})";
+    }
+    app.Ui.Sprites().LoadBaked((folder / "pages.json").string());
+    app.Ui.SetPageBudget({.IdleBytes = 0, .IdleFrames = 2});
+    CObject& root = MakeRoot(app);
+    auto& picture = Rect(root, "Picture", {100, 100}, {400, 400}, "#FFFFFF");
+    picture.SetSpriteName("orange");
+    app.Frames(1);
+    const std::size_t page = 64 * 32 * 4;
+    EXPECT_TRUE(Near(PixelAt(app.Capture(), {300, 300}), "#FF8000"));
+    EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, page);
+
+    // Another screen shows the other page; the first stays until it has been idle for a while.
+    picture.SetSpriteName("blue");
+    app.Capture();
+    EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, 2 * page);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        app.Capture();
+    }
+    EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, page) << "the idle page went over the budget";
+
+    // Shown again, it is read from its file and looks as it did.
+    picture.SetSpriteName("orange");
+    EXPECT_TRUE(Near(PixelAt(app.Capture(), {300, 300}), "#FF8000"));
+    EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, 2 * page);
+    EXPECT_FALSE(app.Ui.Sprites().Find("orange")->Texture()->HoldsPixels()) << "its pixels live on the GPU alone";
+    std::filesystem::remove_all(folder);
 }

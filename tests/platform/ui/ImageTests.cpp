@@ -147,6 +147,7 @@ TEST(UiSpriteAtlas, LoadsWhatTheBakerPackedAndSaysWhatIsWrongWithABadIndex)
             "ui/panel": {"page": 0, "rect": [34, 2, 28, 28], "border": [8, 8, 8, 8], "pixelsPerUnit": 2}}})";
     }
     auto& atlas = bench.Ui.Sprites();
+    EXPECT_TRUE(atlas.Pages().empty()) << "plain colours need no page of their own";
     atlas.LoadBaked((folder / "test.json").string());
     auto panel = atlas.Find("ui/panel");
     ASSERT_TRUE(panel);

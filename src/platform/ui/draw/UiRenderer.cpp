@@ -199,6 +199,9 @@ struct CUiRenderer::SState
     GLuint White = 0;
     std::vector<std::uint32_t> Released;
     const SUiProgram* Bound = nullptr;
+    /// Pages read from files that went to the GPU; the ones it no longer holds are dropped from the list.
+    std::vector<std::weak_ptr<CUiTexture>> FilePages;
+    std::uint64_t Frame = 0;
 };
 
 CUiRenderer::CUiRenderer() : _state(std::make_unique<SState>())
@@ -238,22 +241,27 @@ CUiRenderer::~CUiRenderer()
 namespace
 {
 
-void UploadTexture(CUiTexture& texture)
+/// Uploads what changed; true when a page read from its file went to the GPU.
+bool UploadTexture(CUiTexture& texture)
 {
     auto& gpu = texture.Gpu();
     if (texture.IsExternal() || (gpu.Name != 0 && gpu.UploadedVersion == texture.Version()))
     {
-        return;
+        return false;
     }
     GLenum internal = texture.Format() == ETextureFormat::Rgba8 ? GL_RGBA8 : GL_R8;
     GLenum format = texture.Format() == ETextureFormat::Rgba8 ? GL_RGBA : GL_RED;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool fromFile = gpu.Name == 0 && texture.IsFromFile() && !texture.HoldsPixels();
     if (gpu.Name == 0)
     {
+        // A page still the file's is decoded for the upload alone, so its pixels are never in memory twice.
+        CImage decoded = fromFile ? texture.ReadFile() : CImage();
+        auto pixels = fromFile ? CTexture::AsBytes(decoded) : texture.Pixels();
         glGenTextures(1, &gpu.Name);
         glBindTexture(GL_TEXTURE_2D, gpu.Name);
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), texture.Width(), texture.Height(), 0, format, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+                     pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -276,14 +284,78 @@ void UploadTexture(CUiTexture& texture)
     gpu.DirtyBottom = 0;
     // A page read from a file lives on the GPU from now on; a second copy here would only take memory.
     texture.ReleasePixels();
+    return texture.IsFromFile();
+}
+
+std::size_t GpuBytes(const CUiTexture& texture)
+{
+    return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) *
+           static_cast<std::size_t>(texture.BytesPerPixel());
 }
 
 } // namespace
+
+void CUiRenderer::SetPageBudget(SUiPageBudget budget)
+{
+    _budget = budget;
+}
+
+void CUiRenderer::NoteDrawn(const std::shared_ptr<CUiTexture>& texture, bool uploadedFromFile)
+{
+    texture->Gpu().LastDrawn = _state->Frame;
+    if (uploadedFromFile)
+    {
+        _state->FilePages.push_back(texture);
+    }
+}
+
+void CUiRenderer::EvictIdlePages()
+{
+    std::vector<std::shared_ptr<CUiTexture>> pages;
+    for (const auto& page : _state->FilePages)
+    {
+        if (auto texture = page.lock(); texture && texture->Gpu().Name != 0 && texture->IsFromFile())
+        {
+            pages.push_back(std::move(texture));
+        }
+    }
+    std::size_t idleBytes = 0;
+    std::vector<CUiTexture*> idle;
+    for (const auto& page : pages)
+    {
+        if (_state->Frame - page->Gpu().LastDrawn > _budget.IdleFrames)
+        {
+            idleBytes += GpuBytes(*page);
+            idle.push_back(page.get());
+        }
+    }
+    // The longest unused go first; the rest stay, ready for the screen that shows them again.
+    std::ranges::sort(idle, {}, [](CUiTexture* page) { return page->Gpu().LastDrawn; });
+    for (CUiTexture* page : idle)
+    {
+        if (idleBytes <= _budget.IdleBytes)
+        {
+            break;
+        }
+        auto& gpu = page->Gpu();
+        glDeleteTextures(1, &gpu.Name);
+        gpu = CUiTexture::SGpuState{.DirtyBottom = page->Height()};
+        idleBytes -= GpuBytes(*page);
+    }
+    std::erase_if(pages, [](const auto& page) { return page->Gpu().Name == 0; });
+    _state->FilePages.assign(pages.begin(), pages.end());
+    _stats.FilePageBytes = 0;
+    for (const auto& page : pages)
+    {
+        _stats.FilePageBytes += GpuBytes(*page);
+    }
+}
 
 void CUiRenderer::Draw(const std::vector<CCanvas*>& canvases, vec2 framebufferPixels)
 {
     _stats = {};
     auto& state = *_state;
+    ++state.Frame;
     if (!state.Released.empty())
     {
         glDeleteTextures(static_cast<GLsizei>(state.Released.size()), state.Released.data());
@@ -325,6 +397,7 @@ void CUiRenderer::Draw(const std::vector<CCanvas*>& canvases, vec2 framebufferPi
             LogCurrentException("drawing the canvas " + canvas->Object().Name());
         }
     }
+    EvictIdlePages();
     saved.Restore();
 }
 
@@ -425,7 +498,7 @@ void CUiRenderer::DrawCanvas(CCanvas& canvas, vec2 framebufferPixels, int depth)
         bool alphaTexture = false;
         if (batch.Texture)
         {
-            UploadTexture(*batch.Texture);
+            NoteDrawn(batch.Texture, UploadTexture(*batch.Texture));
             glBindTexture(GL_TEXTURE_2D, batch.Texture->Gpu().Name);
             alphaTexture = batch.Texture->Format() == ETextureFormat::Alpha8;
         }

@@ -2,6 +2,8 @@
 
 #include "platform/math/Math.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,7 @@ namespace Platform
 {
 
 class CCanvas;
+class CUiTexture;
 
 /// What the last frame of UI cost the GPU.
 struct SUiDrawStats
@@ -16,6 +19,16 @@ struct SUiDrawStats
     int DrawCalls = 0;
     int Triangles = 0;
     int Canvases = 0;
+    /// GPU memory held by pages read from files (atlas pages), in bytes.
+    std::size_t FilePageBytes = 0;
+};
+
+/// How much the GPU keeps of atlas pages that no screen drew for a while. Past it the longest unused go, to be read
+/// from their files again if a screen shows them once more: the software renderer keeps every texture in memory.
+struct SUiPageBudget
+{
+    std::size_t IdleBytes = 48u << 20;
+    std::uint64_t IdleFrames = 300;
 };
 
 /// Draws canvases with OpenGL ES over whatever the frame holds: one dynamic vertex buffer per canvas, uploaded only
@@ -31,13 +44,17 @@ public:
     /// Draws the canvases in the order given, over a framebuffer of that many pixels.
     void Draw(const std::vector<CCanvas*>& canvases, vec2 framebufferPixels);
     const SUiDrawStats& LastStats() const { return _stats; }
+    void SetPageBudget(SUiPageBudget budget);
 
 private:
     struct SState;
     void DrawCanvas(CCanvas& canvas, vec2 framebufferPixels, int depth);
+    void NoteDrawn(const std::shared_ptr<CUiTexture>& texture, bool uploadedFromFile);
+    void EvictIdlePages();
 
     std::unique_ptr<SState> _state;
     SUiDrawStats _stats;
+    SUiPageBudget _budget;
 };
 
 } // namespace Platform

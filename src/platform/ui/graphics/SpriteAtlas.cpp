@@ -24,11 +24,13 @@ constexpr int AtlasPadding = 2;
 
 CSpriteAtlas::CSpriteAtlas(int pageSize) : _pageSize(pageSize)
 {
-    std::vector<std::uint8_t> white(8 * 8 * 4, 255);
-    auto sprite = Pack("white", 8, 8, white, vec4(0), 1);
-    // Sample the middle only, so filtering never reaches the padding.
-    SRect inner{sprite->PixelRect().Min + vec2(3), vec2(2)};
-    _white = std::make_shared<const CSprite>("white", sprite->Texture(), inner);
+    // A texture of its own: a shared page would take its full size in memory, and again on the GPU, for 64 pixels
+    // when nothing else is packed at run time.
+    constexpr int WhiteSize = 8;
+    auto texture = std::make_shared<CUiTexture>(WhiteSize, WhiteSize, ETextureFormat::Rgba8);
+    texture->Write(0, 0, WhiteSize, WhiteSize, std::vector<std::uint8_t>(WhiteSize * WhiteSize * 4, 255));
+    // Sample the middle only, so filtering never reaches an edge.
+    _white = std::make_shared<const CSprite>("white", std::move(texture), SRect{vec2(3), vec2(2)});
     _sprites["white"] = _white;
 }
 

@@ -17,8 +17,8 @@ class CUiTexture;
 class CShelfPacker;
 
 /// The UI's sprites by name, packed into shared texture pages so that images of one page draw in one batch.
-/// Whoever decodes images (icons, panels) adds them here; layouts name them ("icons/soft"). Page 0 holds a white
-/// sprite for plain coloured images, so those batch with the icons.
+/// Whoever decodes images (icons, panels) adds them here; layouts name them ("icons/soft"). Plain coloured images
+/// draw a white sprite from a small texture of its own; pages are made only when something is packed.
 class CSpriteAtlas final
 {
 public:

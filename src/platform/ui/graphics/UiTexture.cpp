@@ -90,15 +90,21 @@ std::shared_ptr<CUiTexture> CUiTexture::FromFile(std::filesystem::path file)
     return texture;
 }
 
+CImage CUiTexture::ReadFile() const
+{
+    CImage image = CImage::Load(_file);
+    if (image.Width() != _width || image.Height() != _height)
+    {
+        throw CRenderError("the image " + _file.string() + " changed its size while the game ran");
+    }
+    return image;
+}
+
 std::span<const std::uint8_t> CUiTexture::Pixels() const
 {
     if (_pixels.empty() && !_file.empty())
     {
-        CImage image = CImage::Load(_file);
-        if (image.Width() != _width || image.Height() != _height)
-        {
-            throw CRenderError("the image " + _file.string() + " changed its size while the game ran");
-        }
+        CImage image = ReadFile();
         auto bytes = CTexture::AsBytes(image);
         _pixels.assign(bytes.begin(), bytes.end());
     }

@@ -38,6 +38,10 @@ public:
 
     /// Reads a file texture's pixels first if they are not in memory.
     std::span<const std::uint8_t> Pixels() const;
+    /// Whether the pixels are still those of the file, so they can be read again at any time.
+    bool IsFromFile() const { return !_file.empty(); }
+    /// Decodes the file of a texture that is still the file's, without keeping the pixels here.
+    CImage ReadFile() const;
     /// Lets go of the pixels of a texture read from a file, which can be read again; other textures keep theirs.
     void ReleasePixels();
     bool HoldsPixels() const { return !_pixels.empty(); }
@@ -53,6 +57,8 @@ public:
         std::uint64_t UploadedVersion = 0;
         int DirtyTop = 0;
         int DirtyBottom = 0;
+        /// The renderer's count of the frame that last drew it.
+        std::uint64_t LastDrawn = 0;
     };
     SGpuState& Gpu() { return _gpu; }
     /// Where freed GPU textures go: the renderer deletes them on the main thread while it lives.
