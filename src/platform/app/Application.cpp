@@ -23,6 +23,7 @@ CApplication::CApplication(const SApplicationSettings& settings)
       _physics(std::make_unique<CPhysicsWorld>(*_loop, settings.Physics)),
       _audio(std::make_unique<CAudioSystem>(settings.Audio))
 {
+    CDevice::KeepLargeBlocksApart();
     _window->Events.Connect(*this, [this](const SWindowEvent& event) { OnWindowEvent(event); });
 }
 

@@ -71,6 +71,16 @@ void CDevice::ReturnFreedMemory()
 #endif
 }
 
+void CDevice::KeepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    // Left to itself the allocator raises this bar to the largest block freed so far: after the first decoded atlas
+    // page it would take the next pictures, sounds and the software renderer's textures from its heap, and keep the
+    // freed ones there, tens of megabytes of them.
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 int CDevice::TargetFrameRate()
 {
     return DeviceDetail::g_targetFrameRate;

@@ -42,6 +42,8 @@ public:
     /// Hands the pages that freed memory left in the heap back to the system, as a level's scenes and assets go: the
     /// allocator would otherwise keep them, and the next level would find its memory elsewhere.
     static void ReturnFreedMemory();
+    /// Gives blocks of a megabyte and more pages of their own, which go back to the system as soon as they are freed.
+    static void KeepLargeBlocksApart();
 
     /// The frame rate the game asks the display for; -1 leaves it to the platform.
     static int TargetFrameRate();
