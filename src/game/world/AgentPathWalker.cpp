@@ -26,6 +26,7 @@ void CAgentPathWalker::SetDestination(Platform::vec3 destination)
 void CAgentPathWalker::ClearPath()
 {
     _path = {};
+    _searchedFor.reset();
     _nextCorner = 0;
     _velocity = Platform::vec3(0.0f);
 }
@@ -53,7 +54,19 @@ void CAgentPathWalker::Search()
     {
         return;
     }
-    _path = graph->FindPath(Transform().Position(), *_destination);
+    Platform::SNavPath path = graph->FindPath(Transform().Position(), *_destination);
+    // Between corners the walker's height is only interpolated, so where its path cuts across the top of a slope it
+    // stands for a moment below the surface it walks on, over another floor (the ground inside an earth bank). A search
+    // made from there finds that floor and no way on. When the goal can still be reached from the corner it walks from,
+    // on the surface itself, it keeps the path it walks; when that way is cut too, the new answer stands.
+    const bool walkingThere =
+        _path.Complete && _searchedFor && glm::distance(*_searchedFor, *_destination) <= 1e-3f && _nextCorner < _path.Corners.size();
+    if (!path.Complete && walkingThere && graph->FindPath(_path.Corners[_nextCorner > 0 ? _nextCorner - 1 : 0], *_destination).Complete)
+    {
+        return;
+    }
+    _path = std::move(path);
+    _searchedFor = _destination;
     // The first corner is where the walker stands; it walks towards the next one.
     _nextCorner = _path.Corners.size() > 1 ? 1 : 0;
 }

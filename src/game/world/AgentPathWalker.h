@@ -70,6 +70,8 @@ private:
 
     std::optional<Platform::vec3> _destination;
     Platform::SNavPath _path;
+    /// The destination that the path being walked was found for.
+    std::optional<Platform::vec3> _searchedFor;
     std::size_t _nextCorner = 0;
     float _sinceSearch = 0.0f;
     bool _searchDue = false;
