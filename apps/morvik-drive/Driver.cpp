@@ -551,7 +551,9 @@ bool CDriver::Aim()
         if (glm::length(offset) < 3.0f)
         {
             _lastAimOnTarget = true;
-            if (tracked.Visible || ++onTargetSteps > waitForSightSteps)
+            // Let go only once the cross-hair shows the enemy itself rather than the edge of the cover in front of it,
+            // or one walking behind a post, as a careful player waits for the clear shot.
+            if ((tracked.Visible && _probe->LineOfFireMeets(tracked.Id)) || ++onTargetSteps > waitForSightSteps)
             {
                 break;
             }

@@ -11,11 +11,13 @@
 #include "engine/lifecycle/SceneContext.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
+#include "game/bullets/SortedRaycastHits.h"
 #include "game/bullettime/BulletTimeController.h"
 #include "game/camera/GameCameraController.h"
 #include "game/hits/IImpactable.h"
 #include "game/hostages/Hostage.h"
 #include "game/hostages/HostageCollection.h"
+#include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
@@ -293,6 +295,53 @@ void CGameProbe::AddTankWeakSpots(const Morvik::CMissionTargetCollection& collec
             }
         }
     }
+}
+
+bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
+{
+    auto* collection = Find<Morvik::CMissionTargetCollection>();
+    auto* bus = Find<OrvaneEngine::CRootEventBus>();
+    if (!collection || !bus)
+    {
+        return true;
+    }
+    const Platform::CObject* target = nullptr;
+    for (auto* missionTarget : collection->GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>())
+    {
+        if (reinterpret_cast<std::uintptr_t>(missionTarget) == id)
+        {
+            target = &missionTarget->Target().Transform().Object();
+        }
+    }
+    for (auto* tank : collection->GetMissionTargetsAlive<Morvik::CTank>())
+    {
+        for (Morvik::CTransportPart* part : tank->TankModel().Parts())
+        {
+            if (reinterpret_cast<std::uintptr_t>(part) == id)
+            {
+                target = &part->Object();
+            }
+        }
+    }
+    if (!target)
+    {
+        return true;
+    }
+    // The gun's own cast along the scope's line, nearest first: the first thing on it takes the bullet.
+    auto response =
+        bus->ProcessTask<Morvik::CGetShootRaycastsRequest, Morvik::CGetShootRaycastsResponse>(Morvik::CGetShootRaycastsRequest{});
+    if (!response || !response->RaycastHits || response->RaycastHits->Size() == 0)
+    {
+        return false;
+    }
+    for (const Platform::CObject* object = &response->RaycastHits->begin()->Object(); object; object = object->Parent())
+    {
+        if (object == target)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CGameProbe::AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets)

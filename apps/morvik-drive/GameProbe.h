@@ -63,6 +63,10 @@ public:
     std::pair<int, int> TargetCount();
     /// The living enemies on screen, in front of the gameplay camera.
     std::vector<STargetOnScreen> Targets();
+    /// Whether the rifle's line of fire, as the scope points now, meets that target before anything else a bullet
+    /// strikes: what a player sees under the cross-hair before letting go. A target it cannot tell (a hostage's rope)
+    /// counts as met.
+    bool LineOfFireMeets(std::uintptr_t id);
     /// Whether the kill camera is following a bullet now.
     bool KillCameraFlying();
     /// The ropes of hostages that wait to be freed, where they are on the screen.

@@ -4,6 +4,7 @@
 #include "engine/events/RootEventBus.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModel.h"
+#include "game/vehicles/TransportPart.h"
 #include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/PathGraph.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/json/Json.h"
 #include "platform/navigation/NavMeshCache.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"
@@ -327,10 +329,35 @@ protected:
         EXPECT_LT(glm::distance(*ground, ashore), 0.5f) << leg << ": the crew's way out ends off the walkable ground";
     }
 
+    /// Whether a part of the tank that bullets hurt lies in clear view of the eye over the level, the tank standing on
+    /// the point with the point's facing: armour alone leaves a required target that no shot can kill.
+    static bool TankShowsAWeakPart(CObject& tank, const CWaypoint& stop, vec3 eye)
+    {
+        tank.Transform().SetPosition(stop.Position());
+        tank.Transform().SetRotation(stop.Transform().Rotation());
+        std::vector<CTransportPart*> parts;
+        Collect(tank, parts);
+        for (CTransportPart* part : parts)
+        {
+            const auto* collider = part->Object().GetComponent<CCollider>();
+            if (!part->BulletCanHit() || collider == nullptr)
+            {
+                continue;
+            }
+            const vec3 aim = collider->WorldBounds().Center;
+            const float length = glm::length(aim - eye);
+            if (!CPhysicsWorld::Current().Raycast(eye, (aim - eye) / length, length - 0.3f, CLayerMask::Environment()).has_value())
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
     /// Every point a spawn's path names is in the level: a fighter walks each leg of it from where he starts, a
     /// vehicle on wheels or tracks finds the ground under each point it drives to, and a boat the water.
     static void CheckRoute(const ServerData::CMissionSpawn& spawn, const CWaypoint& from, const CPointHandler& handler,
-                           const CPathGraph& graph, const CPlayerPoint& playerPoint, const std::string& variant)
+                           const CPathGraph& graph, const CPlayerPoint& playerPoint, CObject& tank, const std::string& variant)
     {
         const auto* path = spawn.TryGetInfo<ServerData::CMovementPathInfo>(ServerData::ESpawnInfo::MovementPath);
         if (!path)
@@ -375,6 +402,9 @@ protected:
                 const bool stop = to->IsDisembarkPoint() || (staysAtTheEnd && index + 1 == path->MovementPath.size());
                 EXPECT_TRUE(!stop || WithinTheTurn(playerPoint, to->Position()))
                     << leg << ": the vehicle stops beyond the turn, where the cross-hair cannot reach its crew";
+                const vec3 eye = playerPoint.Transform().Position() + vec3(0, CMissionWorldCheck::EyeHeight, 0);
+                EXPECT_TRUE(!stop || vehicle->VehicleId != ServerData::EVehicleId::Tank || TankShowsAWeakPart(tank, *to, eye))
+                    << leg << ": the tank stops where the level hides every part that bullets hurt";
             }
             if (boat)
             {
@@ -470,6 +500,8 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
         EXPECT_FALSE(CPhysicsWorld::Current().Raycast(chest, (eye - chest) / length, length - 0.5f, CLayerMask::Environment()).has_value())
             << EnumName(point->WaypointId()) << " hides a crouched fighter from the player";
     }
+    // The tank of the vehicle waves, stood at each of its stops in turn.
+    CObject& tank = Load("templates/vehicles/Tank.yaml");
     // The proving grounds, which only the driver plays, are checked against their level too.
     ServerData::CMissionVariants variants;
     variants.AddProvingGrounds();
@@ -499,7 +531,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             for (const auto& spawn : wave->Spawns())
             {
                 const CWaypoint& from = handler.GetWaypoint(spawn.WaypointId());
-                CheckRoute(spawn, from, handler, graph, playerPoint, EnumName(variantId));
+                CheckRoute(spawn, from, handler, graph, playerPoint, tank, EnumName(variantId));
                 if (!from.IsSpawnPoint() || from.IsParachuteSpawnPoint())
                 {
                     continue;
