@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Sort.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/UiMaterial.h"
@@ -311,43 +312,45 @@ void CUiRenderer::NoteDrawn(const std::shared_ptr<CUiTexture>& texture, bool upl
 
 void CUiRenderer::EvictIdlePages()
 {
-    std::vector<std::shared_ptr<CUiTexture>> pages;
-    for (const auto& page : _state->FilePages)
-    {
-        if (auto texture = page.lock(); texture && texture->Gpu().Name != 0 && texture->IsFromFile())
-        {
-            pages.push_back(std::move(texture));
-        }
-    }
+    auto& pages = _state->FilePages;
+    auto isIdle = [&](CUiTexture& page) { return _state->Frame - page.Gpu().LastDrawn > _budget.IdleFrames; };
+    std::erase_if(pages,
+                  [](const std::weak_ptr<CUiTexture>& page)
+                  {
+                      auto texture = page.lock();
+                      return !texture || texture->Gpu().Name == 0 || !texture->IsFromFile();
+                  });
     std::size_t idleBytes = 0;
-    std::vector<CUiTexture*> idle;
     for (const auto& page : pages)
     {
-        if (_state->Frame - page->Gpu().LastDrawn > _budget.IdleFrames)
-        {
-            idleBytes += GpuBytes(*page);
-            idle.push_back(page.get());
-        }
+        auto texture = page.lock();
+        idleBytes += isIdle(*texture) ? GpuBytes(*texture) : 0;
     }
-    // The longest unused go first; the rest stay, ready for the screen that shows them again.
-    std::ranges::sort(idle, {}, [](CUiTexture* page) { return page->Gpu().LastDrawn; });
-    for (CUiTexture* page : idle)
+    if (idleBytes > _budget.IdleBytes)
     {
-        if (idleBytes <= _budget.IdleBytes)
+        // The longest unused go first; the rest stay, ready for the screen that shows them again.
+        std::vector<std::shared_ptr<CUiTexture>> idle;
+        for (const auto& page : pages)
         {
-            break;
+            if (auto texture = page.lock(); isIdle(*texture))
+            {
+                idle.push_back(std::move(texture));
+            }
         }
-        auto& gpu = page->Gpu();
-        glDeleteTextures(1, &gpu.Name);
-        gpu = CUiTexture::SGpuState{.DirtyBottom = page->Height()};
-        idleBytes -= GpuBytes(*page);
+        StableSort(idle, [](const auto& a, const auto& b) { return a->Gpu().LastDrawn < b->Gpu().LastDrawn; });
+        for (auto it = idle.begin(); it != idle.end() && idleBytes > _budget.IdleBytes; ++it)
+        {
+            auto& gpu = (*it)->Gpu();
+            glDeleteTextures(1, &gpu.Name);
+            gpu = CUiTexture::SGpuState{.DirtyBottom = (*it)->Height()};
+            idleBytes -= GpuBytes(**it);
+        }
+        std::erase_if(pages, [](const std::weak_ptr<CUiTexture>& page) { return page.lock()->Gpu().Name == 0; });
     }
-    std::erase_if(pages, [](const auto& page) { return page->Gpu().Name == 0; });
-    _state->FilePages.assign(pages.begin(), pages.end());
     _stats.FilePageBytes = 0;
     for (const auto& page : pages)
     {
-        _stats.FilePageBytes += GpuBytes(*page);
+        _stats.FilePageBytes += GpuBytes(*page.lock());
     }
 }
 
