@@ -284,97 +284,9 @@ void CProjectInstaller::InstallBindings()
     container.Bind<OrvaneEngine::IImageDecoder>().FromInstance(services.ImageDecoder);
     InstallSceneManagement(container, services.SceneBuilders, Object().RequireComponent<CMorvikBundleManager>());
 
-    // Server transport: one connection at a time, 15 s to answer unless the build waits as good as forever.
-    container.Bind<ServerData::ITcpConnectionRules>().FromFactory(
-        [ignoreTimeout = services.ServerConfig->IgnoreHitTimeoutTime](Platform::CContainer&)
-        { return std::make_unique<ServerData::CTcpConnectionRules>(ServerData::MakeTcpConnectionRules(ignoreTimeout)); });
-    container.Bind<ServerData::IMaxConcurrentConnectionProvider>().FromFactory(
-        [](Platform::CContainer&) { return std::make_unique<ServerData::CMaxConcurrentConnectionProvider>(1); });
-    container.Bind<ServerData::CTcpEndPoint>().AsSingle();
-    container.Bind<ServerData::ITcpClient>().FromFactory(
-        [](Platform::CContainer& c)
-        {
-            return std::make_unique<ServerData::CTcpClientMorvikGame>(
-                c.Resolve<ServerData::IMaxConcurrentConnectionProvider>(), c.Resolve<ServerData::ITcpConnectionRules>(),
-                c.Resolve<ServerData::ITcpDataConvertor>(), c.Resolve<ServerData::CTcpEndPoint>(), c.Resolve<OrvaneEngine::ICrashlytics>());
-        });
-    container.Bind<ServerData::ITcpDataPacker>().To<ServerData::CEncryptedTcpDataPacker>().AsSingle();
-    container.Bind<ServerData::ITcpDataConvertor>().To<ServerData::CJsonSerializer>().AsSingle();
-    container.Bind<ServerData::IZipProvider>().To<ServerData::CZipProvider>().AsSingle();
-    container.Bind<CHitBuilder>().AsSingle();
-    container.Bind<CDebugUserDeletionHandler>().AsSingle();
-    container.Bind<OrvaneEngine::IMainThreadActionsQueue>().To<OrvaneEngine::CTickableMainThreadActionsQueue>().AsSingle();
-    container.Bind<OrvaneEngine::ITextFileReader>().FromFactory([folder = _settings.ContentFolder](Platform::CContainer&)
-                                                                { return std::make_unique<OrvaneEngine::CTextResourceReader>(folder); });
-    // Player-chosen names pass the bad-words filter and the length and character rules.
-    container.Bind<OrvaneEngine::CBadWordsFilter>()
-        .FromFactory([](Platform::CContainer& c)
-                     { return std::make_unique<OrvaneEngine::CBadWordsFilter>(c.Resolve<OrvaneEngine::ITextFileReader>()); })
-        .AsSingle();
-    container.Bind<OrvaneEngine::INickNameValidator>()
-        .FromFactory([](Platform::CContainer& c)
-                     { return std::make_unique<OrvaneEngine::CNickNameValidator>(3, 16, c.Resolve<OrvaneEngine::CBadWordsFilter>()); })
-        .AsSingle();
-    container.Bind<IAssignedServerInstanceProvider>()
-        .FromFactory([](Platform::CContainer& c)
-                     { return std::make_unique<CAssignedServerInstanceProvider>(c.TryResolve<OrvaneEngine::ITextFileReader>()); })
-        .AsSingle();
-    container.Bind<ServerData::CClientEndPoints>().FromFactory([](Platform::CContainer&)
-                                                               { return std::make_unique<ServerData::CClientEndPoints>(); });
-
-    // Save.
-    container.Bind<CSaveFolder>().FromInstance(services.SaveFolder);
-    container.Bind<ServerData::ITcpCrypter>().FromInstance(services.Crypter);
-    container.Bind<CAutoSaver>().To<CAutoSaver>().AsSingle().NonLazy();
-    container.Bind<CSaveGameHandler>().To<CSaveGameHandler>().AsSingle();
-    container.Bind<CSaveVersionHandler>().To<CSaveVersionHandler>().AsSingle();
-    container.Bind<CAccountDeletionHandler>().AsSingle().NonLazy();
-
-    // Services.
-    Tessaro::InstallLocalServices(container, {_settings.DataFolder, _settings.HttpBaseUrl});
-    container.Bind<OrvaneEngine::SInternetProbeSettings>().FromInstance(services.ProbeSettings);
-    container.Bind<OrvaneEngine::CInternetReachabilityChecker>().AsSingle();
-    container.Bind<CConnectionStatus>().AsSingle().NonLazy();
-    container.Bind<CPrivacyPolicyHandler>().AsSingle();
-    container.Bind<CAttHandler>().AsSingle();
-    container.Bind<CAppAttHandler>().AsSingle().NonLazy();
-    container.Bind<CAnalyticsLoadingFunnel>().AsSingle();
-    container.Bind<CAnalyticsTechnicalFunnel>().AsSingle();
-    container.Bind<IFirstTimeUserExperienceFlow, CAnalyticsFirstTimeUserExperienceFunnel>()
-        .To<CAnalyticsFirstTimeUserExperienceFunnel>()
-        .AsSingle();
-    container.Bind<OrvaneEngine::IHapticsService>().FromInstance(services.Haptics);
-    container.Bind<CRemoteConfigAnalytics>().To<CRemoteConfigAnalytics>().AsSingle();
-    container.Bind<IRemoteConfig>().To<CFirebaseRemoteConfig>().AsSingle();
-    container.Bind<CUserAuth, ICommunicationTokenProvider>().To<CUserAuth>().AsSingle();
-    container.Bind<OrvaneEngine::COnLowMemoryCleanup>().AsSingle().NonLazy();
-    container.Bind<CFacebookAvatarGateway>().AsSingle();
-    container.Bind<Tessaro::CGoogleSignIn>().FromFactory([](Platform::CContainer&) { return GetGoogleSignIn(); });
-    container.Bind<Tessaro::IAppleSignIn>().To<Tessaro::CAppleSignIn>().AsSingle();
-    // Neither the editor nor iOS exists here, so the store's own sign-in always answers.
-    container.BindAlias<Tessaro::IGoogleSignIn, Tessaro::CGoogleSignIn>();
-    container.Bind<CFacebookAvatarProvider>().AsSingle();
-    container.Bind<CNotificationFactory>().AsSingle();
-    // The notifications' small icon is the game's light blue.
-    CPlatformNotificationsInstallerExtension::Install(container, services.PlatformNotifications, services.NotificationNameParser,
-                                                      Platform::SColor(0.1f, 0.58f, 1.0f, 1.0f));
-    container.Bind<CUserPurchasesProvider>().AsSingle().NonLazy();
-    container.Bind<CUserOfferProvider>().AsSingle().NonLazy();
-    container.Bind<CPendingOfferClaims>().AsSingle();
-    container.Bind<CFailedPurchaseRecoveryHandler>().AsSingle().NonLazy();
-    container.Bind<CEntityAnalytics>().AsSingle().NonLazy();
-    container.Bind<CAppLovinEventTracker>().AsSingle().NonLazy();
-    // A player to be deleted on the server in this run starts without the uid of the account that goes.
-    container.Bind<Tessaro::CAuthUidStorage>()
-        .FromFactory([](Platform::CContainer& resolver)
-                     { return std::make_unique<Tessaro::CAuthUidStorage>(resolver.Resolve<CServerConfig>().DeleteUser); })
-        .AsSingle();
-    container.Bind<Tessaro::IAuthService, CAuthService>().To<CAuthService>().AsSingle();
-    container.Bind<Tessaro::CPurchaseDebugger>().AsSingle();
-    container.Bind<Tessaro::IPurchasingProductsProvider, Tessaro::ISimpleProductsProvider>()
-        .To<Tessaro::CPurchasingProductsProvider>()
-        .AsSingle();
-    container.Bind<OrvaneEngine::IPricesParser>().To<OrvaneEngine::CPricesParser>().AsSingle();
+    InstallServer(container);
+    InstallSave(container);
+    InstallServices(container);
 
     // Configs.
     container.Bind<CResourceConfigs>().FromInstance(services.Resources);
@@ -442,6 +354,108 @@ void CProjectInstaller::InstallBindings()
     InstallPhysicsLayers();
     CConnectingScreenInstallerExtension::InstallLoadingScreen(container);
     CConnectingScreenInstallerExtension::InstallDataToServerHandlers(container);
+}
+
+void CProjectInstaller::InstallServer(Platform::CContainer& container)
+{
+    auto& services = *_services;
+    // One connection at a time, 15 s to answer unless the build waits as good as forever.
+    container.Bind<ServerData::ITcpConnectionRules>().FromFactory(
+        [ignoreTimeout = services.ServerConfig->IgnoreHitTimeoutTime](Platform::CContainer&)
+        { return std::make_unique<ServerData::CTcpConnectionRules>(ServerData::MakeTcpConnectionRules(ignoreTimeout)); });
+    container.Bind<ServerData::IMaxConcurrentConnectionProvider>().FromFactory(
+        [](Platform::CContainer&) { return std::make_unique<ServerData::CMaxConcurrentConnectionProvider>(1); });
+    container.Bind<ServerData::CTcpEndPoint>().AsSingle();
+    container.Bind<ServerData::ITcpClient>().FromFactory(
+        [](Platform::CContainer& c)
+        {
+            return std::make_unique<ServerData::CTcpClientMorvikGame>(
+                c.Resolve<ServerData::IMaxConcurrentConnectionProvider>(), c.Resolve<ServerData::ITcpConnectionRules>(),
+                c.Resolve<ServerData::ITcpDataConvertor>(), c.Resolve<ServerData::CTcpEndPoint>(), c.Resolve<OrvaneEngine::ICrashlytics>());
+        });
+    container.Bind<ServerData::ITcpDataPacker>().To<ServerData::CEncryptedTcpDataPacker>().AsSingle();
+    container.Bind<ServerData::ITcpDataConvertor>().To<ServerData::CJsonSerializer>().AsSingle();
+    container.Bind<ServerData::IZipProvider>().To<ServerData::CZipProvider>().AsSingle();
+    container.Bind<CHitBuilder>().AsSingle();
+    container.Bind<CDebugUserDeletionHandler>().AsSingle();
+    container.Bind<OrvaneEngine::IMainThreadActionsQueue>().To<OrvaneEngine::CTickableMainThreadActionsQueue>().AsSingle();
+    container.Bind<OrvaneEngine::ITextFileReader>().FromFactory([folder = _settings.ContentFolder](Platform::CContainer&)
+                                                                { return std::make_unique<OrvaneEngine::CTextResourceReader>(folder); });
+    // Player-chosen names pass the bad-words filter and the length and character rules.
+    container.Bind<OrvaneEngine::CBadWordsFilter>()
+        .FromFactory([](Platform::CContainer& c)
+                     { return std::make_unique<OrvaneEngine::CBadWordsFilter>(c.Resolve<OrvaneEngine::ITextFileReader>()); })
+        .AsSingle();
+    container.Bind<OrvaneEngine::INickNameValidator>()
+        .FromFactory([](Platform::CContainer& c)
+                     { return std::make_unique<OrvaneEngine::CNickNameValidator>(3, 16, c.Resolve<OrvaneEngine::CBadWordsFilter>()); })
+        .AsSingle();
+    container.Bind<IAssignedServerInstanceProvider>()
+        .FromFactory([](Platform::CContainer& c)
+                     { return std::make_unique<CAssignedServerInstanceProvider>(c.TryResolve<OrvaneEngine::ITextFileReader>()); })
+        .AsSingle();
+    container.Bind<ServerData::CClientEndPoints>().FromFactory([](Platform::CContainer&)
+                                                               { return std::make_unique<ServerData::CClientEndPoints>(); });
+}
+
+void CProjectInstaller::InstallSave(Platform::CContainer& container)
+{
+    auto& services = *_services;
+    container.Bind<CSaveFolder>().FromInstance(services.SaveFolder);
+    container.Bind<ServerData::ITcpCrypter>().FromInstance(services.Crypter);
+    container.Bind<CAutoSaver>().To<CAutoSaver>().AsSingle().NonLazy();
+    container.Bind<CSaveGameHandler>().To<CSaveGameHandler>().AsSingle();
+    container.Bind<CSaveVersionHandler>().To<CSaveVersionHandler>().AsSingle();
+    container.Bind<CAccountDeletionHandler>().AsSingle().NonLazy();
+}
+
+void CProjectInstaller::InstallServices(Platform::CContainer& container)
+{
+    auto& services = *_services;
+    Tessaro::InstallLocalServices(container, {_settings.DataFolder, _settings.HttpBaseUrl});
+    container.Bind<OrvaneEngine::SInternetProbeSettings>().FromInstance(services.ProbeSettings);
+    container.Bind<OrvaneEngine::CInternetReachabilityChecker>().AsSingle();
+    container.Bind<CConnectionStatus>().AsSingle().NonLazy();
+    container.Bind<CPrivacyPolicyHandler>().AsSingle();
+    container.Bind<CAttHandler>().AsSingle();
+    container.Bind<CAppAttHandler>().AsSingle().NonLazy();
+    container.Bind<CAnalyticsLoadingFunnel>().AsSingle();
+    container.Bind<CAnalyticsTechnicalFunnel>().AsSingle();
+    container.Bind<IFirstTimeUserExperienceFlow, CAnalyticsFirstTimeUserExperienceFunnel>()
+        .To<CAnalyticsFirstTimeUserExperienceFunnel>()
+        .AsSingle();
+    container.Bind<OrvaneEngine::IHapticsService>().FromInstance(services.Haptics);
+    container.Bind<CRemoteConfigAnalytics>().To<CRemoteConfigAnalytics>().AsSingle();
+    container.Bind<IRemoteConfig>().To<CFirebaseRemoteConfig>().AsSingle();
+    container.Bind<CUserAuth, ICommunicationTokenProvider>().To<CUserAuth>().AsSingle();
+    container.Bind<OrvaneEngine::COnLowMemoryCleanup>().AsSingle().NonLazy();
+    container.Bind<CFacebookAvatarGateway>().AsSingle();
+    container.Bind<Tessaro::CGoogleSignIn>().FromFactory([](Platform::CContainer&) { return GetGoogleSignIn(); });
+    container.Bind<Tessaro::IAppleSignIn>().To<Tessaro::CAppleSignIn>().AsSingle();
+    // Neither the editor nor iOS exists here, so the store's own sign-in always answers.
+    container.BindAlias<Tessaro::IGoogleSignIn, Tessaro::CGoogleSignIn>();
+    container.Bind<CFacebookAvatarProvider>().AsSingle();
+    container.Bind<CNotificationFactory>().AsSingle();
+    // The notifications' small icon is the game's light blue.
+    CPlatformNotificationsInstallerExtension::Install(container, services.PlatformNotifications, services.NotificationNameParser,
+                                                      Platform::SColor(0.1f, 0.58f, 1.0f, 1.0f));
+    container.Bind<CUserPurchasesProvider>().AsSingle().NonLazy();
+    container.Bind<CUserOfferProvider>().AsSingle().NonLazy();
+    container.Bind<CPendingOfferClaims>().AsSingle();
+    container.Bind<CFailedPurchaseRecoveryHandler>().AsSingle().NonLazy();
+    container.Bind<CEntityAnalytics>().AsSingle().NonLazy();
+    container.Bind<CAppLovinEventTracker>().AsSingle().NonLazy();
+    // A player to be deleted on the server in this run starts without the uid of the account that goes.
+    container.Bind<Tessaro::CAuthUidStorage>()
+        .FromFactory([](Platform::CContainer& resolver)
+                     { return std::make_unique<Tessaro::CAuthUidStorage>(resolver.Resolve<CServerConfig>().DeleteUser); })
+        .AsSingle();
+    container.Bind<Tessaro::IAuthService, CAuthService>().To<CAuthService>().AsSingle();
+    container.Bind<Tessaro::CPurchaseDebugger>().AsSingle();
+    container.Bind<Tessaro::IPurchasingProductsProvider, Tessaro::ISimpleProductsProvider>()
+        .To<Tessaro::CPurchasingProductsProvider>()
+        .AsSingle();
+    container.Bind<OrvaneEngine::IPricesParser>().To<OrvaneEngine::CPricesParser>().AsSingle();
 }
 
 void CProjectInstaller::InstallConfigs(Platform::CContainer& container)

@@ -57,6 +57,12 @@ public:
     static constexpr const char* WebClientId = "morvik-game.apps.local";
 
 private:
+    /// The server transport and hit building.
+    void InstallServer(Platform::CContainer& container);
+    /// The save file, its autosaver and versions.
+    void InstallSave(Platform::CContainer& container);
+    /// The platform services and their local backends, the analytics funnels, sign-in and purchasing.
+    void InstallServices(Platform::CContainer& container);
     void InstallConfigs(Platform::CContainer& container);
     static std::unique_ptr<Tessaro::CGoogleSignIn> GetGoogleSignIn();
 

@@ -6,19 +6,24 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/DebugConfig.h"
 #include "game/shell/RemoteConfigKeys.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
+#include "game/ui/dailyrewards/DailyRewardsPopUpHandler.h"
 #include "game/ui/perks/PerksPopUpMenuHandler.h"
 #include "game/ui/popups/SurveyPopUpHandler.h"
 #include "game/ui/rateus/RateUsHandler.h"
@@ -381,6 +386,66 @@ TEST_F(CPerksPopUpMenuHandlerTest, APerkThatRanOutInTheLastMissionRemindsAtOnceA
     EXPECT_EQ(Handler.CurrentCooldown(), CPerksPopUpMenuHandler::BaselinePopUpCooldown);
     EXPECT_EQ(Play(3), 0);
     EXPECT_EQ(Play(1), 1);
+}
+
+// Daily rewards
+
+class CFakeGameModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current;
+};
+
+class CDailyRewardsPopUpHandlerTest : public CPopUpHandlerTest
+{
+protected:
+    CDailyRewardsPopUpHandlerTest() : Handler(AddHandler<CDailyRewardsPopUpHandler>())
+    {
+        Handler.Inject(World.Get<CConnectionStatusProvider>(), User.DailyRewards(), Queue, Modes, World.Bus, &Debug);
+        Handler.Initialize();
+        World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "true";
+        CompleteMissions(15);
+    }
+    void EnterMainMenu()
+    {
+        Modes.Current = std::make_shared<CMainMenuGameMode>();
+        LoadMainMenu();
+    }
+
+    CFakeGameModes Modes;
+    CDailyRewardsPopUpHandler& Handler;
+};
+
+TEST_F(CDailyRewardsPopUpHandlerTest, AWaitingRewardOpensTheCalendarOnTheMainMenuOnceTheServerIsThere)
+{
+    // Offline: nothing waits, as claims need the server.
+    EnterMainMenu();
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+    World.Connect(MorvikTest::CPlayerWorld::StartUnixMs);
+    World.Bus.Send(CServerTimeInitializedSignal());
+    ASSERT_EQ(Queue.ActionsToExecute(), 1);
+    EXPECT_EQ(Queue.Actions[0]->Priority(), CDailyRewardsPopUpHandler::PopUpPriority);
+    Queue.RunAll();
+    EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::DailyRewardsMenu});
+    // Claimed today: no more.
+    User.DailyRewards().ClaimReward(User.DailyRewards().GetNextUnclaimedReward()->Day());
+    EnterMainMenu();
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+}
+
+TEST_F(CDailyRewardsPopUpHandlerTest, NothingOutsideTheMainMenuOrWithPopUpsOff)
+{
+    World.Connect(MorvikTest::CPlayerWorld::StartUnixMs);
+    Modes.Current = std::make_shared<CGamePlayMode>(CGamePlayMode::SData{});
+    World.Bus.Send(CGameModeLoadedSignal(Modes.Current));
+    World.Bus.Send(CServerTimeInitializedSignal());
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+    Debug.ShowPopUps = false;
+    EnterMainMenu();
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
 }
 
 } // namespace PopUpHandlersTests

@@ -31,6 +31,7 @@
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/SkipItsManager.h"
+#include "game/player/rewards/UserDailyRewards.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/TranslationProvider.h"
 #include "game/tutorial/TutorialInstaller.h"
@@ -154,6 +155,7 @@ void CGameUiTestProjectInstaller::InstallBindings()
     Container().Bind<CNewGamePlusProvider>().FromInstance(test.Player.Get<CNewGamePlusProvider>());
     Container().Bind<CSoftCurrencyInflationHandler>().FromInstance(test.Player.Get<CSoftCurrencyInflationHandler>());
     Container().Bind<CUserGlobalVariables>().FromInstance(test.Player.Get<CUserGlobalVariables>());
+    Container().Bind<CUserDailyRewards>().FromInstance(test.Player.Get<CUserDailyRewards>());
     Container().Bind<CUserPlayModes>().FromInstance(test.Player.Get<CUserPlayModes>());
     Container().Bind<CUserShopPerks>().FromInstance(test.Player.Get<CUserShopPerks>());
     Container().Bind<ServerData::CTcpEndPoint>().FromInstance(test.TcpEndPoint);

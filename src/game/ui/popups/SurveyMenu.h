@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
 #include "game/ui/menus/MorvikMenu.h"
 
 #include <string>
 
 namespace OrvaneEngine
 {
-class CTweener;
-class CUiComponentText;
 class ITranslation;
 } // namespace OrvaneEngine
 

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "game/ui/menus/MorvikMenu.h"
+#include "game/ui/rateus/RateUsStar.h"
 #include "platform/core/Task.h"
+#include "platform/ui/CanvasGroup.h"
 
 #include <vector>
-
-namespace Platform
-{
-class CCanvasGroup;
-}
 
 namespace Morvik
 {
 
-class CRateUsStar;
 class CUser;
 class IRemoteConfig;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/menus/JumpRectComponent.h"
 #include "game/ui/widgets/MonoPanel.h"
 #include "platform/core/Task.h"
 #include "platform/ui/events/EventHandlers.h"
@@ -7,7 +8,6 @@
 namespace Morvik
 {
 
-class CJumpRectComponent;
 class CRateUsMenu;
 
 /// One star of the rate-us row: pointing at it lights it and the stars before it, pressing it rates the game with its

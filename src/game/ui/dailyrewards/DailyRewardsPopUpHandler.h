@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/scene/Component.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CConnectionStatusProvider;
+class CUserDailyRewards;
+class IGameModeManager;
+class ILazyStartupQueue;
+struct CDebugConfig;
+struct CGameModeLoadedSignal;
+struct CServerTimeInitializedSignal;
+
+/// Opens the daily-rewards calendar by itself on the main menu while today's reward waits, behind the more important
+/// start-up pop-ups.
+class CDailyRewardsPopUpHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    static constexpr int PopUpPriority = 8;
+
+    /// Without a debug configuration the start-up pop-ups are on.
+    void Inject(CConnectionStatusProvider& connectionStatus, CUserDailyRewards& dailyRewards, ILazyStartupQueue& lazyStartupQueue,
+                IGameModeManager& gameModeManager, OrvaneEngine::IEventBus& eventBus, CDebugConfig* debugConfig);
+    void Initialize() override;
+
+private:
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    void OnServerTimeInitialized(const CServerTimeInitializedSignal& signal);
+    void TryStartShowAction();
+
+    CConnectionStatusProvider* _connectionStatus = nullptr;
+    CUserDailyRewards* _dailyRewards = nullptr;
+    ILazyStartupQueue* _lazyStartupQueue = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CDebugConfig* _debugConfig = nullptr;
+};
+
+} // namespace Morvik
