@@ -258,15 +258,7 @@ void CBaseSceneInstaller::InstallBindings()
     container.Bind<CRenderSettingsHandler>().AsSingle().NonLazy();
     CGameModesInstallerExtension::InstallGameModes(container);
     CInstallerScene::InstallBindings();
-    InstallLoading(container, Scene());
-    // Menus and HUDs are made from templates while the game runs.
-    container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
-    InstallMenus(container, Scene());
-    InstallDialogs(container);
-    InstallHud(container, Scene());
-    InstallPauseMenu(container);
-    InstallMarkers(container);
-    InstallTopBar(container, Scene());
+    InstallUi(container);
     // The player's settings ask for the notifications' switch as the player sets up, so its handler comes first.
     container.Bind<CNotificationsManager>().To<CNotificationsManager>().AsSingle().NonLazy();
     // The midnight timer answers the next local midnight, which the player asks for as it sets up.
@@ -284,6 +276,19 @@ void CBaseSceneInstaller::InstallBindings()
     InstallMainMenu(container, Scene());
     InstallArmoryWeapons(container);
     InstallPendingFeatures(container);
+}
+
+void CBaseSceneInstaller::InstallUi(Platform::CContainer& container)
+{
+    InstallLoading(container, Scene());
+    // Menus and HUDs are made from templates while the game runs.
+    container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
+    InstallMenus(container, Scene());
+    InstallDialogs(container);
+    InstallHud(container, Scene());
+    InstallPauseMenu(container);
+    InstallMarkers(container);
+    InstallTopBar(container, Scene());
 }
 
 void CGameplaySceneInstaller::InstallBindings()

@@ -14,6 +14,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    /// The screens: the loading screen, the menus and dialogs, the HUD layer, the pause menu, badges and the top bar.
+    void InstallUi(Platform::CContainer& container);
 };
 
 /// A gameplay scene's installer (the play-mode scene, a location, a mission): the scene's bus and tokens, then the
