@@ -5,8 +5,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 
-#include <thread>
-
 namespace ServerData
 {
 
@@ -66,6 +64,21 @@ CResponsePacket CTcpClientBase::ProcessSendCommand(const CRequestPacket& data)
     return _dataConvertor.DeserializeResponse(std::move(reply));
 }
 
+void CTcpClientBase::EndPauses()
+{
+    {
+        std::lock_guard lock(_pauseLock);
+        _closing = true;
+    }
+    _pausesEnded.notify_all();
+}
+
+bool CTcpClientBase::Pause()
+{
+    std::unique_lock lock(_pauseLock);
+    return _pausesEnded.wait_for(lock, _timings.RetryPause, [this] { return _closing; });
+}
+
 std::vector<std::uint8_t> CTcpClientBase::PingData(const std::vector<std::uint8_t>& bytes, int retryCount)
 {
     for (int i = 0; i < retryCount - 1; ++i)
@@ -79,15 +92,22 @@ std::vector<std::uint8_t> CTcpClientBase::PingData(const std::vector<std::uint8_
             Platform::LogInfo("{}", OrvaneEngine::ExceptionText(error));
             if (!_retryUnreachable)
             {
-                std::this_thread::sleep_for(_timings.RetryPause);
+                Pause();
+                throw;
+            }
+            if (Pause())
+            {
                 throw;
             }
         }
         catch (const CServerWriteException& error)
         {
             Platform::LogInfo("{}", OrvaneEngine::ExceptionText(error));
+            if (Pause())
+            {
+                throw;
+            }
         }
-        std::this_thread::sleep_for(_timings.RetryPause);
     }
     return PingData(bytes);
 }

@@ -51,6 +51,9 @@ public:
     /// The reply packet. Throws the transport's exceptions (see ServerExceptions.h), Platform::CSocketError, and the
     /// cipher's or the wire's errors for a reply that cannot be read.
     virtual CResponsePacket Send(const CRequestPacket& data) = 0;
+    /// The program is closing: a pause of the retry policy that runs ends now, and from here on a send gets one
+    /// attempt without a pause, so that the last one leaves if it can and holds nobody up. Safe from any thread.
+    virtual void EndPauses() {}
 
     /// Sends one hit without a header and returns the reply's first hit as a T; throws std::runtime_error when there
     /// is none or it is of another class.
@@ -95,6 +98,7 @@ class CTcpClientBase : public ITcpClient
 public:
     CResponsePacket Send(const CRequestPacket& data) override;
     using ITcpClient::Send;
+    void EndPauses() override;
 
 protected:
     CTcpClientBase(const IMaxConcurrentConnectionProvider& maxConnectionsProvider, const ITcpConnectionRules& connectionRules,
@@ -105,6 +109,8 @@ protected:
     std::vector<std::uint8_t> PingData(const std::vector<std::uint8_t>& bytes, int retryCount);
     std::vector<std::uint8_t> PingData(const std::vector<std::uint8_t>& bytes);
     std::vector<std::uint8_t> Attempt(const std::vector<std::uint8_t>& bytes);
+    /// Waits out the retry pause unless the pauses have ended; whether they have.
+    bool Pause();
 
     const ITcpConnectionRules& _connectionRules;
     const ITcpDataConvertor& _dataConvertor;
@@ -116,6 +122,9 @@ private:
     TcpClientDetail::CGate _semaphore;
     STcpClientTimings _timings;
     bool _retryUnreachable;
+    std::mutex _pauseLock;
+    std::condition_variable _pausesEnded;
+    bool _closing = false;
 };
 
 /// The game's one transport. A request longer than the maximum is refused before connecting and reported to the crash

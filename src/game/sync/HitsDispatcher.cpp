@@ -142,6 +142,8 @@ CHitsDispatcher::~CHitsDispatcher()
         _stopping = true;
     }
     _wake.notify_all();
+    // A send that waits to try again would hold the exit up; the last group still gets its one attempt.
+    _serverClient.EndTransportPauses();
     if (_thread.joinable())
     {
         _thread.join();
@@ -223,6 +225,7 @@ void CHitsDispatcher::ForceDispatch()
 
 void CHitsDispatcher::Flush()
 {
+    _serverClient.EndTransportPauses();
     ForceDispatch();
     if (_lockstep)
     {

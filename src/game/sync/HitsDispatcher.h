@@ -120,8 +120,8 @@ public:
 
     /// Lets a group leave now, without the 10 s spacing, unless one is in flight.
     void ForceDispatch();
-    /// At the game's close, while everything the records read still lives: lets all that waits leave, and in
-    /// lock-step waits until it has.
+    /// At the game's close, while everything the records read still lives: lets all that waits leave, each group
+    /// with one attempt and no pause, and in lock-step waits until it has.
     void Flush();
     /// Drops what waits (each dropped record fails with ServerUnreachable) and ends the bad-version pause.
     void Reset();

@@ -203,6 +203,11 @@ void CServerClient::QueueErrorReply(const CHitRecordsGroup& group, const ServerD
         });
 }
 
+void CServerClient::EndTransportPauses()
+{
+    _tcpClient.EndPauses();
+}
+
 void CServerClient::SendAllHitsProcessedSignal()
 {
     QueueOnMainThread([this] { _eventBus.Send(CAllServerHitsProcessedSignal()); });

@@ -51,6 +51,8 @@ public:
     /// Called on the dispatcher's thread.
     std::optional<ServerData::CResponsePacket> SendDataToServerAsync(const CHitRecordsGroup& group);
     void SendAllHitsProcessedSignal();
+    /// The game closes: the transport waits out no more pauses, and what is still sent gets one attempt.
+    void EndTransportPauses();
     /// Drops what waits for the main thread.
     void Reset() { _mainThreadQueue.Clear(); }
 

@@ -308,6 +308,34 @@ TEST(TcpClient, FailuresReachTheCallerByClass)
     }
 }
 
+TEST(TcpClient, EndedPausesLetTheLastSendFailAtOnceInsteadOfHoldingTheExitUp)
+{
+    int port = 0;
+    {
+        CScriptedPeer closed([](Platform::CTcpSocket&) {});
+        port = closed.Port();
+    }
+    SClientFixture fixture(port);
+    CTcpClientMorvikGame client(fixture.Max, fixture.Rules, fixture.Serializer, fixture.EndPoint, fixture.Crashlytics,
+                                STcpClientTimings{std::chrono::milliseconds(500), std::chrono::seconds(30)});
+    using Clock = std::chrono::steady_clock;
+    // A pause that runs when the program closes ends there.
+    const auto start = Clock::now();
+    std::thread closing(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            client.EndPauses();
+        });
+    EXPECT_THROW(client.Send(fixture.Ping()), CServerUnreachableException);
+    closing.join();
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+    // And a send after that makes its one attempt without a pause.
+    const auto again = Clock::now();
+    EXPECT_THROW(client.Send(fixture.Ping()), CServerUnreachableException);
+    EXPECT_LT(Clock::now() - again, std::chrono::seconds(2));
+}
+
 TEST(TcpClient, PeerThatHangsUpIsNotTriedAgain)
 {
     // The small request fits the socket's buffer, so the write passes and the reply's read meets the early end.
