@@ -135,6 +135,13 @@ bool CParticleSystem::IsBillboarded() const
     return _kind == EParticleKind::Puff && _shapeScale == vec3(1);
 }
 
+bool CParticleSystem::IsLaidFlat() const
+{
+    const vec3 scale = glm::abs(_shapeScale);
+    const float largest = std::max({scale.x, scale.y, scale.z});
+    return _kind == EParticleKind::Puff && std::min({scale.x, scale.y, scale.z}) <= FlatShare * largest;
+}
+
 CParticleSystem::CParticleSystem()
 {
     SetCastShadows(false);
@@ -149,8 +156,8 @@ void CParticleSystem::Awake()
     material->Lighting = _lit ? ELighting::Lit : ELighting::Unlit;
     material->FlatShading = true;
     // A sprite's corners are clear, so it is always blended.
-    material->Transparent = _colorStart.a < 1.0f || _colorEnd.a < 1.0f || IsBillboarded();
-    material->DoubleSided = _kind == EParticleKind::Flash || IsBillboarded();
+    material->Transparent = _colorStart.a < 1.0f || _colorEnd.a < 1.0f || IsBillboarded() || IsLaidFlat();
+    material->DoubleSided = _kind == EParticleKind::Flash || IsBillboarded() || IsLaidFlat();
     SetMaterial(std::move(material));
     _particles.reserve(static_cast<std::size_t>(std::max(_maxParticles, 0)));
 }
@@ -158,7 +165,7 @@ void CParticleSystem::Awake()
 void CParticleSystem::OnEnable()
 {
     CMeshRenderer::OnEnable();
-    if (IsBillboarded())
+    if (IsBillboarded() || IsLaidFlat())
     {
         _cameraRegistration = std::make_unique<CCameraRegistration>();
         CCamera::BeforeRender().Connect(*_cameraRegistration, [this](CCamera& camera) { FaceCamera(camera); });
@@ -189,7 +196,7 @@ void CParticleSystem::FaceCamera(const CCamera& camera)
         Material()->BaseTexture = SoftRoundTexture();
     }
     const quat facing = camera.Object().Transform().Rotation();
-    if (std::abs(glm::dot(facing, _facing)) < 0.99999f)
+    if (IsBillboarded() && std::abs(glm::dot(facing, _facing)) < 0.99999f)
     {
         _facing = facing;
         RebuildMesh();
@@ -382,7 +389,18 @@ void CParticleSystem::RebuildMesh()
     const mat4 toLocal = glm::inverse(Object().Transform().LocalToWorld());
     if (IsBillboarded())
     {
-        RebuildSprites(toLocal);
+        RebuildSprites(toLocal, _facing * vec3(1, 0, 0), _facing * vec3(0, 1, 0));
+        return;
+    }
+    if (IsLaidFlat())
+    {
+        // The sprite lies across the emitter's two long axes, stretched as they are.
+        const glm::mat3 emitter = glm::mat3_cast(Object().Transform().Rotation());
+        const vec3 scale = glm::abs(_shapeScale);
+        const int thin = scale.x <= scale.y && scale.x <= scale.z ? 0 : (scale.y <= scale.z ? 1 : 2);
+        const int first = thin == 0 ? 1 : 0;
+        const int second = thin == 2 ? 1 : 2;
+        RebuildSprites(toLocal, emitter[first] * scale[first], emitter[second] * scale[second]);
         return;
     }
     const SParticleSolid& solid = SolidOf(_kind);
@@ -436,10 +454,8 @@ void CParticleSystem::RebuildMesh()
     SetMesh(std::make_shared<CMesh>(std::move(data), "Particles"));
 }
 
-void CParticleSystem::RebuildSprites(const mat4& toLocal)
+void CParticleSystem::RebuildSprites(const mat4& toLocal, vec3 right, vec3 up)
 {
-    const vec3 right = _facing * vec3(1, 0, 0);
-    const vec3 up = _facing * vec3(0, 1, 0);
     SMeshData data;
     const std::size_t corners = SpriteCorners.size() * _particles.size();
     data.Positions.reserve(corners);

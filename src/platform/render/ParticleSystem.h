@@ -15,8 +15,9 @@ namespace Platform
 class CCamera;
 class CTexture;
 
-/// The look of one particle. Puff: a soft round sprite turned to the camera (smoke, dust, fire), or a flat-shaded
-/// octahedron when a shape scale flattens it (a pool); Shard: a tetrahedron (splinters, chips, debris); Spark: a thin
+/// The look of one particle. Puff: a soft round sprite turned to the camera (smoke, dust, fire), lying in the
+/// emitter's plane when a shape scale lays it flat (a pool, a splash), or a flat-shaded octahedron when a shape scale
+/// only squashes it; Shard: a tetrahedron (splinters, chips, debris); Spark: a thin
 /// bar stretched along its flight (sparks, blood drops, tracers); Flash: three crossed star blades (muzzle flashes).
 enum class EParticleKind
 {
@@ -120,6 +121,9 @@ public:
     /// Whether its particles are soft round sprites turned to the camera: puffs of smoke, dust and fire that are
     /// not laid flat by a shape scale.
     bool IsBillboarded() const;
+    /// Whether its particles are soft round sprites lying across the emitter's two long axes: puffs whose shape scale
+    /// is all but nothing along the third (pools and splashes on a surface).
+    bool IsLaidFlat() const;
     /// The white disc, soft at its edge, that billboarded particles show; made once, on the first draw.
     static const std::shared_ptr<CTexture>& SoftRoundTexture();
 
@@ -138,7 +142,11 @@ private:
 
     void Spawn(int count);
     void RebuildMesh();
-    void RebuildSprites(const mat4& toLocal);
+    /// Soft round sprites spanned by two world directions (their lengths scale them).
+    void RebuildSprites(const mat4& toLocal, vec3 right, vec3 up);
+
+    /// A shape scale whose thinnest axis is at most this share of its longest lays a puff flat.
+    static constexpr float FlatShare = 0.05f;
     void FaceCamera(const CCamera& camera);
 
     float _duration = 1;

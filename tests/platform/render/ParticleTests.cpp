@@ -61,14 +61,29 @@ TEST_F(CParticleTest, APuffFacesTheCameraThatDrawsItUnlessAShapeScaleLaysItFlat)
 {
     auto& smoke = Make(R"({"duration": 0.1, "bursts": [{"time": 0, "count": 3}], "lifetime": [5, 5], "speed": [0, 0], "size": [1, 1],
                            "spin": 90})");
-    auto& pool = Make(R"({"duration": 0.1, "bursts": [{"time": 0, "count": 1}], "lifetime": [5, 5], "speed": [0, 0],
+    auto& pool = Make(R"({"duration": 0.1, "bursts": [{"time": 0, "count": 1}], "lifetime": [5, 5], "speed": [0, 0], "size": [1, 1],
                           "shapeScale": [0.5, 0.012, 0.5]})");
     EXPECT_TRUE(smoke.IsBillboarded());
     EXPECT_FALSE(pool.IsBillboarded());
     EXPECT_TRUE(smoke.Material()->Transparent) << "a sprite's corners are clear";
     smoke.Simulate(0.05f);
     pool.Simulate(0.05f);
-    EXPECT_EQ(pool.Mesh()->TriangleCount(), 8) << "a pool is a flattened octahedron";
+    EXPECT_TRUE(pool.IsLaidFlat());
+    EXPECT_TRUE(pool.Material()->Transparent);
+    EXPECT_TRUE(pool.Material()->DoubleSided);
+    ASSERT_EQ(pool.Mesh()->TriangleCount(), 2) << "a pool is a soft round sprite";
+    {
+        // It lies across the emitter's long axes, x and z, stretched by them, and stays there whatever the camera.
+        const vec3* corner = pool.Mesh()->Data().Positions.data();
+        EXPECT_NEAR(glm::length(corner[1] - corner[0]), 0.5f, 1e-4f);
+        EXPECT_NEAR(std::abs(glm::normalize(glm::cross(corner[1] - corner[0], corner[3] - corner[0])).y), 1, 1e-4f);
+    }
+    // A shape scale that only squashes a puff keeps the solid.
+    auto& squashed = Make(R"({"duration": 0.1, "bursts": [{"time": 0, "count": 1}], "lifetime": [5, 5], "speed": [0, 0], "spin": 0,
+                              "shapeScale": [1.4, 0.8, 0.15]})");
+    squashed.Simulate(0.05f);
+    EXPECT_FALSE(squashed.IsLaidFlat());
+    EXPECT_EQ(squashed.Mesh()->TriangleCount(), 8) << "a squashed puff is an octahedron";
 
     CObject& eye = Scene.CreateObject("Eye");
     eye.Transform().SetLocalEulerAngles(vec3(20, 70, 0));
