@@ -5,6 +5,7 @@
 #include "engine/build/ConfigVersion.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
+#include "engine/widgets/TextWaveAnim.h"
 #include "game/actors/EAgentState.h"
 #include "game/actors/EAgentType.h"
 #include "game/gun/EGunAnimatorState.h"
@@ -585,7 +586,22 @@ TEST_F(CGameplayHudTest, TheObjectiveBannerTellsTheMissionOnceTheTutorialIsBehin
     CompleteTutorialMission();
     StartMission();
     EXPECT_TRUE(banner.IsPlaying());
-    Seconds(2.4f);
+    // The band never shows without its title: the first letters are up by the time the band is half faded in.
+    const auto& title = Part("Objective/Title").RequireComponent<CUiText>();
+    const auto& wave = Part("Objective/Title").RequireComponent<OrvaneEngine::CTextWaveAnim>();
+    int framesHalfShown = 0;
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        Frame();
+        if (banner.Alpha() >= 0.5f)
+        {
+            ++framesHalfShown;
+            EXPECT_EQ(title.Color().a, 1) << "frame " << frame;
+            EXPECT_GT(wave.ScaleOf(0), 0) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(framesHalfShown, 0);
+    Seconds(0.9f);
     EXPECT_EQ(banner.Alpha(), 1);
     EXPECT_EQ(banner.Title(), "Take out every hostile");
     EXPECT_FALSE(boss.IsVisible());

@@ -79,11 +79,13 @@ CTask<> CMissionObjective::PlayAnimation()
     // Real time: the banner plays on however the mission's clock runs.
     co_await DelayUnscaled(_showAnimateDelay);
     CCanvasGroup* group = _canvasGroup.Get();
+    // The title waves in while the band fades in, so the band never stands empty. The wave shrinks the letters at
+    // the end of this frame, while the band is still clear, so the whole title never flashes up first.
+    CTask<> wave = _titleBodyAnimator->PlayAnim();
+    _titleText->SetAlpha(1);
     co_await TweenFloat(*this, group->Alpha(), 1, _fadeContentAnimateDuration, [group](float alpha) { group->SetAlpha(alpha); })
         .SetUnscaled();
-    co_await DelayUnscaled(0.08);
-    _titleText->SetAlpha(1);
-    co_await _titleBodyAnimator->PlayAnim();
+    co_await wave;
     co_await DelayUnscaled(_showTimeDuration);
     co_await TweenFloat(*this, group->Alpha(), 0, _fadeContentAnimateDuration, [group](float alpha) { group->SetAlpha(alpha); })
         .SetUnscaled();
