@@ -32,6 +32,10 @@ struct SGraphicsSettings
     float LodBias = 1;
     /// The finest level of detail drawn: 1 never draws a mesh's full level when it has a coarser one.
     int MaxLodLevel = 0;
+    /// A mesh that covers at least this share of the view's height (before the bias) is drawn at its full level
+    /// whatever the bias and the cap: right in front of the eye (the rifle in the hands, the bullet the kill camera
+    /// follows, the perch) a simplified mesh shows its dents, and there are only a few such meshes.
+    float FullDetailScreenHeight = 0.8f;
     /// Bones that move a vertex: 2 or 4.
     int BoneInfluences = 4;
     /// Whether the post-processing chain (colour grade, vignette) runs.

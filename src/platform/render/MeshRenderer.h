@@ -39,7 +39,8 @@ public:
     void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
     /// Drawn blended, with the transparent surfaces: its material is transparent or it is fading.
     bool IsTransparent() const;
-    /// A level of detail drawn whatever the distance (a close-up), or -1 to choose by the view.
+    /// A level of detail drawn whatever the distance and quality (a close-up, such as the bullet the kill camera
+    /// follows), or -1 to choose by the view.
     int ForcedLod() const { return _forcedLod; }
     void SetForcedLod(int level) { _forcedLod = level; }
 
@@ -74,7 +75,7 @@ private:
 
     int _forcedLod = -1;
 
-    AUTHORED_FIELDS(CMeshRenderer, _mesh, _material, _castShadows, _receiveShadows, _lightProbeUsage)
+    AUTHORED_FIELDS(CMeshRenderer, _mesh, _material, _castShadows, _receiveShadows, _lightProbeUsage, _forcedLod)
 };
 
 } // namespace Platform

@@ -123,6 +123,21 @@ float ScreenHeight(const CMeshRenderer& renderer, const SBounds& bounds, vec3 ca
     return radius * lodScale / std::max(glm::length(nearest - camera), radius * 0.5f + 0.001f);
 }
 
+/// The level of detail to draw: the renderer's own when it forces one, the full mesh right before the eye, else the
+/// one its share of the view asks for under the quality's bias and cap.
+std::size_t LodFor(const CMeshRenderer& renderer, const CMesh& mesh, float screenHeight, const SGraphicsSettings& settings)
+{
+    if (renderer.ForcedLod() >= 0)
+    {
+        return std::min<std::size_t>(static_cast<std::size_t>(renderer.ForcedLod()), mesh.Lods().size() - 1);
+    }
+    if (screenHeight >= settings.FullDetailScreenHeight)
+    {
+        return 0;
+    }
+    return mesh.SelectLod(screenHeight, settings.LodBias, settings.MaxLodLevel);
+}
+
 /// A mirroring transform turns its triangles over on screen; their front is then clockwise. A mirrored view (a
 /// reflection) turns every triangle over once more.
 bool& MirroredView()
@@ -437,9 +452,7 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
                    renderer,
                    mesh,
                    &material,
-                   renderer->ForcedLod() >= 0
-                       ? std::min<std::size_t>(static_cast<std::size_t>(renderer->ForcedLod()), mesh->Lods().size() - 1)
-                       : mesh->SelectLod(screenHeight, settings.LodBias, settings.MaxLodLevel),
+                   LodFor(*renderer, *mesh, screenHeight, settings),
                    distance,
                    variant,
                    skinned,

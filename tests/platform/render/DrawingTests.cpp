@@ -166,12 +166,17 @@ TEST_F(CRenderTest, LevelsOfDetailSwitchWithDistance)
     EXPECT_LT(farTriangles * 2, nearTriangles);
 
     // The quality's bias and finest level move the switch.
-    renderer.Object().Transform().SetPosition(vec3(0, 0, 0));
+    renderer.Object().Transform().SetPosition(vec3(0, 0, 2));
     SGraphicsSettings coarse = Quality.Settings();
     coarse.MaxLodLevel = 1;
+    coarse.LodBias = 0.5f;
     Quality.SetSettings(coarse);
     Draw();
     EXPECT_EQ(Renderer().LastFrameStats().Triangles, sphere->TriangleCount(1));
+    // Right in front of the eye neither holds: the mesh fills the view, and its dents would show.
+    renderer.Object().Transform().SetPosition(vec3(0, 0, -1.5f));
+    Draw();
+    EXPECT_EQ(Renderer().LastFrameStats().Triangles, sphere->TriangleCount(0));
 }
 
 TEST_F(CRenderTest, ACameraWithATargetRendersIntoIt)
