@@ -91,6 +91,24 @@ TEST_F(CMeshVertexColorTest, AModelsOwnColoursStayOutsideTheStainAndComeBackWith
     EXPECT_EQ(colors.GetResetVertexColor()[0], khaki);
 }
 
+TEST_F(CMeshVertexColorTest, TheGradientsAlphaSoaksTheBloodIntoTheClothTowardsTheRim)
+{
+    auto& renderer = Strip(10);
+    SMeshData data = renderer.Mesh()->Data();
+    const vec4 khaki(0.6f, 0.55f, 0.4f, 1);
+    data.Colors.assign(data.Positions.size(), khaki);
+    renderer.SetMesh(std::make_shared<CMesh>(std::move(data), "clothed"));
+    // Full blood by the wound, none at the rim.
+    CMeshVertexColor colors(renderer, [](float t) { return vec4(0.4f, 0, 0, 1 - t); });
+    Paint(colors, vec3(0.02f, 0, 0));
+    const auto& painted = colors.VertexColors();
+    // 0.2 from the wound's vertex: (0.04 - 0.01) / (0.09 - 0.01) of the way to the rim, so 0.375 of the cloth shows.
+    EXPECT_NEAR(painted[2].r, 0.4f + (0.6f - 0.4f) * 0.375f, 1e-4f);
+    EXPECT_NEAR(painted[2].g, 0.55f * 0.375f, 1e-4f);
+    EXPECT_EQ(painted[2].a, 1);
+    EXPECT_EQ(painted[5], khaki);
+}
+
 TEST_F(CMeshVertexColorTest, ACancelledPaintingKeepsItsFirstBatchOnly)
 {
     CMeshVertexColor colors(Strip(30), [](float) { return vec4(0.5f, 0, 0, 1); });

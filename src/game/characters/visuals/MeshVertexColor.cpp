@@ -110,7 +110,11 @@ CMeshVertexColor::GetBloodVertexColor(Platform::vec3 pointHit, float radiusBlood
             }
             else if (d2 < blood2)
             {
-                _vertexColors[i] = _bloodGradient((d2 - hole2) / (blood2 - hole2));
+                // The gradient's alpha is how much blood covers what the vertex shows: the colours are the cloth's
+                // own, so a stain soaks into them towards its rim instead of painting whole panels red.
+                const Platform::vec4 blood = _bloodGradient((d2 - hole2) / (blood2 - hole2));
+                const Platform::vec4 under = _vertexColors[i];
+                _vertexColors[i] = Platform::vec4(glm::mix(Platform::vec3(under), Platform::vec3(blood), blood.a), under.a);
             }
         }
         co_await Platform::NextFrame();
