@@ -693,38 +693,6 @@ TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContin
     EXPECT_EQ(Count(ServerData::EValueEntity::SoftCurrency), soft + 1060);
 }
 
-TEST_F(CRevealTest, ABonusRowNeverShowsThroughWithoutItsNameOrWithACountOfNone)
-{
-    EndWithVariant("2");
-    const auto& entries = Reveal().BonusRewards().AnimatedEntries();
-    ASSERT_EQ(entries.size(), 3u);
-    auto text = [](const CResultReworkBonusEntry& entry, const char* path)
-    { return entry.Object().FindPath(path)->GetComponent<CUiComponentText>()->Text(); };
-    bool sawRowFadingIn = false;
-    for (int frame = 0; frame < 8 * 60; ++frame)
-    {
-        Frame();
-        for (const auto& [entry, reward] : entries)
-        {
-            const float alpha = entry->Object().GetComponent<CCanvasGroup>()->Alpha();
-            if (alpha <= 0.01f)
-            {
-                continue;
-            }
-            sawRowFadingIn = sawRowFadingIn || alpha < 1.0f;
-            EXPECT_NE(text(*entry, "Name"), "") << "frame " << frame;
-            EXPECT_NE(text(*entry, "Count"), "x0") << "frame " << frame;
-        }
-    }
-    EXPECT_TRUE(sawRowFadingIn);
-    // The counts still end at how often each bonus was earned: long shots, explosions, headshots.
-    const char* counts[] = {"x3", "x1", "x2"};
-    for (std::size_t i = 0; i < entries.size(); ++i)
-    {
-        EXPECT_EQ(text(*entries[i].first, "Count"), counts[i]);
-    }
-}
-
 TEST_F(CRevealTest, WithoutBonusAndTotalsTheBonusesAreNeitherShownNorPaid)
 {
     EndWithVariant("3");

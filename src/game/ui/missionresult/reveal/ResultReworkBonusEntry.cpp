@@ -9,8 +9,6 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 
-#include <algorithm>
-
 namespace Morvik
 {
 
@@ -128,14 +126,10 @@ CTask<> CResultReworkBonusEntry::PlayRevealAsync(const CResultReworkAnimationCon
 
 CTask<> CResultReworkBonusEntry::PlayNameTypewriterAsync(std::string fullName, float duration, CCancellationToken token)
 {
-    // The first letter comes with the fade-in, so that a row never shows its counts under an empty name.
     const int length = BonusEntryDetail::CharacterCount(fullName);
     for (int shown = 1; shown <= length; ++shown)
     {
-        if (shown > 1)
-        {
-            co_await RevealDelay(duration / static_cast<float>(length), token);
-        }
+        co_await RevealDelay(duration / static_cast<float>(length), token);
         SetNameVisibleCharacters(shown);
     }
 }
@@ -155,13 +149,7 @@ CTask<> CResultReworkBonusEntry::FadeGroupsAsync(float duration, CCancellationTo
 CTask<> CResultReworkBonusEntry::CountAsync(int target, float duration, EEase ease, bool multiplier, CCancellationToken token)
 {
     token.ThrowIfCancellationRequested();
-    // A row is only there for a bonus earned at least once, so its count starts at one: "x0" would read as not earned.
-    const int from = multiplier ? std::min(1, target) : 0;
-    if (multiplier)
-    {
-        SetMultiplierText(from);
-    }
-    co_await TweenInt(*this, from, target, duration,
+    co_await TweenInt(*this, 0, target, duration,
                       [this, multiplier](int shown) { multiplier ? SetMultiplierText(shown) : SetRewardText(shown); })
         .SetEase(ease)
         .SetUnscaled();
