@@ -9,6 +9,13 @@
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
 
+#include "data/records/liveevents/LiveEventDto.h"
+#include "data/records/values/RewardGeneratorDto.h"
+#include "data/records/values/ValueEntityDto.h"
+#include "game/messages/EconomyRequests.h"
+#include "game/player/campaign/Duel.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
@@ -107,17 +114,61 @@ protected:
 
     std::filesystem::path SavePath() const { return Folder / "save.json"; }
 
-    /// Plays with every built sub-model, so the save has something in each part.
+    /// Opens every feature early, as the same remote configuration does for both runs of a player.
+    static void Configure(CPlayerWorld& world)
+    {
+        for (const auto key :
+             {ERemoteConfigKey::ContractsUnlockLevel, ERemoteConfigKey::LeagueUnlockLevel, ERemoteConfigKey::SideJobUnlockLevel,
+              ERemoteConfigKey::ChestRoomUnlockLevel, ERemoteConfigKey::DioramaUnlockLevel})
+        {
+            world.Remote.Overrides[key] = "1";
+        }
+        world.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
+        world.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "1";
+    }
+
+    /// Plays with every sub-model, so the save has something in each part.
     static void Play(CPlayerWorld& world, CUser& user)
     {
-        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(340)}));
-        world.Bus.Send(CEntitiesSpendSignal(EEntityModificationSource::StartLevel, "", {CConsumableValueEntity::Energy(3)}));
+        const std::int64_t now = OrvaneEngine::CUnixTime::TimestampInMs();
+        world.Connect(now);
+        // Past the ten missions of the headshot event and the fourteen of the daily calendar.
         CCampaign& campaign = user.PlayModes().GetCampaign();
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 16; ++i)
         {
             const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
             campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
         }
+        world.Bus.Send(CGameModeLoadedSignal());
+        world.Get<CHeadshotManiaEventHandler>().Tick(CHeadshotManiaEventHandler::EventRefreshRateInFrames);
+        world.Bus.ProcessTask(CAddHeadshotManiaHeadshotCountRequest(7));
+        world.Bus.ProcessTask(CAddContractProgressRequest(EContractId::GetXHeadshots, 3));
+        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::Stars(9)));
+        world.Bus.Send(CChestRoomKeyDroneDownedSignal());
+        world.Bus.Send(CChestRoomKeyDroneDownedSignal());
+        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::BuildCurrency(100)));
+        user.Diorama().Build(80);
+        user.DailyRewards().ClaimReward(user.DailyRewards().GetNextUnclaimedReward()->Day());
+        user.PlayModes().GetDuel().RecordWin();
+        const auto clients = user.SideJob().GetClients(EMissionType::Target);
+        if (!clients.empty())
+        {
+            user.SideJob().ChooseClient(clients.back());
+            user.SideJob().CompleteChosenClient(EMissionType::Target);
+        }
+        std::vector<CLiveEventProgressRewardDto> rewards;
+        rewards.emplace_back(
+            50, std::make_shared<CConstantRewardGeneratorDto>(std::make_shared<CConsumableValueEntityDto>(EValueEntity::HardCurrency, 5)));
+        constexpr std::int64_t day = 24 * 3'600'000;
+        const CLiveEventDto event(ELiveEvent::BlacklistEvent, 0, 0, now - 2 * day, now - day, now + 5 * day, now + 6 * day,
+                                  std::move(rewards));
+        const std::string instance = CLiveEventExtensions::GetInstanceId(event);
+        const CLiveEventsDto schedule(std::vector<CLiveEventDto>{event}, std::vector<CLiveEventDataDto>{CLiveEventDataDto(instance, {})},
+                                      std::vector<CLiveEventDataDto>{}, instance);
+        user.LiveEvents().Sync(&schedule);
+        user.LiveEvents().SetProgressRewardClaimState(instance, 0, true);
+        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(340)}));
+        world.Bus.Send(CEntitiesSpendSignal(EEntityModificationSource::StartLevel, "", {CConsumableValueEntity::Energy(3)}));
         user.Weapons().AddNewBoughtWeapon(EWeaponId::SteyrScout, false, false);
         user.Progress().Tutorial().SetCompleted(ETutorialType::Duel);
         user.Settings().SetAimSensitivity(0.8f);
@@ -185,10 +236,21 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
 {
     std::string before;
     {
-        CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+        CPlayerWorld fresh(CPlayerWorld::StartUnixMs, CPlayerWorld::DefaultSaveFolder());
+        Configure(fresh);
+        const Platform::CJson untouched = SavedUserDataToJson(TakeUserSnapshot(fresh.Start()));
+
+        CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder, &fresh.Scheduler);
+        Configure(world);
         CUser& user = world.Start();
         Play(world, user);
         before = Picture(user);
+        // Each part of the save holds something a new player lacks, so the comparison below covers every sub-model.
+        const Platform::CJson played = SavedUserDataToJson(TakeUserSnapshot(user));
+        for (const auto& [part, value] : played.AsObject())
+        {
+            EXPECT_NE(value.Dump(), untouched.At(part).Dump()) << part << " is what a new player has: nothing of it is tested";
+        }
         world.Bus.Send(CApplicationQuitSignal());
         EXPECT_FALSE(world.Get<CSaveGameHandler>().SaveInProgress()) << "the quit waits for its write";
     }
@@ -196,6 +258,7 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
     EXPECT_FALSE(std::filesystem::exists(Folder / "temp.json"));
 
     CPlayerWorld world(CPlayerWorld::StartUnixMs + 3'600'000, Folder);
+    Configure(world);
     CSaveLoadResult result = Load(world);
     ASSERT_TRUE(result.IsSuccess());
     EXPECT_EQ(result.SavedGameData->SaveVersion, 4);
