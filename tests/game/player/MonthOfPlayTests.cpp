@@ -25,6 +25,7 @@ protected:
     CMonthOfPlayTest()
     {
         World.Remote.Overrides[ERemoteConfigKey::SideJobUnlockLevel] = "3";
+        World.Remote.Overrides[ERemoteConfigKey::DailyRewards] = "1";
         World.Bus.Subscribe<CSideJobClientsRefreshedSignal>([this](const auto&) { ++BoardRefreshes; });
         World.Bus.Subscribe<CLocalTimeMidnightSignal>([this](const auto&) { ++Midnights; });
         World.Start();
@@ -62,6 +63,8 @@ TEST_F(CMonthOfPlayTest, ThirtyDaysOfMorningSessions)
     CUserSideJob& sideJob = World.Get<CUserSideJob>();
     CDuel& duel = World.Get<CUserPlayModes>().GetDuel();
     auto& globals = World.Get<CUserGlobalVariables>();
+    auto& calendar = World.Get<CUserDailyRewards>();
+    std::vector<int> claimDays;
     std::vector<int> duelStars;
     int missions = 0;
     Wait(8 * Hour);
@@ -75,6 +78,14 @@ TEST_F(CMonthOfPlayTest, ThirtyDaysOfMorningSessions)
         EXPECT_EQ(BoardRefreshes, day + 1);
         EXPECT_FALSE(sideJob.IsClientsSeen());
         sideJob.MarkClientsSeen();
+        // The calendar opens past fourteen missions and gives its next day once a server day. The menu would grant
+        // the reward; here it is left out, as some days' energy would overfill the bar this test follows.
+        if (calendar.HasUnclaimedReward())
+        {
+            calendar.ClaimReward(calendar.GetNextUnclaimedReward()->Day());
+            claimDays.push_back(day);
+            EXPECT_FALSE(calendar.HasUnclaimedReward()) << "one claim a day";
+        }
 
         for (int i = 0; i < 5; ++i)
         {
@@ -126,6 +137,10 @@ TEST_F(CMonthOfPlayTest, ThirtyDaysOfMorningSessions)
     EXPECT_GT(sideJob.GetCareerXp(), 0);
     EXPECT_GT(sideJob.NextCareerRewardIndex(), 0);
     EXPECT_EQ(globals.GetOrCreate(EGlobalVariable::DuelPlayCount).IntValue(), 30);
+    // Seven mornings in a row from the third, the first with more than fourteen missions; then over for good.
+    EXPECT_EQ(claimDays, (std::vector<int>{3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(calendar.IsAllRewardsClaimed());
+    EXPECT_FALSE(calendar.IsActive());
 }
 
 TEST_F(CMonthOfPlayTest, AWeekWithTheGameClosedCatchesUpOnlyToTheMaximum)
