@@ -3,7 +3,6 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 
-#include <memory>
 #include <optional>
 
 namespace OrvaneEngine
@@ -35,7 +34,9 @@ private:
     void Evaluate();
 
     OrvaneEngine::IEventBus& _eventBus;
-    std::shared_ptr<CUser> _user;
+    CUser* _user = nullptr;
+    /// Forgets the player when it ends: a restart replaces the base scene that holds it, and this rule outlives it.
+    Platform::CLifetimeLink _userEnd;
     std::optional<bool> _isEligible;
 };
 

@@ -69,6 +69,7 @@ void CUserDataHandler::SetUserData(const CSetUserDataRequest& request)
 void CUserDataHandler::SetupUserFromPreloadedData(CUser& user)
 {
     _user = &user;
+    _userEnd = Platform::CLifetimeLink(user.Lifetime(), [this] { _user = nullptr; });
     const auto data = std::move(_userData);
     _userData = nullptr;
     user.Setup(data.get());

@@ -57,6 +57,8 @@ private:
     ISavedSpritesSource& _savedSprites;
     const OrvaneEngine::IMapper& _mapper;
     CUser* _user = nullptr;
+    /// Forgets the player when it ends: it lives in the base scene, which a restart replaces, and this handler outlives it.
+    Platform::CLifetimeLink _userEnd;
     std::shared_ptr<const SUserData> _userData;
 };
 

@@ -126,3 +126,21 @@ TEST_F(CAutoSaverTest, PauseAndQuitWriteEveryChangeAtOnce)
     ASSERT_TRUE(saved && saved->UserData && saved->UserData->Settings);
     EXPECT_FALSE(saved->UserData->Settings->IsSoundOn);
 }
+
+// A restart ends the base scene and its player; the saver and the handlers of the project stay for the next one and
+// must not read the player that is gone, not even for a write it asked for before it went.
+TEST_F(CAutoSaverTest, APlayerWhoseSceneEndedIsNeitherSavedNorSent)
+{
+    CUser& user = World.Start();
+    Frame();
+    user.Settings().SetEnableSound(false);
+    ASSERT_TRUE(Saver().IsPending());
+    user.Lifetime().End();
+    Frame();
+    World.Bus.Send(CApplicationQuitSignal());
+    const auto saved = Handler().TryLoadSaveData(Handler().SaveFilePath(), {});
+    ASSERT_TRUE(saved && saved->UserData && saved->UserData->Settings);
+    EXPECT_TRUE(saved->UserData->Settings->IsSoundOn) << "written from the player that was gone";
+    const auto record = World.Bus.ProcessTask<CGetUserDtoRequest, CGetUserDtoResponse>(CGetUserDtoRequest());
+    EXPECT_FALSE(record && record->Data);
+}
