@@ -197,7 +197,8 @@ CGetCompletedNormalMissionsResponse CUser::GetHighestPlayedMission(const CGetCom
     int completed = campaign.GetCumulativeCompletedMissions(EMissionType::Normal);
     if (request.IncludeBossMissions)
     {
-        completed += campaign.GetCumulativeCompletedMissions(EMissionType::Bosses);
+        // Each count already stops at the largest int; their sum must not wrap either.
+        completed = CCampaign::SaturatingAdd(completed, campaign.GetCumulativeCompletedMissions(EMissionType::Bosses));
     }
     return CGetCompletedNormalMissionsResponse(completed);
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Morvik;
 using namespace ServerData;
 using MorvikTest::CPlayerWorld;
@@ -179,6 +181,9 @@ TEST_F(CUserTest, CompletedMissionsAreCountedAcrossCyclesWithBossesOnRequest)
 
     user.GlobalVariables().SetVariable(EGlobalVariable::NewGamePlusCycle, 2);
     EXPECT_EQ(ask(false), normal + 2 * campaign.GetTotalMissionsPerCycle(EMissionType::Normal));
+    // A cycle count past all reason, as a damaged record may bring, stops at the largest count instead of wrapping.
+    user.GlobalVariables().SetVariable(EGlobalVariable::NewGamePlusCycle, std::numeric_limits<int>::max());
+    EXPECT_EQ(ask(true), std::numeric_limits<int>::max());
 }
 
 TEST_F(CUserTest, TheProviderLetsGoOfAPlayerWhoseSceneEnded)

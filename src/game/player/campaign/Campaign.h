@@ -91,6 +91,9 @@ public:
     void FirstUserSetup();
     void TryFixChapters();
 
+    /// a + b, stopping at the largest int: counts across many cycles must not wrap into negatives.
+    static int SaturatingAdd(int a, long long b);
+
 private:
     const ServerData::CCampaignConfigBase& Config() const;
     std::optional<int> GetPendingChoiceSlotOrDefault() const;
@@ -100,7 +103,6 @@ private:
     void ProcessChapterCompletion(CCampaignChapter& chapter);
     void TriggerNewGamePlus();
     void UpdateLastPlayedChapter();
-    static int SaturatingAdd(int a, long long b);
 
     CCampaignLocationChoiceProvider& _locationChoiceProvider;
     CChapterVariantProvider& _variantProvider;
