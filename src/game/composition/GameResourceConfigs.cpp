@@ -7,6 +7,7 @@
 #include "game/shell/ResourceConfigs.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"
+#include "platform/render/resources/Material.h"
 
 #include <array>
 #include <memory>
@@ -48,6 +49,21 @@ void LoadContentResourceConfigs(CResourceConfigs& configs, const std::filesystem
     ReadConfigSet(configs.MissionLocations, file, "missionLocations");
     ReadConfigSet(configs.MissionPosters, file, "missionPosters");
     ReadConfigSet(configs.CrossPromoRewardIcons, file, "crossPromoRewardIcons");
+    ReadConfigSet(configs.Entities, file, "entities");
+    ReadConfigSet(configs.RewardsVisual, file, "rewardsVisual");
+    ReadConfigSet(configs.LiveEvents, file, "liveEvents");
+    ReadConfigSet(configs.WeaponsStats, file, "weaponsStats");
+    ReadConfigSet(configs.WeaponRarity, file, "weaponRarity");
+    ReadConfigSet(configs.LeagueRanks, file, "leagueRanks");
+    ReadConfigSet(configs.CountryFlags, file, "countryFlags");
+    if (const Platform::CJson* sideJob = file.Find("sideJobClientsVisual"))
+    {
+        Platform::ReadRecord(configs.SideJobClientsVisual, *sideJob);
+    }
+    if (const Platform::CJson* ads = file.Find("visualAds"))
+    {
+        Platform::ReadRecord(configs.VisualAds, *ads);
+    }
 }
 
 void FillSceneResourceConfigs(CResourceConfigs& configs)
@@ -346,6 +362,14 @@ constexpr std::array<SRifleRow, 86> Rifles = {{
 
 void FillWeaponResourceConfigs(CResourceConfigs& configs)
 {
+    // Every rifle's scope shares one lens look, so that the sight's tint reaches all of them at once; the remote test
+    // of new scopes gives them an amber-coated lens instead.
+    auto lens = std::make_shared<Platform::CMaterial>();
+    lens->Name = "ScopeLens";
+    auto coatedLens = std::make_shared<Platform::CMaterial>();
+    coatedLens->Name = "ScopeLensCoated";
+    coatedLens->BaseColor = Platform::vec4(1.0f, 0.82f, 0.52f, 1.0f);
+    coatedLens->FlatShading = false;
     Platform::COrderedMap<ECartridge, std::shared_ptr<const CWeaponAmmoConfig>> cartridges;
     for (const SRifleRow& row : Rifles)
     {
@@ -371,6 +395,8 @@ void FillWeaponResourceConfigs(CResourceConfigs& configs)
         weapon.ZoomIn = handling.ZoomIn;
         weapon.ZoomInWeapon = handling.ZoomInWeapon;
         weapon.ZoomInWeaponAbTest = ZoomInWeaponAbTestOf(handling);
+        weapon.ScopeMaterial = lens;
+        weapon.AbScopeMaterial = coatedLens;
         configs.Weapons.Insert(row.Id, std::move(weapon));
     }
 }

@@ -196,7 +196,7 @@ struct SProjectServices
         FillSceneResourceConfigs(Resources);
         FillWeaponResourceConfigs(Resources);
         FillCharacterModelResourceConfigs(Resources);
-        FillValueEntityResourceConfigs(Resources);
+        FillPlayerAvatarResourceConfigs(Resources);
         FillWeaponPartResourceConfigs(Resources);
         LoadContentResourceConfigs(Resources, settings.ContentFolder);
         // The probe asks the game server's HTTP side, so nothing leaves the machine.
@@ -361,7 +361,7 @@ void CProjectInstaller::InstallServer(Platform::CContainer& container)
     auto& services = *_services;
     // One connection at a time, 15 s to answer unless the build waits as good as forever.
     container.Bind<ServerData::ITcpConnectionRules>().FromFactory(
-        [ignoreTimeout = services.ServerConfig->IgnoreHitTimeoutTime](Platform::CContainer&)
+        [ignoreTimeout = services.ServerConfig->IgnoreHitTimeoutTime()](Platform::CContainer&)
         { return std::make_unique<ServerData::CTcpConnectionRules>(ServerData::MakeTcpConnectionRules(ignoreTimeout)); });
     container.Bind<ServerData::IMaxConcurrentConnectionProvider>().FromFactory(
         [](Platform::CContainer&) { return std::make_unique<ServerData::CMaxConcurrentConnectionProvider>(1); });
@@ -448,7 +448,7 @@ void CProjectInstaller::InstallServices(Platform::CContainer& container)
     // A player to be deleted on the server in this run starts without the uid of the account that goes.
     container.Bind<Tessaro::CAuthUidStorage>()
         .FromFactory([](Platform::CContainer& resolver)
-                     { return std::make_unique<Tessaro::CAuthUidStorage>(resolver.Resolve<CServerConfig>().DeleteUser); })
+                     { return std::make_unique<Tessaro::CAuthUidStorage>(resolver.Resolve<CServerConfig>().DeleteUser()); })
         .AsSingle();
     container.Bind<Tessaro::IAuthService, CAuthService>().To<CAuthService>().AsSingle();
     container.Bind<Tessaro::CPurchaseDebugger>().AsSingle();

@@ -22,6 +22,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/shell/ServerConfig.h"
 #include "game/shooting/Raycaster.h"
 #include "game/shooting/ShootAlertHandler.h"
 #include "game/shooting/ShootHandler.h"
@@ -49,8 +50,9 @@ void CGunProvider::Inject(OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remo
                           IGameModeManager& gameModeManager, IGameClock& gameTime, CGameCameraController& gameCameraController,
                           CShootAlertHandler& shootAlertHandler, const CGameplayConfig& gameplayConfig, CBulletFactory& bulletFactory,
                           CRaycaster& raycaster, const ServerData::CScopeZoomConfig& scopeZoomConfig, CUser& user,
-                          Platform::CRenderer* renderer)
+                          Platform::CRenderer* renderer, const CServerConfig* serverConfig)
 {
+    _serverConfig = serverConfig;
     _eventBus = &eventBus;
     _remoteConfig = &remoteConfig;
     _ctsProvider = &ctsProvider;
@@ -93,10 +95,21 @@ void CGunProvider::Setup(Platform::CTransform& swayHolder, Platform::CTransform&
     _bullet = _bulletFactory->Create(*_weaponGameplayData, bonuses, *_raycastShoot, ShootPosition());
     _gunAudio->Setup(*_bullet);
 
+    // Every scope lens wears the weapon's lens look, or the new one while the remote test of new scopes runs.
+    if (const auto& lens = weaponConfig.GetScopeMaterial(_remoteConfig->GetValue(ERemoteConfigKey::NewScopesEnabled).BoolValue))
+    {
+        for (auto& scope : _scopes)
+        {
+            scope->Repaint(lens);
+        }
+    }
+
     _precheck = GetPrecheckShootStrategy();
     CShootHandler::SSettings shootSettings;
     shootSettings.ShootCooldown = weaponConfig.ShootCooldown;
     shootSettings.Magazine = _weaponGameplayData->Magazine;
+    // The development switch of endless ammunition; a shipped build leaves it off.
+    shootSettings.LikeABoss = _serverConfig && _serverConfig->LikeABoss();
     _shootHandler =
         std::make_unique<CShootHandler>(*_shootAlertHandler, *_eventBus, *_ctsProvider, *_precheck, *_gunAnimator, *_bullet, shootSettings);
 

@@ -32,6 +32,8 @@ class CScopeZoomConfig;
 namespace Morvik
 {
 
+struct CServerConfig;
+
 class CBaseBullet;
 class CBulletFactory;
 class CCameraAnimator;
@@ -69,7 +71,8 @@ public:
     void Inject(OrvaneEngine::IEventBus& eventBus, IRemoteConfig& remoteConfig, OrvaneEngine::ICtsProvider& ctsProvider,
                 IGameModeManager& gameModeManager, IGameClock& gameTime, CGameCameraController& gameCameraController,
                 CShootAlertHandler& shootAlertHandler, const CGameplayConfig& gameplayConfig, CBulletFactory& bulletFactory,
-                CRaycaster& raycaster, const ServerData::CScopeZoomConfig& scopeZoomConfig, CUser& user, Platform::CRenderer* renderer);
+                CRaycaster& raycaster, const ServerData::CScopeZoomConfig& scopeZoomConfig, CUser& user, Platform::CRenderer* renderer,
+                const CServerConfig* serverConfig);
     void Initialize() override;
 
     void Setup(Platform::CTransform& swayHolder, Platform::CTransform& weaponHolder,
@@ -121,6 +124,7 @@ private:
     Platform::CRef<CGunSway> _gunSway;
     Platform::CRef<Platform::CObject> _shootPosition;
     std::vector<Platform::CRef<CGunScope>> _scopes;
+    const CServerConfig* _serverConfig = nullptr;
     Platform::CRef<CGunAudio> _gunAudio;
     Platform::COptionalRef<Platform::CMeshRenderer> _phoneScreenRenderer;
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,8 +99,26 @@ struct SQualitySettingsOverride
     float MaxShadowDistance = 0.0f;
 };
 
+/// Where a scene of a content bundle lies: its path and its bundle.
+struct CSceneLink
+{
+    std::string ScenePath;
+    std::int32_t BundleId = 0;
+
+    bool operator==(const CSceneLink&) const = default;
+};
+
+/// Something that names the bundled scene it stands for.
+class IIHaveSceneLinks
+{
+public:
+    virtual ~IIHaveSceneLinks() = default;
+    /// The scene's link; nothing when it has no path or no bundle.
+    virtual std::optional<CSceneLink> GetSceneLink() const = 0;
+};
+
 /// One scene's identity, content and handling.
-struct CSceneConfig
+struct CSceneConfig final : IIHaveSceneLinks
 {
     ESceneId Id = ESceneId::None;
     ESceneTag Tags = ESceneTag::None;
@@ -111,6 +130,14 @@ struct CSceneConfig
 
     /// The scene path's file name without folder and extension.
     std::string SceneName() const { return std::filesystem::path(ScenePath).stem().string(); }
+    std::optional<CSceneLink> GetSceneLink() const override
+    {
+        if (ScenePath.empty() || BundleId == 0)
+        {
+            return std::nullopt;
+        }
+        return CSceneLink{ScenePath, BundleId};
+    }
 };
 
 /// The scenes a game mode is made of, before those the mode adds itself.

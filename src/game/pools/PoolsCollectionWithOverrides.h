@@ -179,7 +179,7 @@ private:
 
     const CLiveEventConfig* TryGetLiveEventConfig(ServerData::ELiveEvent liveEvent) const
     {
-        return _resourceConfigs->LiveEvents.Find(static_cast<int>(liveEvent));
+        return _resourceConfigs->LiveEvents.Find(liveEvent);
     }
 
     /// The event's replacements for this pool's key and item types; none when its configuration brings none.

@@ -20,7 +20,7 @@ CPrivacyPolicyHandler::CPrivacyPolicyHandler(OrvaneEngine::IEventBus& eventBus, 
 
 bool CPrivacyPolicyHandler::PrivacyPolicyAccepted() const
 {
-    if (!_debugConfig.ShowPopUps)
+    if (!_debugConfig.ShowPopUps())
     {
         return true;
     }

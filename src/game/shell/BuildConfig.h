@@ -22,10 +22,14 @@ struct CBuildConfig
 {
     static constexpr OrvaneEngine::AssetPathAttribute AssetPath{"Configs/BuildConfig", "BuildConfig"};
 
-    std::vector<std::string> BuildInScenes;
-    OrvaneEngine::CBundleManagerSettings BundleSettings;
+    const std::vector<std::string>& BuildInScenes() const { return _buildInScenes; }
+    const OrvaneEngine::CBundleManagerSettings& BundleSettings() const { return _bundleSettings; }
 
-    AUTHORED_FIELDS(CBuildConfig, BuildInScenes, BundleSettings)
+private:
+    std::vector<std::string> _buildInScenes;
+    OrvaneEngine::CBundleManagerSettings _bundleSettings;
+
+    AUTHORED_FIELDS(CBuildConfig, _buildInScenes, _bundleSettings)
 };
 
 /// Reads the build's server, debug and build configs from the settings folder (server_config.yaml, debug_config.yaml,

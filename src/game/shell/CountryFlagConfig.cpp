@@ -2,12 +2,23 @@
 
 #include "platform/core/RandomSource.h"
 
+#include <array>
+
 namespace Morvik
 {
 
 ECountryFlagIcon CCountryFlagConfig::GetRandomFlag()
 {
-    return static_cast<ECountryFlagIcon>(Platform::CRandomSource::Global().Range(0, FlagCount) + 1);
+    static const auto flags = []
+    {
+        std::array<ECountryFlagIcon, FlagCount> all{};
+        for (int index = 0; index < FlagCount; ++index)
+        {
+            all[static_cast<std::size_t>(index)] = static_cast<ECountryFlagIcon>(index + 1);
+        }
+        return all;
+    }();
+    return flags[static_cast<std::size_t>(Platform::CRandomSource::Global().Range(0, FlagCount))];
 }
 
 } // namespace Morvik

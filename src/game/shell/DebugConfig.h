@@ -157,24 +157,37 @@ struct CDebugConfig
     static constexpr OrvaneEngine::AssetPathAttribute AssetPath{"Configs/DebugConfig", "DebugConfig"};
 
     /// With the editor, the quality used instead of the one detected from the device; a built game never uses it.
-    EGraphicsQuality GraphicsQuality = EGraphicsQuality::High;
+    EGraphicsQuality GraphicsQuality() const { return _graphicsQuality; }
+    void SetGraphicsQuality(EGraphicsQuality quality) { _graphicsQuality = quality; }
     /// A language that replaces the player's at every start; None for the player's own.
-    OrvaneEngine::ELanguageCode LanguageToDebug = OrvaneEngine::ELanguageCode::None;
+    OrvaneEngine::ELanguageCode LanguageToDebug() const { return _languageToDebug; }
     /// With the editor, the price tables' currency shown for real-money offers instead of the store's.
-    OrvaneEngine::ECurrencyType CurrencyToDebug = OrvaneEngine::ECurrencyType::USD;
+    OrvaneEngine::ECurrencyType CurrencyToDebug() const { return _currencyToDebug; }
     /// The pop-up triggers act only while it is set, and while it is off the privacy-policy step counts as accepted;
     /// the game's pop-ups need it set.
-    bool ShowPopUps = true;
-    bool PauseGameOnLostFocus = false;
-    /// The promotional-video switches as authored; gameplay reads CMarketingDebug instead.
-    SMarketingDebug MarketingDebug;
+    bool ShowPopUps() const { return _showPopUps; }
+    void SetShowPopUps(bool showPopUps) { _showPopUps = showPopUps; }
+    bool PauseGameOnLostFocus() const { return _pauseGameOnLostFocus; }
+    /// A copy of the promotional-video switches as authored; gameplay reads CMarketingDebug instead.
+    SMarketingDebug MarketingDebug() const { return _marketingDebug; }
     /// Play-testing choices of the editor.
-    bool PlayFromCurrentScenes = false;
-    ServerData::EMissionVariant MissionVariant = ServerData::EMissionVariant::Default;
-    ServerData::EWeaponId ForceWeaponId = ServerData::EWeaponId::None;
+    bool PlayFromCurrentScenes() const { return _playFromCurrentScenes; }
+    ServerData::EMissionVariant MissionVariant() const { return _missionVariant; }
+    ServerData::EWeaponId ForceWeaponId() const { return _weaponId; }
 
-    AUTHORED_FIELDS(CDebugConfig, GraphicsQuality, LanguageToDebug, CurrencyToDebug, ShowPopUps, PauseGameOnLostFocus, MarketingDebug,
-                    PlayFromCurrentScenes, MissionVariant, ForceWeaponId)
+private:
+    EGraphicsQuality _graphicsQuality = EGraphicsQuality::High;
+    OrvaneEngine::ELanguageCode _languageToDebug = OrvaneEngine::ELanguageCode::None;
+    OrvaneEngine::ECurrencyType _currencyToDebug = OrvaneEngine::ECurrencyType::USD;
+    bool _showPopUps = true;
+    bool _pauseGameOnLostFocus = false;
+    SMarketingDebug _marketingDebug;
+    bool _playFromCurrentScenes = false;
+    ServerData::EMissionVariant _missionVariant = ServerData::EMissionVariant::Default;
+    ServerData::EWeaponId _weaponId = ServerData::EWeaponId::None;
+
+    AUTHORED_FIELDS(CDebugConfig, _graphicsQuality, _languageToDebug, _currencyToDebug, _showPopUps, _pauseGameOnLostFocus, _marketingDebug,
+                    _playFromCurrentScenes, _missionVariant, _weaponId)
 };
 
 } // namespace Morvik

@@ -4,21 +4,33 @@
 #include "data/campaign/MissionId.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/features/characters/CharactersConfigBase.h"
+#include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
+#include "data/weapons/EWeaponRarity.h"
+#include "data/weapons/EWeaponStatId.h"
 #include "engine/bundles/BundleLink.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/SceneConfig.h"
+#include "game/shell/CountryFlagConfig.h"
 #include "game/shell/RemoteConfigKeys.h"
 #include "game/shell/ValueEntityResourceConfig.h"
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/ui/Color.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Platform
+{
+class CMaterial;
+class CSprite;
+} // namespace Platform
 
 namespace Morvik
 {
@@ -64,8 +76,55 @@ struct CWeaponResourceConfig
     float ZoomOutWeapon = 50.0f;
     /// The remote test's zoomed views of the rifle camera; a variant without an entry keeps ZoomInWeapon.
     std::vector<SWeaponZoomABTest> ZoomInWeaponAbTest;
+    /// The scope lens's look, and the one the remote test of new scopes gives it; either may be absent.
+    std::shared_ptr<Platform::CMaterial> ScopeMaterial;
+    std::shared_ptr<Platform::CMaterial> AbScopeMaterial;
     /// The cartridge's armory model; an empty link for a weapon without an ammo config.
     OrvaneEngine::CBundleLink ArmoryAmmoPrefab() const { return Ammo ? Ammo->ArmoryAmmoPrefab : OrvaneEngine::CBundleLink(); }
+    /// The test's lens while new scopes are on and the weapon has one, else its usual lens.
+    const std::shared_ptr<Platform::CMaterial>& GetScopeMaterial(bool newScopesEnabled) const
+    {
+        return newScopesEnabled && AbScopeMaterial ? AbScopeMaterial : ScopeMaterial;
+    }
+    /// The bundled content it needs: the gameplay rifle, then the armory rifle (its icons are atlas sprites).
+    std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const { return {&GameplayWeaponPrefab, &ArmoryWeaponPrefab}; }
+};
+
+/// What shows one weapon stat: its icon and the glyph that stands for it inside a text (atlas sprites).
+struct CWeaponStatResourceConfig
+{
+    ServerData::EWeaponStatId Id = ServerData::EWeaponStatId::None;
+    std::string Icon;
+    std::string TextSprite;
+
+    std::string GetTextIcon() const { return TextIconOf(TextSprite); }
+
+    AUTHORED_FIELDS(CWeaponStatResourceConfig, Id, Icon, TextSprite)
+};
+
+/// The background of a weapon's card in its rarity's colour (an atlas sprite).
+struct CWeaponRarityConfig
+{
+    ServerData::EWeaponRarity Id = ServerData::EWeaponRarity::None;
+    std::string CardBackground;
+
+    AUTHORED_FIELDS(CWeaponRarityConfig, Id, CardBackground)
+};
+
+/// How a league looks: its badge (an atlas sprite), its colour, and the colours of its name and of the strip
+/// behind its title.
+struct CLeagueResourceConfig
+{
+    ServerData::ELeagueRankId Id = ServerData::ELeagueRankId::None;
+    std::string Icon;
+    Platform::SColor Color = Platform::SColor::White();
+    Platform::SColor NameColor = Platform::SColor::White();
+    Platform::SColor TitleBgColor = Platform::SColor::White();
+
+    /// Every league from the lowest to the highest; the same list on every call.
+    static const std::vector<ServerData::ELeagueRankId>& GetAllRanks();
+
+    AUTHORED_FIELDS(CLeagueResourceConfig, Id, Icon, Color, NameColor, TitleBgColor)
 };
 
 /// What shows one part of a weapon in the armory: its icon, a sprite of the UI atlas.
@@ -93,12 +152,31 @@ struct CVehicleModelConfig
     OrvaneEngine::CBundleLink ModelLink;
 };
 
-/// How many pictures and names the side-job board can show.
+/// The side-job board's pictures (atlas sprites): the map grounds behind its jobs and the clients' faces, and how
+/// many client names the language file holds.
 struct CSideJobClientsVisualConfig
 {
-    int MapBackgroundCount = 1;
-    int ClientAvatarCount = 1;
-    int ClientNamesCount = 1;
+    int ClientNamesCount = 16;
+    std::vector<std::string> MapBackgrounds;
+    std::vector<std::string> ClientAvatars;
+
+    int MapBackgroundCount() const { return static_cast<int>(MapBackgrounds.size()); }
+    int ClientAvatarCount() const { return static_cast<int>(ClientAvatars.size()); }
+
+    AUTHORED_FIELDS(CSideJobClientsVisualConfig, ClientNamesCount, MapBackgrounds, ClientAvatars)
+};
+
+/// The two icons of an advert offer (atlas sprites): the advert's, and the skip-it's that spares it.
+struct CVisualAdsConfig
+{
+    const std::string& AdsIcon() const { return _adsIcon; }
+    const std::string& SkipAdsIcon() const { return _skipAdsIcon; }
+
+private:
+    std::string _adsIcon;
+    std::string _skipAdsIcon;
+
+    AUTHORED_FIELDS(CVisualAdsConfig, _adsIcon, _skipAdsIcon)
 };
 
 /// What shows one play style: its badge and its name.
@@ -142,7 +220,6 @@ struct CCrossPromoRewardIconConfig
 };
 
 /// The client resource configs by id. Unlike the balance tables, a missing id answers nothing.
-// PENDING: the other resource configs (live events, audio, sprites ...) are to come with the shell.
 class CResourceConfigs
 {
 public:
@@ -151,14 +228,21 @@ public:
     Platform::COrderedMap<EGameMode, CGameModeConfig> GameModes;
     Platform::COrderedMap<ServerData::EMissionId, CMissionResourceConfig> Missions;
     CSideJobClientsVisualConfig SideJobClientsVisual;
+    CVisualAdsConfig VisualAds;
     Platform::COrderedMap<ServerData::ECharacterModelId, CCharacterModelConfig> CharacterModels;
     Platform::COrderedMap<ServerData::EVehicleId, CVehicleModelConfig> VehicleModels;
     Platform::COrderedMap<ServerData::EPlayStyleId, CPlayStyleResourceConfig> PlayStyles;
     Platform::COrderedMap<ServerData::EWeaponPartType, CWeaponPartResourceConfig> WeaponsParts;
-    /// Icons and colours of the value entities.
+    /// Icons of the value entities.
     Platform::COrderedMap<ServerData::EValueEntity, CValueEntityResourceConfig> Entities;
-    /// The live events' currency icons, by event id.
-    Platform::COrderedMap<int, CLiveEventConfig> LiveEvents;
+    /// The colours of each entity's reward card.
+    Platform::COrderedMap<ServerData::EValueEntity, CEntityRewardVisualConfig> RewardsVisual;
+    /// The live events' icons and pool templates.
+    Platform::COrderedMap<ServerData::ELiveEvent, CLiveEventConfig> LiveEvents;
+    Platform::COrderedMap<ServerData::EWeaponStatId, CWeaponStatResourceConfig> WeaponsStats;
+    Platform::COrderedMap<ServerData::EWeaponRarity, CWeaponRarityConfig> WeaponRarity;
+    Platform::COrderedMap<ServerData::ELeagueRankId, CLeagueResourceConfig> LeagueRanks;
+    Platform::COrderedMap<ECountryFlagIcon, CCountryFlagConfig> CountryFlags;
     /// The art of each mission location.
     Platform::COrderedMap<ServerData::EMissionLocationId, CMissionLocationConfig> MissionLocations;
     /// The campaign map's mission posters.
@@ -174,10 +258,15 @@ public:
     const CValueEntityResourceConfig* GetEntityConfig(ServerData::EValueEntity id) const { return Entities.Find(id); }
     const CGameModeConfig* GetGameModeConfig(EGameMode id) const { return GameModes.Find(id); }
     const CMissionResourceConfig* GetMissionConfig(ServerData::EMissionId id) const { return Missions.Find(id); }
+    const CWeaponStatResourceConfig* GetWeaponStatConfig(ServerData::EWeaponStatId id) const { return WeaponsStats.Find(id); }
+    const CLeagueResourceConfig* GetLeagueConfig(ServerData::ELeagueRankId id) const { return LeagueRanks.Find(id); }
     /// Throws std::out_of_range for a model kind without a config.
     const CCharacterModelConfig& GetCharacterModelConfig(ServerData::ECharacterModelId id) const { return CharacterModels.At(id); }
     /// Throws std::out_of_range for a vehicle kind without a config.
     const CVehicleModelConfig& GetVehicleModelConfig(ServerData::EVehicleId id) const { return VehicleModels.At(id); }
 };
+
+/// The sprite of an atlas name; nothing for an empty name or one the atlases lack (which is logged).
+std::shared_ptr<const Platform::CSprite> LoadSpriteOrDefault(const std::string& sprite);
 
 } // namespace Morvik

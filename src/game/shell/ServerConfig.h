@@ -7,9 +7,18 @@
 #include "platform/core/EnumNames.h"
 
 #include <string>
+#include <utility>
+
+namespace ServerData
+{
+class CWeaponsConfigBase;
+}
 
 namespace Morvik
 {
+
+class CNewGamePlusProvider;
+class CUser;
 
 /// Tutorials that a development build marks as completed in advance (flags).
 enum class ESkipTutorial : int
@@ -56,44 +65,73 @@ struct CServerConfig
 {
     static constexpr OrvaneEngine::AssetPathAttribute AssetPath{"Configs/ServerConfig", "ServerConfig"};
 
-    /// With the editor, connect to this machine's own address; a built game never does.
-    bool LocalSwitch = false;
-    /// Production reads the endpoint record; Develop takes the built-in endpoint.
-    ServerData::EServerType ServerType = ServerData::EServerType::Master;
-    /// Deletes the player's account at start (development).
-    bool DeleteUser = false;
-    /// The boot's connection pings again on every status refresh below ServerReachable.
-    bool TryReconnect = true;
-    /// A starting position for tests; nothing applies it in this build.
-    ServerData::EChapterId SkipToChapter = ServerData::EChapterId::None;
-    int NgCycle = 0;
-    int MissionNumber = 0;
-    bool AutoUpgradeChapterWeapon = false;
-    /// Tutorials recorded as skipped when the player's tutorial progress is created; none in a shipped game.
-    ESkipTutorial SkipTutorial = ESkipTutorial::None;
-    /// Shots use no ammunition (development).
-    bool LikeABoss = false;
-    /// A test account to log in with (development).
-    EUserPresetId PresetId = EUserPresetId::None;
-    std::string ManualPresetId;
-    std::string OverrideUid;
-    /// Treats the client as offline whatever the connection says.
-    bool ForceClientOffline = false;
-    /// A latency in seconds that the client asks the server to add (development).
-    int FakeDelayInSecs = 0;
-    /// The transport waits 9999 s for an answer instead of its default.
-    bool IgnoreHitTimeoutTime = false;
-    /// Simulates a request time-out (development).
-    bool ForceHitTimeout = false;
-
     /// The local switch counts only when running in the editor, which a built game never does.
     bool IsLocal() const { return false; }
-    /// Whether a test account is chosen in any of the three ways.
-    bool IsAnyPresetActive() const { return PresetId != EUserPresetId::None || !ManualPresetId.empty() || !OverrideUid.empty(); }
+    /// Production reads the endpoint record; Develop takes the built-in endpoint.
+    ServerData::EServerType ServerType() const { return _serverType; }
+    void SetServerType(ServerData::EServerType serverType) { _serverType = serverType; }
+    /// Deletes the player's account at start (development).
+    bool DeleteUser() const { return _deleteUser; }
+    void SetDeleteUser(bool deleteUser) { _deleteUser = deleteUser; }
+    /// The boot's connection pings again on every status refresh below ServerReachable.
+    bool TryReconnect() const { return _tryReconnect; }
+    void SetTryReconnect(bool tryReconnect) { _tryReconnect = tryReconnect; }
+    /// Tutorials recorded as skipped when the player's tutorial progress is created.
+    ESkipTutorial SkipTutorial() const { return _skipTutorial; }
+    void SetSkipTutorial(ESkipTutorial skipTutorial) { _skipTutorial = skipTutorial; }
+    /// Shots use no ammunition (development).
+    bool LikeABoss() const { return _likeABoss; }
+    void SetLikeABoss(bool likeABoss) { _likeABoss = likeABoss; }
+    /// A test account to log in with (development).
+    EUserPresetId PresetId() const { return _presetId; }
+    void SetPresetId(EUserPresetId presetId) { _presetId = presetId; }
+    const std::string& ManualPresetId() const { return _manualPresetId; }
+    void SetManualPresetId(std::string manualPresetId) { _manualPresetId = std::move(manualPresetId); }
+    const std::string& OverrideUid() const { return _overrideUid; }
+    void SetOverrideUid(std::string overrideUid) { _overrideUid = std::move(overrideUid); }
+    /// Treats the client as offline whatever the connection says.
+    bool ForceClientOffline() const { return _forceClientOffline; }
+    void SetForceClientOffline(bool forceClientOffline) { _forceClientOffline = forceClientOffline; }
+    /// A latency in seconds that the client asks the server to add (development).
+    int FakeDelayInSecs() const { return _fakeDelayInSecs; }
+    void SetFakeDelayInSecs(int fakeDelayInSecs) { _fakeDelayInSecs = fakeDelayInSecs; }
+    /// The transport waits 9999 s for an answer instead of its default.
+    bool IgnoreHitTimeoutTime() const { return _ignoreHitTimeoutTime; }
+    /// Every request to the server times out before it is sent (development).
+    bool ForceHitTimeout() const { return _forceHitTimeout; }
+    void SetForceHitTimeout(bool forceHitTimeout) { _forceHitTimeout = forceHitTimeout; }
 
-    AUTHORED_FIELDS(CServerConfig, LocalSwitch, ServerType, DeleteUser, TryReconnect, SkipToChapter, NgCycle, MissionNumber,
-                    AutoUpgradeChapterWeapon, SkipTutorial, LikeABoss, PresetId, ManualPresetId, OverrideUid, ForceClientOffline,
-                    FakeDelayInSecs, IgnoreHitTimeoutTime, ForceHitTimeout)
+    /// Whether a test account is chosen in any of the three ways.
+    bool IsAnyPresetActive() const { return _presetId != EUserPresetId::None || !_manualPresetId.empty() || !_overrideUid.empty(); }
+
+    // A starting position for tests (chapter, new-game-plus cycle, mission, chapter weapon upgraded): this build
+    // applies none of it, so a player always starts where the save or the server puts them.
+    void TrySetupLikeABoss(const CUser&) const {}
+    void TrySetNewGamePlusCycle(const CUser&) const {}
+    void TrySetStartingMission(const ServerData::CWeaponsConfigBase&, const CUser&, const CNewGamePlusProvider&) const {}
+
+private:
+    bool _isLocal = false;
+    ServerData::EServerType _serverType = ServerData::EServerType::Master;
+    bool _deleteUser = false;
+    bool _tryReconnect = true;
+    ServerData::EChapterId _skipToChapter = ServerData::EChapterId::None;
+    int _ngCycle = 0;
+    int _missionNumber = 0;
+    bool _autoUpgradeChapterWeapon = false;
+    ESkipTutorial _skipTutorial = ESkipTutorial::None;
+    bool _likeABoss = false;
+    EUserPresetId _presetId = EUserPresetId::None;
+    std::string _manualPresetId;
+    std::string _overrideUid;
+    bool _forceClientOffline = false;
+    int _fakeDelayInSecs = 0;
+    bool _ignoreHitTimeoutTime = false;
+    bool _forceHitTimeout = false;
+
+    AUTHORED_FIELDS(CServerConfig, _isLocal, _serverType, _deleteUser, _tryReconnect, _skipToChapter, _ngCycle, _missionNumber,
+                    _autoUpgradeChapterWeapon, _skipTutorial, _likeABoss, _presetId, _manualPresetId, _overrideUid, _forceClientOffline,
+                    _fakeDelayInSecs, _ignoreHitTimeoutTime, _forceHitTimeout)
 };
 
 } // namespace Morvik

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "data/records/liveevents/LiveEventDto.h"
 #include "data/values/EValueEntity.h"
+#include "platform/content/Fields.h"
 #include "platform/core/EnumNames.h"
 #include "platform/ui/Color.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Morvik
 {
@@ -22,39 +25,66 @@ enum class EValueEntityIconSize : int
 
 ENUM_NAMES(EValueEntityIconSize, None, Small, Medium)
 
-/// What shows one value entity: its icons by size and as a reward (sprite names of the UI atlas), the glyph that
-/// stands for it inside a text, and its card colours.
+/// One of an entity's icons: the size it is drawn for and its sprite (a name of the UI atlases).
+struct SValueEntityIconData
+{
+    EValueEntityIconSize Size = EValueEntityIconSize::None;
+    std::string Icon;
+
+    AUTHORED_FIELDS(SValueEntityIconData, Size, Icon)
+};
+
+/// The icon of the first entry of that size; empty when the list has none.
+std::string FindIconBySize(const std::vector<SValueEntityIconData>& icons, EValueEntityIconSize size);
+
+/// The inline sprite that stands for a thing inside a label; empty without a sprite.
+std::string TextIconOf(const std::string& textSprite);
+
+/// What shows one value entity: its icons by size, its icon as a reward and the glyph that stands for it inside a
+/// text (sprite names of the UI atlases).
 struct CValueEntityResourceConfig
 {
     ServerData::EValueEntity Id = ServerData::EValueEntity::None;
-    std::string SmallIcon;
-    std::string MediumIcon;
+    std::vector<SValueEntityIconData> IconData;
+    std::string TextSprite;
     std::string RewardIcon;
-    /// Its one colour: the card's background and the tint of its count.
-    Platform::SColor CardColor = Platform::SColor(0.13f, 0.17f, 0.22f, 1);
-    Platform::SColor CountColor = Platform::SColor(0.08f, 0.10f, 0.13f, 0.85f);
 
-    const std::string& GetIconBySize(EValueEntityIconSize size) const
-    {
-        return size == EValueEntityIconSize::Medium ? MediumIcon : SmallIcon;
-    }
-    /// The inline sprite of the icon, for prices written inside a label.
-    std::string GetTextIcon() const { return SmallIcon.empty() ? std::string() : "<sprite name=\"" + SmallIcon + "\">"; }
+    /// The icon of that size; empty when there is none. The event point has no icon of its own: each live event's
+    /// config holds its currency's, so asking here is a mistake that is logged.
+    std::string GetIconBySize(EValueEntityIconSize size) const;
+    /// The inline sprite of the entity, for prices written inside a label.
+    std::string GetTextIcon() const { return TextIconOf(TextSprite); }
+
+    AUTHORED_FIELDS(CValueEntityResourceConfig, Id, IconData, TextSprite, RewardIcon)
 };
 
-/// What shows a live event's own currency (its icons by size) and the pool templates it replaces while it runs.
+/// The colours of an entity's reward card: the card itself and the plate under its count.
+struct CEntityRewardVisualConfig
+{
+    ServerData::EValueEntity Id = ServerData::EValueEntity::None;
+    Platform::SColor CardBgColor = Platform::SColor(0.13f, 0.17f, 0.22f, 1);
+    Platform::SColor CountBgColor = Platform::SColor(0.08f, 0.10f, 0.13f, 0.85f);
+
+    AUTHORED_FIELDS(CEntityRewardVisualConfig, Id, CardBgColor, CountBgColor)
+};
+
+/// What shows a live event: its tray icon, its contracts' icon and banner, the template of its exclusive-reward
+/// screen, its own currency's icons by size, and the pool templates it replaces while it runs.
 struct CLiveEventConfig
 {
-    int EventId = 0;
-    std::string SmallCurrencyIcon;
-    std::string MediumCurrencyIcon;
+    ServerData::ELiveEvent Id = ServerData::ELiveEvent::None;
+    std::string TrayIcon;
+    std::string ContractIcon;
+    std::string ContractBanner;
+    /// The exclusive-reward screen's template; empty while the event has none.
+    std::string ExclusiveRewardMenuContext;
+    std::vector<SValueEntityIconData> CurrencyIconData;
     /// The event's themed templates (barrels, effects); none when it replaces nothing.
     std::shared_ptr<const ITemplateOverrides> TemplateOverrides;
 
-    const std::string& GetCurrencyIconBySize(EValueEntityIconSize size) const
-    {
-        return size == EValueEntityIconSize::Medium ? MediumCurrencyIcon : SmallCurrencyIcon;
-    }
+    std::string GetCurrencyIconBySize(EValueEntityIconSize size) const { return FindIconBySize(CurrencyIconData, size); }
+
+    AUTHORED_FIELDS(CLiveEventConfig, Id, TrayIcon, ContractIcon, ContractBanner, ExclusiveRewardMenuContext, CurrencyIconData)
 };
 
 /// A profile avatar: the value entity that unlocks it and its picture (a sprite of the UI atlas).

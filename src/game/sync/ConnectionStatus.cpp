@@ -22,7 +22,7 @@ void CConnectionStatus::Initialize()
 
 Platform::CTask<bool> CConnectionStatus::CheckConnectionAndTrySetStatusAsync(Platform::CCancellationToken token)
 {
-    const bool reachable = !_serverConfig.ForceClientOffline && co_await _checker.CheckForInternetConnection(token);
+    const bool reachable = !_serverConfig.ForceClientOffline() && co_await _checker.CheckForInternetConnection(token);
     token.ThrowIfCancellationRequested();
     if (!reachable)
     {

@@ -11,7 +11,7 @@ namespace Morvik
 
 bool CDebugUserDeletionHandler::WillDeleteUserInThisSession() const
 {
-    return _serverConfig.DeleteUser && !_deleted;
+    return _serverConfig.DeleteUser() && !_deleted;
 }
 
 Platform::CTask<> CDebugUserDeletionHandler::DeleteUserAsync(ServerData::CAuthDataRequestDto authData, Platform::CCancellationToken token)

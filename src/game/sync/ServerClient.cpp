@@ -8,6 +8,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/ServerSignals.h"
+#include "game/shell/ServerConfig.h"
 #include "game/sync/ConnectionStatus.h"
 #include "game/sync/HitsDispatcher.h"
 #include "game/sync/ServerErrorHandler.h"
@@ -84,6 +85,10 @@ std::optional<ServerData::CResponsePacket> CServerClient::SendDataToServerAsync(
     {
         const Platform::CCancellationToken token = _ctsProvider.Token();
         group.TrySetCommunicationTokenForAll();
+        if (_serverConfig && _serverConfig->ForceHitTimeout())
+        {
+            throw ServerData::CTimeoutException("The build's server config makes every request time out");
+        }
         ServerData::CResponsePacket reply = _tcpClient.Send(group.GetPackedData());
         if (token.IsCancellationRequested())
         {

@@ -27,6 +27,7 @@ namespace Morvik
 {
 
 class CConnectionStatus;
+struct CServerConfig;
 class CHitRecordsGroup;
 class CServerErrorHandler;
 
@@ -41,6 +42,8 @@ public:
     CServerClient(CConnectionStatus& connectionStatus, CServerErrorHandler& errorHandler, OrvaneEngine::ICtsProvider& ctsProvider,
                   ServerData::ITcpClient& tcpClient, const ServerData::CTcpEndPoint& endPoint, OrvaneEngine::IEventBus& eventBus,
                   OrvaneEngine::ILogger& logger);
+    /// The build's server config, whose development switch makes every request time out.
+    void Inject(const CServerConfig* serverConfig) { _serverConfig = serverConfig; }
 
     /// Whether the endpoint has an address to send to.
     bool IsReady() const;
@@ -75,6 +78,7 @@ private:
     const ServerData::CTcpEndPoint& _endPoint;
     OrvaneEngine::IEventBus& _eventBus;
     OrvaneEngine::ILogger& _logger;
+    const CServerConfig* _serverConfig = nullptr;
 };
 
 } // namespace Morvik

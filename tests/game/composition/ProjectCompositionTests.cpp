@@ -57,7 +57,7 @@ TEST(ProjectCompositionTests, TheProjectContainerSharesItsInstancesAndFollowsThe
         EXPECT_EQ(&container.Resolve<OrvaneEngine::IEventBus>(),
                   static_cast<OrvaneEngine::IEventBus*>(&container.Resolve<OrvaneEngine::CRootEventBus>()));
 
-        ASSERT_FALSE(container.Resolve<Morvik::CServerConfig>().IgnoreHitTimeoutTime);
+        ASSERT_FALSE(container.Resolve<Morvik::CServerConfig>().IgnoreHitTimeoutTime());
         EXPECT_EQ(container.Resolve<ServerData::ITcpConnectionRules>().TimeoutInSecs(), 15);
         auto& signIn = dynamic_cast<Tessaro::CGoogleSignIn&>(container.Resolve<Tessaro::IGoogleSignIn>());
         EXPECT_EQ(signIn.WebClientId(), Morvik::CProjectInstaller::WebClientId);

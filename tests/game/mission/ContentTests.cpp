@@ -49,8 +49,16 @@ protected:
         Resources.Missions.Insert(
             EMissionId::AfghanistanBase01Mission1,
             CMissionResourceConfig{EMissionId::AfghanistanBase01Mission1, ESceneId::AfghanistanBaseScene01, ESceneId::PlayMode});
-        Resources.Scenes.Insert(ESceneId::AfghanistanBaseScene01, CSceneConfig{ESceneId::AfghanistanBaseScene01, {}, 1003, "afghanistan"});
-        Resources.Scenes.Insert(ESceneId::PlayMode, CSceneConfig{ESceneId::PlayMode, {}, 1002, "play"});
+        const auto scene = [this](ESceneId id, std::int32_t bundle, const char* path)
+        {
+            CSceneConfig config;
+            config.Id = id;
+            config.BundleId = bundle;
+            config.ScenePath = path;
+            Resources.Scenes.Insert(id, config);
+        };
+        scene(ESceneId::AfghanistanBaseScene01, 1003, "afghanistan");
+        scene(ESceneId::PlayMode, 1002, "play");
     }
 
     CCharactersConfigBase Characters;

@@ -253,7 +253,12 @@ protected:
     MorvikTest::CPlayerWorld Player{MorvikTest::CPlayerWorld::StartUnixMs, {}, &Scheduler};
     CUser& User = Player.Start();
     CGameModeFactory Factory{ConnectionStatus, PlayModes, Variants, Resources, Remote, User};
-    CDebugConfig Debug{.ShowPopUps = false};
+    CDebugConfig Debug = []
+    {
+        CDebugConfig config;
+        config.SetShowPopUps(false);
+        return config;
+    }();
     CUserProvider UserProvider{Bus};
     CPrivacyPolicyHandler Privacy{Bus, UserProvider, Debug};
     MorvikTest::CNoAds Ads;

@@ -36,7 +36,7 @@ TEST(COpponentPicturesTest, GenericPicturesComeOnceEachBeforeAnyRepeats)
 TEST(COpponentPicturesTest, OneDrawPicksNoPictureAnAvatarOrAGenericPicture)
 {
     CPlayerWorld world;
-    FillValueEntityResourceConfigs(world.Resources);
+    FillPlayerAvatarResourceConfigs(world.Resources);
     auto& generator = world.Get<COpponentAvatarGenerator>();
     generator.Initialize();
     ASSERT_GT(generator.AvatarIconCount(), 0);

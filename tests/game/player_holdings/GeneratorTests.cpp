@@ -168,7 +168,7 @@ TEST_F(CSignalGeneratorTest, OnePointPerIntervalOfConnectedPlayUpToTheMaximum)
     SetSignal(0);
     Generator().Advance(900.0f);
     EXPECT_EQ(World.Count(EValueEntity::Signal), 0) << "disconnected play counts nothing";
-    World.ServerConfig.ForceClientOffline = true;
+    World.ServerConfig.SetForceClientOffline(true);
     Connect();
     Generator().Advance(900.0f);
     EXPECT_EQ(World.Count(EValueEntity::Signal), 0) << "a client forced offline counts nothing";

@@ -60,8 +60,8 @@ TEST_F(CProgressTest, TutorialsCountTheirCompletionsAndSkippedOnesAreMarkedOnce)
 
     int updates = 0;
     World.Bus.Subscribe<CTutorialsUpdatedSignal>([&updates](const auto&) { ++updates; });
-    World.ServerConfig.SkipTutorial =
-        static_cast<ESkipTutorial>(static_cast<int>(ESkipTutorial::Menu) | static_cast<int>(ESkipTutorial::Duel));
+    World.ServerConfig.SetSkipTutorial(
+        static_cast<ESkipTutorial>(static_cast<int>(ESkipTutorial::Menu) | static_cast<int>(ESkipTutorial::Duel)));
     const std::vector<CCompletedTutorial> stored{};
     tutorial.Setup(&stored);
     ASSERT_EQ(tutorial.CompletedTutorials().size(), 2u);
@@ -71,7 +71,7 @@ TEST_F(CProgressTest, TutorialsCountTheirCompletionsAndSkippedOnesAreMarkedOnce)
     EXPECT_EQ(updates, 1);
 
     const std::vector<CCompletedTutorial> storedThrice{{ETutorialType::Duel, 3}};
-    World.ServerConfig.SkipTutorial = ESkipTutorial::All;
+    World.ServerConfig.SetSkipTutorial(ESkipTutorial::All);
     tutorial.Setup(&storedThrice);
     EXPECT_EQ(tutorial.CompletedTutorials()[0].CompletionsCount, 3);
     EXPECT_TRUE(tutorial.IsComplete(ETutorialType::BlacklistEvent));

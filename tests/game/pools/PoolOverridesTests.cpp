@@ -85,9 +85,9 @@ protected:
     void Configure(ELiveEvent event, std::shared_ptr<const ITemplateOverrides> overrides)
     {
         CLiveEventConfig config;
-        config.EventId = static_cast<int>(event);
+        config.Id = event;
         config.TemplateOverrides = std::move(overrides);
-        World.Resources.LiveEvents.Insert(config.EventId, std::move(config));
+        World.Resources.LiveEvents.Insert(config.Id, std::move(config));
     }
     static std::shared_ptr<CLiveEvent> Running(ELiveEvent event)
     {
@@ -159,8 +159,7 @@ TEST_F(CPoolOverridesTest, ACopyGivenBackWhileItsEventRunsReturnsToTheEventsPool
 
 TEST_F(CPoolOverridesTest, EventsWithoutOverridesOfThisPoolOrRestoredFromTheSaveAddNothing)
 {
-    World.Resources.LiveEvents.Find(static_cast<int>(ELiveEvent::BlacklistEvent))->TemplateOverrides =
-        std::make_shared<COtherPoolOverrides>();
+    World.Resources.LiveEvents.Find(ELiveEvent::BlacklistEvent)->TemplateOverrides = std::make_shared<COtherPoolOverrides>();
     Changed(nullptr);
     Changed(Running(ELiveEvent::BlacklistEvent));
     // No configuration at all.

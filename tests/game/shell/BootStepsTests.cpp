@@ -252,7 +252,7 @@ TEST(CServerEndpointTest, TheRecordOfThisVersionChoosesTheServerElseProductionOf
 TEST(CServerEndpointTest, ADevelopmentConfigTakesTheBuiltInTableAndReadsNoRecord)
 {
     CBootWorld boot;
-    boot.World.ServerConfig.ServerType = ServerData::EServerType::Develop;
+    boot.World.ServerConfig.SetServerType(ServerData::EServerType::Develop);
     auto& init = boot.Get<CServerEndpointInitThread>();
     auto start = init.StartAsync();
     ASSERT_TRUE(boot.RunUntil([&] { return start.IsDone(); }, 1));

@@ -12,15 +12,20 @@
 #include "game/shell/ServerConfig.h"
 #include "game/shell/WeaponReplacementsConfig.h"
 #include "platform/content/Yaml.h"
+#include "platform/render/resources/Material.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "support/ContentFolder.h"
 #include "support/game/FakeRemoteConfig.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -113,29 +118,32 @@ TEST(CBuildConfigsTest, TheShippedSettingsSkipNoTutorialReconnectAndShowPopUps)
     const auto debug = resources.FindAsset<Morvik::CDebugConfig>("Configs/DebugConfig/DebugConfig");
     const auto build = resources.FindAsset<Morvik::CBuildConfig>("Configs/BuildConfig/BuildConfig");
     ASSERT_TRUE(server && debug && build);
-    EXPECT_EQ(server->SkipTutorial, Morvik::ESkipTutorial::None);
-    EXPECT_TRUE(server->TryReconnect);
-    EXPECT_FALSE(server->IgnoreHitTimeoutTime);
+    EXPECT_EQ(server->SkipTutorial(), Morvik::ESkipTutorial::None);
+    EXPECT_TRUE(server->TryReconnect());
+    EXPECT_FALSE(server->IgnoreHitTimeoutTime());
     EXPECT_FALSE(server->IsLocal());
     EXPECT_FALSE(server->IsAnyPresetActive());
-    EXPECT_TRUE(debug->ShowPopUps);
-    EXPECT_EQ(debug->LanguageToDebug, OrvaneEngine::ELanguageCode::None);
-    EXPECT_EQ(debug->MarketingDebug.RightMouseButtonAction(), Morvik::EMarketingControlAction::AimLookAround);
-    EXPECT_TRUE(build->BundleSettings.OfflineMode());
-    EXPECT_FALSE(build->BuildInScenes.empty());
+    // The development switches are off, so the game plays as it does for everyone.
+    EXPECT_FALSE(server->LikeABoss() || server->ForceClientOffline() || server->ForceHitTimeout() || server->DeleteUser());
+    EXPECT_EQ(server->FakeDelayInSecs(), 0);
+    EXPECT_TRUE(debug->ShowPopUps());
+    EXPECT_EQ(debug->LanguageToDebug(), OrvaneEngine::ELanguageCode::None);
+    EXPECT_EQ(debug->MarketingDebug().RightMouseButtonAction(), Morvik::EMarketingControlAction::AimLookAround);
+    EXPECT_TRUE(build->BundleSettings().OfflineMode());
+    EXPECT_FALSE(build->BuildInScenes().empty());
 }
 
 TEST(CBuildConfigsTest, AnyOfTheThreeTestAccountChoicesCountsAsAPreset)
 {
     Morvik::CServerConfig config;
     EXPECT_FALSE(config.IsAnyPresetActive());
-    config.OverrideUid = "uid";
+    config.SetOverrideUid("uid");
     EXPECT_TRUE(config.IsAnyPresetActive());
     config = {};
-    config.ManualPresetId = "42";
+    config.SetManualPresetId("42");
     EXPECT_TRUE(config.IsAnyPresetActive());
     config = {};
-    config.PresetId = Morvik::EUserPresetId::Test;
+    config.SetPresetId(Morvik::EUserPresetId::Test);
     EXPECT_TRUE(config.IsAnyPresetActive());
 }
 
@@ -185,8 +193,7 @@ TEST(CCrossPromoRewardSpriteResolverTest, ACurrencyShowsItsMediumIconAndAWeaponI
     Morvik::CResourceConfigs resources;
     Morvik::CValueEntityResourceConfig soft;
     soft.Id = EValueEntity::SoftCurrency;
-    soft.SmallIcon = "ui/soft_small";
-    soft.MediumIcon = "ui/soft_medium";
+    soft.IconData = {{Morvik::EValueEntityIconSize::Small, "ui/soft_small"}, {Morvik::EValueEntityIconSize::Medium, "ui/soft_medium"}};
     resources.Entities.Insert(soft.Id, soft);
     Morvik::CWeaponResourceConfig rifle;
     rifle.Id = EWeaponId::Kar98;
@@ -208,7 +215,7 @@ TEST(CCrossPromoRewardSpriteResolverTest, ACurrencyShowsItsMediumIconAndAWeaponI
         << "its own icon wins, currency or not";
 }
 
-TEST(CContentResourceConfigsTest, EveryLocationHasItsGroundAndCardLogoAmongTheAtlasSprites)
+TEST(CContentResourceConfigsTest, EveryConfigHasItsPicturesAmongTheAtlasSprites)
 {
     // The sprites as the baker packed them, so that a name the atlases do not give is caught here.
     std::vector<Platform::CJson> atlases;
@@ -237,6 +244,138 @@ TEST(CContentResourceConfigsTest, EveryLocationHasItsGroundAndCardLogoAmongTheAt
     {
         EXPECT_TRUE(isSprite(config.Sprite)) << config.Sprite;
     }
+
+    // Every id a screen may ask for has its config, and every sprite a config names is packed.
+    std::vector<std::string> sprites{configs.VisualAds.AdsIcon(), configs.VisualAds.SkipAdsIcon()};
+    for (const auto& [id, entity] : configs.Entities)
+    {
+        sprites.insert(sprites.end(), {entity.TextSprite, entity.RewardIcon});
+        for (const auto& icon : entity.IconData)
+        {
+            sprites.push_back(icon.Icon);
+        }
+    }
+    for (const auto& [id, event] : configs.LiveEvents)
+    {
+        sprites.insert(sprites.end(), {event.TrayIcon, event.ContractIcon, event.GetCurrencyIconBySize(EValueEntityIconSize::Medium)});
+    }
+    for (const auto stat : {ServerData::EWeaponStatId::Damage, ServerData::EWeaponStatId::Stability, ServerData::EWeaponStatId::Range,
+                            ServerData::EWeaponStatId::Magazine, ServerData::EWeaponStatId::Reload, ServerData::EWeaponStatId::Velocity})
+    {
+        ASSERT_NE(configs.GetWeaponStatConfig(stat), nullptr) << Platform::EnumName(stat);
+        sprites.push_back(configs.GetWeaponStatConfig(stat)->Icon);
+    }
+    for (int rarity = 1; rarity <= static_cast<int>(ServerData::EWeaponRarity::CrossPromo); ++rarity)
+    {
+        const auto* config = configs.WeaponRarity.Find(static_cast<ServerData::EWeaponRarity>(rarity));
+        ASSERT_NE(config, nullptr) << rarity;
+        sprites.push_back(config->CardBackground);
+    }
+    for (const auto rank : CLeagueResourceConfig::GetAllRanks())
+    {
+        ASSERT_NE(configs.GetLeagueConfig(rank), nullptr) << Platform::EnumName(rank);
+        sprites.push_back(configs.GetLeagueConfig(rank)->Icon);
+    }
+    for (int flag = 1; flag <= CCountryFlagConfig::FlagCount; ++flag)
+    {
+        const auto* config = configs.CountryFlags.Find(static_cast<ECountryFlagIcon>(flag));
+        ASSERT_NE(config, nullptr) << flag;
+        sprites.push_back(config->Icon);
+    }
+    const auto& sideJob = configs.SideJobClientsVisual;
+    EXPECT_GT(sideJob.MapBackgroundCount(), 0);
+    EXPECT_GT(sideJob.ClientAvatarCount(), 0);
+    sprites.insert(sprites.end(), sideJob.MapBackgrounds.begin(), sideJob.MapBackgrounds.end());
+    sprites.insert(sprites.end(), sideJob.ClientAvatars.begin(), sideJob.ClientAvatars.end());
+    for (const auto& sprite : sprites)
+    {
+        EXPECT_TRUE(isSprite(sprite)) << "\"" << sprite << "\"";
+    }
+}
+
+TEST(CResourceConfigLookupsTest, IconsAreChosenBySizeAndAMissingOneAnswersNothing)
+{
+    using enum EValueEntityIconSize;
+    CValueEntityResourceConfig cash;
+    cash.Id = ServerData::EValueEntity::SoftCurrency;
+    cash.IconData = {{Medium, "cash_medium"}, {Small, "cash_small"}, {Small, "cash_small_second"}};
+    CValueEntityResourceConfig mediumOnly;
+    mediumOnly.IconData = {{Medium, "gold_medium"}};
+    CValueEntityResourceConfig eventPoint;
+    eventPoint.Id = ServerData::EValueEntity::EventPoint;
+    eventPoint.IconData = {{Small, "event_small"}};
+    CLiveEventConfig event;
+    event.CurrencyIconData = {{Small, "event_currency_small"}};
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"the first entry of the size wins", cash.GetIconBySize(Small), "cash_small"},
+        {"another size", cash.GetIconBySize(Medium), "cash_medium"},
+        {"no entry of the size", mediumOnly.GetIconBySize(Small), ""},
+        {"no size asked", cash.GetIconBySize(None), ""},
+        {"the event point asks its live event instead", eventPoint.GetIconBySize(Small), ""},
+        {"the live event's currency", event.GetCurrencyIconBySize(Small), "event_currency_small"},
+        {"the live event without a medium icon", event.GetCurrencyIconBySize(Medium), ""},
+    };
+    for (const auto& [what, got, expected] : cases)
+    {
+        EXPECT_EQ(got, expected) << what;
+    }
+    cash.TextSprite = "icons/soft_cash";
+    EXPECT_EQ(cash.GetTextIcon(), "<sprite name=\"icons/soft_cash\">");
+    EXPECT_EQ(mediumOnly.GetTextIcon(), "") << "nothing to show inside a text";
+}
+
+TEST(CResourceConfigLookupsTest, AMissingOrUnknownSpriteLoadsAsNothing)
+{
+    Platform::CUiSystem ui;
+    const std::vector<std::uint8_t> pixel(4, 255);
+    const auto flag = ui.Sprites().Add("icons/flags/france", 1, 1, pixel);
+    EXPECT_EQ(LoadSpriteOrDefault("icons/flags/france"), flag);
+    EXPECT_EQ(LoadSpriteOrDefault(""), nullptr);
+    EXPECT_EQ(LoadSpriteOrDefault("icons/flags/atlantis"), nullptr);
+}
+
+TEST(CResourceConfigLookupsTest, ASceneInABundleHasALinkAndOneWithoutPathOrBundleHasNone)
+{
+    CSceneConfig scene;
+    scene.ScenePath = "scenes/iraq/IraqEmbassyScene01.yaml";
+    EXPECT_EQ(scene.GetSceneLink(), std::nullopt) << "bundle 0";
+    scene.BundleId = 1004;
+    EXPECT_EQ(scene.GetSceneLink(), (CSceneLink{"scenes/iraq/IraqEmbassyScene01.yaml", 1004}));
+    EXPECT_EQ(scene.SceneName(), "IraqEmbassyScene01");
+    scene.ScenePath.clear();
+    EXPECT_EQ(scene.GetSceneLink(), std::nullopt) << "no path";
+}
+
+TEST(CResourceConfigLookupsTest, TheNewScopesTestGivesItsLensOnlyWhereAWeaponHasOne)
+{
+    CWeaponResourceConfig weapon;
+    weapon.ScopeMaterial = std::make_shared<Platform::CMaterial>();
+    EXPECT_EQ(weapon.GetScopeMaterial(false), weapon.ScopeMaterial);
+    EXPECT_EQ(weapon.GetScopeMaterial(true), weapon.ScopeMaterial) << "no lens of the test: the usual one";
+    weapon.AbScopeMaterial = std::make_shared<Platform::CMaterial>();
+    EXPECT_EQ(weapon.GetScopeMaterial(true), weapon.AbScopeMaterial);
+    EXPECT_EQ(weapon.GetScopeMaterial(false), weapon.ScopeMaterial);
+}
+
+TEST(CResourceConfigLookupsTest, RanksRunFromBronzeToGodlikeAndFlagsNeverDrawNone)
+{
+    const auto& ranks = CLeagueResourceConfig::GetAllRanks();
+    ASSERT_EQ(ranks.size(), 9u);
+    EXPECT_EQ(ranks.front(), ServerData::ELeagueRankId::Bronze);
+    EXPECT_EQ(ranks.back(), ServerData::ELeagueRankId::Godlike);
+    EXPECT_TRUE(std::ranges::is_sorted(ranks));
+    EXPECT_EQ(&CLeagueResourceConfig::GetAllRanks(), &ranks) << "one list for the process";
+
+    std::vector<int> drawn(CCountryFlagConfig::FlagCount + 1, 0);
+    for (int draw = 0; draw < 3000; ++draw)
+    {
+        const int flag = static_cast<int>(CCountryFlagConfig::GetRandomFlag());
+        ASSERT_GE(flag, 1);
+        ASSERT_LE(flag, CCountryFlagConfig::FlagCount);
+        ++drawn[static_cast<std::size_t>(flag)];
+    }
+    EXPECT_EQ(drawn[0], 0);
+    EXPECT_TRUE(std::all_of(drawn.begin() + 1, drawn.end(), [](int count) { return count > 0; })) << "every country comes up";
 }
 
 TEST(CContentResourceConfigsTest, AnIdGivenTwiceOrAnUnknownFieldFailsTheLoad)

@@ -7,6 +7,7 @@
 #include "game/messages/UserRequests.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/SaveGameHandler.h"
+#include "game/shell/ServerConfig.h"
 #include "game/sync/AccountDeletionHandler.h"
 #include "game/sync/HitBuilder.h"
 #include "platform/core/WorkerLockstep.h"
@@ -34,12 +35,14 @@ public:
         {
             std::rethrow_exception(Failure);
         }
+        ++Sent;
         return ServerData::CResponsePacket(Reply);
     }
 
     ServerData::CNullableArray<std::shared_ptr<ServerData::IHit>> Reply;
     bool Unreachable = false;
     std::exception_ptr Failure;
+    int Sent = 0;
 };
 
 /// What happened to each record, in the order it happened.
@@ -157,6 +160,25 @@ TEST_F(CServerClientTest, AnErrorReplyFailsItsGroupAndLeavesTheAnswersOfOtherGro
     Client.Tick();
     EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"first ok PingResponse", "processed", "second fail Internal", "third fail Timeout",
                                                        "fourth fail ServerUnreachable", "fifth ok PingResponse", "processed"}));
+}
+
+TEST_F(CServerClientTest, TheBuildsForcedTimeOutFailsARequestAsATimeOutBeforeItLeaves)
+{
+    Connected();
+    Tcp.Reply = std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CPingResponse>()};
+    CServerConfig config;
+    config.SetForceHitTimeout(true);
+    Client.Inject(&config);
+    EXPECT_FALSE(Client.SendDataToServerAsync(Group({Journal.Record("ping", Ping())})));
+    Client.Tick();
+    EXPECT_EQ(Tcp.Sent, 0);
+    EXPECT_NE(std::ranges::find(Journal.Lines, "ping fail Timeout"), Journal.Lines.end()) << testing::PrintToString(Journal.Lines);
+
+    config.SetForceHitTimeout(false);
+    Journal.Lines.clear();
+    EXPECT_TRUE(Client.SendDataToServerAsync(Group({Journal.Record("ping", Ping())})));
+    Client.Tick();
+    EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"ping ok PingResponse", "processed"}));
 }
 
 TEST_F(CServerClientTest, AReplyWithoutOneHitForEachRequestFailsTheGroupAsATransferError)

@@ -149,7 +149,7 @@ TEST_F(CServerConnectionTest, AServerThatIsDownIsPingedAboutOnceASecondUntilItAn
 
 TEST_F(CServerConnectionTest, WithoutTryReconnectADownServerIsNotPingedAgain)
 {
-    Boot.World.ServerConfig.TryReconnect = false;
+    Boot.World.ServerConfig.SetTryReconnect(false);
     Boot.Tcp.Unreachable = true;
     EXPECT_FALSE(Connect(5));
     EXPECT_EQ(Boot.Tcp.Count(EHit::PingRequest), 1);

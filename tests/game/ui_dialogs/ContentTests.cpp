@@ -213,11 +213,11 @@ TEST_F(CDialogContentTest, TheLowEnergyNoticeComesOnceOnAMainMenuLoadWhileTheSer
     SetHolding(EValueEntity::Energy, CEnergyRunningLowPopUpHandler::MinEnergyValue);
     mainMenuLoaded();
     EXPECT_EQ(queue.ActionsToExecute(), 0);
-    debug.ShowPopUps = false;
+    debug.SetShowPopUps(false);
     SetHolding(EValueEntity::Energy, 4);
     mainMenuLoaded();
     EXPECT_EQ(queue.ActionsToExecute(), 0);
-    debug.ShowPopUps = true;
+    debug.SetShowPopUps(true);
 
     // Connected a second after its turn: nothing, and the next load asks again.
     bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));

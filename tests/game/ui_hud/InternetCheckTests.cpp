@@ -110,7 +110,7 @@ TEST_F(CInternetCheckTest, EnteringWaitsOnlyFromTheRequiredProgressOnAndOnlyWhil
     Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
     EXPECT_FALSE(Checker->CanBlockEnterMission());
     // A client forced offline has no connection whatever the status says.
-    Player.ServerConfig.ForceClientOffline = true;
+    Player.ServerConfig.SetForceClientOffline(true);
     EXPECT_TRUE(Checker->CanBlockEnterMission());
 }
 

@@ -1,5 +1,6 @@
 #include "MissionResultTestSupport.h"
 
+#include "game/composition/GameResourceConfigs.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
@@ -59,7 +60,8 @@ CResourceConfigs& PlayStyleConfigs()
             made.PlayStyles.Insert(style, CPlayStyleResourceConfig{style, "methods/" + name, "Method.Name." + name});
         }
         // The currencies' icons, which the prices show.
-        FillValueEntityResourceConfigs(made);
+        FillPlayerAvatarResourceConfigs(made);
+        LoadContentResourceConfigs(made, ContentFolder());
         return made;
     }();
     return configs;

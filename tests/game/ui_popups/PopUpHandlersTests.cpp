@@ -216,7 +216,7 @@ TEST_F(CSurveyPopUpHandlerTest, AnEmptyLinkAZeroTriggerADoneSurveyOrSwitchedOffP
         const int next = Completed() + 1;
         Configure(1, c.Link, c.ZeroTrigger ? 0 : next);
         User.GlobalVariables().SetVariable(EGlobalVariable::SurveyCompleted1, c.AlreadyDone);
-        Debug.ShowPopUps = c.ShowPopUps;
+        Debug.SetShowPopUps(c.ShowPopUps);
         PlayTo(next);
         EXPECT_TRUE(Surveys.empty()) << c.Name;
     }
@@ -282,10 +282,10 @@ TEST_F(CRateUsHandlerTest, TheMenuIsQueuedOnTheMainMenuLoadAfterAMissionWonOrLos
 
 TEST_F(CRateUsHandlerTest, OnceRatedOrWithPopUpsOffTheMenuNeverComes)
 {
-    Debug.ShowPopUps = false;
+    Debug.SetShowPopUps(false);
     PlayTo(7);
     EXPECT_TRUE(Opened.empty());
-    Debug.ShowPopUps = true;
+    Debug.SetShowPopUps(true);
     // A mission that ends before a gameplay load leaves nothing waiting for the next main menu.
     CompleteMissions(11 - Completed());
     EndMission();
@@ -443,7 +443,7 @@ TEST_F(CDailyRewardsPopUpHandlerTest, NothingOutsideTheMainMenuOrWithPopUpsOff)
     World.Bus.Send(CGameModeLoadedSignal(Modes.Current));
     World.Bus.Send(CServerTimeInitializedSignal());
     EXPECT_EQ(Queue.ActionsToExecute(), 0);
-    Debug.ShowPopUps = false;
+    Debug.SetShowPopUps(false);
     EnterMainMenu();
     EXPECT_EQ(Queue.ActionsToExecute(), 0);
 }

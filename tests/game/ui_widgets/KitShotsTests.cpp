@@ -13,6 +13,7 @@
 #include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
+#include "game/composition/GameResourceConfigs.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/events/UserLiveEvents.h"
@@ -74,7 +75,8 @@ protected:
         }
         GameTestSupport::AddIconSprites(atlas, content);
         atlas.AddFile("loading/title_art", content + "/layouts/loading/sprites/title_art.svg");
-        FillValueEntityResourceConfigs(Resources2);
+        FillPlayerAvatarResourceConfigs(Resources2);
+        LoadContentResourceConfigs(Resources2, content);
         Connection = std::make_unique<CConnectionStatus>(Bus, Reachability, ServerConfig);
         auto& events = App.Scenes().Persistent().CreateObject("EventSystem").AddComponent<CEventSystem>();
         // The board's own small world: no player model is drawn here.

@@ -51,9 +51,10 @@ TEST_F(CRewardCardTest, ACurrencyCardShowsItsAmountInItsColoursAndCountsUp)
     EXPECT_EQ(card.CountText().Text(), "1 500");
     EXPECT_TRUE(card.IsActive());
     EXPECT_EQ(card.IconVisual().Icon().Sprite().get(), Ui.Sprites().Find("icons/hard_gold").get());
-    const auto* gold = Player.Resources.GetEntityConfig(EValueEntity::HardCurrency);
+    const auto* gold = Player.Resources.RewardsVisual.Find(EValueEntity::HardCurrency);
+    ASSERT_NE(gold, nullptr);
     auto& cardImage = card.Object().FindChild("Card")->RequireComponent<CUiComponentImage>();
-    EXPECT_EQ(cardImage.Component().Color(), gold->CardColor);
+    EXPECT_EQ(cardImage.Component().Color(), gold->CardBgColor);
 
     auto countUp = card.PlayCountUpAsync(1.0f, Cts.Token(), 0.5f);
     EXPECT_EQ(card.CountText().Text(), "0");

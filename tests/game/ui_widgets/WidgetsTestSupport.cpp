@@ -9,6 +9,7 @@
 #include "engine/translation/Translation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "game/composition/GameResourceConfigs.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
@@ -57,7 +58,8 @@ CWidgetTest::CWidgetTest()
     CTranslation::SetDestroyed(false);
     CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
     AddSprites(Ui.Sprites());
-    FillValueEntityResourceConfigs(Player.Resources);
+    FillPlayerAvatarResourceConfigs(Player.Resources);
+    LoadContentResourceConfigs(Player.Resources, ContentFolder());
     User = &Player.Start();
     Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
     Events = &Scene.CreateObject("EventSystem").AddComponent<CEventSystem>();

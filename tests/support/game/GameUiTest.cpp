@@ -216,7 +216,7 @@ CGameUiTest::CGameUiTest()
     // As the shipped remote configuration has them.
     Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "1";
     Player.Remote.Overrides[ERemoteConfigKey::UnzoomButtonEnabled] = "true";
-    FillValueEntityResourceConfigs(Player.Resources);
+    FillPlayerAvatarResourceConfigs(Player.Resources);
     LoadContentResourceConfigs(Player.Resources, ContentFolder());
     User = &Player.Start();
     Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);

@@ -203,7 +203,9 @@ public:
         Platform::CDeviceClock::UseSteppedTime(startUnixMs);
         Platform::CRandomSeeds::SetMaster(7);
         Platform::CRandomSource::Global().Reseed(7);
-        Resources.SideJobClientsVisual = {4, 6, 6};
+        Resources.SideJobClientsVisual.ClientNamesCount = 6;
+        Resources.SideJobClientsVisual.MapBackgrounds = {"map/iraq_bg", "map/afghanistan_bg", "map/europe_bg", "map/siberia_bg"};
+        Resources.SideJobClientsVisual.ClientAvatars.assign(6, "icons/avatar_veteran_scout");
         Bus.AddTaskHandler<Morvik::CGetLocalMidnightRequest, Morvik::CGetLocalMidnightResponse>(
             [](const Morvik::CGetLocalMidnightRequest&)
             {

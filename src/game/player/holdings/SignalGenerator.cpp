@@ -60,7 +60,7 @@ bool CSignalGenerator::IsFull() const
 
 bool CSignalGenerator::IsOnline() const
 {
-    return !_serverConfig.ForceClientOffline && _connectionStatus.Status() == EConnectionStatus::ServerConnected;
+    return !_serverConfig.ForceClientOffline() && _connectionStatus.Status() == EConnectionStatus::ServerConnected;
 }
 
 void CSignalGenerator::Tick()

@@ -70,7 +70,7 @@ void CProgressTutorial::Setup(const std::vector<CCompletedTutorial>* data)
 
 void CProgressTutorial::MarkSkippedTutorials()
 {
-    const ESkipTutorial flags = _serverConfig.SkipTutorial;
+    const ESkipTutorial flags = _serverConfig.SkipTutorial();
     for (const SSkipRule& rule : SkipRules())
     {
         if (!HasFlag(flags, rule.Flag))

@@ -172,7 +172,7 @@ void CUserGameSettings::FirstSetup()
     _record.CanVibrate = true;
     ApplyNotification(true);
     ApplyFrameRate(CPlatform::IsMobileDevice ? EGameFrameRate::FrameRate60 : EGameFrameRate::Max);
-    ApplyLanguage(_debugConfig.LanguageToDebug != ELanguageCode::None ? _debugConfig.LanguageToDebug : _translation.SystemLanguage());
+    ApplyLanguage(_debugConfig.LanguageToDebug() != ELanguageCode::None ? _debugConfig.LanguageToDebug() : _translation.SystemLanguage());
     const auto quality = _eventBus.ProcessTask<CDetermineQualityRequest, CDetermineQualityResponse>(CDetermineQualityRequest());
     ApplyGraphicQuality(quality ? quality->Quality : EGraphicsQuality::Low);
 }
@@ -186,7 +186,7 @@ void CUserGameSettings::Setup(const SGameSettingsRecord& data)
     SetAimSensitivity(data.AimSensitivity);
     ApplyNotification(data.IsNotificationOn);
     ApplyFrameRate(data.FrameRate);
-    ApplyLanguage(_debugConfig.LanguageToDebug != ELanguageCode::None ? _debugConfig.LanguageToDebug : data.Language);
+    ApplyLanguage(_debugConfig.LanguageToDebug() != ELanguageCode::None ? _debugConfig.LanguageToDebug() : data.Language);
     ApplyGraphicQuality(data.GraphicQuality);
 }
 

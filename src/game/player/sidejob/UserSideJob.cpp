@@ -273,7 +273,7 @@ ESideJobDifficulty CUserSideJob::RollSurviveDifficulty() const
 int CUserSideJob::PickNextMapBackgroundIndex()
 {
     _mapBackgroundRotation.BeginBatch();
-    return _mapBackgroundRotation.PickNextAndMarkUsed(_resourceConfigs.SideJobClientsVisual.MapBackgroundCount);
+    return _mapBackgroundRotation.PickNextAndMarkUsed(_resourceConfigs.SideJobClientsVisual.MapBackgroundCount());
 }
 
 void CUserSideJob::SetUnifiedMapBackground()
@@ -290,7 +290,7 @@ void CUserSideJob::GenerateClientVisuals(const CClients& clients)
     _nameRotation.BeginBatch();
     for (const auto& client : clients)
     {
-        const int avatar = _avatarRotation.PickNextAndMarkUsed(visuals.ClientAvatarCount);
+        const int avatar = _avatarRotation.PickNextAndMarkUsed(visuals.ClientAvatarCount());
         const int name = _nameRotation.PickNextAndMarkUsed(visuals.ClientNamesCount);
         client->SetVisuals(avatar, name);
     }

@@ -55,7 +55,7 @@ Platform::CTask<> CInternetReachabilityThread::WaitForConnectionAndRunAsync(std:
         });
     while (_processingTask == task)
     {
-        const bool reachable = !_serverConfig.ForceClientOffline && co_await _connectionStatus.CheckConnectionAndTrySetStatusAsync(token);
+        const bool reachable = !_serverConfig.ForceClientOffline() && co_await _connectionStatus.CheckConnectionAndTrySetStatusAsync(token);
         if (reachable)
         {
             task->SetDone();

@@ -12,7 +12,7 @@ namespace Morvik
 
 bool CServerConfigurationHandler::ShouldSendConfigureServerHit() const
 {
-    return _serverConfig.FakeDelayInSecs != 0;
+    return _serverConfig.FakeDelayInSecs() != 0;
 }
 
 Platform::CTask<> CServerConfigurationHandler::TryConfigureServerAsync(CHitBuilder& hitBuilder, Platform::CCancellationToken token)
@@ -23,7 +23,7 @@ Platform::CTask<> CServerConfigurationHandler::TryConfigureServerAsync(CHitBuild
     }
     // Shared with the callbacks, which may run after this wait was cancelled.
     auto outcome = std::make_shared<int>(0);
-    hitBuilder.GetBuilder(std::make_shared<ServerData::CConfigureServerRequest>(_serverConfig.FakeDelayInSecs))
+    hitBuilder.GetBuilder(std::make_shared<ServerData::CConfigureServerRequest>(_serverConfig.FakeDelayInSecs()))
         .SetOnSuccess<ServerData::CConfigureServerResponse>([outcome](const std::shared_ptr<ServerData::CConfigureServerResponse>&)
                                                             { *outcome = 1; })
         .SetOnFail([outcome](EErrorCode) { *outcome = -1; })

@@ -65,7 +65,7 @@ void CServerConnectionThread::Inject(CServerEndpointInitThread& serverEndpointIn
 Platform::CTask<> CServerConnectionThread::StartAsync(std::shared_ptr<CInternetReachableTask> internetTask)
 {
     co_await internetTask->AwaitDone();
-    if (_serverConfig->TryReconnect)
+    if (_serverConfig->TryReconnect())
     {
         _eventBus->Subscribe(this, &CServerConnectionThread::OnConnectionStatusRefresh);
         _refreshSubscribed = true;

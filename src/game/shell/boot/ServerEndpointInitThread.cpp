@@ -32,7 +32,7 @@ Platform::CTask<> CServerEndpointInitThread::StartAsync()
     {
         co_return;
     }
-    if (_serverConfig.IsLocal() || _serverConfig.ServerType == ServerData::EServerType::Develop)
+    if (_serverConfig.IsLocal() || _serverConfig.ServerType() == ServerData::EServerType::Develop)
     {
         InitDebugEndPoint();
     }
@@ -45,8 +45,8 @@ Platform::CTask<> CServerEndpointInitThread::StartAsync()
 
 void CServerEndpointInitThread::InitDebugEndPoint()
 {
-    const auto& entry = _clientEndPoints.GetEndPointConfig(_serverConfig.ServerType, _assignedInstance.Instance());
-    _tcpEndPoint.Init(_serverConfig.ServerType, _statusUtils.GetServerIp(entry), entry.Port());
+    const auto& entry = _clientEndPoints.GetEndPointConfig(_serverConfig.ServerType(), _assignedInstance.Instance());
+    _tcpEndPoint.Init(_serverConfig.ServerType(), _statusUtils.GetServerIp(entry), entry.Port());
 }
 
 Platform::CTask<> CServerEndpointInitThread::InitRemoteEndPointAsync()

@@ -6,6 +6,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/purchases/SkipItsManager.h"
+#include "game/shell/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -48,7 +49,7 @@ void CAdsIcon::Initialize()
 void CAdsIcon::RefreshIcon()
 {
     const bool canSkip = _skipItsManager->CanBeSkipped();
-    auto sprite = CUiSystem::Current().Sprites().Find(canSkip ? _config->_skipAdsIcon : _config->_adsIcon);
+    auto sprite = CUiSystem::Current().Sprites().Find(canSkip ? _config->SkipAdsIcon() : _config->AdsIcon());
     if (sprite)
     {
         _image->SetSprite(sprite);

@@ -21,13 +21,7 @@ namespace Morvik
 {
 
 class CSkipItsManager;
-
-/// The two icons of an advert offer: the advert's, and the skip-it's that spares it.
-struct CVisualAdsConfig
-{
-    std::string _adsIcon = "icons/ad";
-    std::string _skipAdsIcon = "icons/skip_it";
-};
+struct CVisualAdsConfig;
 
 /// The advert icon of a button, which turns into the skip-it icon while the player has skip-its, making room for it
 /// in the label beside it.

@@ -46,7 +46,7 @@ void CDailyRewardsPopUpHandler::OnServerTimeInitialized(const CServerTimeInitial
 
 void CDailyRewardsPopUpHandler::TryStartShowAction()
 {
-    if (!_gameModeManager->IsGameModeActive(EGameMode::MainMenu) || (_debugConfig && !_debugConfig->ShowPopUps) ||
+    if (!_gameModeManager->IsGameModeActive(EGameMode::MainMenu) || (_debugConfig && !_debugConfig->ShowPopUps()) ||
         !_connectionStatus->IsOnline() || !_dailyRewards->HasUnclaimedReward())
     {
         return;

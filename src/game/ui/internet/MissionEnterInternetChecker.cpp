@@ -51,7 +51,7 @@ bool CMissionEnterInternetChecker::CanBlockEnterMission() const
 
 bool CMissionEnterInternetChecker::HasConnection() const
 {
-    if (_serverConfig.ForceClientOffline)
+    if (_serverConfig.ForceClientOffline())
     {
         return false;
     }

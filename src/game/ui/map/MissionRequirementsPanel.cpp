@@ -61,7 +61,7 @@ void CMissionRequirementsPanel::Repaint(const CWeaponStatRequirementCard::CPartR
     for (const auto& [stat, value] : CWeaponStatRequirementCard::RequiredStats(parts, requirements))
     {
         auto& card = _requirementsPool->Get<CWeaponStatRequirementCard>();
-        card.Setup(CWeaponStatRequirementCard::StatIcon(stat), GetFormatValue(stat, value), index);
+        card.Setup(stat, GetFormatValue(stat, value), index);
         card.OverrideScale(_requirementCardScale);
         card.PlayAnimation(static_cast<float>(index + 1) * CardDelayStep, token);
         _cards.emplace_back(card);

@@ -38,7 +38,7 @@ void CSurveyPopUpHandler::Initialize()
 
 void CSurveyPopUpHandler::OnMissionEnd(const CMissionEndSignal& signal)
 {
-    if ((_debugConfig && !_debugConfig->ShowPopUps) || signal.ResultType != EMissionResultType::Success)
+    if ((_debugConfig && !_debugConfig->ShowPopUps()) || signal.ResultType != EMissionResultType::Success)
     {
         return;
     }

@@ -50,7 +50,7 @@ void CRateUsHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
         return;
     }
     _isWaitingForExecute = false;
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || (_debugConfig && !_debugConfig->ShowPopUps))
+    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || (_debugConfig && !_debugConfig->ShowPopUps()))
     {
         return;
     }

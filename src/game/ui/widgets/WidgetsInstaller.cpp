@@ -11,6 +11,7 @@
 #include "game/player/purchases/SubscriptionPrices.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/shell/ResourceConfigs.h"
 #include "game/shell/RewardedAdOpportunityAggregator.h"
 #include "game/ui/buttons/AdsIcon.h"
 #include "game/ui/buttons/BuyButtonHandlerFactory.h"
@@ -55,7 +56,8 @@ void InstallWidgets(CContainer& container, CScene& scene)
     container.Bind<IValueEntityPriceColorProvider, CDefaultValueEntityPriceColorProvider>()
         .To<CDefaultValueEntityPriceColorProvider>()
         .AsSingle();
-    container.Bind<CVisualAdsConfig>().AsSingle();
+    container.Bind<CVisualAdsConfig>().FromFactory([](Platform::CContainer& c)
+                                                   { return std::make_unique<CVisualAdsConfig>(c.Resolve<CResourceConfigs>().VisualAds); });
     // Without an analytics service there is no one to tell about the prompt.
     if (container.HasBinding(typeid(OrvaneEngine::IAnalytics)))
     {

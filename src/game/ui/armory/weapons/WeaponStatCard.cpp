@@ -5,6 +5,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/shell/ResourceConfigs.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
@@ -168,10 +169,12 @@ void CWeaponStatProgressBarAnimator::OnAnimationComplete()
 
 // The card
 
-void CWeaponStatCard::Inject(OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus)
+void CWeaponStatCard::Inject(OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus,
+                             const CResourceConfigs& resourceConfigs)
 {
     _translation = &translation;
     _eventBus = &eventBus;
+    _resourceConfigs = &resourceConfigs;
 }
 
 void CWeaponStatCard::Initialize(CWeaponStatProgressProvider& provider)
@@ -182,6 +185,8 @@ void CWeaponStatCard::Initialize(CWeaponStatProgressProvider& provider)
     _eventBus->Subscribe(this, &CWeaponStatCard::OnDescriptionOpened);
     _eventBus->Subscribe(this, &CWeaponStatCard::OnTabSwitched);
     LoadTexts();
+    const auto* config = _resourceConfigs->GetWeaponStatConfig(_statId);
+    _iconImage->SetSprite(config ? LoadSpriteOrDefault(config->Icon) : nullptr);
     _descriptionTab->SetActive(false);
     _particleRoot->SetActive(false);
     _button->SetAction([this] { ToggleDescription(); });

@@ -4,6 +4,7 @@
 #include "data/weapons/EWeaponPartType.h"
 #include "data/weapons/EWeaponStatId.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
@@ -103,6 +104,8 @@ private:
     AUTHORED_FIELDS(CWeaponStatProgressBarAnimator, _target, _flash, _duration)
 };
 
+class CResourceConfigs;
+
 /// One stat of the viewed weapon: its name, icon, value and bar. Tapping it opens a short description for ten
 /// seconds; only one card's description is open at a time.
 class CWeaponStatCard final : public Platform::CComponent
@@ -112,8 +115,8 @@ public:
     using EWeaponPartType = ServerData::EWeaponPartType;
     static constexpr float DescriptionTabRemainTime = 10;
 
-    void Inject(OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus);
-    /// Once, by the info panel, with the provider of the card's stat.
+    void Inject(OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, const CResourceConfigs& resourceConfigs);
+    /// Once, by the info panel, with the provider of the card's stat; the stat's icon comes from the resource configs.
     void Initialize(CWeaponStatProgressProvider& provider);
     void Repaint(EWeaponId weaponId, int tier, EWeaponPartType selectedPart);
 
@@ -133,6 +136,7 @@ private:
     void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
 
     ServerData::EWeaponStatId _statId = ServerData::EWeaponStatId::None;
+    Platform::CRef<OrvaneEngine::CUiComponentImage> _iconImage;
     Platform::CRef<OrvaneEngine::CUiComponentText> _nameText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _valueText;
     Platform::CRef<CWeaponStatProgressbar> _progressBar;
@@ -148,11 +152,12 @@ private:
     CWeaponStatProgressProvider* _provider = nullptr;
     OrvaneEngine::ITranslation* _translation = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
+    const CResourceConfigs* _resourceConfigs = nullptr;
     Platform::CTask<> _timer;
     bool _isClosing = false;
 
-    AUTHORED_FIELDS(CWeaponStatCard, _statId, _nameText, _valueText, _progressBar, _upgradeAnimator, _particleRoot, _descriptionTab,
-                    _descriptionTabAnimator, _descriptionText, _button, _descriptionButton)
+    AUTHORED_FIELDS(CWeaponStatCard, _statId, _iconImage, _nameText, _valueText, _progressBar, _upgradeAnimator, _particleRoot,
+                    _descriptionTab, _descriptionTabAnimator, _descriptionText, _button, _descriptionButton)
 };
 
 } // namespace Morvik

@@ -219,7 +219,7 @@ void CNoInternetConnectionDialogContent::OnRetryClicked()
 CTask<> CNoInternetConnectionDialogContent::Reconnect()
 {
     _retryButton->Object().SetActive(false);
-    if (_serverConfig && _serverConfig->ForceClientOffline)
+    if (_serverConfig && _serverConfig->ForceClientOffline())
     {
         _retryButton->Object().SetActive(true);
         ShowTooltip("Tooltip.NotInternetConnection");

@@ -38,7 +38,7 @@ void CEnergyRunningLowPopUpHandler::OnConnectionStatusRefresh(const CConnectionS
 
 void CEnergyRunningLowPopUpHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || (_debugConfig && !_debugConfig->ShowPopUps) || _markAsVisible)
+    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || (_debugConfig && !_debugConfig->ShowPopUps()) || _markAsVisible)
     {
         return;
     }

@@ -114,7 +114,7 @@ void CWeaponMissionNeededDialogContent::PaintRequirements()
     {
         auto& card = _requirementsPool->Get<CWeaponStatRequirementCard>();
         card.OverrideScale(1);
-        card.Setup(CWeaponStatRequirementCard::StatIcon(stat), CWeaponStatRequirementCard::FormatStatValue(stat, value), index++);
+        card.Setup(stat, CWeaponStatRequirementCard::FormatStatValue(stat, value), index++);
         _cards.emplace_back(card);
     }
     const int displayTier = DisplayTier();

@@ -4,11 +4,10 @@
 #include "data/weapons/EWeaponStatId.h"
 #include "data/weapons/WeaponPartsConfig.h"
 #include "engine/math/Math.h"
+#include "game/shell/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 
 #include <stdexcept>
 
@@ -61,15 +60,11 @@ std::string CWeaponStatRequirementCard::FormatStatValue(ServerData::EWeaponStatI
     }
 }
 
-std::shared_ptr<const CSprite> CWeaponStatRequirementCard::StatIcon(ServerData::EWeaponStatId stat)
-{
-    return CUiSystem::Current().Sprites().Find("icons/stat_" + ToLower(EnumName(stat)));
-}
-
-void CWeaponStatRequirementCard::Setup(std::shared_ptr<const CSprite> icon, const std::string& value, int index)
+void CWeaponStatRequirementCard::Setup(ServerData::EWeaponStatId stat, const std::string& value, int index)
 {
     Object().SetSiblingIndex(static_cast<std::size_t>(index));
-    _iconImage->SetSprite(std::move(icon));
+    const auto* config = _resourceConfigs->GetWeaponStatConfig(stat);
+    _iconImage->SetSprite(config ? LoadSpriteOrDefault(config->Icon) : nullptr);
     _valueText->SetValue(value);
 }
 

@@ -27,6 +27,8 @@ enum class EWeaponStatId : int;
 namespace Morvik
 {
 
+class CResourceConfigs;
+
 /// A small card of one rifle stat that a mission asks for: its icon and the value needed. Its object carries a
 /// CPooledObject, so lists take cards from a pool and give them back.
 class CWeaponStatRequirementCard final : public Platform::CComponent
@@ -39,11 +41,9 @@ public:
     static CStatValues RequiredStats(const ServerData::CWeaponPartsConfig& parts, const CPartRequirements& requirements);
     /// A stat's value as its card shows it: "120", "73%", "1000m", "1.50s"; throws for a stat without a form.
     static std::string FormatStatValue(ServerData::EWeaponStatId stat, float value);
-    /// The stat's icon as the kit draws it: icons/stat_damage ...
-    static std::shared_ptr<const Platform::CSprite> StatIcon(ServerData::EWeaponStatId stat);
-
-    /// Places the card at that index among its siblings and paints it.
-    void Setup(std::shared_ptr<const Platform::CSprite> icon, const std::string& value, int index);
+    void Inject(const CResourceConfigs& resourceConfigs) { _resourceConfigs = &resourceConfigs; }
+    /// Places the card at that index among its siblings and paints it with the stat's icon of the resource configs.
+    void Setup(ServerData::EWeaponStatId stat, const std::string& value, int index);
     void OverrideValue(const std::string& value);
     void OverrideScale(float scale);
     /// Drops the card in from a little above after the delay; not awaited.
@@ -58,6 +58,7 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentImage> _iconImage;
     Platform::CRef<OrvaneEngine::CUiComponentText> _valueText;
     SViewContent _content;
+    const CResourceConfigs* _resourceConfigs = nullptr;
 
     AUTHORED_FIELDS(CWeaponStatRequirementCard, _iconImage, _valueText, _content)
 };

@@ -145,7 +145,7 @@ bool CUiEntityVisual::TryLoadEntityIcon(std::shared_ptr<const CSprite>& sprite) 
     if (_targetEntity == EValueEntity::EventPoint)
     {
         const auto active = _liveEvents ? _liveEvents->ActiveEventId() : std::nullopt;
-        const auto* event = active ? _resourceConfigs->LiveEvents.Find(*active) : nullptr;
+        const auto* event = active ? _resourceConfigs->LiveEvents.Find(static_cast<ServerData::ELiveEvent>(*active)) : nullptr;
         if (!event)
         {
             return false;

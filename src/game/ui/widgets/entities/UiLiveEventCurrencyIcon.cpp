@@ -62,7 +62,7 @@ void CUiLiveEventCurrencyIcon::Repaint(int liveEvent)
         return;
     }
     _lastSeenEvent = liveEvent;
-    const auto* config = _resourceConfigs->LiveEvents.Find(liveEvent);
+    const auto* config = _resourceConfigs->LiveEvents.Find(static_cast<ServerData::ELiveEvent>(liveEvent));
     if (!config)
     {
         return;

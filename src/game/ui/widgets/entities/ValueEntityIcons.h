@@ -5,7 +5,7 @@ namespace Morvik
 
 class CResourceConfigs;
 
-/// The icons and card colours of every currency, stat, tag and avatar the player can hold.
-void FillValueEntityResourceConfigs(CResourceConfigs& configs);
+/// The profile avatars: their pictures and the value entities that unlock them.
+void FillPlayerAvatarResourceConfigs(CResourceConfigs& configs);
 
 } // namespace Morvik

@@ -54,18 +54,18 @@ bool CEntityCurrencyReward::IsActive() const
 
 void CEntityCurrencyReward::RepaintColorPalette()
 {
-    const auto* config = _entity ? _resourceConfigs->GetEntityConfig(_entity->Id()) : nullptr;
+    const auto* config = _entity ? _resourceConfigs->RewardsVisual.Find(_entity->Id()) : nullptr;
     if (!config)
     {
         return;
     }
     if (auto* card = _cardImage.Get())
     {
-        card->Component().SetColor(config->CardColor);
+        card->Component().SetColor(config->CardBgColor);
     }
     if (auto* count = _countImage.Get())
     {
-        count->Component().SetColor(config->CountColor);
+        count->Component().SetColor(config->CountBgColor);
     }
 }
 
