@@ -33,9 +33,7 @@ protected:
         {
             AddLayout(std::string("dialogs/") + layout);
         }
-        AddMenuLayout(EMenuId::DialogMenu, "dialogs/dialog_menu");
-        LoadScene("[]");
-        Frame();
+        LoadMenuScene({{EMenuId::DialogMenu, "dialogs/dialog_menu"}});
     }
 
     Morvik::CMenuManager& Manager() { return Find<Morvik::CMenuManager>(); }

@@ -26,10 +26,7 @@ class CPopUpMenusTest : public CGameUiTest
 protected:
     CPopUpMenusTest()
     {
-        AddMenuLayout(EMenuId::RateUsMenu, "popups/rate_us_menu");
-        AddMenuLayout(EMenuId::DailyRewardsMenu, "popups/daily_rewards_menu");
-        LoadScene("[]");
-        Frame();
+        LoadMenuScene({{EMenuId::RateUsMenu, "popups/rate_us_menu"}, {EMenuId::DailyRewardsMenu, "popups/daily_rewards_menu"}});
     }
     bool Flag(EGlobalVariable id) const
     {

@@ -33,10 +33,8 @@ class CProfileTest : public CGameUiTest
 protected:
     CProfileTest()
     {
-        AddMenuLayout(EMenuId::EditProfileMenu, "profile/edit_profile_menu");
-        AddMenuLayout(EMenuId::SelectProfileAvatarMenu, "profile/select_avatar_menu");
-        LoadScene("[]");
-        Frame();
+        LoadMenuScene(
+            {{EMenuId::EditProfileMenu, "profile/edit_profile_menu"}, {EMenuId::SelectProfileAvatarMenu, "profile/select_avatar_menu"}});
         Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal.Content); });
         Player.Bus.Subscribe<CUserNickNameChangedSignal>([this](const CUserNickNameChangedSignal&) { ++Renames; });
         Player.Bus.Subscribe<CUserAvatarChangedSignal>([this](const CUserAvatarChangedSignal& signal)

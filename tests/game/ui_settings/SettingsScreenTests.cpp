@@ -29,15 +29,13 @@ class CSettingsScreenTest : public GameUiTests::CGameUiTest
 protected:
     CSettingsScreenTest()
     {
-        AddMenuLayout(EMenuId::SettingsMenu, "settings/settings_menu");
         // The settings' atlas names its switch and slider pictures apart from their files.
         for (const auto& [name, file] : std::vector<std::pair<const char*, const char*>>{
                  {"switch_track", "track"}, {"slider_groove", "slider_track"}, {"slider_bar", "slider_fill"}})
         {
             Ui.Sprites().AddFile(std::string("settings/") + name, ContentPath(std::string("layouts/settings/sprites/") + file + ".svg"));
         }
-        LoadScene("[]");
-        Frame();
+        LoadMenuScene({{EMenuId::SettingsMenu, "settings/settings_menu"}});
         Player.Bus.Send(COpenMenuSignal(EMenuId::SettingsMenu, false));
         Seconds(1);
     }

@@ -17,23 +17,52 @@
 using namespace Morvik;
 using namespace Platform;
 
-TEST(CLayer, ARagdollFallsThroughTheHitZonesOfCharactersOntoTheGround)
+namespace
 {
-    CLayer::Apply();
-    CScheduler scheduler;
-    CSceneManager scenes;
-    CFrameLoop loop(scheduler, scenes);
-    CPhysicsWorld world(loop);
-    CScene& scene = scenes.Create("Yard");
-    CObject& ground = scene.CreateObject("Ground");
-    ground.SetLayer(CLayer::Ground);
-    ground.AddComponent<CBoxCollider>().SetSize(vec3(10, 1, 10));
-    ground.Transform().SetPosition(vec3(0, -0.5f, 0));
+// A physics world over one empty scene, with the game's layers applied, torn down after each test.
+class WorldPhysicsTest : public testing::Test
+{
+protected:
+    WorldPhysicsTest() { CLayer::Apply(); }
+
+    ~WorldPhysicsTest() override
+    {
+        if (_scene != nullptr)
+        {
+            _scenes.Unload(*_scene);
+        }
+        CPhysicsLayers::Reset();
+    }
+
+    CScene& Scene(const char* name) { return *(_scene = &_scenes.Create(name)); }
+
+    // A solid box on the ground layer, centred on `position`.
+    CObject& AddBox(const char* name, vec3 size, vec3 position, int layer = CLayer::Ground)
+    {
+        CObject& box = _scene->CreateObject(name);
+        box.SetLayer(layer);
+        box.AddComponent<CBoxCollider>().SetSize(size);
+        box.Transform().SetPosition(position);
+        return box;
+    }
+
+    void RunFrame() { _loop.RunFrame(1.0f / 60.0f); }
+
+private:
+    CScheduler _scheduler;
+    CSceneManager _scenes;
+    CFrameLoop _loop{_scheduler, _scenes};
+    CPhysicsWorld _world{_loop};
+    CScene* _scene = nullptr;
+};
+} // namespace
+
+TEST_F(WorldPhysicsTest, ARagdollFallsThroughTheHitZonesOfCharactersOntoTheGround)
+{
+    CScene& scene = Scene("Yard");
+    AddBox("Ground", vec3(10, 1, 10), vec3(0, -0.5f, 0));
     // The standing model's chest zone, right where the ragdoll is laid over it.
-    CObject& zone = scene.CreateObject("UpperBody");
-    zone.SetLayer(CLayer::Character);
-    zone.AddComponent<CBoxCollider>().SetSize(vec3(0.5f, 0.5f, 0.3f));
-    zone.Transform().SetPosition(vec3(0, 1.3f, 0));
+    AddBox("UpperBody", vec3(0.5f, 0.5f, 0.3f), vec3(0, 1.3f, 0), CLayer::Character);
     CObject& bone = scene.CreateObject("RagdollChest");
     bone.SetLayer(CLayer::IgnoreRaycast);
     bone.AddComponent<CSphereCollider>().SetRadius(0.15f);
@@ -41,63 +70,37 @@ TEST(CLayer, ARagdollFallsThroughTheHitZonesOfCharactersOntoTheGround)
     bone.Transform().SetPosition(vec3(0, 1.9f, 0));
     for (int frame = 0; frame < 120; ++frame)
     {
-        loop.RunFrame(1.0f / 60.0f);
+        RunFrame();
     }
     EXPECT_NEAR(bone.Transform().Position().y, 0.15f, 0.1f);
-    scenes.Unload(scene);
-    CPhysicsLayers::Reset();
 }
 
-TEST(CAgentPathWalker, AnAgentPlacedOnARoofStaysOnItAndOneAboveTheGroundDropsOntoIt)
+TEST_F(WorldPhysicsTest, AnAgentPlacedOnARoofStaysOnItAndOneAboveTheGroundDropsOntoIt)
 {
-    CLayer::Apply();
-    CScheduler scheduler;
-    CSceneManager scenes;
-    CFrameLoop loop(scheduler, scenes);
-    CPhysicsWorld world(loop);
-    CScene& scene = scenes.Create("Street");
-    CObject& ground = scene.CreateObject("Ground");
-    ground.SetLayer(CLayer::Ground);
-    ground.AddComponent<CBoxCollider>().SetSize(vec3(40, 1, 40));
-    ground.Transform().SetPosition(vec3(0, -0.5f, 0));
-    CObject& house = scene.CreateObject("House");
-    house.SetLayer(CLayer::Ground);
-    house.AddComponent<CBoxCollider>().SetSize(vec3(10, 8, 10));
-    house.Transform().SetPosition(vec3(0, 4, 0));
+    CScene& scene = Scene("Street");
+    AddBox("Ground", vec3(40, 1, 40), vec3(0, -0.5f, 0));
+    AddBox("House", vec3(10, 8, 10), vec3(0, 4, 0));
     CObject& onRoof = scene.CreateObject("OnRoof");
     auto& roofWalker = onRoof.AddComponent<CAgentPathWalker>();
     onRoof.Transform().SetPosition(vec3(1, 8, 1));
     CObject& inAir = scene.CreateObject("InAir");
     auto& airWalker = inAir.AddComponent<CAgentPathWalker>();
     inAir.Transform().SetPosition(vec3(12, 3, 0));
-    loop.RunFrame(1.0f / 60.0f);
+    RunFrame();
     roofWalker.SnapToPlane();
     airWalker.SnapToPlane();
     EXPECT_NEAR(onRoof.Transform().Position().y, 8.0f, 0.01f);
     EXPECT_NEAR(inAir.Transform().Position().y, 0.0f, 0.01f);
-    scenes.Unload(scene);
-    CPhysicsLayers::Reset();
 }
 
-TEST(CAgentPathWalker, ASearchFromAboveAnotherFloorThatFindsNoWayOnKeepsThePathItWalks)
+TEST_F(WorldPhysicsTest, ASearchFromAboveAnotherFloorThatFindsNoWayOnKeepsThePathItWalks)
 {
-    CLayer::Apply();
-    CScheduler scheduler;
-    CSceneManager scenes;
-    CFrameLoop loop(scheduler, scenes);
-    CPhysicsWorld world(loop);
-    CScene& scene = scenes.Create("Yard");
-    CObject& ground = scene.CreateObject("Ground");
-    ground.SetLayer(CLayer::Ground);
-    ground.AddComponent<CBoxCollider>().SetSize(vec3(40, 1, 40));
-    ground.Transform().SetPosition(vec3(0, -0.5f, 0));
+    CScene& scene = Scene("Yard");
+    AddBox("Ground", vec3(40, 1, 40), vec3(0, -0.5f, 0));
     // A block with no way up: a walker found standing over its top has no path off it.
-    CObject& block = scene.CreateObject("Block");
-    block.SetLayer(CLayer::Ground);
-    block.AddComponent<CBoxCollider>().SetSize(vec3(4, 3, 4));
-    block.Transform().SetPosition(vec3(0, 1.5f, 8));
+    AddBox("Block", vec3(4, 3, 4), vec3(0, 1.5f, 8));
     auto& graph = scene.CreateObject("Graph").AddComponent<CPathGraph>();
-    loop.RunFrame(1.0f / 60.0f);
+    RunFrame();
     graph.Scan();
     ASSERT_TRUE(graph.IsScanned());
     ASSERT_FALSE(graph.FindPath(vec3(0, 3, 8), vec3(10, 0, 0)).Complete);
@@ -124,6 +127,4 @@ TEST(CAgentPathWalker, ASearchFromAboveAnotherFloorThatFindsNoWayOnKeepsThePathI
         walker.CustomUpdate(0.1f);
     }
     EXPECT_LT(glm::distance(agent.Transform().Position(), vec3(0, 0, 8)), 3.0f);
-    scenes.Unload(scene);
-    CPhysicsLayers::Reset();
 }

@@ -316,6 +316,17 @@ void CGameUiTest::AddMenuLayout(EMenuId id, const std::string& path)
     _menus.emplace_back(id, path);
 }
 
+CScene& CGameUiTest::LoadMenuScene(std::initializer_list<std::pair<EMenuId, const char*>> menus)
+{
+    for (const auto& [id, path] : menus)
+    {
+        AddMenuLayout(id, path);
+    }
+    CScene& scene = LoadScene("[]");
+    Frame();
+    return scene;
+}
+
 CScene& CGameUiTest::LoadScene(const std::string& hudConfigs, const std::string& extraChildren)
 {
     std::string references = "[";

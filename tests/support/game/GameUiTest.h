@@ -39,9 +39,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace GameUiTests
@@ -153,6 +155,8 @@ protected:
     /// The base scene: event system, menu manager, the HUD layer whose factory knows the configs (a YAML list),
     /// and extra roots.
     CScene& LoadScene(const std::string& hudConfigs, const std::string& extraChildren = "");
+    /// The base scene with no HUD that knows these menus, one frame after it loaded.
+    CScene& LoadMenuScene(std::initializer_list<std::pair<EMenuId, const char*>> menus);
     /// The base scene with the main menu's HUD and the badge factory its tabs and cards ask for.
     CScene& LoadMainMenuScene();
     const CJson& Include(std::string_view name);
