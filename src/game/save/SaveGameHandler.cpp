@@ -165,7 +165,7 @@ bool CSaveGameHandler::WriteNow(const CSavedGameData& data) const
             std::filesystem::remove(_tempFilePath, ignored);
             return false;
         }
-        std::filesystem::rename(_tempFilePath, _saveFilePath);
+        Platform::CDataFolder::Replace(_tempFilePath, _saveFilePath);
         ReportWriteSuccess();
         return true;
     }

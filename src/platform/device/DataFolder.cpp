@@ -88,6 +88,39 @@ void WriteAll(int fd, std::string_view content, const std::filesystem::path& pat
     }
 }
 
+/// Flushes the folder's list of names, so a rename in it is on disk.
+void SyncFolderOf(const std::filesystem::path& file)
+{
+    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    SDescriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (directory.Fd < 0 || ::fsync(directory.Fd) != 0)
+    {
+        ThrowSystemError("cannot flush the folder of", file);
+    }
+}
+
+std::string TemporaryNameOf(const std::filesystem::path& file)
+{
+    return fmt::format("{}.{}.tmp", file.filename().string(), ::getpid());
+}
+
+/// Whether a name has the shape WriteFileAtomically gives its temporary files: "<name>.<digits>.tmp".
+bool IsTemporaryName(const std::string& name)
+{
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= suffix.size() || !name.ends_with(suffix))
+    {
+        return false;
+    }
+    const std::string_view stem(name.data(), name.size() - suffix.size());
+    const auto dot = stem.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == stem.size())
+    {
+        return false;
+    }
+    return stem.find_first_not_of("0123456789", dot + 1) == std::string_view::npos;
+}
+
 } // namespace DataFolderDetail
 
 void CDataFolder::WriteFileAtomically(const std::filesystem::path& file, std::string_view content)
@@ -96,8 +129,7 @@ void CDataFolder::WriteFileAtomically(const std::filesystem::path& file, std::st
     auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     Ensure(folder);
     // One temporary name per process, so two runs that share a folder never write into each other's file.
-    auto temp = file;
-    temp += fmt::format(".{}.tmp", ::getpid());
+    const auto temp = folder / TemporaryNameOf(file);
     {
         SDescriptor out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR)};
         if (out.Fd < 0)
@@ -130,11 +162,32 @@ void CDataFolder::WriteFileAtomically(const std::filesystem::path& file, std::st
         errno = error;
         ThrowSystemError("cannot replace", file);
     }
-    SDescriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (directory.Fd < 0 || ::fsync(directory.Fd) != 0)
+    SyncFolderOf(file);
+}
+
+void CDataFolder::Replace(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
     {
-        ThrowSystemError("cannot flush the folder of", file);
+        DataFolderDetail::ThrowSystemError("cannot replace", to);
     }
+    DataFolderDetail::SyncFolderOf(to);
+}
+
+int CDataFolder::RemoveLeftoverTemporaries(const std::filesystem::path& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+    {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && DataFolderDetail::IsTemporaryName(entry->path().filename().string()) &&
+            std::filesystem::remove(entry->path(), ignored))
+        {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::string CDataFolder::DescribeError(const std::filesystem::filesystem_error& error)

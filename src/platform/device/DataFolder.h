@@ -26,6 +26,12 @@ public:
     /// beside it, flushed to disk, renamed over it, and the folder flushed too. The file is owner-only (0600) and
     /// its folder is made with Ensure. Throws std::filesystem::filesystem_error when any step fails.
     static void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+    /// Renames a file over another in the same folder and flushes the folder, so the new name survives a power cut.
+    static void Replace(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Removes the temporary files that writes cut short by a killed process left in the folder and below it. Only
+    /// for the folder's one holder (see CDataFolderLock), since another running copy's writes look the same.
+    /// Returns how many it removed.
+    static int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
     /// One line for the player on why the data folder cannot be used: read-only, full, not ours, or the system's words.
     static std::string DescribeError(const std::filesystem::filesystem_error& error);

@@ -1,5 +1,8 @@
 #include "platform/device/DataFolderLock.h"
 
+#include "platform/core/Log.h"
+#include "platform/device/DataFolder.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -29,6 +32,11 @@ CDataFolderLock::CDataFolderLock(const std::filesystem::path& folder)
             throw CDataFolderInUseError("another copy of the game is already running on the data folder " + folder.string());
         }
         throw std::filesystem::filesystem_error("cannot lock the data folder", file, std::error_code(error, std::generic_category()));
+    }
+    // No other copy can be writing here now, so any temporary file is what a killed run left behind.
+    if (const int removed = CDataFolder::RemoveLeftoverTemporaries(folder); removed > 0)
+    {
+        LogInfo("Removed {} temporary file(s) left by an interrupted write", removed);
     }
 }
 

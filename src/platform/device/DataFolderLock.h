@@ -21,8 +21,8 @@ class CDataFolderLock final
 public:
     static constexpr const char* FileName = "morvik.lock";
 
-    /// Takes the lock; throws CDataFolderInUseError when another process holds it, and
-    /// std::filesystem::filesystem_error when the lock file cannot be opened.
+    /// Takes the lock and clears the temporary files that killed runs left in the folder; throws CDataFolderInUseError when another process
+    /// holds it, and std::filesystem::filesystem_error when the lock file cannot be opened.
     explicit CDataFolderLock(const std::filesystem::path& folder);
     ~CDataFolderLock();
     CDataFolderLock(const CDataFolderLock&) = delete;

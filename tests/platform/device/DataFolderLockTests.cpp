@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -46,6 +49,29 @@ TEST(CDataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstEnds)
     }
     // The first holder ended: the folder is free again.
     EXPECT_NO_THROW(Platform::CDataFolderLock again(folder));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CDataFolderLockTest, TakingTheFolderRemovesOnlyTheTemporaryFilesOfInterruptedWrites)
+{
+    const auto folder = MakeFolder("morvik-leftovers-");
+    std::filesystem::create_directories(folder / "bundles");
+    // {name, left by a write that a kill cut short}
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"temp.json.4711.tmp", true}, {"bundles/level.pak.12.tmp", true}, {"save.json", false},
+        {"notes.tmp", false},         {"prefs.json.abc.tmp", false},      {".1.tmp", false},
+    };
+    for (const auto& [name, leftover] : files)
+    {
+        Platform::CDataFolder::WriteFileAtomically(folder / name, "content");
+    }
+    {
+        Platform::CDataFolderLock lock(folder);
+    }
+    for (const auto& [name, leftover] : files)
+    {
+        EXPECT_EQ(std::filesystem::exists(folder / name), !leftover) << name;
+    }
     std::filesystem::remove_all(folder);
 }
 
