@@ -16,15 +16,18 @@
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/ProjectContext.h"
+#include "engine/network/InternetReachabilityChecker.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/UiButton.h"
 #include "game/input/InputLock.h"
+#include "game/messages/DialogSignals.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/messages/UserRequests.h"
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/player/UserProvider.h"
@@ -39,7 +42,9 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/sync/ConnectionStatus.h"
 #include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/missionresult/MissionCircleProgress.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
@@ -63,6 +68,7 @@
 #include "game/ui/missionresult/table/MissionProgressCardCashBonusMarker.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"
@@ -71,6 +77,9 @@
 #include "platform/ui/graphics/UiImage.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace ResultTests
 {
@@ -110,6 +119,10 @@ protected:
             container.Bind<CConnectionStatusProvider>().FromInstance(Player.Get<CConnectionStatusProvider>());
             container.Bind<CUserProvider>().FromInstance(Player.Get<CUserProvider>());
             container.Bind<CSkipItsManager>().AsSingle();
+            // The failed screen's replay passes the mission-enter connection check.
+            container.Bind<CConnectionStatus>().FromInstance(Connection);
+            container.Bind<CServerConfig>().FromInstance(Player.ServerConfig);
+            container.Bind<CMissionEnterInternetChecker>().AsSingle();
         };
         World.Attach(_services);
         SResultServices::Current = &_services;
@@ -187,6 +200,11 @@ protected:
     }
 
     MorvikTest::CPlayerWorld Player;
+    /// The connection check asks a port nobody listens on: the result screens are offline.
+    CHttpClient Http;
+    SInternetProbeSettings Probe{"http://127.0.0.1:1/status", "http://127.0.0.1:1/status"};
+    CInternetReachabilityChecker Reachability{Http, Probe};
+    CConnectionStatus Connection{Player.Bus, Reachability, Player.ServerConfig};
     Platform::CSceneManager Scenes;
     CFrameLoop Loop{Player.Scheduler, Scenes};
     CTweenRunner Tweens{Loop};
@@ -295,6 +313,45 @@ TEST_F(CResultMenuTest, ReplayingChargesTheEnergyAndLoadsTheSameMission)
     ASSERT_EQ(Player.LoadedMissions.size(), 1u);
     EXPECT_EQ(Player.LoadedMissions[0].MissionConfig, &World.Modes.GetGameModeData<CGamePlayMode>()->MissionConfig());
     EXPECT_LT(energy->Count(), before);
+}
+
+TEST_F(CResultMenuTest, AReplayThatNeedsTheMissingConnectionWaitsForItAndChargesOnlyWhenItPlays)
+{
+    // Entering needs a connection from the first completed mission on, and the game is offline.
+    Player.Remote.Overrides[ERemoteConfigKey::MissionInternetRequiredVariant] = "1";
+    Player.Bus.ClearTask<CGetCompletedNormalMissionsRequest>();
+    Player.Bus.AddTaskHandler<CGetCompletedNormalMissionsRequest, CGetCompletedNormalMissionsResponse>(
+        [](const CGetCompletedNormalMissionsRequest&) { return CGetCompletedNormalMissionsResponse(1); });
+    Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([](const CSetProcessingVisibleTask&) {});
+    std::vector<CNoInternetConnectionDialogSignal> dialogs;
+    Player.Bus.Subscribe<CNoInternetConnectionDialogSignal>([&dialogs](const CNoInternetConnectionDialogSignal& s)
+                                                            { dialogs.push_back(s); });
+    EndMission(EMissionResultType::Failed, EMissionFailedType::Died);
+    Seconds(1.6f);
+    auto energy = User->OwnedValueEntities().GetConsumable(ServerData::EValueEntity::Energy);
+    const auto before = energy->Count();
+
+    auto& replay = *Failed().Object().FindPath("Buttons/Replay")->GetComponent<CUiButton>();
+    EXPECT_EQ(Failed().Object().FindPath("Buttons/Replay/Price")->GetComponent<CUiComponentText>()->Text(),
+              "<sprite name=\"icons/energy\"> 1");
+    Click(replay);
+    EXPECT_TRUE(World.Resolve<CMissionEnterInternetChecker>().IsWaiting());
+    EXPECT_EQ(Retries, 0);
+    EXPECT_EQ(energy->Count(), before) << "nothing is charged while the connection is awaited";
+
+    // The frozen screen does not move the checker's time-outs: the waits last as long as the refused checks.
+    for (int i = 0; i < 600 && dialogs.empty(); ++i)
+    {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(Retries, 0);
+    // Playing on offline presses the replay again past its condition: charged once, replayed once.
+    dialogs[0].PlayOfflineAction();
+    EXPECT_EQ(Retries, 1);
+    EXPECT_EQ(Player.LoadedMissions.size(), 1u);
+    EXPECT_EQ(energy->Count(), before - 1);
 }
 
 class CSuccessTest : public CResultMenuTest

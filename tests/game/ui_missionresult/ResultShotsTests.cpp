@@ -6,6 +6,7 @@
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/ProjectContext.h"
+#include "engine/network/InternetReachabilityChecker.h"
 #include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
@@ -21,11 +22,15 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ResourceConfigs.h"
+#include "game/shell/ServerConfig.h"
+#include "game/sync/ConnectionStatus.h"
+#include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/reveal/MissionResultMenuSuccessStateVariant1.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -103,6 +108,10 @@ protected:
             container.Bind<CConnectionStatusProvider>().FromInstance(_playerWorld.Get<CConnectionStatusProvider>());
             container.Bind<CUserProvider>().FromInstance(_playerWorld.Get<CUserProvider>());
             container.Bind<CSkipItsManager>().AsSingle();
+            // The failed screen's replay passes the mission-enter connection check.
+            container.Bind<CConnectionStatus>().FromInstance(_connection);
+            container.Bind<CServerConfig>().FromInstance(_playerWorld.ServerConfig);
+            container.Bind<CMissionEnterInternetChecker>().AsSingle();
         };
         World.Attach(_services);
         SResultServices::Current = &_services;
@@ -196,6 +205,11 @@ private:
     /// A whole player, as the game has: the screens read its holdings and its chest room.
     MorvikTest::CPlayerWorld _playerWorld{MorvikTest::CPlayerWorld::StartUnixMs, {}, &App.Scheduler()};
     CUser& _user = _playerWorld.Start();
+    /// Offline: the connection check asks a port nobody listens on.
+    CHttpClient _http;
+    SInternetProbeSettings _probe{"http://127.0.0.1:1/status", "http://127.0.0.1:1/status"};
+    CInternetReachabilityChecker _reachability{_http, _probe};
+    CConnectionStatus _connection{Bus, _reachability, _playerWorld.ServerConfig};
     CMissionRewardHandlerDispatcher _rewards{_player};
     /// Play styles are unlocked for the pictures.
     class CUnlocks final : public IUnlockConditionManager

@@ -4,7 +4,6 @@
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "data/values/EEntityModificationSource.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
@@ -20,9 +19,8 @@
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
-#include "game/player/User.h"
-#include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/player/purchases/SkipItsManager.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
@@ -60,12 +58,12 @@ void SetY(CRectTransform& rect, float y)
 
 void CMissionResultMenuFailedState::Inject(CEventSystem& eventSystem, ICtsProvider& ctsProvider, IAudioManager& audioManager,
                                            IEventBus& eventBus, IGameLoader& gameLoader, IGameModeManager& gameModeManager,
-                                           ITranslation& translation, CUser* user)
+                                           ITranslation& translation, CMissionEnterInternetChecker& missionEnterInternetChecker)
 {
     CBaseMissionResultMenuState::Inject(eventSystem, ctsProvider, audioManager, eventBus, gameLoader);
     _gameModeManager = &gameModeManager;
     _translation = &translation;
-    _user = user;
+    _missionEnterInternetChecker = &missionEnterInternetChecker;
 }
 
 void CMissionResultMenuFailedState::Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu)
@@ -80,7 +78,10 @@ CTask<> CMissionResultMenuFailedState::BindButtons()
     co_await EndOfFrame();
     _returnBtn->SetAction([this] { ReturnToMainMenu(); });
     _replayForAdBtn->SetAction([this] { OnReplayForAdClick(); });
-    _replayBtn->SetAction([this] { OnReplayClick(); });
+    // The buy button charges the mission's energy (or offers more) before it replays.
+    _replayBtn->SetSuccessAction([this] { RetryMission(); });
+    _replayBtn->SetPrice(ServerData::CCampaignConfig::EnterPrice());
+    _replayBtn->SetCondition([this] { return RetryCondition(); }, [this] { FailRetryAction(); });
 }
 
 void CMissionResultMenuFailedState::Show()
@@ -163,22 +164,14 @@ CTask<> CMissionResultMenuFailedState::PlayEntrance()
     }
 }
 
-void CMissionResultMenuFailedState::OnReplayClick()
+bool CMissionResultMenuFailedState::RetryCondition() const
 {
-    if (!_user)
-    {
-        RetryMission();
-        return;
-    }
-    const auto& price = ServerData::CCampaignConfig::EnterPrice();
-    auto& holdings = _user->OwnedValueEntities();
-    if (!holdings.HaveEntity(*price))
-    {
-        EventBus().Send(COpenMenuSignal(EMenuId::NotEnoughEnergy));
-        return;
-    }
-    holdings.Remove(price, ServerData::EEntityModificationSource::ReplayLevel, "MissionResultReplay");
-    RetryMission();
+    return !_missionEnterInternetChecker->CanBlockEnterMission();
+}
+
+void CMissionResultMenuFailedState::FailRetryAction()
+{
+    _missionEnterInternetChecker->TryConnectAndPlay([this] { _replayBtn->InvokeClickAction(true); });
 }
 
 void CMissionResultMenuFailedState::RetryMission()

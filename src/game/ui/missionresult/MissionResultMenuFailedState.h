@@ -13,7 +13,8 @@ class ITranslation;
 namespace Morvik
 {
 
-class CUser;
+class CMissionEnterInternetChecker;
+class CUiBuyButton;
 class IGameModeManager;
 
 /// The end of a mission that was lost: a broken scope with the reason in its title, and the ways on: back to the
@@ -21,10 +22,9 @@ class IGameModeManager;
 class CMissionResultMenuFailedState final : public CBaseMissionResultMenuState
 {
 public:
-    /// Without a player model (a preview of the screen) the replay is not charged.
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IAudioManager& audioManager,
                 OrvaneEngine::IEventBus& eventBus, IGameLoader& gameLoader, IGameModeManager& gameModeManager,
-                OrvaneEngine::ITranslation& translation, CUser* user);
+                OrvaneEngine::ITranslation& translation, CMissionEnterInternetChecker& missionEnterInternetChecker);
 
     EMissionResultMenuState Type() const override { return EMissionResultMenuState::Failed; }
     void Initialize(CMissionResultsSource& resultsProvider, CMissionResultMenu& rootMenu) override;
@@ -33,8 +33,10 @@ public:
 
     void RefreshReplayButtons();
     bool IsJobMission() const;
-    /// Charges the mission's energy and plays it again; without the energy, offers more.
-    void OnReplayClick();
+    /// The replay button may charge and play at once unless entering needs a connection that is missing.
+    bool RetryCondition() const;
+    /// Waits for the connection the replay needs, then presses the replay button again past its condition.
+    void FailRetryAction();
     void RetryMission();
     void OnReplayForAdClick();
 
@@ -48,7 +50,7 @@ private:
 
     Platform::CRef<OrvaneEngine::CUiComponentText> _failedText;
     Platform::CRef<OrvaneEngine::CUiButton> _returnBtn;
-    Platform::CRef<OrvaneEngine::CUiButton> _replayBtn;
+    Platform::CRef<CUiBuyButton> _replayBtn;
     Platform::CRef<OrvaneEngine::CUiButton> _replayForAdBtn;
     SViewContent _topBloodPart;
     SViewContent _bottomBloodPart;
@@ -57,7 +59,7 @@ private:
     SViewContent _footerButtonsPart;
     IGameModeManager* _gameModeManager = nullptr;
     OrvaneEngine::ITranslation* _translation = nullptr;
-    CUser* _user = nullptr;
+    CMissionEnterInternetChecker* _missionEnterInternetChecker = nullptr;
     float _startButtonsPosition = 0;
     /// Ends a running entrance when the state hides; a tap on the background does not.
     std::unique_ptr<Platform::CCancellationSource> _entranceCts;
