@@ -3,6 +3,8 @@
 #include "data/values/PercentBonusValue.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
 #include "game/player/perks/PerksLevelsProvider.h"
 #include "game/player/perks/PerksProvider.h"
 
@@ -64,6 +66,21 @@ protected:
         return ids;
     }
 
+    /// The two modes a mission sits between.
+    class CMode final : public IGameModeData
+    {
+    public:
+        explicit CMode(EGameMode id) : _id(id) {}
+        EGameMode Id() const override { return _id; }
+        std::vector<ESceneId> AdditionalScenes() const override { return {}; }
+        Platform::CTask<> StartAsync(OrvaneEngine::IEventBus&, Platform::CCancellationToken) override { return Platform::CompletedTask(); }
+
+    private:
+        EGameMode _id;
+    };
+
+    const std::shared_ptr<IGameModeData> GamePlay = std::make_shared<CMode>(EGameMode::GamePlay);
+    const std::shared_ptr<IGameModeData> MainMenu = std::make_shared<CMode>(EGameMode::MainMenu);
     CPlayerWorld World;
     CFakeUnlocks Unlocks;
     CShopPerksBaseConfig ShopTable;
@@ -183,17 +200,33 @@ TEST_F(CPerksTest, TheSnapshotLastsUntilASuccessfulEnd)
     Perks.ActivatePerk(EPerkId::Silencer);
     World.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType{}));
     EXPECT_EQ(GameplayIds(), std::vector<EBonusValueId>{EBonusValueId::MagazineSize}) << "a failed mission keeps the snapshot";
-    Perks.OnGameplayModeDeactivated(true);
-    EXPECT_EQ(GameplayIds().size(), 1u);
+    World.Bus.Send(CGameModeDeactivatedSignal(GamePlay, EGameMode::GamePlay));
+    World.Bus.Send(CGameModeDeactivatedSignal(MainMenu, EGameMode::GamePlay));
+    EXPECT_EQ(GameplayIds().size(), 1u) << "a retry and the way into a mission keep it";
 
     World.Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType{}));
     EXPECT_FALSE(Perks.GetPerkById(EPerkId::MagazineSize)->HasLuckyWheelBonus());
     World.Bus.Send(CMissionPlayButtonClicked());
     EXPECT_EQ(GameplayIds(), (std::vector<EBonusValueId>{EBonusValueId::Silencer, EBonusValueId::MagazineSize}));
-    Perks.OnGameplayModeDeactivated(false);
     Perks.DeactivatePerk(EPerkId::Silencer);
-    EXPECT_EQ(GameplayIds(), std::vector<EBonusValueId>{EBonusValueId::MagazineSize});
+    EXPECT_EQ(GameplayIds().size(), 2u) << "the mission keeps what the press saw";
+    World.Bus.Send(CGameModeDeactivatedSignal(GamePlay, EGameMode::MainMenu));
+    EXPECT_EQ(GameplayIds(), std::vector<EBonusValueId>{EBonusValueId::MagazineSize}) << "back on the menu the next press counts";
     EXPECT_EQ(PopUp.back(), true);
+}
+
+TEST_F(CPerksTest, PerksSwitchedOnAfterAFailedMissionCountForTheNextOne)
+{
+    Perks.ActivatePerk(EPerkId::Silencer);
+    World.Bus.Send(CMissionPlayButtonClicked());
+    EXPECT_EQ(GameplayIds(), std::vector<EBonusValueId>{EBonusValueId::Silencer});
+    World.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType{}));
+    World.Bus.Send(CGameModeDeactivatedSignal(GamePlay, EGameMode::MainMenu));
+
+    Step(10 * 60'000);
+    Perks.ActivatePerk(EPerkId::ThermalVision);
+    World.Bus.Send(CMissionPlayButtonClicked());
+    EXPECT_EQ(GameplayIds(), std::vector<EBonusValueId>{EBonusValueId::ThermalVision}) << "not the run-out silencer of the lost mission";
 }
 
 TEST_F(CPerksTest, ShopPerksLuckyWheelAndStoreMarker)

@@ -6,6 +6,8 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/RemoteConfig.h"
@@ -32,6 +34,7 @@ void CUserPerks::Initialize()
 {
     CUserPerksBase::Initialize();
     _eventBus.Subscribe(this, &CUserPerks::OnMissionEnd);
+    _eventBus.Subscribe(this, &CUserPerks::OnGameModeDeactivated);
 }
 
 int CUserPerks::RemoteDurationMinutes() const
@@ -130,9 +133,10 @@ CUserPerks::CBonusValues CUserPerks::GetGameplayData()
     return values;
 }
 
-void CUserPerks::OnGameplayModeDeactivated(bool nextModeIsGamePlay)
+void CUserPerks::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
 {
-    if (!nextModeIsGamePlay)
+    // A retry goes from one mission straight into the next and keeps the perks of the first press.
+    if (signal.GameMode && signal.GameMode->Id() == EGameMode::GamePlay && signal.NextGameMode != EGameMode::GamePlay)
     {
         ResetGameplayData();
     }

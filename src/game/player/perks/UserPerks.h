@@ -18,6 +18,7 @@ namespace Morvik
 class CUserSideJob;
 class IRemoteConfig;
 class IUnlockConditionManager;
+struct CGameModeDeactivatedSignal;
 struct CMissionEndSignal;
 
 /// The gameplay perks (silencer, thermal vision, special ammunition, reload speed, magazine size) and the bonus
@@ -40,8 +41,6 @@ public:
     /// The mission's perk bonuses, fixed at the first call after the play button.
     CBonusValues GetGameplayData();
     void ResetGameplayData() { _gameplaySnapshot.reset(); }
-    /// Drops the mission's snapshot when play leaves the gameplay mode for anything but another mission.
-    void OnGameplayModeDeactivated(bool nextModeIsGamePlay);
     void LuckyWheelExtendPerkDuration(ServerData::EPerkId perkId);
     void LuckyWheelBonusPerk(ServerData::EPerkId perkId);
 
@@ -55,6 +54,8 @@ protected:
 
 private:
     void OnMissionEnd(const CMissionEndSignal& signal);
+    /// Drops the mission's snapshot when play leaves a mission for anything but another mission.
+    void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     int RemoteDurationMinutes() const;
 
     IUnlockConditionManager& _unlockConditionManager;
