@@ -2,10 +2,13 @@
 
 #include "data/values/ConsumableValueEntity.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/shell/RemoteConfigKeys.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace Morvik;
 using namespace ServerData;
@@ -48,6 +51,13 @@ TEST(SoftCurrencyInflation, ScalesSoftCurrencyByTheChaptersDisplayTier)
     ASSERT_EQ(newGamePlus.ChaptersPerCycle(), 30);
     newGamePlus.IncrementCycle();
     EXPECT_FLOAT_EQ(inflation.GetChapterMultiplayer(5), 103.0f);
+
+    // A cycle count past all reason, as a damaged record may bring, keeps the tiers at the top of the int range.
+    world.Get<CUserGlobalVariables>().SetVariable(EGlobalVariable::NewGamePlusCycle, std::numeric_limits<int>::max());
+    EXPECT_EQ(newGamePlus.GetDisplayTier(5), std::numeric_limits<int>::max());
+    EXPECT_EQ(newGamePlus.GetDisplayTierForCycle(5, -std::numeric_limits<int>::max()), std::numeric_limits<int>::min());
+    EXPECT_EQ(newGamePlus.GetPowerTier(5), CNewGamePlusProvider::MaxPowerTier);
+    EXPECT_GT(inflation.GetChapterMultiplayer(5), 103.0f);
 }
 
 TEST(SoftCurrencyInflation, AnUnknownEconomyVariantFailsOnlyForSoftCurrency)

@@ -5,6 +5,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Morvik
 {
@@ -29,7 +30,13 @@ int CNewGamePlusProvider::ChaptersPerCycle() const
 
 int CNewGamePlusProvider::GetDisplayTier(int contentTier) const
 {
-    return contentTier + Cycle() * ChaptersPerCycle();
+    return GetDisplayTierForCycle(contentTier, Cycle());
+}
+
+int CNewGamePlusProvider::GetDisplayTierForCycle(int contentTier, int cycle) const
+{
+    const long long tier = contentTier + static_cast<long long>(cycle) * ChaptersPerCycle();
+    return static_cast<int>(std::clamp<long long>(tier, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int CNewGamePlusProvider::GetPowerTier(int contentTier) const

@@ -35,7 +35,8 @@ public:
     /// The display tier, capped where enemy strength stops growing.
     int GetPowerTier(int contentTier) const;
     /// The display tier that a content tier had, or will have, in the given cycle.
-    int GetDisplayTierForCycle(int contentTier, int cycle) const { return contentTier + cycle * ChaptersPerCycle(); }
+    /// Stops at the int range: a cycle count from a damaged record must not wrap the tier into negatives.
+    int GetDisplayTierForCycle(int contentTier, int cycle) const;
     /// ((display tier - 1) mod chapters per cycle) + 1, never below 1; the display tier itself without chapters.
     int GetContentTier(int displayTier) const;
 
