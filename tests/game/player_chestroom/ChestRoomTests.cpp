@@ -10,6 +10,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/chestroom/ChestRoomSession.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/save/SavedGameData.h"
 #include "game/save/UserDtoMapping.h"
 #include "game/save/UserSnapshot.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 using namespace Morvik;
@@ -166,6 +168,11 @@ TEST_F(CChestRoomTest, TheRoomUnlocksFromTheMissionItsRemoteLevelNames)
         campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
     }
     EXPECT_EQ(unlock.GetCompletedMissionsCount(), 4);
+    EXPECT_TRUE(unlock.IsUnlocked());
+
+    // A cycle count past all reason keeps the count at the largest int, and the room stays open.
+    World.Get<CUserGlobalVariables>().SetVariable(EGlobalVariable::NewGamePlusCycle, std::numeric_limits<int>::max());
+    EXPECT_EQ(unlock.GetCompletedMissionsCount(), std::numeric_limits<int>::max());
     EXPECT_TRUE(unlock.IsUnlocked());
 }
 

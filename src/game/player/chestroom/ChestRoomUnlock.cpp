@@ -15,7 +15,8 @@ int CChestRoomUnlock::GetUnlockMission() const
 bool CChestRoomUnlock::IsUnlocked() const
 {
     const int unlockMission = GetUnlockMission();
-    return unlockMission >= 1 && GetCompletedMissionsCount() + 1 >= unlockMission;
+    // From the mission numbered u on; counted without adding one, as the count stops at the largest int.
+    return unlockMission >= 1 && GetCompletedMissionsCount() >= unlockMission - 1;
 }
 
 int CChestRoomUnlock::GetCompletedMissionsCount() const
