@@ -57,6 +57,7 @@ TEST(SoftCurrencyInflation, ScalesSoftCurrencyByTheChaptersDisplayTier)
     EXPECT_EQ(newGamePlus.GetDisplayTier(5), std::numeric_limits<int>::max());
     EXPECT_EQ(newGamePlus.GetDisplayTierForCycle(5, -std::numeric_limits<int>::max()), std::numeric_limits<int>::min());
     EXPECT_EQ(newGamePlus.GetPowerTier(5), CNewGamePlusProvider::MaxPowerTier);
+    EXPECT_EQ(newGamePlus.GetContentTier(std::numeric_limits<int>::min()), 22);
     EXPECT_GT(inflation.GetChapterMultiplayer(5), 103.0f);
 }
 

@@ -52,7 +52,7 @@ int CNewGamePlusProvider::GetContentTier(int displayTier) const
         return displayTier;
     }
     // A remainder that keeps its sign would give tiers of 0 and below for display tiers under 1.
-    int remainder = (displayTier - 1) % chapters;
+    int remainder = static_cast<int>((static_cast<long long>(displayTier) - 1) % chapters);
     if (remainder < 0)
     {
         remainder += chapters;
