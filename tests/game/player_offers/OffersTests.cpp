@@ -18,6 +18,8 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/player/EntityMapper.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/AdTrayOffer.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/FreeOffer.h"
@@ -625,3 +627,18 @@ TEST(CUserRecordTest, TheWholePlayerRecordCarriesPurchasesClaimsAndPerksBothWays
 }
 
 } // namespace
+
+TEST(CFreeOfferTest, ARestartInALaterCycleOffersTheCyclesAmount)
+{
+    CPlayerWorld world;
+    world.Start();
+    world.Get<CUserGlobalVariables>().SetVariable(EGlobalVariable::NewGamePlusCycle, 1);
+    world.Get<CFreeOffer>().RefreshReward();
+    const int amount = std::dynamic_pointer_cast<CConsumableValueEntity>(world.Get<CFreeOffer>().Rewards().at(0))->Count();
+
+    const auto data = std::make_shared<SUserData>(TakeUserSnapshot(world.Get<CUser>()));
+    CPlayerWorld second(CPlayerWorld::StartUnixMs, {}, &world.Scheduler);
+    second.Start(data);
+    EXPECT_EQ(second.Get<CNewGamePlusProvider>().Cycle(), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<CConsumableValueEntity>(second.Get<CFreeOffer>().Rewards().at(0))->Count(), amount);
+}

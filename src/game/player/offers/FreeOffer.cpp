@@ -7,6 +7,7 @@
 #include "data/values/TimedValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
 #include "engine/events/EventBus.h"
+#include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/TutorialSignals.h"
@@ -48,6 +49,7 @@ void CFreeOffer::Initialize()
     _eventBus.Subscribe(this, &CFreeOffer::OnMissionCompleted);
     _eventBus.Subscribe(this, &CFreeOffer::OnChapterChanged);
     _eventBus.Subscribe(this, &CFreeOffer::OnTutorialCompleted);
+    _eventBus.Subscribe(this, &CFreeOffer::OnUserSet);
 }
 
 void CFreeOffer::Tick()
@@ -227,6 +229,13 @@ void CFreeOffer::OnMissionCompleted(const CPlaymodeMissionCompletedSignal& signa
 
 void CFreeOffer::OnChapterChanged(const CPlaymodeChapterChangedSignal&)
 {
+    RefreshReward();
+    _eventBus.Send(CFreeOfferChangedSignal());
+}
+
+void CFreeOffer::OnUserSet(const CUserSetSignal&)
+{
+    // The offer was set up before the player's global variables, so its amount still ignores the new-game-plus cycle.
     RefreshReward();
     _eventBus.Send(CFreeOfferChangedSignal());
 }

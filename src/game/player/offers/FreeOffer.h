@@ -23,6 +23,7 @@ class IRemoteConfig;
 class IServerTime;
 class IUnlockConditionManager;
 struct CPlaymodeChapterChangedSignal;
+struct CUserSetSignal;
 struct CPlaymodeMissionCompletedSignal;
 struct CTutorialCompletedSignal;
 
@@ -82,6 +83,7 @@ private:
     int MissionRewardAmount() const;
     void OnMissionCompleted(const CPlaymodeMissionCompletedSignal& signal);
     void OnChapterChanged(const CPlaymodeChapterChangedSignal& signal);
+    void OnUserSet(const CUserSetSignal& signal);
     void OnTutorialCompleted(const CTutorialCompletedSignal& signal);
 
     CSoftCurrencyInflationHandler& _inflation;
