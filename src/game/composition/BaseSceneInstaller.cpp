@@ -1,16 +1,25 @@
 #include "game/composition/BaseSceneInstaller.h"
-#include "game/analytics/TutorialFunnelAnalytics.h"
-#include "game/ui/missionresult/MissionResultInstall.h"
 
+#include "data/campaign/PlayModesConfigBase.h"
+#include "data/features/chestroom/ChestRoomConfigBase.h"
 #include "data/features/headshot/FakeEventsConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
+#include "data/features/perks/PerksBaseConfig.h"
+#include "data/features/perks/ShopPerksBaseConfig.h"
+#include "data/missions/MissionVariants.h"
+#include "data/values/entities/EntityConfigs.h"
+#include "data/values/store/BaseInAppPrices.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/images/ImageDownloader.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
-#include "game/actors/ActorsInstaller.h"
+#include "engine/services/Crashlytics.h"
+#include "engine/services/HapticsService.h"
+#include "engine/translation/ITranslation.h"
 #include "game/ads/AdsInstall.h"
 #include "game/analytics/AchievementsHandler.h"
 #include "game/analytics/OfferAnalytics.h"
+#include "game/analytics/TutorialFunnelAnalytics.h"
 #include "game/analytics/UserAnalytics.h"
 #include "game/analytics/reporters/ContractsAnalytics.h"
 #include "game/analytics/reporters/CustomProfileAnalytics.h"
@@ -34,8 +43,6 @@
 #include "game/graphics/GraphicsQuality.h"
 #include "game/graphics/MotionBlurHandler.h"
 #include "game/graphics/RenderSettingsHandler.h"
-#include "game/gun/GunInstall.h"
-#include "game/mission/GameTime.h"
 #include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/notifications/NotificationsManager.h"
@@ -96,9 +103,19 @@
 #include "game/player/sidejob/SideJobMissionReturnHandler.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
+#include "game/save/AutoSaver.h"
+#include "game/save/UserDataHandler.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/DebugConfig.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/ServerConfig.h"
 #include "game/shell/ShellInstaller.h"
+#include "game/shell/WeaponReplacementsConfig.h"
 #include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/shell/startup/LazyStartupQueue.h"
+#include "game/sync/LocalTime.h"
+#include "game/sync/ServerTime.h"
+#include "game/sync/UserAuth.h"
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
 #include "game/ui/claimprize/BlacklistClaimPrizeFlow.h"
@@ -111,9 +128,9 @@
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
 #include "game/ui/mainmenu/PersonalRewardsProgressbar.h"
-#include "game/ui/mainmenu/TrayIconFactory.h"
 #include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
+#include "game/ui/missionresult/MissionResultInstall.h"
 #include "game/ui/pause/PauseInstaller.h"
 #include "game/ui/popups/WeaponsOfferPopUpMenuHandler.h"
 #include "game/ui/purchasing/UiPurchasingOverlay.h"
@@ -124,7 +141,6 @@
 #include "game/ui/rateus/RateUsAvailabilityProvider.h"
 #include "game/ui/topbar/TopBarInstaller.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
-#include "game/world/WorldInstall.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"
@@ -139,7 +155,6 @@ namespace Morvik
 
 REGISTER_COMPONENT(CBaseSceneInstaller);
 REGISTER_COMPONENT(CMainMenuInstaller);
-REGISTER_COMPONENT(CGameplaySceneInstaller);
 
 namespace
 {
@@ -187,12 +202,6 @@ void InstallUser(Platform::CContainer& container)
     container.Bind<CLiveEventKillContractsHandler>().AsSingle().NonLazy();
     // The headshot event's schedule runs once the player is set up.
     container.Bind<CHeadshotManiaEventHandler>().AsSingle().NonLazy();
-}
-
-/// The scene every mission shares carries the mission clock; the location's and the mission's scenes do not.
-bool IsSharedGameplayScene(Platform::CScene& scene)
-{
-    return Platform::FindInScene<CGameTime>(scene) != nullptr;
 }
 
 /// The features whose screens and rules are still to come, bound where they will live so that the order of the base
@@ -291,33 +300,10 @@ void CBaseSceneInstaller::InstallUi(Platform::CContainer& container)
     InstallTopBar(container, Scene());
 }
 
-void CGameplaySceneInstaller::InstallBindings()
-{
-    CInstallerScene::InstallBindings();
-    auto& container = Container();
-    auto& scene = Scene();
-    // In the order of the mission composition: the world (every gameplay scene brings its own pools and points; the
-    // shared one, with the mission clock, the world's services), then in the shared scene the objects made while
-    // playing, the gun with the cameras and the agents, then the mission spine.
-    InstallMissionWorld(container, scene);
-    if (IsSharedGameplayScene(scene))
-    {
-        if (!container.HasBinding(typeid(OrvaneEngine::OrvaneFramework::COrvaneInstantiator), false))
-        {
-            container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
-        }
-        InstallGun(container, scene);
-        InstallMissionResultLink(container);
-        InstallActors(container, scene);
-    }
-    InstallMission(container, scene);
-}
-
 void CMainMenuInstaller::InstallBindings()
 {
     CInstallerScene::InstallBindings();
     InstallTopBarMainMenu(Container());
-    Container().Bind<CTrayIconFactory>().AsSingle().NonLazy();
 }
 
 } // namespace Morvik

@@ -20,15 +20,8 @@ private:
     void InstallUi(Platform::CContainer& container);
 };
 
-/// A gameplay scene's installer (the play-mode scene, a location, a mission): the scene's bus and tokens, then the
-/// mission features found in the scene.
-class CGameplaySceneInstaller final : public CInstallerScene
-{
-public:
-    void InstallBindings() override;
-};
-
-/// The main-menu scene's installer.
+/// The main-menu scene's installer: the scene's bus and tokens, then the view model of the top bar's amounts. The
+/// main-menu HUD has an installer of its own.
 class CMainMenuInstaller final : public CInstallerScene
 {
 public:

@@ -18,6 +18,9 @@
 #include "game/analytics/AchievementsHandler.h"
 #include "game/composition/AppTeardown.h"
 #include "game/composition/BaseSceneInstaller.h"
+#include "game/composition/LocationInstaller.h"
+#include "game/composition/MissionInstaller.h"
+#include "game/composition/SnipeInstaller.h"
 #include "game/input/KeyInputs.h"
 #include "game/input/TouchInput.h"
 #include "game/mission/GameTime.h"
@@ -159,10 +162,31 @@ void BuildArmoryScene(Platform::CScene& scene)
     SceneContextObject(scene, {"MainMenu", "Base"}).AddComponent<CArmoryInstaller>().SetGameModeScene(true);
 }
 
+/// Each location's scene and the scene of its mission.
+constexpr std::pair<const char*, const char*> LocationScenes[] = {
+    {"AfghanistanBaseScene01", "AfghanistanBase01Mission01"},
+    {"IraqEmbassyScene01", "IraqEmbassy01Mission01"},
+    {"IraqOilFieldsScene01", "IraqOilFields01Mission01"},
+    {"AfghanistanHideout01", "AfghanistanHideout01Mission01"},
+    {"IraqStreetsScene01", "IraqStreets01Mission01"},
+    {"AfghanistanRiverCrash01", "AfghanistanRiverCrash01Mission01"},
+    {"AfghanistanCity01", "AfghanistanCity01Mission01"},
+    {"EuropePowerPlant01", "EuropePowerPlant01Mission01"},
+    {"SiberiaArcticBase01", "SiberiaArcticBase01Mission01"},
+    {"SouthAmericaCartelMansion01", "SouthAmericaCartelMansion01Mission01"},
+    {"SouthAmericaFavela01", "SouthAmericaFavela01Mission01"},
+    {"SiberiaSubmarineDock01", "SiberiaSubmarineDock01Mission01"},
+    {"SouthAmericaRiverPort01", "SouthAmericaRiverPort01Mission01"},
+    {"SiberiaAmmoWarehouse01", "SiberiaAmmoWarehouse01Mission01"},
+    {"EuropeDam01", "EuropeDam01Mission01"},
+    {"EuropeFactory01", "EuropeFactory01Mission01"},
+};
+
+template <class TInstaller>
 void BuildGameplayScene(Platform::CScene& scene, std::vector<std::string> parentScenes)
 {
     auto& context = SceneContextObject(scene, std::move(parentScenes));
-    context.AddComponent<CGameplaySceneInstaller>().SetGameModeScene(true);
+    context.AddComponent<TInstaller>().SetGameModeScene(true);
 }
 
 } // namespace
@@ -248,43 +272,15 @@ void CGameComposition::RegisterScenes(Platform::CContainer& project)
     builders.Register("PlayMode",
                       [](Platform::CScene& scene)
                       {
-                          BuildGameplayScene(scene, {"Base"});
+                          BuildGameplayScene<CSnipeInstaller>(scene, {"Base"});
                           scene.CreateObject("GameTime").AddComponent<CGameTime>();
                       });
-    // The mission's container is a child of the play-mode scene's.
-    builders.Register("AfghanistanBaseScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("AfghanistanBase01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("IraqEmbassyScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("IraqEmbassy01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("IraqOilFieldsScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("IraqOilFields01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("AfghanistanHideout01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("AfghanistanHideout01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("IraqStreetsScene01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("IraqStreets01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("AfghanistanRiverCrash01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("AfghanistanRiverCrash01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("AfghanistanCity01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("AfghanistanCity01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("EuropePowerPlant01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("EuropePowerPlant01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SiberiaArcticBase01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SiberiaArcticBase01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SouthAmericaCartelMansion01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SouthAmericaCartelMansion01Mission01",
-                      [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SouthAmericaFavela01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SouthAmericaFavela01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SiberiaSubmarineDock01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SiberiaSubmarineDock01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SouthAmericaRiverPort01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SouthAmericaRiverPort01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SiberiaAmmoWarehouse01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("SiberiaAmmoWarehouse01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("EuropeDam01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("EuropeDam01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("EuropeFactory01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
-    builders.Register("EuropeFactory01Mission01", [](Platform::CScene& scene) { BuildGameplayScene(scene, {"PlayMode", "Base"}); });
+    // A location and its mission: both containers are children of the play-mode scene's.
+    for (const auto& [location, mission] : LocationScenes)
+    {
+        builders.Register(location, [](Platform::CScene& scene) { BuildGameplayScene<CLocationInstaller>(scene, {"PlayMode", "Base"}); });
+        builders.Register(mission, [](Platform::CScene& scene) { BuildGameplayScene<CMissionInstaller>(scene, {"PlayMode", "Base"}); });
+    }
 }
 
 } // namespace Morvik

@@ -1,4 +1,4 @@
-#include "support/game/PlayerWorld.h"
+#include "PopUpHandlerFixture.h"
 
 #include "data/campaign/CampaignIds.h"
 #include "data/values/EGlobalVariable.h"
@@ -44,86 +44,6 @@ using namespace Morvik;
 using ServerData::EChapterId;
 using ServerData::EGlobalVariable;
 using ServerData::EMissionType;
-
-/// Keeps what is queued for the main menu, to run it by hand.
-class CRecordingStartupQueue final : public ILazyStartupQueue
-{
-public:
-    int ActionsToExecute() const override { return static_cast<int>(Actions.size()); }
-    void AddAction(std::unique_ptr<IStartupAction> action) override { Actions.push_back(std::move(action)); }
-    bool CanProcess(std::string&) const override { return true; }
-    void SetPaused(bool) override {}
-
-    void RunAll()
-    {
-        auto actions = std::move(Actions);
-        for (auto& action : actions)
-        {
-            action->ExecuteAsync().Forget();
-        }
-    }
-
-    std::vector<std::unique_ptr<IStartupAction>> Actions;
-};
-
-class CTestScope final : public Platform::CLifetimeOwner
-{
-};
-
-/// A started player, a recording queue and a scene that the handlers live in.
-class CPopUpHandlerTest : public testing::Test
-{
-protected:
-    CPopUpHandlerTest() : User(World.Start())
-    {
-        World.Bus.Subscribe<COpenMenuSignal>(Scope, [this](const COpenMenuSignal& signal) { Opened.push_back(signal.MenuId); });
-    }
-
-    template <class T>
-    T& AddHandler()
-    {
-        return Scenes.Create("Base").CreateObject("Handler").AddComponent<T>();
-    }
-
-    CCampaign& Campaign() { return World.Get<CUserPlayModes>().GetCampaign(); }
-    /// Completes the campaign's next normal and boss missions, in order, until that many are done.
-    void CompleteMissions(int count)
-    {
-        const int goal = Completed() + count;
-        for (const auto& chapter : Campaign().AllChapters())
-        {
-            for (const auto& mission : chapter->GetCampaignMissions())
-            {
-                if (Completed() >= goal)
-                {
-                    return;
-                }
-                if (!mission->IsComplete() && (mission->Type() == EMissionType::Normal || mission->Type() == EMissionType::Bosses))
-                {
-                    Campaign().CompleteMission(chapter->Id(), mission->Type(), mission->Index());
-                }
-            }
-        }
-    }
-    int Completed()
-    {
-        return Campaign().GetCompletedMissions(EMissionType::Normal) + Campaign().GetCompletedMissions(EMissionType::Bosses);
-    }
-    void EndMission(EMissionResultType result = EMissionResultType::Success)
-    {
-        World.Bus.Send(CMissionEndSignal(result, EMissionFailedType{}));
-    }
-    void LoadMainMenu() { World.Bus.Send(CGameModeLoadedSignal(std::make_shared<CMainMenuGameMode>())); }
-    void ActivateMainMenu() { World.Bus.Send(CGameModeActivatedSignal(std::make_shared<CMainMenuGameMode>())); }
-
-    MorvikTest::CPlayerWorld World;
-    CUser& User;
-    Platform::CSceneManager Scenes;
-    CRecordingStartupQueue Queue;
-    CDebugConfig Debug;
-    CTestScope Scope;
-    std::vector<EMenuId> Opened;
-};
 
 // Survey pop-up
 
@@ -300,14 +220,6 @@ TEST_F(CRateUsHandlerTest, OnceRatedOrWithPopUpsOffTheMenuNeverComes)
 
 // Perks reminder
 
-class CFakeUnlocks final : public IUnlockConditionManager
-{
-public:
-    bool IsUnlocked(EUnlockConditionId id) const override { return id == EUnlockConditionId::PerkUnlock && PerksUnlocked; }
-
-    bool PerksUnlocked = true;
-};
-
 class CPerksPopUpMenuHandlerTest : public CPopUpHandlerTest
 {
 protected:
@@ -330,7 +242,7 @@ protected:
         return static_cast<int>(Opened.size() - before);
     }
 
-    CFakeUnlocks Unlocks;
+    CFakeUnlocks Unlocks{{EUnlockConditionId::PerkUnlock}};
     CPerksPopUpMenuHandler& Handler;
 };
 
@@ -369,10 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, CPerksPopUpFrequencyTest,
 TEST_F(CPerksPopUpMenuHandlerTest, WhilePerksAreLockedTheCountHoldsAndNothingIsQueued)
 {
     SetVariant(2);
-    Unlocks.PerksUnlocked = false;
+    Unlocks.Unlocked.erase(EUnlockConditionId::PerkUnlock);
     EXPECT_EQ(Play(3), 0);
     EXPECT_EQ(Handler.CurrentCooldown(), CPerksPopUpMenuHandler::StartPopUpCooldown);
-    Unlocks.PerksUnlocked = true;
+    Unlocks.Unlocked.insert(EUnlockConditionId::PerkUnlock);
     EXPECT_EQ(Play(1), 1);
     ASSERT_EQ(Queue.ActionsToExecute(), 0);
 }
@@ -389,15 +301,6 @@ TEST_F(CPerksPopUpMenuHandlerTest, APerkThatRanOutInTheLastMissionRemindsAtOnceA
 }
 
 // Daily rewards
-
-class CFakeGameModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current;
-};
 
 class CDailyRewardsPopUpHandlerTest : public CPopUpHandlerTest
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/menus/MorvikMenu.h"
 
 namespace ServerData
@@ -7,15 +8,24 @@ namespace ServerData
 enum class ELeagueRankId : int;
 }
 
+namespace OrvaneEngine
+{
+class ITranslation;
+}
+
 namespace Morvik
 {
 
 /// Celebrates a league promotion: the old league turns into the new one and pays its rewards.
-// PENDING: the ranks' pictures, the change and the rewards come with the league screens; until then it keeps the
-// ranks.
+// PENDING: the ranks' pictures, the rays, the animated change and the rewards with their claim come with the league
+// screens; until then it names the old and the new league.
 class CLeaguePromotedMenu final : public CMorvikMenu<CLeaguePromotedMenu>
 {
 public:
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
+                CPlayerTopBar* playerTopBar, OrvaneEngine::ITranslation& translation);
+    void OnMenuOpenStart() override;
     EMenuId MenuId() const override { return EMenuId::LeaguePromotedMenu; }
     EInputLockLayer InputLockLayer() const override;
     void Setup(ServerData::ELeagueRankId prevRankId, ServerData::ELeagueRankId newRankId)
@@ -26,8 +36,13 @@ public:
     ServerData::ELeagueRankId NewRankId() const { return _newRankId; }
 
 private:
+    Platform::CRef<OrvaneEngine::CUiComponentText> _rankText;
+
+    OrvaneEngine::ITranslation* _translation = nullptr;
     ServerData::ELeagueRankId _prevRankId{};
     ServerData::ELeagueRankId _newRankId{};
+
+    AUTHORED_FIELDS_EXTEND(CLeaguePromotedMenu, CMorvikMenuCore, _rankText)
 };
 
 } // namespace Morvik

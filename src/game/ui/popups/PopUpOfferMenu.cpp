@@ -1,10 +1,50 @@
 #include "game/ui/popups/PopUpOfferMenu.h"
 
+#include "engine/events/EventBus.h"
+#include "game/input/InputLock.h"
+#include "game/messages/MenuSignals.h"
+#include "game/player/IOffer.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/goto/GoToData.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik
 {
+
+EInputLockLayer CPopUpOfferMenu::InputLockLayer() const
+{
+    return EInputLockLayer::MenuOverMenu;
+}
+
+void CPopUpOfferMenu::Initialize()
+{
+    CMorvikMenuCore::Initialize();
+    if (_missOutButton)
+    {
+        _missOutButton->SetAction([this] { CloseThisMenu(); });
+    }
+}
+
+void CPopUpOfferMenu::Set(std::shared_ptr<IOffer> offer)
+{
+    _offer = std::move(offer);
+    if (!_offer)
+    {
+        return;
+    }
+    if (_buyButton)
+    {
+        _buyButton->SetOffer(_offer, {}, ServerData::EEntityModificationSource::OfferReward, EGotoDataSource::None);
+        _buyButton->SetSuccessAction([this] { CloseThisMenu(); });
+    }
+}
+
+void CPopUpOfferMenu::OnMenuCloseEnd()
+{
+    Bus().Send(CPopUpOfferMenuClosedSignal(_offer));
+    CMorvikMenuCore::OnMenuCloseEnd();
+}
 
 REGISTER_COMPONENT(CPopUpOfferMenu);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/widgets/UiButton.h"
+#include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "platform/core/Ref.h"
 
@@ -10,19 +12,31 @@ namespace Morvik
 
 class IOffer;
 
-/// Shows one offer from the store as a pop-up over the main menu.
-// PENDING: the offer's visual, ribbon, price and buy button come with the offer pop-ups; until then it keeps what it was opened with.
+/// Shows one offer from the store as a pop-up over the main menu, with its buy button and a button to miss it out.
+/// Its close tells the offers' pop-up handler, which then waits the offer's interval before showing it again.
+// PENDING: the offer's visual (contents, title, background, countdown), its ribbon, the fake price, the table's
+// animations and the flight to the tray icon come with the offer pop-ups; until then it sells the offer through the buy
+// button.
 class CPopUpOfferMenu final : public CMorvikMenu<CPopUpOfferMenu>
 {
 public:
     EMenuId MenuId() const override { return EMenuId::PopUpOfferMenu; }
-    void Set(std::shared_ptr<IOffer> offer) { _offer = std::move(offer); }
+    EInputLockLayer InputLockLayer() const override;
+    void Initialize() override;
+    void OnMenuCloseEnd() override;
+
+    void Set(std::shared_ptr<IOffer> offer);
     const std::shared_ptr<IOffer>& Offer() const { return _offer; }
     /// The tray icon the pop-up came from, set right before it opens.
     Platform::CRef<Platform::CObject> TrayIconSource;
 
 private:
+    Platform::COptionalRef<CUiBuyButton> _buyButton;
+    Platform::COptionalRef<OrvaneEngine::CUiButton> _missOutButton;
+
     std::shared_ptr<IOffer> _offer;
+
+    AUTHORED_FIELDS_EXTEND(CPopUpOfferMenu, CMorvikMenuCore, _buyButton, _missOutButton)
 };
 
 } // namespace Morvik

@@ -15,6 +15,9 @@ namespace Morvik
 class CSubscriptionTryGunMenuTriggerController final
 {
 public:
+    /// Subscription offers pop up on the main menu only from this many completed campaign missions on.
+    static constexpr int FirstMissionTierForPopUp = 6;
+
     /// True when it opened its menu.
     bool TryOpenMenu(const ServerData::CCampaignChapterConfig& chapterConfig, const ServerData::CMissionConfig& missionConfig) const
     {

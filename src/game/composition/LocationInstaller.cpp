@@ -1,0 +1,17 @@
+#include "game/composition/LocationInstaller.h"
+
+#include "game/world/WorldInstall.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CLocationInstaller);
+
+void CLocationInstaller::InstallBindings()
+{
+    CInstallerScene::InstallBindings();
+    InstallMissionWorld(Container(), Scene());
+}
+
+} // namespace Morvik

@@ -1,0 +1,19 @@
+#include "game/composition/MissionInstaller.h"
+
+#include "game/mission/MissionInstall.h"
+#include "game/world/WorldInstall.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CMissionInstaller);
+
+void CMissionInstaller::InstallBindings()
+{
+    CInstallerScene::InstallBindings();
+    InstallMissionWorld(Container(), Scene());
+    InstallMission(Container(), Scene());
+}
+
+} // namespace Morvik

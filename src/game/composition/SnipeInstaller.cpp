@@ -1,0 +1,31 @@
+#include "game/composition/SnipeInstaller.h"
+
+#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "game/actors/ActorsInstaller.h"
+#include "game/gun/GunInstall.h"
+#include "game/mission/MissionInstall.h"
+#include "game/ui/missionresult/MissionResultInstall.h"
+#include "game/world/WorldInstall.h"
+#include "platform/content/Template.h"
+#include "platform/di/Container.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CSnipeInstaller);
+
+void CSnipeInstaller::InstallBindings()
+{
+    CInstallerScene::InstallBindings();
+    auto& container = Container();
+    auto& scene = Scene();
+    InstallMissionWorld(container, scene);
+    // What the mission makes while it plays is injected from this scene, below the base scene's own instantiator.
+    container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
+    InstallGun(container, scene);
+    InstallMissionResultLink(container);
+    InstallActors(container, scene);
+    InstallMission(container, scene);
+}
+
+} // namespace Morvik

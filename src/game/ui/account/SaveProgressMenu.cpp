@@ -1,0 +1,51 @@
+#include "game/ui/account/SaveProgressMenu.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/AccountSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/shell/ConnectionStatusProvider.h"
+#include "platform/content/Template.h"
+
+namespace Morvik
+{
+
+void CSaveProgressMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager,
+                               OrvaneEngine::IEventBus& eventBus, OrvaneEngine::IAudioManager& audioManager,
+                               OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager, CPlayerTopBar* playerTopBar,
+                               CConnectionStatusProvider& connectionStatus)
+{
+    CMorvikMenuCore::Inject(eventSystem, menuManager, eventBus, audioManager, ctsProvider, markersManager, playerTopBar);
+    _connectionStatus = &connectionStatus;
+}
+
+void CSaveProgressMenu::Initialize()
+{
+    CMorvikMenuCore::Initialize();
+    _saveButton->SetAction([this] { Save(); });
+    Bus().Subscribe(this, &CSaveProgressMenu::OnUserAuthCompleted);
+}
+
+void CSaveProgressMenu::Save()
+{
+    if (_connectionStatus->ServerConnectionEstablished())
+    {
+        Bus().Send(COpenMenuSignal(EMenuId::ChooseSaveAuth));
+    }
+    else
+    {
+        Bus().Send(CSignalTooltip("Tooltip.NotInternetConnection"));
+    }
+}
+
+void CSaveProgressMenu::OnUserAuthCompleted(const CUserAuthCompletedSignal& signal)
+{
+    if (signal.IsSuccess)
+    {
+        CloseThisMenu();
+    }
+}
+
+REGISTER_COMPONENT(CSaveProgressMenu);
+
+} // namespace Morvik

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace Morvik
+{
+
+class CConnectionStatusProvider;
+class CUserContracts;
+class CUserLiveEvents;
+class ILazyStartupQueue;
+class IRemoteConfig;
+class IStartupAction;
+struct CGameModeLoadedSignal;
+struct CMissionEndSignal;
+struct COpenMenuSignal;
+
+/// Opens the blacklist event's menu by itself on the main menu while the event runs and something in it waits to be
+/// claimed: a reached reward at every visit, a finished contract every so many missions by the remote rule.
+class CBlacklistEventMenuHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    enum class EPopUpFrequencyVariant : int
+    {
+        Baseline = 0,
+        EverySecondMission = 1,
+        EveryThirdMission = 2,
+    };
+
+    static constexpr int PopUpPriority = 19;
+    static constexpr int BaselineRequiredMissions = 0;
+    static constexpr int EverySecondMissionRequiredMissions = 2;
+    static constexpr int EveryThirdMissionRequiredMissions = 3;
+
+    void Inject(CConnectionStatusProvider& connectionStatus, ILazyStartupQueue& lazyStartupQueue, CUserLiveEvents& liveEvents,
+                IRemoteConfig& remoteConfig, CUserContracts& contracts, OrvaneEngine::IEventBus& eventBus);
+    void Initialize() override;
+
+    bool IsBlacklistEventActive() const;
+    bool CanShowPopUp(bool hasUnclaimedContracts, bool hasUnclaimedEventRewards) const;
+    int GetRequiredMissionsBetweenPopUps() const;
+    EPopUpFrequencyVariant GetFrequencyVariant() const;
+    int MissionsSinceLastPopUp() const { return _missionsSinceLastPopUp; }
+
+private:
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    void OnMissionEnd(const CMissionEndSignal& signal);
+    void OnOpenMenu(const COpenMenuSignal& signal);
+    void TryShowPopUp();
+    std::unique_ptr<IStartupAction> OpenPopUpMenu();
+
+    CConnectionStatusProvider* _connectionStatus = nullptr;
+    ILazyStartupQueue* _lazyStartupQueue = nullptr;
+    CUserLiveEvents* _liveEvents = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    CUserContracts* _contracts = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    int _missionsSinceLastPopUp = 0;
+};
+
+} // namespace Morvik

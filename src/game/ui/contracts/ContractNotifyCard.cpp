@@ -1,0 +1,158 @@
+#include "game/ui/contracts/ContractNotifyCard.h"
+
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "data/records/liveevents/LiveEventDto.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "engine/widgets/UiComponentTweenExtensions.h"
+#include "game/messages/MenuSignals.h"
+#include "game/player/User.h"
+#include "game/player/contracts/Contract.h"
+#include "game/player/events/LiveEvent.h"
+#include "game/player/events/UserLiveEvents.h"
+#include "game/ui/goto/GoToData.h"
+#include "game/ui/goto/GoToSignals.h"
+#include "game/ui/hud/TweenExtensions.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+
+#include <algorithm>
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+namespace ContractNotifyCardDetail
+{
+constexpr float HiddenOffsetY = 100;
+constexpr float SlideDuration = 0.2f;
+constexpr float CountDelay = 0.2f;
+constexpr float CountDuration = 0.5f;
+} // namespace ContractNotifyCardDetail
+
+CContractNotifyData::CContractNotifyData(std::shared_ptr<CContract> data, int prevProgress)
+    : _data(std::move(data)), _prevProgress(std::max(prevProgress, 0))
+{
+}
+
+bool CContractNotifyData::CanClaim() const
+{
+    return _data->CanBeClaimed();
+}
+
+int CContractNotifyData::MaxProgress() const
+{
+    return _data->MaxProgress();
+}
+
+int CContractNotifyData::CurrentProgress() const
+{
+    return _data->Progress();
+}
+
+std::string CContractNotifyData::GetGuid() const
+{
+    return _data->GetGuid();
+}
+
+float CContractNotifyData::GetProgressPercent() const
+{
+    return static_cast<float>(CurrentProgress()) / static_cast<float>(MaxProgress());
+}
+
+void CContractNotifyCard::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, CUser& user)
+{
+    _eventBus = &eventBus;
+    _translation = &translation;
+    _user = &user;
+}
+
+void CContractNotifyCard::Construct()
+{
+    _cardGotoButton->SetAction([this] { ProcessGotoAction(); });
+    HideNow();
+}
+
+void CContractNotifyCard::HideNow()
+{
+    SetVisible(false);
+    SetInteractable(false);
+}
+
+void CContractNotifyCard::Repaint(const CContractNotifyData& data)
+{
+    _data = std::make_shared<CContractNotifyData>(data);
+    _buttonContainer->SetActive(data.CanClaim());
+    UpdateProgress(data.PrevProgress());
+    const std::string key = Format("{0}.{1}", "Contract.Description", static_cast<int>(data.Contract()->Id()));
+    _descriptionText->SetValue(_translation->GetText(key).value_or(key));
+    SetInteractable(true);
+}
+
+void CContractNotifyCard::UpdateProgress(int progress)
+{
+    _progressText->SetValue(Format("{0}/{1}", progress, _data ? _data->MaxProgress() : 0));
+}
+
+CTask<> CContractNotifyCard::PlayShowAnimation()
+{
+    using namespace ContractNotifyCardDetail;
+    auto& rect = RectTransform();
+    const float x = rect.AnchoredPosition().x;
+    // Cut short, the card is put away where the next show starts from.
+    bool finished = false;
+    CScopeGuard putAway(
+        [this, &rect, x, &finished]
+        {
+            if (!finished)
+            {
+                HideNow();
+                rect.SetAnchoredPosition({x, HiddenOffsetY});
+            }
+        });
+    CanvasGroup().SetAlpha(0);
+    rect.SetAnchoredPosition({x, HiddenOffsetY});
+    // The fade and the slide run together and take as long.
+    OrvaneEngine::CUiComponentTweenExtensions::DOFade(CanvasGroup(), 1, SlideDuration).SetEase(EEase::InOutSine).SetUnscaled();
+    co_await TweenFloat(*this, HiddenOffsetY, 0, SlideDuration, [&rect, x](float y) { rect.SetAnchoredPosition({x, y}); })
+        .SetEase(EEase::InOutSine)
+        .SetUnscaled();
+    co_await DelayUnscaled(CountDelay);
+    const auto data = _data;
+    CTweenExtensions::TweenValue(this, data->PrevProgress(), data->CurrentProgress(), CountDuration,
+                                 [this](int shown) { UpdateProgress(shown); }, 0, {})
+        .Forget();
+    finished = true;
+}
+
+CTask<> CContractNotifyCard::PlayHideAnimation()
+{
+    CScopeGuard hidden([this] { HideNow(); });
+    co_await OrvaneEngine::CUiComponentTweenExtensions::DOFade(CanvasGroup(), 0, ContractNotifyCardDetail::SlideDuration)
+        .SetEase(EEase::InOutSine)
+        .SetUnscaled();
+}
+
+void CContractNotifyCard::ProcessGotoAction()
+{
+    HideNow();
+    if (!_data)
+    {
+        return;
+    }
+    const auto& contract = *_data->Contract();
+    const auto& event = _user->LiveEvents().ActiveEvent();
+    if (contract.Type() == ServerData::EContractType::LiveEvent && event && event->EventId() == ServerData::ELiveEvent::BlacklistEvent)
+    {
+        _eventBus->Send(COpenMenuSignal(EMenuId::BlacklistEventMenu, true));
+        return;
+    }
+    _eventBus->Send(CGotoOpenContractsMenuSignal(contract.Type(), EGotoDataSource::ContractsNotification));
+}
+
+REGISTER_COMPONENT(CContractNotifyCard);
+
+} // namespace Morvik

@@ -1,0 +1,279 @@
+#include "game/ui/contracts/ContractsNotifier.h"
+
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/menus/IMenuManager.h"
+#include "engine/menus/MenuSignals.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/contracts/Contract.h"
+#include "game/shell/startup/LazyStartupQueue.h"
+#include "game/shell/startup/StartupAction.h"
+#include "platform/content/Template.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Log.h"
+#include "services/ads/AdSignals.h"
+
+#include <algorithm>
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+namespace ContractsNotifierDetail
+{
+constexpr double MainMenuSettleDelay = 0.1;
+}
+
+CContractsNotifier::~CContractsNotifier() = default;
+
+void CContractsNotifier::Inject(ILazyStartupQueue& lazyStartupQueue, IGameModeManager& gameModeManager,
+                                OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::ICtsProvider& ctsProvider,
+                                OrvaneEngine::IEventBus& eventBus)
+{
+    _lazyStartupQueue = &lazyStartupQueue;
+    _gameModeManager = &gameModeManager;
+    _menuManager = &menuManager;
+    _ctsProvider = &ctsProvider;
+    _eventBus = &eventBus;
+}
+
+void CContractsNotifier::Initialize()
+{
+    _eventBus->Subscribe(this, &CContractsNotifier::OnContractProgressChanged);
+    _eventBus->Subscribe(this, &CContractsNotifier::OnMenuOpenStart);
+    _eventBus->Subscribe(this, &CContractsNotifier::OnMenuCloseStart);
+    _eventBus->Subscribe(this, &CContractsNotifier::OnMenuCloseEnd);
+    _eventBus->Subscribe(this, &CContractsNotifier::OnGameModeLoaded);
+    _eventBus->Subscribe(this, &CContractsNotifier::OnAdStarted);
+    _eventBus->Subscribe(this, &CContractsNotifier::OnAdSucceeded);
+    _eventBus->Subscribe(this, &CContractsNotifier::OnAdFailed);
+    _eventBus->Subscribe(this, &CContractsNotifier::OnBlacklistStarted);
+    _eventBus->Subscribe(this, &CContractsNotifier::OnBlacklistFinished);
+}
+
+bool CContractsNotifier::IsBlacklistContract(const CContract& contract)
+{
+    return contract.Type() == ServerData::EContractType::LiveEvent && !contract.IsMain();
+}
+
+void CContractsNotifier::OnContractProgressChanged(const CContractProgressChangedSignal& signal)
+{
+    if (!signal.Contract || IsBlacklistContract(*signal.Contract))
+    {
+        return;
+    }
+    AddNewNotify(signal.Contract, signal.PrevProgress);
+    TryShowNext(false);
+}
+
+void CContractsNotifier::AddNewNotify(const std::shared_ptr<CContract>& contract, int prevProgress)
+{
+    const std::string key = contract->GetGuid();
+    if (IsInQueue(key))
+    {
+        // The queued entry keeps its first progress and sees the new one through the shared contract.
+        return;
+    }
+    auto data = std::make_shared<CContractNotifyData>(contract, prevProgress);
+    _notifyDataList.push_back(data);
+    _notifyDataMap.emplace(key, std::move(data));
+}
+
+void CContractsNotifier::RemoveNotify(const std::string& key)
+{
+    const auto found = _notifyDataMap.find(key);
+    if (found == _notifyDataMap.end())
+    {
+        LogError("Contract notify data with GUID {} not found in the list.", key);
+        return;
+    }
+    std::erase(_notifyDataList, found->second);
+    _notifyDataMap.erase(found);
+}
+
+std::shared_ptr<CContractNotifyData> CContractsNotifier::TryGetNextNotify()
+{
+    // A copy: the walk takes entries out of the list.
+    const auto queue = _notifyDataList;
+    for (const auto& data : queue)
+    {
+        const std::string key = data->GetGuid();
+        if (data->CanClaim())
+        {
+            _progressContractMap[key] = 1;
+            RemoveNotify(key);
+            return data;
+        }
+        const float ratio = data->GetProgressPercent();
+        const float shown = _progressContractMap.contains(key) ? _progressContractMap[key] : 0.0f;
+        const bool passedMark = std::any_of(_triggerProgresses.begin(), _triggerProgresses.end(),
+                                            [ratio, shown](float mark) { return ratio >= mark && shown < mark; });
+        if (passedMark)
+        {
+            _progressContractMap[key] = ratio;
+            RemoveNotify(key);
+            return data;
+        }
+    }
+    return nullptr;
+}
+
+void CContractsNotifier::TryShowNext(bool inMenuClosedAction)
+{
+    if (_notifyDataList.empty() || _isAdPlaying || _isMenuContractsOpened)
+    {
+        return;
+    }
+    // At a close end the closing menu still counts, so more than one means another stays open.
+    if (inMenuClosedAction && _menuManager->ActiveMenus().size() > 1)
+    {
+        return;
+    }
+    if (!_gameModeManager->IsGameModeActive(EGameMode::MainMenu) || _isBlacklistBusy)
+    {
+        return;
+    }
+    auto data = TryGetNextNotify();
+    if (!data)
+    {
+        return;
+    }
+    _lazyStartupQueue->AddAction(
+        std::make_unique<CCommonStartupAction>([this, data] { PlayNotificationAsync(data).OwnedBy(*this).Forget(); }, PopUpPriority));
+}
+
+void CContractsNotifier::TryCancelRunningNotification()
+{
+    if (_cancellationTokenSource && !_cancellationTokenSource->IsCancellationRequested())
+    {
+        _cancellationTokenSource->Cancel();
+    }
+}
+
+CTask<> CContractsNotifier::PlayNotificationAsync(std::shared_ptr<CContractNotifyData> data)
+{
+    if (_isBlacklistBusy)
+    {
+        co_return;
+    }
+    TryCancelRunningNotification();
+    _notifyCard->Repaint(*data);
+    _cancellationTokenSource = CCancellationSource::CreateLinked({_ctsProvider->Token()});
+    const CCancellationToken token = _cancellationTokenSource->Token();
+    _isShowingCard = true;
+    _eventBus->Send(CContractNotificationStartedSignal());
+    bool completed = false;
+    // A toast cut short puts the card away at once; either way the blacklist's toasts may go on.
+    CScopeGuard finish(
+        [this, &completed]
+        {
+            if (!completed)
+            {
+                _notifyCard->HideNow();
+            }
+            EndNotification();
+        });
+    co_await _notifyCard->PlayShowAnimation().CancelledBy(token);
+    co_await HoldCard().CancelledBy(token);
+    co_await _notifyCard->PlayHideAnimation().CancelledBy(token);
+    completed = true;
+    _isShowingCard = false;
+    _eventBus->Send(CContractNotificationFinishedSignal());
+    TryShowNext(false);
+}
+
+CTask<> CContractsNotifier::HoldCard()
+{
+    co_await DelayUnscaled(_showTimeDuration);
+}
+
+void CContractsNotifier::EndNotification()
+{
+    if (_isShowingCard)
+    {
+        _isShowingCard = false;
+        _eventBus->Send(CContractNotificationFinishedSignal());
+    }
+}
+
+void CContractsNotifier::OnMenuOpenStart(const OrvaneEngine::CMenuOpenStartSignal& signal)
+{
+    TryCancelRunningNotification();
+    if (static_cast<EMenuId>(signal.MenuId) == EMenuId::ContractsMenu)
+    {
+        _isMenuContractsOpened = true;
+    }
+}
+
+void CContractsNotifier::OnMenuCloseStart(const OrvaneEngine::CMenuCloseStartSignal& signal)
+{
+    if (static_cast<EMenuId>(signal.MenuId) != EMenuId::ContractsMenu)
+    {
+        return;
+    }
+    // The player has just seen every contract: nothing pending follows.
+    _notifyDataList.clear();
+    _notifyDataMap.clear();
+    _isMenuContractsOpened = false;
+}
+
+void CContractsNotifier::OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal&)
+{
+    TryShowNext(true);
+}
+
+void CContractsNotifier::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
+{
+    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    {
+        TryShowNextLater().CancelledBy(_ctsProvider->Token()).OwnedBy(*this).Forget();
+    }
+    else
+    {
+        TryCancelRunningNotification();
+    }
+}
+
+CTask<> CContractsNotifier::TryShowNextLater()
+{
+    co_await DelayUnscaled(ContractsNotifierDetail::MainMenuSettleDelay);
+    TryShowNext(false);
+}
+
+void CContractsNotifier::OnAdStarted(const Tessaro::CAdStartedSignal&)
+{
+    _isAdPlaying = true;
+}
+
+void CContractsNotifier::OnAdSucceeded(const Tessaro::CAdSucceededSignal&)
+{
+    _isAdPlaying = false;
+    TryShowNext(false);
+}
+
+void CContractsNotifier::OnAdFailed(const Tessaro::CAdFailedSignal&)
+{
+    _isAdPlaying = false;
+    TryShowNext(false);
+}
+
+void CContractsNotifier::OnBlacklistStarted(const CBlacklistContractNotificationStartedSignal&)
+{
+    _isBlacklistBusy = true;
+}
+
+void CContractsNotifier::OnBlacklistFinished(const CBlacklistContractNotificationFinishedSignal&)
+{
+    _isBlacklistBusy = false;
+    TryShowNext(false);
+}
+
+REGISTER_COMPONENT(CContractsNotifier);
+
+} // namespace Morvik

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/menus/MorvikMenu.h"
+
+namespace OrvaneEngine
+{
+class ITranslation;
+}
+
+namespace Morvik
+{
+
+class CHeadshotManiaEventHandler;
+
+/// The headshot event's screen: how the player stands in the event.
+// PENDING: the leaderboard, the tiers, the prize pool, the countdown and the info button come with the event's menus;
+// until then it shows the player's headshots and place.
+class CHeadshotEventMenu final : public CMorvikMenu<CHeadshotEventMenu>
+{
+public:
+    void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
+                OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
+                CPlayerTopBar* playerTopBar, CHeadshotManiaEventHandler& eventHandler, OrvaneEngine::ITranslation& translation);
+
+    EMenuId MenuId() const override { return EMenuId::HeadshotEventMenu; }
+    void OnMenuOpenStart() override;
+
+private:
+    Platform::CRef<OrvaneEngine::CUiComponentText> _standingText;
+
+    CHeadshotManiaEventHandler* _eventHandler = nullptr;
+    OrvaneEngine::ITranslation* _translation = nullptr;
+
+    AUTHORED_FIELDS_EXTEND(CHeadshotEventMenu, CMorvikMenuCore, _standingText)
+};
+
+} // namespace Morvik

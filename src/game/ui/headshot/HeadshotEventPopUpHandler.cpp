@@ -1,0 +1,295 @@
+#include "game/ui/headshot/HeadshotEventPopUpHandler.h"
+
+#include "data/features/headshot/HeadshotManiaConfig.h"
+#include "data/features/headshot/HeadshotManiaConfigBase.h"
+#include "data/features/headshot/HeadshotManiaLeaderboardConfig.h"
+#include "data/values/EGlobalVariable.h"
+#include "data/values/ETutorialType.h"
+#include "engine/events/EventBus.h"
+#include "engine/menus/MenuSignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/messages/UserRequests.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/SavedFakeEventsData.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/shell/DebugConfig.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/startup/LazyStartupQueue.h"
+#include "game/shell/startup/StartupAction.h"
+#include "game/tutorial/ITutorialManager.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "platform/content/Template.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "services/ads/AdSignals.h"
+#include "services/cloud/RemoteConfigValue.h"
+
+namespace Morvik
+{
+
+using ServerData::EGlobalVariable;
+
+void CHeadshotEventPopUpHandler::Inject(CHeadshotManiaEventHandler& eventHandler, CUserGlobalVariables& globalVariables,
+                                        ILazyStartupQueue& lazyStartupQueue, ITutorialManager& tutorialManager,
+                                        IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
+                                        CDebugConfig* debugConfig)
+{
+    _eventHandler = &eventHandler;
+    _globalVariables = &globalVariables;
+    _lazyStartupQueue = &lazyStartupQueue;
+    _tutorialManager = &tutorialManager;
+    _gameModeManager = &gameModeManager;
+    _remoteConfig = &remoteConfig;
+    _eventBus = &eventBus;
+    _debugConfig = debugConfig;
+}
+
+void CHeadshotEventPopUpHandler::Initialize()
+{
+    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnHeadshotsCountChanged);
+    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnMainMenuTabSwitched);
+    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnTutorialCompleted);
+    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnEventRefresh);
+    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnGameModeLoaded);
+    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnAdSucceeded);
+    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnMenuOpenEnd);
+    _eventBus->Subscribe(this, &CHeadshotEventPopUpHandler::OnAdStarted);
+}
+
+CHeadshotEventPopUpHandler::EPopUpFrequencyVariant CHeadshotEventPopUpHandler::GetFrequencyVariant() const
+{
+    return static_cast<EPopUpFrequencyVariant>(_remoteConfig->GetValue(ERemoteConfigKey::HeadshotManiaPopUpFrequencyVariant).IntValue);
+}
+
+bool CHeadshotEventPopUpHandler::IsEvent2VariantActive() const
+{
+    return _remoteConfig->GetValue(ERemoteConfigKey::HeadshotManiaEvent2Variant).BoolValue;
+}
+
+bool CHeadshotEventPopUpHandler::HasClaimablePersonalReward() const
+{
+    if (!IsEvent2VariantActive())
+    {
+        return false;
+    }
+    const auto& event = _eventHandler->HeadshotMania();
+    return event.Leaderboard().PlayerPosition() && event.PersonalRewards().CanClaimRewardTier(event.PersonalRewards().CurrentTier());
+}
+
+bool CHeadshotEventPopUpHandler::CanShowSessionStartPopUp(EHeadshotManiaEventState state) const
+{
+    if (GetFrequencyVariant() == EPopUpFrequencyVariant::Baseline || state == EHeadshotManiaEventState::PendingResults)
+    {
+        return true;
+    }
+    return HasClaimablePersonalReward();
+}
+
+bool CHeadshotEventPopUpHandler::CanShowPopUpAfterMission(EHeadshotManiaEventState state) const
+{
+    return state == EHeadshotManiaEventState::PendingResults || CanShowPopUpByHeadshot2AbTest();
+}
+
+bool CHeadshotEventPopUpHandler::CanShowPopUpByHeadshot2AbTest() const
+{
+    const auto& player = _eventHandler->HeadshotMania().Leaderboard().PlayerPosition();
+    if (!IsEvent2VariantActive() || !player)
+    {
+        return false;
+    }
+    if (HasClaimablePersonalReward())
+    {
+        return true;
+    }
+    if (GetFrequencyVariant() == EPopUpFrequencyVariant::ThreePositionChanges)
+    {
+        return _positionChangeCount >= RequiredPositionChanges;
+    }
+    return _globalVariables->GetOrCreate(EGlobalVariable::HeadshotEvent2PlayerPosition).IntValue() != player->Position();
+}
+
+int CHeadshotEventPopUpHandler::GetTierForKills(int kills) const
+{
+    return _eventHandler->HeadshotMania().Config().Leaderboard().GetTierForHeadshots(kills).Tier;
+}
+
+void CHeadshotEventPopUpHandler::ObservePlayerPosition()
+{
+    const auto& player = _eventHandler->HeadshotMania().Leaderboard().PlayerPosition();
+    if (!player)
+    {
+        return;
+    }
+    if (!_hasObservedPlayerPosition)
+    {
+        _lastObservedPlayerPosition = player->Position();
+        _hasObservedPlayerPosition = true;
+        return;
+    }
+    if (player->Position() == _lastObservedPlayerPosition)
+    {
+        return;
+    }
+    const int previous = _lastObservedPlayerPosition;
+    _lastObservedPlayerPosition = player->Position();
+    ++_positionChangeCount;
+    Platform::LogDebug("[HSM] Leaderboard position {} -> {}, counted changes {}/{}, variant={}", previous, _lastObservedPlayerPosition,
+                       _positionChangeCount, RequiredPositionChanges,
+                       GetFrequencyVariant() == EPopUpFrequencyVariant::Baseline ? "Baseline" : "ThreePositionChanges");
+}
+
+void CHeadshotEventPopUpHandler::ResetPositionChanges(const std::string& reason)
+{
+    if (_hasObservedPlayerPosition)
+    {
+        Platform::LogDebug("[HSM] Counted position changes reset from {} ({})", _positionChangeCount, reason);
+    }
+    _hasObservedPlayerPosition = false;
+    _positionChangeCount = 0;
+}
+
+bool CHeadshotEventPopUpHandler::ShowPopUpsOn() const
+{
+    return !_debugConfig || _debugConfig->ShowPopUps();
+}
+
+bool CHeadshotEventPopUpHandler::IsMainMenuActive() const
+{
+    return _gameModeManager->IsGameModeActive(EGameMode::MainMenu);
+}
+
+void CHeadshotEventPopUpHandler::OnHeadshotsCountChanged(const CHeadshotEventPlayerKillsChangedSignal& signal)
+{
+    const auto& event = _eventHandler->HeadshotMania();
+    if (!event.IsEventActive() || !event.IsEventStateInitialized())
+    {
+        return;
+    }
+    ObservePlayerPosition();
+    if (GetTierForKills(signal.PreviousKills) < GetTierForKills(signal.CurrentKills))
+    {
+        _globalVariables->SetVariable(EGlobalVariable::HeadshotEventLeaderboardTierUp, true);
+    }
+}
+
+void CHeadshotEventPopUpHandler::OnMainMenuTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)
+{
+    if (!_isAdPlaying && signal.OpenedTab == EMainMenuHudTabId::Map && IsMainMenuActive())
+    {
+        TryShowPopUp();
+    }
+}
+
+void CHeadshotEventPopUpHandler::OnTutorialCompleted(const CTutorialCompletedSignal& signal)
+{
+    if (signal.TutorialType == ServerData::ETutorialType::HeadshotEvent)
+    {
+        // The tutorial has shown the event: the opening pop-up is not needed any more.
+        _isPopUpSessionsOpened = true;
+        _isWaitingForExecute = false;
+    }
+}
+
+void CHeadshotEventPopUpHandler::OnEventRefresh(const CFakeEventRefreshSignal& signal)
+{
+    if (signal.ActiveState == EHeadshotManiaEventState::NotInitialized || signal.ActiveState == EHeadshotManiaEventState::InQueue)
+    {
+        ResetPositionChanges(Platform::Format("new event cycle, state {0}", Platform::EnumName(signal.ActiveState)));
+        return;
+    }
+    ObservePlayerPosition();
+    const auto tutorialDone = _eventBus->ProcessTask<CGetTutorialCompletedRequest, CGetTutorialCompletedResponse>(
+        CGetTutorialCompletedRequest(ServerData::ETutorialType::HeadshotEvent));
+    if (!tutorialDone || !tutorialDone->IsCompleted || !ShowPopUpsOn() || !IsMainMenuActive() || _isPopUpSessionsOpened ||
+        _tutorialManager->IsRunning() || _isAdPlaying)
+    {
+        return;
+    }
+    _isPopUpSessionsOpened = true;
+    if (CanShowSessionStartPopUp(signal.ActiveState))
+    {
+        _isWaitingForExecute = true;
+        _lazyStartupQueue->AddAction(OpenEventMenu());
+    }
+}
+
+void CHeadshotEventPopUpHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
+{
+    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || !_eventHandler->IsMissionRequirementReached())
+    {
+        return;
+    }
+    const EHeadshotManiaEventState state = _eventHandler->HeadshotMania().GetEventState();
+    if (state == EHeadshotManiaEventState::InQueue)
+    {
+        return;
+    }
+    const bool firstArrival = !_isPopUpSessionsOpened;
+    _isPopUpSessionsOpened = true;
+    const bool wanted = firstArrival ? CanShowSessionStartPopUp(state) : CanShowPopUpAfterMission(state);
+    if (wanted)
+    {
+        _isWaitingForExecute = true;
+        TryShowPopUp();
+    }
+}
+
+void CHeadshotEventPopUpHandler::OnAdSucceeded(const Tessaro::CAdSucceededSignal&)
+{
+    _isAdPlaying = false;
+    TryShowPopUp();
+}
+
+void CHeadshotEventPopUpHandler::OnMenuOpenEnd(const OrvaneEngine::CMenuOpenEndSignal& signal)
+{
+    const auto id = static_cast<EMenuId>(signal.MenuId);
+    if (id == EMenuId::HeadshotEventMenu || id == EMenuId::HeadshotEvent2Menu)
+    {
+        ResetPositionChanges(Platform::Format("{0} opened", Platform::EnumName(id)));
+    }
+}
+
+void CHeadshotEventPopUpHandler::OnAdStarted(const Tessaro::CAdStartedSignal&)
+{
+    _isAdPlaying = true;
+}
+
+void CHeadshotEventPopUpHandler::TryShowPopUp()
+{
+    if (!_remoteConfig->GetValue(ERemoteConfigKey::HeadshotManiaEvent).BoolValue ||
+        _eventHandler->HeadshotMania().GetEventState() == EHeadshotManiaEventState::InQueue || !_isWaitingForExecute ||
+        _tutorialManager->IsRunning() || _isAdPlaying)
+    {
+        return;
+    }
+    _lazyStartupQueue->AddAction(OpenEventMenu());
+}
+
+std::unique_ptr<IStartupAction> CHeadshotEventPopUpHandler::OpenEventMenu()
+{
+    return std::make_unique<CCommonStartupAction>(
+        [this]
+        {
+            // One wish may be queued several times; the first to run shows it.
+            if (!ShowPopUpsOn() || !_isWaitingForExecute || !IsMainMenuActive())
+            {
+                return;
+            }
+            _isWaitingForExecute = false;
+            _eventBus->Send(COpenMenuSignal(EMenuId::HeadshotEventMenu, false));
+        },
+        PopUpPriority);
+}
+
+REGISTER_COMPONENT(CHeadshotEventPopUpHandler);
+
+} // namespace Morvik

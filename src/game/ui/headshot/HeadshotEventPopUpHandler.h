@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+struct CMenuOpenEndSignal;
+} // namespace OrvaneEngine
+
+namespace Tessaro
+{
+struct CAdStartedSignal;
+struct CAdSucceededSignal;
+} // namespace Tessaro
+
+namespace Morvik
+{
+
+class CHeadshotManiaEventHandler;
+class CUserGlobalVariables;
+class IGameModeManager;
+class ILazyStartupQueue;
+class IRemoteConfig;
+class IStartupAction;
+class ITutorialManager;
+enum class EHeadshotManiaEventState : int;
+struct CDebugConfig;
+struct CFakeEventRefreshSignal;
+struct CGameModeLoadedSignal;
+struct CHeadshotEventPlayerKillsChangedSignal;
+struct CMainMenuHudTabSwitchedSignal;
+struct CTutorialCompletedSignal;
+
+/// Opens the headshot event's menu by itself on the main menu: once when the player first arrives while the event
+/// runs, then after missions by the remote frequency rule. It counts how often the player's leaderboard place changed.
+class CHeadshotEventPopUpHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    enum class EPopUpFrequencyVariant : int
+    {
+        Baseline = 0,
+        ThreePositionChanges = 1,
+    };
+
+    static constexpr int RequiredPositionChanges = 3;
+    static constexpr int PopUpPriority = 12;
+
+    /// Without a debug configuration the start-up pop-ups are on.
+    void Inject(CHeadshotManiaEventHandler& eventHandler, CUserGlobalVariables& globalVariables, ILazyStartupQueue& lazyStartupQueue,
+                ITutorialManager& tutorialManager, IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig,
+                OrvaneEngine::IEventBus& eventBus, CDebugConfig* debugConfig);
+    void Initialize() override;
+
+    int PositionChangeCount() const { return _positionChangeCount; }
+
+private:
+    void OnHeadshotsCountChanged(const CHeadshotEventPlayerKillsChangedSignal& signal);
+    void OnMainMenuTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);
+    void OnTutorialCompleted(const CTutorialCompletedSignal& signal);
+    void OnEventRefresh(const CFakeEventRefreshSignal& signal);
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
+    void OnMenuOpenEnd(const OrvaneEngine::CMenuOpenEndSignal& signal);
+    void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
+
+    EPopUpFrequencyVariant GetFrequencyVariant() const;
+    bool IsEvent2VariantActive() const;
+    bool HasClaimablePersonalReward() const;
+    bool CanShowSessionStartPopUp(EHeadshotManiaEventState state) const;
+    bool CanShowPopUpAfterMission(EHeadshotManiaEventState state) const;
+    bool CanShowPopUpByHeadshot2AbTest() const;
+    int GetTierForKills(int kills) const;
+    void ObservePlayerPosition();
+    void ResetPositionChanges(const std::string& reason);
+    bool ShowPopUpsOn() const;
+    bool IsMainMenuActive() const;
+    void TryShowPopUp();
+    std::unique_ptr<IStartupAction> OpenEventMenu();
+
+    CHeadshotManiaEventHandler* _eventHandler = nullptr;
+    CUserGlobalVariables* _globalVariables = nullptr;
+    ILazyStartupQueue* _lazyStartupQueue = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CDebugConfig* _debugConfig = nullptr;
+    int _lastObservedPlayerPosition = 0;
+    bool _hasObservedPlayerPosition = false;
+    bool _isPopUpSessionsOpened = false;
+    bool _isWaitingForExecute = false;
+    int _positionChangeCount = 0;
+    bool _isAdPlaying = false;
+};
+
+} // namespace Morvik

@@ -1,0 +1,216 @@
+#include "game/ui/league/LeaguePopUpMenuHandler.h"
+
+#include "data/values/EGlobalVariable.h"
+#include "data/values/ETutorialType.h"
+#include "data/values/EValueEntity.h"
+#include "data/values/IValueEntity.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/leagues/LeaguePlayer.h"
+#include "game/player/leagues/UserLeagues.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/shell/RemoteConfig.h"
+#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/startup/LazyStartupQueue.h"
+#include "game/shell/startup/StartupAction.h"
+#include "game/tutorial/ITutorialManager.h"
+#include "game/tutorial/ITutorialProcess.h"
+#include "platform/content/Template.h"
+#include "services/ads/AdSignals.h"
+#include "services/cloud/RemoteConfigValue.h"
+
+namespace Morvik
+{
+
+using ServerData::EGlobalVariable;
+using ServerData::ELeagueRankId;
+
+void CLeaguePopUpMenuHandler::Inject(IUnlockConditionManager& unlockConditionManager, ILazyStartupQueue& lazyStartupQueue,
+                                     ITutorialManager& tutorialManager, IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig,
+                                     OrvaneEngine::IEventBus& eventBus, CUser& user)
+{
+    _unlockConditionManager = &unlockConditionManager;
+    _lazyStartupQueue = &lazyStartupQueue;
+    _tutorialManager = &tutorialManager;
+    _gameModeManager = &gameModeManager;
+    _remoteConfig = &remoteConfig;
+    _eventBus = &eventBus;
+    _user = &user;
+}
+
+void CLeaguePopUpMenuHandler::Initialize()
+{
+    _isWaitingForExecute = true;
+    _isStartupPopUpPending = true;
+    _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnEntityChanged);
+    _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnGameModeLoaded);
+    _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnAdSucceeded);
+    _eventBus->Subscribe(this, &CLeaguePopUpMenuHandler::OnAdStarted);
+}
+
+CLeaguePopUpMenuHandler::EPopUpFrequencyVariant CLeaguePopUpMenuHandler::GetFrequencyVariant() const
+{
+    return static_cast<EPopUpFrequencyVariant>(_remoteConfig->GetValue(ERemoteConfigKey::LeaguePopUpFrequencyVariant).IntValue);
+}
+
+void CLeaguePopUpMenuHandler::OnAdStarted(const Tessaro::CAdStartedSignal&)
+{
+    _isAdPlaying = true;
+}
+
+void CLeaguePopUpMenuHandler::OnAdSucceeded(const Tessaro::CAdSucceededSignal&)
+{
+    _isAdPlaying = false;
+}
+
+void CLeaguePopUpMenuHandler::OnEntityChanged(const CEntityChangedSignal& signal)
+{
+    if (!signal.ValueChange || signal.ValueChange->Id() != ServerData::EValueEntity::Star)
+    {
+        return;
+    }
+    _isStartupPopUpPending = false;
+    _isWaitingForExecute = true;
+    TryShowRankUpNextFrame().OwnedBy(*this).Forget();
+}
+
+Platform::CTask<> CLeaguePopUpMenuHandler::TryShowRankUpNextFrame()
+{
+    // The league's own model books the stars and ranks up in the same delivery; its table is read once that is done.
+    co_await Platform::NextFrame();
+    TryShowPopUp(true);
+}
+
+void CLeaguePopUpMenuHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
+{
+    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    {
+        TryShowPopUp(false);
+    }
+}
+
+void CLeaguePopUpMenuHandler::TryShowPopUp(bool onlyRankUp)
+{
+    if (!_unlockConditionManager->IsUnlocked(EUnlockConditionId::LeagueUnlock) || !_isWaitingForExecute || _isAdPlaying)
+    {
+        return;
+    }
+    auto& leagues = _user->Leagues();
+    auto& variables = _user->GlobalVariables();
+    if (_tutorialManager->IsRunning())
+    {
+        // The league's tutorial shows the table itself: what it shows counts as seen.
+        const ITutorialProcess* current = _tutorialManager->CurrentProcess();
+        if (current && current->Type() == ServerData::ETutorialType::League)
+        {
+            variables.SetVariable(EGlobalVariable::LeagueSeenPlayerPosition, leagues.GetCurrentPlayerPosition());
+            _isFirstTimePopUpShown = true;
+        }
+        return;
+    }
+    if (!leagues.OwnPlayer())
+    {
+        return;
+    }
+    const auto previous = static_cast<ELeagueRankId>(variables.GetOrCreate(EGlobalVariable::LeagueSeenPlayerRank).IntValue());
+    const ELeagueRankId current = leagues.OwnPlayer()->LeagueId();
+    if (onlyRankUp && _isFirstTimePopUpShown && previous == current &&
+        variables.GetOrCreate(EGlobalVariable::LeagueSeenPlayerPosition).IntValue() == leagues.GetCurrentPlayerPosition())
+    {
+        return;
+    }
+    if (previous < current)
+    {
+        _lazyStartupQueue->AddAction(OpenPromotedMenu(previous, current));
+        // The next table starts from the bottom of the new league.
+        variables.SetVariable(EGlobalVariable::LeagueSeenPlayerPosition, leagues.GetRealCountPlayersForRank(current));
+        variables.SetVariable(EGlobalVariable::LeagueSeenPlayerRank, static_cast<int>(current));
+        _isPromotedMenuPending = true;
+    }
+    if (onlyRankUp)
+    {
+        return;
+    }
+    if (_isPromotedMenuPending)
+    {
+        // The promoted menu takes this evaluation's pop-up's place.
+        _isPromotedMenuPending = false;
+        _isFirstTimePopUpShown = true;
+        return;
+    }
+    _isFirstTimePopUpShown = true;
+    const bool canShow = CanShowPopUp();
+    _isStartupPopUpPending = false;
+    if (canShow)
+    {
+        _lazyStartupQueue->AddAction(OpenPopUpMenu());
+    }
+}
+
+bool CLeaguePopUpMenuHandler::CanShowPopUp() const
+{
+    const EPopUpFrequencyVariant variant = GetFrequencyVariant();
+    if (variant == EPopUpFrequencyVariant::Baseline)
+    {
+        return true;
+    }
+    return !_isStartupPopUpPending && GetOvertakenPlayersCount() >= GetRequiredOvertakenPlayers(variant);
+}
+
+int CLeaguePopUpMenuHandler::GetOvertakenPlayersCount() const
+{
+    return _user->GlobalVariables().GetOrCreate(EGlobalVariable::LeagueSeenPlayerPosition).IntValue() -
+           _user->Leagues().GetCurrentPlayerPosition();
+}
+
+int CLeaguePopUpMenuHandler::GetRequiredOvertakenPlayers(EPopUpFrequencyVariant variant)
+{
+    return variant == EPopUpFrequencyVariant::TenOvertakes ? TenOvertakesRequiredPlayers : AnyOvertakeRequiredPlayers;
+}
+
+bool CLeaguePopUpMenuHandler::CanOpenNow() const
+{
+    return !_tutorialManager->IsRunning() && _gameModeManager->IsGameModeActive(EGameMode::MainMenu);
+}
+
+std::unique_ptr<IStartupAction> CLeaguePopUpMenuHandler::OpenPopUpMenu()
+{
+    return std::make_unique<CCommonStartupAction>(
+        [this]
+        {
+            if (!CanOpenNow())
+            {
+                return;
+            }
+            _isWaitingForExecute = false;
+            _eventBus->Send(COpenMenuSignal(EMenuId::LeaguePopUpMenu, false));
+        },
+        PopUpPriority);
+}
+
+std::unique_ptr<IStartupAction> CLeaguePopUpMenuHandler::OpenPromotedMenu(ELeagueRankId previous, ELeagueRankId current)
+{
+    return std::make_unique<CCommonStartupAction>(
+        [this, previous, current]
+        {
+            _isPromotedMenuPending = false;
+            if (!CanOpenNow())
+            {
+                return;
+            }
+            _isWaitingForExecute = false;
+            _eventBus->Send(COpenLeaguePromotedMenuSignal(previous, current));
+        },
+        PopUpPriority);
+}
+
+REGISTER_COMPONENT(CLeaguePopUpMenuHandler);
+
+} // namespace Morvik

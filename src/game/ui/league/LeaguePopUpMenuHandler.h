@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace OrvaneEngine
+{
+class IEventBus;
+}
+
+namespace ServerData
+{
+enum class ELeagueRankId : int;
+}
+
+namespace Tessaro
+{
+struct CAdStartedSignal;
+struct CAdSucceededSignal;
+} // namespace Tessaro
+
+namespace Morvik
+{
+
+class CUser;
+class IGameModeManager;
+class ILazyStartupQueue;
+class IRemoteConfig;
+class IStartupAction;
+class ITutorialManager;
+class IUnlockConditionManager;
+struct CEntityChangedSignal;
+struct CGameModeLoadedSignal;
+
+/// Offers the league screens by themselves on the main menu: the promoted menu after a promotion the player has not
+/// seen yet, and otherwise the league table when the remote frequency rule says the player climbed far enough.
+class CLeaguePopUpMenuHandler final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    enum class EPopUpFrequencyVariant : int
+    {
+        Baseline = 0,
+        AnyOvertake = 1,
+        TenOvertakes = 2,
+    };
+
+    static constexpr int PopUpPriority = 1;
+    static constexpr int TenOvertakesRequiredPlayers = 10;
+    static constexpr int AnyOvertakeRequiredPlayers = 1;
+
+    void Inject(IUnlockConditionManager& unlockConditionManager, ILazyStartupQueue& lazyStartupQueue, ITutorialManager& tutorialManager,
+                IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus, CUser& user);
+    void Initialize() override;
+
+    EPopUpFrequencyVariant GetFrequencyVariant() const;
+
+private:
+    void OnEntityChanged(const CEntityChangedSignal& signal);
+    void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
+    void OnAdStarted(const Tessaro::CAdStartedSignal& signal);
+    void OnAdSucceeded(const Tessaro::CAdSucceededSignal& signal);
+    Platform::CTask<> TryShowRankUpNextFrame();
+
+    void TryShowPopUp(bool onlyRankUp);
+    bool CanShowPopUp() const;
+    int GetOvertakenPlayersCount() const;
+    static int GetRequiredOvertakenPlayers(EPopUpFrequencyVariant variant);
+    bool CanOpenNow() const;
+    std::unique_ptr<IStartupAction> OpenPopUpMenu();
+    std::unique_ptr<IStartupAction> OpenPromotedMenu(ServerData::ELeagueRankId previous, ServerData::ELeagueRankId current);
+
+    IUnlockConditionManager* _unlockConditionManager = nullptr;
+    ILazyStartupQueue* _lazyStartupQueue = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
+    IGameModeManager* _gameModeManager = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    CUser* _user = nullptr;
+    bool _isStartupPopUpPending = false;
+    bool _isPromotedMenuPending = false;
+    bool _isFirstTimePopUpShown = false;
+    bool _isWaitingForExecute = false;
+    bool _isAdPlaying = false;
+};
+
+} // namespace Morvik

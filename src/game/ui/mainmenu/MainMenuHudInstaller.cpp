@@ -1,0 +1,20 @@
+#include "game/ui/mainmenu/MainMenuHudInstaller.h"
+
+#include "game/ui/mainmenu/MainMenuHud.h"
+#include "platform/content/Template.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+
+namespace Morvik
+{
+
+REGISTER_COMPONENT(CMainMenuHudInstaller);
+
+void CMainMenuHudInstaller::InstallBindings()
+{
+    CBaseDiInstaller::InstallBindings();
+    Container().Bind<CMainMenuHud>().FromInstance(Object().RequireComponent<CMainMenuHud>());
+    BindAndInjectNonComponent(_trayIconFactory);
+}
+
+} // namespace Morvik

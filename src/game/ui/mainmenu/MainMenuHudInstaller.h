@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/lifecycle/BaseDiInstaller.h"
+#include "game/ui/mainmenu/TrayIconFactory.h"
+
+namespace Morvik
+{
+
+/// The main-menu HUD's own context: the HUD itself and the factory of its tray icons, for the HUD's parts.
+class CMainMenuHudInstaller final : public OrvaneEngine::CBaseDiInstaller
+{
+public:
+    void InstallBindings() override;
+
+private:
+    CTrayIconFactory _trayIconFactory;
+};
+
+} // namespace Morvik

@@ -1,0 +1,357 @@
+#include "PopUpHandlerFixture.h"
+
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/features/leagues/LeaguesConfigBase.h"
+#include "data/records/user/AuthDataDto.h"
+#include "data/values/EGlobalVariable.h"
+#include "data/values/offers/EOfferTag.h"
+#include "data/values/offers/StandardOfferVisual.h"
+#include "engine/events/EventBus.h"
+#include "engine/images/ImageDownloader.h"
+#include "engine/services/PlayerPrefs.h"
+#include "game/messages/ProgressionSignals.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/leagues/LeaguePlayer.h"
+#include "game/player/leagues/UserLeagues.h"
+#include "game/player/offers/DynamicOffer.h"
+#include "game/player/offers/OfferInfo.h"
+#include "game/player/offers/UserOffers.h"
+#include "game/shell/RemoteConfigKeys.h"
+#include "game/ui/account/LoginPopUpHandler.h"
+#include "game/ui/blacklist/BlacklistEventMenuHandler.h"
+#include "game/ui/league/LeaguePopUpMenuHandler.h"
+#include "game/ui/popups/PopUpOffersHandler.h"
+#include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
+#include "platform/core/Scheduler.h"
+#include "services/auth/AuthService.h"
+#include "services/purchasing/Purchasing.h"
+#include "support/TempPath.h"
+
+#include <filesystem>
+#include <set>
+
+namespace PopUpHandlersTests
+{
+
+using ServerData::EGlobalVariable;
+using ServerData::ELeagueRankId;
+
+/// The player is signed in with the accounts the test names.
+class CFakeAuth final : public Tessaro::IAuthService
+{
+public:
+    OrvaneEngine::CEvent<>& OnAuthChanged() override { return Changed; }
+    bool IsSignedIn(ServerData::EAuthType type) const override { return SignedIn.contains(type); }
+    Platform::CTask<> TrySignInAsync(ServerData::EAuthType) override { co_return; }
+    const std::string& GetAuthUidOrDefault() const override { return Uid; }
+    void InitAuth(const std::string&, std::span<const ServerData::EAuthType>) override {}
+    ServerData::CAuthDataRequestDto GetAuthData() const override { return {}; }
+
+    OrvaneEngine::CEvent<> Changed{"AuthService"};
+    std::set<ServerData::EAuthType> SignedIn;
+    std::string Uid;
+};
+
+// League pop-up and promotion
+
+class CLeaguePopUpMenuHandlerTest : public CPopUpHandlerTest
+{
+protected:
+    CLeaguePopUpMenuHandlerTest() : Handler(AddHandler<CLeaguePopUpMenuHandler>())
+    {
+        Handler.Inject(Unlocks, Queue, Tutorials, Modes, World.Remote, World.Bus, User);
+        Handler.Initialize();
+        World.Bus.Subscribe<COpenLeaguePromotedMenuSignal>(Scope, [this](const COpenLeaguePromotedMenuSignal& signal)
+                                                           { Promotions.emplace_back(signal.PrevRankId, signal.NewRankId); });
+    }
+    void SetVariant(CLeaguePopUpMenuHandler::EPopUpFrequencyVariant variant)
+    {
+        World.Remote.Overrides[ERemoteConfigKey::LeaguePopUpFrequencyVariant] = std::to_string(static_cast<int>(variant));
+    }
+    /// The main menu loads and its queue runs.
+    void ArriveInMainMenu()
+    {
+        Modes.Current = std::make_shared<CMainMenuGameMode>();
+        LoadMainMenu();
+        Queue.RunAll();
+    }
+    void SetSeenPosition(int position) { User.GlobalVariables().SetVariable(EGlobalVariable::LeagueSeenPlayerPosition, position); }
+    int Position() { return User.Leagues().GetCurrentPlayerPosition(); }
+    void ExpectShownAfterClimbing(int required)
+    {
+        // The first main menu of a run shows nothing under these variants, however far the player climbed.
+        SetSeenPosition(Position() + required);
+        ArriveInMainMenu();
+        EXPECT_TRUE(Opened.empty());
+        SetSeenPosition(Position() + required - 1);
+        ArriveInMainMenu();
+        EXPECT_TRUE(Opened.empty()) << required - 1 << " places";
+        SetSeenPosition(Position() + required);
+        ArriveInMainMenu();
+        EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::LeaguePopUpMenu}) << required << " places";
+    }
+
+    CFakeUnlocks Unlocks{{EUnlockConditionId::LeagueUnlock}};
+    CFakeTutorials Tutorials;
+    CFakeGameModes Modes;
+    CLeaguePopUpMenuHandler& Handler;
+    std::vector<std::pair<ELeagueRankId, ELeagueRankId>> Promotions;
+};
+
+TEST_F(CLeaguePopUpMenuHandlerTest, TheDefaultVariantShowsTheLeagueOnTheFirstMainMenuAndWaitsForStarsBeforeTheNext)
+{
+    ASSERT_TRUE(User.Leagues().OwnPlayer());
+    ArriveInMainMenu();
+    EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::LeaguePopUpMenu});
+    // Seen: the next main menu shows nothing until stars change.
+    ArriveInMainMenu();
+    EXPECT_EQ(Opened.size(), 1u);
+}
+
+TEST_F(CLeaguePopUpMenuHandlerTest, ALockedLeagueQueuesNothingAndLeavesTheSeenRankAlone)
+{
+    Unlocks.Unlocked.clear();
+    User.Leagues().OwnPlayer()->SetLeagueId(ELeagueRankId::Gold);
+    ArriveInMainMenu();
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+    EXPECT_TRUE(Opened.empty());
+    EXPECT_EQ(User.GlobalVariables().GetOrCreate(EGlobalVariable::LeagueSeenPlayerRank).IntValue(),
+              static_cast<int>(ELeagueRankId::Bronze));
+}
+
+TEST_F(CLeaguePopUpMenuHandlerTest, APromotionTakesThePlaceOfThePopUpAndIsShownOnce)
+{
+    User.Leagues().OwnPlayer()->SetLeagueId(ELeagueRankId::Silver);
+    ArriveInMainMenu();
+    ASSERT_EQ(Promotions.size(), 1u);
+    EXPECT_EQ(Promotions[0], std::make_pair(ELeagueRankId::Bronze, ELeagueRankId::Silver));
+    EXPECT_TRUE(Opened.empty());
+    EXPECT_EQ(User.GlobalVariables().GetOrCreate(EGlobalVariable::LeagueSeenPlayerRank).IntValue(),
+              static_cast<int>(ELeagueRankId::Silver));
+    ArriveInMainMenu();
+    EXPECT_EQ(Promotions.size(), 1u);
+}
+
+TEST_F(CLeaguePopUpMenuHandlerTest, TheTenOvertakesVariantWaitsForTenPlacesClimbedSinceTheTableLastShowed)
+{
+    SetVariant(CLeaguePopUpMenuHandler::EPopUpFrequencyVariant::TenOvertakes);
+    ExpectShownAfterClimbing(CLeaguePopUpMenuHandler::TenOvertakesRequiredPlayers);
+}
+
+TEST_F(CLeaguePopUpMenuHandlerTest, TheAnyOvertakeVariantWaitsForOnePlaceClimbed)
+{
+    SetVariant(CLeaguePopUpMenuHandler::EPopUpFrequencyVariant::AnyOvertake);
+    ExpectShownAfterClimbing(CLeaguePopUpMenuHandler::AnyOvertakeRequiredPlayers);
+}
+
+TEST_F(CLeaguePopUpMenuHandlerTest, APopUpWhoseTurnComesDuringATutorialOrOutsideTheMainMenuIsDroppedAndWaitsForTheNextChance)
+{
+    Modes.Current = std::make_shared<CMainMenuGameMode>();
+    LoadMainMenu();
+    ASSERT_EQ(Queue.ActionsToExecute(), 1);
+    Tutorials.Running = true;
+    Queue.RunAll();
+    EXPECT_TRUE(Opened.empty());
+    Tutorials.Running = false;
+    ArriveInMainMenu();
+    EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::LeaguePopUpMenu});
+}
+
+// Sign-in pop-up
+
+class CLoginPopUpHandlerTest : public CPopUpHandlerTest
+{
+protected:
+    CLoginPopUpHandlerTest() : Handler(AddHandler<CLoginPopUpHandler>())
+    {
+        Handler.Inject(Queue, Modes, Auth, World.Bus, User, &Debug);
+        Handler.Initialize();
+    }
+    static const ServerData::CCampaignConfig& CampaignConfig()
+    {
+        static const ServerData::CCampaignConfig campaign;
+        return campaign;
+    }
+    /// Ends a campaign mission of the first chapter (its last one unless told) and lands on the main menu.
+    void PlayChapterOneMission(bool last, EMissionResultType result = EMissionResultType::Success)
+    {
+        const auto& missions = CampaignConfig().Chapters().front()->GetCampaignMissions(0);
+        CGamePlayMode::SData data;
+        data.MissionConfig =
+            std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), last ? missions.back() : missions.front());
+        Modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+        EndMission(result);
+        Modes.Current = std::make_shared<CMainMenuGameMode>();
+        LoadMainMenu();
+    }
+
+    CFakeAuth Auth;
+    CFakeGameModes Modes;
+    CLoginPopUpHandler& Handler;
+};
+
+TEST_F(CLoginPopUpHandlerTest, TheLastMissionOfTheFirstChapterOffersToSaveTheProgressOnTheMainMenu)
+{
+    PlayChapterOneMission(false);
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+    PlayChapterOneMission(true);
+    ASSERT_EQ(Queue.ActionsToExecute(), 1);
+    EXPECT_EQ(Queue.Actions[0]->Priority(), CLoginPopUpHandler::PopUpPriority);
+    EXPECT_FALSE(Queue.Actions[0]->IsPriorityPresentation());
+    Queue.RunAll();
+    EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::SaveProgressMenu});
+}
+
+TEST_F(CLoginPopUpHandlerTest, ALostMissionASignedInPlayerPopUpsOffOrAnotherModeOffersNothing)
+{
+    PlayChapterOneMission(true, EMissionResultType::Failed);
+    for (const auto type : {ServerData::EAuthType::Google, ServerData::EAuthType::Meta})
+    {
+        Auth.SignedIn = {type};
+        PlayChapterOneMission(true);
+    }
+    Auth.SignedIn.clear();
+    Debug.SetShowPopUps(false);
+    PlayChapterOneMission(true);
+    Debug.SetShowPopUps(true);
+    // The wish lasts until the next mode loads, whichever it is.
+    PlayChapterOneMission(true);
+    Modes.Current = std::make_shared<CGamePlayMode>(CGamePlayMode::SData{});
+    Queue.Actions.clear();
+    EndMission(EMissionResultType::Failed);
+    EXPECT_FALSE(Handler.IsWaitingForExecute());
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+}
+
+// Blacklist event
+
+TEST_F(CPopUpHandlerTest, TheBlacklistPopUpWantsAClaimableRewardAtOnceAndAClaimableContractAfterTheVariantsMissions)
+{
+    struct SCase
+    {
+        std::string Variant;
+        int Missions;
+        bool Contracts;
+        bool Rewards;
+        bool Shown;
+    };
+    for (const SCase& c : {SCase{"0", 0, true, false, true}, SCase{"1", 1, true, false, false}, SCase{"1", 2, true, false, true},
+                           SCase{"2", 2, true, false, false}, SCase{"2", 3, true, false, true}, SCase{"2", 0, false, true, true},
+                           SCase{"1", 5, false, false, false}, SCase{"7", 0, true, false, true}})
+    {
+        World.Remote.Overrides[ERemoteConfigKey::BlacklistPopUpFrequencyVariant] = c.Variant;
+        auto& handler = AddHandler<CBlacklistEventMenuHandler>();
+        handler.Inject(World.Get<CConnectionStatusProvider>(), Queue, User.LiveEvents(), World.Remote, User.Contracts(), World.Bus);
+        handler.Initialize();
+        for (int i = 0; i < c.Missions; ++i)
+        {
+            EndMission();
+        }
+        EXPECT_EQ(handler.CanShowPopUp(c.Contracts, c.Rewards), c.Shown) << "variant " << c.Variant << " missions " << c.Missions;
+        // Any opening of the event's menu starts the count again.
+        World.Bus.Send(COpenMenuSignal(EMenuId::BlacklistEventMenu));
+        EXPECT_EQ(handler.MissionsSinceLastPopUp(), 0);
+    }
+}
+
+TEST_F(CPopUpHandlerTest, TheBlacklistPopUpNeedsTheEventAndTheNetwork)
+{
+    auto& handler = AddHandler<CBlacklistEventMenuHandler>();
+    handler.Inject(World.Get<CConnectionStatusProvider>(), Queue, User.LiveEvents(), World.Remote, User.Contracts(), World.Bus);
+    handler.Initialize();
+    World.Connect(MorvikTest::CPlayerWorld::StartUnixMs);
+    EXPECT_FALSE(handler.IsBlacklistEventActive());
+    LoadMainMenu();
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+}
+
+// Dynamic-offer pop-ups
+
+class CPopUpOffersHandlerTest : public CPopUpHandlerTest
+{
+protected:
+    CPopUpOffersHandlerTest()
+        : Prefs(TestSupport::TempPath("morvik-offer-popups")),
+          Downloader(Scenes.Create("Images").CreateObject("Images").AddComponent<OrvaneEngine::CImageDownloader>()),
+          Handler(AddHandler<CPopUpOffersHandler>())
+    {
+        std::filesystem::remove_all(Prefs);
+        OrvaneEngine::CPlayerPrefs::Open(Prefs);
+        Purchasing.Inject(World.Bus);
+        Purchasing.Initialize();
+        Handler.Inject(Subscription, User, Queue, &Downloader, Modes, Tutorials, World.Remote, Purchasing, World.Bus, &Debug);
+        Handler.Initialize();
+        World.Bus.Subscribe<COpenPopUpOfferMenuSignal>(Scope, [this](const COpenPopUpOfferMenuSignal& signal)
+                                                       { Shown.push_back(signal.Offer->Guid()); });
+        Modes.Current = std::make_shared<CMainMenuGameMode>();
+    }
+    std::shared_ptr<CDynamicOffer> AddOffer(std::string guid, std::optional<std::int64_t> interval,
+                                            std::vector<ServerData::EOfferTag> tags = {},
+                                            EOfferPlacement placement = EOfferPlacement::Popup, ETrayIcon tray = ETrayIcon::None,
+                                            std::optional<int> remaining = std::nullopt)
+    {
+        auto visual = std::make_shared<ServerData::CStandardOfferVisual>(nullptr, "", nullptr, interval, ServerData::EOfferRibbonType{});
+        auto offer = std::make_shared<CDynamicOffer>(guid, nullptr, nullptr, IOffer::CRewards{}, guid, "", std::nullopt, 0, remaining,
+                                                     std::nullopt, false, nullptr, visual, tray, placement, std::move(tags), std::nullopt);
+        User.Offers().AddOffer(offer);
+        return offer;
+    }
+    /// One frame of the main menu, then the queue runs.
+    void Frame()
+    {
+        Handler.Update();
+        Queue.RunAll();
+    }
+
+    ~CPopUpOffersHandlerTest() override
+    {
+        OrvaneEngine::CPlayerPrefs::Close();
+        std::filesystem::remove_all(Prefs);
+    }
+
+    std::filesystem::path Prefs;
+    CSubscriptionTryGunMenuTriggerController Subscription;
+    Tessaro::CLocalPurchasing Purchasing;
+    OrvaneEngine::CImageDownloader& Downloader;
+    CFakeGameModes Modes;
+    CFakeTutorials Tutorials;
+    CPopUpOffersHandler& Handler;
+    std::vector<std::string> Shown;
+};
+
+TEST_F(CPopUpOffersHandlerTest, AReadyOfferPopsUpOnceAndAgainOnlyAfterItsIntervalSinceItClosed)
+{
+    const auto offer = AddOffer("Pack", 60'000);
+    Frame();
+    ASSERT_EQ(Shown, std::vector<std::string>{"Pack"});
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+    World.Bus.Send(CPopUpOfferMenuClosedSignal(offer));
+    Frame();
+    EXPECT_EQ(Shown.size(), 1u);
+    World.Advance(60'001);
+    Frame();
+    EXPECT_EQ(Shown.size(), 2u);
+}
+
+TEST_F(CPopUpOffersHandlerTest, OffersThatMustNotPopUpNeverDo)
+{
+    AddOffer("NoInterval", std::nullopt);
+    AddOffer("ShopOnly", 1000, {}, EOfferPlacement::Shop);
+    AddOffer("Bank", 1000, {}, EOfferPlacement::Popup, ETrayIcon::BankBundle);
+    AddOffer("SoldOut", 1000, {}, EOfferPlacement::Popup, ETrayIcon::None, 0);
+    AddOffer("OnlyNoAds", 1000, {ServerData::EOfferTag::NoAdsPack});
+    AddOffer("SkipIts", 1000, {ServerData::EOfferTag::SkipItsPack});
+    AddOffer("Subscription", 1000, {ServerData::EOfferTag::SubscriptionOffer});
+    Frame();
+    Frame();
+    EXPECT_TRUE(Shown.empty());
+    // Outside the main menu nothing is even looked at.
+    Modes.Current = std::make_shared<CGamePlayMode>(CGamePlayMode::SData{});
+    AddOffer("Later", 1000);
+    Frame();
+    EXPECT_TRUE(Shown.empty());
+}
+
+} // namespace PopUpHandlersTests
