@@ -1,0 +1,129 @@
+#include "PopUpHandlerFixture.h"
+
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/menus/IMenuManager.h"
+#include "game/messages/EconomySignals.h"
+#include "game/player/contracts/Contract.h"
+#include "game/ui/contracts/ContractsNotifier.h"
+#include "platform/core/Cancellation.h"
+
+namespace PopUpHandlersTests
+{
+
+using ServerData::EContractId;
+using ServerData::EContractType;
+
+/// A menu manager with no menu open.
+class CNoMenus final : public OrvaneEngine::IMenuManager
+{
+public:
+    bool IsActive() const override { return false; }
+    OrvaneEngine::IMenu& GetMenu(std::int32_t) override { throw std::logic_error("no menus"); }
+    const std::vector<Platform::CRef<OrvaneEngine::IMenu>>& ActiveMenus() const override { return _none; }
+    void CloseMenu(std::int32_t, std::optional<int>) override {}
+    void OpenMenu(std::int32_t, std::function<void(OrvaneEngine::IMenu&)>, std::optional<int>) override {}
+    void KillAllMenus() override {}
+    void KillMenu(std::int32_t) override {}
+    void TryCloseTopmostMenu() override {}
+    OrvaneEngine::IMenu* GetTopMostMenuOrDefault() const override { return nullptr; }
+    bool TryEscapeCurrentMenu() override { return false; }
+    bool IsMenuActive(std::int32_t) const override { return false; }
+    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuOpenStart() override { return _event; }
+    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuOpenEnd() override { return _event; }
+    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuCloseStart() override { return _event; }
+    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuCloseEnd() override { return _event; }
+
+private:
+    std::vector<Platform::CRef<OrvaneEngine::IMenu>> _none;
+    OrvaneEngine::CEvent<OrvaneEngine::IMenu*> _event{"MenuEvent"};
+};
+
+class CTestCts final : public OrvaneEngine::ICtsProvider
+{
+public:
+    Platform::CCancellationToken Token() const override { return _source.Token(); }
+    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
+    {
+        return Platform::CCancellationSource::CreateLinked({_source.Token()});
+    }
+
+private:
+    Platform::CCancellationSource _source;
+};
+
+class CContractsNotifierTest : public CPopUpHandlerTest
+{
+protected:
+    CContractsNotifierTest() : Notifier(AddHandler<CContractsNotifier>())
+    {
+        Notifier.Inject(Queue, Modes, Menus, Cts, World.Bus);
+        Notifier.Initialize();
+        Modes.Current = std::make_shared<CMainMenuGameMode>();
+    }
+    std::shared_ptr<CContract> Contract(EContractType type, EContractId id, bool isMain = false)
+    {
+        return std::make_shared<CContract>(id, type, isMain, 0, 10, nullptr);
+    }
+    /// Moves the contract to that progress and tells the notifier; answers the toasts queued so far.
+    int Progress(const std::shared_ptr<CContract>& contract, int progress)
+    {
+        const int previous = contract->Progress();
+        contract->SetProgress(progress);
+        World.Bus.Send(CContractProgressChangedSignal(contract, previous));
+        return Queue.ActionsToExecute();
+    }
+
+    CFakeGameModes Modes;
+    CNoMenus Menus;
+    CTestCts Cts;
+    CContractsNotifier& Notifier;
+};
+
+TEST_F(CContractsNotifierTest, EachMarkIsToastedOnceTheFirstTimeProgressPassesItAndAFinishedContractAlways)
+{
+    const auto daily = Contract(EContractType::Daily, EContractId::CompleteAnyMission);
+    EXPECT_EQ(Progress(daily, 2), 0);
+    EXPECT_TRUE(Notifier.IsInQueue(daily->GetGuid()));
+    EXPECT_EQ(Progress(daily, 4), 1);
+    EXPECT_FALSE(Notifier.IsInQueue(daily->GetGuid()));
+    EXPECT_EQ(Progress(daily, 5), 1);
+    EXPECT_EQ(Progress(daily, 6), 2);
+    // A jump past two marks shows one toast; the marks it passed are spent.
+    const auto weekly = Contract(EContractType::Weekly, EContractId::GetXHeadshots);
+    EXPECT_EQ(Progress(weekly, 9), 3);
+    EXPECT_EQ(Progress(weekly, 9), 3);
+    EXPECT_EQ(Progress(weekly, 10), 4);
+    // Regenerated under the same key, a contract keeps what was shown: only finishing it toasts again.
+    const auto again = Contract(EContractType::Weekly, EContractId::GetXHeadshots);
+    EXPECT_EQ(Progress(again, 9), 4);
+    EXPECT_EQ(Progress(again, 10), 5);
+}
+
+TEST_F(CContractsNotifierTest, SideContractsOfAnEventAreNotToastedAndProgressInAMissionWaitsForTheMainMenu)
+{
+    EXPECT_EQ(Progress(Contract(EContractType::LiveEvent, EContractId::GetXHeadshots), 10), 0);
+    EXPECT_EQ(Notifier.QueuedCount(), 0);
+    Modes.Current = std::make_shared<CGamePlayMode>(CGamePlayMode::SData{});
+    const auto main = Contract(EContractType::LiveEvent, EContractId::CompleteAllEventContracts, true);
+    EXPECT_EQ(Progress(main, 5), 0);
+    EXPECT_EQ(Notifier.QueuedCount(), 1);
+    Modes.Current = std::make_shared<CMainMenuGameMode>();
+    LoadMainMenu();
+    EXPECT_EQ(Queue.ActionsToExecute(), 0);
+    // A moment after the main menu has loaded.
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        World.Advance(16);
+        World.Scheduler.Step();
+    }
+    EXPECT_EQ(Queue.ActionsToExecute(), 1);
+    // The blacklist's own toasts go first.
+    World.Bus.Send(CBlacklistContractNotificationStartedSignal());
+    EXPECT_EQ(Progress(main, 10), 1);
+    World.Bus.Send(CBlacklistContractNotificationFinishedSignal());
+    EXPECT_EQ(Queue.ActionsToExecute(), 2);
+}
+
+} // namespace PopUpHandlersTests
