@@ -906,7 +906,7 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
     return answer;
 }
 
-CJson CDriver::KillCamera(const std::string& file)
+CJson CDriver::KillCamera(const std::string& file, bool lastFrame)
 {
     if (!_probe->InMission())
     {
@@ -915,6 +915,7 @@ CJson CDriver::KillCamera(const std::string& file)
     const int ended = _probe->MissionsEnded();
     // The camera is drawn a third of a second into its flight, once the bullet has left the rifle.
     constexpr int intoFlight = 20;
+    int misses = 0;
     for (int shots = 0; shots < 100 && _probe->MissionsEnded() == ended;)
     {
         if (FollowTutorial())
@@ -923,20 +924,52 @@ CJson CDriver::KillCamera(const std::string& file)
         }
         if (!AimAndShoot())
         {
+            // Twenty seconds with nothing to aim at: say what the screen shows rather than wait for ever.
+            if (++misses > 40)
+            {
+                CJson answer = Fail("killcam: nothing to aim at for twenty seconds");
+                answer.Set("state", State());
+                return answer;
+            }
             RunFrames(30);
             continue;
         }
+        misses = 0;
         ++shots;
         for (int frame = 0; frame < 90; ++frame)
         {
             if (_probe->KillCameraFlying())
             {
-                RunFrames(intoFlight);
-                _app->Renderer().DrawFrame();
-                _app->Renderer().SaveScreenshot(file);
+                CJson view;
+                if (lastFrame)
+                {
+                    // Every frame is drawn until the camera hands back, so the file holds the flight's last picture.
+                    for (int drawn = 0; _probe->KillCameraFlying(); ++drawn)
+                    {
+                        if (drawn > 1200)
+                        {
+                            return Fail(
+                                Platform::Format("killcam: the kill camera still flies after 20 s: {0}", _probe->KillCameraState()));
+                        }
+                        _app->Renderer().DrawFrame();
+                        _app->Renderer().SaveScreenshot(file);
+                        view = _probe->KillCameraView();
+                        RunFrames(1);
+                    }
+                }
+                else
+                {
+                    RunFrames(intoFlight);
+                    _app->Renderer().DrawFrame();
+                    _app->Renderer().SaveScreenshot(file);
+                }
                 CJson answer = CJson::MakeObject();
                 answer.Set("ok", true);
                 answer.Set("shots", shots);
+                if (lastFrame)
+                {
+                    answer.Set("view", view);
+                }
                 return answer;
             }
             RunFrames(1);
@@ -1379,7 +1412,13 @@ void CDriver::AddCommands()
     _commands["showcase"] = [this](const std::vector<std::string>& args) { return ShowcaseCommand(*_app, _showcase, args); };
     _commands["quality"] = [this](const std::vector<std::string>& args) { return QualityCommand(*_probe, args); };
     _commands["killcam"] = [this](const std::vector<std::string>& args)
-    { return args.size() == 1 ? KillCamera(args[0]) : Fail("killcam FILE"); };
+    {
+        if (args.size() == 1 || (args.size() == 2 && args[1] == "end"))
+        {
+            return KillCamera(args[0], args.size() == 2);
+        }
+        return Fail("killcam FILE [end]");
+    };
     _commands["advance"] = [this](const std::vector<std::string>& args) { return Advance(args.empty() ? 1 : std::stoi(args[0])); };
     _commands["aim"] = [this](const std::vector<std::string>&)
     {

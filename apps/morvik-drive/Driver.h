@@ -86,7 +86,7 @@ private:
         CJson
         Autoplay(std::optional<float> seconds = std::nullopt);
     /// Plays the mission as autoplay does until a kill camera flies, and draws it part way through its flight.
-    Platform::CJson KillCamera(const std::string& file);
+    Platform::CJson KillCamera(const std::string& file, bool lastFrame);
     /// Wins the next missions by pressing what a player would press, and ends on the map with no menu open.
     Platform::CJson Advance(int count);
     /// Presses the first enabled button on screen that moves the player on and that a touch reaches; its name, or

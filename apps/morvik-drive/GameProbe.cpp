@@ -12,7 +12,9 @@
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/bullets/SortedRaycastHits.h"
+#include "game/bullettime/BulletTimeCamera.h"
 #include "game/bullettime/BulletTimeController.h"
+#include "game/bullettime/BulletTimeScaleHandler.h"
 #include "game/camera/GameCameraController.h"
 #include "game/hits/IImpactable.h"
 #include "game/hostages/Hostage.h"
@@ -47,6 +49,7 @@
 #include "game/vehicles/tank/TankModel.h"
 #include "game/world/Layer.h"
 #include "game/world/PlayerHealth.h"
+#include "platform/core/Scheduler.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -211,6 +214,45 @@ bool CGameProbe::KillCameraFlying()
 {
     auto* bulletTime = Find<Morvik::CBulletTimeController>();
     return bulletTime && bulletTime->IsCameraActive();
+}
+
+std::string CGameProbe::KillCameraState()
+{
+    auto* bulletTime = Find<Morvik::CBulletTimeController>();
+    if (!bulletTime)
+    {
+        return "none";
+    }
+    return Platform::Format("active {0} sequence {1} scale {2} type {3} timescale {4}", bulletTime->IsBulletTimeActive(),
+                            bulletTime->IsSequenceRunning(), bulletTime->ScaleHandler().BulletTimeScale(),
+                            Platform::EnumName(bulletTime->CurrentType()), Platform::CScheduler::Current().TimeScale());
+}
+
+Platform::CJson CGameProbe::KillCameraView()
+{
+    Platform::CJson view = Platform::CJson::MakeObject();
+    auto* bulletTime = Find<Morvik::CBulletTimeController>();
+    if (!bulletTime)
+    {
+        return view;
+    }
+    const Platform::vec3 lens = bulletTime->Cameras().RenderCamera().Transform().Position();
+    const Morvik::CVirtualCamera& hit = bulletTime->Cameras().HitCamera();
+    float clearance = std::numeric_limits<float>::infinity();
+    for (const auto& collider : hit.KeepOut())
+    {
+        if (collider)
+        {
+            clearance = std::min(clearance, glm::length(collider->ClosestPoint(lens) - lens));
+        }
+    }
+    view.Set("clearance", hit.KeepOut().empty() ? Platform::CJson() : Platform::CJson(clearance));
+    if (const Platform::CTransform* focus = hit.FollowTarget())
+    {
+        const Platform::vec3 toLens = lens - focus->Position();
+        view.Set("distance", glm::length(toLens));
+    }
+    return view;
 }
 
 std::vector<STargetOnScreen> CGameProbe::Targets()

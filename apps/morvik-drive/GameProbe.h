@@ -69,6 +69,10 @@ public:
     bool LineOfFireMeets(std::uintptr_t id);
     /// Whether the kill camera is following a bullet now.
     bool KillCameraFlying();
+    std::string KillCameraState();
+    /// Where the kill camera's lens stands against the body it watches: `clearance` is the distance to its nearest
+    /// collider (0 inside it), `distance` the distance to the point it follows.
+    Platform::CJson KillCameraView();
     /// The ropes of hostages that wait to be freed, where they are on the screen.
     void AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets);
     /// The parts of each living tank that bullets can hurt.

@@ -1,6 +1,8 @@
 #include "game/bullettime/BulletTimeCamera.h"
 
 #include "game/camera/VirtualCamera.h"
+#include "game/world/Layer.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
@@ -11,7 +13,9 @@ namespace Morvik
 namespace
 {
 constexpr float HitCameraBlendSeconds = 0.35f;
-}
+// Beyond the hit zones: the body's mesh, the rifle in its hands and the lens's near plane all fit in it.
+constexpr float BodyClearance = 0.4f;
+} // namespace
 
 CBulletTimeCamera::CBulletTimeCamera(CCameraBrain& brain, CVirtualCamera& bulletCamera, CVirtualCamera& hitCamera,
                                      Platform::CCamera& bulletTimeCamera, Platform::CTransform& defaultTransform)
@@ -35,10 +39,16 @@ void CBulletTimeCamera::Reset()
     _hitCamera.SetEnabled(false);
     _hitCamera.SetFollowTarget(&_defaultTransform);
     _hitCamera.SetTrackingTarget(&_defaultTransform);
+    _hitCamera.SetKeepOut({}, 0);
 }
 
-void CBulletTimeCamera::ChangeTrackingTarget(Platform::CTransform& target, Platform::vec3 start)
+void CBulletTimeCamera::ChangeTrackingTarget(Platform::CTransform& target, Platform::vec3 start,
+                                             std::vector<Platform::CRef<Platform::CCollider>> body)
 {
+    // The level, vehicles and their wrecks hide the lens; characters and bodies do not.
+    const Platform::LayerMask occluders =
+        CLayerMask::Environment() | CLayerMask::Of(CLayer::GameEntity) | CLayerMask::Of(CLayer::IgnoreRaycast);
+    _hitCamera.SetKeepOut(std::move(body), BodyClearance, occluders);
     _hitCamera.SetFollowTarget(&target);
     _hitCamera.SetTrackingTarget(&target);
     // A drone is fast and small: cut in hard rather than drift toward it.

@@ -5,6 +5,7 @@
 namespace Platform
 {
 class CCamera;
+class CCollider;
 class CTransform;
 } // namespace Platform
 
@@ -26,11 +27,14 @@ public:
     void SetActiveBulletCamera(bool active);
     /// The bullet camera tracks the rig; the hit camera is off.
     void Reset();
-    /// Cuts or blends to the hit camera, watching the target from the shooter's side.
-    void ChangeTrackingTarget(Platform::CTransform& target, Platform::vec3 start);
+    /// Cuts or blends to the hit camera, watching the target from the shooter's side and staying out of the target's
+    /// body (its colliders), which may fall toward the camera.
+    void ChangeTrackingTarget(Platform::CTransform& target, Platform::vec3 start,
+                              std::vector<Platform::CRef<Platform::CCollider>> body = {});
     void SetFarClipPlane(float farClip);
 
     Platform::CCamera& RenderCamera() const { return _bulletTimeCamera; }
+    const CVirtualCamera& HitCamera() const { return _hitCamera; }
 
 private:
     CCameraBrain& _brain;

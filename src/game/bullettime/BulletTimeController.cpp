@@ -25,6 +25,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/resources/RenderTarget.h"
@@ -156,6 +157,7 @@ bool CBulletTimeController::TryShowAnimation(CBaseBullet& bullet, const std::vec
     }
     _bulletTimeType = type;
     _targetImpact = target;
+    _targetBody.clear();
     if (type == EBulletTimeType::ExplosiveBullet || !target.IsValid())
     {
         _modelTransform = &_pointTransform->Transform();
@@ -164,6 +166,11 @@ bool CBulletTimeController::TryShowAnimation(CBaseBullet& bullet, const std::vec
     {
         _modelTransform = &bodyPart->CameraFocusTransform();
         bodyPart->ForceModelLOD();
+        _targetBody.clear();
+        for (Platform::CCollider* collider : bodyPart->ModelTransform().Object().GetComponentsInChildren<Platform::CCollider>())
+        {
+            _targetBody.emplace_back(*collider);
+        }
     }
     else
     {
@@ -190,10 +197,12 @@ void CBulletTimeController::ShowBulletTimeAnimation(Platform::CTransform& spawnP
         const EBulletTimeType type = _bulletTimeType;
         const SShootImpactInfo target = _targetImpact;
         Platform::CTransform* model = _modelTransform;
+        auto body = _targetBody;
         _ctsAnimation->Cancel();
         _bulletTimeType = type;
         _targetImpact = target;
         _modelTransform = model;
+        _targetBody = std::move(body);
     }
     _retiredCts.reset();
 
@@ -236,7 +245,7 @@ Platform::CTask<> CBulletTimeController::RunSequence(Platform::CTransform* spawn
         co_await _bulletTimeTransform->MoveTransform(approachTime, token, [this](float t) { _shadowHandler->SetShadowDistance(t); });
 
         _scaleHandler->SlowPhysicalTime();
-        _bulletTimeCamera->ChangeTrackingTarget(*_modelTransform, spawnPoint->Position());
+        _bulletTimeCamera->ChangeTrackingTarget(*_modelTransform, spawnPoint->Position(), _targetBody);
         _bulletTimeTransform->MoveBulletTransform(token).Forget();
         _services->AlertShotTargets();
 
@@ -299,6 +308,7 @@ void CBulletTimeController::Reset()
     _bulletTimeObject->Clear();
     _bulletTimeTransform->Reset();
     _targetImpact = SShootImpactInfo();
+    _targetBody.clear();
     _bulletTimeCamera->Reset();
     if (_isBulletTimeActive)
     {

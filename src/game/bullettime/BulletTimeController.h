@@ -102,6 +102,7 @@ public:
     const SShootImpactInfo& TargetImpact() const { return _targetImpact; }
     CBulletTimeChanceGenerator& ChanceGenerator() const { return *_chanceGenerator; }
     CBulletTimeScaleHandler& ScaleHandler() const { return *_scaleHandler; }
+    const CBulletTimeCamera& Cameras() const { return *_bulletTimeCamera; }
     CBulletTimeObject& BulletObject() const { return *_bulletTimeObject; }
     bool IsSequenceRunning() const { return _ctsAnimation != nullptr; }
 
@@ -144,6 +145,8 @@ private:
     EBulletTimeType _bulletTimeType = EBulletTimeType::None;
     SShootImpactInfo _targetImpact;
     Platform::CTransform* _modelTransform = nullptr;
+    // The colliders of the character the hit camera watches, which it must not end up inside as the body falls.
+    std::vector<Platform::CRef<Platform::CCollider>> _targetBody;
     bool _isBulletTimeActive = false;
     bool _isSkipRequested = false;
     bool _isCameraActive = true;

@@ -2,8 +2,13 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace Morvik
 {
@@ -37,6 +42,41 @@ float BlendWeight(ECameraBlendStyle style, float t)
     }
     return t;
 }
+// The closest a camera kept out of solids comes to what it follows.
+constexpr float MinimumFollowDistance = 0.5f;
+
+// Where a ray from `origin` along the unit `direction` is inside a box, as distances along it; empty when it misses.
+std::optional<std::pair<float, float>> RayThroughBox(Platform::vec3 origin, Platform::vec3 direction, const Platform::SBounds& box)
+{
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const float low = box.Min()[axis] - origin[axis];
+        const float high = box.Max()[axis] - origin[axis];
+        if (std::abs(direction[axis]) < 1e-6f)
+        {
+            if (low > 0 || high < 0)
+            {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float a = low / direction[axis];
+        float b = high / direction[axis];
+        if (a > b)
+        {
+            std::swap(a, b);
+        }
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+    }
+    if (enter > leave)
+    {
+        return std::nullopt;
+    }
+    return std::pair{enter, leave};
+}
 } // namespace
 
 const std::vector<CVirtualCamera*>& CVirtualCamera::EnabledCameras()
@@ -60,9 +100,59 @@ Platform::vec3 CVirtualCamera::DesiredPosition() const
 {
     if (_followTarget)
     {
-        return _followTarget->Position() + _followOffset;
+        return KeptOut(_followTarget->Position(), _followTarget->Position() + _followOffset);
     }
     return Transform().Position();
+}
+
+Platform::vec3 CVirtualCamera::KeptOut(Platform::vec3 origin, Platform::vec3 desired) const
+{
+    const float distance = glm::length(desired - origin);
+    if (_keepOut.empty() || distance < 1e-5f)
+    {
+        return desired;
+    }
+    const Platform::vec3 direction = (desired - origin) / distance;
+    // Each box the camera stands in moves it out past that box's far side; that may put it in the next one along.
+    float along = distance;
+    for (bool moved = true; moved;)
+    {
+        moved = false;
+        for (const auto& collider : _keepOut)
+        {
+            if (!collider)
+            {
+                continue;
+            }
+            Platform::SBounds box = collider->WorldBounds();
+            box.Extents += Platform::vec3(_keepOutClearance);
+            const auto through = RayThroughBox(origin, direction, box);
+            if (through && through->first <= along && along < through->second)
+            {
+                along = through->second;
+                moved = true;
+            }
+        }
+    }
+    if (_occluders != 0 && Platform::CPhysicsWorld::HasCurrent())
+    {
+        thread_local std::vector<Platform::SRaycastHit> hits;
+        Platform::CPhysicsWorld::Current().RaycastAll(origin, direction, along, hits, _occluders);
+        for (const auto& hit : hits)
+        {
+            const bool own =
+                std::ranges::any_of(_keepOut, [&](const auto& collider) { return collider && &*collider == hit.Collider.Get(); });
+            // Only what stays put hides the lens: a limb of the falling body or a flying piece of debris does not.
+            const auto body = hit.Collider ? hit.Collider->AttachedBody() : Platform::CRef<Platform::CRigidBody>();
+            if (!own && hit.Collider && !(body && !body->IsKinematic()))
+            {
+                // Nearer to the body than it should be, but in front of the solid rather than inside it.
+                along = std::min(along, std::max(hit.Distance - _keepOutClearance, MinimumFollowDistance));
+                break;
+            }
+        }
+    }
+    return origin + direction * along;
 }
 
 Platform::quat CVirtualCamera::DesiredRotation() const

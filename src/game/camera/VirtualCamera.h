@@ -2,6 +2,8 @@
 
 #include "platform/content/Fields.h"
 #include "platform/math/Math.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -25,6 +27,16 @@ public:
     /// Where the camera looks, from the tracked target: a view that is partly covered (the armory's close-ups under
     /// the parts panel) looks past its target so that the target stands in the part left open.
     Platform::vec3 LookOffset() const { return _lookOffset; }
+    /// Colliders the camera must stay out of (the body it watches, which may fall toward it): it keeps to its line
+    /// from the follow target but stands at least `clearance` beyond where that line leaves them, and `clearance`
+    /// short of any other solid of the `occluders` layers that comes between (the wreck or the roof the body fell by).
+    void SetKeepOut(std::vector<Platform::CRef<Platform::CCollider>> colliders, float clearance, Platform::LayerMask occluders = 0)
+    {
+        _keepOut = std::move(colliders);
+        _keepOutClearance = clearance;
+        _occluders = occluders;
+    }
+    const std::vector<Platform::CRef<Platform::CCollider>>& KeepOut() const { return _keepOut; }
 
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
@@ -49,9 +61,14 @@ protected:
     void OnDisable() override;
 
 private:
+    Platform::vec3 KeptOut(Platform::vec3 origin, Platform::vec3 desired) const;
+
     Platform::CTransform* _trackingTarget = nullptr;
     Platform::CTransform* _followTarget = nullptr;
     std::uint64_t _enabledOrder = 0;
+    std::vector<Platform::CRef<Platform::CCollider>> _keepOut;
+    float _keepOutClearance = 0;
+    Platform::LayerMask _occluders = 0;
 
     Platform::vec3 _followOffset{0};
     Platform::vec3 _lookOffset{0};

@@ -5,6 +5,7 @@
 #include "game/bullets/PerkImpactVfxHandler.h"
 #include "game/bullets/RaycastShoot.h"
 #include "game/bullettime/BulletTimeAnimation.h"
+#include "game/bullettime/BulletTimeCamera.h"
 #include "game/bullettime/BulletTimeChanceGenerator.h"
 #include "game/bullettime/BulletTimeController.h"
 #include "game/bullettime/IBulletTimeServices.h"
@@ -25,6 +26,7 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/GraphicsQuality.h"
@@ -251,6 +253,52 @@ TEST_F(CKillCameraSequenceTest, HitsFarBeyondTheTargetAreStillDeliveredWhenTheSl
     EXPECT_EQ(Modifier->Count(Enemy), 1);
     EXPECT_EQ(Modifier->Count(&far), 1) << "no hit of the shot is lost";
     ExpectHandedBack();
+}
+
+TEST_F(CKillCameraSequenceTest, TheHitCameraEndsOutsideTheFallenBodyAndInFrontOfWhatItFellBy)
+{
+    // The hit camera watches the enemy from 3 units toward the muzzle: z 17. What lands there once the bullet flies
+    // must push the lens out of it, along its line to the body.
+    struct SCase
+    {
+        const char* What;
+        bool OfTheBody;
+        int Layer;
+        vec3 Center;
+        vec3 Size;
+        float LensMinZ;
+        float LensMaxZ;
+    };
+    const SCase cases[] = {
+        {"the body's own legs, thrown toward the lens", true, CLayer::Character, {0, 0, 17.0f}, {1, 1, 2}, 14.0f, 15.61f},
+        {"the wreck the body fell by", false, CLayer::GameEntity, {0, 0, 18.5f}, {4, 4, 0.5f}, 18.76f, 19.2f},
+        {"a wall farther than the lens", false, CLayer::Obstacle, {0, 0, 15.0f}, {4, 4, 0.5f}, 16.99f, 17.01f},
+    };
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.What);
+        // Off the line of fire until the bullet flies, so that it is no impact of the shot.
+        CObject& solid = Scene.CreateObject(test.What);
+        if (test.OfTheBody)
+        {
+            solid.SetParent(&Enemy->Object());
+        }
+        solid.SetLayer(test.Layer);
+        solid.Transform().SetPosition(test.Center + vec3(50, 0, 0));
+        solid.AddComponent<CBoxCollider>().SetSize(test.Size);
+        *Enemy->Health = 100;
+        Start();
+        Run(1.1f);
+        solid.Transform().SetPosition(test.Center);
+        Run(0.6f);
+        ASSERT_TRUE(Controller->IsBulletTimeActive());
+        const vec3 lens = Controller->Cameras().RenderCamera().Transform().Position();
+        EXPECT_GT(lens.z, test.LensMinZ);
+        EXPECT_LT(lens.z, test.LensMaxZ);
+        Run(3);
+        ExpectHandedBack();
+        solid.Destroy();
+    }
 }
 
 TEST_F(CKillCameraSequenceTest, DuelsHaveNoKillCamera)
