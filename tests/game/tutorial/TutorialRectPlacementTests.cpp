@@ -61,9 +61,8 @@ TEST(CTutorialRectPlacementTest, EveryControlTheShippedTutorialsPointAtIsPlacedO
         ETutorialRect::DialogMenuWeaponUpgradeNeededTable,
         ETutorialRect::EquipWeaponButtonInArmoury,
         ETutorialRect::PurchaseWeaponButtonInArmoury,
-        // The defend mission's tutorial.
+        // The defend mission's tutorial, on the shortage menu.
         ETutorialRect::NotEnoughCurrenciesMenuMissionButton,
-        ETutorialRect::DefenceMapMarker,
         // What the first mission's touch lock lets through.
         ETutorialRect::GamePlayReloadButton,
         ETutorialRect::GamePlayScopeZoomButton,
