@@ -204,6 +204,15 @@ TEST_F(CLoginPopUpHandlerTest, TheLastMissionOfTheFirstChapterOffersToSaveThePro
     EXPECT_EQ(Opened, std::vector<EMenuId>{EMenuId::SaveProgressMenu});
 }
 
+TEST_F(CLoginPopUpHandlerTest, FinishingTheFirstChapterOffersItThoughTheSecondIsUnlockedByThen)
+{
+    // As in a mission: the win is booked, which opens the next chapter, before the end is announced.
+    CompleteMissions(static_cast<int>(CampaignConfig().Chapters().front()->GetCampaignMissions(0).size()) + 1);
+    ASSERT_EQ(Campaign().GetLastUnlockedChapter()->Id(), ServerData::EChapterId::Chapter2);
+    PlayChapterOneMission(true);
+    EXPECT_EQ(Queue.ActionsToExecute(), 1);
+}
+
 TEST_F(CLoginPopUpHandlerTest, ALostMissionASignedInPlayerPopUpsOffOrAnotherModeOffersNothing)
 {
     PlayChapterOneMission(true, EMissionResultType::Failed);

@@ -1,6 +1,7 @@
 #include "game/ui/account/LoginPopUpHandler.h"
 
 #include "data/campaign/CampaignIds.h"
+#include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/records/user/AuthDataDto.h"
 #include "engine/events/EventBus.h"
@@ -59,7 +60,9 @@ void CLoginPopUpHandler::OnMissionEnd(const CMissionEndSignal& signal)
     {
         return;
     }
-    const auto chapter = _user->PlayModes().GetCampaign().GetLastUnlockedChapter();
+    // The chapter of the mission that ended: finishing a chapter's last mission has already unlocked the next one when
+    // the end is announced, so the last unlocked chapter would be the wrong one.
+    const auto chapter = _user->PlayModes().GetCampaign().GetChapter(mission->ParentChapter().ChapterId());
     if (!chapter)
     {
         return;
