@@ -284,8 +284,10 @@ Platform::CTask<> CSceneManager::RestartJob()
 {
     co_await Platform::NextFrame();
     ResetGame();
-    co_await LoadSceneAsync(ESceneId::Connecting, ESceneLoadMode::Single);
+    // The gone scenes' buses are dropped before the connecting scene loads: its boot may already have loaded the
+    // base scene, whose bus must stay, by the time the load is awaited.
     _eventBus.Clear();
+    co_await LoadSceneAsync(ESceneId::Connecting, ESceneLoadMode::Single);
 }
 
 } // namespace Morvik

@@ -1,4 +1,5 @@
 #include "ModesFixture.h"
+#include "engine/events/ChildEventBus.h"
 #include "engine/reset/ResetGameSignal.h"
 
 #include "game/input/InputLock.h"
@@ -89,6 +90,37 @@ TEST_F(CModesTest, TheResetSignalOfAnExitOrARestartResetsTheGame)
     Frame();
     EXPECT_FALSE(Events->IsInputLocked());
     EXPECT_EQ(SceneManager.LoadedScenes(), std::vector<std::string>{CSceneManager::BlankSceneName});
+}
+
+TEST_F(CModesTest, ARestartDropsTheGoneScenesBusesButKeepsTheBusOfABaseSceneTheNewBootLoadsAtOnce)
+{
+    struct SPing final : OrvaneEngine::IEventBusSignal
+    {
+    };
+    int oldHeard = 0;
+    auto oldBus = OrvaneEngine::CChildEventBus::Create(Bus);
+    oldBus->Subscribe<SPing>([&oldHeard](const SPing&) { ++oldHeard; });
+    // The connecting screen's boot gets as far as the base scene, and its bus, before the load is awaited.
+    std::shared_ptr<OrvaneEngine::CChildEventBus> newBus;
+    int newHeard = 0;
+    CSceneConfig connecting;
+    connecting.Id = ESceneId::Connecting;
+    connecting.ScenePath = "scenes/Connecting.yaml";
+    Resources.Scenes.Insert(ESceneId::Connecting, connecting);
+    Builders.Register("Connecting",
+                      [&](Platform::CScene& built)
+                      {
+                          built.CreateObject("ConnectingScreen");
+                          newBus = OrvaneEngine::CChildEventBus::Create(Bus);
+                          newBus->Subscribe<SPing>([&newHeard](const SPing&) { ++newHeard; });
+                      });
+    SceneManager.LoadConnectingScene();
+    Frames(10);
+    ASSERT_NE(newBus, nullptr);
+    EXPECT_TRUE(SceneManager.IsSceneLoaded("Connecting"));
+    Bus.Send(SPing{});
+    EXPECT_EQ(oldHeard, 0);
+    EXPECT_EQ(newHeard, 1);
 }
 
 TEST(CSceneLoadingTasksBufferTest, JobsRunOneAfterAnotherAndAFailureDoesNotBlockTheQueue)
