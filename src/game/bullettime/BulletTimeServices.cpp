@@ -16,6 +16,7 @@
 #include "game/shooting/ShootAlertHandler.h"
 #include "game/world/PointHandler.h"
 #include "game/world/Waypoint.h"
+#include "platform/core/Saturating.h"
 #include "platform/scene/Object.h"
 #include "services/cloud/RemoteConfigValue.h"
 
@@ -61,8 +62,8 @@ SBulletTimeChanceSetup CBulletTimeServices::GetChanceSetup() const
     }
 
     const CCampaign& campaign = _user.PlayModes().GetCampaign();
-    const int passed = campaign.GetCumulativeCompletedMissions(ServerData::EMissionType::Normal) +
-                       campaign.GetCumulativeCompletedMissions(ServerData::EMissionType::Bosses);
+    const int passed = Platform::SaturatingAdd(campaign.GetCumulativeCompletedMissions(ServerData::EMissionType::Normal),
+                                               campaign.GetCumulativeCompletedMissions(ServerData::EMissionType::Bosses));
     const float multiplier = _remoteConfig.GetValue(ERemoteConfigKey::BulletTimeChanceMultiplier).FloatValue;
     if (const auto* row = _chances.GetBulletTimeChance(passed))
     {

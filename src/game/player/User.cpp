@@ -31,6 +31,7 @@
 #include "game/save/AutoSaver.h"
 #include "game/save/UserDataHandler.h"
 #include "game/sync/UserAuth.h"
+#include "platform/core/Saturating.h"
 
 namespace Morvik
 {
@@ -198,7 +199,7 @@ CGetCompletedNormalMissionsResponse CUser::GetHighestPlayedMission(const CGetCom
     if (request.IncludeBossMissions)
     {
         // Each count already stops at the largest int; their sum must not wrap either.
-        completed = CCampaign::SaturatingAdd(completed, campaign.GetCumulativeCompletedMissions(EMissionType::Bosses));
+        completed = Platform::SaturatingAdd(completed, campaign.GetCumulativeCompletedMissions(EMissionType::Bosses));
     }
     return CGetCompletedNormalMissionsResponse(completed);
 }

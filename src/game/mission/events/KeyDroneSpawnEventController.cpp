@@ -18,6 +18,7 @@
 #include "game/world/PointHandler.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/Saturating.h"
 
 namespace Morvik
 {
@@ -49,14 +50,14 @@ EMissionEventStartResult CKeyDroneSpawnEventController::StartEvent(const ServerD
 
 int CKeyDroneSpawnEventController::CurrentMissionNumber() const
 {
-    return _user.PlayModes().GetCampaign().GetCumulativeCompletedMissions() + 1;
+    return Platform::SaturatingAdd(_user.PlayModes().GetCampaign().GetCumulativeCompletedMissions(), 1);
 }
 
 bool CKeyDroneSpawnEventController::IsSuppressed() const
 {
     const int killMission = _user.GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::ChestRoomKeyDroneKillMission).IntValue();
     const int hideAfterKill = _remoteConfig.GetValue(ERemoteConfigKey::HideDroneAfterKill).IntValue;
-    return killMission >= 1 && killMission + hideAfterKill >= CurrentMissionNumber();
+    return killMission >= 1 && Platform::SaturatingAdd(killMission, hideAfterKill) >= CurrentMissionNumber();
 }
 
 void CKeyDroneSpawnEventController::TrySpawn()

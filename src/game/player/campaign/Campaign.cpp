@@ -11,8 +11,8 @@
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "platform/core/Saturating.h"
 
-#include <limits>
 #include <stdexcept>
 
 namespace Morvik
@@ -127,13 +127,6 @@ EChapterId CCampaign::GetLastChapterId() const
     return _chapters.Empty() ? EChapterId::None : _chapters.AtIndex(_chapters.Size() - 1).first;
 }
 
-int CCampaign::SaturatingAdd(int a, long long b)
-{
-    // A long run of cycles must not wrap the counters into negatives.
-    const long long sum = static_cast<long long>(a) + b;
-    return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
-}
-
 int CCampaign::GetCompletedMissions() const
 {
     int count = 0;
@@ -187,17 +180,20 @@ int CCampaign::GetTotalCampaignMissionsPerCycle() const
 
 int CCampaign::GetCumulativeCompletedMissions(EMissionType type) const
 {
-    return SaturatingAdd(GetCompletedMissions(type), static_cast<long long>(_newGamePlusProvider.Cycle()) * GetTotalMissionsPerCycle(type));
+    return Platform::SaturatingAdd(GetCompletedMissions(type),
+                                   static_cast<long long>(_newGamePlusProvider.Cycle()) * GetTotalMissionsPerCycle(type));
 }
 
 int CCampaign::GetCumulativeCompletedMissions() const
 {
-    return SaturatingAdd(GetCompletedMissions(), static_cast<long long>(_newGamePlusProvider.Cycle()) * GetTotalCampaignMissionsPerCycle());
+    return Platform::SaturatingAdd(GetCompletedMissions(),
+                                   static_cast<long long>(_newGamePlusProvider.Cycle()) * GetTotalCampaignMissionsPerCycle());
 }
 
 int CCampaign::GetCumulativeGlobalMissionIndex(int contentGlobalIndex) const
 {
-    return SaturatingAdd(contentGlobalIndex, static_cast<long long>(_newGamePlusProvider.Cycle()) * GetTotalCampaignMissionsPerCycle());
+    return Platform::SaturatingAdd(contentGlobalIndex,
+                                   static_cast<long long>(_newGamePlusProvider.Cycle()) * GetTotalCampaignMissionsPerCycle());
 }
 
 bool CCampaign::IsLastCampaignMission(EChapterId chapterId, int index) const

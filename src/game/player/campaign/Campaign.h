@@ -91,9 +91,6 @@ public:
     void FirstUserSetup();
     void TryFixChapters();
 
-    /// a + b, stopping at the largest int: counts across many cycles must not wrap into negatives.
-    static int SaturatingAdd(int a, long long b);
-
 private:
     const ServerData::CCampaignConfigBase& Config() const;
     std::optional<int> GetPendingChoiceSlotOrDefault() const;

@@ -3,9 +3,9 @@
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "platform/core/Saturating.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Morvik
 {
@@ -36,7 +36,7 @@ int CNewGamePlusProvider::GetDisplayTier(int contentTier) const
 int CNewGamePlusProvider::GetDisplayTierForCycle(int contentTier, int cycle) const
 {
     const long long tier = contentTier + static_cast<long long>(cycle) * ChaptersPerCycle();
-    return static_cast<int>(std::clamp<long long>(tier, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return Platform::ClampToInt(tier);
 }
 
 int CNewGamePlusProvider::GetPowerTier(int contentTier) const

@@ -5,10 +5,10 @@
 #include "game/player/avatars/OpponentAvatarGenerator.h"
 #include "game/player/events/SavedFakeEventsData.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Sort.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Morvik
 {
@@ -20,7 +20,7 @@ using OrvaneEngine::CTimeValue;
 void CHeadshotManiaLeaderboardPosition::AddHeadshotCount(int count)
 {
     const long long sum = static_cast<long long>(_headshotCount) + count;
-    _headshotCount = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    _headshotCount = Platform::ClampToInt(sum);
 }
 
 void CHeadshotManiaLeaderboard::Setup(const std::vector<CSavedHeadshotManiaPositionData>& positions)
