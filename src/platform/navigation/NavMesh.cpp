@@ -358,6 +358,78 @@ void RunSpread(std::size_t count, const std::function<void(std::size_t)>& work)
     drain();
 }
 
+/// One stored layer turned into the mesh's tile data: none when the layer has no polygons or its build failed.
+struct SMeshTile
+{
+    int X = 0;
+    int Z = 0;
+    unsigned char* Data = nullptr;
+    int Size = 0;
+    bool Failed = false;
+};
+
+/// Works out a stored layer's polygons and the mesh tile made of them, as the tile cache does for a tile without
+/// obstacles, with an allocator of its own so that layers can be done side by side.
+SMeshTile BuildMeshTile(const dtCompressedTile& tile, const dtTileCacheParams& params, dtTileCacheCompressor& storage,
+                        dtTileCacheMeshProcess& process)
+{
+    SMeshTile result{tile.header->tx, tile.header->ty};
+    dtTileCacheAlloc alloc;
+    dtTileCacheLayer* layer = nullptr;
+    dtTileCacheContourSet* contours = nullptr;
+    dtTileCachePolyMesh* polygons = nullptr;
+    auto release = [&]
+    {
+        dtFreeTileCacheLayer(&alloc, layer);
+        dtFreeTileCacheContourSet(&alloc, contours);
+        dtFreeTileCachePolyMesh(&alloc, polygons);
+    };
+    const int walkableClimb = static_cast<int>(params.walkableClimb / params.ch);
+    bool built = dtStatusSucceed(dtDecompressTileCacheLayer(&alloc, &storage, tile.data, tile.dataSize, &layer)) &&
+                 dtStatusSucceed(dtBuildTileCacheRegions(&alloc, *layer, walkableClimb)) &&
+                 (contours = dtAllocTileCacheContourSet(&alloc)) != nullptr &&
+                 dtStatusSucceed(dtBuildTileCacheContours(&alloc, *layer, walkableClimb, params.maxSimplificationError, *contours)) &&
+                 (polygons = dtAllocTileCachePolyMesh(&alloc)) != nullptr &&
+                 dtStatusSucceed(dtBuildTileCachePolyMesh(&alloc, *contours, *polygons));
+    if (!built)
+    {
+        result.Failed = true;
+        release();
+        return result;
+    }
+    if (polygons->npolys == 0)
+    {
+        release();
+        return result;
+    }
+    dtNavMeshCreateParams create{};
+    create.verts = polygons->verts;
+    create.vertCount = polygons->nverts;
+    create.polys = polygons->polys;
+    create.polyAreas = polygons->areas;
+    create.polyFlags = polygons->flags;
+    create.polyCount = polygons->npolys;
+    create.nvp = DT_VERTS_PER_POLYGON;
+    create.walkableHeight = params.walkableHeight;
+    create.walkableRadius = params.walkableRadius;
+    create.walkableClimb = params.walkableClimb;
+    create.tileX = tile.header->tx;
+    create.tileY = tile.header->ty;
+    create.tileLayer = tile.header->tlayer;
+    create.cs = params.cs;
+    create.ch = params.ch;
+    create.buildBvTree = false;
+    dtVcopy(create.bmin, tile.header->bmin);
+    dtVcopy(create.bmax, tile.header->bmax);
+    process.process(&create, polygons->areas, polygons->flags);
+    if (!dtCreateNavMeshData(&create, &result.Data, &result.Size))
+    {
+        result.Failed = true;
+    }
+    release();
+    return result;
+}
+
 } // namespace
 
 struct SNavMeshState
@@ -453,6 +525,45 @@ void StartNavigation(SNavMeshState& state, const dtTileCacheParams& cacheParams,
     if (!state.Mesh || dtStatusFailed(state.Mesh->init(&meshParams)))
     {
         throw std::runtime_error("could not start the navigation mesh");
+    }
+}
+
+/// Adds the mesh tiles of every stored layer. The layers' polygons are worked out on every core; the mesh takes
+/// them location by location, in the order the tile cache itself would add them, so each lands in the same slot and
+/// the mesh is the one the tile cache would build. A layer that fails leaves out the rest of its location, as there.
+void AddMeshTiles(SNavMeshState& state, int tilesX, int tilesZ)
+{
+    std::vector<dtCompressedTileRef> refs;
+    for (int tz = 0; tz < tilesZ; ++tz)
+    {
+        for (int tx = 0; tx < tilesX; ++tx)
+        {
+            dtCompressedTileRef here[LayersPerTile];
+            int count = state.TileCache->getTilesAt(tx, tz, here, LayersPerTile);
+            refs.insert(refs.end(), here, here + count);
+        }
+    }
+    std::vector<SMeshTile> tiles(refs.size());
+    RunSpread(
+        refs.size(), [&](std::size_t index)
+        { tiles[index] = BuildMeshTile(*state.TileCache->getTileByRef(refs[index]), state.CacheParams, state.Storage, state.Flags); });
+    bool skipping = false;
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+    {
+        SMeshTile& tile = tiles[i];
+        bool sameLocation = i > 0 && tiles[i - 1].X == tile.X && tiles[i - 1].Z == tile.Z;
+        skipping = (skipping && sameLocation) || tile.Failed;
+        CTileData data(tile.Data);
+        if (skipping || !data)
+        {
+            continue;
+        }
+        if (dtStatusFailed(state.Mesh->addTile(data.get(), tile.Size, DT_TILE_FREE_DATA, 0, nullptr)))
+        {
+            skipping = true;
+            continue;
+        }
+        static_cast<void>(data.release());
     }
 }
 
@@ -585,13 +696,7 @@ void CNavMesh::Build(const CNavGeometry& geometry)
             static_cast<void>(tile.Layers[i].release());
         }
     }
-    for (int tz = 0; tz < tilesZ; ++tz)
-    {
-        for (int tx = 0; tx < tilesX; ++tx)
-        {
-            state.TileCache->buildNavMeshTilesAt(tx, tz, state.Mesh.get());
-        }
-    }
+    AddMeshTiles(state, tilesX, tilesZ);
     StartNavigationQueries(state);
     LogInfo("navigation mesh built: {} tiles, {} polygons in {:.0f} ms", tilesX * tilesZ, PolygonCount(),
             std::chrono::duration<double, std::milli>(Clock::now() - started).count());

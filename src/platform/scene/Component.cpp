@@ -1,7 +1,6 @@
 #include "platform/scene/Component.h"
 
 #include "platform/core/Log.h"
-#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
@@ -30,7 +29,7 @@ void CComponent::SetEnabled(bool enabled)
         return;
     }
     _enabled = enabled;
-    NoteHierarchyChanged();
+    _object->NoteChanged();
     if (!_object->ActiveInHierarchy())
     {
         return;

@@ -1,7 +1,6 @@
 #include "platform/scene/Object.h"
 
 #include "platform/core/Log.h"
-#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Scene.h"
 
 namespace Platform
@@ -9,20 +8,24 @@ namespace Platform
 
 namespace
 {
-std::uint64_t hierarchyVersion = 1;
-}
+/// Scenes live on the main thread only, so a plain count does.
+std::uint64_t shapeChanges = 0;
+} // namespace
 
-std::uint64_t HierarchyVersion()
+CObject::CObject(CScene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this)
 {
-    return hierarchyVersion;
+    _partsVersion = _hierarchyVersion = ++shapeChanges;
 }
 
-void NoteHierarchyChanged()
+void CObject::NoteChanged()
 {
-    ++hierarchyVersion;
+    std::uint64_t version = ++shapeChanges;
+    _partsVersion = version;
+    for (CObject* object = this; object; object = object->_parent)
+    {
+        object->_hierarchyVersion = version;
+    }
 }
-
-CObject::CObject(CScene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this) {}
 
 CObject::~CObject() = default;
 
@@ -116,7 +119,7 @@ CObject* CObject::FindPath(std::string_view path) const
 
 std::unique_ptr<CObject> CObject::Detach()
 {
-    NoteHierarchyChanged();
+    NoteChanged();
     if (_parent)
     {
         auto& siblings = _parent->_children;
@@ -131,8 +134,8 @@ std::unique_ptr<CObject> CObject::Detach()
 
 void CObject::AdoptChild(std::unique_ptr<CObject> child, std::size_t index)
 {
-    NoteHierarchyChanged();
     child->_parent = this;
+    child->NoteChanged();
     if (child->_scene != _scene)
     {
         child->MoveToScene(*_scene);
@@ -145,7 +148,7 @@ void CObject::AdoptChild(std::unique_ptr<CObject> child, std::size_t index)
 
 void CObject::MoveToScene(CScene& scene)
 {
-    NoteHierarchyChanged();
+    NoteChanged();
     for (auto& component : _components)
     {
         _scene->Unlist(*component);
@@ -219,7 +222,6 @@ void CObject::SetSiblingIndex(std::size_t index)
 {
     auto* parent = _parent;
     auto owned = Detach();
-    NoteHierarchyChanged();
     if (parent)
     {
         index = std::min(index, parent->_children.size());
@@ -230,6 +232,7 @@ void CObject::SetSiblingIndex(std::size_t index)
     {
         _scene->AddRoot(std::move(owned), index);
     }
+    NoteChanged();
 }
 
 void CObject::SetAsLastSibling()
@@ -255,7 +258,7 @@ void CObject::UpdateActiveInHierarchy(bool parentActive)
         return;
     }
     _activeInHierarchy = now;
-    NoteHierarchyChanged();
+    NoteChanged();
     // Copies, because callbacks may add or remove components and children.
     std::vector<CComponent*> components;
     for (auto& component : _components)
@@ -293,7 +296,7 @@ void CObject::Attach(std::unique_ptr<CComponent> component)
         throw CReferenceError("cannot add a component to the destroyed object " + _name);
     }
     component->_object = this;
-    NoteHierarchyChanged();
+    NoteChanged();
     CComponent& added = *component;
     _components.push_back(std::move(component));
     if (_activeInHierarchy)
@@ -336,7 +339,7 @@ void CObject::DestroyComponent(CComponent& component)
     }
     component.RunDisable();
     component._destroyed = true;
-    NoteHierarchyChanged();
+    NoteChanged();
     try
     {
         component.OnDestroy();
@@ -377,7 +380,7 @@ void CObject::DestroyTree()
     }
     _destroyed = true;
     _activeInHierarchy = false;
-    NoteHierarchyChanged();
+    NoteChanged();
     for (auto* component : components)
     {
         if (component->_destroyed)

@@ -59,6 +59,13 @@ public:
     void SetActive(bool active);
     bool IsDestroyed() const { return _destroyed; }
 
+    /// Counts of the last change to this object's shape, from one count for every scene. `PartsVersion` moves when
+    /// its own components change (added, enabled, disabled, destroyed), when it is made, moved under another parent or
+    /// among its siblings, switched on or off in the hierarchy or destroyed; `HierarchyVersion` when that happens to
+    /// it or to anything below it. A walk over a tree that finds them unchanged may reuse what it found there before.
+    std::uint64_t PartsVersion() const { return _partsVersion; }
+    std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+
     // Components.
     template <class T, class... Args>
     T& AddComponent(Args&&... args)
@@ -160,6 +167,7 @@ private:
     friend class CTransform;
 
     void Attach(std::unique_ptr<CComponent> component);
+    void NoteChanged();
     void UpdateActiveInHierarchy(bool parentActive);
     void DestroyTree();
     std::unique_ptr<CObject> Detach();
@@ -177,6 +185,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyed = false;
+    std::uint64_t _partsVersion = 0;
+    std::uint64_t _hierarchyVersion = 0;
 };
 
 template <class T>

@@ -3,7 +3,6 @@
 #include "platform/content/Template.h"
 #include "platform/core/Sort.h"
 #include "platform/core/Task.h"
-#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -34,9 +33,12 @@ struct SWalkNode
 /// What a walk over a canvas finds that only a change to the hierarchy changes: which objects above and below take
 /// part, with their enabled groups, masks, graphics and nested canvases, in drawing order. Fades, clips and meshes
 /// are read afresh on every walk, so an unchanged hierarchy is walked without asking objects for their components.
+/// It holds while nothing changes below the canvas's object nor on the objects above it, whatever other trees do.
 struct SCanvasWalk
 {
     std::uint64_t HierarchyVersion = 0;
+    /// The objects above, nearest first, with the count of their own parts when they were recorded.
+    std::vector<std::pair<const CObject*, std::uint64_t>> AboveParts;
     std::vector<SWalkNode> Above;
     std::vector<SWalkNode> Nodes;
     std::vector<const CCanvasGroup*> Groups;
@@ -49,8 +51,8 @@ struct SCanvasScreen
     vec2 Size{1080, 1920};
     std::optional<SRect> SafeArea;
     std::vector<CCanvas*> Enabled;
-    /// Kept while a canvas is enabled (or walked); an entry that outlives its canvas is recorded afresh, since any
-    /// new component moves the hierarchy's count.
+    /// Kept while a canvas is enabled (or walked); an entry that outlives its canvas is recorded afresh, since a new
+    /// object starts at a count no walk has seen.
     std::unordered_map<const CCanvas*, SCanvasWalk> Walks;
 };
 
@@ -158,28 +160,47 @@ void Record(const CObject& object, bool isCanvasObject, SCanvasWalk& walk)
     walk.Nodes[index].End = walk.Nodes.size();
 }
 
+bool IsCurrent(const SCanvasWalk& walk, const CObject& canvasObject)
+{
+    if (walk.HierarchyVersion != canvasObject.HierarchyVersion())
+    {
+        return false;
+    }
+    std::size_t index = 0;
+    for (const CObject* object = canvasObject.Parent(); object; object = object->Parent(), ++index)
+    {
+        if (index == walk.AboveParts.size() || walk.AboveParts[index].first != object ||
+            walk.AboveParts[index].second != object->PartsVersion())
+        {
+            return false;
+        }
+    }
+    return index == walk.AboveParts.size();
+}
+
 SCanvasWalk& WalkOf(const CCanvas& canvas)
 {
     SCanvasWalk& walk = Screen().Walks[&canvas];
-    if (walk.HierarchyVersion == HierarchyVersion() || walk.Replaying > 0)
+    const CObject& canvasObject = canvas.Object();
+    if (walk.Replaying > 0 || IsCurrent(walk, canvasObject))
     {
         return walk;
     }
+    walk.AboveParts.clear();
     walk.Above.clear();
     walk.Nodes.clear();
     walk.Groups.clear();
     walk.Graphics.clear();
-    std::vector<const CObject*> above;
-    for (const CObject* object = canvas.Object().Parent(); object; object = object->Parent())
+    for (const CObject* object = canvasObject.Parent(); object; object = object->Parent())
     {
-        above.push_back(object);
+        walk.AboveParts.emplace_back(object, object->PartsVersion());
     }
-    for (auto it = above.rbegin(); it != above.rend(); ++it)
+    for (auto it = walk.AboveParts.rbegin(); it != walk.AboveParts.rend(); ++it)
     {
-        walk.Above.push_back(RecordParts(**it, walk));
+        walk.Above.push_back(RecordParts(*it->first, walk));
     }
-    Record(canvas.Object(), true, walk);
-    walk.HierarchyVersion = HierarchyVersion();
+    Record(canvasObject, true, walk);
+    walk.HierarchyVersion = canvasObject.HierarchyVersion();
     return walk;
 }
 

@@ -219,6 +219,18 @@ TEST(CNavMeshBuild, AWideLevelBuiltOnManyThreadsComesOutTheSameEveryTime)
     EXPECT_GT(around.Corners.size(), 4u);
     EXPECT_EQ(second.FindPath(vec3(-50, 0, 0), vec3(50, 0, 0)).Corners, around.Corners);
     EXPECT_EQ(second.FindPath(vec3(-58, 0, -58), vec3(57, 1, 43)).Corners, first.FindPath(vec3(-58, 0, -58), vec3(57, 1, 43)).Corners);
+
+    // Tiles that an obstacle came and went over are rebuilt by the tile cache alone: they come out as built.
+    for (vec3 spot : {vec3(-45.7f, 1, 32), vec3(0, 1, 0), vec3(20, 1, 42)})
+    {
+        SNavObstacle obstacle = first.AddObstacle(SBounds(spot, vec3(5, 4, 5)));
+        ASSERT_TRUE(obstacle);
+        first.RemoveObstacle(obstacle);
+    }
+    EXPECT_EQ(first.PolygonCount(), second.PolygonCount());
+    EXPECT_EQ(first.FindPath(vec3(-50, 0, 0), vec3(50, 0, 0)).Corners, around.Corners);
+    EXPECT_EQ(first.FindPath(vec3(-58, 0, -58), vec3(57, 1, 43)).Corners, second.FindPath(vec3(-58, 0, -58), vec3(57, 1, 43)).Corners);
+    EXPECT_EQ(first.FindPath(vec3(-50, 0, 35), vec3(25, 1, 43)).Corners, second.FindPath(vec3(-50, 0, 35), vec3(25, 1, 43)).Corners);
 }
 
 } // namespace

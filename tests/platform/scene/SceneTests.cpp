@@ -193,6 +193,54 @@ TEST_F(CSceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne)
     EXPECT_THROW(a.SetParent(&c), std::invalid_argument);
 }
 
+TEST_F(CSceneTest, AChangeOfShapeMovesTheCountsOfItsObjectAndItsAncestorsOnly)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& root = scene.CreateObject("Root");
+    auto& branch = root.CreateChild("Branch");
+    auto& leaf = branch.CreateChild("Leaf");
+    auto& other = scene.CreateObject("Other");
+    auto& otherChild = other.CreateChild("OtherChild");
+    struct SCounts
+    {
+        std::uint64_t RootTree, RootParts, BranchTree, BranchParts, LeafParts, OtherTree;
+    };
+    auto counts = [&]
+    {
+        return SCounts{root.HierarchyVersion(), root.PartsVersion(), branch.HierarchyVersion(),
+                       branch.PartsVersion(),   leaf.PartsVersion(), other.HierarchyVersion()};
+    };
+    struct SChange
+    {
+        const char* What;
+        std::function<void()> Apply;
+        bool Root, Branch, BranchOwn, Leaf, Other;
+    };
+    std::vector<SChange> changes = {
+        {"a component added below", [&] { leaf.AddComponent<CRecorder>(Log); }, true, true, false, true, false},
+        {"a component switched off", [&] { leaf.GetComponent<CRecorder>()->SetEnabled(false); }, true, true, false, true, false},
+        {"a component on the branch", [&] { branch.AddComponent<CRecorder>(Log); }, true, true, true, false, false},
+        {"a child made", [&] { leaf.CreateChild("New"); }, true, true, false, false, false},
+        {"switched off", [&] { leaf.SetActive(false); }, true, true, false, true, false},
+        {"moved among siblings", [&] { branch.CreateChild("Sibling").SetAsFirstSibling(); }, true, true, false, false, false},
+        {"moved away", [&] { leaf.SetParent(&otherChild); }, true, true, false, true, true},
+        {"another tree", [&] { otherChild.AddComponent<CRecorder>(Log); }, false, false, false, false, true},
+        {"destroyed", [&] { otherChild.Destroy(); }, false, false, false, true, true},
+    };
+    for (const auto& change : changes)
+    {
+        SCounts before = counts();
+        change.Apply();
+        SCounts after = counts();
+        EXPECT_EQ(after.RootTree != before.RootTree, change.Root) << change.What;
+        EXPECT_EQ(after.RootParts != before.RootParts, false) << change.What;
+        EXPECT_EQ(after.BranchTree != before.BranchTree, change.Branch) << change.What;
+        EXPECT_EQ(after.BranchParts != before.BranchParts, change.BranchOwn) << change.What;
+        EXPECT_EQ(after.LeafParts != before.LeafParts, change.Leaf) << change.What;
+        EXPECT_EQ(after.OtherTree != before.OtherTree, change.Other) << change.What;
+    }
+}
+
 TEST_F(CSceneTest, EulerAnglesRoundTripInZXYOrder)
 {
     for (vec3 angles : {vec3(30, 45, 60), vec3(0, 270, 0), vec3(350, 10, 5), vec3(0, 0, 0)})

@@ -77,3 +77,31 @@ TEST(UiCanvas, EveryWalkSeesTheTreeAsItStandsNow)
     first.Object().Destroy();
     EXPECT_EQ(walk(), (Seen{"nested Hidden"}));
 }
+
+TEST(UiCanvas, AWalkSeesTheObjectsAboveItsCanvasAsTheyStandNow)
+{
+    // A walk is kept while nothing changes below its canvas or on the objects above it, so those changes must reach it.
+    CUiTestApp app;
+    CObject& top = app.Scene.CreateObject("Top");
+    CObject& middle = top.CreateChild("Middle");
+    CObject& root = middle.CreateChild("Canvas");
+    auto& canvas = root.AddComponent<CCanvas>();
+    root.CreateChild("Image").AddComponent<CUiImage>();
+    CObject& faded = app.Scene.CreateObject("Faded");
+    faded.AddComponent<CCanvasGroup>().SetAlpha(0.25f);
+    auto alpha = [&] { return canvas.Inherited().Alpha; };
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+
+    app.Scene.CreateObject("Elsewhere").AddComponent<CCanvasGroup>().SetAlpha(0.1f);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f) << "another tree";
+    auto& group = top.AddComponent<CCanvasGroup>();
+    group.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(alpha(), 0.5f) << "a group added at the top";
+    group.SetEnabled(false);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f) << "the group switched off";
+    middle.SetParent(&faded);
+    EXPECT_FLOAT_EQ(alpha(), 0.25f) << "moved under another parent";
+    middle.SetParent(&top);
+    group.SetEnabled(true);
+    EXPECT_FLOAT_EQ(alpha(), 0.5f) << "moved back";
+}
