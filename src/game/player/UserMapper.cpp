@@ -5,28 +5,42 @@
 #include "engine/mapper/Mapper.h"
 #include "game/player/EntityMapper.h"
 #include "game/player/User.h"
+#include "game/player/ads/UserAdsWatcher.h"
+#include "game/player/bonus/UserBonusValues.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/diorama/UserDiorama.h"
+#include "game/player/events/FakeEventMappings.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/LiveEventMappings.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/holdings/EnergyGenerator.h"
+#include "game/player/holdings/SavedEnergyData.h"
+#include "game/player/info/UserIdentification.h"
 #include "game/player/leagues/LeagueMappings.h"
 #include "game/player/leagues/UserLeagues.h"
+#include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/Perk.h"
+#include "game/player/perks/UserPerks.h"
+#include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/purchases/DailyOfferClaims.h"
 #include "game/player/purchases/Purchase.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/save/ISavedSpritesSource.h"
+#include "game/save/SavedGameData.h"
 #include "game/save/UserDtoMapping.h"
 #include "game/save/UserSnapshot.h"
 #include "services/ads/AdTypes.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace Morvik
 {
@@ -52,18 +66,26 @@ CUserMapper::CUserMapper(OrvaneEngine::IMapper& mapper) : _mapper(mapper)
     AddUserSaveMappings();
     AddUserDtoMappings();
     AddPlayModesMappings();
+    AddEnergyMappings();
     AddWeaponMappings();
     AddPurchasesMappings();
+    AddIdentificationMappings();
+    AddFakeEventsMappings();
     AddContractsMappings();
     AddChestRoomMappings();
     AddSideJobMappings();
     AddDioramaMappings();
+    AddBonusValuesMappings();
     AddDailyRewardsMappings();
     AddLeaguesMappings();
     AddAdsMappings();
+    AddAdsWatcherMappings();
+    AddExpirationOffersMappings();
     AddLiveEventMappings();
     AddPerkMapping();
+    AddShopPerkMapping();
     AddPlayStylesMapping();
+    AddPersistentSpritesMappings();
 }
 
 void CUserMapper::AddTutorialMappings()
@@ -81,12 +103,14 @@ void CUserMapper::AddGlobalVariableMappings()
 void CUserMapper::AddUserSaveMappings()
 {
     // The save's user block: every part as the save keeps it.
-    UserMapperDetail::Add<CUser, SUserData>(_mapper, TakeUserSnapshot);
+    UserMapperDetail::Add<CUser, SUserData>(_mapper, [&mapper = _mapper](const CUser& user) { return TakeUserSnapshot(user, mapper); });
 }
 
 void CUserMapper::AddUserDtoMappings()
 {
-    UserMapperDetail::Add<CUser, CUserDto>(_mapper, [](const CUser& user) { return UserDtoOf(TakeUserSnapshot(user)); });
+    // The server's record is read from the same picture, so both carry one state of the player.
+    UserMapperDetail::Add<CUser, CUserDto>(_mapper, [&mapper = _mapper](const CUser& user)
+                                           { return UserDtoOf(mapper.Map<CUser, SUserData>(user)); });
 }
 
 void CUserMapper::AddPlayModesMappings()
@@ -108,6 +132,12 @@ void CUserMapper::AddPlayModesMappings()
                                                      });
 }
 
+void CUserMapper::AddEnergyMappings()
+{
+    UserMapperDetail::Add<CEnergyGenerator, CSavedEnergyData>(_mapper, [](const CEnergyGenerator& generator)
+                                                              { return CSavedEnergyData(generator.LastTimeGeneratedInSeconds()); });
+}
+
 void CUserMapper::AddWeaponMappings()
 {
     UserMapperDetail::Add<CWeapon, CWeaponDto>(_mapper, [](const CWeapon& weapon)
@@ -126,6 +156,31 @@ void CUserMapper::AddPurchasesMappings()
                                  });
     Add<CFreePurchaseData, CFreeOfferDto>(_mapper, [](const CFreePurchaseData& free)
                                           { return CFreeOfferDto(free.LastClaimTime(), free.ClaimedFree(), free.ClaimedVideo()); });
+}
+
+void CUserMapper::AddIdentificationMappings()
+{
+    UserMapperDetail::Add<CUserIdentification, CSavedIdentificationData>(_mapper, [](const CUserIdentification& identification)
+                                                                         { return CSavedIdentificationData(identification); });
+}
+
+void CUserMapper::AddFakeEventsMappings()
+{
+    using PFakeEvent = std::shared_ptr<IFakeEvent>;
+    using PSavedFakeEvent = std::shared_ptr<IFakeEventSavedData>;
+    UserMapperDetail::Add<PFakeEvent, PSavedFakeEvent>(
+        _mapper,
+        [&mapper = _mapper](const PFakeEvent& event) -> PSavedFakeEvent
+        {
+            if (const auto* headshot = dynamic_cast<const CHeadshotManiaFakeEvent*>(event.get()))
+            {
+                return std::make_shared<CSavedHeadshotManiaData>(FakeEventMappings::ToSaved(*headshot, mapper));
+            }
+            throw std::out_of_range("fakeEventData: Unknown fake event data type");
+        });
+    UserMapperDetail::Add<CUserFakeEvents, CSavedFakeEventsData>(
+        _mapper, [&mapper = _mapper](const CUserFakeEvents& fakeEvents)
+        { return CSavedFakeEventsData(mapper.Map<PFakeEvent, PSavedFakeEvent>(fakeEvents.AllEvents())); });
 }
 
 void CUserMapper::AddContractsMappings()
@@ -152,6 +207,27 @@ void CUserMapper::AddDioramaMappings()
                                                      { return DioramaDtoOf(UserSnapshotParts::DioramaOf(diorama)); });
 }
 
+void CUserMapper::AddBonusValuesMappings()
+{
+    using UserMapperDetail::Add;
+    using PTag = std::shared_ptr<CBonusValue>;
+    using PCount = std::shared_ptr<CCountBonusValue>;
+    using PPercent = std::shared_ptr<CPercentBonusValue>;
+    Add<PTag, CSavedBonusValue>(_mapper, [](const PTag& bonus) { return CSavedBonusValue(bonus->Id()); });
+    Add<PCount, CSavedCountBonusValue>(_mapper, [](const PCount& bonus) { return CSavedCountBonusValue(bonus->Id(), bonus->Count()); });
+    // The save keeps no free mark: a restored percentage is never free.
+    Add<PPercent, CSavedPercentBonusValue>(_mapper,
+                                           [](const PPercent& bonus) { return CSavedPercentBonusValue(bonus->Id(), bonus->Percent()); });
+    Add<CUserBonusValues, CSavedBonusValuesData>(
+        _mapper,
+        [&mapper = _mapper](const CUserBonusValues& bonuses)
+        {
+            return CSavedBonusValuesData(mapper.Map<PTag, CSavedBonusValue>(bonuses.BonusCollection().BonusCollection()),
+                                         mapper.Map<PCount, CSavedCountBonusValue>(bonuses.CountBonusCollection().BonusCollection()),
+                                         mapper.Map<PPercent, CSavedPercentBonusValue>(bonuses.PercentBonusCollection().BonusCollection()));
+        });
+}
+
 void CUserMapper::AddDailyRewardsMappings()
 {
     UserMapperDetail::Add<CUserDailyRewards, CDailyRewardsDto>(
@@ -172,6 +248,28 @@ void CUserMapper::AddAdsMappings()
         [](const std::shared_ptr<const Tessaro::IAdImpressionInfo>& impression) { return Ads::CAdImpressionDto(impression->Revenue()); });
 }
 
+void CUserMapper::AddAdsWatcherMappings()
+{
+    UserMapperDetail::Add<CUserAdsWatcher, CSavedAdsWatcherData>(
+        _mapper, [](const CUserAdsWatcher& watcher)
+        { return CSavedAdsWatcherData(watcher.TargetMidnightToResetProgress(), watcher.CountAdsWatchedToday()); });
+}
+
+void CUserMapper::AddExpirationOffersMappings()
+{
+    // Only the save keeps when each offer's countdown started.
+    UserMapperDetail::Add<CUserExpirationOffers, CSaveExpirationOffers>(_mapper,
+                                                                        [](const CUserExpirationOffers& offers)
+                                                                        {
+                                                                            CSaveExpirationOffers saved;
+                                                                            for (const auto& [analyticsId, start] : offers.ExpiresMap())
+                                                                            {
+                                                                                saved.Offers.push_back({analyticsId, start});
+                                                                            }
+                                                                            return saved;
+                                                                        });
+}
+
 void CUserMapper::AddLiveEventMappings()
 {
     UserMapperDetail::Add<CUserLiveEventData, CLiveEventDataDto>(_mapper, [](const CUserLiveEventData& data)
@@ -180,8 +278,20 @@ void CUserMapper::AddLiveEventMappings()
 
 void CUserMapper::AddPerkMapping()
 {
-    UserMapperDetail::Add<CPerk, CPerkDto>(_mapper, [](const CPerk& perk)
-                                           { return CPerkDto(perk.PerkId(), perk.ActiveUntilTime(), perk.PerkDurationInMinutes()); });
+    using UserMapperDetail::Add;
+    // The lucky wheel's mark stays on the device's model and travels in neither shape.
+    Add<CPerk, CSavedPerk>(_mapper, [](const CPerk& perk)
+                           { return CSavedPerk{perk.PerkId(), perk.ActiveUntilTime(), perk.PerkDurationInMinutes()}; });
+    Add<CPerk, CPerkDto>(_mapper,
+                         [](const CPerk& perk) { return CPerkDto(perk.PerkId(), perk.ActiveUntilTime(), perk.PerkDurationInMinutes()); });
+    Add<CUserPerks, CSavedPerksData>(_mapper, [&mapper = _mapper](const CUserPerks& perks)
+                                     { return CSavedPerksData{mapper.Map<CPerk, CSavedPerk>(perks.Perks())}; });
+}
+
+void CUserMapper::AddShopPerkMapping()
+{
+    UserMapperDetail::Add<CUserShopPerks, CSavedPerksData>(_mapper, [&mapper = _mapper](const CUserShopPerks& perks)
+                                                           { return CSavedPerksData{mapper.Map<CPerk, CSavedPerk>(perks.Perks())}; });
 }
 
 void CUserMapper::AddPlayStylesMapping()
@@ -196,6 +306,14 @@ void CUserMapper::AddPlayStylesMapping()
                                                                }
                                                                return CPlayStylesDto(std::move(counters));
                                                            });
+}
+
+void CUserMapper::AddPersistentSpritesMappings()
+{
+    // The pictures are kept beside the user block, in their own part of the save.
+    // Declared on a pointer, since the interface cannot be held by value.
+    UserMapperDetail::Add<const ISavedSpritesSource*, CSavedSprites>(_mapper, [](const ISavedSpritesSource* sprites)
+                                                                     { return sprites->GetSavedSprites(); });
 }
 
 } // namespace Morvik

@@ -84,7 +84,7 @@ CGetSavedGameDataResponse CUserDataHandler::GetSavedGameData(const CGetSavedGame
     auto data = std::make_shared<CSavedGameData>();
     data->SaveVersion = CSaveVersionHandler::SaveVersion;
     data->UserData = _mapper.Map<CUser, SUserData>(*_user);
-    data->SpritesData = _savedSprites.GetSavedSprites();
+    data->SpritesData = _mapper.Map<const ISavedSpritesSource*, CSavedSprites>(&_savedSprites);
     return CGetSavedGameDataResponse(std::move(data));
 }
 

@@ -2,16 +2,20 @@
 
 #include "game/player/info/UserInfo.h"
 
+#include "engine/mapper/Mapper.h"
+#include "game/player/EntityMapper.h"
 #include "game/player/User.h"
 #include "game/player/ads/UserAdsWatcher.h"
+#include "game/player/bonus/UserBonusValues.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/contracts/UserContracts.h"
 #include "game/player/diorama/DioramaTownProgress.h"
 #include "game/player/diorama/UserDiorama.h"
-#include "game/player/events/FakeEventMappings.h"
 #include "game/player/events/LiveEventMappings.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "game/player/holdings/EnergyGenerator.h"
+#include "game/player/holdings/SavedEnergyData.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/info/UserIdentification.h"
 #include "game/player/info/UserSpendInfo.h"
@@ -22,8 +26,6 @@
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/rewards/UserDailyRewards.h"
 
-#include <stdexcept>
-
 namespace Morvik
 {
 
@@ -31,23 +33,6 @@ using namespace ServerData;
 
 namespace UserSnapshotDetail
 {
-
-SOwnedEntityRecord RecordOf(const IOwnedValueEntity& holding)
-{
-    if (const auto* consumable = dynamic_cast<const CConsumableOwnedValueEntity*>(&holding))
-    {
-        return SOwnedEntityRecord::Consumable(holding.Id(), consumable->Count());
-    }
-    if (const auto* expirable = dynamic_cast<const CExpirableOwnedValueEntity*>(&holding))
-    {
-        return SOwnedEntityRecord::Expirable(holding.Id(), expirable->ExpirationTimeInMs());
-    }
-    if (const auto* tag = dynamic_cast<const CTagOwnedValueEntity*>(&holding))
-    {
-        return SOwnedEntityRecord::Tag(holding.Id(), tag->IsOwned());
-    }
-    throw std::invalid_argument("the save keeps no holding like the one of " + Platform::EnumName(holding.Id()));
-}
 
 std::vector<SMissionRecord> MissionsOf(const CCampaignChapter& chapter, EMissionType type)
 {
@@ -148,16 +133,6 @@ SSideJobRecord SideJobOf(const CUserSideJob& sideJob)
     return record;
 }
 
-CSavedPerksData PerksOf(const CUserPerksBase& perks)
-{
-    CSavedPerksData record;
-    for (const CPerk& perk : perks.Perks())
-    {
-        record.Perks.push_back({perk.PerkId(), perk.ActiveUntilTime(), perk.PerkDurationInMinutes()});
-    }
-    return record;
-}
-
 CSavedContractsData ContractsOf(const CUserContracts& contracts)
 {
     std::vector<CSavedContractData> records;
@@ -182,21 +157,16 @@ CSavedDioramaData DioramaOf(const CUserDiorama& diorama)
 
 } // namespace UserSnapshotParts
 
-SUserData TakeUserSnapshot(const CUser& user)
+SUserData TakeUserSnapshot(const CUser& user, const OrvaneEngine::IMapper& mapper)
 {
     using namespace UserSnapshotDetail;
     using namespace UserSnapshotParts;
     SUserData data;
     data.Source = SUserData::ESource::LocalSave;
     data.ProgressData = user.Progress().Tutorial().CompletedTutorials();
-    std::vector<SOwnedEntityRecord> holdings;
-    for (const auto& holding : user.OwnedValueEntities().OwnedEntities())
-    {
-        holdings.push_back(RecordOf(*holding));
-    }
-    data.ValueEntitiesData = std::move(holdings);
+    data.ValueEntitiesData = mapper.Map<POwnedValueEntity, SOwnedEntityRecord>(user.OwnedValueEntities().OwnedEntities());
     data.PlayModesData = PlayModesOf(user.PlayModes());
-    data.EnergyData = user.EnergyGenerator().LastTimeGeneratedInSeconds();
+    data.EnergyData = mapper.Map<CEnergyGenerator, CSavedEnergyData>(user.EnergyGenerator()).LastTimeGeneratedInSeconds();
     data.WeaponsData = WeaponsOf(user.Weapons());
     data.Settings = user.Settings().Record();
     data.InfoData = user.Info().Record();
@@ -208,25 +178,25 @@ SUserData TakeUserSnapshot(const CUser& user)
         counters.push_back({style, counter});
     }
     data.PlayStylesData = std::move(counters);
-    data.PerksData = PerksOf(user.Perks());
-    data.ShopPerksData = PerksOf(user.ShopPerks());
-    data.ExpirationOffersData = user.ExpirationOffers().ToSaved();
+    data.PerksData = mapper.Map<CUserPerks, CSavedPerksData>(user.Perks());
+    data.ShopPerksData = mapper.Map<CUserShopPerks, CSavedPerksData>(user.ShopPerks());
+    data.ExpirationOffersData = mapper.Map<CUserExpirationOffers, CSaveExpirationOffers>(user.ExpirationOffers());
     data.LeaguesData = LeagueMappings::ToSaved(user.Leagues());
     if (user.Leagues().OwnPlayer())
     {
         data.LeagueUser = LeagueMappings::ToDto(user.Leagues());
     }
-    data.FakeEventsData = FakeEventMappings::ToSaved(user.FakeEvents());
+    data.FakeEventsData = mapper.Map<CUserFakeEvents, CSavedFakeEventsData>(user.FakeEvents());
     data.LiveEventsData = LiveEventMappings::ToSaved(user.LiveEvents());
     data.ChestRoomData = CSavedChestRoomData(user.ChestRoom().CollectedKeysCount());
     data.DailyRewardsData = CSavedDailyRewardsData(user.DailyRewards().LastClaimedDayId(), user.DailyRewards().LastClaimedDay());
     data.ContractsData = ContractsOf(user.Contracts());
     data.DioramaData = DioramaOf(user.Diorama());
     data.SpendInfoData = CSavedUserSpendData(user.SpendInfo());
-    data.IdentificationData = CSavedIdentificationData(user.Identification());
+    data.IdentificationData = mapper.Map<CUserIdentification, CSavedIdentificationData>(user.Identification());
     data.GlobalVariablesData = CSavedGlobalVariables::Of(user.GlobalVariables());
-    data.BonusValuesData = CSavedBonusValuesData::Of(user.BonusValues());
-    data.AdsWatcherData = CSavedAdsWatcherData(user.AdsWatcher());
+    data.BonusValuesData = mapper.Map<CUserBonusValues, CSavedBonusValuesData>(user.BonusValues());
+    data.AdsWatcherData = mapper.Map<CUserAdsWatcher, CSavedAdsWatcherData>(user.AdsWatcher());
     return data;
 }
 

@@ -114,7 +114,8 @@ TEST_F(CBonusValuesTest, AMissionStartsWithTheWeaponsBonusesThenTheWonOnes)
 TEST_F(CBonusValuesTest, TheSaveKeepsEveryListButNotTheFreeMark)
 {
     WinThree();
-    const auto saved = CSavedBonusValuesData::FromJson(CSavedBonusValuesData::Of(Bonuses()).ToJson());
+    const auto saved = CSavedBonusValuesData::FromJson(
+        World.Get<OrvaneEngine::IMapper>().Map<CUserBonusValues, CSavedBonusValuesData>(Bonuses()).ToJson());
 
     CPlayerWorld other(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
     other.Start();

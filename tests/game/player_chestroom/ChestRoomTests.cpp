@@ -13,7 +13,6 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/save/SavedGameData.h"
 #include "game/save/UserDtoMapping.h"
-#include "game/save/UserSnapshot.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +180,7 @@ TEST_F(CChestRoomTest, TheKeysSurviveTheSaveFileAndTheServersRecord)
     World.Start();
     DownDrones(2);
     CSavedGameData saved;
-    saved.UserData = TakeUserSnapshot(World.Get<CUser>());
+    saved.UserData = World.Snapshot();
     const auto read = CSavedGameData::FromJson(Platform::CJson::Parse(saved.ToJson().Dump()));
     ASSERT_TRUE(read.UserData && read.UserData->ChestRoomData);
     EXPECT_EQ(read.UserData->ChestRoomData->CollectedKeysCount(), 2);

@@ -15,7 +15,6 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/save/SavedGameData.h"
 #include "game/save/UserDtoMapping.h"
-#include "game/save/UserSnapshot.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -208,7 +207,7 @@ TEST_F(CContractsTest, TheContractsSurviveTheSaveAndTheServersRecord)
     Find(EContractType::Daily, EContractId::CompleteXCampaignMissions)->SetAsClaimed();
     AddProgress(EContractId::UpgradeAnyWeaponXTimes, 2);
     CSavedGameData saved;
-    saved.UserData = TakeUserSnapshot(World.Get<CUser>());
+    saved.UserData = World.Snapshot();
     const auto read = CSavedGameData::FromJson(Platform::CJson::Parse(saved.ToJson().Dump()));
     ASSERT_TRUE(read.UserData && read.UserData->ContractsData);
     EXPECT_EQ(read.UserData->ContractsData->ContractRecords().size(), 13u);

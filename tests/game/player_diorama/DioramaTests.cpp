@@ -10,7 +10,6 @@
 #include "game/player/diorama/DioramaTownProgress.h"
 #include "game/save/SavedGameData.h"
 #include "game/save/UserDtoMapping.h"
-#include "game/save/UserSnapshot.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +164,7 @@ TEST_F(CDioramaTest, TheTownsSurviveTheSaveAndTheServersRecordWithTheTablesSlotC
     EXPECT_EQ(diorama.Build(80), 80);
     diorama.ClaimReward(EDioramaTownId::Armoury, 0, {});
     CSavedGameData saved;
-    saved.UserData = TakeUserSnapshot(World.Get<CUser>());
+    saved.UserData = World.Snapshot();
     const auto read = CSavedGameData::FromJson(Platform::CJson::Parse(saved.ToJson().Dump()));
     ASSERT_TRUE(read.UserData && read.UserData->DioramaData);
     ASSERT_EQ(read.UserData->DioramaData->TownRecords().size(), 1u);

@@ -11,7 +11,6 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/events/FakeEventMappings.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserSnapshot.h"
 #include "platform/core/Sort.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +35,7 @@ protected:
 
     CHeadshotManiaEventHandler& Handler() { return World.Get<CHeadshotManiaEventHandler>(); }
     CHeadshotManiaFakeEvent& Event() { return World.Get<CUserFakeEvents>().HeadshotMania(); }
+    const OrvaneEngine::IMapper& Mapper() { return World.Get<OrvaneEngine::IMapper>(); }
 
     void PlayMissions(CPlayerWorld& world, int count)
     {
@@ -132,7 +132,7 @@ TEST_F(CHeadshotEventTest, AnEventRunsEndsAndQueuesForTheNext)
     Work();
     EXPECT_EQ(Event().QueuePosition(), initial / 2);
     // Saved and read back, the queue goes on falling from its first place.
-    const CSavedHeadshotManiaData saved = FakeEventMappings::ToSaved(Event());
+    const CSavedHeadshotManiaData saved = FakeEventMappings::ToSaved(Event(), Mapper());
     EXPECT_EQ(saved.InitialQueuePosition, initial);
 
     Platform::CDeviceClock::Advance(std::chrono::minutes(30));
@@ -191,7 +191,7 @@ TEST_F(CHeadshotEventTest, ARestoredEventIsSavedUnchangedUntilTheHandlerTakesItO
     data.FakeEventsData = CSavedFakeEventsData(restored);
     World.Start(std::make_shared<SUserData>(data));
     EXPECT_EQ(Event().GetEventState(), EHeadshotManiaEventState::NotInitialized);
-    const CSavedGameData file{CSavedGameData::CurrentSaveVersion, TakeUserSnapshot(World.Get<CUser>()), {}};
+    const CSavedGameData file{CSavedGameData::CurrentSaveVersion, World.Snapshot(), {}};
     const CSavedGameData reread = CSavedGameData::FromJson(file.ToJson());
     ASSERT_TRUE(reread.UserData->FakeEventsData->HeadshotMania());
     EXPECT_EQ(*reread.UserData->FakeEventsData->HeadshotMania(), restored) << "the unclaimed prize survives";
@@ -203,7 +203,7 @@ TEST_F(CHeadshotEventTest, ARestoredEventIsSavedUnchangedUntilTheHandlerTakesItO
     EXPECT_FALSE(Event().PendingRestoredRecord());
     World.Bus.Send(CFakeEventRewardsClaimedSignal());
     Work();
-    const CSavedHeadshotManiaData now = FakeEventMappings::ToSaved(Event());
+    const CSavedHeadshotManiaData now = FakeEventMappings::ToSaved(Event(), Mapper());
     EXPECT_EQ(now.EventState, EHeadshotManiaEventState::InQueue);
     EXPECT_EQ(now.CycleIndexValue, 5);
     EXPECT_TRUE(now.Positions.empty());
@@ -214,15 +214,15 @@ TEST_F(CHeadshotEventTest, ARunningEventComesBackFromTheSaveFileAsItWas)
     StartEvent();
     World.Bus.ProcessTask(CAddHeadshotManiaHeadshotCountRequest(11));
     Event().PersonalRewards().IncreaseCurrentTier();
-    const CSavedHeadshotManiaData before = FakeEventMappings::ToSaved(Event());
-    const CSavedGameData file{CSavedGameData::CurrentSaveVersion, TakeUserSnapshot(World.Get<CUser>()), {}};
+    const CSavedHeadshotManiaData before = FakeEventMappings::ToSaved(Event(), Mapper());
+    const CSavedGameData file{CSavedGameData::CurrentSaveVersion, World.Snapshot(), {}};
     const CSavedGameData reread = CSavedGameData::FromJson(file.ToJson());
 
     CPlayerWorld second(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
     second.Start(std::make_shared<SUserData>(*reread.UserData));
     PlayMissions(second, 10);
     second.Get<CHeadshotManiaEventHandler>().Tick(1);
-    EXPECT_EQ(FakeEventMappings::ToSaved(second.Get<CUserFakeEvents>().HeadshotMania()), before);
+    EXPECT_EQ(FakeEventMappings::ToSaved(second.Get<CUserFakeEvents>().HeadshotMania(), Mapper()), before);
 }
 
 TEST(CHeadshotManiaLeaderboardTest, RanksThePlayerAboveEqualBotsAndGrowsBotsOnTheirLine)

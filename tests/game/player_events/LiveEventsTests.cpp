@@ -12,7 +12,6 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/events/LiveEventMappings.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -263,7 +262,7 @@ TEST_F(CLiveEventsTest, ThePlayersEventsComeBackFromTheSaveFile)
     const auto before = LiveEventMappings::ToSaved(Events()).ToJson();
     ASSERT_TRUE(LiveEventMappings::ToSaved(Events()).ActiveEventSnapshot());
 
-    const CSavedGameData file{CSavedGameData::CurrentSaveVersion, TakeUserSnapshot(World.Get<CUser>()), {}};
+    const CSavedGameData file{CSavedGameData::CurrentSaveVersion, World.Snapshot(), {}};
     const CSavedGameData reread = CSavedGameData::FromJson(file.ToJson());
     CPlayerWorld second(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
     second.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";

@@ -16,7 +16,6 @@
 #include "game/player/leagues/LeagueMappings.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +159,7 @@ TEST_F(CMonthOfEventsTest, ThirtyDaysOfCompetitions)
     EXPECT_NE(leagues.OwnPlayer()->LeagueId(), ELeagueRankId::Bronze);
 
     // The player comes back from the file as they are.
-    const CSavedGameData file{CSavedGameData::CurrentSaveVersion, TakeUserSnapshot(World.Get<CUser>()), {}};
+    const CSavedGameData file{CSavedGameData::CurrentSaveVersion, World.Snapshot(), {}};
     const CSavedGameData reread = CSavedGameData::FromJson(file.ToJson());
     CPlayerWorld second(OrvaneEngine::CUnixTime::TimestampInMs(), {}, &World.Scheduler);
     second.Remote.Overrides = World.Remote.Overrides;
@@ -168,6 +167,7 @@ TEST_F(CMonthOfEventsTest, ThirtyDaysOfCompetitions)
     EXPECT_EQ(LeagueMappings::ToSaved(second.Get<CUserLeagues>()).ToJson(), LeagueMappings::ToSaved(leagues).ToJson());
     EXPECT_EQ(LiveEventMappings::ToSaved(second.Get<CUserLiveEvents>()).ToJson(),
               LiveEventMappings::ToSaved(World.Get<CUserLiveEvents>()).ToJson());
-    EXPECT_EQ(FakeEventMappings::ToSaved(second.Get<CUserFakeEvents>().HeadshotMania()), FakeEventMappings::ToSaved(fake));
+    EXPECT_EQ(FakeEventMappings::ToSaved(second.Get<CUserFakeEvents>().HeadshotMania(), World.Get<OrvaneEngine::IMapper>()),
+              FakeEventMappings::ToSaved(fake, World.Get<OrvaneEngine::IMapper>()));
     EXPECT_EQ(second.Get<CUserLiveEvents>().ActiveEvent()->InstanceId(), World.Get<CUserLiveEvents>().ActiveEvent()->InstanceId());
 }

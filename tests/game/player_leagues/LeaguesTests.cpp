@@ -10,7 +10,6 @@
 #include "game/player/leagues/LeagueMappings.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +123,7 @@ TEST_F(CLeaguesTest, TheTablesComeBackFromTheSaveFileAsTheyWere)
         World.Bus.Send(CGameModeLoadedSignal());
         GainStars(5);
         Leagues().OwnPlayer()->AddKillsAndHeadshots(12, 4);
-        saved.UserData = TakeUserSnapshot(World.Get<CUser>());
+        saved.UserData = World.Snapshot();
     }
     const auto before = LeagueMappings::ToSaved(Leagues()).ToJson();
     const CSavedGameData reread = CSavedGameData::FromJson(saved.ToJson());

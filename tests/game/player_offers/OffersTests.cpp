@@ -30,7 +30,6 @@
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/offers/UserWeaponOffers.h"
 #include "game/save/UserDtoMapping.h"
-#include "game/save/UserSnapshot.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +120,10 @@ protected:
     }
 
     static std::int64_t ServerNow(CPlayerWorld& world) { return world.Get<IServerTime>().GetTimestampInMs(); }
+    CSaveExpirationOffers SavedExpirations()
+    {
+        return World.Get<OrvaneEngine::IMapper>().Map<CUserExpirationOffers, CSaveExpirationOffers>(World.Get<CUserExpirationOffers>());
+    }
 
     CPlayerWorld World;
     COfferClaimHandler Claims{World.Get<CSoftCurrencyInflationHandler>(), World.Remote, World.Bus};
@@ -561,11 +564,11 @@ TEST_F(COffersTest, CountdownsStartOnTheServerClockAndOffersDifferingInALeadingN
     EXPECT_EQ(expirations.GetStartTimeInMs(second), start);
     expirations.Refresh(second);
     EXPECT_EQ(expirations.GetExpire(first), start + 5'000);
-    EXPECT_EQ(expirations.ToSaved().Offers, (std::vector<CSaveExpirationOffer>{{"WeekendPack", start + 5'000}}));
+    EXPECT_EQ(SavedExpirations().Offers, (std::vector<CSaveExpirationOffer>{{"WeekendPack", start + 5'000}}));
 
     const CSaveExpirationOffers saved{{{"A", 1}, {"A", 2}, {"B", 3}}};
     expirations.Setup(&saved);
-    EXPECT_EQ(expirations.ToSaved().Offers, (std::vector<CSaveExpirationOffer>{{"A", 1}, {"B", 3}})) << "the first of one key counts";
+    EXPECT_EQ(SavedExpirations().Offers, (std::vector<CSaveExpirationOffer>{{"A", 1}, {"B", 3}})) << "the first of one key counts";
 }
 
 TEST(CUserOffersTest, AServersPlayerRebuildsTheOffersAndAConnectAnswerOnlyAddsToThem)
@@ -606,7 +609,7 @@ TEST(CUserRecordTest, TheWholePlayerRecordCarriesPurchasesClaimsAndPerksBothWays
     user.Purchases().AdTrayPurchaseData().Setup({CPlayerWorld::StartUnixMs + 12, false, true});
     user.Perks().ActivatePerk(EPerkId::Silencer);
     user.ShopPerks().ActivatePerk(EPerkId::ShopPerkCash);
-    const SUserData before = TakeUserSnapshot(user);
+    const SUserData before = world.Snapshot(user);
 
     const auto wire = WriteWireText(UserDtoOf(before));
     const SUserData after = UserDataOf(ReadWireText<CUserDto>(wire));
@@ -636,7 +639,7 @@ TEST(CFreeOfferTest, ARestartInALaterCycleOffersTheCyclesAmount)
     world.Get<CFreeOffer>().RefreshReward();
     const int amount = std::dynamic_pointer_cast<CConsumableValueEntity>(world.Get<CFreeOffer>().Rewards().at(0))->Count();
 
-    const auto data = std::make_shared<SUserData>(TakeUserSnapshot(world.Get<CUser>()));
+    const auto data = std::make_shared<SUserData>(world.Snapshot());
     CPlayerWorld second(CPlayerWorld::StartUnixMs, {}, &world.Scheduler);
     second.Start(data);
     EXPECT_EQ(second.Get<CNewGamePlusProvider>().Cycle(), 1);

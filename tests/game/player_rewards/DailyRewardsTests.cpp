@@ -9,7 +9,6 @@
 #include "game/player/rewards/SavedDailyRewardsData.h"
 #include "game/save/SavedGameData.h"
 #include "game/save/UserDtoMapping.h"
-#include "game/save/UserSnapshot.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +138,7 @@ TEST_F(CDailyRewardsTest, TheClaimsSurviveTheSaveAndTheServersRecord)
     ClaimNext();
     const std::int64_t lastDay = Calendar().LastClaimedDay();
     CSavedGameData saved;
-    saved.UserData = TakeUserSnapshot(World.Get<CUser>());
+    saved.UserData = World.Snapshot();
     const auto read = CSavedGameData::FromJson(Platform::CJson::Parse(saved.ToJson().Dump()));
     ASSERT_TRUE(read.UserData && read.UserData->DailyRewardsData);
     EXPECT_EQ(read.UserData->DailyRewardsData->ClaimedDayId(), EDailyRewardId::Day3);
@@ -191,7 +190,7 @@ TEST_F(CDailyRewardsTest, ARestoredPlayersCalendarPaysTheAmountOfItsOwnCycle)
     // The cycle lives in the global variables, which the player sets up after the calendar was made.
     World.Get<CUser>().GlobalVariables().SetVariable(EGlobalVariable::NewGamePlusCycle, 1);
     CSavedGameData saved;
-    saved.UserData = TakeUserSnapshot(World.Get<CUser>());
+    saved.UserData = World.Snapshot();
 
     CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
     restored.Start(std::make_shared<SUserData>(*saved.UserData));

@@ -5,7 +5,6 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/save/RemoteSavingEligibilityProvider.h"
-#include "game/save/UserSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +83,7 @@ TEST_F(CRemoteSavingEligibilityTest, APlayerWhoseSceneEndedIsNotReadAgain)
     CUser& user = World.Start();
     Complete(EMissionType::Normal, 4);
     // The campaign the next player will bring holds a fifth mission; the ended player must not be asked about it.
-    SPlayModesRecord next = *TakeUserSnapshot(user).PlayModesData;
+    SPlayModesRecord next = *World.Snapshot(user).PlayModesData;
     auto& chapter = *std::ranges::find(next.CampaignPlayMode.Chapters, EChapterId::Chapter1, &SCampaignChapterRecord::ChapterId);
     std::ranges::find(*chapter.Normal, false, &SMissionRecord::Complete)->Complete = true;
     user.Lifetime().End();

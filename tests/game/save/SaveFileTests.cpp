@@ -5,7 +5,6 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserSnapshot.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
 
@@ -206,7 +205,7 @@ protected:
     }
 
     /// The player's state as text, for comparing two players.
-    static std::string Picture(const CUser& user) { return SavedUserDataToJson(TakeUserSnapshot(user)).Dump(); }
+    static std::string Picture(CPlayerWorld& world) { return SavedUserDataToJson(world.Snapshot()).Dump(); }
 
     /// What the boot does: load, and on success preload the player.
     static CSaveLoadResult Load(CPlayerWorld& world, Platform::CCancellationToken token = {})
@@ -238,15 +237,15 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
     {
         CPlayerWorld fresh(CPlayerWorld::StartUnixMs, CPlayerWorld::DefaultSaveFolder());
         Configure(fresh);
-        const Platform::CJson untouched = SavedUserDataToJson(TakeUserSnapshot(fresh.Start()));
+        const Platform::CJson untouched = (fresh.Start(), SavedUserDataToJson(fresh.Snapshot()));
 
         CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder, &fresh.Scheduler);
         Configure(world);
         CUser& user = world.Start();
         Play(world, user);
-        before = Picture(user);
+        before = Picture(world);
         // Each part of the save holds something a new player lacks, so the comparison below covers every sub-model.
-        const Platform::CJson played = SavedUserDataToJson(TakeUserSnapshot(user));
+        const Platform::CJson played = SavedUserDataToJson(world.Snapshot());
         for (const auto& [part, value] : played.AsObject())
         {
             EXPECT_NE(value.Dump(), untouched.At(part).Dump()) << part << " is what a new player has: nothing of it is tested";
@@ -264,7 +263,7 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
     EXPECT_EQ(result.SavedGameData->SaveVersion, 4);
     ASSERT_TRUE(result.SavedGameData->UserData);
     CUser& user = world.Start(std::make_shared<SUserData>(*result.SavedGameData->UserData));
-    EXPECT_EQ(Picture(user), before);
+    EXPECT_EQ(Picture(world), before);
     EXPECT_EQ(world.Count(EValueEntity::SoftCurrency), 340);
     EXPECT_FALSE(user.Settings().IsMusicOn());
     EXPECT_EQ(user.Info().PrivacyConsent(), ServerData::EPrivacyConsentStatus::Accepted) << "the policy is not asked again";

@@ -11,7 +11,6 @@
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/save/UserDtoMapping.h"
-#include "game/save/UserSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,7 @@ TEST(CServerRecordTest, TheLeagueThePlayStylesTheLiveEventsAndTheEnergyClockCome
     device.Start(PlayerWithLeagueStylesAndEvents());
 
     // The whole-player record goes over the wire and comes back as the server's player.
-    const CUserDto sent = UserDtoOf(TakeUserSnapshot(device.Get<CUser>()));
+    const CUserDto sent = device.Get<OrvaneEngine::IMapper>().Map<CUser, CUserDto>(device.Get<CUser>());
     const auto back = std::make_shared<SUserData>(UserDataOf(ReadWireText<CUserDto>(WriteWireText(sent))));
     ASSERT_TRUE(back->LeagueUser && back->PlayStylesData && back->LiveEventsData);
 
@@ -85,7 +84,7 @@ TEST(CServerRecordTest, SpendingGlobalVariablesAndWatchedAdsTravelInTheWholePlay
     const CAdsWatcherDataDto ads(1234, 6);
     user.AdsWatcher().Setup(&ads);
 
-    const CUserDto sent = UserDtoOf(TakeUserSnapshot(user));
+    const CUserDto sent = device.Get<OrvaneEngine::IMapper>().Map<CUser, CUserDto>(user);
     const auto back = std::make_shared<SUserData>(UserDataOf(ReadWireText<CUserDto>(WriteWireText(sent))));
     CPlayerWorld restored(CPlayerWorld::StartUnixMs, {}, &device.Scheduler);
     CUser& other = restored.Start(back);

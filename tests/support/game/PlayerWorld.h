@@ -234,6 +234,14 @@ public:
         return Container.Resolve<T>();
     }
 
+    /// The player's picture as the save takes it, through the game's conversions; the conversions hold no player, so
+    /// any world's player may be given.
+    Morvik::SUserData Snapshot(const Morvik::CUser& user)
+    {
+        return Get<OrvaneEngine::IMapper>().Map<Morvik::CUser, Morvik::SUserData>(user);
+    }
+    Morvik::SUserData Snapshot() { return Snapshot(Get<Morvik::CUser>()); }
+
     /// Builds the player and runs the framework's initialize steps, which set it up from the preloaded data.
     Morvik::CUser& Start(std::shared_ptr<const Morvik::SUserData> preloaded = nullptr)
     {

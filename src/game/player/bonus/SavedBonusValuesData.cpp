@@ -1,6 +1,5 @@
 #include "game/player/bonus/SavedBonusValuesData.h"
 
-#include "game/player/bonus/UserBonusValues.h"
 #include "game/save/SaveJson.h"
 
 namespace Morvik
@@ -9,26 +8,6 @@ namespace Morvik
 using Platform::CJson;
 using ServerData::EBonusValueId;
 namespace J = SaveJson;
-
-CSavedBonusValuesData CSavedBonusValuesData::Of(const CUserBonusValues& bonusValues)
-{
-    std::vector<CSavedBonusValue> tags;
-    for (const auto& bonus : bonusValues.BonusCollection().BonusCollection())
-    {
-        tags.emplace_back(bonus->Id());
-    }
-    std::vector<CSavedCountBonusValue> counts;
-    for (const auto& bonus : bonusValues.CountBonusCollection().BonusCollection())
-    {
-        counts.emplace_back(bonus->Id(), bonus->Count());
-    }
-    std::vector<CSavedPercentBonusValue> percents;
-    for (const auto& bonus : bonusValues.PercentBonusCollection().BonusCollection())
-    {
-        percents.emplace_back(bonus->Id(), bonus->Percent());
-    }
-    return CSavedBonusValuesData(std::move(tags), std::move(counts), std::move(percents));
-}
 
 CJson CSavedBonusValuesData::ToJson() const
 {

@@ -12,8 +12,6 @@ class CJson;
 namespace Morvik
 {
 
-class CUserBonusValues;
-
 /// A saved bonus that is present or not.
 class CSavedBonusValue final : public ServerData::IBonusValue
 {
@@ -72,7 +70,6 @@ public:
           _percentBonusValues(std::move(percentBonusValues))
     {
     }
-    static CSavedBonusValuesData Of(const CUserBonusValues& bonusValues);
 
     ServerData::CViewArray<ServerData::IBonusValue> BonusValues() const override { return _bonusValues; }
     ServerData::CViewArray<ServerData::ICountBonusValue> CountBonusValues() const override { return _countBonusValues; }

@@ -1,14 +1,14 @@
 #include "game/player/events/FakeEventMappings.h"
 
 #include "data/values/IValueEntity.h"
-#include "game/player/events/UserFakeEvents.h"
-
-#include <stdexcept>
+#include "engine/mapper/Mapper.h"
+#include "game/player/EntityMapper.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
 
 namespace Morvik::FakeEventMappings
 {
 
-CSavedHeadshotManiaData ToSaved(const CHeadshotManiaFakeEvent& event)
+CSavedHeadshotManiaData ToSaved(const CHeadshotManiaFakeEvent& event, const OrvaneEngine::IMapper& mapper)
 {
     if (event.GetEventState() == EHeadshotManiaEventState::NotInitialized)
     {
@@ -25,10 +25,7 @@ CSavedHeadshotManiaData ToSaved(const CHeadshotManiaFakeEvent& event)
                                   position->TimeToReachFinalCount().InSeconds, position->ProfileIconIndex(), position->IsUserAvatarIcon(),
                                   position->BotType(), position->HeadshotCountCeilingForCompetitiveBot()});
     }
-    for (const auto& prize : event.PrizePoolRewards())
-    {
-        data.PrizePoolRewards.push_back(CSavedEntityData::FromEntity(*prize));
-    }
+    data.PrizePoolRewards = mapper.Map<PValueEntity, CSavedEntityData>(event.PrizePoolRewards());
     data.EventState = event.GetEventState();
     data.CycleIndexValue = event.CycleIndex();
     data.StartTimeInSeconds = event.CurrentStateStartTime().InSeconds;
@@ -40,25 +37,6 @@ CSavedHeadshotManiaData ToSaved(const CHeadshotManiaFakeEvent& event)
     data.LastClaimedPersonalRewardTier = event.PersonalRewards().CurrentTier();
     data.LastReachedPersonalRewardTier = event.PersonalRewards().LastReachedTier();
     return data;
-}
-
-std::shared_ptr<ServerData::IFakeEventSavedData> ToSaved(const IFakeEvent& event)
-{
-    if (const auto* headshotMania = dynamic_cast<const CHeadshotManiaFakeEvent*>(&event))
-    {
-        return std::make_shared<CSavedHeadshotManiaData>(ToSaved(*headshotMania));
-    }
-    throw std::out_of_range("fakeEventData: Unknown fake event data type");
-}
-
-CSavedFakeEventsData ToSaved(const CUserFakeEvents& fakeEvents)
-{
-    std::vector<std::shared_ptr<ServerData::IFakeEventSavedData>> records;
-    for (const auto& event : fakeEvents.AllEvents())
-    {
-        records.push_back(ToSaved(*event));
-    }
-    return CSavedFakeEventsData(records);
 }
 
 } // namespace Morvik::FakeEventMappings

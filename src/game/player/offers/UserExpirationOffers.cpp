@@ -59,14 +59,4 @@ std::int64_t CUserExpirationOffers::GetExpire(const CDynamicOffer& offer) const
     return _expires.At(GetFormattedAnalyticsId(offer));
 }
 
-CSaveExpirationOffers CUserExpirationOffers::ToSaved() const
-{
-    CSaveExpirationOffers saved;
-    for (const auto& [key, start] : _expires)
-    {
-        saved.Offers.push_back({key, start});
-    }
-    return saved;
-}
-
 } // namespace Morvik

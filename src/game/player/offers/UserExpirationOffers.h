@@ -51,8 +51,6 @@ public:
     static std::string GetFormattedAnalyticsId(const CDynamicOffer& offer);
     static std::string FormatAnalyticsId(const std::string& analyticsId);
 
-    CSaveExpirationOffers ToSaved() const;
-
 private:
     IServerTime* _serverTime = nullptr;
     Platform::COrderedMap<std::string, std::int64_t> _expires;
