@@ -43,6 +43,7 @@
 #include "platform/tcp/NetworkLink.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/events/Selectable.h"
 #include "platform/ui/events/UiEventSystem.h"
 #include "server/LocalServer.h"
 
@@ -713,6 +714,43 @@ bool CDriver::ClickControlAt(const std::string& path)
     return false;
 }
 
+bool CDriver::ClickRectCentre(const Platform::CRectTransform& rect)
+{
+    const auto* canvas = rect.Object().GetComponentInParent<Platform::CCanvas>();
+    if (!canvas || !rect.Object().ActiveInHierarchy())
+    {
+        return false;
+    }
+    const Platform::vec2 centre = rect.WorldRect().Center();
+    const auto hits = _app->Ui().Events().RaycastAll(canvas->CanvasToScreen(centre));
+    if (hits.empty() || !hits.front().Object)
+    {
+        return false;
+    }
+    // The topmost thing there, or the nearest of its parents that takes a click, must be the rect or lie inside it.
+    const std::string path = ObjectPath(rect.Object());
+    for (const Platform::CObject* object = hits.front().Object.Get(); object; object = object->Parent())
+    {
+        const auto selectables = object->GetComponents<Platform::CSelectable>();
+        const auto pressable = std::ranges::find_if(
+            selectables, [](const Platform::CSelectable* selectable)
+            { return selectable->IsActiveAndEnabled() && dynamic_cast<const Platform::IPointerClickHandler*>(selectable); });
+        if (pressable == selectables.end())
+        {
+            continue;
+        }
+        const std::string hit = ObjectPath(*object);
+        if (!(*pressable)->IsInteractable() || (hit != path && !hit.starts_with(path + "/")))
+        {
+            return false;
+        }
+        Click(canvas->CanvasToWindow(centre));
+        RunFrames(30);
+        return true;
+    }
+    return false;
+}
+
 bool CDriver::FollowTutorialHand()
 {
     auto* hand = _probe->FindInScenes<Morvik::CUiTutorialHand>();
@@ -727,7 +765,8 @@ bool CDriver::FollowTutorialHand()
     }
     try
     {
-        return ClickControlAt(ObjectPath(target->RectTransform().Object()));
+        const auto& rect = target->RectTransform();
+        return ClickControlAt(ObjectPath(rect.Object())) || ClickRectCentre(rect);
     }
     catch (const Platform::CReferenceError&)
     {

@@ -22,8 +22,9 @@ class CGameComposition;
 
 namespace Platform
 {
+class CRectTransform;
 struct SUiElementInfo;
-}
+} // namespace Platform
 
 namespace MorvikShowcase
 {
@@ -120,6 +121,9 @@ private:
     bool ChooseRequiredPart();
     /// Clicks the centre of the first visible, pressable control at that path or below it that a touch reaches.
     bool ClickControlAt(const std::string& path);
+    /// Clicks the centre of a rect when a touch there would press a control at the rect or inside it: the touch area
+    /// of a control whose own image is clear, which the list of visible controls leaves out.
+    bool ClickRectCentre(const Platform::CRectTransform& rect);
     /// Presses the main menu's map tab; whether it could.
     bool PressMapTab();
     /// Whether a touch at the control's centre would press it, rather than something drawn over it.
