@@ -61,8 +61,9 @@ TEST(CTutorialRectPlacementTest, EveryControlTheShippedTutorialsPointAtIsPlacedO
         ETutorialRect::DialogMenuWeaponUpgradeNeededTable,
         ETutorialRect::EquipWeaponButtonInArmoury,
         ETutorialRect::PurchaseWeaponButtonInArmoury,
-        // The defend mission's tutorial, on the shortage menu.
+        // The defend mission's tutorial.
         ETutorialRect::NotEnoughCurrenciesMenuMissionButton,
+        ETutorialRect::DefenceMapMarker,
         // What the first mission's touch lock lets through.
         ETutorialRect::GamePlayReloadButton,
         ETutorialRect::GamePlayScopeZoomButton,
