@@ -8,8 +8,14 @@
 #include "game/results/MissionRewardsSource.h"
 #include "game/results/PlayerResultsDispatcher.h"
 #include "game/results/PlayerResultsSnipe.h"
+#include "game/ui/missionresult/MissionResultsSource.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <new>
 
 using namespace Morvik;
 using ServerData::EPlayStyleId;
@@ -118,6 +124,34 @@ TEST_F(CResultsTest, WithoutShotsThereIsNoAccuracyAndThePlayStyleIsChosenOnceUnt
     Bus.Send(CMissionRetrySignal());
     Snipe.GetPlayStyle();
     EXPECT_EQ(Rewards.Recorded, 2);
+}
+
+TEST_F(CResultsTest, TheGameplaySceneLendsItsResultsUntilEitherSceneGoes)
+{
+    CPlayerResultsJob job([] { return CRewardEntity(); });
+    CPlayerResultsDispatcher dispatcher([] { return false; }, Snipe, job);
+
+    // The gameplay scene goes first, as when the player leaves a mission: the results are taken back.
+    CMissionResultsSource source;
+    {
+        CMissionResultsSourceLink link(source, dispatcher);
+        EXPECT_TRUE(source.HasProvider());
+        EXPECT_NE(source.GetResults(), nullptr);
+    }
+    EXPECT_FALSE(source.HasProvider());
+    EXPECT_EQ(source.GetResults(), nullptr);
+
+    // The base scene goes first, as on a reset in a mission: the link must leave the gone source's memory alone.
+    alignas(CMissionResultsSource) std::array<std::byte, sizeof(CMissionResultsSource)> storage{};
+    auto* gone = new (storage.data()) CMissionResultsSource();
+    auto link = std::make_unique<CMissionResultsSourceLink>(*gone, dispatcher);
+    gone->~CMissionResultsSource();
+    storage.fill(std::byte{0xA5});
+    link.reset();
+    for (std::byte value : storage)
+    {
+        ASSERT_EQ(value, std::byte{0xA5});
+    }
 }
 
 TEST(CMissionRewardsTest, GameplayCashBonusesRaiseTheBaseAndSplitTheWheelParts)

@@ -29,12 +29,15 @@ ServerData::EPlayStyleId CMissionResultsSource::GetPlayStyle() const
 CMissionResultsSourceLink::CMissionResultsSourceLink(CMissionResultsSource& source, CPlayerResultsDispatcher& dispatcher) : _source(source)
 {
     // The provider is chosen at each read: the side-job or the snipe results, by the mission of the moment.
-    _source.SetProvider([&dispatcher]() -> IPlayerResultsProvider* { return &dispatcher.GetCurrentProvider(); });
+    source.SetProvider([&dispatcher]() -> IPlayerResultsProvider* { return &dispatcher.GetCurrentProvider(); });
 }
 
 CMissionResultsSourceLink::~CMissionResultsSourceLink()
 {
-    _source.SetProvider({});
+    if (_source)
+    {
+        _source->SetProvider({});
+    }
 }
 
 } // namespace Morvik

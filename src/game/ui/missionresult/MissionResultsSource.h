@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+
 #include <functional>
 #include <memory>
 
@@ -17,7 +20,7 @@ class IPlayerResultsProvider;
 
 /// Where the result screens, which live in the base scene, read the results of the mission being played: the
 /// gameplay scene lends its results dispatcher here for as long as it stands.
-class CMissionResultsSource final
+class CMissionResultsSource final : public Platform::CLifetimeOwner
 {
 public:
     /// Lends the gameplay scene's provider of the moment; an empty function takes it back.
@@ -35,7 +38,8 @@ private:
     std::function<IPlayerResultsProvider*()> _provider;
 };
 
-/// Lends the gameplay scene's results dispatcher to the result screens while the scene stands.
+/// Lends the gameplay scene's results dispatcher to the result screens while the scene stands. The two scenes go in
+/// either order on a reset, so the link takes the dispatcher back only from a source that still stands.
 class CMissionResultsSourceLink final
 {
 public:
@@ -45,7 +49,7 @@ public:
     CMissionResultsSourceLink& operator=(const CMissionResultsSourceLink&) = delete;
 
 private:
-    CMissionResultsSource& _source;
+    Platform::CRef<CMissionResultsSource> _source;
 };
 
 } // namespace Morvik
