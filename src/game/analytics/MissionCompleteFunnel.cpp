@@ -1,6 +1,7 @@
 #include "game/analytics/MissionCompleteFunnel.h"
 
 #include "data/campaign/MissionConfig.h"
+#include "engine/reset/ResetGameSignal.h"
 #include "engine/services/Analytics.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/GameplaySignals.h"
@@ -22,11 +23,22 @@ void CMissionCompleteFunnel::Initialize()
 {
     _eventBus.Subscribe(this, &CMissionCompleteFunnel::OnMissionEnd);
     _eventBus.Subscribe(this, &CMissionCompleteFunnel::OnUserSet);
+    _eventBus.Subscribe(this, &CMissionCompleteFunnel::OnResetGame);
+}
+
+void CMissionCompleteFunnel::OnResetGame(const OrvaneEngine::CResetGameSignal&)
+{
+    // The player goes with the base scene, and the next boot announces another: until then there is none to read.
+    if (_user)
+    {
+        _user.reset();
+        _eventBus.Subscribe(this, &CMissionCompleteFunnel::OnUserSet);
+    }
 }
 
 void CMissionCompleteFunnel::OnUserSet(const CUserSetSignal& signal)
 {
-    // The first player announced is kept, as the project's other services keep the base scene's one.
+    // The first player announced in a boot is kept, as the project's other services keep the base scene's one.
     _user = signal.User;
     _eventBus.Unsubscribe(this, &CMissionCompleteFunnel::OnUserSet);
 }

@@ -10,6 +10,7 @@ namespace OrvaneEngine
 {
 class IAnalytics;
 class IEventBus;
+struct CResetGameSignal;
 } // namespace OrvaneEngine
 
 namespace Tessaro
@@ -42,6 +43,7 @@ public:
 private:
     void OnUserSet(const CUserSetSignal& signal);
     void OnMissionEnd(const CMissionEndSignal& signal);
+    void OnResetGame(const OrvaneEngine::CResetGameSignal& signal);
 
     OrvaneEngine::IAnalytics& _analytics;
     Tessaro::ISingular& _singular;

@@ -19,6 +19,10 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/boot/BootFunnels.h"
 
+#include "engine/reset/ResetGameSignal.h"
+#include "game/messages/AccountSignals.h"
+#include "game/player/User.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -196,6 +200,19 @@ TEST_F(CMissionCompleteFunnelTest, AMilestoneLevelIsReportedToAnalyticsAndAttrib
     EXPECT_EQ(Analytics.Events[0].first, "f_playerLevel10");
     EXPECT_TRUE(Analytics.Events[0].second.Empty());
     EXPECT_EQ(Singular.EventNames(), std::vector<std::string>{"f_playerLevel10"});
+}
+
+TEST_F(CMissionCompleteFunnelTest, AfterAResetOnlyThePlayerOfTheNextBootCounts)
+{
+    UnlockUpTo(9);
+    // The player of the boot before goes with its scene: a mission won before the next one is announced reads none.
+    World.Bus.Send(OrvaneEngine::CResetGameSignal());
+    Win(ServerData::EMissionType::Normal);
+    EXPECT_TRUE(Analytics.Events.empty());
+    World.Bus.Send(CUserSetSignal(World.Get<CUser>().Shared()));
+    Win(ServerData::EMissionType::Normal);
+    ASSERT_EQ(Analytics.Events.size(), 1u);
+    EXPECT_EQ(Analytics.Events[0].first, "f_playerLevel10");
 }
 
 TEST_F(CMissionCompleteFunnelTest, GrindingDuelsAndOtherLevelsSendNothing)
