@@ -11,11 +11,19 @@
 #include "data/values/EValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "engine/events/RootEventBus.h"
+#include "engine/lifecycle/EngineHost.h"
 #include "engine/menus/IMenuManager.h"
+#include "engine/menus/MenuSignals.h"
+#include "engine/reset/ResetGameSignal.h"
+#include "engine/reset/RestartGameHandler.h"
 #include "game/composition/GameComposition.h"
+#include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
+#include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/messages/ServerSignals.h"
 #include "game/messages/TutorialTargets.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -1390,6 +1398,52 @@ CJson CDriver::Monkey(double seconds)
     return answer;
 }
 
+CJson CDriver::Counts()
+{
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    const auto countTree = [](const auto& self, const Platform::CObject& object) -> int
+    {
+        int count = 1;
+        for (const Platform::CObject* child : object.Children())
+        {
+            count += self(self, *child);
+        }
+        return count;
+    };
+    int roots = 0;
+    int objects = 0;
+    for (Platform::CObject* root : _probe->SceneRoots())
+    {
+        ++roots;
+        objects += countTree(countTree, *root);
+    }
+    answer.Set("roots", roots);
+    answer.Set("objects", objects);
+    answer.Set("scenes", static_cast<int>(OrvaneEngine::CEngineHost::Current().Scenes().Scenes().size()));
+    if (auto* bus = _probe->Find<OrvaneEngine::CRootEventBus>())
+    {
+        // The signals that every boot subscribes to afresh: a count that grows from one restart to the next is a leak.
+        CJson subscribers = CJson::MakeObject();
+        const auto count = [&subscribers, bus]<class T>(const char* name)
+        { subscribers.Set(name, static_cast<int>(bus->SubscriberCount(typeid(T)))); };
+        count.operator()<OrvaneEngine::CResetGameSignal>("ResetGame");
+        count.operator()<Morvik::CGameModeLoadedSignal>("GameModeLoaded");
+        count.operator()<Morvik::CGameModeActivatedSignal>("GameModeActivated");
+        count.operator()<Morvik::CGameTimeTickSignal>("GameTimeTick");
+        count.operator()<Morvik::CRemoteConfigFetchedSignal>("RemoteConfigFetched");
+        count.operator()<Morvik::CServerTimeMidnightSignal>("ServerTimeMidnight");
+        count.operator()<Morvik::CUserSetSignal>("UserSet");
+        count.operator()<Morvik::CUserAuthCompletedSignal>("UserAuthCompleted");
+        count.operator()<Morvik::CApplicationPauseSignal>("ApplicationPause");
+        count.operator()<OrvaneEngine::CMenuCloseEndSignal>("MenuCloseEnd");
+        count.operator()<Morvik::CCloseMenuSignal>("CloseMenu");
+        answer.Set("subscribers", subscribers);
+    }
+    answer.Set("rssMb", ResidentMegabytes());
+    return answer;
+}
+
 void CDriver::AddCommands()
 {
     auto ok = []
@@ -1404,6 +1458,17 @@ void CDriver::AddCommands()
         RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
         return ok();
     };
+    _commands["restart"] = [this, ok](const std::vector<std::string>&)
+    {
+        auto* handler = _probe->Find<OrvaneEngine::IRestartGameHandler>();
+        if (!handler)
+        {
+            return Fail("no restart handler");
+        }
+        handler->RestartGame(nullptr);
+        return ok();
+    };
+    _commands["counts"] = [this](const std::vector<std::string>&) { return Counts(); };
     _commands["state"] = [this](const std::vector<std::string>&) { return State(); };
     _commands["until"] = [this](const std::vector<std::string>& args)
     {

@@ -81,6 +81,8 @@ private:
     void RestartServer();
     std::filesystem::path RemoteConfigFile(const std::filesystem::path& dataFolder, const std::filesystem::path& content) const;
     Platform::CJson State();
+    /// The scenes, their objects and the subscribers of the signals every boot subscribes to, for finding leaks.
+    Platform::CJson Counts();
     Platform::CJson Perf();
     Platform::CJson Missions();
     Platform:: /// Plays the mission to its end, or for at most that many seconds of its time.

@@ -94,6 +94,9 @@ public:
         return nullptr;
     }
 
+    /// The root objects of every loaded scene.
+    std::vector<Platform::CObject*> SceneRoots();
+
     /// The first active component of that class in the loaded scenes, newest scene first; null when none is.
     template <class T>
     T* FindInScenes()
@@ -109,7 +112,6 @@ public:
     }
 
 private:
-    std::vector<Platform::CObject*> SceneRoots();
     static bool IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
 
     std::vector<Platform::CContainer*> Containers();
