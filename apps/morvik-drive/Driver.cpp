@@ -547,6 +547,9 @@ bool CDriver::Aim()
     };
     // How far the view turns for a pixel of drag is the game's own, so the gain and direction are learnt as it goes.
     Platform::vec2 gain(0.3f);
+    // How far the chosen enemy moved on its own during the last drag: one walking to cover is led by as much, or the
+    // cross-hair trails behind him.
+    Platform::vec2 drift(0.0f);
     _lastAimOnTarget = false;
     // An enemy behind cover is held in the cross-hair until it shows itself, for a while, rather than shooting the
     // wall in front of it.
@@ -554,8 +557,27 @@ bool CDriver::Aim()
     constexpr int waitForSightSteps = 60;
     int onTargetSteps = 0;
     int stuckSteps = 0;
+    // While the rifle reloads its scope is down: the finger waits on the glass, and once the magazine is in and the
+    // scope stays down, the finger lifts (no shot leaves a lowered rifle) and presses again, as a player's does.
+    // Nothing is aimed meanwhile, nor is that time counted as waiting for sight.
+    constexpr int reloadFrames = 600;
+    int scopeDownFrames = 0;
     for (int step = 0; step < aimSteps + waitForSightSteps && follow(); ++step)
     {
+        for (; !_probe->ScopeRaised() && scopeDownFrames < reloadFrames; scopeDownFrames += 6)
+        {
+            if (_probe->ScopeCanRise())
+            {
+                Pointer(Platform::SWindowEvent::EKind::PointerUp, finger);
+                RunFrames(2);
+                Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
+            }
+            RunFrames(6);
+        }
+        if (!follow())
+        {
+            break;
+        }
         const Platform::vec2 offset = Platform::vec2(tracked.X, tracked.Y) - centre;
         if (glm::length(offset) < 3.0f)
         {
@@ -571,7 +593,8 @@ bool CDriver::Aim()
         {
             break;
         }
-        const Platform::vec2 wanted = finger + offset * gain;
+        const Platform::vec2 intended = offset + drift;
+        const Platform::vec2 wanted = finger + intended * gain;
         const Platform::vec2 next = glm::clamp(wanted, Platform::vec2(1), centre * 2.0f - 1.0f);
         // A finger pressed against the edge of the glass turns the view no further that way: let go and take hold
         // again on the other side.
@@ -582,44 +605,41 @@ bool CDriver::Aim()
             break;
         }
         const Platform::vec2 dragged = next - finger;
+        // The view's answer is read off the still point of the world where the enemy stood, never off the enemy,
+        // whose own walk would read as the view turning the wrong way and swing the aim to and fro.
+        const Platform::vec3 still = tracked.World;
         Pointer(Platform::SWindowEvent::EKind::PointerMove, next);
         finger = next;
         RunFrames(3);
-        if (!follow())
-        {
-            break;
-        }
         // The view follows the finger with some lag and goes on turning after it stops; a drag is judged once the view
-        // has come to rest, or an overshoot still under way reads as the wrong direction and the aim swings for ever.
-        for (int settle = 0; settle < 20; ++settle)
+        // has come to rest, or an overshoot still under way reads as the wrong direction.
+        std::optional<Platform::vec2> stillNow = _probe->OnScreen(still);
+        for (int settle = 0; settle < 20 && stillNow; ++settle)
         {
-            const Platform::vec2 before(tracked.X, tracked.Y);
+            const Platform::vec2 before = *stillNow;
             RunFrames(1);
-            if (!follow() || glm::distance(before, Platform::vec2(tracked.X, tracked.Y)) < 1.5f)
+            stillNow = _probe->OnScreen(still);
+            if (stillNow && glm::distance(before, *stillNow) < 1.5f)
             {
                 break;
             }
         }
-        if (!follow())
+        if (!stillNow || !follow())
         {
             break;
         }
-        // Only an axis the finger moved on tells how the view answers it.
-        const Platform::vec2 moved = Platform::vec2(tracked.X, tracked.Y) - centre;
+        drift = Platform::vec2(tracked.X, tracked.Y) - *stillNow;
+        // How far the still point moved for each pixel of drag, once the view came to rest, is the view's answer.
+        const Platform::vec2 turned = offset - (*stillNow - centre);
         for (int axis = 0; axis < 2; ++axis)
         {
-            if (std::abs(dragged[axis]) < 0.5f)
+            // Only an axis the finger moved on, and that the view answered, tells how it answers.
+            if (std::abs(dragged[axis]) < 1.0f || std::abs(turned[axis]) < 1.0f)
             {
                 continue;
             }
-            if (std::abs(moved[axis]) > std::abs(offset[axis]) + 0.5f)
-            {
-                gain[axis] = -gain[axis];
-            }
-            else if (moved[axis] * offset[axis] < 0)
-            {
-                gain[axis] *= 0.5f;
-            }
+            const float answer = dragged[axis] / turned[axis];
+            gain[axis] = answer * gain[axis] < 0 ? answer : 0.5f * (gain[axis] + answer);
         }
     }
     return true;

@@ -16,6 +16,8 @@
 #include "game/bullettime/BulletTimeController.h"
 #include "game/bullettime/BulletTimeScaleHandler.h"
 #include "game/camera/GameCameraController.h"
+#include "game/characters/CharacterBodyPart.h"
+#include "game/gun/GunProvider.h"
 #include "game/hits/IImpactable.h"
 #include "game/hostages/Hostage.h"
 #include "game/hostages/HostageCollection.h"
@@ -272,31 +274,21 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         {
             continue;
         }
-        // The hips: below a plate carrier, which a shot only knocks off. One crouched behind cover shows only its
-        // head above it, so that is aimed at instead.
-        const Platform::vec3 root = target->Transform().Position();
         const Platform::vec3 eye = view.Transform().Position();
-        Platform::vec3 aim = root + Platform::vec3(0, 0.95f, 0);
-        // A drone is aimed at its hull.
-        auto* withPart = dynamic_cast<Morvik::ITargetHitPart*>(target);
-        if (withPart)
+        Platform::vec3 aim = target->Transform().Position() + Platform::vec3(0, 0.95f, 0);
+        bool visible = false;
+        // A drone is aimed at its hull, a person at a hit zone in view.
+        if (auto* withPart = dynamic_cast<Morvik::ITargetHitPart*>(target))
         {
             aim = withPart->HitPart().Transform().Position();
+            visible = IsInSight(eye, aim, target->Transform().Object());
         }
-        bool visible = IsInSight(eye, aim, target->Transform().Object());
-        if (const Platform::vec3 head = root + Platform::vec3(0, 1.2f, 0);
-            !withPart && !visible && IsInSight(eye, head, target->Transform().Object()))
+        else if (auto zone = ZoneInSight(eye, target->Transform().Object()))
         {
-            aim = head;
+            aim = *zone;
             visible = true;
         }
-        Platform::vec3 point = view.WorldToViewportPoint(aim);
-        if (point.z <= 0)
-        {
-            continue;
-        }
-        targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), visible,
-                           reinterpret_cast<std::uintptr_t>(missionTarget)});
+        AddOnScreen(view, aim, visible, reinterpret_cast<std::uintptr_t>(missionTarget), targets);
     }
     AddTankWeakSpots(*collection, view, targets);
     // Once the guards are down, a hostage waiting to be freed is won by a shot at her rope.
@@ -305,6 +297,31 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         AddHostageRopes(view, targets);
     }
     return targets;
+}
+
+std::optional<Platform::vec2> CGameProbe::OnScreen(Platform::vec3 world)
+{
+    auto* camera = Find<Morvik::CGameCameraController>();
+    return camera ? OnScreen(camera->BaseCamera(), world) : std::nullopt;
+}
+
+std::optional<Platform::vec2> CGameProbe::OnScreen(const Platform::CCamera& view, Platform::vec3 world) const
+{
+    const Platform::vec3 point = view.WorldToViewportPoint(world);
+    if (point.z <= 0)
+    {
+        return std::nullopt;
+    }
+    return Platform::vec2(point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight));
+}
+
+void CGameProbe::AddOnScreen(const Platform::CCamera& view, Platform::vec3 world, bool visible, std::uintptr_t id,
+                             std::vector<STargetOnScreen>& targets) const
+{
+    if (auto at = OnScreen(view, world))
+    {
+        targets.push_back({at->x, at->y, visible, id, world});
+    }
 }
 
 void CGameProbe::AddTankWeakSpots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
@@ -327,16 +344,23 @@ void CGameProbe::AddTankWeakSpots(const Morvik::CMissionTargetCollection& collec
                 continue;
             }
             const Platform::vec3 aim = collider->WorldBounds().Center;
-            const Platform::vec3 point = view.WorldToViewportPoint(aim);
             // Each part is told apart from the others: followed by one id for all, the aim would jump to whichever
             // part came first, such as one that the turret hides, and shoot the armour in front of it.
-            if (point.z > 0)
-            {
-                targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight),
-                                   IsInSight(eye, aim, part->Object()), reinterpret_cast<std::uintptr_t>(part)});
-            }
+            AddOnScreen(view, aim, IsInSight(eye, aim, part->Object()), reinterpret_cast<std::uintptr_t>(part), targets);
         }
     }
+}
+
+bool CGameProbe::ScopeRaised()
+{
+    auto* gun = FindInScenes<Morvik::CGunProvider>();
+    return gun && gun->IsZoomed();
+}
+
+bool CGameProbe::ScopeCanRise()
+{
+    auto* gun = FindInScenes<Morvik::CGunProvider>();
+    return gun && gun->CanZoom();
 }
 
 bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
@@ -401,14 +425,62 @@ void CGameProbe::AddHostageRopes(const Platform::CCamera& view, std::vector<STar
             {
                 continue;
             }
-            const Platform::vec3 point = view.WorldToViewportPoint(hostage->Binding().RopeCenterPosition());
-            if (point.z > 0)
+            AddOnScreen(view, hostage->Binding().RopeCenterPosition(), true, reinterpret_cast<std::uintptr_t>(hostage.Get()), targets);
+        }
+    }
+}
+
+std::optional<Platform::vec3> CGameProbe::ZoneInSight(Platform::vec3 eye, const Platform::CObject& target)
+{
+    // The hips first: below a plate carrier, which a shot only knocks off; then the chest, and the head of one crouched
+    // behind cover, who shows nothing else above it. A point beside the body, where a ray meets nothing, is never
+    // taken for the body: the bullet would fly past.
+    std::vector<Morvik::CCharacterBodyPart*> zones = target.GetComponentsInChildren<Morvik::CCharacterBodyPart>(false);
+    if (zones.empty())
+    {
+        const Platform::vec3 hips = target.Transform().Position() + Platform::vec3(0, 0.95f, 0);
+        return IsInSight(eye, hips, target) ? std::optional(hips) : std::nullopt;
+    }
+    for (ServerData::EBodyPart wanted : {ServerData::EBodyPart::LowerBody, ServerData::EBodyPart::UpperBody, ServerData::EBodyPart::Head})
+    {
+        for (Morvik::CCharacterBodyPart* zone : zones)
+        {
+            const auto* collider = zone->Object().GetComponent<Platform::CCollider>();
+            if (zone->Part() != wanted || !collider || !collider->IsActiveAndEnabled())
             {
-                targets.push_back({point.x * static_cast<float>(_screenWidth), (1.0f - point.y) * static_cast<float>(_screenHeight), true,
-                                   reinterpret_cast<std::uintptr_t>(hostage.Get())});
+                continue;
+            }
+            const Platform::vec3 centre = collider->WorldBounds().Center;
+            if (Meets(eye, centre, target))
+            {
+                return centre;
             }
         }
     }
+    return std::nullopt;
+}
+
+bool CGameProbe::Meets(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)
+{
+    if (!Platform::CPhysicsWorld::HasCurrent())
+    {
+        return true;
+    }
+    const Platform::vec3 toPoint = point - eye;
+    const float distance = glm::length(toPoint);
+    if (distance < 1e-3f)
+    {
+        return true;
+    }
+    auto hit = Platform::CPhysicsWorld::Current().Raycast(eye, toPoint / distance, distance + 1.0f, Morvik::CLayerMask::Hittable());
+    for (const Platform::CObject* object = hit ? &hit->Object() : nullptr; object; object = object->Parent())
+    {
+        if (object == &target)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CGameProbe::IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)

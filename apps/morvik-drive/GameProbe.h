@@ -33,6 +33,8 @@ struct STargetOnScreen
     bool Visible = true;
     /// Tells one target from another from frame to frame while it lives; never read as a pointer.
     std::uintptr_t Id = 0;
+    /// The point in the world that X and Y show.
+    Platform::vec3 World{};
 };
 
 /// Reads the running game for the driver: the services of the project container and of every loaded scene's
@@ -63,10 +65,16 @@ public:
     std::pair<int, int> TargetCount();
     /// The living enemies on screen, in front of the gameplay camera.
     std::vector<STargetOnScreen> Targets();
+    /// Where a point of the world shows through the gameplay camera now, in pixels from the top left; none behind it.
+    std::optional<Platform::vec2> OnScreen(Platform::vec3 world);
     /// Whether the rifle's line of fire, as the scope points now, meets that target before anything else a bullet
     /// strikes: what a player sees under the cross-hair before letting go. A target it cannot tell (a hostage's rope)
     /// counts as met.
     bool LineOfFireMeets(std::uintptr_t id);
+    /// Whether the rifle's scope is up: not while it reloads, nor before a press raises it.
+    bool ScopeRaised();
+    /// Whether a press would raise the scope now: the rifle is not reloading.
+    bool ScopeCanRise();
     /// Whether the kill camera is following a bullet now.
     bool KillCameraFlying();
     std::string KillCameraState();
@@ -112,7 +120,15 @@ public:
     }
 
 private:
+    std::optional<Platform::vec2> OnScreen(const Platform::CCamera& view, Platform::vec3 world) const;
+    /// Adds the target at that point of the world when it is in front of the camera.
+    void AddOnScreen(const Platform::CCamera& view, Platform::vec3 world, bool visible, std::uintptr_t id,
+                     std::vector<STargetOnScreen>& targets) const;
     static bool IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
+    /// Whether a ray from the eye towards the point first meets the target.
+    static bool Meets(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
+    /// The centre of the first of a person's hit zones that the eye sees, in the order a player aims at them.
+    static std::optional<Platform::vec3> ZoneInSight(Platform::vec3 eye, const Platform::CObject& target);
 
     std::vector<Platform::CContainer*> Containers();
     template <class T>
