@@ -354,10 +354,48 @@ protected:
         return false;
     }
 
+    /// The crewed vehicles as the level test stands them at their stops, each with the seat of the one who drives it.
+    struct SCrewedVehicle
+    {
+        CObject* Template = nullptr;
+        const char* DriverSeat = nullptr;
+    };
+    using CCrewedVehicles = std::map<ServerData::EVehicleId, SCrewedVehicle>;
+
+    CCrewedVehicles LoadCrewedVehicles()
+    {
+        CCrewedVehicles vehicles;
+        vehicles[ServerData::EVehicleId::Humvee] = {&Load("templates/vehicles/Humvee.yaml"), "Seats/Driver"};
+        vehicles[ServerData::EVehicleId::MilitaryTruck] = {&Load("templates/vehicles/MilitaryTruck.yaml"), "Seats/Driver"};
+        vehicles[ServerData::EVehicleId::MilitaryTruck_Explosive] = {&Load("templates/vehicles/MilitaryTruck_Explosive.yaml"),
+                                                                     "Seats/Driver"};
+        vehicles[ServerData::EVehicleId::MilitaryHelicopter] = {&Load("templates/vehicles/MilitaryHelicopter.yaml"), "Normal/Seats/Pilot"};
+        vehicles[ServerData::EVehicleId::Boat] = {&Load("templates/vehicles/Boat.yaml"), "Normal/Seats/Helm"};
+        return vehicles;
+    }
+
+    /// Whether the one who drives a vehicle, seated with the vehicle standing on the stop with the stop's facing, is in
+    /// clear view of the eye over the level: the shot that stops a truck or brings a helicopter down must be there.
+    static bool DriverInView(const SCrewedVehicle& vehicle, const CWaypoint& stop, vec3 eye)
+    {
+        vehicle.Template->Transform().SetPosition(stop.Position());
+        vehicle.Template->Transform().SetRotation(stop.Transform().Rotation());
+        const CObject* seat = vehicle.Template->FindPath(vehicle.DriverSeat);
+        if (seat == nullptr)
+        {
+            throw std::runtime_error(std::string("no seat ") + vehicle.DriverSeat);
+        }
+        // The seated driver's chest, above the seat.
+        const vec3 chest = seat->Transform().Position() + vec3(0, 0.6f, 0);
+        const float length = glm::length(chest - eye);
+        return !CPhysicsWorld::Current().Raycast(eye, (chest - eye) / length, length - 0.3f, CLayerMask::Environment()).has_value();
+    }
+
     /// Every point a spawn's path names is in the level: a fighter walks each leg of it from where he starts, a
     /// vehicle on wheels or tracks finds the ground under each point it drives to, and a boat the water.
     static void CheckRoute(const ServerData::CMissionSpawn& spawn, const CWaypoint& from, const CPointHandler& handler,
-                           const CPathGraph& graph, const CPlayerPoint& playerPoint, CObject& tank, const std::string& variant)
+                           const CPathGraph& graph, const CPlayerPoint& playerPoint, CObject& tank, const CCrewedVehicles& crewed,
+                           const std::string& variant)
     {
         const auto* path = spawn.TryGetInfo<ServerData::CMovementPathInfo>(ServerData::ESpawnInfo::MovementPath);
         if (!path)
@@ -405,6 +443,9 @@ protected:
                 const vec3 eye = playerPoint.Transform().Position() + vec3(0, CMissionWorldCheck::EyeHeight, 0);
                 EXPECT_TRUE(!stop || vehicle->VehicleId != ServerData::EVehicleId::Tank || TankShowsAWeakPart(tank, *to, eye))
                     << leg << ": the tank stops where the level hides every part that bullets hurt";
+                const auto withCrew = crewed.find(vehicle->VehicleId);
+                EXPECT_TRUE(!stop || withCrew == crewed.end() || DriverInView(withCrew->second, *to, eye))
+                    << leg << ": the " << EnumName(vehicle->VehicleId) << " stops where the level hides its driver";
             }
             if (boat)
             {
@@ -502,6 +543,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
     }
     // The tank of the vehicle waves, stood at each of its stops in turn.
     CObject& tank = Load("templates/vehicles/Tank.yaml");
+    const CCrewedVehicles crewed = LoadCrewedVehicles();
     // The proving grounds, which only the driver plays, are checked against their level too.
     ServerData::CMissionVariants variants;
     variants.AddProvingGrounds();
@@ -531,7 +573,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             for (const auto& spawn : wave->Spawns())
             {
                 const CWaypoint& from = handler.GetWaypoint(spawn.WaypointId());
-                CheckRoute(spawn, from, handler, graph, playerPoint, tank, EnumName(variantId));
+                CheckRoute(spawn, from, handler, graph, playerPoint, tank, crewed, EnumName(variantId));
                 if (!from.IsSpawnPoint() || from.IsParachuteSpawnPoint())
                 {
                     continue;
