@@ -5,6 +5,7 @@
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModel.h"
 #include "game/vehicles/TransportPart.h"
+#include "game/vehicles/VehicleMovement.h"
 #include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/PathGraph.h"
@@ -16,6 +17,7 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
+#include "platform/core/Format.h"
 #include "platform/core/Scheduler.h"
 #include "platform/json/Json.h"
 #include "platform/navigation/NavMeshCache.h"
@@ -256,11 +258,19 @@ struct SLevelCase
     const char* MissionScene;
     ServerData::EMissionId Mission;
     bool CoverShowsCrouchedChest = true;
+    /// Whether every vehicle route keeps clear of the level's solid pieces. Not yet in the valley and the town, whose
+    /// routes run over rolling ground between points too far apart for the ground's rises, the hideout, whose east
+    /// road runs into the rock face, and the dam, whose tunnels are solid rock behind their portals.
+    bool RoutesClear = true;
 };
 
 class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterface<SLevelCase>
 {
 protected:
+    /// A vehicle's body as a ball swept along its route: its centre this high over the route's line, so that it clears
+    /// the ground's small bumps under the wheels and still meets a wall, a kerb of crates or a bank across the way.
+    static constexpr float VehicleBodyHeight = 1.5f;
+    static constexpr float VehicleBodyRadius = 0.9f;
     /// Where the boat's crew steps ashore, in the boat's own frame: the last point of its way out.
     static vec3 BoatLandingExit()
     {
@@ -391,11 +401,62 @@ protected:
         return !CPhysicsWorld::Current().Raycast(eye, (chest - eye) / length, length - 0.3f, CLayerMask::Environment()).has_value();
     }
 
+    /// The line a vehicle's body follows, sampled as the game drives it: a tank turns on the spot and drives straight
+    /// from point to point; every other vehicle leaves each point along its facing on a curve, begun afresh at the
+    /// point where its crew gets off.
+    static std::vector<vec3> DrivenLine(const CWaypoint& from, const std::vector<const CWaypoint*>& route, bool straight)
+    {
+        std::vector<vec3> line{from.Position()};
+        std::vector<const CTransform*> curve{&from.Transform()};
+        for (const CWaypoint* to : route)
+        {
+            if (straight)
+            {
+                line.push_back(to->Position());
+                continue;
+            }
+            curve.push_back(&to->Transform());
+            if (to->IsDisembarkPoint() || to == route.back())
+            {
+                const std::vector<vec3> points = CTransportMovement::GetMovePath(curve);
+                line.insert(line.end(), points.begin() + 1, points.end());
+                curve = {&to->Transform()};
+            }
+        }
+        return line;
+    }
+
+    /// The first solid piece of the level that a vehicle's body, a ball of the radius held that high over the line,
+    /// runs into along the line, with where; none when the way is clear.
+    static std::optional<std::string> SceneryOnTheLine(const std::vector<vec3>& line, float height, float radius)
+    {
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        {
+            const vec3 along = line[i + 1] - line[i];
+            const float length = glm::length(along);
+            if (length < 1e-3f)
+            {
+                continue;
+            }
+            const vec3 start = line[i] + vec3(0, height, 0);
+            if (auto hit = CPhysicsWorld::Current().SphereCast(start, radius, along / length, length, CLayerMask::Environment()))
+            {
+                std::string path = hit->Object().Name();
+                for (const CObject* parent = hit->Object().Parent(); parent; parent = parent->Parent())
+                {
+                    path = parent->Name() + "/" + path;
+                }
+                return Format("{0} at {1} {2} {3}", path, std::round(hit->Point.x), std::round(hit->Point.y), std::round(hit->Point.z));
+            }
+        }
+        return std::nullopt;
+    }
+
     /// Every point a spawn's path names is in the level: a fighter walks each leg of it from where he starts, a
     /// vehicle on wheels or tracks finds the ground under each point it drives to, and a boat the water.
     static void CheckRoute(const ServerData::CMissionSpawn& spawn, const CWaypoint& from, const CPointHandler& handler,
                            const CPathGraph& graph, const CPlayerPoint& playerPoint, CObject& tank, const CCrewedVehicles& crewed,
-                           const std::string& variant)
+                           bool routesClear, const std::string& variant)
     {
         const auto* path = spawn.TryGetInfo<ServerData::CMovementPathInfo>(ServerData::ESpawnInfo::MovementPath);
         if (!path)
@@ -463,6 +524,20 @@ protected:
                 ASSERT_TRUE(ground.has_value()) << leg << ": no ground under the point";
                 EXPECT_NEAR(ground->Point.y, at.y, 0.3f) << leg << ": the point is not on the ground";
             }
+        }
+        // A vehicle on the ground or the water never drives through a wall, a building or a prop: its body, clear
+        // of the ground below, is swept along the line it follows.
+        if (routesClear && vehicle != nullptr && (onGround || boat))
+        {
+            std::vector<const CWaypoint*> route;
+            for (const auto step : path->MovementPath)
+            {
+                route.push_back(&handler.GetWaypoint(step));
+            }
+            const bool straight = vehicle->VehicleId == ServerData::EVehicleId::Tank;
+            const auto scenery = SceneryOnTheLine(DrivenLine(from, route, straight), VehicleBodyHeight, VehicleBodyRadius);
+            EXPECT_FALSE(scenery.has_value()) << variant << ": " << EnumName(vehicle->VehicleId) << " from " << EnumName(spawn.WaypointId())
+                                              << " drives through " << scenery.value_or("");
         }
         if (boat)
         {
@@ -573,7 +648,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             for (const auto& spawn : wave->Spawns())
             {
                 const CWaypoint& from = handler.GetWaypoint(spawn.WaypointId());
-                CheckRoute(spawn, from, handler, graph, playerPoint, tank, crewed, EnumName(variantId));
+                CheckRoute(spawn, from, handler, graph, playerPoint, tank, crewed, level.RoutesClear, EnumName(variantId));
                 if (!from.IsSpawnPoint() || from.IsParachuteSpawnPoint())
                 {
                     continue;
@@ -600,17 +675,19 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, CLevelWalkTest,
     testing::Values(
         SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
-                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1, false},
+                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1, false, false},
         SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
                    ServerData::EMissionId::IraqEmbassy01Mission1},
         SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
                    "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
         SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
-                   "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ServerData::EMissionId::AfghanistanHideout01Mission1},
+                   "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ServerData::EMissionId::AfghanistanHideout01Mission1,
+                   true, false},
         SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
                    "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1},
         SLevelCase{"models/afghanistan/city.gltf", "scenes/afghanistan/city/AfghanistanCity01.yaml",
-                   "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1},
+                   "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1, true,
+                   false},
         SLevelCase{"models/afghanistan/rivercrash.gltf", "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01.yaml",
                    "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.yaml",
                    ServerData::EMissionId::AfghanistanRiverCrash01Mission1},
@@ -633,7 +710,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01Mission01.yaml",
                    ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1},
         SLevelCase{"models/europe/dam.gltf", "scenes/europe/dam/EuropeDam01.yaml", "scenes/europe/dam/EuropeDam01Mission01.yaml",
-                   ServerData::EMissionId::EuropeDam01Mission1},
+                   ServerData::EMissionId::EuropeDam01Mission1, true, false},
         SLevelCase{"models/europe/factory.gltf", "scenes/europe/factory/EuropeFactory01.yaml",
                    "scenes/europe/factory/EuropeFactory01Mission01.yaml", ServerData::EMissionId::EuropeFactory01Mission1}));
 
