@@ -1,0 +1,153 @@
+// Keeping Bullet's objects where the scene's are: catching up with moved objects and changed layers before a step or a
+// query, and writing dynamic bodies back to their objects after a step.
+
+#include "platform/core/Sort.h"
+#include "platform/physics/PhysicsWorldState.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Object.h"
+
+namespace Platform
+{
+
+using namespace Detail;
+
+void CPhysicsWorld::Refilter(SColliderEntry& entry)
+{
+    entry.Layer = entry.Collider->Object().Layer();
+    btBroadphaseProxy* proxy = entry.Object->getBroadphaseHandle();
+    proxy->m_collisionFilterGroup = ToFilter(CPhysicsLayers::Bit(entry.Layer));
+    proxy->m_collisionFilterMask = ToFilter(CPhysicsLayers::CollisionMask(entry.Layer));
+    _state->Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &_state->Dispatcher);
+}
+
+void CPhysicsWorld::Refilter(SBodyEntry& entry)
+{
+    entry.Layer = entry.Body->Object().Layer();
+    btBroadphaseProxy* proxy = entry.Rigid->getBroadphaseHandle();
+    proxy->m_collisionFilterGroup = ToFilter(CPhysicsLayers::Bit(entry.Layer));
+    proxy->m_collisionFilterMask = ToFilter(CPhysicsLayers::CollisionMask(entry.Layer));
+    _state->Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &_state->Dispatcher);
+}
+
+void CPhysicsWorld::FollowObjects()
+{
+    auto& world = _state->World;
+    bool layersChanged = _state->LayersVersion != CPhysicsLayers::Version();
+    _state->LayersVersion = CPhysicsLayers::Version();
+    if (layersChanged)
+    {
+        for (auto& entry : _state->Colliders)
+        {
+            if (entry->Place == EColliderPlace::Standalone)
+            {
+                entry->OnFollowedChanged();
+            }
+        }
+    }
+    // Only colliders whose transform or layer changed are looked at, in the order of the world's list, as a walk over
+    // all of them would meet them; a level has hundreds of hit zones, and queries come many times a frame.
+    std::vector<SColliderEntry*>& moved = _state->MovedScratch;
+    moved.clear();
+    std::swap(moved, _state->Moved);
+    std::sort(moved.begin(), moved.end(), [](const SColliderEntry* a, const SColliderEntry* b) { return a->Order < b->Order; });
+    for (SColliderEntry* entry : moved)
+    {
+        entry->Queued = false;
+    }
+    for (SColliderEntry* entry : moved)
+    {
+        if (entry->Place != EColliderPlace::Standalone)
+        {
+            continue;
+        }
+        CCollider& collider = *entry->Collider;
+        std::uint64_t version = collider.Object().Transform().Version();
+        if (version != entry->TransformVersion)
+        {
+            SPlacedShape placed = collider.Placed();
+            btRigidBody& object = *entry->Object;
+            vec3 scale = glm::abs(collider.Object().Transform().LossyScale());
+            if (glm::any(glm::greaterThan(glm::abs(scale - entry->Scale), vec3(1e-5f))))
+            {
+                world.removeRigidBody(&object);
+                entry->Object.reset();
+                entry->Place = EColliderPlace::Detached;
+                entry->Shape = BuildShape(placed);
+                entry->Scale = scale;
+                entry->Moving = true;
+                Attach(*entry, nullptr);
+                continue;
+            }
+            object.setWorldTransform(ToBullet(placed.Position, placed.Rotation));
+            if (!entry->Moving)
+            {
+                // It moved once, so it is something that moves (a bone, a door): kinematic from now on.
+                entry->Moving = true;
+                object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+                object.setActivationState(DISABLE_DEACTIVATION);
+            }
+            world.updateSingleAabb(&object);
+            entry->TransformVersion = version;
+        }
+        if (layersChanged || collider.Object().Layer() != entry->Layer)
+        {
+            Refilter(*entry);
+        }
+    }
+    for (auto& entry : _state->Bodies)
+    {
+        if (!entry->InWorld)
+        {
+            continue;
+        }
+        CObject& object = entry->Body->Object();
+        std::uint64_t version = object.Transform().Version();
+        if (version != entry->WrittenVersion)
+        {
+            // Kinematic bodies follow their object; a dynamic one that was moved by hand is put where it was moved.
+            vec3 position = object.Transform().Position();
+            quat rotation = object.Transform().Rotation();
+            btTransform pose = ToBullet(position + rotation * entry->MassCenter, rotation);
+            entry->Rigid->setWorldTransform(pose);
+            if (!entry->Rigid->isKinematicObject())
+            {
+                entry->Rigid->setInterpolationWorldTransform(pose);
+                entry->Rigid->activate(true);
+            }
+            world.updateSingleAabb(entry->Rigid.get());
+            entry->WrittenVersion = version;
+        }
+        if (layersChanged || object.Layer() != entry->Layer)
+        {
+            Refilter(*entry);
+        }
+    }
+}
+
+void CPhysicsWorld::WriteBack()
+{
+    std::vector<SBodyEntry*>& moving = _state->Scratch;
+    moving.clear();
+    for (auto& entry : _state->Bodies)
+    {
+        if (entry->InWorld && !entry->Rigid->isKinematicObject() && entry->Rigid->isActive())
+        {
+            moving.push_back(entry.get());
+        }
+    }
+    // Parents first: moving a parent afterwards would carry its children off their bodies.
+    StableSort(moving, [](const SBodyEntry* a, const SBodyEntry* b) { return a->Depth < b->Depth; });
+    for (SBodyEntry* entry : moving)
+    {
+        const btTransform& pose = entry->Rigid->getWorldTransform();
+        quat rotation = FromBullet(pose.getRotation());
+        vec3 position = FromBullet(pose.getOrigin()) - rotation * entry->MassCenter;
+        entry->Body->Object().Transform().SetPositionAndRotation(position, rotation);
+    }
+    for (SBodyEntry* entry : moving)
+    {
+        entry->WrittenVersion = entry->Body->Object().Transform().Version();
+    }
+}
+
+} // namespace Platform
