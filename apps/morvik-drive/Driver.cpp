@@ -38,6 +38,7 @@
 #include "game/ui/armory/parts/WeaponPartListCard.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/map/PlayMissionHandler.h"
+#include "game/ui/popups/NotEnoughCurrencyMenu.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
 #include "game/ui/tutorial/UiTutorialHand.h"
 #include "platform/content/Yaml.h"
@@ -488,16 +489,18 @@ Platform::vec2 CDriver::FingerStart(Platform::vec2 centre, Platform::vec2 toward
     // A drag can only turn the view as far as the finger can travel on the glass, so it goes down on the side away
     // from the enemy, as a player's thumb does; never on a button, nor near the screen's edges.
     const Platform::vec2 start = glm::clamp(centre - (towards - centre), centre * 0.3f, centre * 1.7f);
-    for (const auto& element : _app->Ui().VisibleElements())
-    {
-        const bool inside = start.x >= element.Rect.x && start.x <= element.Rect.x + element.Rect.z && start.y >= element.Rect.y &&
-                            start.y <= element.Rect.y + element.Rect.w;
-        if (element.Kind == Platform::SUiElementInfo::EKind::Button && inside)
-        {
-            return centre;
-        }
-    }
-    return start;
+    return OnAButton(start) ? centre : start;
+}
+
+bool CDriver::OnAButton(Platform::vec2 at) const
+{
+    return std::ranges::any_of(_app->Ui().VisibleElements(),
+                               [at](const Platform::SUiElementInfo& element)
+                               {
+                                   return element.Kind == Platform::SUiElementInfo::EKind::Button && at.x >= element.Rect.x &&
+                                          at.x <= element.Rect.x + element.Rect.z && at.y >= element.Rect.y &&
+                                          at.y <= element.Rect.y + element.Rect.w;
+                               });
 }
 
 bool CDriver::Aim()
@@ -570,6 +573,12 @@ bool CDriver::Aim()
             {
                 Pointer(Platform::SWindowEvent::EKind::PointerUp, finger);
                 RunFrames(2);
+                // A finger the drag took onto a button (the pause in a corner) takes hold again on the game view: a
+                // press and a lift there would be a tap on it.
+                if (OnAButton(finger))
+                {
+                    finger = centre;
+                }
                 Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
             }
             RunFrames(6);
@@ -820,6 +829,18 @@ bool CDriver::ChooseRequiredPart()
     return card && ClickControlAt(ObjectPath(card->Object()));
 }
 
+std::string CDriver::UpgradeInView(const Morvik::CNotEnoughCurrencyMenu* shortage) const
+{
+    std::string said;
+    auto* panel = _probe->FindInScenes<Morvik::CWeaponPartsPanel>();
+    if (const auto* card = panel ? panel->SelectedCard() : nullptr; card && card->Object().ActiveInHierarchy())
+    {
+        said = Platform::Format(" ({0} at level {1} of {2}", Platform::EnumName(card->Type()), card->Level(), card->MaxLevel());
+        said += shortage ? Platform::Format(", short of {0} cash)", shortage->MissingCurrency()->Count()) : std::string(")");
+    }
+    return said;
+}
+
 bool CDriver::BuyRequiredUpgrade()
 {
     auto* handler = _probe->Find<Morvik::CPlayMissionHandler>();
@@ -828,16 +849,31 @@ bool CDriver::BuyRequiredUpgrade()
         return false;
     }
     // The dialog that says the rifle is not ready leads to the armory through its own button. Short of cash for the
-    // upgrade, a player takes a mission's pay for an advert, or else tops up the missing amount with gold (whose button
-    // stays pressable when the gold falls short too, and then does nothing).
+    // upgrade, a player takes a mission's pay for an advert while adverts play, or else tops up the missing amount
+    // with gold while the gold lasts, or else goes to earn it in a mission of the map (the chapter's defend mission)
+    // and comes back.
+    auto* menus = _probe->Find<OrvaneEngine::IMenuManager>();
+    auto* shortage = menus && menus->IsMenuActive(static_cast<std::int32_t>(Morvik::EMenuId::NotEnoughCurrency))
+                         ? _probe->FindInScenes<Morvik::CNotEnoughCurrencyMenu>()
+                         : nullptr;
+    const bool adsPlay = _probe->AdsRefused() == _adsRefusedAtStart;
+    // The menu's price is set when it opens.
+    const bool goldSuffices = shortage && shortage->GetPrice()->Count() <= static_cast<int>(State().At("hard").AsInt());
     for (const char* wanted : {"/WeaponMissionNeededDialog/Panel/Buttons/GoToSlot/GoTo", "/NotEnoughCurrencyMenu/Card/Ads",
-                               "/NotEnoughCurrencyMenu/Card/Buy", "/UpgradeSlot/UpgradeButton"})
+                               "/NotEnoughCurrencyMenu/Card/Buy", "/NotEnoughCurrencyMenu/Card/Mission", "/UpgradeSlot/UpgradeButton"})
     {
+        const std::string_view path(wanted);
+        if ((path.ends_with("/Ads") && !adsPlay) || (path.ends_with("/Buy") && !goldSuffices) ||
+            (path.ends_with("/Mission") && (adsPlay || goldSuffices)))
+        {
+            continue;
+        }
         for (const auto& element : _app->Ui().VisibleElements())
         {
             if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Path.ends_with(wanted) &&
                 TouchReaches(element))
             {
+                Platform::LogInfo("advance: the rifle is not ready, pressed {}{}", element.Path, UpgradeInView(shortage));
                 Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
                 RunFrames(60);
                 return true;
@@ -1050,21 +1086,29 @@ namespace
 
 /// The buttons that move a player on, most decisive first: consent, the choice of progress (a player who comes back
 /// keeps this device's), the tutorial's hints, the result screen's claims, the end of an advert watched for its
-/// reward, another try at a mission lost, the main menu's play. An entry with a slash names the end of a control's
-/// path, any other a control's name. Anything else on screen is left alone: an advert runs to its end rather than
-/// being closed.
+/// reward, the way back into a mission paused by a stray touch, another try at a mission lost, the main menu's play.
+/// An entry with a slash names the end of a control's path, any other a control's name. Anything else on screen is
+/// left alone: an advert runs to its end rather than being closed.
 const std::vector<std::string>& AdvanceButtons()
 {
     static const std::vector<std::string> names = {
-        "Accept",     "/UserMigrationDialog/Panel/Local/Use",
-        "Ok",         "Got",
-        "Next",       "Claim",
-        "Collect",    "Continue",
-        "AdContinue", "Replay",
-        "Play",       "PlayButton",
-        "Close",      "Skip",
+        "Accept",     "/UserMigrationDialog/Panel/Local/Use", "Ok",     "Got",  "Next",       "Claim", "Collect", "Continue",
+        "AdContinue", "/PauseMenu/Footer/Card/Resume",        "Replay", "Play", "PlayButton", "Close", "Skip",
     };
     return names;
+}
+
+bool MenuOpen(const CJson& state, const std::string& menu)
+{
+    const CJson& menus = state.At("menus");
+    for (std::size_t i = 0; i < menus.Size(); ++i)
+    {
+        if (menus.At(i).AsString() == menu)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -1105,9 +1149,9 @@ CJson CDriver::Advance(int count)
     const int patience = static_cast<int>(120 / FrameSeconds);
     constexpr int errorPatience = 5;
     const int errorsBefore = Platform::CLog::ErrorCount();
+    _adsRefusedAtStart = _probe->AdsRefused();
     constexpr int maxRetries = 3;
-    int retries = 0;
-    int wonSeen = won();
+    int losses = 0;
     int idleFrames = 0;
     std::string last;
     // In a mission the state changes every frame (the enemies move), so progress there is a kill or the end.
@@ -1137,11 +1181,14 @@ CJson CDriver::Advance(int count)
             Platform::LogInfo("advance: {} ended in {} after {:.0f} s of play", playing, _probe->LastResult(),
                               static_cast<float>(_perfFrames - playStart) * FrameSeconds);
             playing.clear();
-        }
-        if (const int now = static_cast<int>(state.At("missionsWon").AsInt()); now != wonSeen)
-        {
-            wonSeen = now;
-            retries = 0;
+            // A mission lost again and again is no progress: the same one is tried again a few times, as a player would.
+            losses = _probe->LastResult() == "Failed" ? losses + 1 : 0;
+            if (losses > maxRetries)
+            {
+                CJson answer = Fail(Platform::Format("advance: a mission was lost {0} times in a row", losses));
+                answer.Set("state", State());
+                return answer;
+            }
         }
         const bool onMainMenu = state.At("mode").AsString() == "MainMenu" && state.At("menus").Size() == 0;
         // The map is the main menu's tab with the play button.
@@ -1160,15 +1207,16 @@ CJson CDriver::Advance(int count)
         {
             // The rifle needed a better part for the mission, and the armory was opened on it.
         }
-        else if (auto pressed = PressNextButton())
+        else if (state.At("energy").AsInt() <= 0 && (onMap || MenuOpen(state, "NotEnoughEnergy")))
         {
-            // Pressed: the screen moves on by itself. A mission lost again and again is no progress either.
-            if (*pressed == "Replay" && ++retries > maxRetries)
-            {
-                CJson answer = Fail(Platform::Format("advance: a mission was lost {0} times in a row", retries));
-                answer.Set("state", State());
-                return answer;
-            }
+            // Energy refills with time; a player would come back later, to the map or to another try at a mission.
+            Platform::LogInfo("advance: out of energy, the clock moves on 30 minutes");
+            Platform::CDeviceClock::Advance(std::chrono::minutes(30));
+            RunFrames(30);
+        }
+        else if (PressNextButton())
+        {
+            // Pressed: the screen moves on by itself.
         }
         else if (onMainMenu && !onMap && PressMapTab())
         {
@@ -1178,12 +1226,6 @@ CJson CDriver::Advance(int count)
         {
             // The mission is played as autoplay plays it.
             PlayStep(skipShownSince);
-        }
-        else if (onMap && state.At("energy").AsInt() <= 0)
-        {
-            // Energy refills with time; a player would come back later.
-            Platform::CDeviceClock::Advance(std::chrono::minutes(30));
-            RunFrames(30);
         }
         else
         {

@@ -18,7 +18,8 @@
 namespace Morvik
 {
 class CGameComposition;
-}
+class CNotEnoughCurrencyMenu;
+} // namespace Morvik
 
 namespace Platform
 {
@@ -104,12 +105,16 @@ private:
     bool Aim();
     /// Where the finger goes down to drag the view from the middle towards that point.
     Platform::vec2 FingerStart(Platform::vec2 centre, Platform::vec2 towards) const;
+    /// Whether a point lies on a visible button.
+    bool OnAButton(Platform::vec2 at) const;
     /// Shots of the autoplay since its last kill, which make it try another enemy.
     std::size_t _missesInARow = 0;
     /// Whether the last aim brought the chosen enemy under the cross-hair, rather than running out of drag.
     bool _lastAimOnTarget = false;
     /// The enemy the last aim went for, which the next one goes on turning towards while it has not been reached.
     std::optional<std::uintptr_t> _lastTrackedId;
+    /// The adverts refused before the running `advance` began: once one is refused, it stops asking for them.
+    int _adsRefusedAtStart = 0;
     /// The frame of the autoplay's last shot, on the frame count that perf keeps.
     int _lastShotFrame = -1000;
     /// Goes on through what a tutorial shows as a player would: a click completes a commentator's line and the
@@ -117,8 +122,11 @@ private:
     bool FollowTutorial();
     /// Presses the control a tutorial's hand points at, as a player following it would.
     bool FollowTutorialHand();
-    /// On the parts panel that the game opened for a mission the rifle is not ready for, presses the part's upgrade.
+    /// On the parts panel that the game opened for a mission the rifle is not ready for, presses the part's upgrade,
+    /// and on the shortage menu the way to the missing cash.
     bool BuyRequiredUpgrade();
+    /// For the log: the part chosen on the parts panel, its level, and the cash missing when the shortage menu is up.
+    std::string UpgradeInView(const Morvik::CNotEnoughCurrencyMenu* shortage) const;
     /// On that parts panel, picks the card of a part the mission still needs when another part is chosen.
     bool ChooseRequiredPart();
     /// Clicks the centre of the first visible, pressable control at that path or below it that a touch reaches.

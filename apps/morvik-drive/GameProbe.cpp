@@ -31,6 +31,7 @@
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
@@ -59,6 +60,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "services/ads/AdSignals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +158,9 @@ void CGameProbe::Listen()
     bus->Subscribe<Morvik::CUpdateAmmoSignal>(*this, [this](const Morvik::CUpdateAmmoSignal& signal) { _ammo = signal.CurrentAmmo; });
     bus->Subscribe<Morvik::CGameModeLoadedSignal>(*this, [this](const Morvik::CGameModeLoadedSignal&) { _ammo.reset(); });
     bus->Subscribe<Morvik::CMissionStartSignal>(*this, [this](const Morvik::CMissionStartSignal&) { ++_missionsStarted; });
+    bus->Subscribe<Tessaro::CAdFailedSignal>(*this, [this](const Tessaro::CAdFailedSignal&) { ++_adsRefused; });
+    bus->Subscribe<Tessaro::CAdNotReadySignal>(*this, [this](const Tessaro::CAdNotReadySignal&) { ++_adsRefused; });
+    bus->Subscribe<Tessaro::CAdOfflineBlockedSignal>(*this, [this](const Tessaro::CAdOfflineBlockedSignal&) { ++_adsRefused; });
     bus->Subscribe<Morvik::CMissionEndSignal>(*this,
                                               [this](const Morvik::CMissionEndSignal& signal)
                                               {
@@ -592,6 +597,16 @@ void CGameProbe::FillState(CJson& state)
         }
     }
     state.Set("missionsWon", won);
+    // Where the campaign stands: the newest chapter open and the new-game-plus cycle, 0 on the first run.
+    if (user)
+    {
+        const auto chapter = user->PlayModes().GetCampaign().GetLastUnlockedChapter();
+        state.Set("chapter", chapter ? static_cast<int>(chapter->Id()) : 0);
+    }
+    if (auto* newGamePlus = Find<Morvik::CNewGamePlusProvider>())
+    {
+        state.Set("cycle", newGamePlus->Cycle());
+    }
 
     auto* manager = Find<Morvik::IGameModeManager>();
     auto play = manager ? std::dynamic_pointer_cast<Morvik::CGamePlayMode>(manager->CurrentGameModeData()) : nullptr;

@@ -54,6 +54,8 @@ public:
     /// How many missions have ended, and how the last one ended ("Success" or "Failed").
     int MissionsEnded() const { return _missionsEnded; }
     const std::string& LastResult() const { return _lastResult; }
+    /// Adverts that failed, were not ready or were blocked offline, since the game started.
+    int AdsRefused() const { return _adsRefused; }
     /// Whether a touch reaches the game now: no input lock is held.
     bool TakesInput();
     /// The names of the input locks that count now, for an answer that says why input is refused.
@@ -151,6 +153,7 @@ private:
     std::optional<int> _ammo;
     int _missionsStarted = 0;
     int _missionsEnded = 0;
+    int _adsRefused = 0;
     std::string _lastResult;
 };
 
