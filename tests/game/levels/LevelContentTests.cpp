@@ -258,10 +258,6 @@ struct SLevelCase
     const char* MissionScene;
     ServerData::EMissionId Mission;
     bool CoverShowsCrouchedChest = true;
-    /// Whether every vehicle route keeps clear of the level's solid pieces. Not yet in the valley and the town, whose
-    /// routes run over rolling ground between points too far apart for the ground's rises, the hideout, whose east
-    /// road runs into the rock face, and the dam, whose tunnels are solid rock behind their portals.
-    bool RoutesClear = true;
 };
 
 class CLevelWalkTest : public CLevelContentTest, public testing::WithParamInterface<SLevelCase>
@@ -426,6 +422,38 @@ protected:
         return line;
     }
 
+    /// The first point of a curved route that faces away from the way the vehicle drives on from it (at the last point,
+    /// the way it came in); none when every point faces along the road. The curve leaves each point along its facing,
+    /// so a point left facing across or against the way throws the vehicle off the road in a loop.
+    static std::optional<std::string> PointFacingAcrossTheWay(const CWaypoint& from, const std::vector<const CWaypoint*>& route)
+    {
+        constexpr float MaxTurn = 90.0f;
+        if (route.empty())
+        {
+            return std::nullopt;
+        }
+        std::vector<const CWaypoint*> points{&from};
+        points.insert(points.end(), route.begin(), route.end());
+        for (std::size_t i = 0; i < points.size(); ++i)
+        {
+            const vec3 way = i + 1 < points.size() ? points[i + 1]->Position() - points[i]->Position()
+                                                   : points[i]->Position() - points[i - 1]->Position();
+            const vec3 facing = points[i]->Transform().Rotation() * Forward;
+            const vec2 flatWay(way.x, way.z), flatFacing(facing.x, facing.z);
+            if (glm::length(flatWay) < 1e-3f)
+            {
+                continue;
+            }
+            const float turn =
+                glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(flatWay), glm::normalize(flatFacing)), -1.0f, 1.0f)));
+            if (turn > MaxTurn)
+            {
+                return Format("{0}, turned {1} degrees from the way", EnumName(points[i]->WaypointId()), std::round(turn));
+            }
+        }
+        return std::nullopt;
+    }
+
     /// The first solid piece of the level that a vehicle's body, a ball of the radius held that high over the line,
     /// runs into along the line, with where; none when the way is clear.
     static std::optional<std::string> SceneryOnTheLine(const std::vector<vec3>& line, float height, float radius)
@@ -456,7 +484,7 @@ protected:
     /// vehicle on wheels or tracks finds the ground under each point it drives to, and a boat the water.
     static void CheckRoute(const ServerData::CMissionSpawn& spawn, const CWaypoint& from, const CPointHandler& handler,
                            const CPathGraph& graph, const CPlayerPoint& playerPoint, CObject& tank, const CCrewedVehicles& crewed,
-                           bool routesClear, const std::string& variant)
+                           const std::string& variant)
     {
         const auto* path = spawn.TryGetInfo<ServerData::CMovementPathInfo>(ServerData::ESpawnInfo::MovementPath);
         if (!path)
@@ -527,7 +555,7 @@ protected:
         }
         // A vehicle on the ground or the water never drives through a wall, a building or a prop: its body, clear
         // of the ground below, is swept along the line it follows.
-        if (routesClear && vehicle != nullptr && (onGround || boat))
+        if (vehicle != nullptr && (onGround || boat))
         {
             std::vector<const CWaypoint*> route;
             for (const auto step : path->MovementPath)
@@ -535,6 +563,12 @@ protected:
                 route.push_back(&handler.GetWaypoint(step));
             }
             const bool straight = vehicle->VehicleId == ServerData::EVehicleId::Tank;
+            if (!straight)
+            {
+                const auto across = PointFacingAcrossTheWay(from, route);
+                EXPECT_FALSE(across.has_value()) << variant << ": " << EnumName(vehicle->VehicleId) << " from "
+                                                 << EnumName(spawn.WaypointId()) << " leaves the road at " << across.value_or("");
+            }
             const auto scenery = SceneryOnTheLine(DrivenLine(from, route, straight), VehicleBodyHeight, VehicleBodyRadius);
             EXPECT_FALSE(scenery.has_value()) << variant << ": " << EnumName(vehicle->VehicleId) << " from " << EnumName(spawn.WaypointId())
                                               << " drives through " << scenery.value_or("");
@@ -648,7 +682,7 @@ TEST_P(CLevelWalkTest, EveryAgentWalksFromItsSpawnPointToEachCombatPointOfItsGro
             for (const auto& spawn : wave->Spawns())
             {
                 const CWaypoint& from = handler.GetWaypoint(spawn.WaypointId());
-                CheckRoute(spawn, from, handler, graph, playerPoint, tank, crewed, level.RoutesClear, EnumName(variantId));
+                CheckRoute(spawn, from, handler, graph, playerPoint, tank, crewed, EnumName(variantId));
                 if (!from.IsSpawnPoint() || from.IsParachuteSpawnPoint())
                 {
                     continue;
@@ -675,19 +709,17 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, CLevelWalkTest,
     testing::Values(
         SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
-                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1, false, false},
+                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1, false},
         SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
                    ServerData::EMissionId::IraqEmbassy01Mission1},
         SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
                    "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
         SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
-                   "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ServerData::EMissionId::AfghanistanHideout01Mission1,
-                   true, false},
+                   "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ServerData::EMissionId::AfghanistanHideout01Mission1},
         SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
                    "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1},
         SLevelCase{"models/afghanistan/city.gltf", "scenes/afghanistan/city/AfghanistanCity01.yaml",
-                   "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1, true,
-                   false},
+                   "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1},
         SLevelCase{"models/afghanistan/rivercrash.gltf", "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01.yaml",
                    "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.yaml",
                    ServerData::EMissionId::AfghanistanRiverCrash01Mission1},
@@ -710,7 +742,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01Mission01.yaml",
                    ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1},
         SLevelCase{"models/europe/dam.gltf", "scenes/europe/dam/EuropeDam01.yaml", "scenes/europe/dam/EuropeDam01Mission01.yaml",
-                   ServerData::EMissionId::EuropeDam01Mission1, true, false},
+                   ServerData::EMissionId::EuropeDam01Mission1},
         SLevelCase{"models/europe/factory.gltf", "scenes/europe/factory/EuropeFactory01.yaml",
                    "scenes/europe/factory/EuropeFactory01Mission01.yaml", ServerData::EMissionId::EuropeFactory01Mission1}));
 

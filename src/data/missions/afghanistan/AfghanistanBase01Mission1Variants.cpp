@@ -19,6 +19,34 @@ std::vector<EWaypointId> BaseCombatPoints()
     return Waypoints({WaypointRange(CoverPoint1, CoverPoint7), WaypointRange(StandPoint3, StandPoint19)});
 }
 
+/// The west road from where the truck comes into view to the gate, every point on the ground and facing along it.
+std::vector<EWaypointId> WestRoadToTheGate()
+{
+    using enum EWaypointId;
+    return {VehicleMovePoint11, VehicleMovePoint12, VehicleMovePoint13, VehicleMovePoint14, VehicleMovePoint6,
+            VehicleMovePoint15, VehicleMovePoint16, VehicleMovePoint17, VehicleMovePoint1,  VehicleMovePoint18,
+            VehicleMovePoint7,  VehicleMovePoint19, VehicleMovePoint20, VehicleMovePoint2};
+}
+
+/// The east road from the north, past the domed hut and the tent, to the compound's east side.
+std::vector<EWaypointId> EastRoadFromTheNorth()
+{
+    using enum EWaypointId;
+    return {VehicleMovePoint21, VehicleMovePoint22, VehicleMovePoint23, VehicleMovePoint24, VehicleMovePoint25,
+            VehicleMovePoint26, VehicleMovePoint27, VehicleMovePoint3,  VehicleMovePoint28, VehicleMovePoint29,
+            VehicleMovePoint30, VehicleMovePoint4,  VehicleMovePoint31, VehicleMovePoint32, VehicleMovePoint5};
+}
+
+/// The west road from its far end, past the gate to the corner by the wreck.
+std::vector<EWaypointId> WestRoadFromItsFarEnd()
+{
+    using enum EWaypointId;
+    std::vector<EWaypointId> route = WestRoadToTheGate();
+    route.insert(route.begin(), {VehicleMovePoint9, VehicleMovePoint10});
+    route.push_back(VehicleMovePoint8);
+    return route;
+}
+
 /// The guards on the apron, as the first wave of two variants meets them.
 CMissionBuilder& AddApronGuards(CMissionBuilder& builder)
 {
@@ -95,16 +123,16 @@ void CAfghanistanBase01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .AddPassenger(Soldier, Required)
                    .AddPassenger(Soldier, Required)
                    .AddPassenger(Soldier, Required)
-                   .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .SetMovementPath(WestRoadToTheGate())
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
                    .SetDriver(Soldier)
                    .SetGunner(Soldier)
-                   .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4, VehicleMovePoint5})
+                   .SetMovementPath(EastRoadFromTheNorth())
                    .AddVehicle(VehicleSpawnPoint3, EVehicleId::Humvee, 1)
                    .SetDriver(Soldier)
                    .SetGunner(Soldier)
-                   .SetMovementPath({VehicleMovePoint6, VehicleMovePoint7, VehicleMovePoint8})
+                   .SetMovementPath(WestRoadFromItsFarEnd())
                    .Build());
 
     AddVariant(builder.Create(EMissionVariant::Variant4, BaseCombatPoints())
@@ -155,7 +183,7 @@ void CAfghanistanBase01Mission1Variants::AddProvingGrounds(CMissionVariant& scri
                           .SetDriver(Soldier)
                           .AddPassenger(WeakSoldier, Required)
                           .AddPassenger(WeakSoldier, Required)
-                          .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                          .SetMovementPath(WestRoadToTheGate())
                           .AddWaitPoint(VehicleMovePoint1, 3.0f)
                           .Build());
 
