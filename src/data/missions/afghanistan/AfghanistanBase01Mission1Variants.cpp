@@ -159,7 +159,7 @@ void CAfghanistanBase01Mission1Variants::CreateVariants(CMissionBuilder& builder
     AddVariant(AddApronGuards(builder.Create(EMissionVariant::Variant5, BaseCombatPoints()).AddKillWave(1.0f, Normal))
                    .AddKillWave(1.0f, Normal)
                    .AddTank(VehicleSpawnPoint4)
-                   .SetMovementPath({DisembarkPoint2, DisembarkPoint3})
+                   .SetMovementPath({VehicleMovePoint33, DisembarkPoint2, DisembarkPoint3})
                    .Build());
 }
 
