@@ -246,19 +246,17 @@ Platform::CJson CGameProbe::KillCameraView()
     const Platform::vec3 lens = bulletTime->Cameras().RenderCamera().Transform().Position();
     const Morvik::CVirtualCamera& hit = bulletTime->Cameras().HitCamera();
     float clearance = std::numeric_limits<float>::infinity();
-    for (const auto& collider : hit.KeepOut())
+    for (const auto& collider : hit.FramedBody())
     {
         if (collider)
         {
             clearance = std::min(clearance, glm::length(collider->ClosestPoint(lens) - lens));
         }
     }
-    view.Set("clearance", hit.KeepOut().empty() ? Platform::CJson() : Platform::CJson(clearance));
-    if (const Platform::CTransform* focus = hit.FollowTarget())
-    {
-        const Platform::vec3 toLens = lens - focus->Position();
-        view.Set("distance", glm::length(toLens));
-    }
+    view.Set("clearance", hit.FramedBody().empty() ? Platform::CJson() : Platform::CJson(clearance));
+    const Platform::vec3 toLens = lens - hit.FramedCentre();
+    view.Set("distance", glm::length(toLens));
+    view.Set("pitch", glm::degrees(std::asin(std::clamp(toLens.y / std::max(glm::length(toLens), 1e-5f), -1.0f, 1.0f))));
     return view;
 }
 

@@ -39,7 +39,7 @@ void CBulletTimeCamera::Reset()
     _hitCamera.SetEnabled(false);
     _hitCamera.SetFollowTarget(&_defaultTransform);
     _hitCamera.SetTrackingTarget(&_defaultTransform);
-    _hitCamera.SetKeepOut({}, 0);
+    _hitCamera.SetFramedBody({}, 0);
 }
 
 void CBulletTimeCamera::ChangeTrackingTarget(Platform::CTransform& target, Platform::vec3 start,
@@ -48,7 +48,7 @@ void CBulletTimeCamera::ChangeTrackingTarget(Platform::CTransform& target, Platf
     // The level, vehicles and their wrecks hide the lens; characters and bodies do not.
     const Platform::LayerMask occluders =
         CLayerMask::Environment() | CLayerMask::Of(CLayer::GameEntity) | CLayerMask::Of(CLayer::IgnoreRaycast);
-    _hitCamera.SetKeepOut(std::move(body), BodyClearance, occluders);
+    _hitCamera.SetFramedBody(std::move(body), BodyClearance, occluders);
     _hitCamera.SetFollowTarget(&target);
     _hitCamera.SetTrackingTarget(&target);
     // A drone is fast and small: cut in hard rather than drift toward it.

@@ -27,8 +27,8 @@ public:
     void SetActiveBulletCamera(bool active);
     /// The bullet camera tracks the rig; the hit camera is off.
     void Reset();
-    /// Cuts or blends to the hit camera, watching the target from the shooter's side and staying out of the target's
-    /// body (its colliders), which may fall toward the camera.
+    /// Cuts or blends to the hit camera, watching the target from the shooter's side: the whole of its body (its hit
+    /// zones), which may fall toward the camera, seen past the scenery and kept clear of.
     void ChangeTrackingTarget(Platform::CTransform& target, Platform::vec3 start,
                               std::vector<Platform::CRef<Platform::CCollider>> body = {});
     void SetFarClipPlane(float farClip);

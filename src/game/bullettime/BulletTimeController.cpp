@@ -167,9 +167,13 @@ bool CBulletTimeController::TryShowAnimation(CBaseBullet& bullet, const std::vec
         _modelTransform = &bodyPart->CameraFocusTransform();
         bodyPart->ForceModelLOD();
         _targetBody.clear();
+        // The hit zones only: a helmet knocked off or the rifle let go of is no part of the body to frame.
         for (Platform::CCollider* collider : bodyPart->ModelTransform().Object().GetComponentsInChildren<Platform::CCollider>())
         {
-            _targetBody.emplace_back(*collider);
+            if (collider->Object().GetComponent<ICharacterBodyPart>())
+            {
+                _targetBody.emplace_back(*collider);
+            }
         }
     }
     else

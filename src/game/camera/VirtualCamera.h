@@ -8,6 +8,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
+#include <utility>
 #include <vector>
 
 namespace Morvik
@@ -27,16 +28,17 @@ public:
     /// Where the camera looks, from the tracked target: a view that is partly covered (the armory's close-ups under
     /// the parts panel) looks past its target so that the target stands in the part left open.
     Platform::vec3 LookOffset() const { return _lookOffset; }
-    /// Colliders the camera must stay out of (the body it watches, which may fall toward it): it keeps to its line
-    /// from the follow target but stands at least `clearance` beyond where that line leaves them, and `clearance`
-    /// short of any other solid of the `occluders` layers that comes between (the wreck or the roof the body fell by).
-    void SetKeepOut(std::vector<Platform::CRef<Platform::CCollider>> colliders, float clearance, Platform::LayerMask occluders = 0)
-    {
-        _keepOut = std::move(colliders);
-        _keepOutClearance = clearance;
-        _occluders = occluders;
-    }
-    const std::vector<Platform::CRef<Platform::CCollider>>& KeepOut() const { return _keepOut; }
+    /// The body the camera watches (its colliders; it may fall toward the lens) and the solids that may hide it (the
+    /// `occluders` layers). The camera then looks at the middle of the body from its follow offset, turned about the
+    /// body only as far as it takes to see the whole of it past those solids, and keeps `clearance` from the body and
+    /// from them. With no colliders it frames its follow target the same way.
+    void SetFramedBody(std::vector<Platform::CRef<Platform::CCollider>> colliders, float clearance, Platform::LayerMask occluders = 0);
+    const std::vector<Platform::CRef<Platform::CCollider>>& FramedBody() const { return _body; }
+    /// Where a camera framing a body stands and looks this frame; the brain calls it for its live camera before it
+    /// reads the pose.
+    void UpdateFraming(float deltaTime);
+    /// The point a framing camera looks at: the middle of the body.
+    Platform::vec3 FramedCentre() const { return _framedCentre; }
 
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
@@ -61,14 +63,44 @@ protected:
     void OnDisable() override;
 
 private:
-    Platform::vec3 KeptOut(Platform::vec3 origin, Platform::vec3 desired) const;
+    /// A way round the framed body: the bearing and height of the lens, in degrees, and its share of the follow distance.
+    struct STurn
+    {
+        float Yaw = 0;
+        float Pitch = 0;
+        float Scale = 1;
+    };
+    bool IsFraming() const { return _occluders != 0 || !_body.empty(); }
+    /// The middle of the framed body and the two ends of its length.
+    struct SBodyShape
+    {
+        Platform::vec3 Centre{0};
+        std::pair<Platform::vec3, Platform::vec3> Ends;
+    };
+    bool BodyShape(SBodyShape& shape) const;
+    bool IsOwn(const Platform::CCollider* collider) const;
+    bool Hides(const Platform::CRef<Platform::CCollider>& collider) const;
+    /// How many of the sight points a lens at `lens` sees; -1 when the lens would stand inside a solid.
+    int Visible(Platform::vec3 lens, const std::vector<Platform::vec3>& sightPoints) const;
+    /// The way round that sees the most of the body, and whether it sees all of it.
+    std::pair<STurn, bool> ChooseTurn(Platform::vec3 centre, STurn base, float distance,
+                                      const std::vector<Platform::vec3>& sightPoints) const;
+    static Platform::vec3 LensAt(Platform::vec3 centre, STurn turn, float distance);
+    Platform::vec3 OutOfBody(Platform::vec3 origin, Platform::vec3 desired) const;
+    Platform::vec3 InFrontOfSolids(Platform::vec3 origin, Platform::vec3 desired) const;
 
     Platform::CTransform* _trackingTarget = nullptr;
     Platform::CTransform* _followTarget = nullptr;
     std::uint64_t _enabledOrder = 0;
-    std::vector<Platform::CRef<Platform::CCollider>> _keepOut;
-    float _keepOutClearance = 0;
+    std::vector<Platform::CRef<Platform::CCollider>> _body;
+    float _clearance = 0;
     Platform::LayerMask _occluders = 0;
+    bool _framingFresh = true;
+    STurn _turn;
+    STurn _goalTurn;
+    bool _goalSeesAll = false;
+    Platform::vec3 _framedPosition{0};
+    Platform::vec3 _framedCentre{0};
 
     Platform::vec3 _followOffset{0};
     Platform::vec3 _lookOffset{0};
@@ -76,8 +108,10 @@ private:
     float _farClipPlane = 1000.0f;
     int _priority = 10;
     int _channel = 0;
+    /// How far round from its follow offset's bearing a camera framing a body stands, in degrees.
+    float _framingSideAngle = 0;
 
-    AUTHORED_FIELDS(CVirtualCamera, _followOffset, _lookOffset, _fieldOfView, _farClipPlane, _priority, _channel)
+    AUTHORED_FIELDS(CVirtualCamera, _followOffset, _lookOffset, _fieldOfView, _farClipPlane, _priority, _channel, _framingSideAngle)
 };
 
 /// How the brain moves from one live camera to the next.

@@ -11,6 +11,7 @@
 #include "game/bullettime/IBulletTimeServices.h"
 #include "game/bullettime/PostProcessingHandler.h"
 #include "game/camera/GameCameraController.h"
+#include "game/camera/VirtualCamera.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -255,10 +256,10 @@ TEST_F(CKillCameraSequenceTest, HitsFarBeyondTheTargetAreStillDeliveredWhenTheSl
     ExpectHandedBack();
 }
 
-TEST_F(CKillCameraSequenceTest, TheHitCameraEndsOutsideTheFallenBodyAndInFrontOfWhatItFellBy)
+TEST_F(CKillCameraSequenceTest, TheHitCameraSeesTheWholeBodyFromItsDistanceOutsideItAndPastWhatItFellBy)
 {
-    // The hit camera watches the enemy from 3 units toward the muzzle: z 17. What lands there once the bullet flies
-    // must push the lens out of it, along its line to the body.
+    // The hit camera watches the middle of the body from 3 units, on the bearing of the muzzle (toward -z) and at
+    // least a little above it. What lands by the body once the bullet flies must neither hide it nor hold the lens.
     struct SCase
     {
         const char* What;
@@ -266,14 +267,15 @@ TEST_F(CKillCameraSequenceTest, TheHitCameraEndsOutsideTheFallenBodyAndInFrontOf
         int Layer;
         vec3 Center;
         vec3 Size;
-        float LensMinZ;
-        float LensMaxZ;
+        bool TurnsRound;
     };
     const SCase cases[] = {
-        {"the body's own legs, thrown toward the lens", true, CLayer::Character, {0, 0, 17.0f}, {1, 1, 2}, 14.0f, 15.61f},
-        {"the wreck the body fell by", false, CLayer::GameEntity, {0, 0, 18.5f}, {4, 4, 0.5f}, 18.76f, 19.2f},
-        {"a wall farther than the lens", false, CLayer::Obstacle, {0, 0, 15.0f}, {4, 4, 0.5f}, 16.99f, 17.01f},
+        {"the body's own legs, thrown toward the lens", true, CLayer::Character, {0, 0, 18.5f}, {0.4f, 0.4f, 2}, false},
+        {"a wall between the body and the muzzle", false, CLayer::Obstacle, {0, 0, 18.5f}, {8, 6, 0.5f}, true},
+        {"the wreck the body fell by", false, CLayer::GameEntity, {1, 0, 18.8f}, {4, 3, 1}, true},
+        {"a wall behind the lens", false, CLayer::Obstacle, {0, 0, 16.5f}, {8, 6, 0.5f}, false},
     };
+    const LayerMask solids = CLayerMask::Of(CLayer::Obstacle) | CLayerMask::Of(CLayer::GameEntity);
     for (const SCase& test : cases)
     {
         SCOPED_TRACE(test.What);
@@ -282,6 +284,7 @@ TEST_F(CKillCameraSequenceTest, TheHitCameraEndsOutsideTheFallenBodyAndInFrontOf
         if (test.OfTheBody)
         {
             solid.SetParent(&Enemy->Object());
+            solid.AddComponent<CFakeBodyPart>();
         }
         solid.SetLayer(test.Layer);
         solid.Transform().SetPosition(test.Center + vec3(50, 0, 0));
@@ -292,12 +295,25 @@ TEST_F(CKillCameraSequenceTest, TheHitCameraEndsOutsideTheFallenBodyAndInFrontOf
         solid.Transform().SetPosition(test.Center);
         Run(0.6f);
         ASSERT_TRUE(Controller->IsBulletTimeActive());
+
+        const CVirtualCamera& hit = Controller->Cameras().HitCamera();
         const vec3 lens = Controller->Cameras().RenderCamera().Transform().Position();
-        EXPECT_GT(lens.z, test.LensMinZ);
-        EXPECT_LT(lens.z, test.LensMaxZ);
+        const vec3 centre = hit.FramedCentre();
+        ASSERT_EQ(hit.FramedBody().size(), test.OfTheBody ? 2u : 1u);
+        for (const auto& part : hit.FramedBody())
+        {
+            EXPECT_GE(glm::length(part->ClosestPoint(lens) - lens), 0.39f) << "the lens stays clear of the body";
+        }
+        const vec3 toLens = lens - centre;
+        EXPECT_NEAR(glm::length(toLens), 3.0f, 0.05f) << "at its distance";
+        EXPECT_GE(toLens.y / glm::length(toLens), std::sin(glm::radians(21.9f))) << "from above";
+        EXPECT_FALSE(Physics.Raycast(lens, glm::normalize(-toLens), glm::length(toLens), solids)) << "nothing hides the body";
+        EXPECT_FALSE(solid.RequireComponent<CBoxCollider>().WorldBounds().Contains(lens));
+        EXPECT_EQ(std::abs(toLens.x) > 0.5f, test.TurnsRound) << "swung round only when the muzzle's side is hidden";
         Run(3);
         ExpectHandedBack();
         solid.Destroy();
+        Run(0.1f);
     }
 }
 
