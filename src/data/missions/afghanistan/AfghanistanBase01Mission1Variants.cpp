@@ -23,9 +23,9 @@ std::vector<EWaypointId> BaseCombatPoints()
 std::vector<EWaypointId> WestRoadToTheGate()
 {
     using enum EWaypointId;
-    return {VehicleMovePoint11, VehicleMovePoint12, VehicleMovePoint13, VehicleMovePoint14, VehicleMovePoint6,
-            VehicleMovePoint15, VehicleMovePoint16, VehicleMovePoint17, VehicleMovePoint1,  VehicleMovePoint18,
-            VehicleMovePoint7,  VehicleMovePoint19, VehicleMovePoint20, VehicleMovePoint2};
+    return {VehicleMovePoint11, VehicleMovePoint12, VehicleMovePoint34, VehicleMovePoint13, VehicleMovePoint14,
+            VehicleMovePoint6,  VehicleMovePoint15, VehicleMovePoint16, VehicleMovePoint17, VehicleMovePoint1,
+            VehicleMovePoint18, VehicleMovePoint7,  VehicleMovePoint19, VehicleMovePoint20, VehicleMovePoint2};
 }
 
 /// The east road from the north, past the domed hut and the tent, to the compound's east side.
@@ -42,7 +42,7 @@ std::vector<EWaypointId> WestRoadFromItsFarEnd()
 {
     using enum EWaypointId;
     std::vector<EWaypointId> route = WestRoadToTheGate();
-    route.insert(route.begin(), {VehicleMovePoint9, VehicleMovePoint10});
+    route.insert(route.begin(), {VehicleMovePoint35, VehicleMovePoint9, VehicleMovePoint10});
     route.push_back(VehicleMovePoint8);
     return route;
 }
