@@ -560,27 +560,14 @@ bool CDriver::Aim()
     constexpr int waitForSightSteps = 60;
     int onTargetSteps = 0;
     int stuckSteps = 0;
-    // While the rifle reloads its scope is down: the finger waits on the glass, and once the magazine is in and the
-    // scope stays down, the finger lifts (no shot leaves a lowered rifle) and presses again, as a player's does.
-    // Nothing is aimed meanwhile, nor is that time counted as waiting for sight.
+    // While the rifle reloads its scope is down: the finger waits on the glass until the magazine is in and the scope
+    // comes back up. Nothing is aimed meanwhile, nor is that time counted as waiting for sight.
     constexpr int reloadFrames = 600;
     int scopeDownFrames = 0;
     for (int step = 0; step < aimSteps + waitForSightSteps && follow(); ++step)
     {
         for (; !_probe->ScopeRaised() && scopeDownFrames < reloadFrames; scopeDownFrames += 6)
         {
-            if (_probe->ScopeCanRise())
-            {
-                Pointer(Platform::SWindowEvent::EKind::PointerUp, finger);
-                RunFrames(2);
-                // A finger the drag took onto a button (the pause in a corner) takes hold again on the game view: a
-                // press and a lift there would be a tap on it.
-                if (OnAButton(finger))
-                {
-                    finger = centre;
-                }
-                Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
-            }
             RunFrames(6);
         }
         if (!follow())

@@ -360,12 +360,6 @@ bool CGameProbe::ScopeRaised()
     return gun && gun->IsZoomed();
 }
 
-bool CGameProbe::ScopeCanRise()
-{
-    auto* gun = FindInScenes<Morvik::CGunProvider>();
-    return gun && gun->CanZoom();
-}
-
 bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
 {
     auto* collection = Find<Morvik::CMissionTargetCollection>();

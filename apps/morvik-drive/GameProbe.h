@@ -75,8 +75,6 @@ public:
     bool LineOfFireMeets(std::uintptr_t id);
     /// Whether the rifle's scope is up: not while it reloads, nor before a press raises it.
     bool ScopeRaised();
-    /// Whether a press would raise the scope now: the rifle is not reloading.
-    bool ScopeCanRise();
     /// Whether the kill camera is following a bullet now.
     bool KillCameraFlying();
     std::string KillCameraState();

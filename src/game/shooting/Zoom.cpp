@@ -122,7 +122,15 @@ void CZoom::CameraZoom(const CTouchInputStartSignal& /*signal*/)
 
 void CZoom::StartCameraZoom()
 {
-    if (_gunAnimator.IsReloading() || _isZoomed)
+    if (!_gunAnimator.IsReloading())
+    {
+        RaiseScope();
+    }
+}
+
+void CZoom::RaiseScope()
+{
+    if (_isZoomed)
     {
         return;
     }
@@ -267,6 +275,12 @@ void CZoom::OnAnimatorStateExit(EGunAnimatorState state)
     if (state == EGunAnimatorState::Zoom || state == EGunAnimatorState::Unzoom)
     {
         _eventBus.Send(CZoomEndSignal(state == EGunAnimatorState::Zoom));
+    }
+    else if (state == EGunAnimatorState::Reload && _wantToZoom)
+    {
+        // The rifle enters Idle while the reload still fades out, so Idle found it reloading: the magazine is in only
+        // now, and a finger held all through the reload raises the scope here without lifting and pressing again.
+        RaiseScope();
     }
 }
 

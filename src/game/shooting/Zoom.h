@@ -70,6 +70,7 @@ private:
     void OnScopeZoomLevelSelected(const CScopeZoomLevelSelectedSignal& signal);
     void OnReload(const CReloadSignal& signal);
     void StartCameraZoom();
+    void RaiseScope();
     void SendZoomSignal(bool isZoomed);
     void ZoomCamera() { SendZoomSignal(true); }
     void UnzoomCamera() { SendZoomSignal(false); }

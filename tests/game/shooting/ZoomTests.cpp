@@ -4,6 +4,7 @@
 
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "data/values/EGlobalVariable.h"
+#include "game/camera/CameraAnimator.h"
 #include "game/camera/GameCameraController.h"
 #include "game/camera/VirtualCamera.h"
 #include "game/gun/EGunAnimatorState.h"
@@ -14,6 +15,9 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/shooting/Zoom.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/render/Camera.h"
@@ -21,7 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ContentFolder.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -192,6 +200,80 @@ TEST_F(CZoomTest, AReloadDuringAPreviewEndsItAndUnzooms)
     Run(2.0f);
     // The preview's own timer is gone with it.
     EXPECT_EQ(Requests, (std::vector<bool>{true, false}));
+}
+
+/// The zoom over the rifle as the game ships it: its graph and clips from the content, driven by the gun animator,
+/// so the states come in the graph's own order, the next one entered while the last still fades out.
+class CZoomOnRifleTest : public CZoomTest
+{
+protected:
+    CZoomOnRifleTest()
+    {
+        const auto animation = std::filesystem::path(TestSupport::ContentFolder()) / "animation";
+        Platform::CObject& rifle = Loader.Instantiate(
+            Platform::ParseYaml(
+                "name: ShippedRifle\ncomponents:\n  - type: CAnimator\n  - type: CGunAnimator\n    fields: {animator: \".#CAnimator\"}\n",
+                "rifle.yaml"),
+            Scene);
+        rifle.RequireComponent<Platform::CAnimator>().SetGraph(Platform::CAnimatorGraph::FromJson(
+            Platform::LoadYamlFile((animation / "gun" / "gun.yaml").string()), "gun.yaml",
+            [this, animation](std::string_view name) -> std::shared_ptr<const Platform::CAnimationClip>
+            {
+                auto& clip = Clips[std::string(name)];
+                if (!clip)
+                {
+                    clip = Platform::CAnimationClip::FromJson(Platform::LoadYamlFile((animation / (std::string(name) + ".yaml")).string()),
+                                                              std::string(name));
+                }
+                return clip;
+            }));
+        Gun = &rifle.RequireComponent<CGunAnimator>();
+        Gun->Setup(World.Bus, 2.0f, Scene.CreateObject("CameraRig").AddComponent<CCameraAnimator>());
+    }
+    void Play(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
+        {
+            World.Scheduler.Step(1.0f / 60.0f);
+            Scene.RunStarts();
+            Scene.RunUpdates();
+        }
+    }
+
+    std::map<std::string, std::shared_ptr<const Platform::CAnimationClip>> Clips;
+};
+
+TEST_F(CZoomOnRifleTest, AFingerHeldThroughAReloadRaisesTheScopeAgainOnceTheMagazineIsIn)
+{
+    CZoom& zoom = Make();
+    Play(0.5f);
+    World.Bus.Send(CTouchInputStartSignal());
+    Play(1.0f);
+    ASSERT_EQ(Gun->ActiveState(), EGunAnimatorState::Aim);
+    ASSERT_TRUE(zoom.IsZoomed());
+    // The last shot of the magazine: the finger lifts, the reload starts and the finger comes straight back.
+    World.Bus.Send(CTouchInputEndSignal());
+    World.Bus.Send(CReloadSignal());
+    Play(0.1f);
+    World.Bus.Send(CTouchInputStartSignal());
+    EXPECT_FALSE(zoom.IsZoomed());
+    Play(0.5f);
+    EXPECT_TRUE(Gun->IsReloading());
+    EXPECT_FALSE(zoom.IsZoomed());
+    // The reload runs its two seconds; the finger has stayed on the glass, so the scope comes back up by itself.
+    Play(3.0f);
+    EXPECT_FALSE(Gun->IsReloading());
+    EXPECT_TRUE(zoom.IsZoomed());
+    EXPECT_EQ(Gun->ActiveState(), EGunAnimatorState::Aim);
+    EXPECT_FLOAT_EQ(View->FieldOfView(), 12);
+
+    // A finger that lifted during the reload leaves the scope down.
+    World.Bus.Send(CTouchInputEndSignal());
+    World.Bus.Send(CReloadSignal());
+    Play(3.0f);
+    EXPECT_FALSE(Gun->IsReloading());
+    EXPECT_FALSE(zoom.IsZoomed());
+    EXPECT_EQ(Gun->ActiveState(), EGunAnimatorState::Idle);
 }
 
 TEST_F(CZoomTest, TheLevelFollowsTheRemoteVariantAndIsClamped)
