@@ -2,6 +2,7 @@
 #include "game/composition/GameResourceConfigs.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/vehicles/TransportModel.h"
+#include "game/vehicles/TransportPart.h"
 #include "game/vehicles/drones/KeyDroneModel.h"
 #include "game/vehicles/tank/TankModel.h"
 #include "platform/animation/AnimationClip.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace Morvik;
 using Platform::CJson;
@@ -96,6 +98,42 @@ TEST_F(CVehicleContentTest, EveryCrewSitsInItsBlastAndEveryWayOutEndsOnTheGround
         }
     }
     EXPECT_EQ(models, 5);
+}
+
+TEST_F(CVehicleContentTest, AShotAtATrucksDriverMeetsACabThatTakesNoBulletsAndItsDrumsBlowItUp)
+{
+    CResourceConfigs configs;
+    FillSceneResourceConfigs(configs);
+    const std::pair<ServerData::EVehicleId, std::vector<std::string>> trucks[] = {
+        {ServerData::EVehicleId::MilitaryTruck, {"Drums"}},
+        // Its bed is its load.
+        {ServerData::EVehicleId::MilitaryTruck_Explosive, {"Body", "Drums"}},
+    };
+    for (const auto& [id, expectedSoft] : trucks)
+    {
+        CTransportModel& truck = Load(configs.VehicleModels.Find(id)->ModelLink);
+        const std::string name(Platform::EnumName(id));
+        const Platform::vec3 driver = truck.DriverTransform().Transform().Position() + Platform::vec3(0, 0.9f, 0);
+        // All parts of a vehicle share one hit id, so the first one a bullet meets decides whether the shot counts:
+        // the driver sits wholly inside the cab, so a truck with one hit point stops and unloads rather than burns.
+        std::vector<std::string> around;
+        std::vector<std::string> soft;
+        for (CTransportPart* part : truck.Parts())
+        {
+            const auto& collider = part->Object().RequireComponent<Platform::CBoxCollider>();
+            if (glm::distance(collider.ClosestPoint(driver), driver) < 0.001f)
+            {
+                around.push_back(part->Object().Name());
+                EXPECT_FALSE(part->BulletCanHit()) << name << " " << part->Object().Name();
+            }
+            if (part->BulletCanHit())
+            {
+                soft.push_back(part->Object().Name());
+            }
+        }
+        EXPECT_EQ(around, std::vector<std::string>{"Cab"}) << name;
+        EXPECT_EQ(soft, expectedSoft) << name;
+    }
 }
 
 TEST_F(CVehicleContentTest, BothDronesHaveTheirModelsAndTheKeyChestHangsClearOfTheDronesBody)
