@@ -27,7 +27,7 @@ CParachute& CParachutePool::Create()
     {
         throw std::logic_error("the parachute pool '" + Object().Name() + "' has no canopy to make");
     }
-    const int index = Platform::CRandomSource::Global().Range(0, static_cast<int>(_templates.size()) - 1);
+    const int index = Platform::CRandomSource::Global().Range(0, static_cast<int>(_templates.size()));
     auto& parachute = _instantiator->Instantiate<CParachute>(_templates[static_cast<std::size_t>(index)], &Object(),
                                                              OrvaneEngine::EBundleCacheType::TemporaryCache, _container);
     parachute.Inject(*this);

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 using namespace Morvik;
 using namespace MorvikTest;
 using ServerData::EWaypointId;
@@ -54,6 +57,7 @@ protected:
         for (const char* path : {"canopy/a", "canopy/b"})
         {
             CObject& canopy = World.Loader.Instantiate(Platform::ParseYaml(CanopyYaml, "canopy.yaml"), World.Scene);
+            canopy.SetName(path);
             Pools.Bundles.Add(path, canopy);
         }
         Pool = &World.Loader.Instantiate(Platform::ParseYaml(PoolYaml, "pool.yaml"), World.Scene).RequireComponent<CParachutePool>();
@@ -109,6 +113,14 @@ TEST_F(CParachuteTest, APoolPreparesItsCanopiesAndMakesMoreOnDemand)
     EXPECT_EQ(Pool->ActiveCount(), 0u);
     EXPECT_EQ(Pool->FreeCount(), 0u);
     EXPECT_TRUE(first.Object().IsDestroyed());
+
+    // Each canopy comes from either template: the last one was once never drawn.
+    std::set<std::string> looks;
+    for (int i = 0; i < 40; ++i)
+    {
+        looks.insert(Pool->Get().Object().Name());
+    }
+    EXPECT_EQ(looks.size(), 2u);
 }
 
 TEST_F(CParachuteTest, AFoldedCanopyFadesOverItsDurationAndGoesBackOnce)
