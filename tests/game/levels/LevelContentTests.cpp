@@ -480,6 +480,60 @@ protected:
         return std::nullopt;
     }
 
+    /// Where along the line a vehicle on wheels or tracks stands farthest off its ground, with by how much, when
+    /// that is more than a hand's breadth; none when it keeps to the ground. The body rides the line and
+    /// does not roll, so it rests on the highest ground under its wheels on either side: less than that floats
+    /// the whole vehicle, more buries a wheel. The ground is whatever solid surface is under it: the terrain, a
+    /// road, a levelled patch, a bridge's deck.
+    static std::optional<std::string> GroundOffTheLine(const std::vector<vec3>& line)
+    {
+        constexpr float MaxGap = 0.3f;
+        constexpr float WheelsApart = 0.8f;
+        constexpr float Step = 0.5f;
+        // Each ray starts inside the body's swept ball, which the sweep keeps clear of scenery, so nothing overhead
+        // is taken for the ground.
+        constexpr float RayStart = VehicleBodyHeight;
+        constexpr float RayLength = RayStart + 3.0f;
+        float worstGap = 0.0f;
+        vec3 worst{};
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        {
+            const vec3 along = line[i + 1] - line[i];
+            const vec2 flat(along.x, along.z);
+            if (glm::length(flat) < 1e-3f)
+            {
+                continue;
+            }
+            const vec2 aside = glm::normalize(vec2(flat.y, -flat.x)) * WheelsApart;
+            const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(along) / Step)));
+            for (int step = i == 0 ? 0 : 1; step <= steps; ++step)
+            {
+                const vec3 at = line[i] + along * (static_cast<float>(step) / static_cast<float>(steps));
+                std::optional<float> highest;
+                for (const float side : {-1.0f, 1.0f})
+                {
+                    const vec3 wheel = at + vec3(aside.x * side, RayStart, aside.y * side);
+                    if (auto ground = CPhysicsWorld::Current().Raycast(wheel, vec3(0, -1, 0), RayLength, CLayerMask::Environment()))
+                    {
+                        highest = std::max(highest.value_or(ground->Point.y), ground->Point.y);
+                    }
+                }
+                const float gap = highest ? at.y - *highest : RayLength - RayStart;
+                if (std::abs(gap) > std::abs(worstGap))
+                {
+                    worstGap = gap;
+                    worst = at;
+                }
+            }
+        }
+        if (std::abs(worstGap) <= MaxGap)
+        {
+            return std::nullopt;
+        }
+        return Format("{0} {1} {2}, {3} by {4} m", std::round(worst.x), std::round(worst.y), std::round(worst.z),
+                      worstGap > 0 ? "floating" : "sunk", std::round(std::abs(worstGap) * 100.0f) / 100.0f);
+    }
+
     /// Every point a spawn's path names is in the level: a fighter walks each leg of it from where he starts, a
     /// vehicle on wheels or tracks finds the ground under each point it drives to, and a boat the water.
     static void CheckRoute(const ServerData::CMissionSpawn& spawn, const CWaypoint& from, const CPointHandler& handler,
@@ -569,9 +623,17 @@ protected:
                 EXPECT_FALSE(across.has_value()) << variant << ": " << EnumName(vehicle->VehicleId) << " from "
                                                  << EnumName(spawn.WaypointId()) << " leaves the road at " << across.value_or("");
             }
-            const auto scenery = SceneryOnTheLine(DrivenLine(from, route, straight), VehicleBodyHeight, VehicleBodyRadius);
+            const std::vector<vec3> line = DrivenLine(from, route, straight);
+            const auto scenery = SceneryOnTheLine(line, VehicleBodyHeight, VehicleBodyRadius);
             EXPECT_FALSE(scenery.has_value()) << variant << ": " << EnumName(vehicle->VehicleId) << " from " << EnumName(spawn.WaypointId())
                                               << " drives through " << scenery.value_or("");
+            // A boat rides the water and a helicopter flies; the rest drive on the ground they show.
+            if (!boat)
+            {
+                const auto off = GroundOffTheLine(line);
+                EXPECT_FALSE(off.has_value()) << variant << ": " << EnumName(vehicle->VehicleId) << " from " << EnumName(spawn.WaypointId())
+                                              << " leaves the ground at " << off.value_or("");
+            }
         }
         if (boat)
         {
