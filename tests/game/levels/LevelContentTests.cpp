@@ -550,9 +550,11 @@ protected:
         {
             vehicle = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::DroneSpawn);
         }
-        const bool onGround = vehicle == nullptr ||
-                              (vehicle->VehicleId != ServerData::EVehicleId::MilitaryHelicopter &&
-                               vehicle->VehicleId != ServerData::EVehicleId::Boat && vehicle->VehicleId != ServerData::EVehicleId::Drone);
+        // Helicopters and both kinds of drone fly and boats ride the water: only the rest keep to the ground.
+        using ServerData::EVehicleId;
+        const bool onGround =
+            vehicle == nullptr || (vehicle->VehicleId != EVehicleId::MilitaryHelicopter && vehicle->VehicleId != EVehicleId::Boat &&
+                                   vehicle->VehicleId != EVehicleId::Drone && vehicle->VehicleId != EVehicleId::KeyDrone);
         // A parachutist starting high walks from where he lands; a vehicle is not walked.
         std::optional<vec3> walker;
         if (vehicle == nullptr)
