@@ -1139,6 +1139,7 @@ CJson CDriver::Advance(int count)
     _adsRefusedAtStart = _probe->AdsRefused();
     constexpr int maxRetries = 3;
     int losses = 0;
+    int replaysPressed = 0;
     int idleFrames = 0;
     std::string last;
     // In a mission the state changes every frame (the enemies move), so progress there is a kill or the end.
@@ -1155,6 +1156,7 @@ CJson CDriver::Advance(int count)
         if (_probe->InMission() && _probe->MissionsStarted() != missionsStarted)
         {
             missionsStarted = _probe->MissionsStarted();
+            replaysPressed = 0;
             _missesInARow = 0;
             _lastAimOnTarget = false;
             _lastTrackedId.reset();
@@ -1201,9 +1203,16 @@ CJson CDriver::Advance(int count)
             Platform::CDeviceClock::Advance(std::chrono::minutes(30));
             RunFrames(30);
         }
-        else if (PressNextButton())
+        else if (auto pressed = PressNextButton())
         {
-            // Pressed: the screen moves on by itself.
+            // Pressed: the screen moves on by itself. Another try that never starts the mission moves nothing on.
+            if (*pressed == "Replay" && ++replaysPressed > maxRetries)
+            {
+                CJson answer = Fail(Platform::Format("advance: another try was pressed {0} times and no mission started", replaysPressed));
+                answer.Set("ui", Ui());
+                answer.Set("state", State());
+                return answer;
+            }
         }
         else if (onMainMenu && !onMap && PressMapTab())
         {
