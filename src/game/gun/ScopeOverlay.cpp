@@ -6,6 +6,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
 #include "platform/ui/Canvas.h"
 
 namespace Morvik
@@ -35,8 +36,32 @@ void CScopeOverlay::Initialize()
 void CScopeOverlay::OnGunAnimateChanged(const CGunAnimateChanged& signal)
 {
     // Aim is reached only once the zoom has run its course; a shot and its bolt cycle keep the eye at the scope.
-    _aiming = signal.State == EGunAnimatorState::Aim || signal.State == EGunAnimatorState::Shoot;
+    const bool aiming = signal.State == EGunAnimatorState::Aim || signal.State == EGunAnimatorState::Shoot;
+    if (signal.State == EGunAnimatorState::Unzoom && _aiming)
+    {
+        // Lowering starts with the eyepiece at the eye: shown then, the rifle's back end and lens would fill the side
+        // of the view. The lens stays until the rifle has dropped clear, and the rifle comes into sight on its way down.
+        _lensHold = LensHoldOnUnzoom;
+        return;
+    }
+    _lensHold = 0;
+    _aiming = aiming;
     Refresh();
+}
+
+void CScopeOverlay::Update()
+{
+    if (_lensHold <= 0)
+    {
+        return;
+    }
+    _lensHold -= Platform::CScheduler::Current().DeltaTime();
+    if (_lensHold <= 0)
+    {
+        _lensHold = 0;
+        _aiming = false;
+        Refresh();
+    }
 }
 
 void CScopeOverlay::OnBulletTime(const CBulletTimeSignal& signal)
@@ -49,6 +74,7 @@ void CScopeOverlay::OnGameModeDeactivated(const CGameModeDeactivatedSignal& /*si
 {
     _aiming = false;
     _bulletTime = false;
+    _lensHold = 0;
     Refresh();
 }
 

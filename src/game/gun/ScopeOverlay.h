@@ -31,9 +31,12 @@ public:
     void Initialize() override;
 
     bool IsShown() const { return _shown; }
+    /// How long the lens stays after the rifle starts to lower: the unzoom clip has taken the eyepiece off the eye by then.
+    static constexpr float LensHoldOnUnzoom = 0.1f;
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void OnGunAnimateChanged(const CGunAnimateChanged& signal);
@@ -47,6 +50,7 @@ private:
     bool _aiming = false;
     bool _bulletTime = false;
     bool _shown = false;
+    float _lensHold = 0;
 
     AUTHORED_FIELDS(CScopeOverlay, _canvas)
 };

@@ -255,6 +255,9 @@ void CZoom::OnAnimatorStateEnter(EGunAnimatorState state)
         ZoomInTransition().Forget();
         break;
     case EGunAnimatorState::Unzoom:
+        // The rifle comes back into sight as the scope leaves the eye, so its own camera opens at once: eased like the
+        // world's view, the narrow lens drew the rifle close to twice its size all the way down to its rest.
+        _cameraController.SetWeaponFieldOfView(_zoomOutWeapon);
         RunTransition(_zoomOut, _zoomOutWeapon, true).Forget();
         break;
     default:

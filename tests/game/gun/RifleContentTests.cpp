@@ -126,9 +126,23 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     EXPECT_FALSE(canvas.IsEnabled());
     Bus.Send(CBulletTimeSignal(false));
     EXPECT_TRUE(canvas.IsEnabled());
+    // Lowering starts with the eyepiece at the eye: the lens stays until the rifle has dropped clear of it.
     Bus.Send(CZoomSwitchSignal(false));
-    Run(0.1f);
+    Run(0.05f);
+    EXPECT_EQ(Gun->ActiveState(), EGunAnimatorState::Unzoom);
+    EXPECT_TRUE(overlay.IsShown());
+    Run(0.15f);
     EXPECT_FALSE(overlay.IsShown());
+    EXPECT_FALSE(canvas.IsEnabled());
+    // A new press during the hold keeps the lens: the rifle goes back up without being seen.
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(1.0f);
+    ASSERT_TRUE(overlay.IsShown());
+    Bus.Send(CZoomSwitchSignal(false));
+    Run(0.05f);
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(0.5f);
+    EXPECT_TRUE(overlay.IsShown());
 }
 
 } // namespace

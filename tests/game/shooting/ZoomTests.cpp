@@ -153,6 +153,26 @@ TEST_F(CZoomTest, ATouchZoomsAndTheReleaseUnzoomsAfterAPauseThatAQuickSecondTouc
     EXPECT_EQ(Ends, (std::vector<bool>{true, false}));
 }
 
+TEST_F(CZoomTest, LoweringTheScopeOpensTheRifleCameraAtOnce)
+{
+    Make();
+    World.Bus.Send(CTouchInputStartSignal());
+    Enter(EGunAnimatorState::Zoom);
+    Run(0.2f);
+    // Still rising: the rifle's camera narrows with the world's view.
+    EXPECT_GT(Camera->WeaponFieldOfView(), 30);
+    EXPECT_LT(Camera->WeaponFieldOfView(), 50);
+    Run(0.4f);
+    World.Bus.Send(CTouchInputEndSignal());
+    Run(0.7f);
+    // The rifle is seen again from the first frame of lowering, so its camera must not still hold the scope's view.
+    Enter(EGunAnimatorState::Unzoom);
+    EXPECT_FLOAT_EQ(Camera->WeaponFieldOfView(), 50);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(Camera->WeaponFieldOfView(), 50);
+    EXPECT_FALSE(Zoom->IsZoomed());
+}
+
 TEST_F(CZoomTest, TheTransitionStandsStillWhileTheGameIsStoppedAndCrawlsInBulletTime)
 {
     Make();
