@@ -44,6 +44,19 @@ using namespace Platform;
 namespace
 {
 
+constexpr const char* RotationYaml = R"(
+name: Rotation
+components:
+  - type: CPlayerRotation
+    fields: {weaponTransform: "Holder/Weapon", weaponIncrementalRotation: "Holder/Weapon/Incremental", rotateParent: "Look",
+             enemyAimPosition: "Look/Aim", oldSwayHolder: "Holder", newSwayHolder: "Holder"}
+children:
+  - name: Look
+    children: [{name: Aim}]
+  - name: Holder
+    children: [{name: Weapon, children: [{name: Incremental}]}]
+)";
+
 constexpr const char* RigYaml = R"(
 name: KillCamera
 components:
@@ -127,7 +140,8 @@ protected:
         Pool = &Scene.CreateObject("Pool").AddComponent<CVfxPool>();
         Vfx = std::make_unique<CVfxCollection>(Bus, *Pool);
         Perks = std::make_unique<CPerkImpactVfxHandler>(*Vfx);
-        Rotation = &Scene.CreateObject("Rotation").AddComponent<CPlayerRotation>();
+        // The player's rig with the parts it turns, as the play-mode scene authors it: it runs every frame of the flight.
+        Rotation = &Loader.Instantiate(ParseYaml(RotationYaml, "rotation.yaml"), Scene).RequireComponent<CPlayerRotation>();
         Hits = std::make_unique<CHitHandler>(Targets, *Perks, *Rotation, Bus);
         Blasts = std::make_unique<CExplosionHandler>(Bus, Targets, *Vfx, Config);
         Hostage = std::make_unique<CHostageRescueBulletModifier>(Config, *Hits);
