@@ -50,6 +50,7 @@ const mat4& CTransform::LocalToWorld() const
         mat4 local = glm::translate(mat4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(mat4(1), _localScale);
         _localToWorld = _object.Parent() ? _object.Parent()->Transform().LocalToWorld() * local : local;
         _dirty = false;
+        _unseen = false;
     }
     return _localToWorld;
 }
@@ -109,11 +110,29 @@ void CTransform::LookAt(vec3 target, vec3 up)
 
 std::uint64_t CTransform::Version() const
 {
+    MarkSeen();
     return _version;
+}
+
+void CTransform::MarkSeen() const
+{
+    // Every ancestor of an unseen transform that is unseen itself would skip it on its next change; above the first
+    // seen one, none is unseen.
+    for (const CTransform* transform = this; transform && transform->_unseen; transform = transform->Parent())
+    {
+        transform->_unseen = false;
+    }
+}
+
+const CTransform* CTransform::Parent() const
+{
+    const CObject* parent = _object.Parent();
+    return parent ? &parent->Transform() : nullptr;
 }
 
 void CTransform::AddFollower(ITransformFollower& follower)
 {
+    MarkSeen();
     if (std::find(_followers.begin(), _followers.end(), &follower) == _followers.end())
     {
         _followers.push_back(&follower);
@@ -135,7 +154,13 @@ void CTransform::TellFollowers()
 
 void CTransform::MarkDirty()
 {
+    // Already changed and not looked at since: its version moved, its followers were told, and all below it too.
+    if (_unseen)
+    {
+        return;
+    }
     _dirty = true;
+    _unseen = true;
     ++_version;
     TellFollowers();
     for (std::size_t i = 0; i < _object.ChildCount(); ++i)

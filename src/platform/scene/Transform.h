@@ -59,10 +59,12 @@ public:
 
     void LookAt(vec3 target, vec3 up = vec3(0, 1, 0));
 
-    /// Bumped on every change of this transform or an ancestor; renderers compare it to skip work.
+    /// Differs from every value read before once this transform or an ancestor changed; renderers compare it to skip
+    /// work. Changes that nobody looked at in between share one bump.
     std::uint64_t Version() const;
 
     /// Followers hear of every bump of the version and every change of the object's layer, until they stop following.
+    /// A follower that was told is told again only after the version was read: it reads it when it catches up.
     void AddFollower(ITransformFollower& follower);
     void RemoveFollower(ITransformFollower& follower);
 
@@ -70,6 +72,9 @@ private:
     friend class CObject;
     void MarkDirty();
     void TellFollowers();
+    /// Something looked at this transform's version or world values: the next change must reach it again.
+    void MarkSeen() const;
+    const CTransform* Parent() const;
 
     CObject& _object;
     vec3 _localPosition{0};
@@ -77,6 +82,9 @@ private:
     vec3 _localScale{1};
     mutable mat4 _localToWorld{1};
     mutable bool _dirty = true;
+    /// Changed since anyone looked, with the version bumped and the followers told. It holds for every descendant of
+    /// a transform it holds for, so a change above stops walking down where it meets one.
+    mutable bool _unseen = false;
     std::uint64_t _version = 1;
     std::vector<ITransformFollower*> _followers;
 };

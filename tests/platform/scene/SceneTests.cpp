@@ -193,6 +193,73 @@ TEST_F(CSceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne)
     EXPECT_THROW(a.SetParent(&c), std::invalid_argument);
 }
 
+/// Counts how often its transform told it of a change.
+struct SCountingFollower final : ITransformFollower
+{
+    void OnFollowedChanged() override { ++Told; }
+    int Told = 0;
+};
+
+TEST_F(CSceneTest, AMoveReachesEveryTransformBelowThatWasLookedAtSinceItsLastChange)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& root = scene.CreateObject("Root");
+    auto& arm = root.CreateChild("Arm");
+    auto& hand = arm.CreateChild("Hand");
+    auto& other = root.CreateChild("Other");
+    arm.Transform().SetLocalPosition({1, 0, 0});
+    hand.Transform().SetLocalPosition({1, 0, 0});
+    SCountingFollower follower;
+    hand.Transform().AddFollower(follower);
+
+    std::uint64_t seen = hand.Transform().Version();
+    root.Transform().SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(follower.Told, 1);
+    // Nobody looked in between: the second change joins the first, on the hand and on everything else below.
+    root.Transform().SetLocalPosition({0, 7, 0});
+    arm.Transform().SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(follower.Told, 1);
+    EXPECT_NE(hand.Transform().Version(), seen);
+    seen = hand.Transform().Version();
+    // Looked at, so the next change above reaches it again, however far up.
+    root.Transform().SetLocalPosition({0, 9, 0});
+    EXPECT_EQ(follower.Told, 2);
+    EXPECT_NE(hand.Transform().Version(), seen);
+
+    // A branch nobody looked at is skipped but stays dirty: its world values follow the latest move.
+    std::uint64_t otherSeen = other.Transform().Version();
+    root.Transform().SetLocalPosition({0, 1, 0});
+    // The root alone looked at: its next move walks down again but stops at the children, unseen since.
+    static_cast<void>(root.Transform().Version());
+    root.Transform().SetLocalPosition({0, 2, 0});
+    EXPECT_NE(other.Transform().Version(), otherSeen);
+    EXPECT_NEAR(other.Transform().Position().y, 2, 1e-6);
+    EXPECT_NEAR(hand.Transform().Position().x, 3, 1e-6);
+    EXPECT_NEAR(hand.Transform().Position().y, 2, 1e-6);
+
+    // Reading world values counts as looking, and so does starting to follow.
+    root.Transform().SetLocalPosition({0, 3, 0});
+    EXPECT_NEAR(hand.Transform().Position().y, 3, 1e-6);
+    root.Transform().SetLocalPosition({0, 4, 0});
+    EXPECT_NEAR(hand.Transform().Position().y, 4, 1e-6);
+    SCountingFollower late;
+    other.Transform().AddFollower(late);
+    root.Transform().SetLocalPosition({0, 6, 0});
+    EXPECT_EQ(late.Told, 1);
+
+    // A child made under a branch nobody looked at hears of the next move once it is looked at.
+    root.Transform().SetLocalPosition({0, 8, 0});
+    auto& finger = hand.CreateChild("Finger");
+    SCountingFollower fingerFollower;
+    finger.Transform().AddFollower(fingerFollower);
+    root.Transform().SetLocalPosition({0, 10, 0});
+    EXPECT_EQ(fingerFollower.Told, 1);
+    EXPECT_NEAR(finger.Transform().Position().y, 10, 1e-6);
+    hand.Transform().RemoveFollower(follower);
+    other.Transform().RemoveFollower(late);
+    finger.Transform().RemoveFollower(fingerFollower);
+}
+
 TEST_F(CSceneTest, AChangeOfShapeMovesTheCountsOfItsObjectAndItsAncestorsOnly)
 {
     auto& scene = Scenes.Create("Level");
