@@ -172,6 +172,24 @@ TEST_F(CAgentBrainTest, AnUnawareAgentLooksAroundOnlyAfterTenQuietSteps)
     EXPECT_EQ(calm.CharacterState().State(), EAgentState::InitialAlert);
 }
 
+TEST_F(CAgentBrainTest, PastTheTenthQuietStepAnUnawareAgentLooksAroundOnEveryStep)
+{
+    CAgent& calm = World.Spawn(EAgentState::Safe, {}, EAgentType::Combatant);
+    CAgent& neighbour = World.Spawn(EAgentState::Safe, {}, EAgentType::Combatant);
+    const std::shared_ptr<IMissionTarget> both[] = {World.Agents[0], World.Agents[1]};
+    World.Targets.AddTarget(both);
+    for (int step = 0; step < CAgentAlerter::TickCountToCheck * 3 + 1; ++step)
+    {
+        calm.Alerter().Tick();
+    }
+    ASSERT_EQ(calm.CharacterState().State(), EAgentState::Safe);
+    // The count keeps growing; it never starts a new round of ten, so the very next step sees the alarm.
+    neighbour.Alerter().TryAlert();
+    ASSERT_FALSE(neighbour.Alerter().IsSafe());
+    calm.Alerter().Tick();
+    EXPECT_EQ(calm.CharacterState().State(), EAgentState::InitialAlert);
+}
+
 TEST_F(CAgentBrainTest, OnlyEnemiesAnnounceAnAlertOnSpawn)
 {
     World.Spawn(EAgentState::AlertWaiting, {}, EAgentType::Combatant, true);

@@ -85,6 +85,13 @@ TEST_F(CMissionTargetsTest, RangeQueriesIncludeTheEdgeAndLeaveTheDeadOut)
     const std::vector<IAlertable*> inRange = Collection.GetTargetsAliveInRange({0, 0, 0}, 3.0f);
     ASSERT_EQ(inRange.size(), 1u);
     EXPECT_EQ(inRange[0], static_cast<IAlertable*>(atEdge.get()));
+
+    auto any = [](IAlertable&) { return true; };
+    EXPECT_EQ(Collection.FindTargetAliveInRange({0, 0, 0}, 3.0f, any), static_cast<IAlertable*>(atEdge.get()));
+    EXPECT_EQ(Collection.FindTargetAliveInRange({0, 0, 0}, 0.5f, any), nullptr);
+    EXPECT_EQ(Collection.FindTargetAliveInRange({0, 0, 0}, 3.0f, [](IAlertable&) { return false; }), nullptr);
+    // The dead one is nearest; it is never offered to the test.
+    EXPECT_EQ(Collection.FindTargetAliveInRange({1, 0, 0}, 0.5f, any), nullptr);
 }
 
 TEST_F(CMissionTargetsTest, EnemiesShootAlliesOrThePlayerAndAlliesShootEnemiesOrNothing)

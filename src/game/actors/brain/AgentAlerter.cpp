@@ -33,13 +33,11 @@ void CAgentAlerter::Tick()
     {
         return;
     }
-    for (IAlertable* neighbour : _targets.GetTargetsAliveInRange(_modelTransform->Transform().Position(), _checkDistance))
+    // Most neighbours are as calm as this one, so their state is asked before their distance.
+    auto alerted = [this](IAlertable& neighbour) { return &neighbour.Alerter() != this && !neighbour.Alerter().IsSafe(); };
+    if (_targets.FindTargetAliveInRange(_modelTransform->Transform().Position(), _checkDistance, alerted))
     {
-        if (&neighbour->Alerter() != this && !neighbour->Alerter().IsSafe())
-        {
-            TryAlert();
-            return;
-        }
+        TryAlert();
     }
 }
 

@@ -25,6 +25,10 @@ void CMissionTargetCollection::AddTarget(std::span<const std::shared_ptr<IMissio
         // Every death, of any target, changes what the waves and shooters see.
         target->Health().OnDeath().Subscribe(*_deathSubscriptions, [this] { AnnounceCount(); });
         _targets.emplace_back(target);
+        if (auto* alertable = dynamic_cast<IAlertable*>(target.get()))
+        {
+            _alertables.push_back({target.get(), alertable});
+        }
     }
     AnnounceCount();
 }
@@ -55,21 +59,20 @@ std::pair<int, int> CMissionTargetCollection::GetTargetCount() const
 std::vector<IAlertable*> CMissionTargetCollection::GetTargetsAliveInRange(Platform::vec3 position, float range) const
 {
     std::vector<IAlertable*> inRange;
-    const float rangeSquared = range * range;
-    for (IMissionTarget* target : Alive())
+    for (const SAlertableTarget& entry : _alertables)
     {
-        auto* alertable = dynamic_cast<IAlertable*>(target);
-        if (!alertable)
+        if (!entry.Target->Health().IsDead() && IsInRange(*entry.Alertable, position, range))
         {
-            continue;
-        }
-        const Platform::vec3 offset = alertable->Position() - position;
-        if (glm::dot(offset, offset) <= rangeSquared)
-        {
-            inRange.push_back(alertable);
+            inRange.push_back(entry.Alertable);
         }
     }
     return inRange;
+}
+
+bool CMissionTargetCollection::IsInRange(const IAlertable& target, Platform::vec3 position, float range)
+{
+    const Platform::vec3 offset = target.Position() - position;
+    return glm::dot(offset, offset) <= range * range;
 }
 
 void CMissionTargetCollection::Clear()
@@ -78,6 +81,7 @@ void CMissionTargetCollection::Clear()
     _deathSubscriptions = std::make_unique<SSubscriptionScope>();
     std::vector<std::shared_ptr<IMissionTarget>> targets = std::move(_targets);
     _targets.clear();
+    _alertables.clear();
     for (const std::shared_ptr<IMissionTarget>& target : targets)
     {
         target->Clear();

@@ -36,6 +36,20 @@ public:
     std::pair<int, int> GetTargetCount() const;
     /// The living alertable targets within range of the position.
     std::vector<IAlertable*> GetTargetsAliveInRange(Platform::vec3 position, float range) const;
+    /// The first living alertable target, in list order, that passes the test and is within range of the position.
+    /// The test is asked first, so it should be cheap; nothing is gathered on the way.
+    template <class Test>
+    IAlertable* FindTargetAliveInRange(Platform::vec3 position, float range, Test&& test) const
+    {
+        for (const SAlertableTarget& entry : _alertables)
+        {
+            if (!entry.Target->Health().IsDead() && test(*entry.Alertable) && IsInRange(*entry.Alertable, position, range))
+            {
+                return entry.Alertable;
+            }
+        }
+        return nullptr;
+    }
     /// The living targets of that type, in list order.
     template <class T>
     std::vector<T*> GetMissionTargetsAlive() const
@@ -60,12 +74,22 @@ public:
     void AlertTargetsEditor();
 
 private:
+    /// A target that can be alerted, cast once when it joins.
+    struct SAlertableTarget
+    {
+        IMissionTarget* Target;
+        IAlertable* Alertable;
+    };
+
+    static bool IsInRange(const IAlertable& target, Platform::vec3 position, float range);
     std::vector<IMissionTarget*> Alive() const;
     void AnnounceCount();
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;
     std::vector<std::shared_ptr<IMissionTarget>> _targets;
+    /// The alertable ones among `_targets`, in the same order: agents look for alerted neighbours every step.
+    std::vector<SAlertableTarget> _alertables;
     /// Owns the death subscriptions, so that a clear ends them all at once.
     struct SSubscriptionScope final : Platform::CLifetimeOwner
     {
