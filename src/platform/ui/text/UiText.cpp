@@ -310,27 +310,39 @@ void CUiText::OnRectChanged()
 
 float CUiText::ObjectScale() const
 {
-    auto* canvas = Canvas();
-    if (!canvas)
+    const CObject* root = &Object();
+    while (root->Parent())
+    {
+        root = root->Parent();
+    }
+    if (root != _canvases.Root || root->HierarchyVersion() != _canvases.RootVersion)
+    {
+        // Against the root canvas: a menu's own canvas scales with the menu's pop.
+        const CObject* top = nullptr;
+        if (auto* canvas = Canvas())
+        {
+            top = &canvas->Object();
+            for (const CObject* above = top->Parent(); above; above = above->Parent())
+            {
+                if (above->GetComponent<CCanvas>())
+                {
+                    top = above;
+                }
+            }
+        }
+        _canvases = {root, root->HierarchyVersion(), top};
+    }
+    if (!_canvases.Top)
     {
         return 1;
-    }
-    // Against the root canvas: a menu's own canvas scales with the menu's pop.
-    const CObject* top = &canvas->Object();
-    for (const CObject* above = top->Parent(); above; above = above->Parent())
-    {
-        if (above->GetComponent<CCanvas>())
-        {
-            top = above;
-        }
     }
     float own = Object().Transform().LossyScale().y;
-    float root = top->Transform().LossyScale().y;
-    if (root == 0 || own <= 0)
+    float rootScale = _canvases.Top->Transform().LossyScale().y;
+    if (rootScale == 0 || own <= 0)
     {
         return 1;
     }
-    return std::max(std::round(own / root * 8) / 8, 0.125f);
+    return std::max(std::round(own / rootScale * 8) / 8, 0.125f);
 }
 
 void CUiText::LateUpdate()

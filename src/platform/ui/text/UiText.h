@@ -4,6 +4,7 @@
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/text/TextLayout.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -97,6 +98,15 @@ private:
     vec4 _margins{0};
     bool _isTextObjectScaleStatic = false;
     float _objectScale = 1;
+    /// The canvas that draws the text and the outermost one above it, as last found. Looking them up asks every
+    /// object above for its components, so it is done again only when the tree the text is in changed shape.
+    struct SCanvasesFound
+    {
+        const CObject* Root = nullptr;
+        std::uint64_t RootVersion = 0;
+        const CObject* Top = nullptr;
+    };
+    mutable SCanvasesFound _canvases;
 
     mutable CTextLayout _shaper;
     mutable bool _shapeDirty = true;
