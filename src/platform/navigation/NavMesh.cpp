@@ -259,7 +259,9 @@ STileLayers BuildTileLayers(const STileGrid& grid, int tx, int tz, const std::ve
                             const std::vector<int>& bin, const std::vector<unsigned char>& areas, dtTileCacheCompressor& storage)
 {
     STileLayers result;
-    if (bin.empty())
+    // Without a walkable triangle no span is walkable, so the tile holds no layer: its rasterising, filtering and
+    // layering would all come to nothing. Walls, rocks and roofs fill whole tiles of some levels.
+    if (std::none_of(bin.begin(), bin.end(), [&areas](int t) { return areas[static_cast<std::size_t>(t)] != RC_NULL_AREA; }))
     {
         return result;
     }
