@@ -103,7 +103,15 @@ std::shared_ptr<CSoundClip> CSoundClip::LoadWav(const std::filesystem::path& pat
     {
         throw CAudioError(path.string() + ": cannot open the sound file");
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read in one go: a level's ambience is megabytes, and a byte at a time through the stream took tens of
+    // milliseconds of its load.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::vector<std::uint8_t> bytes(error ? 0 : static_cast<std::size_t>(size));
+    if (error || !file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    {
+        throw CAudioError(path.string() + ": cannot read the sound file");
+    }
     return FromWav(bytes, path.string());
 }
 
