@@ -31,6 +31,7 @@ void CScopeOverlay::Initialize()
     _eventBus->Subscribe(this, &CScopeOverlay::OnGunAnimateChanged);
     _eventBus->Subscribe(this, &CScopeOverlay::OnBulletTime);
     _eventBus->Subscribe(this, &CScopeOverlay::OnGameModeDeactivated);
+    _eventBus->Subscribe(this, &CScopeOverlay::OnGameTimeScaleChanged);
 }
 
 void CScopeOverlay::OnGunAnimateChanged(const CGunAnimateChanged& signal)
@@ -55,7 +56,8 @@ void CScopeOverlay::Update()
     {
         return;
     }
-    _lensHold -= Platform::CScheduler::Current().DeltaTime();
+    // The hold runs on the rifle's clock: its clips slow down in the kill camera and stand still when the game stops.
+    _lensHold -= Platform::CScheduler::Current().DeltaTime() * _gameTimeScale;
     if (_lensHold <= 0)
     {
         _lensHold = 0;
@@ -68,6 +70,11 @@ void CScopeOverlay::OnBulletTime(const CBulletTimeSignal& signal)
 {
     _bulletTime = signal.IsActive;
     Refresh();
+}
+
+void CScopeOverlay::OnGameTimeScaleChanged(const CGameTimeScaleChangedSignal& signal)
+{
+    _gameTimeScale = signal.NewTimeScale;
 }
 
 void CScopeOverlay::OnGameModeDeactivated(const CGameModeDeactivatedSignal& /*signal*/)

@@ -20,6 +20,7 @@ namespace Morvik
 class CGameCameraController;
 struct CBulletTimeSignal;
 struct CGameModeDeactivatedSignal;
+struct CGameTimeScaleChangedSignal;
 struct CGunAnimateChanged;
 
 /// The view through the scope: the lens, its rim and the reticle over the world while the rifle is raised and aimed.
@@ -42,6 +43,7 @@ private:
     void OnGunAnimateChanged(const CGunAnimateChanged& signal);
     void OnBulletTime(const CBulletTimeSignal& signal);
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
+    void OnGameTimeScaleChanged(const CGameTimeScaleChangedSignal& signal);
     void Refresh();
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;
@@ -51,6 +53,7 @@ private:
     bool _bulletTime = false;
     bool _shown = false;
     float _lensHold = 0;
+    float _gameTimeScale = 1;
 
     AUTHORED_FIELDS(CScopeOverlay, _canvas)
 };

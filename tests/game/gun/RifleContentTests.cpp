@@ -143,6 +143,13 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     Bus.Send(CZoomSwitchSignal(true));
     Run(0.5f);
     EXPECT_TRUE(overlay.IsShown());
+    // The hold keeps to the rifle's clock, which runs slow while the game is slowed down.
+    Bus.Send(CGameTimeScaleChangedSignal(0.1f));
+    Bus.Send(CZoomSwitchSignal(false));
+    Run(0.6f);
+    EXPECT_TRUE(overlay.IsShown());
+    Run(1.0f);
+    EXPECT_FALSE(overlay.IsShown());
 }
 
 } // namespace
