@@ -289,12 +289,17 @@ CDioramaDto DioramaDtoOf(const IDioramaData& data)
     return CDioramaDto(std::move(towns));
 }
 
+CGlobalVariableDto GlobalVariableDtoOf(const IGlobalVariableData& data)
+{
+    return CGlobalVariableDto(data.Id(), data.StringValue(), data.IntValue(), data.LongValue());
+}
+
 CGlobalVariablesDto GlobalVariablesDtoOf(const IGlobalVariablesData& data)
 {
     std::vector<CGlobalVariableDto> variables;
     for (const IGlobalVariableData& variable : data.GlobalVariableData())
     {
-        variables.emplace_back(variable.Id(), variable.StringValue(), variable.IntValue(), variable.LongValue());
+        variables.push_back(GlobalVariableDtoOf(variable));
     }
     return CGlobalVariablesDto(std::move(variables));
 }

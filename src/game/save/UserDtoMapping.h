@@ -11,7 +11,9 @@ class CChestRoomDto;
 class CDailyRewardsDto;
 class CContractsDto;
 class CDioramaDto;
+class CGlobalVariableDto;
 class CGlobalVariablesDto;
+class IGlobalVariableData;
 class IGlobalVariablesData;
 class CSideJobDto;
 class IContractsData;
@@ -62,8 +64,8 @@ ServerData::CChestRoomDto ChestRoomDtoOf(const ServerData::IChestRoomData& data)
 ServerData::CDailyRewardsDto DailyRewardsDtoOf(const ServerData::IDailyRewardsData& data);
 ServerData::CContractsDto ContractsDtoOf(const ServerData::IContractsData& data);
 ServerData::CDioramaDto DioramaDtoOf(const ServerData::IDioramaData& data);
+ServerData::CGlobalVariableDto GlobalVariableDtoOf(const ServerData::IGlobalVariableData& data);
 ServerData::CGlobalVariablesDto GlobalVariablesDtoOf(const ServerData::IGlobalVariablesData& data);
-/// The wire keeps the clients, boosts and mission indices; the used indices, backgrounds and seen flag stay here.
 // The player's stored parts read through their views, from the server's record or from the save alike.
 SUserInfoRecord UserInfoRecordOf(const ServerData::IUserInfoData& data);
 std::vector<CCompletedTutorial> CompletedTutorialsOf(const ServerData::IUserProgressData& data);
@@ -74,6 +76,7 @@ SCampaignRecord CampaignRecordOf(const ServerData::ICampaignPlayModeData& campai
 SWeaponsRecord WeaponsRecordOf(const ServerData::IWeaponsData& data);
 SPurchasesRecord PurchasesRecordOf(const ServerData::IUserPurchasesData& data);
 
+/// The wire keeps the clients, boosts and mission indices; the used indices, backgrounds and seen flag stay here.
 ServerData::CSideJobDto SideJobDtoOf(const SSideJobRecord& record);
 SSideJobRecord SideJobRecordOf(const ServerData::ISideJobData& data);
 

@@ -108,7 +108,8 @@ TEST_F(CGlobalVariablesTest, TheSavedRecordKeepsAllThreeSlotsInOrder)
     variables.SetVariable(EGlobalVariable::ScopeZoomHandShownMissions, "m1");
     variables.SetVariable(EGlobalVariable::NewGamePlusCycle, 1);
     variables.SetVariable(EGlobalVariable::DuelLastWinDayTimeUnix, std::int64_t{-3});
-    const auto saved = CSavedGlobalVariables::FromJson(CSavedGlobalVariables::Of(variables).ToJson());
+    const auto saved = CSavedGlobalVariables::FromJson(
+        World.Get<OrvaneEngine::IMapper>().Map<CUserGlobalVariables, CSavedGlobalVariables>(variables).ToJson());
     ASSERT_EQ(saved.Entries().size(), 3u);
     EXPECT_EQ(saved.Entries()[0].Id(), EGlobalVariable::ScopeZoomHandShownMissions);
     EXPECT_EQ(saved.Entries()[0].StringValue(), "m1");

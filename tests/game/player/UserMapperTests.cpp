@@ -1,10 +1,23 @@
 #include "support/game/PlayerWorld.h"
 
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "data/features/dailyrewards/DailyRewardsConfigBase.h"
+#include "data/features/diorama/DioramaParts.h"
 #include "data/records/user/IdentificationDto.h"
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "game/player/User.h"
 #include "game/player/bonus/SavedBonusValuesData.h"
+#include "game/player/chestroom/SavedChestRoomData.h"
+#include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/contracts/SavedContractsData.h"
+#include "game/player/contracts/UserContracts.h"
+#include "game/player/diorama/SavedDioramaData.h"
+#include "game/player/diorama/UserDiorama.h"
 #include "game/player/events/SavedFakeEventsData.h"
+#include "game/player/rewards/SavedDailyRewardsData.h"
+#include "game/player/rewards/UserDailyRewards.h"
+#include "game/player/sidejob/UserSideJob.h"
 #include "game/save/SavedGameData.h"
 #include "game/save/SavedUserData.h"
 
@@ -84,6 +97,45 @@ const std::vector<SSavedPartCase>& SavedPartCases()
         {"_perksData", [](SUserData& data) { data.PerksData = ConfiguredPerks(1, 10, 5.0f, CPlayerWorld::StartUnixMs + 300'000.5); }},
         {"_shopPerksData",
          [](SUserData& data) { data.ShopPerksData = ConfiguredPerks(1000, 1001, 10.0f, CPlayerWorld::StartUnixMs + 600'000.25); }},
+        {"_chestRoomData", [](SUserData& data) { data.ChestRoomData = CSavedChestRoomData(2); }},
+        {"_dailyRewardsData", [](SUserData& data)
+         { data.DailyRewardsData = CSavedDailyRewardsData(EDailyRewardId::Day3, CPlayerWorld::StartUnixMs / 1000 - 86'400); }},
+        // A claimed flag after an unclaimed one, which a record that rebuilt the flags from a count would lose.
+        {"_dioramaData",
+         [](SUserData& data)
+         {
+             data.DioramaData = CSavedDioramaData({CSavedDioramaTownProgressData(EDioramaTownId::Armoury, {true, false, true, false}, 80)});
+         }},
+        // Contracts of two kinds, one claimed with its bonus, and the instance of the event they were made for.
+        {"_contractsData",
+         [](SUserData& data)
+         {
+             data.ContractsData =
+                 CSavedContractsData({CSavedContractData(EContractId::GetXHeadshots, EContractType::Daily, 3, 0, false, false),
+                                      CSavedContractData(EContractId::GetXHeadshots, EContractType::Weekly, 12, 0, true, true)},
+                                     CPlayerWorld::StartUnixMs + 86'400'000, "BlacklistEvent_5");
+         }},
+        // A client without a mission and a job type without a background keep their -1; the looks, the rotations and
+        // the seen flag stay on the device.
+        {"_sideJobData",
+         [](SUserData& data)
+         {
+             SSideJobRecord sideJob;
+             sideJob.Clients = {{ESideJobDifficulty::Hard, Morvik::ESideJobClientState::Chosen, EMissionType::Target, 4, 6, 9},
+                                {ESideJobDifficulty::Medium, Morvik::ESideJobClientState::NotChosen, EMissionType::Survive, -1, 2, 1}};
+             sideJob.CareerBoosts = {{ECareerBoostId::MagazineSize, static_cast<EPerkId>(3), 1.5f}};
+             sideJob.NextTargetMissionIndex = 5;
+             sideJob.NextSurviveMissionIndex = 2;
+             sideJob.NextCareerRewardIndex = 1;
+             sideJob.ClientsGenerationTime = CPlayerWorld::StartUnixMs + 86'400'000;
+             sideJob.SurviveMapBackgroundIndex = -1;
+             sideJob.TargetMapBackgroundIndex = 3;
+             sideJob.UsedMapBackgroundIndices = {3, 0};
+             sideJob.UsedAvatarIndices = {6, 2};
+             sideJob.UsedNameIndices = {9, 1};
+             sideJob.ClientsSeen = true;
+             data.SideJobData = sideJob;
+         }},
     };
     return cases;
 }
@@ -139,4 +191,31 @@ TEST(CUserMapperTest, TheServersRecordCarriesTheEnergyTheWatchedAdsAndTheShopPer
     EXPECT_EQ(record.IdentificationData(), nullptr) << "identification, fake events and won bonuses stay on the device";
     EXPECT_EQ(record.FakeEventsData(), nullptr);
     EXPECT_EQ(record.BonusValuesData(), nullptr);
+}
+
+// The batch sends a changed feature through that feature's own pair, which reads the saved record: what it sends is
+// what the whole-player record carries and the save keeps.
+TEST(CUserMapperTest, TheBatchSendsEachFeatureAsTheWholePlayersRecordCarriesIt)
+{
+    SUserData written;
+    for (const SSavedPartCase& row : SavedPartCases())
+    {
+        row.Fill(written);
+    }
+    CPlayerWorld world;
+    const CUser& user = world.Start(std::make_shared<SUserData>(written));
+    const auto& mapper = world.Get<OrvaneEngine::IMapper>();
+    const CUserDto record = mapper.Map<CUser, CUserDto>(user);
+    ASSERT_TRUE(record.Contracts() && record.SideJob() && record.Diorama() && record.ChestRoom() && record.DailyRewards());
+
+    EXPECT_EQ(WriteWireText(mapper.Map<CUserContracts, CContractsDto>(user.Contracts())), WriteWireText(*record.Contracts()));
+    EXPECT_EQ(WriteWireText(mapper.Map<CUserSideJob, CSideJobDto>(user.SideJob())), WriteWireText(*record.SideJob()));
+    EXPECT_EQ(WriteWireText(mapper.Map<CUserDiorama, CDioramaDto>(user.Diorama())), WriteWireText(*record.Diorama()));
+    EXPECT_EQ(WriteWireText(mapper.Map<CUserChestRoom, CChestRoomDto>(user.ChestRoom())), WriteWireText(*record.ChestRoom()));
+    EXPECT_EQ(WriteWireText(mapper.Map<CUserDailyRewards, CDailyRewardsDto>(user.DailyRewards())), WriteWireText(*record.DailyRewards()));
+    // The values a loose conversion would drop: a client without a mission, the claimed bonus and the event instance.
+    EXPECT_EQ(record.SideJob()->ClientsDto()->at(1).MissionIndex(), -1);
+    EXPECT_TRUE(record.Contracts()->ContractsDto()->at(1).IsBonusClaimed());
+    EXPECT_EQ(record.Contracts()->LiveEventContractsGeneratedFor(), "BlacklistEvent_5");
+    EXPECT_EQ(record.Diorama()->TownsDto()->at(0).ClaimedRewards(), (std::vector<bool>{true, false, true, false}));
 }

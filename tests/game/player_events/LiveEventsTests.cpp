@@ -10,7 +10,6 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
-#include "game/player/events/LiveEventMappings.h"
 #include "game/save/SavedGameData.h"
 
 #include <gtest/gtest.h>
@@ -259,8 +258,10 @@ TEST_F(CLiveEventsTest, ThePlayersEventsComeBackFromTheSaveFile)
     const auto schedule = Schedule({scheduled}, {CLiveEventDataDto(id, std::vector<bool>{})}, id);
     Events().Sync(&schedule);
     Events().SetProgressRewardClaimState(id, 2, true);
-    const auto before = LiveEventMappings::ToSaved(Events()).ToJson();
-    ASSERT_TRUE(LiveEventMappings::ToSaved(Events()).ActiveEventSnapshot());
+    const auto& mapper = World.Get<OrvaneEngine::IMapper>();
+    const auto saved = mapper.Map<CUserLiveEvents, CSavedLiveEventsData>(Events());
+    const auto before = saved.ToJson();
+    ASSERT_TRUE(saved.ActiveEventSnapshot());
 
     const CSavedGameData file{CSavedGameData::CurrentSaveVersion, World.Snapshot(), {}};
     const CSavedGameData reread = CSavedGameData::FromJson(file.ToJson());
@@ -268,7 +269,7 @@ TEST_F(CLiveEventsTest, ThePlayersEventsComeBackFromTheSaveFile)
     second.Remote.Overrides[ERemoteConfigKey::LiveEventsEnabled] = "true";
     second.Start(std::make_shared<SUserData>(*reread.UserData));
     auto& restored = second.Get<CUserLiveEvents>();
-    EXPECT_EQ(LiveEventMappings::ToSaved(restored).ToJson(), before);
+    EXPECT_EQ((mapper.Map<CUserLiveEvents, CSavedLiveEventsData>(restored).ToJson()), before);
     // The active event goes on from its snapshot until the server speaks.
     ASSERT_TRUE(restored.ActiveEvent());
     EXPECT_TRUE(restored.ActiveEvent()->IsRestoredFromSave());
@@ -293,18 +294,22 @@ TEST_F(CLiveEventsTest, ThePlayersEventsComeBackFromTheSaveFile)
 
 TEST(CLiveEventMappingsTest, TheWireCarriesClaimsButNotRewardsAndTheSnapshotOnlyPoints)
 {
+    OrvaneEngine::CMapper mapper;
+    const CEntityMapper entities(mapper);
+    const CUserMapper users(mapper);
     CUserLiveEventData data("BlacklistEvent_5", std::nullopt, std::string("AB"), {true, false, true});
-    const auto dto = LiveEventMappings::ToDto(data);
+    const auto dto = mapper.Map<CUserLiveEventData, CLiveEventDataDto>(data);
     EXPECT_EQ(dto.ProgressRewardClaimStates(), (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(LiveEventMappings::ToSaved(data).ProgressRewardClaimStates(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ((mapper.Map<CUserLiveEventData, CSavedLiveEventData>(data).ProgressRewardClaimStates()),
+              (std::vector<bool>{true, false, true}));
 
     const CSavedLiveEventSnapshotData snapshot(ELiveEvent::BlacklistEvent, 2, 4, 10, 20, 30, 40, std::vector<int>{100, 250, 500});
-    const auto event = LiveEventMappings::FromSnapshot(snapshot);
+    const auto event = mapper.Map<CSavedLiveEventSnapshotData, std::shared_ptr<CLiveEvent>>(snapshot);
     EXPECT_TRUE(event->IsRestoredFromSave());
     ASSERT_EQ(event->ProgressRewards().size(), 3u);
     EXPECT_EQ(event->ProgressRewards()[1].RequiredPoints(), 250);
     EXPECT_FALSE(event->ProgressRewards()[1].RewardGenerator());
-    EXPECT_EQ(LiveEventMappings::ToSnapshot(*event).ToJson(), snapshot.ToJson());
+    EXPECT_EQ((mapper.Map<CLiveEvent, CSavedLiveEventSnapshotData>(*event).ToJson()), snapshot.ToJson());
 }
 
 TEST(CUserLiveEventDataTest, ClaimFlagsPadAndMergeWithoutClearing)

@@ -12,8 +12,6 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/events/FakeEventMappings.h"
-#include "game/player/events/LiveEventMappings.h"
-#include "game/player/leagues/LeagueMappings.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/save/SavedGameData.h"
 
@@ -164,9 +162,11 @@ TEST_F(CMonthOfEventsTest, ThirtyDaysOfCompetitions)
     CPlayerWorld second(OrvaneEngine::CUnixTime::TimestampInMs(), {}, &World.Scheduler);
     second.Remote.Overrides = World.Remote.Overrides;
     second.Start(std::make_shared<SUserData>(*reread.UserData));
-    EXPECT_EQ(LeagueMappings::ToSaved(second.Get<CUserLeagues>()).ToJson(), LeagueMappings::ToSaved(leagues).ToJson());
-    EXPECT_EQ(LiveEventMappings::ToSaved(second.Get<CUserLiveEvents>()).ToJson(),
-              LiveEventMappings::ToSaved(World.Get<CUserLiveEvents>()).ToJson());
+    const auto& mapper = World.Get<OrvaneEngine::IMapper>();
+    EXPECT_EQ((mapper.Map<CUserLeagues, CSavedLeaguesData>(second.Get<CUserLeagues>()).ToJson()),
+              (mapper.Map<CUserLeagues, CSavedLeaguesData>(leagues).ToJson()));
+    EXPECT_EQ((mapper.Map<CUserLiveEvents, CSavedLiveEventsData>(second.Get<CUserLiveEvents>()).ToJson()),
+              (mapper.Map<CUserLiveEvents, CSavedLiveEventsData>(World.Get<CUserLiveEvents>()).ToJson()));
     EXPECT_EQ(FakeEventMappings::ToSaved(second.Get<CUserFakeEvents>().HeadshotMania(), World.Get<OrvaneEngine::IMapper>()),
               FakeEventMappings::ToSaved(fake, World.Get<OrvaneEngine::IMapper>()));
     EXPECT_EQ(second.Get<CUserLiveEvents>().ActiveEvent()->InstanceId(), World.Get<CUserLiveEvents>().ActiveEvent()->InstanceId());

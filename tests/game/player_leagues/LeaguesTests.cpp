@@ -7,7 +7,6 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
-#include "game/player/leagues/LeagueMappings.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/save/SavedGameData.h"
 
@@ -125,15 +124,16 @@ TEST_F(CLeaguesTest, TheTablesComeBackFromTheSaveFileAsTheyWere)
         Leagues().OwnPlayer()->AddKillsAndHeadshots(12, 4);
         saved.UserData = World.Snapshot();
     }
-    const auto before = LeagueMappings::ToSaved(Leagues()).ToJson();
+    const auto& mapper = World.Get<OrvaneEngine::IMapper>();
+    const auto before = mapper.Map<CUserLeagues, CSavedLeaguesData>(Leagues()).ToJson();
     const CSavedGameData reread = CSavedGameData::FromJson(saved.ToJson());
     CPlayerWorld second(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
     second.Start(std::make_shared<SUserData>(*reread.UserData));
     auto& restored = second.Get<CUserLeagues>();
-    EXPECT_EQ(LeagueMappings::ToSaved(restored).ToJson(), before);
+    EXPECT_EQ((mapper.Map<CUserLeagues, CSavedLeaguesData>(restored).ToJson()), before);
     EXPECT_EQ(restored.OwnPlayer()->CountKills(), 12);
     EXPECT_TRUE(restored.OwnPlayer()->IsPremium());
-    const auto wire = LeagueMappings::ToDto(restored);
+    const auto wire = mapper.Map<CUserLeagues, CLeagueUserDto>(restored);
     EXPECT_EQ(wire.RankId(), ELeagueRankId::Bronze);
     EXPECT_EQ(wire.CountHeadshots(), 4);
     EXPECT_EQ(restored.LeaguePlayersCollection().size(), 53u);

@@ -72,7 +72,8 @@ TEST_F(CRemoteSavingEligibilityTest, ANewCycleOfTheCampaignIsEligibleAtOnce)
 {
     auto data = std::make_shared<SUserData>();
     World.Get<CUserGlobalVariables>().SetVariable(EGlobalVariable::NewGamePlusCycle, 1);
-    data->GlobalVariablesData = CSavedGlobalVariables::Of(World.Get<CUserGlobalVariables>());
+    data->GlobalVariablesData =
+        World.Get<OrvaneEngine::IMapper>().Map<CUserGlobalVariables, CSavedGlobalVariables>(World.Get<CUserGlobalVariables>());
     World.Start(data);
     EXPECT_EQ(Eligibility().IsEligible(), true);
 }

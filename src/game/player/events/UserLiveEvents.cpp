@@ -3,11 +3,11 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "engine/events/EventBus.h"
+#include "engine/mapper/Mapper.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/player/events/LiveEventMappings.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/rewards/UserRewardsGenerator.h"
 #include "game/shell/ConnectionStatusProvider.h"
@@ -23,7 +23,7 @@ using namespace ServerData;
 
 void CUserLiveEvents::Inject(CConnectionStatusProvider* connectionStatus, CUserOwnedValueEntities& ownedValueEntities,
                              CUserRewardsGenerator& rewardsGenerator, IRemoteConfig& remoteConfig, IServerTime* serverTime,
-                             ILocalTime& localTime, OrvaneEngine::IEventBus& eventBus)
+                             ILocalTime& localTime, OrvaneEngine::IEventBus& eventBus, const OrvaneEngine::IMapper& mapper)
 {
     _connectionStatus = connectionStatus;
     _ownedValueEntities = &ownedValueEntities;
@@ -32,6 +32,7 @@ void CUserLiveEvents::Inject(CConnectionStatusProvider* connectionStatus, CUserO
     _serverTime = serverTime;
     _localTime = &localTime;
     _eventBus = &eventBus;
+    _mapper = &mapper;
 }
 
 void CUserLiveEvents::Initialize()
@@ -121,7 +122,7 @@ void CUserLiveEvents::RestoreSnapshot(const CSavedLiveEventsData& data)
     {
         return;
     }
-    auto event = LiveEventMappings::FromSnapshot(*snapshot);
+    auto event = _mapper->Map<CSavedLiveEventSnapshotData, std::shared_ptr<CLiveEvent>>(*snapshot);
     if (event->InstanceId() != *_activeEventInstanceId)
     {
         return;
@@ -191,7 +192,7 @@ void CUserLiveEvents::Sync(const CLiveEventsDto* data)
     {
         for (const CLiveEventDto& dto : *data->Events())
         {
-            auto incoming = LiveEventMappings::ToModel(dto);
+            auto incoming = _mapper->Map<CLiveEventDto, std::shared_ptr<CLiveEvent>>(dto);
             if (const auto* existing = _eventsMap.Find(incoming->InstanceId()))
             {
                 (*existing)->OverwriteFrom(*incoming);

@@ -16,7 +16,8 @@
 namespace OrvaneEngine
 {
 class IEventBus;
-}
+class IMapper;
+} // namespace OrvaneEngine
 
 namespace Morvik
 {
@@ -43,7 +44,7 @@ public:
 
     void Inject(CConnectionStatusProvider* connectionStatus, CUserOwnedValueEntities& ownedValueEntities,
                 CUserRewardsGenerator& rewardsGenerator, IRemoteConfig& remoteConfig, IServerTime* serverTime, ILocalTime& localTime,
-                OrvaneEngine::IEventBus& eventBus);
+                OrvaneEngine::IEventBus& eventBus, const OrvaneEngine::IMapper& mapper);
 
     void Initialize() override;
     void Tick() override;
@@ -112,6 +113,7 @@ private:
     IServerTime* _serverTime = nullptr;
     ILocalTime* _localTime = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
+    const OrvaneEngine::IMapper* _mapper = nullptr;
 
     Platform::COrderedMap<std::string, std::shared_ptr<CLiveEvent>> _eventsMap;
     std::vector<std::shared_ptr<CLiveEvent>> _events;

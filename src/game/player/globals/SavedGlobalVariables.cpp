@@ -1,6 +1,5 @@
 #include "game/player/globals/SavedGlobalVariables.h"
 
-#include "game/player/globals/UserGlobalVariables.h"
 #include "game/save/SaveJson.h"
 
 namespace Morvik
@@ -8,16 +7,6 @@ namespace Morvik
 
 using Platform::CJson;
 namespace J = SaveJson;
-
-CSavedGlobalVariables CSavedGlobalVariables::Of(const CUserGlobalVariables& variables)
-{
-    std::vector<CSavedGlobalVariable> entries;
-    for (const CGlobalVariable* variable : variables.Variables())
-    {
-        entries.emplace_back(variable->Id(), variable->StringValue(), variable->IntValue(), variable->LongValue());
-    }
-    return CSavedGlobalVariables(std::move(entries));
-}
 
 CSavedGlobalVariables CSavedGlobalVariables::Of(const ServerData::IGlobalVariablesData& data)
 {

@@ -12,8 +12,6 @@ class CJson;
 namespace Morvik
 {
 
-class CUserGlobalVariables;
-
 /// One global variable as saved, with all three of its values.
 class CSavedGlobalVariable final : public ServerData::IGlobalVariableData
 {
@@ -44,7 +42,6 @@ public:
 
     CSavedGlobalVariables() = default;
     explicit CSavedGlobalVariables(std::vector<CSavedGlobalVariable> variables) : _globalVariables(std::move(variables)) {}
-    static CSavedGlobalVariables Of(const CUserGlobalVariables& variables);
     static CSavedGlobalVariables Of(const ServerData::IGlobalVariablesData& data);
 
     ServerData::CViewArray<ServerData::IGlobalVariableData> GlobalVariableData() const override { return _globalVariables; }
