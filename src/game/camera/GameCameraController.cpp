@@ -74,9 +74,10 @@ void CGameCameraController::RenderImage(Platform::CRenderTarget& texture)
         return;
     }
     _renderer->RenderCamera(*_baseCamera, texture);
-    if (_weaponCamera)
+    if (_weaponCamera && _weaponVisible)
     {
-        // The rifle is drawn over the world by its own camera, as on screen.
+        // The rifle is drawn over the world by its own camera, as on screen: not while the eye is at the scope, where
+        // its back end and lens would fill the picture.
         _renderer->RenderCamera(*_weaponCamera, texture);
     }
 }

@@ -87,6 +87,13 @@ void CScopeOverlay::OnGameModeDeactivated(const CGameModeDeactivatedSignal& /*si
 
 void CScopeOverlay::Refresh()
 {
+    // The rifle stays out of sight while the eye is at the scope, the kill camera included: the game's camera is off
+    // then, but a mission that ends with the flight takes its still from that camera as it hands back, before the
+    // lens comes back, and the rifle at the eye would fill the picture behind the result.
+    if (_cameraController)
+    {
+        _cameraController->SetWeaponVisible(!_aiming);
+    }
     const bool shown = _aiming && !_bulletTime;
     if (shown == _shown)
     {
@@ -94,10 +101,6 @@ void CScopeOverlay::Refresh()
     }
     _shown = shown;
     _canvas->SetEnabled(shown);
-    if (_cameraController)
-    {
-        _cameraController->SetWeaponVisible(!shown);
-    }
 }
 
 } // namespace Morvik

@@ -1,5 +1,6 @@
 #include "engine/events/RootEventBus.h"
 #include "game/camera/CameraAnimator.h"
+#include "game/camera/GameCameraController.h"
 #include "game/gun/GunAnimator.h"
 #include "game/gun/ScopeOverlay.h"
 #include "game/messages/GameplaySignals.h"
@@ -150,6 +151,45 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     EXPECT_TRUE(overlay.IsShown());
     Run(1.0f);
     EXPECT_FALSE(overlay.IsShown());
+}
+
+TEST_F(CRifleContentTest, TheRifleStaysOutOfSightWhileTheEyeIsAtTheScopeThroughAKillCamera)
+{
+    // A mission that ends with the kill camera's flight takes its still from the game's camera as the flight hands
+    // back, before the lens is back: the rifle at the eye must not be in that picture.
+    CObject& overlayObject = Loader.Instantiate(
+        ParseYaml("name: Scope\ncomponents:\n  - type: CCanvas\n  - type: CScopeOverlay\n    fields: {canvas: \".#CCanvas\"}\n",
+                  "scope.yaml"),
+        Scene);
+    auto& cameras = Loader.Instantiate(ParseYaml("name: Cameras\ncomponents:\n  - type: CCamera\n  - type: CVirtualCamera\n"
+                                                 "  - {type: CGameCameraController, fields: {baseCamera: \"#CCamera\", "
+                                                 "virtualCamera: \"#CVirtualCamera\"}}\n",
+                                                 "cameras.yaml"),
+                                       Scene);
+    auto& controller = cameras.RequireComponent<CGameCameraController>();
+    auto& overlay = overlayObject.RequireComponent<CScopeOverlay>();
+    overlay.Inject(Bus, &controller);
+    overlay.Initialize();
+    Run(0.1f);
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(1.2f);
+    ASSERT_TRUE(overlay.IsShown());
+    EXPECT_FALSE(controller.IsWeaponVisible());
+    Bus.Send(CBulletTimeSignal(true));
+    Bus.Send(CGameTimeScaleChangedSignal(0.05f));
+    EXPECT_FALSE(overlay.IsShown());
+    EXPECT_FALSE(controller.IsWeaponVisible()) << "the rifle is still at the eye while the kill camera flies";
+    // The rifle starts down during the flight, slowed with the game: it has not dropped clear when the flight ends.
+    Bus.Send(CZoomSwitchSignal(false));
+    Run(0.6f);
+    EXPECT_FALSE(controller.IsWeaponVisible());
+    Bus.Send(CGameTimeScaleChangedSignal(1.0f));
+    Bus.Send(CBulletTimeSignal(false));
+    EXPECT_TRUE(overlay.IsShown());
+    EXPECT_FALSE(controller.IsWeaponVisible());
+    Run(0.2f);
+    EXPECT_FALSE(overlay.IsShown());
+    EXPECT_TRUE(controller.IsWeaponVisible()) << "the rifle comes into sight once it has dropped clear of the eye";
 }
 
 } // namespace
