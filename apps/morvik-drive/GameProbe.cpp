@@ -48,8 +48,10 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/settings/SettingsWidgets.h"
 #include "game/vehicles/TransportPart.h"
+#include "game/vehicles/Vehicle.h"
+#include "game/vehicles/VehicleCollection.h"
+#include "game/vehicles/VehicleModel.h"
 #include "game/vehicles/tank/Tank.h"
-#include "game/vehicles/tank/TankModel.h"
 #include "game/world/Layer.h"
 #include "game/world/PlayerHealth.h"
 #include "platform/core/Scheduler.h"
@@ -293,7 +295,7 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         }
         AddOnScreen(view, aim, visible, reinterpret_cast<std::uintptr_t>(missionTarget), targets);
     }
-    AddTankWeakSpots(*collection, view, targets);
+    AddWeakSpots(*collection, view, targets);
     // Once the guards are down, a hostage waiting to be freed is won by a shot at her rope.
     if (targets.empty())
     {
@@ -327,19 +329,59 @@ void CGameProbe::AddOnScreen(const Platform::CCamera& view, Platform::vec3 world
     }
 }
 
-void CGameProbe::AddTankWeakSpots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
-                                  std::vector<STargetOnScreen>& targets)
+std::vector<Morvik::CScriptedVehicle*> CGameProbe::ShootableVehicles(const Morvik::CMissionTargetCollection& collection)
 {
-    const Platform::vec3 eye = view.Transform().Position();
+    std::vector<Morvik::CScriptedVehicle*> vehicles;
     for (auto* tank : collection.GetMissionTargetsAlive<Morvik::CTank>())
     {
-        if (tank->IsCleared() || tank->IsDestroyed())
+        vehicles.push_back(tank);
+    }
+    if (auto* spawned = Find<Morvik::CVehicleCollection>())
+    {
+        for (const auto& vehicle : spawned->Vehicles())
+        {
+            if (auto* transport = dynamic_cast<Morvik::CTransport*>(vehicle.get()))
+            {
+                vehicles.push_back(transport);
+            }
+        }
+    }
+    std::erase_if(vehicles, [](const Morvik::CScriptedVehicle* vehicle) { return vehicle->IsCleared() || vehicle->IsDestroyed(); });
+    return vehicles;
+}
+
+void CGameProbe::AddWeakSpots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
+                              std::vector<STargetOnScreen>& targets)
+{
+    const Platform::vec3 eye = view.Transform().Position();
+    // A crew hidden behind a post or a wall, or sitting where the cab takes the shot, is blown up with its vehicle,
+    // as a player would once no enemy shows himself.
+    const bool enemyInSight = std::ranges::any_of(targets, [](const STargetOnScreen& target) { return target.Visible; });
+    // Nor is a vehicle blown up with allies inside its blast.
+    std::vector<Platform::vec3> friends;
+    for (auto* missionTarget : collection.GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>())
+    {
+        if (!missionTarget->Target().IsEnemy() && missionTarget->Target().IsValid())
+        {
+            friends.push_back(missionTarget->Target().Transform().Position());
+        }
+    }
+    for (Morvik::CScriptedVehicle* vehicle : ShootableVehicles(collection))
+    {
+        const bool tank = dynamic_cast<Morvik::CTank*>(vehicle) != nullptr;
+        const Platform::vec3 at = vehicle->Model().Transform().Position();
+        const float radius = vehicle->Model().RadiusExplosion();
+        // Only a vehicle whose blast takes an enemy hidden there is worth the shot, and never one with allies near.
+        const bool takesHidden = std::ranges::any_of(targets, [&](const STargetOnScreen& target)
+                                                     { return !target.Visible && glm::distance(target.World, at) < radius; });
+        const bool alliesNear = std::ranges::any_of(friends, [&](Platform::vec3 ally) { return glm::distance(ally, at) < 2.0f * radius; });
+        if (!tank && (enemyInSight || !takesHidden || alliesNear))
         {
             continue;
         }
-        // Armour only glances a bullet off: a tank is shot at the parts that take bullets, which must be in clear
-        // view, since the armour in front takes the shot's one hit on the tank.
-        for (Morvik::CTransportPart* part : tank->TankModel().Parts())
+        // Armour only glances a bullet off: a vehicle is shot at the parts that take bullets, which must be in clear
+        // view, since the armour in front takes the shot's one hit on the vehicle.
+        for (Morvik::CTransportPart* part : vehicle->Model().Parts())
         {
             const auto* collider = part->Object().GetComponent<Platform::CCollider>();
             if (!part->BulletCanHit() || !collider || !part->Object().ActiveInHierarchy())
@@ -347,9 +389,14 @@ void CGameProbe::AddTankWeakSpots(const Morvik::CMissionTargetCollection& collec
                 continue;
             }
             const Platform::vec3 aim = collider->WorldBounds().Center;
+            const bool visible = IsInSight(eye, aim, part->Object());
+            if (!tank && !visible)
+            {
+                continue;
+            }
             // Each part is told apart from the others: followed by one id for all, the aim would jump to whichever
             // part came first, such as one that the turret hides, and shoot the armour in front of it.
-            AddOnScreen(view, aim, IsInSight(eye, aim, part->Object()), reinterpret_cast<std::uintptr_t>(part), targets);
+            AddOnScreen(view, aim, visible, reinterpret_cast<std::uintptr_t>(part), targets);
         }
     }
 }
@@ -376,9 +423,9 @@ bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
             target = &missionTarget->Target().Transform().Object();
         }
     }
-    for (auto* tank : collection->GetMissionTargetsAlive<Morvik::CTank>())
+    for (Morvik::CScriptedVehicle* vehicle : ShootableVehicles(*collection))
     {
-        for (Morvik::CTransportPart* part : tank->TankModel().Parts())
+        for (Morvik::CTransportPart* part : vehicle->Model().Parts())
         {
             if (reinterpret_cast<std::uintptr_t>(part) == id)
             {

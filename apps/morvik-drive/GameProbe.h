@@ -19,7 +19,8 @@ class CObject;
 namespace Morvik
 {
 class CMissionTargetCollection;
-}
+class CScriptedVehicle;
+} // namespace Morvik
 
 namespace MorvikDrive
 {
@@ -83,9 +84,12 @@ public:
     Platform::CJson KillCameraView();
     /// The ropes of hostages that wait to be freed, where they are on the screen.
     void AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets);
-    /// The parts of each living tank that bullets can hurt.
-    void AddTankWeakSpots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
-                          std::vector<STargetOnScreen>& targets);
+    /// The parts of each living tank that bullets can hurt, and, while no enemy shows himself, those of the other
+    /// vehicles that are in clear view.
+    void AddWeakSpots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
+                      std::vector<STargetOnScreen>& targets);
+    /// Every living vehicle of the mission that a bullet can blow up or wear down.
+    std::vector<Morvik::CScriptedVehicle*> ShootableVehicles(const Morvik::CMissionTargetCollection& collection);
 
     /// The first service of that contract, looked for in the newest scene's container first, then the older ones',
     /// then the project's; null while none of them binds it or it cannot be built yet.
