@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -100,25 +101,36 @@ TEST_F(CVehicleContentTest, EveryCrewSitsInItsBlastAndEveryWayOutEndsOnTheGround
     EXPECT_EQ(models, 5);
 }
 
-TEST_F(CVehicleContentTest, AShotAtATrucksDriverMeetsACabThatTakesNoBulletsAndItsDrumsBlowItUp)
+TEST_F(CVehicleContentTest, AShotAtADriverMeetsPartsThatTakeNoBulletsAndAPartInSightBlowsTheVehicleUp)
 {
     CResourceConfigs configs;
     FillSceneResourceConfigs(configs);
-    const std::pair<ServerData::EVehicleId, std::vector<std::string>> trucks[] = {
-        {ServerData::EVehicleId::MilitaryTruck, {"Drums"}},
-        // Its bed is its load.
-        {ServerData::EVehicleId::MilitaryTruck_Explosive, {"Body", "Drums"}},
-    };
-    for (const auto& [id, expectedSoft] : trucks)
+    struct SKind
     {
-        CTransportModel& truck = Load(configs.VehicleModels.Find(id)->ModelLink);
-        const std::string name(Platform::EnumName(id));
-        const Platform::vec3 driver = truck.DriverTransform().Transform().Position() + Platform::vec3(0, 0.9f, 0);
+        ServerData::EVehicleId Id;
+        std::vector<std::string> AroundDriver;
+        std::vector<std::string> TakeBullets;
+    };
+    const SKind kinds[] = {
+        {ServerData::EVehicleId::MilitaryTruck, {"Cab"}, {"Drums"}},
+        // Its bed is its load.
+        {ServerData::EVehicleId::MilitaryTruck_Explosive, {"Cab"}, {"Body", "Drums"}},
+        {ServerData::EVehicleId::Humvee, {"Body"}, {"Engine"}},
+        {ServerData::EVehicleId::Boat, {"Body"}, {"Outboard"}},
+        {ServerData::EVehicleId::MilitaryHelicopter, {"Body"}, {"Engine", "Boom"}},
+    };
+    for (const SKind& kind : kinds)
+    {
+        CTransportModel& model = Load(configs.VehicleModels.Find(kind.Id)->ModelLink);
+        const std::string name(Platform::EnumName(kind.Id));
+        const Platform::vec3 driver = model.DriverTransform().Transform().Position() + Platform::vec3(0, 0.9f, 0);
         // All parts of a vehicle share one hit id, so the first one a bullet meets decides whether the shot counts:
-        // the driver sits wholly inside the cab, so a truck with one hit point stops and unloads rather than burns.
+        // the driver sits wholly inside parts that take only blasts, so a shot at him makes a one-hit-point vehicle
+        // stop, fight or crash as its kind does after a driver hit, rather than blow up with its crew.
         std::vector<std::string> around;
         std::vector<std::string> soft;
-        for (CTransportPart* part : truck.Parts())
+        std::vector<const Platform::CBoxCollider*> hard;
+        for (CTransportPart* part : model.Parts())
         {
             const auto& collider = part->Object().RequireComponent<Platform::CBoxCollider>();
             if (glm::distance(collider.ClosestPoint(driver), driver) < 0.001f)
@@ -130,9 +142,36 @@ TEST_F(CVehicleContentTest, AShotAtATrucksDriverMeetsACabThatTakesNoBulletsAndIt
             {
                 soft.push_back(part->Object().Name());
             }
+            else
+            {
+                hard.push_back(&collider);
+            }
         }
-        EXPECT_EQ(around, std::vector<std::string>{"Cab"}) << name;
-        EXPECT_EQ(soft, expectedSoft) << name;
+        EXPECT_EQ(around, kind.AroundDriver) << name;
+        EXPECT_EQ(soft, kind.TakeBullets) << name;
+        // A part that takes bullets shows at least one face clear of the parts that do not, so a shot can reach it.
+        for (CTransportPart* part : model.Parts())
+        {
+            if (!part->BulletCanHit())
+            {
+                continue;
+            }
+            const Platform::SBounds bounds = part->Object().RequireComponent<Platform::CBoxCollider>().WorldBounds();
+            const Platform::vec3 middle = bounds.Center;
+            const Platform::vec3 half = bounds.Extents;
+            bool exposed = false;
+            for (int axis = 0; axis < 3; ++axis)
+            {
+                for (const float side : {-1.0f, 1.0f})
+                {
+                    Platform::vec3 face = middle;
+                    face[axis] += side * half[axis];
+                    exposed = exposed || std::ranges::all_of(hard, [&](const Platform::CBoxCollider* other)
+                                                             { return glm::distance(other->ClosestPoint(face), face) > 0.05f; });
+                }
+            }
+            EXPECT_TRUE(exposed) << name << " " << part->Object().Name();
+        }
     }
 }
 
