@@ -69,7 +69,9 @@ std::shared_ptr<const CHitRecord> CHitBuilder::MakeRecord(const CHitRecordBuilde
         std::lock_guard lock(alive->Lock);
         if (alive->Alive)
         {
-            builder.InitCommTokenRequest(_communicationTokenProvider.CommunicationToken(), _serverTime.GetTimestampInMs());
+            // Before the first connect the server's clock is unknown, and the request goes without a client time.
+            const std::int64_t clientTime = _serverTime.IsInitialized() ? _serverTime.GetTimestampInMs() : 0;
+            builder.InitCommTokenRequest(_communicationTokenProvider.CommunicationToken(), clientTime);
         }
     };
     return std::make_shared<const CHitRecord>(builder.SuppressAutomaticErrorHandling(), std::move(onSuccess), builder.ExecuteImmediately(),

@@ -5,11 +5,15 @@
 #include "engine/time/UnixTime.h"
 #include "game/messages/ServerSignals.h"
 
-#include <limits>
 #include <stdexcept>
 
 namespace Morvik
 {
+
+std::int64_t IServerTime::GetTimestampOrDeviceTimeInMs() const
+{
+    return IsInitialized() ? GetTimestampInMs() : OrvaneEngine::CUnixTime::TimestampInMs();
+}
 
 void CServerTime::Init(std::int64_t serverTimeInMs, std::int64_t dayRefreshTimeInMs)
 {
@@ -29,7 +33,7 @@ std::int64_t CServerTime::GetTimestampInMs() const
 {
     if (!_initialized)
     {
-        return std::numeric_limits<std::int64_t>::max();
+        throw std::logic_error(NotInitializedMessage);
     }
     return _serverTimeAtInit + (OrvaneEngine::CUnixTime::TimestampInMs() - _deviceTimeAtInit);
 }
@@ -38,7 +42,7 @@ std::int64_t CServerTime::GetDayRefreshTimeInMs() const
 {
     if (!_initialized)
     {
-        throw std::logic_error("Server time is not initialized, client is offline");
+        throw std::logic_error(NotInitializedMessage);
     }
     return _dayRefreshTimeInMs;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 
 namespace OrvaneEngine
 {
@@ -20,9 +21,14 @@ public:
     /// Sets the clock and the next day change, and announces them with CServerTimeInitializedSignal.
     virtual void Init(std::int64_t serverTimeInMs, std::int64_t dayRefreshTimeInMs) = 0;
     virtual bool IsInitialized() const = 0;
-    /// The server clock in Unix milliseconds; the largest 64-bit value before Init.
+    /// The server clock in Unix milliseconds; throws std::logic_error before Init, so a caller that can run before the
+    /// first connect checks IsInitialized first.
     virtual std::int64_t GetTimestampInMs() const = 0;
-    std::int64_t GetCurrent() const { return GetTimestampInMs(); }
+    /// The server clock, or the largest 64-bit value before Init; never throws.
+    std::int64_t GetCurrent() const { return IsInitialized() ? GetTimestampInMs() : std::numeric_limits<std::int64_t>::max(); }
+    /// The server clock once known, else the device clock: for what a player offline since the start still sees
+    /// or records on the server's clock, such as a countdown or the time of a claim.
+    std::int64_t GetTimestampOrDeviceTimeInMs() const;
     /// The server's next day change in Unix milliseconds; throws std::logic_error before Init.
     virtual std::int64_t GetDayRefreshTimeInMs() const = 0;
     /// The day change has passed: the next one is a day later.
@@ -34,6 +40,8 @@ public:
 class CServerTime final : public IServerTime
 {
 public:
+    static constexpr const char* NotInitializedMessage = "Server time is not initialized, client is offline";
+
     explicit CServerTime(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
 
     void Init(std::int64_t serverTimeInMs, std::int64_t dayRefreshTimeInMs) override;

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Morvik;
 using namespace ServerData;
 using MorvikTest::CPlayerWorld;
@@ -360,6 +362,41 @@ TEST(CFreeOfferTest, AClaimBeforeTheServerClockRunsShowsAnUnsetTimerThatTheFirst
     ASSERT_TRUE(set);
     EXPECT_TRUE(set->IsSet()) << "the claim of the same server day stands";
     EXPECT_EQ(set->ResetTimeInMs(), CPlayerWorld::StartUnixMs + CDailyOfferDay::DayInMs);
+}
+
+// Dated by the device's clock, a claim made before the first connect still counts for its day once the server's clock
+// runs, instead of the offer coming back as new.
+TEST(CFreeOfferTest, AClaimBeforeTheFirstConnectStillCountsForItsDayOnceTheServerClockRuns)
+{
+    struct SCase
+    {
+        const char* Name;
+        std::function<IOffer&(CPlayerWorld&)> Offer;
+        EDailyOfferPrice Claimable;
+        EDailyOfferPrice ClaimedToday;
+    };
+    const std::vector<SCase> cases = {
+        {"free offer", [](CPlayerWorld& world) -> IOffer& { return world.Get<CFreeOffer>(); }, EDailyOfferPrice::Free,
+         EDailyOfferPrice::RewardedAd},
+        {"ad tray", [](CPlayerWorld& world) -> IOffer& { return world.Get<CAdTrayOffer>(); }, EDailyOfferPrice::RewardedAd,
+         EDailyOfferPrice::Timed},
+    };
+    for (const auto& test : cases)
+    {
+        CPlayerWorld world;
+        world.Start();
+        world.Advance(3'600'000);
+        IOffer& offer = test.Offer(world);
+        offer.AfterBuy();
+        ASSERT_TRUE(IsDailyOfferPrice(offer.Price().get(), test.Claimable)) << test.Name;
+        offer.OnBuy();
+        offer.AfterBuy();
+
+        world.Connect(OrvaneEngine::CUnixTime::TimestampInMs() + 60'000);
+        offer.AfterBuy();
+        EXPECT_TRUE(IsDailyOfferPrice(offer.Price().get(), test.ClaimedToday)) << test.Name;
+        EXPECT_FALSE(IsDailyOfferPrice(offer.Price().get(), test.Claimable)) << test.Name;
+    }
 }
 
 TEST(CFreeOfferTest, AClaimAtThePreviousMidnightBelongsToTheDay)

@@ -1,6 +1,8 @@
 #include "MissionResultTestSupport.h"
 #include "data/values/EGlobalVariable.h"
+#include "engine/time/UnixTime.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/sync/ServerTime.h"
 #include "game/ui/missionresult/DuelMissionMenuController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
@@ -1099,10 +1101,13 @@ TEST_F(CResultMenuTest, LeavingADuelsResultKeepsTheWinDayForAWinnerOrANewcomerOn
     controller.Inject(World.Modes, Player.Remote, *User, World.Loader);
     auto& variables = Player.Get<CUserGlobalVariables>();
     auto lastWin = [&variables] { return variables.GetOrCreate(ServerData::EGlobalVariable::DuelLastWinDayTimeUnix).LongValue(); };
+    // A duel is found only while connected, so its player has the server's clock: here a day ahead of the device's.
+    const std::int64_t serverNow = OrvaneEngine::CUnixTime::TimestampInMs() + 86'400'000;
+    Player.Get<CServerTime>().Init(serverNow);
 
     // A newcomer keeps the day even after a loss, so the first duels stay friendly.
     controller.ReturnToMainMenu();
-    EXPECT_GT(lastWin(), 0);
+    EXPECT_EQ(lastWin(), OrvaneEngine::CUnixTime::GetDay(serverNow, 0));
     EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
 
     variables.SetVariable(ServerData::EGlobalVariable::DuelLastWinDayTimeUnix, 0L);

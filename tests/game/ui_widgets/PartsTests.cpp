@@ -53,6 +53,8 @@ TEST_F(CPartsTest, AConditionPanelFollowsItsUnlockWithoutReopening)
     EXPECT_FALSE(panel.IsVisible());
     EXPECT_FALSE(panel.CanvasGroup().Interactable());
     Unlocks.Unlocked = true;
+    // The server's midnight comes only to a player connected to it, whose server clock runs.
+    SetServerConnected();
     Player.Bus.Send(CServerTimeMidnightSignal(STime(0)));
     EXPECT_TRUE(panel.IsVisible());
     EXPECT_TRUE(panel.CanvasGroup().BlocksRaycasts());

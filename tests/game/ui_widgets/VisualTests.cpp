@@ -273,9 +273,14 @@ TEST_F(CBinderTest, EnergyShowsItsMaximumAndATimedPassItsTimeLeft)
     pass.Binder().SetValue(std::make_shared<CExpirableOwnedValueEntity>(EValueEntity::Energy, std::nullopt));
     EXPECT_EQ(Amount(pass), "+");
     EXPECT_EQ(infinity.Component().Color().a, 0);
-    Player.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs());
+    // Offline since the start, the pass counts down on the device's clock, as it will on the server's once known.
+    const std::int64_t deviceNow = OrvaneEngine::CUnixTime::TimestampInMs();
+    pass.Binder().SetValue(std::make_shared<CExpirableOwnedValueEntity>(EValueEntity::Energy, deviceNow + 3'599'500));
+    const std::string offline = time.Text();
+    Player.Get<CServerTime>().Init(deviceNow);
     const std::int64_t now = Player.Get<CServerTime>().GetTimestampInMs();
     pass.Binder().SetValue(std::make_shared<CExpirableOwnedValueEntity>(EValueEntity::Energy, now + 3'599'500));
+    EXPECT_EQ(time.Text(), offline);
     EXPECT_EQ(Amount(pass), "");
     EXPECT_EQ(infinity.Component().Color().a, 1);
     EXPECT_NE(time.Text().find("59"), std::string::npos) << time.Text();

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/time/UnixTime.h"
 #include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
@@ -14,6 +15,7 @@
 #include "game/messages/UserRequests.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/purchases/SkipItsManager.h"
+#include "game/sync/ServerTime.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "platform/content/Yaml.h"
@@ -183,6 +185,11 @@ void CWidgetTest::Own(ServerData::EValueEntity id, int count)
 
 void CWidgetTest::SetServerConnected()
 {
+    // As the connect answer does: it gives the server's clock before the status turns connected.
+    if (!Player.Get<CServerTime>().IsInitialized())
+    {
+        Player.Get<CServerTime>().Init(OrvaneEngine::CUnixTime::TimestampInMs());
+    }
     Connection->NotifyServerReached();
     Connection->SetServerConnected();
 }

@@ -27,7 +27,7 @@ void CFreePurchaseData::ClaimFree()
         return;
     }
     _claimedFree = true;
-    _lastClaimTime = _serverTime.GetTimestampInMs();
+    _lastClaimTime = _serverTime.GetTimestampOrDeviceTimeInMs();
     _eventBus.Send(CFreeOfferClaimedSignal());
 }
 
@@ -38,7 +38,7 @@ void CFreePurchaseData::ClaimVideo()
         return;
     }
     _claimedVideo = true;
-    _lastClaimTime = _serverTime.GetTimestampInMs();
+    _lastClaimTime = _serverTime.GetTimestampOrDeviceTimeInMs();
     _eventBus.Send(CFreeOfferClaimedSignal());
 }
 
@@ -55,7 +55,7 @@ void CAdTrayPurchaseData::ClaimVideo()
         return;
     }
     _claimedVideo = true;
-    _lastClaimTime = _serverTime.GetTimestampInMs();
+    _lastClaimTime = _serverTime.GetTimestampOrDeviceTimeInMs();
     _eventBus.Send(CAdTrayOfferClaimVideoSignal());
 }
 

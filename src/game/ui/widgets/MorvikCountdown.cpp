@@ -2,7 +2,6 @@
 
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/formatting/OrvaneTimeSpanProvider.h"
-#include "engine/time/UnixTime.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/sync/ServerTime.h"
 #include "platform/content/Template.h"
@@ -62,7 +61,7 @@ std::int64_t CMorvikCountdown::Now() const
 {
     if (_serverTime)
     {
-        return _serverTime->IsInitialized() ? _serverTime->GetTimestampInMs() : CUnixTime::TimestampInMs();
+        return _serverTime->GetTimestampOrDeviceTimeInMs();
     }
     if (_currentTimeProvider)
     {

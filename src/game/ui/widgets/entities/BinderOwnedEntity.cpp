@@ -117,7 +117,8 @@ void CBinderOwnedEntity::SetExpirable(const CExpirableOwnedValueEntity& value)
     group->SetColor(SColor(1, 1, 1, 1), true);
     if (auto* timeLeft = _timeLeftText.Get())
     {
-        const std::int64_t seconds = (*expiration - _serverTime->GetTimestampInMs()) / 1000;
+        // A player offline since the start has no server clock; the device's stands in, as it does for countdowns.
+        const std::int64_t seconds = (*expiration - _serverTime->GetTimestampOrDeviceTimeInMs()) / 1000;
         timeLeft->SetTimeWithMonoSpace(seconds, *_timeFormat);
     }
 }
