@@ -2,9 +2,9 @@
 
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/ProjectContext.h"
-#include "game/modes/MorvikBundleManager.h"
-#include "game/modes/SceneBuilders.h"
-#include "game/modes/SceneManager.h"
+#include "game/modes/bundles/MorvikBundleManager.h"
+#include "game/modes/scenes/SceneBuilders.h"
+#include "game/modes/scenes/SceneManager.h"
 #include "platform/app/Application.h"
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"

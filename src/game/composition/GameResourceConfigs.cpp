@@ -2,8 +2,8 @@
 
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
-#include "game/modes/BundleIds.h"
-#include "game/modes/SceneConfig.h"
+#include "game/modes/bundles/BundleIds.h"
+#include "game/modes/scenes/SceneConfig.h"
 #include "game/shell/ResourceConfigs.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"

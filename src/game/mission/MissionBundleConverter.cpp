@@ -4,7 +4,7 @@
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "engine/logging/OrvaneException.h"
-#include "game/modes/SceneConfig.h"
+#include "game/modes/scenes/SceneConfig.h"
 #include "game/shell/ResourceConfigs.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

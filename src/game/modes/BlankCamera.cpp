@@ -3,7 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/SceneConfig.h"
+#include "game/modes/scenes/SceneConfig.h"
 #include "game/shell/ResourceConfigs.h"
 #include "platform/content/Template.h"
 

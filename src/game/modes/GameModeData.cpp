@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingRequests.h"
-#include "game/modes/SceneConfig.h"
+#include "game/modes/scenes/SceneConfig.h"
 
 namespace Morvik
 {

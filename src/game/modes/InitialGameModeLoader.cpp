@@ -11,7 +11,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeFactory.h"
-#include "game/modes/SceneConfig.h"
+#include "game/modes/scenes/SceneConfig.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/progress/UserProgress.h"

@@ -6,7 +6,7 @@
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/modes/SceneConfig.h"
+#include "game/modes/scenes/SceneConfig.h"
 #include "game/privacy/AttHandler.h"
 #include "game/shell/RemoteConfig.h"
 #include "services/ads/IAdsManager.h"

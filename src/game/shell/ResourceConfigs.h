@@ -12,7 +12,7 @@
 #include "data/weapons/EWeaponStatId.h"
 #include "engine/bundles/BundleLink.h"
 #include "game/modes/GameModeData.h"
-#include "game/modes/SceneConfig.h"
+#include "game/modes/scenes/SceneConfig.h"
 #include "game/shell/CountryFlagConfig.h"
 #include "game/shell/RemoteConfigKeys.h"
 #include "game/shell/ValueEntityResourceConfig.h"

@@ -1,8 +1,8 @@
 #include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "game/modes/BundleBackgroundDownloader.h"
-#include "game/modes/BundleDownloadAnalytics.h"
+#include "game/modes/bundles/BundleBackgroundDownloader.h"
+#include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "platform/core/Scheduler.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "game/input/InputLock.h"
 #include "game/modes/GameModeCts.h"
-#include "game/modes/SceneLoadingTasksBuffer.h"
+#include "game/modes/scenes/SceneLoadingTasksBuffer.h"
 
 namespace ModesTests
 {

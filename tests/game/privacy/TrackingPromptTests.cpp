@@ -7,7 +7,7 @@
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/modes/SceneConfig.h"
+#include "game/modes/scenes/SceneConfig.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/privacy/AttHandler.h"
 #include "platform/core/Scheduler.h"

@@ -14,7 +14,7 @@
 #include "engine/lifecycle/ProjectContext.h"
 #include "engine/lifecycle/SceneContext.h"
 #include "game/messages/ArmorySignals.h"
-#include "game/modes/BundleDownloadAnalytics.h"
+#include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/content/Template.h"

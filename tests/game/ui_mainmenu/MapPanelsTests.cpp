@@ -3,7 +3,7 @@
 #include "data/weapons/EWeaponStatId.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/messages/MapSignals.h"
-#include "game/modes/BundleBackgroundDownloader.h"
+#include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"

@@ -1,6 +1,6 @@
 #include "game/shell/lifecycle/RestartGameHandler.h"
 
-#include "game/modes/SceneManager.h"
+#include "game/modes/scenes/SceneManager.h"
 
 namespace Morvik
 {

@@ -1,6 +1,6 @@
 #include "game/ui/map/UiBackgroundDownload.h"
 
-#include "game/modes/BundleBackgroundDownloader.h"
+#include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"

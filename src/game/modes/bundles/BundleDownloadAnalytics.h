@@ -2,7 +2,7 @@
 
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/services/Analytics.h"
-#include "game/modes/BundleIds.h"
+#include "game/modes/bundles/BundleIds.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/modes/SceneBuilders.h"
+#include "game/modes/scenes/SceneBuilders.h"
 
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"

@@ -1,4 +1,4 @@
-#include "game/modes/SceneLoadingTasksBuffer.h"
+#include "game/modes/scenes/SceneLoadingTasksBuffer.h"
 
 #include "platform/core/Log.h"
 

@@ -1,9 +1,9 @@
-#include "game/modes/BundleBackgroundDownloader.h"
+#include "game/modes/bundles/BundleBackgroundDownloader.h"
 
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "game/modes/BundleDownloadAnalytics.h"
 #include "game/modes/Waits.h"
+#include "game/modes/bundles/BundleDownloadAnalytics.h"
 
 namespace Morvik
 {

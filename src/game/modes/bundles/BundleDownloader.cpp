@@ -1,16 +1,16 @@
-#include "game/modes/BundleDownloader.h"
+#include "game/modes/bundles/BundleDownloader.h"
 
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/BundleDownloadAnalytics.h"
 #include "game/modes/GameModeData.h"
-#include "game/modes/MorvikBundleManager.h"
-#include "game/modes/RequiredBundlesProvider.h"
-#include "game/modes/SceneConfig.h"
 #include "game/modes/Waits.h"
+#include "game/modes/bundles/BundleDownloadAnalytics.h"
+#include "game/modes/bundles/MorvikBundleManager.h"
+#include "game/modes/bundles/RequiredBundlesProvider.h"
+#include "game/modes/scenes/SceneConfig.h"
 #include "game/sync/ConnectionStatus.h"
 
 namespace Morvik

@@ -1,4 +1,4 @@
-#include "game/modes/MorvikBundleManager.h"
+#include "game/modes/bundles/MorvikBundleManager.h"
 
 #include "engine/bundles/BundleInfo.h"
 #include "platform/content/Template.h"

@@ -1,4 +1,4 @@
-#include "game/modes/RequiredBundlesProvider.h"
+#include "game/modes/bundles/RequiredBundlesProvider.h"
 
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/ChapterConfig.h"
@@ -6,9 +6,9 @@
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "game/mission/MissionBundleConverter.h"
-#include "game/modes/BundleIds.h"
 #include "game/modes/GameModeData.h"
-#include "game/modes/SceneConfig.h"
+#include "game/modes/bundles/BundleIds.h"
+#include "game/modes/scenes/SceneConfig.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/ChapterVariantProvider.h"

@@ -1,10 +1,10 @@
-#include "game/modes/BackgroundBundlesHandler.h"
+#include "game/modes/bundles/BackgroundBundlesHandler.h"
 
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/BundleBackgroundDownloader.h"
 #include "game/modes/GameModeData.h"
-#include "game/modes/RequiredBundlesProvider.h"
+#include "game/modes/bundles/BundleBackgroundDownloader.h"
+#include "game/modes/bundles/RequiredBundlesProvider.h"
 
 namespace Morvik
 {

@@ -1,6 +1,6 @@
-#include "game/modes/SceneActivator.h"
+#include "game/modes/scenes/SceneActivator.h"
 
-#include "game/modes/SceneActivationAwaiter.h"
+#include "game/modes/scenes/SceneActivationAwaiter.h"
 #include "platform/content/Template.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "game/modes/SceneActivationAwaiter.h"
+#include "game/modes/scenes/SceneActivationAwaiter.h"
 
 #include "game/modes/Waits.h"
 

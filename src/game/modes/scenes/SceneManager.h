@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/modes/SceneBuilders.h"
-#include "game/modes/SceneLoadingTasksBuffer.h"
+#include "game/modes/scenes/SceneBuilders.h"
+#include "game/modes/scenes/SceneLoadingTasksBuffer.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 

@@ -1,4 +1,4 @@
-#include "game/modes/BundleDownloadAnalytics.h"
+#include "game/modes/bundles/BundleDownloadAnalytics.h"
 
 #include "engine/bundles/IBundleManager.h"
 

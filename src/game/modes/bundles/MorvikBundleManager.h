@@ -2,7 +2,7 @@
 
 #include "engine/bundles/BundleLink.h"
 #include "engine/bundles/BundleManager.h"
-#include "game/modes/BundleIds.h"
+#include "game/modes/bundles/BundleIds.h"
 #include "platform/content/Fields.h"
 
 #include <cstdint>
