@@ -109,7 +109,7 @@ TEST_F(CWeaponPanelTest, ListsEveryRifleWithItsDotAndSelectsTheEquippedOneWithIt
     EXPECT_EQ(kestrel->Object().Name(), "WeaponCard0");
     EXPECT_EQ(TextAt("Owned/EquipSlot/Equip/Label"), "EQUIPPED");
     // The first rifle has a tier of its own, so its name stands alone.
-    EXPECT_EQ(Find<CWeaponInfoPanel>().NameText(), "KESTREL ");
+    EXPECT_EQ(Find<CWeaponInfoPanel>().NameText(), "KESTREL");
     for (auto* stat : Find<CWeaponInfoPanel>().Object().GetComponentsInChildren<CWeaponStatCard>(false))
     {
         EXPECT_GT(stat->ProgressBar().CurrentTarget(), 0) << Platform::EnumName(stat->Id());
@@ -247,7 +247,7 @@ TEST_F(CWeaponPanelTest, ARifleThatFollowsTheCampaignNamesItsTierAndAFixedTierRi
     EXPECT_TRUE(name.ends_with(" TIER 3")) << name;
     Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::Hero_M101, 1));
     Frame();
-    EXPECT_EQ(Find<CWeaponInfoPanel>().NameText(), "TITAN ");
+    EXPECT_EQ(Find<CWeaponInfoPanel>().NameText(), "TITAN");
 }
 
 TEST_F(CWeaponPanelTest, QuickSelectionsEndWithTheLastRiflesLevelAtRest)

@@ -112,7 +112,7 @@ void CWeaponInfoPanel::RepaintName()
     const bool fixedTier = _weaponsConfig->GetWeaponConfig(weaponId).Tier().has_value();
     // A rifle that follows the campaign is owned at several tiers: its tier tells them apart.
     const std::string tierWord = _translation->GetText("General.Tier").value_or("General.Tier");
-    _weaponNameText->SetValue(ToUpper(name) + " " + (fixedTier ? std::string() : ToUpper(Format("{0} {1}", tierWord, tier))));
+    _weaponNameText->SetValue(fixedTier ? ToUpper(name) : ToUpper(Format("{0} {1} {2}", name, tierWord, tier)));
     _nameAnimation.Cancel();
     if (_weaponNameWaveAnimator && _weaponNameWaveAnimator->Object().ActiveInHierarchy())
     {
