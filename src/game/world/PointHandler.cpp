@@ -5,6 +5,7 @@
 #include "engine/logging/OrvaneException.h"
 #include "engine/random/RandomItemProvider.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/Mountable.h"
@@ -214,7 +215,7 @@ ServerData::EWaypointId CPointHandler::GetLinkedSpawnPoint(Platform::vec3 source
 
 void CPointHandler::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::GamePlay)
+    if (GameModeQueries::IsGamePlay(signal.GameMode.get()))
     {
         Clear();
     }

@@ -8,6 +8,7 @@
 #include "game/messages/MenuSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -39,7 +40,7 @@ ServerData::ETutorialType CMainMenuPlayButtonTutorialProcess::Type() const
 bool CMainMenuPlayButtonTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
 {
     const auto* loaded = dynamic_cast<const CGameModeLoadedSignal*>(signal);
-    return CBaseTutorialProcess::CanBeStarted(signal) && loaded && loaded->GameMode && loaded->GameMode->Id() == EGameMode::MainMenu &&
+    return CBaseTutorialProcess::CanBeStarted(signal) && loaded && GameModeQueries::IsMainMenu(loaded->GameMode.get()) &&
            User().PlayModes().GetCampaign().GetCompletedMissions(ServerData::EMissionType::Normal) == 0;
 }
 

@@ -8,6 +8,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -81,7 +82,7 @@ void CLoginPopUpHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
         return;
     }
     _isWaitingForExecute = false;
-    const bool mainMenu = signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu;
+    const bool mainMenu = GameModeQueries::IsMainMenu(signal.GameMode.get());
     if (!mainMenu || (_debugConfig && !_debugConfig->ShowPopUps()))
     {
         return;

@@ -6,6 +6,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/contracts/UserContracts.h"
@@ -92,7 +93,7 @@ void CBlacklistEventMenuHandler::OnOpenMenu(const COpenMenuSignal& signal)
 
 void CBlacklistEventMenuHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || !_connectionStatus->IsOnline() || !IsBlacklistEventActive())
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()) || !_connectionStatus->IsOnline() || !IsBlacklistEventActive())
     {
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -55,7 +56,7 @@ void CCampaignChapterSwitcher::Initialize()
 
 void CCampaignChapterSwitcher::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    if (GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         SetTargetLastPlayedChapter();
         Repaint();

@@ -7,6 +7,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -63,7 +64,7 @@ void CCampaignLocationChoiceFlowHandler::OnMissionEnd(const CMissionEndSignal& s
 void CCampaignLocationChoiceFlowHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
     const bool announcement = std::exchange(_isAnnouncementIncoming, false);
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         return;
     }

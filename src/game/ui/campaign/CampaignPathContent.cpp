@@ -18,6 +18,7 @@
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -517,7 +518,7 @@ void CCampaignPathContent::OnMissionEnd(const CMissionEndSignal& signal)
 
 void CCampaignPathContent::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         return;
     }

@@ -6,6 +6,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -81,7 +82,7 @@ void CChapterClearedHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signa
         return;
     }
     _isWaitingForExecute = false;
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    if (GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         ShowChapterClearedMenu();
     }

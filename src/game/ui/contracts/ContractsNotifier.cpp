@@ -8,6 +8,7 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/contracts/Contract.h"
@@ -230,7 +231,7 @@ void CContractsNotifier::OnMenuCloseEnd(const OrvaneEngine::CMenuCloseEndSignal&
 
 void CContractsNotifier::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    if (GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         TryShowNextLater().CancelledBy(_ctsProvider->Token()).OwnedBy(*this).Forget();
     }

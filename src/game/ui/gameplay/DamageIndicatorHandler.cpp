@@ -4,6 +4,7 @@
 #include "game/camera/GameCameraController.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/ui/gameplay/DamageIndicator.h"
 #include "platform/ui/RectTransform.h"
@@ -96,7 +97,7 @@ void CDamageIndicatorHandler::Return(CDamageIndicator& indicator)
 
 void CDamageIndicatorHandler::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::GamePlay)
+    if (!GameModeQueries::IsGamePlay(signal.GameMode.get()))
     {
         return;
     }

@@ -1,4 +1,5 @@
 #include "game/ui/gameplay/ScopeZoomButtonPanel.h"
+#include "game/mission/GameModeQueries.h"
 #include "platform/core/Log.h"
 
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
@@ -78,7 +79,7 @@ void CScopeZoomButtonPanel::SetHovered(bool hovered)
 void CScopeZoomButtonPanel::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
     TryHideHand();
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::GamePlay)
+    if (GameModeQueries::IsGamePlay(signal.GameMode.get()))
     {
         RefreshEnabledState();
     }

@@ -5,6 +5,7 @@
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/gameplay/HudPanel.h"
@@ -38,7 +39,7 @@ bool CSkipBulletTimePanel::IsVisible() const
 
 void CSkipBulletTimePanel::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::GamePlay)
+    if (!GameModeQueries::IsGamePlay(signal.GameMode.get()))
     {
         return;
     }

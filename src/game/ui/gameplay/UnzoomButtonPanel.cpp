@@ -7,6 +7,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
@@ -80,7 +81,7 @@ bool CUnzoomButtonPanel::CanShow() const
 
 void CUnzoomButtonPanel::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::GamePlay)
+    if (GameModeQueries::IsGamePlay(signal.GameMode.get()))
     {
         _isTutorialMission = !_user->Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission, 1);
     }

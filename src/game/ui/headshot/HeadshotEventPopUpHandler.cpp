@@ -13,6 +13,7 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/messages/UserRequests.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
@@ -224,7 +225,7 @@ void CHeadshotEventPopUpHandler::OnEventRefresh(const CFakeEventRefreshSignal& s
 
 void CHeadshotEventPopUpHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || !_eventHandler->IsMissionRequirementReached())
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()) || !_eventHandler->IsMissionRequirementReached())
     {
         return;
     }

@@ -9,6 +9,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -90,7 +91,7 @@ Platform::CTask<> CLeaguePopUpMenuHandler::TryShowRankUpNextFrame()
 
 void CLeaguePopUpMenuHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    if (GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         TryShowPopUp(false);
     }

@@ -4,6 +4,7 @@
 #include "engine/menus/IMenuManager.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
@@ -35,7 +36,7 @@ void CDynamicCanvasSortOrder::RefreshSortingOverride()
 
 void CDynamicCanvasSortOrder::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    if (GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         RefreshSortingOverride();
     }

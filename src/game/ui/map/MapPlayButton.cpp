@@ -8,6 +8,7 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
@@ -57,7 +58,7 @@ void CMapPlayButton::TryPlayMission()
 
 void CMapPlayButton::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         DisablePulse();
         return;

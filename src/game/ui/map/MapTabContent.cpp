@@ -15,6 +15,7 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -131,7 +132,7 @@ void CMapTabContent::RefreshMarker()
 
 void CMapTabContent::Refresh(const CGameModeLoadedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         return;
     }

@@ -5,6 +5,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/PlayMissionHandler.h"
@@ -65,7 +66,7 @@ void CMapUpgradeRequiredPanel::OnTabSwitched(const CMainMenuHudTabSwitchedSignal
 
 void CMapUpgradeRequiredPanel::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    if (GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         RefreshVisibility(true);
     }

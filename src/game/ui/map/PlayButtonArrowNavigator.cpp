@@ -8,6 +8,7 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/campaign/Campaign.h"
@@ -174,7 +175,7 @@ void CPlayButtonArrowNavigator::OnGameModeDeactivated(const CGameModeDeactivated
 
 void CPlayButtonArrowNavigator::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    if (GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         TryShowArrow("GameModeActivated");
     }

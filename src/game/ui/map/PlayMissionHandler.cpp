@@ -16,6 +16,7 @@
 #include "game/messages/MapSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -107,7 +108,7 @@ void CPlayMissionHandler::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& sig
 
 void CPlayMissionHandler::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::MainMenu)
+    if (GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         SelectCampaignMission();
     }

@@ -3,6 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/ui/markers/UiAgent.h"
 
@@ -51,7 +52,7 @@ void CUiAgentLastHandler::OnCountChanged(const CUiEnemyChanged&)
 
 void CUiAgentLastHandler::OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal)
 {
-    if (signal.GameMode && signal.GameMode->Id() == EGameMode::GamePlay)
+    if (GameModeQueries::IsGamePlay(signal.GameMode.get()))
     {
         _prevCount = 0;
     }

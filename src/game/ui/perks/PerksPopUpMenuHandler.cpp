@@ -4,6 +4,7 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/perks/UserPerks.h"
@@ -74,7 +75,7 @@ void CPerksPopUpMenuHandler::HandleCooldown(const CUpdatePerkPopUpCooldownSignal
 
 void CPerksPopUpMenuHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || Variant() == EPopUpFrequencyVariant::Never)
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()) || Variant() == EPopUpFrequencyVariant::Never)
     {
         return;
     }

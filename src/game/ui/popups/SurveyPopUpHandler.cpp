@@ -5,6 +5,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UserRequests.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/shell/DebugConfig.h"
@@ -79,7 +80,7 @@ bool CSurveyPopUpHandler::TryTriggerFor(EGlobalVariable saveVariable, ERemoteCon
 
 void CSurveyPopUpHandler::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (!_isWaitingForExecute || !signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    if (!_isWaitingForExecute || !GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         return;
     }

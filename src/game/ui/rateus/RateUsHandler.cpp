@@ -5,6 +5,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -50,7 +51,7 @@ void CRateUsHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
         return;
     }
     _isWaitingForExecute = false;
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || (_debugConfig && !_debugConfig->ShowPopUps()))
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()) || (_debugConfig && !_debugConfig->ShowPopUps()))
     {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
@@ -18,7 +19,7 @@ CMorvikViewModel::CMorvikViewModel(CUser& user, OrvaneEngine::IEventBus& eventBu
 
 void CMorvikViewModel::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         return;
     }

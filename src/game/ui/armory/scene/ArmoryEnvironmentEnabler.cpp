@@ -3,6 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UiSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/content/Template.h"
@@ -47,7 +48,7 @@ void CArmoryEnvironmentEnabler::OnTabSwitched(const CMainMenuHudTabSwitchedSigna
 
 void CArmoryEnvironmentEnabler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu)
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()))
     {
         SetActive(false);
     }

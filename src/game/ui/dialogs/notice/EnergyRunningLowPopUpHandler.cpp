@@ -5,6 +5,7 @@
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ServerSignals.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
@@ -38,7 +39,7 @@ void CEnergyRunningLowPopUpHandler::OnConnectionStatusRefresh(const CConnectionS
 
 void CEnergyRunningLowPopUpHandler::OnGameModeLoaded(const CGameModeLoadedSignal& signal)
 {
-    if (!signal.GameMode || signal.GameMode->Id() != EGameMode::MainMenu || (_debugConfig && !_debugConfig->ShowPopUps()) || _markAsVisible)
+    if (!GameModeQueries::IsMainMenu(signal.GameMode.get()) || (_debugConfig && !_debugConfig->ShowPopUps()) || _markAsVisible)
     {
         return;
     }
