@@ -3,7 +3,6 @@
 #include "data/features/perks/PerkId.h"
 #include "data/values/EValueEntity.h"
 #include "engine/events/EventBusSignal.h"
-#include "game/player/RewardWithVisualSource.h"
 #include "platform/core/Ref.h"
 
 #include <cstdint>
@@ -34,6 +33,15 @@ class IOffer;
 using ServerData::EEntityModificationSource;
 
 // Value entities and rewards
+
+/// A reward and the UI element its fly-to particles start from.
+// PENDING: Source names the UI object; it becomes its screen rectangle once the UI toolkit has rectangles.
+struct CRewardWithVisualSource
+{
+    std::shared_ptr<ServerData::IValueEntity> Entity;
+    /// May be empty: the particles then start from the screen's centre.
+    Platform::CRef<Platform::CObject> Source;
+};
 
 /// The player gains these entities; the holdings change only through this and its spending twin.
 struct CEntitiesGainedSignal final : OrvaneEngine::IEventBusSignal

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/RewardWithVisualSource.h"
+#include "game/messages/EconomySignals.h"
 
 #include <memory>
 #include <vector>

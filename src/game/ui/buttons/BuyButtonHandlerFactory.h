@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/values/EEntityModificationSource.h"
-#include "game/player/RewardWithVisualSource.h"
+#include "game/messages/EconomySignals.h"
 #include "game/ui/goto/GoToData.h"
 #include "services/ads/AdTypes.h"
 

@@ -3,7 +3,7 @@
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 
 #include "data/values/EEntityModificationSource.h"
-#include "game/player/RewardWithVisualSource.h"
+#include "game/messages/EconomySignals.h"
 #include "game/ui/buttons/IBuyButtonHandler.h"
 #include "game/ui/goto/GoToData.h"
 #include "platform/core/Ref.h"

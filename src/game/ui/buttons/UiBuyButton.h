@@ -12,7 +12,7 @@
 #include "data/values/EEntityModificationSource.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/player/RewardWithVisualSource.h"
+#include "game/messages/EconomySignals.h"
 #include "game/ui/goto/GoToData.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"

@@ -11,7 +11,6 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/UiSignals.h"
-#include "game/player/RewardWithVisualSource.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/widgets/ValueFormatter.h"

@@ -10,7 +10,6 @@
 #include "engine/translation/ITranslation.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MenuSignals.h"
-#include "game/player/RewardWithVisualSource.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"

@@ -7,7 +7,6 @@
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/EconomySignals.h"
-#include "game/player/RewardWithVisualSource.h"
 #include "game/sync/ConnectionStatus.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"

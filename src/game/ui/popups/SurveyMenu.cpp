@@ -9,7 +9,6 @@
 #include "engine/widgets/Tweener.h"
 #include "game/input/InputLock.h"
 #include "game/messages/EconomySignals.h"
-#include "game/player/RewardWithVisualSource.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/widgets/ValueFormatter.h"
