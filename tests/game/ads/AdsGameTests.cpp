@@ -60,6 +60,7 @@
 #include "services/ads/LocalMediationSdk.h"
 #include "services/attribution/Singular.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/ScreenTestParts.h"
 #include "support/game/TemplateBundles.h"
 #include "support/services/RecordingSingular.h"
 
@@ -93,16 +94,6 @@ std::string Content()
     }
     throw std::runtime_error("no content folder");
 }
-
-class CCts final : public ICtsProvider
-{
-public:
-    CCancellationToken Token() const override { return _source.Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-
-private:
-    CCancellationSource _source;
-};
 
 class CAudio final : public IAudioManager
 {
@@ -397,7 +388,7 @@ protected:
     CBuiltInResources Resources;
     CEngineHost Host{App.Loop(), Resources};
     CRootEventBus Bus;
-    CCts Cts;
+    GameTestSupport::CTestCtsProvider Cts;
     GameTestSupport::CTemplateBundles Bundles;
     CAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;

@@ -20,6 +20,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,19 +28,6 @@ using namespace Morvik;
 
 namespace
 {
-
-/// The running game's token.
-class CTestGameCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    Platform::CCancellationToken Token() const override { return Source.Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
-    {
-        return Platform::CCancellationSource::CreateLinked({Source.Token()});
-    }
-
-    Platform::CCancellationSource Source;
-};
 
 /// The project's bus and token.
 class CTestProjectInstaller final : public OrvaneEngine::CBaseDiInstaller
@@ -52,7 +40,7 @@ public:
     }
 
     OrvaneEngine::CRootEventBus* Bus = nullptr;
-    CTestGameCts* Cts = nullptr;
+    GameTestSupport::CTestCtsProvider* Cts = nullptr;
 };
 
 /// The base scene's part that game-mode scenes rely on: its bus and the game-mode manager.
@@ -110,7 +98,7 @@ protected:
     OrvaneEngine::CBuiltInResources Resources;
     OrvaneEngine::CEngineHost Host{Loop, Resources};
     OrvaneEngine::CRootEventBus Bus;
-    CTestGameCts Cts;
+    GameTestSupport::CTestCtsProvider Cts;
 };
 
 TEST_F(CSceneCompositionTest, ASceneSignalReachesTheRootThenTheBaseAndAGoneSceneHearsNothing)

@@ -10,25 +10,12 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <fstream>
 
 namespace MorvikTest
 {
-
-class CFakeCtsProvider final : public OrvaneEngine::ICtsProvider
-{
-public:
-    Platform::CCancellationToken Token() const override { return _source.Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
-    {
-        return Platform::CCancellationSource::CreateLinked({_source.Token()});
-    }
-    void Reset() { _source.Cancel(); }
-
-private:
-    Platform::CCancellationSource _source;
-};
 
 class CFakeGameModeManager final : public Morvik::IGameModeManager
 {
@@ -81,7 +68,7 @@ public:
 
     CPlayerWorld Player;
     CFakeGameModeManager Modes;
-    CFakeCtsProvider Cts;
+    GameTestSupport::CTestCtsProvider Cts;
     Morvik::CGameplayConfig Config;
 };
 

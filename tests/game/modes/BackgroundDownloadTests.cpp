@@ -4,6 +4,7 @@
 #include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "platform/core/Scheduler.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -84,18 +85,6 @@ public:
     std::vector<std::string> Log;
 };
 
-class CGameToken final : public OrvaneEngine::ICtsProvider
-{
-public:
-    Platform::CCancellationToken Token() const override { return Source.Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
-    {
-        return Platform::CCancellationSource::CreateLinked({Source.Token()});
-    }
-
-    Platform::CCancellationSource Source;
-};
-
 class CBackgroundDownloadTest : public testing::Test
 {
 protected:
@@ -110,7 +99,7 @@ protected:
     Platform::CScheduler Scheduler;
     CManualBundles Bundles;
     CEvents Events;
-    CGameToken Game;
+    GameTestSupport::CTestCtsProvider Game;
     CBundleBackgroundDownloader Downloader{Events, Bundles, Game};
 };
 

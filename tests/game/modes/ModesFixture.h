@@ -16,15 +16,15 @@
 #include "engine/services/PlayerPrefs.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/bundles/BundleDownloader.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
+#include "game/modes/WaitingScreenProvider.h"
+#include "game/modes/bundles/BundleDownloader.h"
 #include "game/modes/scenes/SceneActivationAwaiter.h"
 #include "game/modes/scenes/SceneBuilders.h"
 #include "game/modes/scenes/SceneConfig.h"
 #include "game/modes/scenes/SceneManager.h"
-#include "game/modes/WaitingScreenProvider.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/privacy/AppAttHandler.h"
@@ -43,6 +43,7 @@
 #include "platform/scene/SceneManager.h"
 #include "support/game/NoAds.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -106,25 +107,6 @@ public:
 
     int Failures = 0;
     int Attempts = 0;
-};
-
-/// The running game's token, cancelled by the test as a reset would.
-class CTestCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    Platform::CCancellationToken Token() const override { return _source->Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
-    {
-        return Platform::CCancellationSource::CreateLinked({_source->Token()});
-    }
-    void Reset()
-    {
-        _source->Cancel();
-        _source = std::make_unique<Platform::CCancellationSource>();
-    }
-
-private:
-    std::unique_ptr<Platform::CCancellationSource> _source = std::make_unique<Platform::CCancellationSource>();
 };
 
 class CModesTest : public testing::Test
@@ -268,7 +250,7 @@ protected:
     CAnalyticsLoadingFunnel LoadingFunnel{Analytics};
     CAnalyticsFirstTimeUserExperienceFunnel FirstTimeUserExperience{Analytics};
     CFakeLoadingScreen Screen;
-    CTestCts GameCts;
+    GameTestSupport::CTestCtsProvider GameCts;
     CGameLoader Loader{Awaiter, Downloader, Resources, Manager, Factory, SceneManager, GameCts, *Events, Bus};
     std::vector<std::string> Log;
 };

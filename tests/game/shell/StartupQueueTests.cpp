@@ -1,5 +1,4 @@
 #include "engine/events/RootEventBus.h"
-#include "engine/menus/IMenuManager.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/game/FakeMenus.h"
 
 #include <gtest/gtest.h>
 
@@ -38,33 +38,6 @@ public:
     void ShowFault(std::string, std::function<void()>) override {}
 
     bool Active = false;
-};
-
-/// A menu manager that only says whether a menu is open.
-class CFakeMenus final : public OrvaneEngine::IMenuManager
-{
-public:
-    bool IsActive() const override { return Open; }
-    OrvaneEngine::IMenu& GetMenu(std::int32_t) override { throw std::logic_error("no menus"); }
-    const std::vector<Platform::CRef<OrvaneEngine::IMenu>>& ActiveMenus() const override { return _none; }
-    void CloseMenu(std::int32_t, std::optional<int>) override {}
-    void OpenMenu(std::int32_t, std::function<void(OrvaneEngine::IMenu&)>, std::optional<int>) override {}
-    void KillAllMenus() override {}
-    void KillMenu(std::int32_t) override {}
-    void TryCloseTopmostMenu() override {}
-    OrvaneEngine::IMenu* GetTopMostMenuOrDefault() const override { return nullptr; }
-    bool TryEscapeCurrentMenu() override { return false; }
-    bool IsMenuActive(std::int32_t) const override { return false; }
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuOpenStart() override { return _event; }
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuOpenEnd() override { return _event; }
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuCloseStart() override { return _event; }
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuCloseEnd() override { return _event; }
-
-    bool Open = false;
-
-private:
-    std::vector<Platform::CRef<OrvaneEngine::IMenu>> _none;
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*> _event{"MenuEvent"};
 };
 
 class CTestScope final : public Platform::CLifetimeOwner
@@ -104,7 +77,7 @@ protected:
     Platform::CSceneManager Scenes;
     CFakeGate Gate;
     CFakeLoadingScreen Loading;
-    CFakeMenus Menus;
+    MorvikTest::CFakeMenus Menus;
     CLazyStartupQueue* Queue = nullptr;
     CTestScope Scope;
     std::vector<int> Ran;

@@ -19,6 +19,7 @@
 #include "game/ui/hud/GameModeHudManager.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,19 +28,6 @@
 
 namespace TutorialTests
 {
-
-class CTestCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    Platform::CCancellationToken Token() const override { return _source.Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
-    {
-        return Platform::CCancellationSource::CreateLinked({Token()});
-    }
-
-private:
-    Platform::CCancellationSource _source;
-};
 
 class CTestModes final : public Morvik::IGameModeManager
 {
@@ -124,7 +112,7 @@ protected:
     MorvikTest::CPlayerWorld Player;
     Platform::CScene Scene{"Base"};
     OrvaneEngine::CEventSystem* Events = nullptr;
-    CTestCts Cts;
+    GameTestSupport::CTestCtsProvider Cts;
     CTestModes Modes;
     Morvik::CTutorialRectsProvider Rects;
     std::vector<Morvik::CUiAgent*> Markers;

@@ -10,6 +10,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,6 @@ using namespace Morvik;
 
 namespace
 {
-
-class CGameToken final : public ICtsProvider
-{
-public:
-    CCancellationToken Token() const override { return _source.Token(); }
-    std::unique_ptr<CCancellationSource> GetNewLinkedCts() override { return CCancellationSource::CreateLinked({Token()}); }
-
-private:
-    CCancellationSource _source;
-};
 
 /// The checker over a real connection check, which asks a local page that answers as the internet would, or a
 /// port nobody listens on.
@@ -83,7 +74,7 @@ protected:
     SInternetProbeSettings Probe;
     std::unique_ptr<CInternetReachabilityChecker> Reachability;
     std::unique_ptr<CConnectionStatus> Connection;
-    CGameToken Token;
+    GameTestSupport::CTestCtsProvider Token;
     CUser* User = nullptr;
     std::unique_ptr<CMissionEnterInternetChecker> Checker;
     int Completed = 0;

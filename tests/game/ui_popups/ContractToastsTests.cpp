@@ -3,55 +3,18 @@
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
-#include "engine/menus/IMenuManager.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/contracts/Contract.h"
 #include "game/ui/contracts/ContractsNotifier.h"
 #include "platform/core/Cancellation.h"
+#include "support/game/FakeMenus.h"
+#include "support/game/ScreenTestParts.h"
 
 namespace PopUpHandlersTests
 {
 
 using ServerData::EContractId;
 using ServerData::EContractType;
-
-/// A menu manager with no menu open.
-class CNoMenus final : public OrvaneEngine::IMenuManager
-{
-public:
-    bool IsActive() const override { return false; }
-    OrvaneEngine::IMenu& GetMenu(std::int32_t) override { throw std::logic_error("no menus"); }
-    const std::vector<Platform::CRef<OrvaneEngine::IMenu>>& ActiveMenus() const override { return _none; }
-    void CloseMenu(std::int32_t, std::optional<int>) override {}
-    void OpenMenu(std::int32_t, std::function<void(OrvaneEngine::IMenu&)>, std::optional<int>) override {}
-    void KillAllMenus() override {}
-    void KillMenu(std::int32_t) override {}
-    void TryCloseTopmostMenu() override {}
-    OrvaneEngine::IMenu* GetTopMostMenuOrDefault() const override { return nullptr; }
-    bool TryEscapeCurrentMenu() override { return false; }
-    bool IsMenuActive(std::int32_t) const override { return false; }
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuOpenStart() override { return _event; }
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuOpenEnd() override { return _event; }
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuCloseStart() override { return _event; }
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuCloseEnd() override { return _event; }
-
-private:
-    std::vector<Platform::CRef<OrvaneEngine::IMenu>> _none;
-    OrvaneEngine::CEvent<OrvaneEngine::IMenu*> _event{"MenuEvent"};
-};
-
-class CTestCts final : public OrvaneEngine::ICtsProvider
-{
-public:
-    Platform::CCancellationToken Token() const override { return _source.Token(); }
-    std::unique_ptr<Platform::CCancellationSource> GetNewLinkedCts() override
-    {
-        return Platform::CCancellationSource::CreateLinked({_source.Token()});
-    }
-
-private:
-    Platform::CCancellationSource _source;
-};
 
 class CContractsNotifierTest : public CPopUpHandlerTest
 {
@@ -76,8 +39,8 @@ protected:
     }
 
     CFakeGameModes Modes;
-    CNoMenus Menus;
-    CTestCts Cts;
+    MorvikTest::CFakeMenus Menus;
+    GameTestSupport::CTestCtsProvider Cts;
     CContractsNotifier& Notifier;
 };
 

@@ -2,13 +2,13 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenu.h"
-#include "engine/menus/IMenuManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Crashlytics.h"
 #include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/messages/MenuSignals.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
+#include "support/game/FakeMenus.h"
 
 namespace WidgetsTests
 {
@@ -38,35 +38,6 @@ public:
     std::vector<std::string> Events;
     std::map<std::string, std::string> Properties;
     std::map<std::string, std::string> Keys;
-};
-
-/// The topmost menu only, which the test sets.
-class CTopMenuOnly final : public IMenuManager
-{
-public:
-    bool IsActive() const override { return true; }
-    IMenu& GetMenu(std::int32_t) override { throw std::logic_error("no menus here"); }
-    const std::vector<CRef<IMenu>>& ActiveMenus() const override { return _none; }
-    void CloseMenu(std::int32_t, std::optional<int>) override {}
-    void OpenMenu(std::int32_t, std::function<void(IMenu&)>, std::optional<int>) override {}
-    void KillAllMenus() override {}
-    void KillMenu(std::int32_t) override {}
-    void TryCloseTopmostMenu() override {}
-    IMenu* GetTopMostMenuOrDefault() const override { return Top; }
-    bool TryEscapeCurrentMenu() override { return false; }
-    bool IsMenuActive(std::int32_t) const override { return false; }
-    CEvent<IMenu*>& MenuOpenStart() override { return OpenStart; }
-    CEvent<IMenu*>& MenuOpenEnd() override { return _other; }
-    CEvent<IMenu*>& MenuCloseStart() override { return _other; }
-    CEvent<IMenu*>& MenuCloseEnd() override { return CloseEnd; }
-
-    IMenu* Top = nullptr;
-    CEvent<IMenu*> OpenStart{"open"};
-    CEvent<IMenu*> CloseEnd{"close"};
-
-private:
-    std::vector<CRef<IMenu>> _none;
-    CEvent<IMenu*> _other{"other"};
 };
 
 class CNamedMenu final : public IMenu
@@ -102,11 +73,12 @@ protected:
         HudManager.Inject(Player.Bus, nullptr);
         HudManager.RegisterHud(EGameMode::MainMenu, *Hud);
         Screens = &Scene.CreateObject("Analytics").AddComponent<CMorvikScreenAnalytics>();
+        Menus.Open = true;
         Screens->Inject(HudManager, Modes, Analytics, Menus, Analytics, Player.Bus);
     }
 
     CRecordingAnalytics Analytics;
-    CTopMenuOnly Menus;
+    MorvikTest::CFakeMenus Menus;
     CGameModeHudManager HudManager;
     CMainMenuHud* Hud = nullptr;
     CMorvikScreenAnalytics* Screens = nullptr;

@@ -32,7 +32,7 @@ inline void AddIconSprites(Platform::CSpriteAtlas& atlas, const std::string& con
     }
 }
 
-/// The game's token, cancelled by hand as a reset does. It stays cancelled, as the ended game's does.
+/// The game's token, cancelled by hand as the game's end does; Reset starts a new one, as a reset of the game does.
 class CTestCtsProvider final : public OrvaneEngine::ICtsProvider
 {
 public:
@@ -43,6 +43,12 @@ public:
         return Platform::CCancellationSource::CreateLinked({Token()});
     }
     void Cancel() { _source->Cancel(); }
+    /// Cancels the token and starts a new one, as a reset of the game would.
+    void Reset()
+    {
+        _source->Cancel();
+        _source = std::make_unique<Platform::CCancellationSource>();
+    }
 
 private:
     std::unique_ptr<Platform::CCancellationSource> _source;
