@@ -11,21 +11,32 @@
 #include "engine/audio/IAudioManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/ProjectContext.h"
 #include "engine/lifecycle/SceneContext.h"
+#include "engine/network/InternetReachabilityChecker.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/User.h"
+#include "game/player/UserProvider.h"
+#include "game/player/purchases/SkipItsManager.h"
+#include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/shell/ServerConfig.h"
+#include "game/sync/ConnectionStatus.h"
 #include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/missionresult/MissionResultInstall.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "platform/content/Yaml.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
 #include "support/ContentFolder.h"
+#include "support/game/PlayerWorld.h"
 #include <filesystem>
 
 namespace ResultTests
@@ -144,6 +155,32 @@ void CResultScene::Attach(SResultServices& services)
     Loader.Modes = &Modes;
 }
 
+void CResultScene::Open(Platform::CSceneManager& scenes, const std::function<void()>& frame)
+{
+    auto& project = scenes.Persistent().CreateObject("ProjectContext");
+    project.AddComponent<CProjectContext>();
+    project.AddComponent<CResultProjectInstaller>();
+    OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+    frame();
+    Load(scenes);
+    frame();
+    frame();
+    Resolve<CMissionResultsSource>().SetProvider([this]() -> IPlayerResultsProvider* { return &Results; });
+}
+
+void CResultScene::Close(Platform::CSceneManager& scenes)
+{
+    for (auto* scene : scenes.Scenes())
+    {
+        if (scene != &scenes.Persistent())
+        {
+            scenes.Unload(*scene);
+        }
+    }
+    scenes.Persistent().DestroyAll();
+    scenes.Persistent().FlushDestroyed();
+}
+
 CScene& CResultScene::Load(Platform::CSceneManager& scenes)
 {
     CObject& menu = _loader.Instantiate(Include("missionresult/mission_result_menu"), Resources.TemplateScene(),
@@ -198,6 +235,31 @@ T& CResultScene::Resolve() const
     return Find<CSceneContext>().Container().template Resolve<T>();
 }
 template CMissionResultsSource& CResultScene::Resolve<CMissionResultsSource>() const;
+
+void CollectLoggedErrors(std::vector<std::string>& errors)
+{
+    CLog::SetListener(
+        [&errors](ELogSeverity severity, std::string_view line)
+        {
+            if (severity == ELogSeverity::Error)
+            {
+                errors.emplace_back(line);
+            }
+        });
+}
+
+void BindResultScreenServices(CContainer& container, MorvikTest::CPlayerWorld& player, CConnectionStatus& connection)
+{
+    container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());
+    // The footers' advert buttons ask whether a skip-it covers the advert.
+    container.Bind<CConnectionStatusProvider>().FromInstance(player.Get<CConnectionStatusProvider>());
+    container.Bind<CUserProvider>().FromInstance(player.Get<CUserProvider>());
+    container.Bind<CSkipItsManager>().AsSingle();
+    // The failed screen's replay passes the mission-enter connection check.
+    container.Bind<CConnectionStatus>().FromInstance(connection);
+    container.Bind<CServerConfig>().FromInstance(player.ServerConfig);
+    container.Bind<CMissionEnterInternetChecker>().AsSingle();
+}
 
 std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type, SHeadshotManiaEventState headshotEvent,
                                                 std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses)

@@ -37,8 +37,14 @@ class IAudioManager;
 class ITranslation;
 } // namespace OrvaneEngine
 
+namespace MorvikTest
+{
+class CPlayerWorld;
+} // namespace MorvikTest
+
 namespace Morvik
 {
+class CConnectionStatus;
 class CUser;
 class CResourceConfigs;
 class CMissionResultMenu;
@@ -126,6 +132,10 @@ public:
 
     /// Hands the fixture's fakes to the installers; before the project is made.
     void Attach(SResultServices& services);
+    /// Makes the project, loads the base scene and lets the screen read `Results`; `frame` runs one frame.
+    void Open(Platform::CSceneManager& scenes, const std::function<void()>& frame);
+    /// Unloads every scene and empties the persistent one.
+    static void Close(Platform::CSceneManager& scenes);
     CScene& Load(Platform::CSceneManager& scenes);
     const CJson& Include(std::string_view name);
     CObject& Instantiate(std::string_view layout, CScene& scene);
@@ -161,6 +171,13 @@ private:
     std::map<std::string, CJson, std::less<>> _includes;
     CTemplateLoader _loader;
 };
+
+/// Keeps every error line logged from now on in `errors`, until the log's listener is cleared.
+void CollectLoggedErrors(std::vector<std::string>& errors);
+
+/// Binds what the footers' advert buttons and the failed screen's replay ask for, the shop's and the connection's
+/// parts from the player world.
+void BindResultScreenServices(CContainer& container, MorvikTest::CPlayerWorld& player, CConnectionStatus& connection);
 
 /// A gameplay mode of the first campaign mission, or of a mission of that type.
 /// A campaign mission of the type; the headshot event's state and the mission's bonuses are none unless given.

@@ -4,8 +4,6 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/ProjectContext.h"
 #include "engine/network/InternetReachabilityChecker.h"
 #include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
@@ -16,17 +14,12 @@
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/player/User.h"
-#include "game/player/UserProvider.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
-#include "game/player/purchases/SkipItsManager.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ResourceConfigs.h"
-#include "game/shell/ServerConfig.h"
 #include "game/sync/ConnectionStatus.h"
-#include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
-#include "game/ui/missionresult/MissionResultsSource.h"
+#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/reveal/MissionResultMenuSuccessStateVariant1.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -103,48 +96,18 @@ protected:
         {
             container.Bind<CMissionRewardHandlerDispatcher>().FromInstance(_rewards);
             container.Bind<IUnlockConditionManager>().FromInstance(_unlocks);
-            container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());
-            // The footers' advert buttons ask whether a skip-it covers the advert.
-            container.Bind<CConnectionStatusProvider>().FromInstance(_playerWorld.Get<CConnectionStatusProvider>());
-            container.Bind<CUserProvider>().FromInstance(_playerWorld.Get<CUserProvider>());
-            container.Bind<CSkipItsManager>().AsSingle();
-            // The failed screen's replay passes the mission-enter connection check.
-            container.Bind<CConnectionStatus>().FromInstance(_connection);
-            container.Bind<CServerConfig>().FromInstance(_playerWorld.ServerConfig);
-            container.Bind<CMissionEnterInternetChecker>().AsSingle();
+            BindResultScreenServices(container, _playerWorld, _connection);
         };
         World.Attach(_services);
         SResultServices::Current = &_services;
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view line)
-            {
-                if (severity == ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
+        CollectLoggedErrors(Errors);
         Bus.AddTaskHandler<COpenFullscreenMenuRequest>([](const COpenFullscreenMenuRequest&) {});
         Bus.AddTaskHandler<CCloseFullscreenMenuRequest>([](const CCloseFullscreenMenuRequest&) {});
-        auto& project = App.Scenes().Persistent().CreateObject("ProjectContext");
-        project.AddComponent<CProjectContext>();
-        project.AddComponent<CResultProjectInstaller>();
-        OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
-        Frames(1);
-        World.Load(App.Scenes());
-        Frames(2);
-        World.Resolve<CMissionResultsSource>().SetProvider([this]() -> IPlayerResultsProvider* { return &World.Results; });
+        World.Open(App.Scenes(), [this] { Frames(1); });
     }
     ~CResultShotsTest() override
     {
-        for (auto* scene : App.Scenes().Scenes())
-        {
-            if (scene != &App.Scenes().Persistent())
-            {
-                App.Scenes().Unload(*scene);
-            }
-        }
-        App.Scenes().Persistent().DestroyAll();
-        App.Scenes().Persistent().FlushDestroyed();
+        CResultScene::Close(App.Scenes());
         CDeviceLanguage::OverrideLocale(std::nullopt);
         CLog::SetListener({});
         SResultServices::Current = nullptr;

@@ -1,0 +1,70 @@
+#include "ResultMenuTest.h"
+
+#include "engine/input/EventSystem.h"
+#include "game/messages/MenuSignals.h"
+#include "game/player/User.h"
+#include "game/player/campaign/UnclaimedMissionRewards.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/progress/UserPlayStyles.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
+
+namespace ResultTests
+{
+
+CResultMenuTest::CResultMenuTest()
+{
+    CCanvas::SetScreen({1080, 1920});
+    User = &Player.Start();
+    _services.Bus = &Player.Bus;
+    _services.Audio = &Player.Audio;
+    _services.Translation = &Player.Translation;
+    _services.Remote = &Player.Remote;
+    _services.User = User;
+    _services.BindPlayer = [this](CContainer& container)
+    {
+        container.Bind<CUnclaimedMissionRewards>().FromInstance(Player.Get<CUnclaimedMissionRewards>());
+        container.Bind<CMissionRewardHandlerDispatcher>().AsSingle();
+        container.Bind<IUnlockConditionManager>().FromInstance(Unlocks);
+        container.Bind<CUserPlayStyles>().FromInstance(Player.Get<CUserPlayStyles>());
+        container.Bind<CMissionResultDynamicMultiplier>().FromInstance(Offer);
+        BindResultScreenServices(container, Player, Connection);
+    };
+    World.Attach(_services);
+    SResultServices::Current = &_services;
+    CollectLoggedErrors(Errors);
+    World.Open(Scenes, [this] { Frame(); });
+    // The HUD manager's count of full-screen menus.
+    Player.Bus.AddTaskHandler<COpenFullscreenMenuRequest>([this](const COpenFullscreenMenuRequest&) { ++FullscreenMenus; });
+    Player.Bus.AddTaskHandler<CCloseFullscreenMenuRequest>([this](const CCloseFullscreenMenuRequest&) { --FullscreenMenus; });
+    Player.Bus.Subscribe<CSetFreezeStateSignal>([this](const CSetFreezeStateSignal& s) { Freezes.push_back(s.Freeze); });
+    Player.Bus.Subscribe<CMissionLeaveSignal>([this](const CMissionLeaveSignal&) { ++Leaves; });
+    Player.Bus.Subscribe<CMissionRetrySignal>([this](const CMissionRetrySignal&) { ++Retries; });
+}
+
+CResultMenuTest::~CResultMenuTest()
+{
+    CResultScene::Close(Scenes);
+    CLog::SetListener({});
+    SResultServices::Current = nullptr;
+}
+
+void CResultMenuTest::EndMission(EMissionResultType result, EMissionFailedType failed, ServerData::EMissionType type,
+                                 SHeadshotManiaEventState headshotEvent, std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses)
+{
+    World.Modes.Current = MakeGamePlayMode(type, headshotEvent, std::move(bonuses));
+    Player.Bus.Send(CMissionEndSignal(result, failed));
+    Frame();
+}
+
+std::vector<std::string> CResultMenuTest::HeldLocks()
+{
+    std::vector<std::string> names;
+    for (auto* lock : World.Find<CEventSystem>().GetHighestLayerLocks())
+    {
+        names.push_back(lock->Name());
+    }
+    return names;
+}
+
+} // namespace ResultTests
