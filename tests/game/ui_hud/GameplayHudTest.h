@@ -1,0 +1,60 @@
+#pragma once
+
+// The fixture of the gameplay HUD's tests: the shipped HUD and pause menu in the game's screen test scene.
+
+#include "HudTestSupport.h"
+
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/mission/EMissionFailedType.h"
+#include "game/modes/GameModeData.h"
+#include "game/ui/gameplay/GamePlayHud.h"
+#include "game/ui/hud/GameModeHudManager.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string>
+
+namespace HudTests
+{
+
+/// The gameplay HUD over a mission, with the main menu's HUD beside it and the pause menu it opens.
+class CGameplayHudTest : public CHudTest
+{
+protected:
+    CGameplayHudTest()
+    {
+        AddGameplayHudLayouts();
+        AddMenuLayout(EMenuId::PauseMenu, "gameplay/pause_menu");
+        AddTemplate("hud/main", "name: MainHud\ncomponents: [{type: CRectTransform}, {type: CMainMenuHud}]\n");
+        LoadScene("[{id: GamePlay, template: {assetPath: gameplay/gameplay_hud}}, {id: MainMenu, template: {assetPath: hud/main}}]", R"(
+  - name: Backdrop
+    components:
+      - {type: CRectTransform}
+      - {type: CCanvas, fields: {overrideSorting: true, sortOrder: -10}}
+      - {type: CCanvasScaler}
+    children:
+      - name: Art
+        components:
+          - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+          - {type: CUiImage, fields: {sprite: loading/title_art, raycastTarget: false}}
+)");
+    }
+
+    CGamePlayHud& Hud() { return *Resolve<CGameModeHudManager>().GetHud<CGamePlayHud>(EGameMode::GamePlay); }
+    CObject& Part(const std::string& path) { return *Hud().Object().FindPath(path); }
+    float Alpha(const std::string& path) { return Part(path).RequireComponent<CCanvasGroup>().Alpha(); }
+    float Width(const std::string& path) { return Part(path).RequireComponent<CRectTransform>().Rect().Size.x; }
+    void StartMission(bool duel = false)
+    {
+        LoadMode(EnterMission(duel));
+        Player.Bus.Send(CLoadingScreenHiddenSignal{});
+        Frame();
+    }
+    void Health(float health, bool isHit) { Player.Bus.ProcessTask(CUpdateHealthRequest(health, isHit)); }
+};
+
+} // namespace HudTests

@@ -1,0 +1,106 @@
+#include "GameplayHudTest.h"
+
+#include "game/messages/InputSignals.h"
+#include "game/messages/UiSignals.h"
+
+#include "game/gun/EGunAnimatorState.h"
+#include "game/messages/InputSignals.h"
+#include "game/player/User.h"
+#include "game/player/globals/UserGlobalVariables.h"
+#include "game/ui/gameplay/ScopeZoomButtonPanel.h"
+#include "game/ui/gameplay/UnzoomButtonPanel.h"
+#include "platform/ui/text/UiText.h"
+
+namespace HudTests
+{
+
+TEST_F(CGameplayHudTest, TheZoomButtonStepsThroughTheLevelsAndKeepsTheChoice)
+{
+    const std::pair<float, const char*> formats[] = {{2, "2"}, {2.5f, "2.50"}, {2.0000001f, "2"}, {1.5f, "1.50"}};
+    for (auto [multiplier, text] : formats)
+    {
+        EXPECT_EQ(CScopeZoomButtonPanel::FormatDisplayMultiplier(multiplier), text) << multiplier;
+    }
+    StartMission();
+    auto& zoom = Find<CScopeZoomButtonPanel>();
+    auto& label = Part("Buttons/ScopeZoom/Level").RequireComponent<CUiText>();
+    ASSERT_TRUE(zoom.IsEnabled());
+    EXPECT_EQ(label.Text(), "1x");
+    std::vector<int> selected;
+    Player.Bus.Subscribe<CScopeZoomLevelSelectedSignal>([&](const CScopeZoomLevelSelectedSignal& s) { selected.push_back(s.Level); });
+    std::vector<std::string> labels;
+    for (int i = 0; i < 4; ++i)
+    {
+        Tap(WindowCentre(Part("Buttons/ScopeZoom")));
+        labels.push_back(label.Text());
+    }
+    EXPECT_EQ(selected, (std::vector<int>{2, 3, 1, 2}));
+    EXPECT_EQ(labels[0].back(), 'x');
+    EXPECT_EQ(labels[2], "1x");
+    EXPECT_EQ(User->GlobalVariables().GetOrCreate(ServerData::EGlobalVariable::ScopeZoomLevel).IntValue(), 2);
+
+    // Switched off remotely: unseen and untouchable.
+    Player.Remote.Overrides[ERemoteConfigKey::ScopeZoomVariant] = "0";
+    zoom.RefreshEnabledState();
+    EXPECT_EQ(Part("Buttons/ScopeZoom").RequireComponent<CCanvasGroup>().Alpha(), 0);
+    EXPECT_FALSE(Part("Buttons/ScopeZoom").RequireComponent<CCanvasGroup>().BlocksRaycasts());
+}
+
+TEST_F(CGameplayHudTest, TheUnzoomButtonShowsOnceZoomedInAndTellsTheTouchInputWhenHovered)
+{
+    CompleteTutorialMission();
+    StartMission();
+    auto& unzoom = Find<CUnzoomButtonPanel>();
+    std::vector<bool> hovered;
+    Player.Bus.Subscribe<CUnzoomButtonHoverSignal>([&](const CUnzoomButtonHoverSignal& s) { hovered.push_back(s.IsHovered); });
+    int requests = 0;
+    Player.Bus.Subscribe<CUnzoomRequestSignal>([&](const CUnzoomRequestSignal&) { ++requests; });
+
+    // Zooming out within the fallback time, before the scope is up, leaves it hidden.
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Seconds(0.4f);
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    Seconds(0.6f);
+    EXPECT_FALSE(unzoom.IsShown());
+
+    // Without a zoom end, the fallback shows it after 0.7 s.
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Seconds(0.75f);
+    EXPECT_TRUE(unzoom.IsShown());
+    Seconds(0.2f);
+    EXPECT_EQ(unzoom.Alpha(), 1);
+    Shot("hud_zoomed");
+    // A finger pressed on it: hovered, and released over it asks to zoom out.
+    vec2 at = WindowCentre(Part("Buttons/Unzoom"));
+    Input.Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
+    Frame();
+    Input.Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+    Frame();
+    EXPECT_EQ(requests, 1);
+    ASSERT_FALSE(hovered.empty());
+    EXPECT_TRUE(hovered.front());
+
+    // Bullet time hides it at once and brings it back after, while zoomed.
+    Player.Bus.Send(CBulletTimeSignal(true));
+    EXPECT_FALSE(unzoom.IsShown());
+    EXPECT_EQ(unzoom.Alpha(), 0);
+    Player.Bus.Send(CBulletTimeSignal(false));
+    EXPECT_TRUE(unzoom.IsShown());
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    Seconds(0.3f);
+    EXPECT_EQ(unzoom.Alpha(), 0);
+    EXPECT_FALSE(hovered.back());
+}
+
+TEST_F(CGameplayHudTest, TheUnzoomButtonNeverShowsInTheTutorialMission)
+{
+    StartMission();
+    auto& unzoom = Find<CUnzoomButtonPanel>();
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Player.Bus.Send(CZoomEndSignal(true));
+    Player.Bus.Send(CGunAnimateChanged(EGunAnimatorState::Aim));
+    Seconds(1.0f);
+    EXPECT_FALSE(unzoom.IsShown());
+}
+
+} // namespace HudTests
