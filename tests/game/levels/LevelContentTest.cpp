@@ -1,0 +1,188 @@
+#include "LevelContentTest.h"
+
+#include "game/world/Layer.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Format.h"
+#include "platform/core/Scheduler.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace LevelTests
+{
+
+std::filesystem::path Content()
+{
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
+}
+
+std::filesystem::path Baked(const std::string& path)
+{
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / path;
+}
+
+/// A level's scenes on a loop and a physics world of their own.
+struct CLevelContentTest::SPlayedLevel
+{
+    CScheduler Scheduler;
+    CSceneManager Scenes;
+    CFrameLoop Loop{Scheduler, Scenes};
+    CPhysicsWorld World{Loop};
+    CScene* Location = nullptr;
+    CObject* Mission = nullptr;
+};
+
+CLevelContentTest::CLevelContentTest() = default;
+
+CLevelContentTest::~CLevelContentTest()
+{
+    if (_level)
+    {
+        _level->Scenes.Unload(*_level->Location);
+        _level.reset();
+    }
+    Scene.DestroyAll();
+    Scene.FlushDestroyed();
+}
+
+CObject& CLevelContentTest::Load(const std::string& source)
+{
+    CTemplateLoader loader(
+        [this](std::string_view name) -> const CJson&
+        {
+            auto found = Includes.find(std::string(name));
+            if (found == Includes.end())
+            {
+                found =
+                    Includes.emplace(std::string(name), LoadYamlFile((Content() / "templates" / (std::string(name) + ".yaml")).string()))
+                        .first;
+            }
+            return found->second;
+        });
+    return loader.Instantiate(LoadYamlFile((Content() / source).string()), Scene, nullptr, source);
+}
+
+bool CLevelContentTest::PlayLevel(const std::string& bakedModel, const std::string& locationScene, const std::string& missionScene)
+{
+    if (!std::filesystem::exists(Baked(bakedModel)))
+    {
+        return false;
+    }
+    _level = std::make_unique<SPlayedLevel>();
+    _level->Location = &_level->Scenes.Create("Level");
+    CTemplateLoader().Instantiate(LoadYamlFile((Content() / locationScene).string()), *_level->Location);
+    if (!missionScene.empty())
+    {
+        _level->Mission = &Load(missionScene);
+    }
+    _level->Loop.RunFrame(1.0f / 60.0f);
+    return true;
+}
+
+CScene& CLevelContentTest::Location()
+{
+    return *_level->Location;
+}
+
+CObject& CLevelContentTest::Mission()
+{
+    return *_level->Mission;
+}
+
+bool CLevelWalkTest::PlayLevel()
+{
+    const SLevelCase& level = GetParam();
+    return CLevelContentTest::PlayLevel(level.BakedModel, level.LocationScene, level.MissionScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, CLevelWalkTest,
+    testing::Values(
+        SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
+                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1, false},
+        SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
+                   ServerData::EMissionId::IraqEmbassy01Mission1},
+        SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
+                   "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
+        SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
+                   "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ServerData::EMissionId::AfghanistanHideout01Mission1},
+        SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
+                   "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1},
+        SLevelCase{"models/afghanistan/city.gltf", "scenes/afghanistan/city/AfghanistanCity01.yaml",
+                   "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1},
+        SLevelCase{"models/afghanistan/rivercrash.gltf", "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01.yaml",
+                   "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.yaml",
+                   ServerData::EMissionId::AfghanistanRiverCrash01Mission1},
+        SLevelCase{"models/europe/powerplant.gltf", "scenes/europe/powerplant/EuropePowerPlant01.yaml",
+                   "scenes/europe/powerplant/EuropePowerPlant01Mission01.yaml", ServerData::EMissionId::EuropePowerPlant01Mission1},
+        SLevelCase{"models/southamerica/favela.gltf", "scenes/southamerica/favela/SouthAmericaFavela01.yaml",
+                   "scenes/southamerica/favela/SouthAmericaFavela01Mission01.yaml", ServerData::EMissionId::SouthAmericaFavela01Mission1},
+        SLevelCase{"models/siberia/arcticbase.gltf", "scenes/siberia/arcticbase/SiberiaArcticBase01.yaml",
+                   "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ServerData::EMissionId::SiberiaArcticBase01Mission1},
+        SLevelCase{"models/southamerica/cartelmansion.gltf", "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01.yaml",
+                   "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01Mission01.yaml",
+                   ServerData::EMissionId::SouthAmericaCartelMansion01Mission1},
+        SLevelCase{"models/siberia/submarinedock.gltf", "scenes/siberia/submarinedock/SiberiaSubmarineDock01.yaml",
+                   "scenes/siberia/submarinedock/SiberiaSubmarineDock01Mission01.yaml",
+                   ServerData::EMissionId::SiberiaSubmarineDock01Mission1},
+        SLevelCase{"models/southamerica/riverport.gltf", "scenes/southamerica/riverport/SouthAmericaRiverPort01.yaml",
+                   "scenes/southamerica/riverport/SouthAmericaRiverPort01Mission01.yaml",
+                   ServerData::EMissionId::SouthAmericaRiverPort01Mission1},
+        SLevelCase{"models/siberia/ammowarehouse.gltf", "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01.yaml",
+                   "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01Mission01.yaml",
+                   ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1},
+        SLevelCase{"models/europe/dam.gltf", "scenes/europe/dam/EuropeDam01.yaml", "scenes/europe/dam/EuropeDam01Mission01.yaml",
+                   ServerData::EMissionId::EuropeDam01Mission1},
+        SLevelCase{"models/europe/factory.gltf", "scenes/europe/factory/EuropeFactory01.yaml",
+                   "scenes/europe/factory/EuropeFactory01Mission01.yaml", ServerData::EMissionId::EuropeFactory01Mission1}));
+
+bool WithinTheTurn(const CPlayerPoint& playerPoint, vec3 position)
+{
+    const vec3 offset = position - playerPoint.Transform().Position();
+    return std::abs(glm::degrees(std::atan2(offset.x, offset.z))) <= playerPoint.RangeRotationXAngle() - 2.0f;
+}
+
+float AngleFromTheNearestLook(const CPlayerPoint& playerPoint, vec3 position)
+{
+    const vec3 toPosition = glm::normalize(position - playerPoint.Transform().Position());
+    float nearest = 180.0f;
+    for (float yaw = -playerPoint.RangeRotationXAngle(); yaw <= playerPoint.RangeRotationXAngle(); yaw += 1.0f)
+    {
+        for (float pitch = -playerPoint.RangeRotationYAngle(); pitch <= playerPoint.RangeRotationYAngle(); pitch += 1.0f)
+        {
+            const vec3 look = playerPoint.Transform().Rotation() * EulerToQuat({pitch, yaw, 0.0f}) * Forward;
+            nearest = std::min(nearest, glm::degrees(std::acos(std::clamp(glm::dot(look, toPosition), -1.0f, 1.0f))));
+        }
+    }
+    return nearest;
+}
+
+std::optional<std::string> SceneryOnTheLine(const std::vector<vec3>& line, float height, float radius)
+{
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+    {
+        const vec3 along = line[i + 1] - line[i];
+        const float length = glm::length(along);
+        if (length < 1e-3f)
+        {
+            continue;
+        }
+        const vec3 start = line[i] + vec3(0, height, 0);
+        if (auto hit = CPhysicsWorld::Current().SphereCast(start, radius, along / length, length, CLayerMask::Environment()))
+        {
+            std::string path = hit->Object().Name();
+            for (const CObject* parent = hit->Object().Parent(); parent; parent = parent->Parent())
+            {
+                path = parent->Name() + "/" + path;
+            }
+            return Format("{0} at {1} {2} {3}", path, std::round(hit->Point.x), std::round(hit->Point.y), std::round(hit->Point.z));
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace LevelTests
