@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InstantiatorFixture.h"
+
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionVariantConfig.h"
 #include "engine/events/RootEventBus.h"
@@ -32,6 +34,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
+#include "support/ContentFolder.h"
 #include "support/TempPath.h"
 #include "support/game/PlayerWorld.h"
 
@@ -89,8 +92,22 @@ children:
     components: [{type: CCharacterBodyPart, fields: {part: LeftFoot}}]
 )";
 
+    /// The mission's ragdoll pool, as its pools template names the shipped ragdoll.
+    static constexpr const char* RagdollPoolYaml = R"(
+name: RagdollPool
+components:
+  - {type: CRagdollPool, fields: {prefabLink: {bundleId: 5, assetPath: templates/characters/shared/Ragdoll.json}}}
+)";
+
     CAgentWorld()
     {
+        // The ragdoll every character falls with, served as the mission's bundle serves it.
+        auto& ragdoll =
+            Loader.Instantiate(Platform::LoadYamlFile(TestSupport::ContentFolder() + "/templates/characters/shared/Ragdoll.yaml"), Scene);
+        ragdoll.SetActive(false);
+        Pools.Bundles.Add("templates/characters/shared/Ragdoll.json", ragdoll);
+        RagdollPool.Inject(Pools.Instantiator, Pools.Bundles);
+        RagdollPool.Initialize();
         Platform::CRandomSource::Global().Reseed(11);
         const auto file = TestSupport::TempPath("morvik_agents_gameplay.yaml");
         std::ofstream(file) << "safeWaitTimeInSec: {minValue: 1, maxValue: 1}\nshootWaitTimeInSec: {minValue: 1, maxValue: 1}\n"
@@ -186,6 +203,8 @@ children:
     OrvaneEngine::CRootEventBus& Bus = World.Bus;
     Platform::CScene Scene{"Agents"};
     Platform::CTemplateLoader Loader;
+    /// What makes the pools' copies while the game runs.
+    CInstantiatorWorld Pools{World.Scheduler, Bus};
     Morvik::CGameplayConfig Config;
     Morvik::CMissionTargetCollection Targets{Bus};
     Morvik::CTargetsHandler TargetsHandler{Targets, Bus};
@@ -197,7 +216,8 @@ children:
     CNoGameModes Modes;
     Morvik::CVfxPool& VfxPool = Scene.CreateObject("Vfx").AddComponent<Morvik::CVfxPool>();
     Morvik::CVfxCollection Vfx{Bus, VfxPool};
-    Morvik::CRagdollPool& RagdollPool = Scene.CreateObject("RagdollPool").AddComponent<Morvik::CRagdollPool>();
+    Morvik::CRagdollPool& RagdollPool =
+        Loader.Instantiate(Platform::ParseYaml(RagdollPoolYaml, "ragdoll_pool.yaml"), Scene).RequireComponent<Morvik::CRagdollPool>();
     Morvik::CRagdollCollection Ragdolls{RagdollPool, Bus};
     Morvik::CGameCameraController& Camera = Scene.CreateObject("Camera").AddComponent<Morvik::CGameCameraController>();
     Morvik::CGameTime& GameTime = Scene.CreateObject("Clock").AddComponent<Morvik::CGameTime>();

@@ -8,7 +8,6 @@
 #include "game/vfx/VfxId.h"
 
 #include "AgentFixture.h"
-#include "InstantiatorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +69,11 @@ class CMountTest : public testing::Test
 protected:
     CMountTest()
     {
-        Pools.AddEffects(World.VfxPool,
-                         {{EVfxId::Trail, "CVisualTrail"},
-                          {EVfxId::MuzzleMachineGun, "CTimedVisual"},
-                          {EVfxId::ExplosionMachineGunNest, "CTimedVisual"}},
-                         World.Scene);
+        World.Pools.AddEffects(World.VfxPool,
+                               {{EVfxId::Trail, "CVisualTrail"},
+                                {EVfxId::MuzzleMachineGun, "CTimedVisual"},
+                                {EVfxId::ExplosionMachineGunNest, "CTimedVisual"}},
+                               World.Scene);
         Nest = &World.Loader.Instantiate(Platform::ParseYaml(GunnerNestYaml, "nest.yaml"), World.Scene).RequireComponent<CMachineGunNest>();
         Nest->Object().SetParent(&World.PointsRoot.Object());
         Nest->Inject(Stats, World.Vfx);
@@ -107,7 +106,6 @@ protected:
     }
 
     CAgentWorld World;
-    CInstantiatorWorld Pools{World.World.Scheduler, World.Bus};
     CShootableStatsHolder Stats;
     CMachineGunNest* Nest = nullptr;
     int MostShotsInABurst = 0;

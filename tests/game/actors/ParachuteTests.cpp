@@ -7,7 +7,6 @@
 #include "game/world/ParachuteSpawnPoint.h"
 
 #include "AgentFixture.h"
-#include "InstantiatorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +57,11 @@ protected:
         {
             CObject& canopy = World.Loader.Instantiate(Platform::ParseYaml(CanopyYaml, "canopy.yaml"), World.Scene);
             canopy.SetName(path);
-            Pools.Bundles.Add(path, canopy);
+            World.Pools.Bundles.Add(path, canopy);
         }
         Pool = &World.Loader.Instantiate(Platform::ParseYaml(PoolYaml, "pool.yaml"), World.Scene).RequireComponent<CParachutePool>();
-        Pool->Inject(Pools.Instantiator, Pools.Container);
-        Pools.Container.Bind<CParachutePool>().FromInstance(*Pool);
+        Pool->Inject(World.Pools.Instantiator, World.Pools.Container);
+        World.Pools.Container.Bind<CParachutePool>().FromInstance(*Pool);
         World.ParachutePool = Pool;
     }
 
@@ -88,7 +87,6 @@ protected:
 
     using CObject = Platform::CObject;
     CAgentWorld World;
-    CInstantiatorWorld Pools{World.World.Scheduler, World.Bus};
     CParachutePool* Pool = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/actors/InstantiatorFixture.h"
 #include "game/modes/GameModeData.h"
 #include "game/vehicles/VehicleFixture.h"
 #include "game/vehicles/drones/Drone.h"
@@ -173,7 +172,6 @@ children:
         return Morvik::CHitInfo(damage, 4, nullptr, source, {0, 15, 60}, {0, 0, 1}, {0, 15, 0}, distance);
     }
 
-    CInstantiatorWorld Pools{World.Scheduler, Bus};
     CPlayingModes Playing;
     Morvik::SDroneServices DroneServices{Bus,   World.Translation, Playing, nullptr, Points,  Vfx,        TargetsHandler, Config, Blasts,
                                          Timed, Bullets,           Camera,  nullptr, Targets, EnemyHealth};

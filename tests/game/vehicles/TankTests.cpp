@@ -1,4 +1,3 @@
-#include "game/actors/InstantiatorFixture.h"
 #include "game/actors/ShowAgent.h"
 #include "game/mission/targets/EntityTargetHandler.h"
 #include "game/vehicles/VehicleFixture.h"
@@ -224,7 +223,6 @@ protected:
 
     static bool Near(Platform::vec3 a, Platform::vec3 b) { return glm::distance(a, b) < 0.01f; }
 
-    CInstantiatorWorld Pools{World.Scheduler, Bus};
     CRecordingMarkers Markers;
     CShelledPlayer Player{Scene, Platform::vec3(40, 12, 120)};
     Morvik::STankServices TankServices{TargetsHandler, Vfx, &Markers, Camera, GameTime};
