@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/PostProcess.h"
+#include "platform/render/postprocess/PostProcess.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
-#include "platform/render/PostProcess.h"
+#include "platform/render/postprocess/PostProcess.h"
 
 #include <optional>
 #include <vector>

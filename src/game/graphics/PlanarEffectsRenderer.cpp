@@ -5,8 +5,8 @@
 #include "game/player/settings/UserGameSettings.h"
 #include "platform/content/Template.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PlanarReflections.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/lighting/PlanarReflections.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "game/gun/GunScope.h"
 #include "game/gun/GunSway.h"
 #include "platform/content/Fields.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Component.h"
 
 #include <memory>

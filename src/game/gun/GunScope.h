@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Component.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "game/impacts/Impact.h"
 #include "game/vfx/TimedVisual.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 
 namespace Morvik
 {

@@ -5,7 +5,7 @@
 #include "game/hits/EImpactId.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 

@@ -10,7 +10,7 @@
 #include "game/vfx/VfxPool.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Lifetime.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 
 #include <set>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "game/vehicles/VehicleModel.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "game/vehicles/VehicleParts.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 
 #include <vector>
 

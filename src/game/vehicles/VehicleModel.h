@@ -5,7 +5,7 @@
 #include "game/vfx/VfxId.h"
 #include "game/world/GridModifier.h"
 #include "platform/content/Fields.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 

@@ -5,7 +5,7 @@
 #include "game/vfx/Visual.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 
 #include <optional>
 #include <vector>

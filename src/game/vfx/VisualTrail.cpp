@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Math.h"
-#include "platform/render/ShadowMap.h"
+#include "platform/render/lighting/ShadowMap.h"
 #include "platform/render/resources/Mesh.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/ModelBuilder.h"
 #include "platform/content/Fields.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"
 #include "platform/scene/Object.h"

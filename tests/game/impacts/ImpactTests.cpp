@@ -6,7 +6,7 @@
 #include "game/vfx/VfxPool.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 

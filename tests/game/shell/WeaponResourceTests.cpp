@@ -7,7 +7,7 @@
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
 #include "platform/content/Template.h"
 #include "platform/json/Json.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 

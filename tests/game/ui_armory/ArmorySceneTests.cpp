@@ -16,7 +16,7 @@
 #include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 #include "game/ui/armory/scene/WeaponCameraParts.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "platform/render/resources/Image.h"
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/scene/Transform.h"

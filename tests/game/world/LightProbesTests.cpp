@@ -3,8 +3,8 @@
 #include "game/world/SceneLightProbesHandler.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/render/LightProbes.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/lighting/LightProbes.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 

@@ -2,10 +2,10 @@
 
 #include "platform/content/Template.h"
 
-#include "platform/render/Decal.h"
 #include "platform/render/OverlayDrawer.h"
-#include "platform/render/PostProcess.h"
-#include "platform/render/StaticBatch.h"
+#include "platform/render/postprocess/PostProcess.h"
+#include "platform/render/renderers/Decal.h"
+#include "platform/render/renderers/StaticBatch.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "platform/render/resources/Shader.h"
 

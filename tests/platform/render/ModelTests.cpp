@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/json/Json.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/Model.h"
 #include "platform/render/resources/RenderAssets.h"

@@ -1,7 +1,7 @@
 #include "platform/content/Template.h"
 #include "platform/json/Json.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "platform/render/resources/Material.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/scene/Object.h"

@@ -1,11 +1,11 @@
 #include "RenderFixture.h"
 
-#include "platform/render/BlurTexture.h"
-#include "platform/render/DepthOfField.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/PlanarReflections.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/render/ShaderGlobals.h"
+#include "platform/render/lighting/PlanarReflections.h"
+#include "platform/render/postprocess/BlurTexture.h"
+#include "platform/render/postprocess/DepthOfField.h"
+#include "platform/render/postprocess/Graphics.h"
+#include "platform/render/postprocess/RenderTexture.h"
 #include "platform/render/resources/RenderTarget.h"
 
 namespace RenderTests

@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
 
-#include "platform/render/Decal.h"
+#include "platform/render/renderers/Decal.h"
 
 #include <filesystem>
 

@@ -9,7 +9,7 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/world/Layer.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/scene/Object.h"
 

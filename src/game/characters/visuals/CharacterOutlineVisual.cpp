@@ -3,7 +3,7 @@
 #include "game/actors/health/AgentHealth.h"
 #include "game/characters/CharacterArmoredPart.h"
 #include "game/shell/utils/RenderingLayer.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik

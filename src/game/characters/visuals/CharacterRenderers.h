@@ -3,7 +3,7 @@
 #include "engine/pools/PooledObject.h"
 #include "game/characters/visuals/MaterialStatePreset.h"
 #include "platform/content/Fields.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"

@@ -7,7 +7,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 

@@ -1,6 +1,6 @@
 #include "game/characters/visuals/MeshVertexColor.h"
 
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/scene/Object.h"
 

@@ -3,7 +3,7 @@
 #include "game/ui/particles/ISplashHitParticlesManager.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
 
 #include <deque>

@@ -14,7 +14,7 @@
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/world/Waypoint.h"
 #include "platform/core/RandomSource.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Object.h"
 
 #include <algorithm>

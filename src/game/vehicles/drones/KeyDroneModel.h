@@ -2,7 +2,7 @@
 
 #include "game/characters/visuals/CharacterRenderers.h"
 #include "game/vehicles/drones/DroneModel.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "game/vehicles/tank/VehicleMarkHandler.h"
 #include "game/vehicles/tank/VehicleTurretHandler.h"
 #include "platform/animation/Animator.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 
 #include <memory>
 #include <vector>

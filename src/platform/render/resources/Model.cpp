@@ -1,8 +1,8 @@
 #include "platform/render/resources/Model.h"
 
 #include "platform/core/Log.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/Material.h"
 #include "platform/render/resources/Mesh.h"

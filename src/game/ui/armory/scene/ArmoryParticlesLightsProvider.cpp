@@ -5,7 +5,7 @@
 #include "game/messages/ArmorySignals.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik

@@ -5,7 +5,7 @@
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
 #include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 #include "platform/content/Template.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 

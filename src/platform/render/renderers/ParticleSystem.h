@@ -3,7 +3,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/Signal.h"
 #include "platform/physics/PhysicsLayers.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/render/Decal.h"
+#include "platform/render/renderers/Decal.h"
 
 #include "platform/content/Template.h"
 #include "platform/render/RenderRegistry.h"

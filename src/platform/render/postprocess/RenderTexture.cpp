@@ -1,4 +1,4 @@
-#include "platform/render/RenderTexture.h"
+#include "platform/render/postprocess/RenderTexture.h"
 
 #include "platform/core/Log.h"
 #include "platform/render/resources/Gpu.h"

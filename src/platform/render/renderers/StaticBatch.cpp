@@ -1,9 +1,9 @@
-#include "platform/render/StaticBatch.h"
+#include "platform/render/renderers/StaticBatch.h"
 
 #include "platform/content/Template.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Material.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/RenderAssets.h"

@@ -1,4 +1,4 @@
-#include "platform/render/PostProcess.h"
+#include "platform/render/postprocess/PostProcess.h"
 
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/RenderAssets.h"

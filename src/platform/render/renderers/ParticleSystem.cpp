@@ -1,4 +1,4 @@
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystem.h"
 
 #include "platform/core/Scheduler.h"
 #include "platform/physics/PhysicsWorld.h"

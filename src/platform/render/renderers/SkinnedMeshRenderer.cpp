@@ -1,4 +1,4 @@
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
 
 #include "platform/content/Template.h"
 #include "platform/render/resources/Gpu.h"

@@ -3,7 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
-#include "platform/render/BlurTexture.h"
+#include "platform/render/postprocess/BlurTexture.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>

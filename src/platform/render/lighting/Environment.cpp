@@ -1,4 +1,4 @@
-#include "platform/render/Environment.h"
+#include "platform/render/lighting/Environment.h"
 
 #include "platform/content/Template.h"
 #include "platform/render/RenderRegistry.h"

@@ -1,4 +1,4 @@
-#include "platform/render/Graphics.h"
+#include "platform/render/postprocess/Graphics.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"

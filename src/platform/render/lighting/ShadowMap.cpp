@@ -1,4 +1,4 @@
-#include "platform/render/ShadowMap.h"
+#include "platform/render/lighting/ShadowMap.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/resources/Gpu.h"

@@ -1,7 +1,7 @@
-#include "platform/render/BlurTexture.h"
+#include "platform/render/postprocess/BlurTexture.h"
 
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/render/postprocess/Graphics.h"
+#include "platform/render/postprocess/RenderTexture.h"
 #include "platform/render/resources/RenderTarget.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/render/LightProbes.h"
+#include "platform/render/lighting/LightProbes.h"
 #include "platform/render/resources/Material.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/scene/Component.h"

@@ -3,7 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
-#include "platform/render/PostProcess.h"
+#include "platform/render/postprocess/PostProcess.h"
 #include "platform/scene/Component.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 
 #include "platform/content/Template.h"
 #include "platform/render/RenderRegistry.h"

@@ -1,4 +1,4 @@
-#include "platform/render/Light.h"
+#include "platform/render/lighting/Light.h"
 
 #include "platform/content/Template.h"
 #include "platform/render/RenderRegistry.h"
