@@ -469,12 +469,16 @@ bool CDriver::AimAndShoot()
 
 namespace
 {
-/// The enemies in sight first, nearest the cross-hair first.
+/// The urgent ones first, then the enemies in sight, nearest the cross-hair first.
 void SortByAimOrder(std::vector<STargetOnScreen>& targets, Platform::vec2 centre)
 {
     std::sort(targets.begin(), targets.end(),
               [centre](const STargetOnScreen& a, const STargetOnScreen& b)
               {
+                  if (a.Urgent != b.Urgent)
+                  {
+                      return a.Urgent;
+                  }
                   if (a.Visible != b.Visible)
                   {
                       return a.Visible;
@@ -514,6 +518,11 @@ bool CDriver::Aim()
     // After shots that killed nothing the next one is tried, since the one in the middle may stand behind something
     // the bullet cannot pass. The choice is made before the scope rises and kept while it zooms.
     SortByAimOrder(targets, centre);
+    // While something must be stopped first (an explosive truck driving at the allies) nothing else is chosen.
+    if (targets.front().Urgent)
+    {
+        std::erase_if(targets, [](const STargetOnScreen& target) { return !target.Urgent; });
+    }
     // The next one is taken among those in sight while there are any: going round all of them would in time pick one
     // behind cover (or a tank's part that its turret hides) and shoot the wall in front of it while the others fire.
     const auto inSight =

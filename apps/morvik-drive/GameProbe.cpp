@@ -369,13 +369,16 @@ void CGameProbe::AddWeakSpots(const Morvik::CMissionTargetCollection& collection
     for (Morvik::CScriptedVehicle* vehicle : ShootableVehicles(collection))
     {
         const bool tank = dynamic_cast<Morvik::CTank*>(vehicle) != nullptr;
+        // A truck that reaches the allies it drives at blows them up with it, and the mission is lost whoever else
+        // falls: a player shoots its load first, before its driver or its crew, and wherever it is by then.
+        const bool urgent = vehicle->VehicleId() == ServerData::EVehicleId::MilitaryTruck_Explosive && !friends.empty();
         const Platform::vec3 at = vehicle->Model().Transform().Position();
         const float radius = vehicle->Model().RadiusExplosion();
         // Only a vehicle whose blast takes an enemy hidden there is worth the shot, and never one with allies near.
         const bool takesHidden = std::ranges::any_of(targets, [&](const STargetOnScreen& target)
                                                      { return !target.Visible && glm::distance(target.World, at) < radius; });
         const bool alliesNear = std::ranges::any_of(friends, [&](Platform::vec3 ally) { return glm::distance(ally, at) < 2.0f * radius; });
-        if (!tank && (enemyInSight || !takesHidden || alliesNear))
+        if (!tank && !urgent && (enemyInSight || !takesHidden || alliesNear))
         {
             continue;
         }
@@ -390,13 +393,18 @@ void CGameProbe::AddWeakSpots(const Morvik::CMissionTargetCollection& collection
             }
             const Platform::vec3 aim = collider->WorldBounds().Center;
             const bool visible = IsInSight(eye, aim, part->Object());
-            if (!tank && !visible)
+            if (!tank && !urgent && !visible)
             {
                 continue;
             }
             // Each part is told apart from the others: followed by one id for all, the aim would jump to whichever
             // part came first, such as one that the turret hides, and shoot the armour in front of it.
+            const auto before = targets.size();
             AddOnScreen(view, aim, visible, reinterpret_cast<std::uintptr_t>(part), targets);
+            if (targets.size() > before)
+            {
+                targets.back().Urgent = urgent;
+            }
         }
     }
 }

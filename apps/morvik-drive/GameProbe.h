@@ -36,6 +36,9 @@ struct STargetOnScreen
     std::uintptr_t Id = 0;
     /// The point in the world that X and Y show.
     Platform::vec3 World{};
+    /// Shot before anything else: an explosive truck driving at the allies, whose blast at the end of its route kills
+    /// them and loses the mission.
+    bool Urgent = false;
 };
 
 /// Reads the running game for the driver: the services of the project container and of every loaded scene's
@@ -84,8 +87,8 @@ public:
     Platform::CJson KillCameraView();
     /// The ropes of hostages that wait to be freed, where they are on the screen.
     void AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets);
-    /// The parts of each living tank that bullets can hurt, and, while no enemy shows himself, those of the other
-    /// vehicles that are in clear view.
+    /// The parts of each living tank that bullets can hurt, those of each explosive truck while allies stand for it to
+    /// reach, and, while no enemy shows himself, those of the other vehicles that are in clear view.
     void AddWeakSpots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
                       std::vector<STargetOnScreen>& targets);
     /// Every living vehicle of the mission that a bullet can blow up or wear down.
