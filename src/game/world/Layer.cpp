@@ -10,6 +10,7 @@ Platform::SPhysicsLayerSettings CLayer::Settings()
     settings._names[Default] = "Default";
     settings._names[TransparentFX] = "TransparentFX";
     settings._names[IgnoreRaycast] = "Ignore Raycast";
+    settings._names[HeldWeapon] = "HeldWeapon";
     settings._names[Water] = "Water";
     settings._names[UI] = "UI";
     settings._names[Ground] = "Ground";
@@ -23,13 +24,19 @@ Platform::SPhysicsLayerSettings CLayer::Settings()
     settings._names[DestroyableObjects] = "DestroyableObjects";
     // The first-person rifle is only drawn; it must never push or be pushed by the level.
     for (const char* other : {"Default", "Ground", "Ground2", "Obstacle", "GameEntity", "Character", "Bike", "PhysicalObjects",
-                              "DestroyableObjects", "Water", "Rifle"})
+                              "DestroyableObjects", "Water", "Rifle", "HeldWeapon"})
     {
         settings._ignored.push_back({"Rifle", other});
     }
     // A ragdoll falls where its character stood: its bodies must not be thrown by the hit zones of that character's
     // model, nor of a neighbour's.
     settings._ignored.push_back({"Ignore Raycast", "Character"});
+    // A fallen character's rifle lies in its hand across the other forearm and the chest: it meets the level and other
+    // bodies, never the bodies of its own ragdoll, which it would throw about from the first step.
+    for (const char* other : {"Ignore Raycast", "Character"})
+    {
+        settings._ignored.push_back({"HeldWeapon", other});
+    }
     // Hit zones ride the bones for rays and for what is thrown at a fighter; touching the ground, walls or each other
     // (a model's zones overlap at every joint) tells nobody anything, and thousands of such pairs cost every step.
     for (const char* other : {"Character", "Ground", "Ground2", "Obstacle"})

@@ -13,6 +13,7 @@ public:
     static constexpr int Default = 0;
     static constexpr int TransparentFX = 1;
     static constexpr int IgnoreRaycast = 2;
+    static constexpr int HeldWeapon = 3;
     static constexpr int Water = 4;
     static constexpr int UI = 5;
     static constexpr int Ground = 6;

@@ -1,0 +1,95 @@
+#include "data/missions/EBodyPart.h"
+#include "game/ragdolls/Ragdoll.h"
+#include "game/ragdolls/RagdollBodyPart.h"
+#include "game/world/Layer.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Scheduler.h"
+#include "platform/math/Math.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "support/ContentFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Morvik;
+using namespace Platform;
+using ServerData::EBodyPart;
+
+namespace
+{
+
+// The ragdoll every character falls with, read from its content, over a flat yard.
+class CRagdollContentTest : public testing::Test
+{
+protected:
+    CRagdollContentTest()
+    {
+        CLayer::Apply();
+        _scene = &_scenes.Create("Yard");
+        CObject& ground = _scene->CreateObject("Ground");
+        ground.SetLayer(CLayer::Ground);
+        ground.AddComponent<CBoxCollider>().SetSize(vec3(20, 1, 20));
+        ground.Transform().SetPosition(vec3(0, -0.5f, 0));
+        const auto source = std::filesystem::path(TestSupport::ContentFolder()) / "templates/characters/shared/Ragdoll.yaml";
+        Ragdoll = &CTemplateLoader().Instantiate(LoadYamlFile(source.string()), *_scene).RequireComponent<CRagdoll>();
+    }
+
+    ~CRagdollContentTest() override
+    {
+        _scenes.Unload(*_scene);
+        CPhysicsLayers::Reset();
+    }
+
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60.0f)
+        {
+            _loop.RunFrame(1.0f / 60.0f);
+        }
+    }
+
+    CRagdoll* Ragdoll = nullptr;
+
+private:
+    CScheduler _scheduler;
+    CSceneManager _scenes;
+    CFrameLoop _loop{_scheduler, _scenes};
+    CPhysicsWorld _world{_loop};
+    CScene* _scene = nullptr;
+};
+
+} // namespace
+
+// The rifle is part of the body mesh on the right hand, pointing ahead of the chest: a body that falls on its back
+// with the hand held stiff at the end of the forearm would leave it standing straight up out of the hand.
+TEST_F(CRagdollContentTest, ABodyOnItsBackLetsTheRifleInItsHandGoDownToTheGround)
+{
+    CRagdollBodyPart* hand = Ragdoll->GetBodyPartOrDefault(EBodyPart::RightHand);
+    ASSERT_NE(hand, nullptr) << "the right hand, and the rifle in it, must be a body of the ragdoll";
+    EXPECT_EQ(hand->Transform().Object().Layer(), CLayer::HeldWeapon);
+
+    // On its back, a little off straight so that the rifle starts nearly upright, just clear of the ground.
+    Ragdoll->Transform().SetPositionAndRotation(vec3(0, 0.3f, -1), EulerToQuat(vec3(-80, 0, 0)));
+    Ragdoll->OnGetFromPool();
+    ASSERT_GT(hand->Transform().Forward().y, 0.9f);
+    Ragdoll->Fall();
+    Run(4);
+
+    const vec3 forward = hand->Transform().Forward();
+    const vec3 muzzle = hand->Transform().Position() + forward * 0.8f;
+    EXPECT_LT(forward.y, 0.5f) << "the rifle still points at the sky";
+    EXPECT_LT(muzzle.y, 0.45f);
+    // Laid in the hand across the other forearm and the chest, the rifle does not throw the body about.
+    CRagdollBodyPart* hips = Ragdoll->GetBodyPartOrDefault(EBodyPart::LowerBody);
+    ASSERT_NE(hips, nullptr);
+    EXPECT_LT(hips->Transform().Position().y, 0.4f);
+    EXPECT_LT(glm::length(vec3(hips->Transform().Position().x, 0, hips->Transform().Position().z + 1)), 1.0f);
+}
