@@ -544,14 +544,16 @@ bool CDriver::Aim()
     Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
     // Right after a shot the scope is still up (it lowers 0.6 s after the finger leaves), so the next aim starts sooner.
     RunFrames(_perfFrames - _lastShotFrame < 36 ? 12 : 40);
-    // The chosen enemy is followed as the view turns, until it falls.
-    auto follow = [this, &tracked]() -> bool
+    // The chosen enemy is followed as the view turns, until it falls; how fast it goes is read off its way so far.
+    SAmbush ambush{tracked.World, _perfFrames};
+    auto follow = [this, &tracked, &ambush]() -> bool
     {
         for (const auto& target : _probe->Targets())
         {
             if (target.Id == tracked.Id)
             {
                 tracked = target;
+                ambush.Track(tracked.World, _perfFrames);
                 return true;
             }
         }
@@ -583,7 +585,27 @@ bool CDriver::Aim()
         {
             break;
         }
-        const Platform::vec2 offset = Platform::vec2(tracked.X, tracked.Y) - centre;
+        // A truck driving at the allies crosses the view faster than the cross-hair follows it, so it is met on the
+        // road ahead, on a still point of its way.
+        const std::optional<Platform::vec3> waitAt = tracked.Urgent ? ambush.PointAhead(tracked.World) : std::nullopt;
+        const std::optional<Platform::vec2> waitOnScreen = waitAt ? _probe->OnScreen(*waitAt) : std::nullopt;
+        const Platform::vec2 aimedAt = waitOnScreen ? *waitOnScreen : Platform::vec2(tracked.X, tracked.Y);
+        const Platform::vec2 offset = aimedAt - centre;
+        if (tracked.Urgent && tracked.Visible && _probe->LineOfFireMeets(tracked.Id))
+        {
+            _lastAimOnTarget = true;
+            break;
+        }
+        if (waitOnScreen && glm::length(offset) < 3.0f)
+        {
+            // Held there until the truck runs into the line of fire; one that has gone by is met further on.
+            if (WaitForLineOfFire(tracked, ambush, *waitAt, follow))
+            {
+                _lastAimOnTarget = true;
+                break;
+            }
+            continue;
+        }
         if (glm::length(offset) < 3.0f)
         {
             _lastAimOnTarget = true;
@@ -612,7 +634,7 @@ bool CDriver::Aim()
         const Platform::vec2 dragged = next - finger;
         // The view's answer is read off the still point of the world where the enemy stood, never off the enemy,
         // whose own walk would read as the view turning the wrong way and swing the aim to and fro.
-        const Platform::vec3 still = tracked.World;
+        const Platform::vec3 still = waitOnScreen ? *waitAt : tracked.World;
         Pointer(Platform::SWindowEvent::EKind::PointerMove, next);
         finger = next;
         RunFrames(3);
@@ -633,7 +655,8 @@ bool CDriver::Aim()
         {
             break;
         }
-        drift = Platform::vec2(tracked.X, tracked.Y) - *stillNow;
+        // A point on the road ahead stays where it is: nothing is led.
+        drift = waitOnScreen ? Platform::vec2(0.0f) : Platform::vec2(tracked.X, tracked.Y) - *stillNow;
         // How far the still point moved for each pixel of drag, once the view came to rest, is the view's answer.
         const Platform::vec2 turned = offset - (*stillNow - centre);
         for (int axis = 0; axis < 2; ++axis)
@@ -643,11 +666,68 @@ bool CDriver::Aim()
             {
                 continue;
             }
+            // Nor does an answer far off any the view gives: a view turned as far as it goes barely moves and would
+            // teach a drag of thousands of pixels, and a wide swing sideways moves points far from the middle up or
+            // down by itself, which would teach the wrong way up.
             const float answer = dragged[axis] / turned[axis];
+            constexpr float leastGain = 0.05f;
+            constexpr float mostGain = 3.0f;
+            if (std::abs(answer) < leastGain || std::abs(answer) > mostGain)
+            {
+                continue;
+            }
             gain[axis] = answer * gain[axis] < 0 ? answer : 0.5f * (gain[axis] + answer);
         }
     }
     return true;
+}
+
+void CDriver::SAmbush::Track(Platform::vec3 world, int frame)
+{
+    if (frame - SeenFrame >= 6)
+    {
+        Velocity = (world - Seen) / (static_cast<float>(frame - SeenFrame) * FrameSeconds);
+        Seen = world;
+        SeenFrame = frame;
+    }
+}
+
+std::optional<Platform::vec3> CDriver::SAmbush::PointAhead(Platform::vec3 now)
+{
+    // A truck standing still, or nearly, is simply aimed at.
+    constexpr float movingSpeed = 2.0f;
+    if (glm::length(Velocity) < movingSpeed)
+    {
+        Point.reset();
+        return std::nullopt;
+    }
+    // About the time the cross-hair takes to come round to a still point from where it is.
+    constexpr float leadSeconds = 2.0f;
+    if (!Point || glm::dot(*Point - now, Velocity) < 0.0f)
+    {
+        Point = now + Velocity * leadSeconds;
+    }
+    return Point;
+}
+
+bool CDriver::WaitForLineOfFire(STargetOnScreen& tracked, SAmbush& ambush, Platform::vec3 waitAt, const std::function<bool()>& follow)
+{
+    const int frames = static_cast<int>(4.0f / FrameSeconds);
+    for (int frame = 0; frame < frames && follow(); ++frame)
+    {
+        if (_probe->LineOfFireMeets(tracked.Id))
+        {
+            return true;
+        }
+        // Gone by without meeting the line: the next point is taken further on.
+        if (glm::dot(waitAt - tracked.World, ambush.Velocity) < -2.0f)
+        {
+            ambush.Point.reset();
+            return false;
+        }
+        RunFrames(1);
+    }
+    return false;
 }
 
 void CDriver::Click(Platform::vec2 at)

@@ -103,6 +103,23 @@ private:
     bool PlayStep(std::optional<int>& skipShownSince);
     /// Holds the finger down and drags the nearest living enemy under the cross-hair; the finger stays down.
     bool Aim();
+    /// Where a moving target is met: how fast it goes, read off its way, and the point on its road ahead where the
+    /// cross-hair waits for it.
+    struct SAmbush
+    {
+        Platform::vec3 Seen{};
+        int SeenFrame = 0;
+        Platform::vec3 Velocity{0.0f};
+        std::optional<Platform::vec3> Point;
+
+        /// Takes where the target is now; its speed is measured over a tenth of a second at least.
+        void Track(Platform::vec3 world, int frame);
+        /// The point ahead of a target that moves, kept until the target has gone past it; none for one standing still.
+        std::optional<Platform::vec3> PointAhead(Platform::vec3 now);
+    };
+    /// With the cross-hair resting on a point of a moving target's road, holds still until the target meets the line
+    /// of fire (true), goes by or falls (false).
+    bool WaitForLineOfFire(STargetOnScreen& tracked, SAmbush& ambush, Platform::vec3 waitAt, const std::function<bool()>& follow);
     /// Where the finger goes down to drag the view from the middle towards that point.
     Platform::vec2 FingerStart(Platform::vec2 centre, Platform::vec2 towards) const;
     /// Whether a point lies on a visible button.

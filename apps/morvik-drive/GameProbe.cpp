@@ -424,6 +424,7 @@ bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
         return true;
     }
     const Platform::CObject* target = nullptr;
+    bool vehiclePart = false;
     for (auto* missionTarget : collection->GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>())
     {
         if (reinterpret_cast<std::uintptr_t>(missionTarget) == id)
@@ -438,6 +439,7 @@ bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
             if (reinterpret_cast<std::uintptr_t>(part) == id)
             {
                 target = &part->Object();
+                vehiclePart = true;
             }
         }
     }
@@ -452,7 +454,14 @@ bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
     {
         return false;
     }
-    for (const Platform::CObject* object = &response->RaycastHits->begin()->Object(); object; object = object->Parent())
+    const Platform::CObject& first = response->RaycastHits->begin()->Object();
+    // A vehicle takes one hit from a shot, on the first of its parts the bullet meets: a cab or armour in front of the
+    // part aimed at takes it and shrugs it off, even when it hangs below that part.
+    if (const auto* part = first.GetComponent<Morvik::CTransportPart>(); vehiclePart && (!part || !part->BulletCanHit()))
+    {
+        return false;
+    }
+    for (const Platform::CObject* object = &first; object; object = object->Parent())
     {
         if (object == target)
         {
