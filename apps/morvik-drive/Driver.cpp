@@ -488,12 +488,25 @@ void SortByAimOrder(std::vector<STargetOnScreen>& targets, Platform::vec2 centre
 }
 } // namespace
 
-Platform::vec2 CDriver::FingerStart(Platform::vec2 centre, Platform::vec2 towards) const
+Platform::vec2 CDriver::FingerStart(Platform::vec2 centre, Platform::vec2 towards, bool besideButtons) const
 {
     // A drag can only turn the view as far as the finger can travel on the glass, so it goes down on the side away
     // from the enemy, as a player's thumb does; never on a button, nor near the screen's edges.
     const Platform::vec2 start = glm::clamp(centre - (towards - centre), centre * 0.3f, centre * 1.7f);
-    return OnAButton(start) ? centre : start;
+    if (!besideButtons)
+    {
+        return OnAButton(start) ? centre : start;
+    }
+    // Off a button it keeps to the far side along the axis the view has further to turn, which the drag needs most.
+    const bool acrossMost = std::abs(towards.x - centre.x) * centre.y >= std::abs(towards.y - centre.y) * centre.x;
+    for (Platform::vec2 at : {start, acrossMost ? Platform::vec2(start.x, centre.y) : Platform::vec2(centre.x, start.y)})
+    {
+        if (!OnAButton(at))
+        {
+            return at;
+        }
+    }
+    return centre;
 }
 
 bool CDriver::OnAButton(Platform::vec2 at) const
@@ -507,10 +520,10 @@ bool CDriver::OnAButton(Platform::vec2 at) const
                                });
 }
 
-bool CDriver::Aim()
+bool CDriver::Aim(ETargetKind kind)
 {
     const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
-    auto targets = _probe->Targets();
+    auto targets = _probe->Targets(kind);
     if (targets.empty())
     {
         return false;
@@ -539,16 +552,18 @@ bool CDriver::Aim()
         }
     }
     _lastTrackedId = tracked.Id;
-    Platform::vec2 finger = FingerStart(centre, Platform::vec2(tracked.X, tracked.Y));
+    // An aim at one kind may have far to turn, to a helicopter at the edge of the view, so its finger keeps to the far
+    // side beside a button; autoplay keeps the placement its missions are played with.
+    Platform::vec2 finger = FingerStart(centre, Platform::vec2(tracked.X, tracked.Y), kind != ETargetKind::Any);
     // Holding the finger down raises the scope.
     Pointer(Platform::SWindowEvent::EKind::PointerDown, finger);
     // Right after a shot the scope is still up (it lowers 0.6 s after the finger leaves), so the next aim starts sooner.
     RunFrames(_perfFrames - _lastShotFrame < 36 ? 12 : 40);
     // The chosen enemy is followed as the view turns, until it falls; how fast it goes is read off its way so far.
     SAmbush ambush{tracked.World, _perfFrames};
-    auto follow = [this, &tracked, &ambush]() -> bool
+    auto follow = [this, kind, &tracked, &ambush]() -> bool
     {
-        for (const auto& target : _probe->Targets())
+        for (const auto& target : _probe->Targets(kind))
         {
             if (target.Id == tracked.Id)
             {
@@ -1671,15 +1686,25 @@ void CDriver::AddCommands()
         return Fail("killcam FILE [end]");
     };
     _commands["advance"] = [this](const std::vector<std::string>& args) { return Advance(args.empty() ? 1 : std::stoi(args[0])); };
-    _commands["aim"] = [this](const std::vector<std::string>&)
+    _commands["aim"] = [this](const std::vector<std::string>& args)
     {
         if (!_probe->InMission())
         {
             return Fail("aim: no mission is being played");
         }
+        static const std::map<std::string, ETargetKind> kinds{{"pilot", ETargetKind::Pilot}, {"keydrone", ETargetKind::KeyDrone}};
+        const auto kind = args.empty() ? kinds.end() : kinds.find(args[0]);
+        if (args.size() > 1 || (!args.empty() && kind == kinds.end()))
+        {
+            return Fail("aim [pilot|keydrone]");
+        }
         CJson answer = CJson::MakeObject();
         answer.Set("ok", true);
-        answer.Set("aimed", Aim());
+        answer.Set("aimed", Aim(kind == kinds.end() ? ETargetKind::Any : kind->second));
+        // Whether the cross-hair came to rest on it, rather than the drag running out first, and whether the line of
+        // fire meets it there rather than something in front.
+        answer.Set("onTarget", _lastAimOnTarget);
+        answer.Set("clear", _lastAimOnTarget && _lastTrackedId && _probe->LineOfFireMeets(*_lastTrackedId));
         return answer;
     };
     _commands["missions"] = [this](const std::vector<std::string>&) { return Missions(); };

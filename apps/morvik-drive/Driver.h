@@ -101,8 +101,9 @@ private:
     /// One step of playing a mission: a shot and the bolt after it, or a skip of a kill camera stuck in its flight,
     /// or a short wait when no enemy is in view. Answers whether it shot.
     bool PlayStep(std::optional<int>& skipShownSince);
-    /// Holds the finger down and drags the nearest living enemy under the cross-hair; the finger stays down.
-    bool Aim();
+    /// Holds the finger down and drags the nearest living target of that kind under the cross-hair; the finger stays
+    /// down.
+    bool Aim(ETargetKind kind = ETargetKind::Any);
     /// Where a moving target is met: how fast it goes, read off its way, and the point on its road ahead where the
     /// cross-hair waits for it.
     struct SAmbush
@@ -120,8 +121,9 @@ private:
     /// With the cross-hair resting on a point of a moving target's road, holds still until the target meets the line
     /// of fire (true), goes by or falls (false).
     bool WaitForLineOfFire(STargetOnScreen& tracked, SAmbush& ambush, Platform::vec3 waitAt, const std::function<bool()>& follow);
-    /// Where the finger goes down to drag the view from the middle towards that point.
-    Platform::vec2 FingerStart(Platform::vec2 centre, Platform::vec2 towards) const;
+    /// Where the finger goes down to drag the view from the middle towards that point; with `besideButtons`, one that
+    /// would land on a button keeps to the far side along one axis rather than going back to the middle.
+    Platform::vec2 FingerStart(Platform::vec2 centre, Platform::vec2 towards, bool besideButtons = false) const;
     /// Whether a point lies on a visible button.
     bool OnAButton(Platform::vec2 at) const;
     /// Shots of the autoplay since its last kill, which make it try another enemy.

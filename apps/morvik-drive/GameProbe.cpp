@@ -11,6 +11,7 @@
 #include "engine/lifecycle/SceneContext.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
+#include "game/actors/Agent.h"
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/bullettime/BulletTimeCamera.h"
 #include "game/bullettime/BulletTimeController.h"
@@ -33,6 +34,7 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/holdings/OwnedValueEntity.h"
@@ -47,10 +49,15 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/settings/SettingsWidgets.h"
+#include "game/vehicles/TransportCrew.h"
+#include "game/vehicles/TransportKinds.h"
 #include "game/vehicles/TransportPart.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehicleModel.h"
+#include "game/vehicles/drones/DronePart.h"
+#include "game/vehicles/drones/KeyDrone.h"
+#include "game/vehicles/drones/KeyDroneModel.h"
 #include "game/vehicles/tank/Tank.h"
 #include "game/world/Layer.h"
 #include "game/world/PlayerHealth.h"
@@ -88,6 +95,19 @@ int ConsumableCount(Morvik::CUser& user, ServerData::EValueEntity id)
     {
     }
     return 0;
+}
+
+/// Whether the object is the target or one of its parts.
+bool IsUnder(const Platform::CObject& object, const Platform::CObject& target)
+{
+    for (const Platform::CObject* at = &object; at; at = at->Parent())
+    {
+        if (at == &target)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -262,7 +282,7 @@ Platform::CJson CGameProbe::KillCameraView()
     return view;
 }
 
-std::vector<STargetOnScreen> CGameProbe::Targets()
+std::vector<STargetOnScreen> CGameProbe::Targets(ETargetKind kind)
 {
     std::vector<STargetOnScreen> targets;
     auto* collection = Find<Morvik::CMissionTargetCollection>();
@@ -272,6 +292,16 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
         return targets;
     }
     const Platform::CCamera& view = camera->BaseCamera();
+    if (kind == ETargetKind::Pilot)
+    {
+        AddPilots(*collection, view, targets);
+        return targets;
+    }
+    if (kind == ETargetKind::KeyDrone)
+    {
+        AddKeyDrones(view, false, targets);
+        return targets;
+    }
     for (auto* missionTarget : collection->GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>())
     {
         Morvik::ITargetable* target = &missionTarget->Target();
@@ -301,7 +331,100 @@ std::vector<STargetOnScreen> CGameProbe::Targets()
     {
         AddHostageRopes(view, targets);
     }
+    // A key drone that shows itself is worth its shots: it drops a key for the chest room, and a player who sees one
+    // goes for it.
+    AddKeyDrones(view, true, targets);
     return targets;
+}
+
+void CGameProbe::AddPilots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
+                           std::vector<STargetOnScreen>& targets)
+{
+    auto* vehicles = Find<Morvik::CVehicleCollection>();
+    if (!vehicles)
+    {
+        return;
+    }
+    const Platform::vec3 eye = view.Transform().Position();
+    const auto alive = collection.GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>();
+    for (const auto& vehicle : vehicles->Vehicles())
+    {
+        auto* helicopter = dynamic_cast<Morvik::CHelicopter*>(vehicle.get());
+        Morvik::CTransportCrew* pilot =
+            helicopter && !helicopter->IsCleared() && !helicopter->IsDestroyed() ? helicopter->CrewHandler().Driver() : nullptr;
+        if (!pilot)
+        {
+            continue;
+        }
+        // The id is the one the mission keeps for him, as for every other enemy, so the line of fire knows him.
+        Morvik::ITargetableMissionTarget* target = &pilot->Agent();
+        if (std::ranges::find(alive, target) == alive.end() || !target->Target().IsValid())
+        {
+            continue;
+        }
+        const Platform::CObject& body = target->Target().Transform().Object();
+        const auto zone = ZoneInSight(eye, body, true);
+        const Platform::vec3 aim = zone ? *zone : target->Target().Transform().Position() + Platform::vec3(0, 0.95f, 0);
+        AddOnScreen(view, aim, zone.has_value(), reinterpret_cast<std::uintptr_t>(target), targets);
+    }
+}
+
+std::vector<Morvik::CKeyDrone*> CGameProbe::FlyingKeyDrones()
+{
+    std::vector<Morvik::CKeyDrone*> drones;
+    if (auto* vehicles = Find<Morvik::CVehicleCollection>())
+    {
+        for (const auto& vehicle : vehicles->Vehicles())
+        {
+            auto* drone = dynamic_cast<Morvik::CKeyDrone*>(vehicle.get());
+            if (drone && !drone->IsCleared() && drone->Model() && !drone->KeyDroneHealth().IsDead())
+            {
+                drones.push_back(drone);
+            }
+        }
+    }
+    return drones;
+}
+
+void CGameProbe::AddKeyDrones(const Platform::CCamera& view, bool inSightOnly, std::vector<STargetOnScreen>& targets)
+{
+    const Platform::vec3 eye = view.Transform().Position();
+    for (Morvik::CKeyDrone* drone : FlyingKeyDrones())
+    {
+        // The drone itself, not the chest below it: both take the bullet, and the drone is the larger.
+        const Platform::vec3 aim = drone->Model()->DronePart().Transform().Position();
+        const bool visible = IsInSight(eye, aim, drone->Model()->Object());
+        if (visible || !inSightOnly)
+        {
+            AddOnScreen(view, aim, visible, reinterpret_cast<std::uintptr_t>(drone), targets);
+        }
+    }
+}
+
+CJson CGameProbe::Vehicles()
+{
+    CJson list = CJson::MakeArray();
+    auto* vehicles = Find<Morvik::CVehicleCollection>();
+    if (!vehicles)
+    {
+        return list;
+    }
+    for (const auto& vehicle : vehicles->Vehicles())
+    {
+        const std::string kind = Platform::EnumName(vehicle->VehicleId());
+        if (auto* scripted = dynamic_cast<Morvik::CScriptedVehicle*>(vehicle.get()); scripted && !scripted->IsCleared())
+        {
+            auto* transport = dynamic_cast<Morvik::CTransport*>(scripted);
+            Morvik::CTransportCrew* driver = transport ? transport->CrewHandler().Driver() : nullptr;
+            const bool driverDown = driver && driver->Agent().Health().IsDead();
+            list.PushBack(kind + ":" + Platform::EnumName(scripted->State().State()) + (driverDown ? ":DriverDown" : ""));
+        }
+        else if (auto* drone = dynamic_cast<Morvik::CKeyDrone*>(vehicle.get()); drone && !drone->IsCleared())
+        {
+            list.PushBack(kind + (drone->KeyDroneHealth().IsDead() ? ":Down" : ":Flying"));
+        }
+    }
+    return list;
 }
 
 std::optional<Platform::vec2> CGameProbe::OnScreen(Platform::vec3 world)
@@ -424,12 +547,18 @@ bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
         return true;
     }
     const Platform::CObject* target = nullptr;
-    bool vehiclePart = false;
     for (auto* missionTarget : collection->GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>())
     {
         if (reinterpret_cast<std::uintptr_t>(missionTarget) == id)
         {
             target = &missionTarget->Target().Transform().Object();
+        }
+    }
+    for (Morvik::CKeyDrone* drone : FlyingKeyDrones())
+    {
+        if (reinterpret_cast<std::uintptr_t>(drone) == id)
+        {
+            target = &drone->Model()->Object();
         }
     }
     for (Morvik::CScriptedVehicle* vehicle : ShootableVehicles(*collection))
@@ -439,7 +568,6 @@ bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
             if (reinterpret_cast<std::uintptr_t>(part) == id)
             {
                 target = &part->Object();
-                vehiclePart = true;
             }
         }
     }
@@ -450,25 +578,11 @@ bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
     // The gun's own cast along the scope's line, nearest first: the first thing on it takes the bullet.
     auto response =
         bus->ProcessTask<Morvik::CGetShootRaycastsRequest, Morvik::CGetShootRaycastsResponse>(Morvik::CGetShootRaycastsRequest{});
-    if (!response || !response->RaycastHits || response->RaycastHits->Size() == 0)
+    if (!response || !response->RaycastHits)
     {
         return false;
     }
-    const Platform::CObject& first = response->RaycastHits->begin()->Object();
-    // A vehicle takes one hit from a shot, on the first of its parts the bullet meets: a cab or armour in front of the
-    // part aimed at takes it and shrugs it off, even when it hangs below that part.
-    if (const auto* part = first.GetComponent<Morvik::CTransportPart>(); vehiclePart && (!part || !part->BulletCanHit()))
-    {
-        return false;
-    }
-    for (const Platform::CObject* object = &first; object; object = object->Parent())
-    {
-        if (object == target)
-        {
-            return true;
-        }
-    }
-    return false;
+    return BulletCountsOn(std::span(response->RaycastHits->begin(), response->RaycastHits->end()), *target);
 }
 
 void CGameProbe::AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets)
@@ -491,7 +605,7 @@ void CGameProbe::AddHostageRopes(const Platform::CCamera& view, std::vector<STar
     }
 }
 
-std::optional<Platform::vec3> CGameProbe::ZoneInSight(Platform::vec3 eye, const Platform::CObject& target)
+std::optional<Platform::vec3> CGameProbe::ZoneInSight(Platform::vec3 eye, const Platform::CObject& target, bool throughBlastOnlyParts)
 {
     // The hips first: below a plate carrier, which a shot only knocks off; then the chest, and the head of one crouched
     // behind cover, who shows nothing else above it. A point beside the body, where a ray meets nothing, is never
@@ -512,7 +626,7 @@ std::optional<Platform::vec3> CGameProbe::ZoneInSight(Platform::vec3 eye, const 
                 continue;
             }
             const Platform::vec3 centre = collider->WorldBounds().Center;
-            if (Meets(eye, centre, target))
+            if (throughBlastOnlyParts ? BulletReaches(eye, centre, target) : Meets(eye, centre, target))
             {
                 return centre;
             }
@@ -534,14 +648,46 @@ bool CGameProbe::Meets(Platform::vec3 eye, Platform::vec3 point, const Platform:
         return true;
     }
     auto hit = Platform::CPhysicsWorld::Current().Raycast(eye, toPoint / distance, distance + 1.0f, Morvik::CLayerMask::Hittable());
-    for (const Platform::CObject* object = hit ? &hit->Object() : nullptr; object; object = object->Parent())
+    return hit && IsUnder(hit->Object(), target);
+}
+
+bool CGameProbe::BulletCountsOn(std::span<const Platform::SRaycastHit> hits, const Platform::CObject& target)
+{
+    // A vehicle takes one hit a bullet: once a part of it that takes only blasts has been passed, its other parts
+    // count nothing, while a body beyond it, such as the pilot behind the fuselage, still takes the bullet.
+    std::vector<Platform::SUniqueId> spent;
+    for (const Platform::SRaycastHit& hit : hits)
     {
-        if (object == &target)
+        const auto* part = hit.Object().GetComponent<Morvik::CTransportPart>();
+        // A cab or armour that hangs below the part aimed at still takes the hit and shrugs it off.
+        if (IsUnder(hit.Object(), target))
         {
-            return true;
+            return !part || (part->BulletCanHit() && std::ranges::find(spent, part->HitId()) == spent.end());
         }
+        if (!part || part->BulletCanHit())
+        {
+            return false;
+        }
+        spent.push_back(part->HitId());
     }
     return false;
+}
+
+bool CGameProbe::BulletReaches(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)
+{
+    if (!Platform::CPhysicsWorld::HasCurrent())
+    {
+        return true;
+    }
+    const Platform::vec3 toPoint = point - eye;
+    const float distance = glm::length(toPoint);
+    if (distance < 1e-3f)
+    {
+        return true;
+    }
+    std::vector<Platform::SRaycastHit> hits;
+    Platform::CPhysicsWorld::Current().RaycastAll(eye, toPoint / distance, distance + 1.0f, hits, Morvik::CLayerMask::Hittable());
+    return BulletCountsOn(hits, target);
 }
 
 bool CGameProbe::IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)
@@ -557,18 +703,7 @@ bool CGameProbe::IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platf
         return true;
     }
     auto hit = Platform::CPhysicsWorld::Current().Raycast(eye, toPoint / distance, distance + 1.0f, Morvik::CLayerMask::Hittable());
-    if (!hit)
-    {
-        return true;
-    }
-    for (const Platform::CObject* object = &hit->Object(); object; object = object->Parent())
-    {
-        if (object == &target)
-        {
-            return true;
-        }
-    }
-    return false;
+    return !hit || IsUnder(hit->Object(), target);
 }
 
 void CGameProbe::FillState(CJson& state)
@@ -653,6 +788,11 @@ void CGameProbe::FillState(CJson& state)
         }
     }
     state.Set("missionsWon", won);
+    // The chest room's keys, which a downed key drone adds to.
+    if (user)
+    {
+        state.Set("keys", user->ChestRoom().CollectedKeysCount());
+    }
     // Where the campaign stands: the newest chapter open and the new-game-plus cycle, 0 on the first run.
     if (user)
     {
@@ -685,6 +825,7 @@ void CGameProbe::FillState(CJson& state)
         targets.PushBack(item);
     }
     mission.Set("targets", targets);
+    mission.Set("vehicles", Vehicles());
     state.Set("mission", mission);
 }
 

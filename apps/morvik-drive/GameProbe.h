@@ -8,16 +8,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Platform
 {
 class CCamera;
+struct SRaycastHit;
 class CObject;
 } // namespace Platform
 
 namespace Morvik
 {
+class CKeyDrone;
 class CMissionTargetCollection;
 class CScriptedVehicle;
 } // namespace Morvik
@@ -39,6 +42,17 @@ struct STargetOnScreen
     /// Shot before anything else: an explosive truck driving at the allies, whose blast at the end of its route kills
     /// them and loses the mission.
     bool Urgent = false;
+};
+
+/// What an aim goes for.
+enum class ETargetKind
+{
+    /// What autoplay shoots: the enemies, the vehicles worth a shot, a hostage's rope, and a key drone in sight.
+    Any,
+    /// The pilot of a helicopter, whose fall brings it down; seen through the fuselage, which bullets pass.
+    Pilot,
+    /// A chest-room key drone.
+    KeyDrone,
 };
 
 /// Reads the running game for the driver: the services of the project container and of every loaded scene's
@@ -69,8 +83,8 @@ public:
 
     /// (dead, total) of the enemies the mission needs killed; (0, 0) outside a mission.
     std::pair<int, int> TargetCount();
-    /// The living enemies on screen, in front of the gameplay camera.
-    std::vector<STargetOnScreen> Targets();
+    /// The living targets of that kind on screen, in front of the gameplay camera.
+    std::vector<STargetOnScreen> Targets(ETargetKind kind = ETargetKind::Any);
     /// Where a point of the world shows through the gameplay camera now, in pixels from the top left; none behind it.
     std::optional<Platform::vec2> OnScreen(Platform::vec3 world);
     /// Whether the rifle's line of fire, as the scope points now, meets that target before anything else a bullet
@@ -93,6 +107,16 @@ public:
                       std::vector<STargetOnScreen>& targets);
     /// Every living vehicle of the mission that a bullet can blow up or wear down.
     std::vector<Morvik::CScriptedVehicle*> ShootableVehicles(const Morvik::CMissionTargetCollection& collection);
+    /// The living pilots of helicopters, at the first of their hit zones that a bullet from the eye would reach.
+    void AddPilots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
+                   std::vector<STargetOnScreen>& targets);
+    /// The chest-room key drones still flying; only those in sight unless all are asked for.
+    void AddKeyDrones(const Platform::CCamera& view, bool inSightOnly, std::vector<STargetOnScreen>& targets);
+    /// The key drones still flying.
+    std::vector<Morvik::CKeyDrone*> FlyingKeyDrones();
+    /// Each vehicle of the mission that is still there, as "Kind:State" ("MilitaryHelicopter:Disembarking"), with
+    /// ":DriverDown" once its driver is dead; a key drone is "KeyDrone:Flying" or "KeyDrone:Down".
+    Platform::CJson Vehicles();
 
     /// The first service of that contract, looked for in the newest scene's container first, then the older ones',
     /// then the project's; null while none of them binds it or it cannot be built yet.
@@ -134,8 +158,15 @@ private:
     static bool IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
     /// Whether a ray from the eye towards the point first meets the target.
     static bool Meets(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
-    /// The centre of the first of a person's hit zones that the eye sees, in the order a player aims at them.
-    static std::optional<Platform::vec3> ZoneInSight(Platform::vec3 eye, const Platform::CObject& target);
+    /// The centre of the first of a person's hit zones that the eye sees, in the order a player aims at them; with
+    /// `throughBlastOnlyParts` a zone behind a vehicle's part that bullets pass through (a cab, a fuselage) counts.
+    static std::optional<Platform::vec3> ZoneInSight(Platform::vec3 eye, const Platform::CObject& target,
+                                                     bool throughBlastOnlyParts = false);
+    /// Whether a bullet along the ray from the eye towards the point reaches the target and counts there.
+    static bool BulletReaches(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
+    /// Whether a bullet along those hits, nearest first, counts on the target: the parts of vehicles that take only
+    /// blasts let it pass, whatever else it meets first stops it.
+    static bool BulletCountsOn(std::span<const Platform::SRaycastHit> hits, const Platform::CObject& target);
 
     std::vector<Platform::CContainer*> Containers();
     template <class T>
