@@ -9,6 +9,41 @@
 namespace Platform
 {
 
+namespace Detail
+{
+namespace
+{
+
+/// Brings a moving standalone collider's box in the broad phase up to date. The tree keeps each box a little larger
+/// than its collider; while the collider stays inside it, the tree has nothing to change, so it is not asked. Once the
+/// collider leaves it, the box given is grown by `FollowMargin`, so that a bone or a rider moving on needs no tree
+/// update and no search for new pairs on the next frames either.
+void UpdateFollowedBounds(SWorldState& state, btRigidBody& object)
+{
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    // The same bounds the world works out for its own update, contact threshold included.
+    btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if ((max - min).length2() >= btScalar(1e12) || !proxy->leaf)
+    {
+        state.World.updateSingleAabb(&object);
+        return;
+    }
+    if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max)))
+    {
+        return;
+    }
+    btVector3 margin(FollowMargin, FollowMargin, FollowMargin);
+    state.Broadphase.setAabb(proxy, min - margin, max + margin, &state.Dispatcher);
+}
+
+} // namespace
+} // namespace Detail
+
 using namespace Detail;
 
 void CPhysicsWorld::Refilter(SColliderEntry& entry)
@@ -86,7 +121,7 @@ void CPhysicsWorld::FollowObjects()
                 object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
                 object.setActivationState(DISABLE_DEACTIVATION);
             }
-            world.updateSingleAabb(&object);
+            UpdateFollowedBounds(*_state, object);
             entry->TransformVersion = version;
         }
         if (layersChanged || collider.Object().Layer() != entry->Layer)

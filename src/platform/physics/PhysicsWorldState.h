@@ -159,6 +159,9 @@ struct SWorldState
 };
 
 constexpr float DefaultMargin = 0.04f;
+/// How much larger than a moving standalone collider its box in the broad phase is made when it must move: hit zones
+/// on the bones of a running soldier or of one riding a boat then leave it every few frames rather than every frame.
+constexpr float FollowMargin = 0.3f;
 
 inline int ToFilter(LayerMask mask)
 {

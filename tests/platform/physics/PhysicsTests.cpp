@@ -251,6 +251,40 @@ TEST_F(CPhysicsTest, AColliderOnAnAnimatedBoneFollowsTheBone)
     EXPECT_GT(glm::length(ball.Transform().Position() - vec3(-1.0f, 0.9f, 0)), 0.05f);
 }
 
+TEST_F(CPhysicsTest, AColliderMovingByLittleOrMuchIsFoundWhereItStandsAndNowhereElse)
+{
+    // Moves smaller and larger than the room its box is given in the broad phase, one after another.
+    CObject& zone = Scene.CreateObject("Zone");
+    zone.AddComponent<CSphereCollider>().SetRadius(0.1f);
+    auto downAt = [&](float x) { return World.Raycast(vec3(x, 5, 0), vec3(0, -1, 0), 10); };
+    ASSERT_TRUE(downAt(0));
+    float x = 0;
+    for (float move : {0.01f, 0.05f, 0.15f, 0.3f, 0.02f, 1.0f, 0.25f, 4.0f})
+    {
+        x += move;
+        zone.Transform().SetPosition(vec3(x, 0, 0));
+        auto hit = downAt(x);
+        ASSERT_TRUE(hit) << "after a move of " << move;
+        EXPECT_NEAR(hit->Point.y, 0.1f, 0.001f);
+        EXPECT_EQ(downAt(x - 0.11f).has_value(), false) << "after a move of " << move;
+        EXPECT_EQ(downAt(x + 0.11f).has_value(), false) << "after a move of " << move;
+    }
+
+    // A ball that the zone drifts into a little at a time is pushed as by a zone moved there at once.
+    CObject& ball = Scene.CreateObject("Ball");
+    ball.Transform().SetPosition(vec3(x + 0.5f, 0, 0));
+    ball.AddComponent<CSphereCollider>().SetRadius(0.1f);
+    ball.AddComponent<CRigidBody>().SetUseGravity(false);
+    Frames(2);
+    for (int i = 0; i < 40; ++i)
+    {
+        x += 0.02f;
+        zone.Transform().SetPosition(vec3(x, 0, 0));
+        Frames(1);
+    }
+    EXPECT_GT(ball.Transform().Position().x, x + 0.15f);
+}
+
 TEST_F(CPhysicsTest, EachQuerySeesWhatMovedOrChangedLayerSinceTheLastOne)
 {
     // Two colliders on one object, a third on a child: all follow the object, and only what changed is looked at.
