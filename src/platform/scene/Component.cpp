@@ -72,6 +72,7 @@ void CComponent::RunDisable()
         return;
     }
     _enableCalled = false;
+    Scene().OnComponentDisabled();
     OnDisable();
 }
 

@@ -195,6 +195,12 @@ void CScene::BroadcastQuit()
 
 void CScene::FlushDestroyed()
 {
+    // Most frames disable and destroy nothing: the lists are walked only when something left them.
+    if (!_sweepDue && _deadObjects.empty() && _deadComponents.empty())
+    {
+        return;
+    }
+    _sweepDue = false;
     std::erase_if(_active,
                   [](CComponent* component)
                   {

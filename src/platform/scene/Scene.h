@@ -51,6 +51,8 @@ private:
     void Bury(std::unique_ptr<CObject> object);
     void Bury(std::unique_ptr<CComponent> component);
     void OnComponentEnabled(CComponent& component);
+    /// A listed component was disabled or destroyed, so the end of the frame has lists to sweep.
+    void OnComponentDisabled() { _sweepDue = true; }
     void Unlist(CComponent& component);
     template <class F>
     void ForEachActive(F&& call);
@@ -62,6 +64,7 @@ private:
     std::vector<std::unique_ptr<CObject>> _deadObjects;
     std::vector<std::unique_ptr<CComponent>> _deadComponents;
     bool _unloading = false;
+    bool _sweepDue = false;
 };
 
 } // namespace Platform
