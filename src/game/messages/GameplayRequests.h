@@ -135,9 +135,11 @@ struct CGetDeathZoneRequest
 
 struct CGetDeathZoneResponse
 {
-    explicit CGetDeathZoneResponse(bool isInDeadZone) : IsInDeadZone(isInDeadZone) {}
+    CGetDeathZoneResponse(bool isInDeadZone, bool kills) : IsInDeadZone(isInDeadZone), Kills(kills) {}
 
     bool IsInDeadZone;
+    /// The level's zone kills at all; when it does not, no point is ever in it.
+    bool Kills;
 };
 
 /// Block or unblock touch dragging.

@@ -196,6 +196,11 @@ bool CAgentMovement::IsInDeathZone()
     {
         auto answer =
             _eventBus.ProcessTask<CGetDeathZoneRequest, CGetDeathZoneResponse>(CGetDeathZoneRequest(_model->Transform().Position()));
+        // Most levels keep a zone that kills nobody: one answer says so for the rest of the mission.
+        if (answer && !answer->Kills)
+        {
+            _levelHasDeathZone = false;
+        }
         return answer && answer->IsInDeadZone;
     }
     catch (const std::runtime_error&)

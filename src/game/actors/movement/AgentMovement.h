@@ -69,6 +69,7 @@ private:
     float _hurtSpeed;
     float _walkSpeed;
     std::function<void()> _onArrived;
+    /// Until the level answers that it has no death zone, or one that kills nobody.
     bool _levelHasDeathZone = true;
 };
 

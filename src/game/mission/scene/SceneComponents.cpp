@@ -51,7 +51,7 @@ void CDeathZone::Initialize()
 
 CGetDeathZoneResponse CDeathZone::IsInDeadZone(const CGetDeathZoneRequest& request)
 {
-    return CGetDeathZoneResponse(_useDeathZone && request.Position.y <= Transform().Position().y);
+    return CGetDeathZoneResponse(_useDeathZone && request.Position.y <= Transform().Position().y, _useDeathZone);
 }
 
 void CLocationMapRecenter::Initialize()
