@@ -94,6 +94,23 @@ TEST_F(CHeadshotEventTest, TheFirstEventStartsOnceTenCampaignMissionsAreDone)
     }
 }
 
+TEST_F(CHeadshotEventTest, APlayerSetWithTenMissionsDoneStartsTheEventAtTheNextFrame)
+{
+    CPlayerWorld played(CPlayerWorld::StartUnixMs, {}, &World.Scheduler);
+    played.Start();
+    PlayMissions(played, 10);
+    const SUserData record = played.Snapshot();
+
+    World.Start();
+    Work();
+    Work();
+    ASSERT_EQ(Event().GetEventState(), EHeadshotManiaEventState::NotInitialized);
+    // The missions arrive with the player's record (a restored account), not one by one.
+    World.Get<CUser>().Setup(&record);
+    Handler().Tick(Frame + 1);
+    EXPECT_EQ(Event().GetEventState(), EHeadshotManiaEventState::Active);
+}
+
 TEST_F(CHeadshotEventTest, AnEventRunsEndsAndQueuesForTheNext)
 {
     World.Remote.Overrides[ERemoteConfigKey::HeadshotManiaQueueMinutes] = "60";

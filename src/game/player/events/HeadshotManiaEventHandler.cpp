@@ -8,6 +8,7 @@
 #include "data/weapons/WeaponsConfigBase.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
+#include "game/messages/AccountSignals.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Morvik
 {
@@ -53,6 +55,9 @@ void CHeadshotManiaEventHandler::Initialize()
     _eventBus->Subscribe(this, &CHeadshotManiaEventHandler::OnQueueFinish);
     _eventBus->Subscribe(this, &CHeadshotManiaEventHandler::OnRefresh);
     _eventBus->Subscribe(this, &CHeadshotManiaEventHandler::OnChapterChanged);
+    // Until the event first starts, the missions are counted again only when the count may have grown.
+    _eventBus->Subscribe<CPlaymodeMissionCompletedSignal>(*this, [this](const auto&) { _missionCountDue = true; });
+    _eventBus->Subscribe<CUserSetSignal>(*this, [this](const auto&) { _missionCountDue = true; });
     _eventBus->Subscribe(this, &CHeadshotManiaEventHandler::OnRemoteConfigFetched);
     _eventBus->AddTaskHandler(this, &CHeadshotManiaEventHandler::AddNewHeadshots);
     RefreshRemoteConfigValues();
@@ -158,7 +163,7 @@ bool CHeadshotManiaEventHandler::TryInitializeEvent()
     {
         return true;
     }
-    if (!IsMissionRequirementReached())
+    if (!std::exchange(_missionCountDue, false) || !IsMissionRequirementReached())
     {
         return false;
     }
@@ -387,6 +392,7 @@ void CHeadshotManiaEventHandler::OnRefresh(const CFakeEventRefreshSignal& signal
 
 void CHeadshotManiaEventHandler::OnChapterChanged(const CPlaymodeChapterChangedSignal&)
 {
+    _missionCountDue = true;
     if (HeadshotMania().IsEventActive())
     {
         GenerateRewards();

@@ -101,6 +101,8 @@ private:
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CUserPlayModes* _playModes = nullptr;
     bool _isInitialized = false;
+    /// A mission was completed, the chapter changed or the player was set since the missions were last counted.
+    bool _missionCountDue = true;
     /// Kept across events, so a new event's first working frame grows the board at once when the last growth is
     /// long past.
     std::int64_t _lastLeaderboardRefreshTime = 0;
