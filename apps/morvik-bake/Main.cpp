@@ -12,6 +12,7 @@
 #include "engine/lifecycle/BuiltInResources.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/TranslationValidator.h"
+#include "game/composition/GameResourceConfigs.h"
 #include "platform/core/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -95,6 +96,10 @@ int main(int argc, char** argv)
     }
     settings.Content = std::filesystem::absolute(settings.Content);
     settings.Out = std::filesystem::absolute(settings.Out);
+    // Each level's walkable surface is built in the bake, from the game's own scenes.
+    settings.Planners.push_back(
+        [](const std::vector<std::string>&, const OrvaneEngine::SBakeSettings& bake, std::vector<OrvaneEngine::SBakeStep>& steps)
+        { Morvik::AddWalkableSurfaceSteps(Morvik::MissionLevelScenes(), bake, steps); });
     try
     {
         if (checkTexts)

@@ -37,6 +37,10 @@ std::vector<SBakeStep> CContentBaker::PlanSteps() const
         PlanStepsFor(source, _settings, steps);
     }
     AddWholeContentSteps(sources, _settings, steps);
+    for (const auto& planner : _settings.Planners)
+    {
+        planner(sources, _settings, steps);
+    }
     return steps;
 }
 

@@ -11,6 +11,12 @@ namespace OrvaneEngine
 {
 
 class CBakeCache;
+struct SBakeSettings;
+struct SBakeStep;
+
+/// Adds steps that the engine cannot plan by itself, as they follow the game's own rules; it is handed every source.
+using CBakeStepPlanner =
+    std::function<void(const std::vector<std::string>& sources, const SBakeSettings& settings, std::vector<SBakeStep>& steps)>;
 
 struct SBakeSettings
 {
@@ -22,6 +28,8 @@ struct SBakeSettings
     bool Force = false;
     /// Names each step as it runs.
     bool Verbose = false;
+    /// The program's own steps (the game's walkable surfaces), planned after the engine's.
+    std::vector<CBakeStepPlanner> Planners;
 };
 
 /// One output of the bake and how to make it.

@@ -9,6 +9,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/render/resources/Material.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -249,6 +250,30 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     configs.GameModes.Insert(EGameMode::None, {EGameMode::None, {ESceneId::Base}});
     configs.GameModes.Insert(EGameMode::MainMenu, {EGameMode::MainMenu, {ESceneId::Base, ESceneId::MainMenu, ESceneId::Armory}});
     configs.GameModes.Insert(EGameMode::GamePlay, {EGameMode::GamePlay, {ESceneId::Base, ESceneId::PlayMode}});
+}
+
+std::vector<SLevelScenes> MissionLevelScenes()
+{
+    CResourceConfigs configs;
+    FillSceneResourceConfigs(configs);
+    std::vector<SLevelScenes> levels;
+    for (const auto& [id, mission] : configs.Missions)
+    {
+        const CSceneConfig* location = configs.GetSceneConfig(mission.LocationId);
+        const CSceneConfig* scene = configs.GetSceneConfig(mission.SceneId);
+        if (!location || !scene)
+        {
+            continue;
+        }
+        auto known = std::ranges::find_if(levels, [&](const SLevelScenes& level) { return level.Mission == scene->SceneName(); });
+        if (known == levels.end())
+        {
+            levels.push_back(SLevelScenes{location->SceneName(), scene->SceneName(), {}});
+            known = levels.end() - 1;
+        }
+        known->Missions.push_back(id);
+    }
+    return levels;
 }
 
 namespace

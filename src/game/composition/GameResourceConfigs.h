@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/mission/WalkableSurfaceBake.h"
+
 #include <filesystem>
+#include <vector>
 
 namespace Morvik
 {
@@ -9,6 +12,9 @@ class CResourceConfigs;
 
 /// The game's scene and game-mode configs: which scenes make up each mode and how each scene is handled.
 void FillSceneResourceConfigs(CResourceConfigs& configs);
+/// Each level's location and mission scene as the missions of the scene configs load them, once each, in the
+/// missions' order.
+std::vector<SLevelScenes> MissionLevelScenes();
 /// The configs authored as content, from settings/resource_configs.yaml of the content folder: the value entities'
 /// icons and reward colours, the live events', weapon stats', rarities', leagues' and flags' pictures, the mission
 /// locations and posters, the cross-promotion's reward icons, the side-job board's pictures and the advert icons.

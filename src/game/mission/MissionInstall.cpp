@@ -27,6 +27,7 @@
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mission/targets/TargetsHandler.h"
 #include "game/modes/GameModeManager.h"
+#include "game/modes/scenes/SceneBuilders.h"
 #include "game/mounts/ShootableStatsHolder.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"

@@ -41,10 +41,12 @@ CMissionStarter::CMissionStarter(CMissionEnemyHealthProvider& enemyHealthProvide
 {
 }
 
-void CMissionStarter::Inject(CSnipePooledCollectionsLoader* pooledCollectionsLoader, CBulletTimeController* bulletTimeController)
+void CMissionStarter::Inject(CSnipePooledCollectionsLoader* pooledCollectionsLoader, CBulletTimeController* bulletTimeController,
+                             CSceneBuilders* sceneBuilders)
 {
     _pooledCollectionsLoader = pooledCollectionsLoader;
     _bulletTimeController = bulletTimeController;
+    _sceneBuilders = sceneBuilders;
 }
 
 void CMissionStarter::Initialize()

@@ -25,6 +25,7 @@ class CMissionObjectDisabler;
 class CMissionRootRecenter;
 class CPathGraphData;
 class CPlayerPoint;
+class CSceneBuilders;
 struct CPreparePlayModeRequest;
 
 /// Answers the gameplay mode's prepare request: recentres the map, gathers waypoints and scene animations, works out
@@ -36,8 +37,11 @@ public:
     CMissionStarter(CMissionEnemyHealthProvider& enemyHealthProvider, CMissionObjectDisabler& objectDisabler,
                     CMissionRootRecenter& rootRecenter, CMissionFarClipOverride& farClipOverride, CPlayerPoint& playerPoint,
                     CPathGraphData& pathGraphData, OrvaneEngine::IEventBus& eventBus);
-    /// The gameplay scene's pools loader and kill camera; a scene without them prepares without warming them.
-    void Inject(CSnipePooledCollectionsLoader* pooledCollectionsLoader, CBulletTimeController* bulletTimeController);
+    /// The gameplay scene's pools loader and kill camera; a scene without them prepares without warming them. The
+    /// scene builders' content folder holds the mission scenes' baked walkable surfaces; without them the surface is
+    /// built.
+    void Inject(CSnipePooledCollectionsLoader* pooledCollectionsLoader, CBulletTimeController* bulletTimeController,
+                CSceneBuilders* sceneBuilders);
 
     void Initialize() override;
 
@@ -63,6 +67,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     CSnipePooledCollectionsLoader* _pooledCollectionsLoader = nullptr;
     CBulletTimeController* _bulletTimeController = nullptr;
+    CSceneBuilders* _sceneBuilders = nullptr;
 };
 
 } // namespace Morvik

@@ -3,8 +3,10 @@
 #include "game/messages/LoadingRequests.h"
 #include "game/mission/MissionStartHandler.h"
 #include "game/mission/MissionStarter.h"
+#include "game/mission/WalkableSurfaceBake.h"
 #include "game/mission/scene/MissionObjectDisabler.h"
 #include "game/modes/GameModeData.h"
+#include "game/modes/scenes/SceneBuilders.h"
 #include "game/pools/SnipePooledCollectionsLoader.h"
 #include "game/world/MountPoint.h"
 #include "game/world/PathGraph.h"
@@ -70,7 +72,14 @@ void CMissionStarter::ScanPathGraph()
             scenes.push_back(scene);
         }
     }
-    graph->Scan(scenes);
+    // The content bake builds each level's surface beside its mission scene; the graph takes it when the colliders
+    // are still those it was baked from.
+    std::filesystem::path bakedSurface;
+    if (_sceneBuilders)
+    {
+        bakedSurface = WalkableSurfaceFile(_sceneBuilders->ContentFolder(), graph->Scene().Name());
+    }
+    graph->Scan(scenes, bakedSurface);
 }
 
 Platform::CTask<> CMissionStarter::WarmPools(std::shared_ptr<CGamePlayMode> mode, Platform::CCancellationToken)

@@ -49,9 +49,8 @@ void CPathGraph::Scan()
     Scan({&Scene()});
 }
 
-void CPathGraph::Scan(const std::vector<Platform::CScene*>& scenes)
+Platform::CNavGeometry CPathGraph::Geometry(const std::vector<Platform::CScene*>& scenes)
 {
-    CMissionWorldCheck::Report(CMissionWorldCheck::CheckColliders(scenes));
     Platform::CNavGeometry geometry;
     const Platform::LayerMask blocking =
         CLayerMask::Of(CLayer::Obstacle) | CLayerMask::Of(CLayer::PhysicalObjects) | CLayerMask::Of(CLayer::DestroyableObjects);
@@ -59,19 +58,31 @@ void CPathGraph::Scan(const std::vector<Platform::CScene*>& scenes)
     {
         geometry.AddColliders(*scene, CLayerMask::Ground(), blocking);
     }
+    return geometry;
+}
+
+Platform::SNavMeshSettings CPathGraph::NavMeshSettings() const
+{
     Platform::SNavMeshSettings settings;
     settings.AgentRadius = _agentRadius;
     settings.AgentHeight = _agentHeight;
     settings.MaxClimb = _maxClimb;
     settings.MaxSlope = _maxSlope;
     settings.CellSize = _cellSize;
-    _navMesh = std::make_unique<Platform::CNavMesh>(settings);
+    return settings;
+}
+
+void CPathGraph::Scan(const std::vector<Platform::CScene*>& scenes, const std::filesystem::path& bakedSurface)
+{
+    CMissionWorldCheck::Report(CMissionWorldCheck::CheckColliders(scenes));
+    const Platform::CNavGeometry geometry = Geometry(scenes);
+    _navMesh = std::make_unique<Platform::CNavMesh>(NavMeshSettings());
     if (geometry.IsEmpty())
     {
         return;
     }
     // A level played again has the same colliders: its mesh is copied rather than rasterised again.
-    Platform::CNavMeshCache::Shared().Build(*_navMesh, geometry);
+    Platform::CNavMeshCache::Shared().Build(*_navMesh, geometry, bakedSurface);
 }
 
 bool CPathGraph::IsScanned() const

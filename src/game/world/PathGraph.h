@@ -5,9 +5,16 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/scene/Component.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
+
+namespace Platform
+{
+class CNavGeometry;
+}
 
 namespace Morvik
 {
@@ -24,11 +31,18 @@ public:
     static CPathGraph* Active();
 
     /// Builds the surface from the solid colliders of these scenes (the location's level and the mission's own
-    /// objects): ground layers are walkable, obstacles and props block.
-    void Scan(const std::vector<Platform::CScene*>& scenes);
+    /// objects): ground layers are walkable, obstacles and props block. A surface the content bake built from the
+    /// same colliders and settings is taken from its file instead.
+    void Scan(const std::vector<Platform::CScene*>& scenes, const std::filesystem::path& bakedSurface = {});
     /// The same over this graph's own scene.
     void Scan();
     bool IsScanned() const;
+    /// The colliders the surface is built from, in the scenes' order.
+    static Platform::CNavGeometry Geometry(const std::vector<Platform::CScene*>& scenes);
+    /// How agents fit the surface, as authored on the graph.
+    Platform::SNavMeshSettings NavMeshSettings() const;
+    /// The baked surface's file lies beside the mission scene's, with this extension.
+    static constexpr std::string_view BakedSurfaceExtension = ".navmesh";
     /// Polygons of the scanned surface, for tests and tools.
     int PolygonCount() const { return _navMesh ? _navMesh->PolygonCount() : 0; }
     /// Moves the scanned area with the map when it is recentred.

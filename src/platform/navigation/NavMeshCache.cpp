@@ -1,6 +1,9 @@
 #include "platform/navigation/NavMeshCache.h"
 
+#include "platform/core/Log.h"
 #include "platform/navigation/NavGeometry.h"
+#include "platform/navigation/NavMeshFile.h"
+#include "platform/navigation/NavMeshState.h"
 
 #include <algorithm>
 #include <bit>
@@ -78,7 +81,7 @@ CNavMeshCache& CNavMeshCache::Shared()
     return cache;
 }
 
-bool CNavMeshCache::Build(CNavMesh& mesh, const CNavGeometry& geometry)
+ENavMeshSource CNavMeshCache::Build(CNavMesh& mesh, const CNavGeometry& geometry, const std::filesystem::path& bakedFile)
 {
     std::uint64_t key = NavMeshKey(geometry, mesh.Settings());
     auto found = std::ranges::find_if(_entries,
@@ -89,15 +92,80 @@ bool CNavMeshCache::Build(CNavMesh& mesh, const CNavGeometry& geometry)
         _entries.erase(found);
         _entries.push_back(entry);
         mesh.Restore(*entry.Snapshot);
-        return true;
+        return ENavMeshSource::Cached;
+    }
+    if (!bakedFile.empty())
+    {
+        try
+        {
+            std::optional<SNavMeshFile> baked = SNavMeshFile::Read(bakedFile);
+            const SNavMeshFile::SSurface* surface = baked ? baked->Find(key, geometry.TriangleCount(), mesh.Settings()) : nullptr;
+            if (!baked)
+            {
+                LogInfo("navigation mesh: {} is not baked, building it", bakedFile.string());
+            }
+            else if (!surface)
+            {
+                LogInfo("navigation mesh: {} was baked from other colliders or settings, building it", bakedFile.string());
+            }
+            else
+            {
+                mesh.Restore(*surface->Snapshot);
+                LogInfo("navigation mesh: taken as baked from {}", bakedFile.string());
+                Keep(key, geometry.TriangleCount(), surface->Snapshot);
+                return ENavMeshSource::Baked;
+            }
+        }
+        catch (const std::exception& failure)
+        {
+            LogWarning("{}; building it", failure.what());
+        }
     }
     mesh.Build(geometry);
+    Keep(key, geometry.TriangleCount(), mesh.Snapshot());
+    return ENavMeshSource::Built;
+}
+
+bool CNavMeshCache::Bake(std::span<const CNavGeometry> geometries, const SNavMeshSettings& settings, const std::filesystem::path& file)
+{
+    std::optional<SNavMeshFile> baked;
+    try
+    {
+        baked = SNavMeshFile::Read(file);
+    }
+    catch (const std::exception&)
+    {
+        // A damaged file or one of another version is simply baked again.
+    }
+    SNavMeshFile out;
+    bool changed = !baked || baked->Surfaces.size() != geometries.size();
+    for (const CNavGeometry& geometry : geometries)
+    {
+        std::uint64_t key = NavMeshKey(geometry, settings);
+        if (const SNavMeshFile::SSurface* kept = baked ? baked->Find(key, geometry.TriangleCount(), settings) : nullptr)
+        {
+            out.Surfaces.push_back(*kept);
+            continue;
+        }
+        CNavMesh mesh(settings);
+        mesh.Build(geometry);
+        out.Surfaces.push_back({key, geometry.TriangleCount(), mesh.Snapshot()});
+        changed = true;
+    }
+    if (changed)
+    {
+        out.Write(file);
+    }
+    return changed;
+}
+
+void CNavMeshCache::Keep(std::uint64_t key, std::size_t triangles, CNavMeshSnapshot snapshot)
+{
     if (_entries.size() >= _capacity)
     {
         _entries.erase(_entries.begin());
     }
-    _entries.push_back(SEntry{key, geometry.TriangleCount(), mesh.Snapshot()});
-    return false;
+    _entries.push_back(SEntry{key, triangles, std::move(snapshot)});
 }
 
 std::size_t CNavMeshCache::Bytes() const

@@ -4,6 +4,7 @@
 #include "engine/events/RootEventBus.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModel.h"
+#include "game/mission/WalkableSurfaceBake.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/PathGraph.h"
 #include "game/world/PathGraphData.h"
@@ -11,11 +12,14 @@
 #include "game/world/PointsCollection.h"
 #include "game/world/Waypoint.h"
 #include "platform/navigation/NavMeshCache.h"
+#include "platform/navigation/NavMeshFile.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace LevelTests
@@ -170,6 +174,54 @@ TEST_F(CLevelContentTest, EveryCharacterHasOneZoneForEachBodyPartAndItsAnchors)
         EXPECT_NE(character.FindPath("Root/LowerBody/Spine/UpperBody/RightUpperArm/RightLowerArm/RightHand/ShootPoint"), nullptr);
         EXPECT_NE(character.GetComponent<CCharacterModel>(), nullptr) << source;
     }
+}
+
+TEST_F(CLevelContentTest, TheRiverCrashsBakedSurfacesAreTakenForItsOwnCollidersAndAreByteForByteWhatABuildGives)
+{
+    if (!std::filesystem::exists(Baked("models/afghanistan/rivercrash.gltf")))
+    {
+        GTEST_SKIP() << "the level is not baked";
+    }
+    const std::filesystem::path out = std::filesystem::path(testing::TempDir()) / "walkable-surface-bake";
+    std::filesystem::remove_all(out);
+    const SLevelScenes level{
+        "AfghanistanRiverCrash01", "AfghanistanRiverCrash01Mission01", {ServerData::EMissionId::AfghanistanRiverCrash01Mission1}};
+    OrvaneEngine::SBakeSettings settings;
+    settings.Content = Content();
+    settings.Out = out;
+    std::vector<OrvaneEngine::SBakeStep> steps;
+    AddWalkableSurfaceSteps({level}, settings, steps);
+    ASSERT_EQ(steps.size(), 1u);
+    std::vector<std::string> outputs;
+    steps.front().Run(settings, outputs);
+    const std::filesystem::path file = out / "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.navmesh";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(WalkableSurfaceFile(Content(), level.Mission),
+              Content() / "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.navmesh");
+
+    auto bytes = [&](const CNavMesh& mesh)
+    {
+        SNavMeshFile{{{0, 0, mesh.Snapshot()}}}.Write(out / "copy.navmesh");
+        std::ifstream stream(out / "copy.navmesh", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    };
+    const SLevelSurfaces surfaces = GatherLevelSurfaces(level, Content());
+    ASSERT_FALSE(surfaces.Geometries.empty());
+    for (const CNavGeometry& geometry : surfaces.Geometries)
+    {
+        CNavMesh taken(surfaces.Settings);
+        EXPECT_EQ(CNavMeshCache().Build(taken, geometry, file), ENavMeshSource::Baked);
+        CNavMesh built(surfaces.Settings);
+        built.Build(geometry);
+        EXPECT_GT(built.PolygonCount(), 1000);
+        EXPECT_EQ(bytes(taken), bytes(built));
+    }
+    // One more triangle is other colliders: the level's mesh is built, not taken.
+    CNavGeometry more = surfaces.Geometries.front();
+    more.AddTriangle(vec3(0, 1, 0), vec3(1, 1, 0), vec3(0, 1, 1), false);
+    CNavMesh mesh(surfaces.Settings);
+    EXPECT_EQ(CNavMeshCache().Build(mesh, more, file), ENavMeshSource::Built);
+    std::filesystem::remove_all(out);
 }
 
 TEST_F(CLevelContentTest, TheRiverCrashPlayedAgainWalksTheSameMeshItWouldBuildAfresh)

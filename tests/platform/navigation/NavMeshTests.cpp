@@ -1,12 +1,16 @@
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshCache.h"
+#include "platform/navigation/NavMeshFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace Platform;
 
@@ -171,24 +175,95 @@ TEST_F(CNavMeshTest, TheCacheBuildsEachGeometryOnceAndKeepsTheNewest)
     CNavGeometry moreCrated = geometryWith(1);
 
     CNavMesh mesh;
-    EXPECT_FALSE(cache.Build(mesh, yard));
-    EXPECT_TRUE(cache.Build(mesh, yard));
+    EXPECT_EQ(cache.Build(mesh, yard), ENavMeshSource::Built);
+    EXPECT_EQ(cache.Build(mesh, yard), ENavMeshSource::Cached);
     EXPECT_EQ(mesh.PolygonCount(), NavMesh.PolygonCount());
     EXPECT_EQ(mesh.FindPath(South, North).Corners, NavMesh.FindPath(South, North).Corners);
     // A crate moves the mesh: another entry, and the cache never hands the yard's mesh for it.
-    EXPECT_FALSE(cache.Build(mesh, crated));
+    EXPECT_EQ(cache.Build(mesh, crated), ENavMeshSource::Built);
     EXPECT_EQ(cache.Size(), 2u);
-    EXPECT_TRUE(cache.Build(mesh, yard)) << "the yard was used last, so the crated one goes first";
-    EXPECT_FALSE(cache.Build(mesh, moreCrated));
+    EXPECT_EQ(cache.Build(mesh, yard), ENavMeshSource::Cached) << "the yard was used last, so the crated one goes first";
+    EXPECT_EQ(cache.Build(mesh, moreCrated), ENavMeshSource::Built);
     EXPECT_EQ(cache.Size(), 2u);
-    EXPECT_TRUE(cache.Build(mesh, yard));
-    EXPECT_FALSE(cache.Build(mesh, crated));
+    EXPECT_EQ(cache.Build(mesh, yard), ENavMeshSource::Cached);
+    EXPECT_EQ(cache.Build(mesh, crated), ENavMeshSource::Built);
     EXPECT_GT(cache.Bytes(), 0u);
 
     // Other settings are another mesh even over the same geometry.
     CNavMesh wide(SNavMeshSettings{.AgentRadius = 0.8f});
-    EXPECT_FALSE(cache.Build(wide, yard));
+    EXPECT_EQ(cache.Build(wide, yard), ENavMeshSource::Built);
     EXPECT_NE(NavMeshKey(yard, wide.Settings()), NavMeshKey(yard, mesh.Settings()));
+}
+
+TEST_F(CNavMeshTest, ABakedMeshIsTakenOnlyForItsOwnCollidersAndIsByteForByteAFreshBuild)
+{
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "navmesh-bake";
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path file = folder / "yard.navmesh";
+    auto yard = [&]
+    {
+        CNavGeometry geometry;
+        geometry.AddColliders(Scene, CPhysicsLayers::Mask({"Ground"}), CPhysicsLayers::Mask({"Obstacle"}));
+        return geometry;
+    };
+    // Everything a mesh is: its tiles and their parameters, as a file holds them.
+    auto bytes = [&](const CNavMesh& mesh)
+    {
+        SNavMeshFile{{{0, 0, mesh.Snapshot()}}}.Write(folder / "copy.navmesh");
+        std::ifstream stream(folder / "copy.navmesh", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    };
+    const std::vector<CNavGeometry> plain{yard()};
+    EXPECT_TRUE(CNavMeshCache::Bake(plain, NavMesh.Settings(), file));
+    EXPECT_FALSE(CNavMeshCache::Bake(plain, NavMesh.Settings(), file)) << "baked already from the same colliders";
+
+    CNavMesh taken;
+    EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Baked);
+    CNavMesh fresh;
+    fresh.Build(yard());
+    EXPECT_EQ(bytes(taken), bytes(fresh));
+    EXPECT_EQ(taken.FindPath(South, North).Corners, NavMesh.FindPath(South, North).Corners);
+    SNavObstacle wreck = taken.AddObstacle(SBounds(vec3(5, 1, 0), vec3(2.4f, 2, 3)));
+    EXPECT_FALSE(taken.IsReachable(South, North)) << "a baked mesh is cut as a built one";
+    taken.RemoveObstacle(wreck);
+
+    // A crate more is other colliders: the file is passed over and the mesh built, as it is for other settings or
+    // no file at all.
+    CObject& crate = Box("Crate", vec3(-6, 0.5f, -4), vec3(1, 1, 1), 4);
+    CNavMesh crated;
+    EXPECT_EQ(CNavMeshCache().Build(crated, yard(), file), ENavMeshSource::Built);
+    const std::string cratedBytes = bytes(crated);
+    EXPECT_NE(cratedBytes, bytes(fresh));
+    CNavMesh wide(SNavMeshSettings{.AgentRadius = 0.8f});
+    EXPECT_EQ(CNavMeshCache().Build(wide, yard(), file), ENavMeshSource::Built);
+    EXPECT_EQ(CNavMeshCache().Build(wide, yard(), folder / "missing.navmesh"), ENavMeshSource::Built);
+    EXPECT_FALSE(SNavMeshFile::Read(folder / "missing.navmesh"));
+
+    // A level played with and without the crate keeps both meshes, and the one baked before is kept as it was.
+    const std::vector<CNavGeometry> both{plain.front(), yard()};
+    EXPECT_TRUE(CNavMeshCache::Bake(both, NavMesh.Settings(), file));
+    EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Baked);
+    EXPECT_EQ(bytes(taken), cratedBytes);
+    crate.SetActive(false);
+    EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Baked);
+    EXPECT_EQ(bytes(taken), bytes(fresh));
+
+    // A file cut short or of another version is never read as a mesh; the bake writes it again.
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    EXPECT_THROW(SNavMeshFile::Read(file), std::runtime_error);
+    EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Built);
+    EXPECT_TRUE(CNavMeshCache::Bake(plain, NavMesh.Settings(), file));
+    {
+        std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+        stream.seekp(4);
+        const std::uint32_t otherVersion = SNavMeshFile::Version + 1;
+        stream.write(reinterpret_cast<const char*>(&otherVersion), sizeof otherVersion);
+    }
+    EXPECT_THROW(SNavMeshFile::Read(file), std::runtime_error);
+    EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Built);
+    EXPECT_TRUE(CNavMeshCache::Bake(plain, NavMesh.Settings(), file));
+    EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Baked);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CNavMeshBuild, AWideLevelBuiltOnManyThreadsComesOutTheSameEveryTime)

@@ -23,12 +23,12 @@ void CSceneBuilders::Register(std::string sceneName, CBuilder builder)
 
 bool CSceneBuilders::HasScene(const std::string& sceneName) const
 {
-    return _builders.contains(sceneName) || !AuthoredFile(sceneName).empty();
+    return _builders.contains(sceneName) || !AuthoredFile(_contentFolder, sceneName).empty();
 }
 
-std::filesystem::path CSceneBuilders::AuthoredFile(const std::string& sceneName) const
+std::filesystem::path CSceneBuilders::AuthoredFile(const std::filesystem::path& contentFolder, const std::string& sceneName)
 {
-    const auto folder = _contentFolder / "scenes";
+    const auto folder = contentFolder / "scenes";
     if (!std::filesystem::is_directory(folder))
     {
         return {};
@@ -57,7 +57,7 @@ Platform::CScene& CSceneBuilders::Load(const std::string& sceneName, ESceneLoadM
         }
     }
     auto& scene = _scenes.Create(sceneName);
-    if (auto file = AuthoredFile(sceneName); !file.empty())
+    if (auto file = AuthoredFile(_contentFolder, sceneName); !file.empty())
     {
         const std::filesystem::path layouts = _contentFolder / "layouts";
         std::map<std::string, Platform::CJson, std::less<>> includes;

@@ -42,10 +42,12 @@ public:
     void Unload(const std::string& sceneName);
 
     Platform::CSceneManager& Scenes() const { return _scenes; }
+    /// The content folder scenes are read from.
+    const std::filesystem::path& ContentFolder() const { return _contentFolder; }
+    /// The authored file of a scene below a content folder; empty when there is none.
+    static std::filesystem::path AuthoredFile(const std::filesystem::path& contentFolder, const std::string& sceneName);
 
 private:
-    std::filesystem::path AuthoredFile(const std::string& sceneName) const;
-
     Platform::CSceneManager& _scenes;
     std::filesystem::path _contentFolder;
     std::map<std::string, CBuilder> _builders;
