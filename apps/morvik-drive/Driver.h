@@ -86,9 +86,8 @@ private:
     Platform::CJson Counts();
     Platform::CJson Perf();
     Platform::CJson Missions();
-    Platform:: /// Plays the mission to its end, or for at most that many seconds of its time.
-        CJson
-        Autoplay(std::optional<float> seconds = std::nullopt);
+    /// Plays the mission to its end, or for at most that many seconds of its time.
+    Platform::CJson Autoplay(std::optional<float> seconds = std::nullopt);
     /// Plays the mission as autoplay does until a kill camera flies, and draws it part way through its flight.
     Platform::CJson KillCamera(const std::string& file, bool lastFrame);
     /// Wins the next missions by pressing what a player would press, and ends on the map with no menu open.

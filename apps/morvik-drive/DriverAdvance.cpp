@@ -1,0 +1,395 @@
+// Advance, skip and grant: moving a player on through the campaign, and what it buys on the way.
+
+#include "Driver.h"
+#include "DriverParts.h"
+
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EValueEntity.h"
+#include "data/values/TagValueEntity.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/menus/IMenuManager.h"
+#include "game/messages/EconomySignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/player/User.h"
+#include "game/player/holdings/UserOwnedValueEntities.h"
+#include "game/ui/armory/parts/WeaponPartsPanel.h"
+#include "game/ui/map/PlayMissionHandler.h"
+#include "game/ui/popups/NotEnoughCurrencyMenu.h"
+#include "platform/core/DeviceClock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace MorvikDrive
+{
+
+using Platform::CJson;
+
+namespace
+{
+
+/// The buttons that move a player on, most decisive first: consent, the choice of progress (a player who comes back
+/// keeps this device's), the tutorial's hints, the result screen's claims, the end of an advert watched for its
+/// reward, the way back into a mission paused by a stray touch, another try at a mission lost, the main menu's play.
+/// An entry with a slash names the end of a control's path, any other a control's name. Anything else on screen is
+/// left alone: an advert runs to its end rather than being closed.
+const std::vector<std::string>& AdvanceButtons()
+{
+    static const std::vector<std::string> names = {
+        "Accept",     "/UserMigrationDialog/Panel/Local/Use", "Ok",     "Got",  "Next",       "Claim", "Collect", "Continue",
+        "AdContinue", "/PauseMenu/Footer/Card/Resume",        "Replay", "Play", "PlayButton", "Close", "Skip",
+    };
+    return names;
+}
+
+bool MenuOpen(const CJson& state, const std::string& menu)
+{
+    const CJson& menus = state.At("menus");
+    for (std::size_t i = 0; i < menus.Size(); ++i)
+    {
+        if (menus.At(i).AsString() == menu)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ServerData::EValueEntity> ParseEntity(const std::string& text)
+{
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    {
+        return static_cast<ServerData::EValueEntity>(std::stoi(text));
+    }
+    return Platform::EnumParse<ServerData::EValueEntity>(text);
+}
+
+bool IsConsumable(ServerData::EValueEntity id)
+{
+    const int number = static_cast<int>(id);
+    return number >= static_cast<int>(ServerData::EValueEntity::HardCurrency) && number < static_cast<int>(ServerData::EValueEntity::NoAds);
+}
+
+} // namespace
+
+bool CDriver::ChooseRequiredPart()
+{
+    auto* handler = _probe->Find<Morvik::CPlayMissionHandler>();
+    auto* panel = _probe->FindInScenes<Morvik::CWeaponPartsPanel>();
+    if (!handler || handler->IsWeaponReady() || !panel || !panel->SelectedCard())
+    {
+        return false;
+    }
+    const auto remaining = panel->RemainingRequirements();
+    if (remaining.empty() || std::find(remaining.begin(), remaining.end(), panel->SelectedCard()->Type()) != remaining.end())
+    {
+        return false;
+    }
+    auto* card = panel->PartsList().FindCard(remaining.front());
+    return card && ClickControlAt(ObjectPath(card->Object()));
+}
+
+std::string CDriver::UpgradeInView(const Morvik::CNotEnoughCurrencyMenu* shortage) const
+{
+    std::string said;
+    auto* panel = _probe->FindInScenes<Morvik::CWeaponPartsPanel>();
+    if (const auto* card = panel ? panel->SelectedCard() : nullptr; card && card->Object().ActiveInHierarchy())
+    {
+        said = Platform::Format(" ({0} at level {1} of {2}", Platform::EnumName(card->Type()), card->Level(), card->MaxLevel());
+        said += shortage ? Platform::Format(", short of {0} cash)", shortage->MissingCurrency()->Count()) : std::string(")");
+    }
+    return said;
+}
+
+bool CDriver::BuyRequiredUpgrade()
+{
+    auto* handler = _probe->Find<Morvik::CPlayMissionHandler>();
+    if (!handler || handler->IsWeaponReady())
+    {
+        return false;
+    }
+    // The dialog that says the rifle is not ready leads to the armory through its own button. Short of cash for the
+    // upgrade, a player takes a mission's pay for an advert while adverts play, or else tops up the missing amount
+    // with gold while the gold lasts, or else goes to earn it in a mission of the map (the chapter's defend mission)
+    // and comes back.
+    auto* menus = _probe->Find<OrvaneEngine::IMenuManager>();
+    auto* shortage = menus && menus->IsMenuActive(static_cast<std::int32_t>(Morvik::EMenuId::NotEnoughCurrency))
+                         ? _probe->FindInScenes<Morvik::CNotEnoughCurrencyMenu>()
+                         : nullptr;
+    const bool adsPlay = _probe->AdsRefused() == _adsRefusedAtStart;
+    // The menu's price is set when it opens.
+    const bool goldSuffices = shortage && shortage->GetPrice()->Count() <= static_cast<int>(State().At("hard").AsInt());
+    for (const char* wanted : {"/WeaponMissionNeededDialog/Panel/Buttons/GoToSlot/GoTo", "/NotEnoughCurrencyMenu/Card/Ads",
+                               "/NotEnoughCurrencyMenu/Card/Buy", "/NotEnoughCurrencyMenu/Card/Mission", "/UpgradeSlot/UpgradeButton"})
+    {
+        const std::string_view path(wanted);
+        if ((path.ends_with("/Ads") && !adsPlay) || (path.ends_with("/Buy") && !goldSuffices) ||
+            (path.ends_with("/Mission") && (adsPlay || goldSuffices)))
+        {
+            continue;
+        }
+        for (const auto& element : _app->Ui().VisibleElements())
+        {
+            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && element.Path.ends_with(wanted) &&
+                TouchReaches(element))
+            {
+                Platform::LogInfo("advance: the rifle is not ready, pressed {}{}", element.Path, UpgradeInView(shortage));
+                Click(Platform::vec2(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2));
+                RunFrames(60);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> CDriver::PressNextButton()
+{
+    const auto elements = _app->Ui().VisibleElements();
+    for (const auto& wanted : AdvanceButtons())
+    {
+        for (const auto& element : elements)
+        {
+            const bool named = wanted.find('/') == std::string::npos ? element.Name == wanted : element.Path.ends_with(wanted);
+            if (element.Kind == Platform::SUiElementInfo::EKind::Button && element.Enabled && named && TouchReaches(element))
+            {
+                const Platform::vec2 at(element.Rect.x + element.Rect.z / 2, element.Rect.y + element.Rect.w / 2);
+                Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
+                RunFrames(2);
+                Pointer(Platform::SWindowEvent::EKind::PointerUp, at);
+                RunFrames(30);
+                return element.Name;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+CJson CDriver::Advance(int count)
+{
+    const auto won = [this] { return static_cast<int>(State().At("missionsWon").AsInt()); };
+    // The player's save is read during the boot: missions counted before it is are not the player's.
+    for (int frames = 0; State().At("mode").AsString() == "Boot" && frames < static_cast<int>(120 / FrameSeconds); frames += 30)
+    {
+        RunFrames(30);
+    }
+    const int goal = won() + count;
+    // Two minutes of the game's time in which nothing on screen changes is no progress; so is a game that keeps
+    // logging errors as it is pressed on (a play button that fails each time).
+    const int patience = static_cast<int>(120 / FrameSeconds);
+    constexpr int errorPatience = 5;
+    const int errorsBefore = Platform::CLog::ErrorCount();
+    _adsRefusedAtStart = _probe->AdsRefused();
+    constexpr int maxRetries = 3;
+    int losses = 0;
+    int replaysPressed = 0;
+    int idleFrames = 0;
+    std::string last;
+    // In a mission the state changes every frame (the enemies move), so progress there is a kill or the end.
+    int missionIdleFrames = 0;
+    auto missionTargets = _probe->TargetCount();
+    int missionsEnded = _probe->MissionsEnded();
+    std::string playing;
+    int playStart = _perfFrames;
+    int missionsStarted = -1;
+    std::optional<int> skipShownSince;
+    while (true)
+    {
+        CJson state = State();
+        if (_probe->InMission() && _probe->MissionsStarted() != missionsStarted)
+        {
+            missionsStarted = _probe->MissionsStarted();
+            replaysPressed = 0;
+            _missesInARow = 0;
+            _lastAimOnTarget = false;
+            _lastTrackedId.reset();
+            const CJson& mission = state.At("mission");
+            playing = mission.At("id").AsString() + " " + mission.At("variant").AsString();
+            playStart = _perfFrames;
+        }
+        if (_probe->MissionsEnded() != missionsEnded)
+        {
+            missionsEnded = _probe->MissionsEnded();
+            Platform::LogInfo("advance: {} ended in {} after {:.0f} s of play", playing, _probe->LastResult(),
+                              static_cast<float>(_perfFrames - playStart) * FrameSeconds);
+            playing.clear();
+            // A mission lost again and again is no progress: the same one is tried again a few times, as a player would.
+            losses = _probe->LastResult() == "Failed" ? losses + 1 : 0;
+            if (losses > maxRetries)
+            {
+                CJson answer = Fail(Platform::Format("advance: a mission was lost {0} times in a row", losses));
+                answer.Set("state", State());
+                return answer;
+            }
+        }
+        const bool onMainMenu = state.At("mode").AsString() == "MainMenu" && state.At("menus").Size() == 0;
+        // The map is the main menu's tab with the play button.
+        const bool onMap = onMainMenu && FindButton("Play").has_value();
+        // Ended only once the player could press play: a touch during the map's tutorial scroll does nothing.
+        if (state.At("missionsWon").AsInt() >= goal && onMap && PlayTakesATouch())
+        {
+            break;
+        }
+        const int before = _perfFrames;
+        if (FollowTutorial() || ChooseRequiredPart() || FollowTutorialHand())
+        {
+            // Clicked on through a tutorial's line or hint, or pressed what its hand points at.
+        }
+        else if (BuyRequiredUpgrade())
+        {
+            // The rifle needed a better part for the mission, and the armory was opened on it.
+        }
+        else if (state.At("energy").AsInt() <= 0 && (onMap || MenuOpen(state, "NotEnoughEnergy")))
+        {
+            // Energy refills with time; a player would come back later, to the map or to another try at a mission.
+            Platform::LogInfo("advance: out of energy, the clock moves on 30 minutes");
+            Platform::CDeviceClock::Advance(std::chrono::minutes(30));
+            RunFrames(30);
+        }
+        else if (auto pressed = PressNextButton())
+        {
+            // Pressed: the screen moves on by itself. Another try that never starts the mission moves nothing on.
+            if (*pressed == "Replay" && ++replaysPressed > maxRetries)
+            {
+                CJson answer = Fail(Platform::Format("advance: another try was pressed {0} times and no mission started", replaysPressed));
+                answer.Set("ui", Ui());
+                answer.Set("state", State());
+                return answer;
+            }
+        }
+        else if (onMainMenu && !onMap && PressMapTab())
+        {
+            // Left on another tab of the main menu (the armory after a new rifle came), a player goes back to the map.
+        }
+        else if (_probe->InMission() && (_probe->TakesInput() || TutorialLetsTheViewAim()))
+        {
+            // The mission is played as autoplay plays it.
+            PlayStep(skipShownSince);
+        }
+        else
+        {
+            RunFrames(30);
+        }
+        idleFrames += _perfFrames - before;
+        std::string now = State().Dump();
+        if (now != last)
+        {
+            last = std::move(now);
+            idleFrames = 0;
+        }
+        if (const auto targets = _probe->TargetCount(); _probe->InMission() && targets == missionTargets)
+        {
+            missionIdleFrames += _perfFrames - before;
+        }
+        else
+        {
+            missionTargets = targets;
+            missionIdleFrames = 0;
+        }
+        const bool failing = Platform::CLog::ErrorCount() - errorsBefore >= errorPatience;
+        if (missionIdleFrames > patience)
+        {
+            CJson answer = Fail(Platform::Format("advance: no kill for two minutes in {0}", playing));
+            answer.Set("ui", Ui());
+            answer.Set("state", State());
+            return answer;
+        }
+        if (idleFrames > patience || failing)
+        {
+            CJson answer = Fail(Platform::Format(failing ? "advance: the game keeps logging errors after {0} of {1} missions"
+                                                         : "advance: no progress for two minutes after {0} of {1} missions",
+                                                 won() - (goal - count), count));
+            answer.Set("ui", Ui());
+            answer.Set("state", State());
+            return answer;
+        }
+    }
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("missionsWon", won());
+    return answer;
+}
+
+CJson CDriver::Skip(int count)
+{
+    auto* user = _probe->Find<Morvik::CUser>();
+    if (!user)
+    {
+        return Fail("skip: the player is not loaded yet");
+    }
+    // Booked as a save from further on would have them: won, without their rewards, and saved when the game quits.
+    auto& campaign = user->PlayModes().GetCampaign();
+    for (int i = 0; i < count; ++i)
+    {
+        auto chapter = campaign.GetLastUnlockedChapter();
+        auto mission = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+        if (!mission)
+        {
+            return Fail("skip: no campaign mission is left to skip");
+        }
+        campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
+    }
+    RunFrames(1);
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("missionsWon", State().At("missionsWon"));
+    return answer;
+}
+
+CJson CDriver::Grant(const std::string& entityName, int count)
+{
+    using ServerData::EEntityModificationSource;
+    auto id = ParseEntity(entityName);
+    if (!id || *id == ServerData::EValueEntity::None)
+    {
+        return Fail("grant: no value entity named " + entityName);
+    }
+    auto* bus = _probe->Find<OrvaneEngine::CRootEventBus>();
+    auto* user = _probe->Find<Morvik::CUser>();
+    if (!bus || !user)
+    {
+        return Fail("grant: the player is not loaded yet");
+    }
+    const bool consumable = IsConsumable(*id);
+    std::shared_ptr<ServerData::IValueEntity> entity;
+    if (consumable)
+    {
+        // Taking away stops at nothing left: the player model books whatever spend it is sent.
+        const int owned = user->OwnedValueEntities().GetConsumable(*id)->Count();
+        if (count < 0)
+        {
+            count = -std::min(-count, std::max(owned, 0));
+        }
+        entity = ServerData::CConsumableValueEntity::CreateNew(*id, std::abs(count));
+    }
+    else
+    {
+        entity = ServerData::CTagValueEntity::CreateNew(*id);
+    }
+    if (count > 0)
+    {
+        bus->Send(Morvik::CEntitiesGainedSignal(EEntityModificationSource::Test, "driver", entity));
+    }
+    else if (count < 0)
+    {
+        bus->Send(Morvik::CEntitiesSpendSignal(EEntityModificationSource::Test, "driver", {entity}));
+    }
+    RunFrames(1);
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("entity", Platform::EnumName(*id));
+    if (consumable)
+    {
+        answer.Set("owned", user->OwnedValueEntities().GetConsumable(*id)->Count());
+    }
+    else
+    {
+        answer.Set("owned", user->OwnedValueEntities().HaveEntity(*entity));
+    }
+    return answer;
+}
+
+} // namespace MorvikDrive

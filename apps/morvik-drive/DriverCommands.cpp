@@ -1,0 +1,295 @@
+// The commands a script line names, each with what it answers.
+
+#include "Driver.h"
+#include "DriverParts.h"
+
+#include "ShowcaseCommand.h"
+
+#include "engine/reset/RestartGameHandler.h"
+#include "platform/core/DeviceClock.h"
+#include "platform/core/Format.h"
+#include "platform/tcp/NetworkLink.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace MorvikDrive
+{
+
+using Platform::CJson;
+
+namespace
+{
+
+/// Whether a state field equals or contains the wanted value, as `until` tests it.
+bool Matches(const CJson& field, const std::string& wanted)
+{
+    if (field.IsArray())
+    {
+        for (const auto& item : field.AsArray())
+        {
+            if (Matches(item, wanted))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    if (field.IsString())
+    {
+        return field.AsString() == wanted;
+    }
+    return field.Dump() == wanted;
+}
+
+/// A field of `state` by its name, or by a dotted path into it ("mission.id").
+const CJson* FindField(const CJson& state, const std::string& path)
+{
+    const CJson* field = &state;
+    std::size_t start = 0;
+    while (field && start <= path.size())
+    {
+        std::size_t dot = path.find('.', start);
+        std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        field = field->IsObject() ? field->Find(key) : nullptr;
+        if (dot == std::string::npos)
+        {
+            break;
+        }
+        start = dot + 1;
+    }
+    return field;
+}
+
+} // namespace
+
+void CDriver::AddCommands()
+{
+    auto ok = []
+    {
+        CJson answer = CJson::MakeObject();
+        answer.Set("ok", true);
+        return answer;
+    };
+    _commands["wait"] = [this, ok](const std::vector<std::string>& args)
+    {
+        double seconds = args.empty() ? 0 : std::stod(args[0]);
+        RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
+        return ok();
+    };
+    _commands["restart"] = [this, ok](const std::vector<std::string>&)
+    {
+        auto* handler = _probe->Find<OrvaneEngine::IRestartGameHandler>();
+        if (!handler)
+        {
+            return Fail("no restart handler");
+        }
+        handler->RestartGame(nullptr);
+        return ok();
+    };
+    _commands["counts"] = [this](const std::vector<std::string>&) { return Counts(); };
+    _commands["state"] = [this](const std::vector<std::string>&) { return State(); };
+    _commands["until"] = [this](const std::vector<std::string>& args)
+    {
+        if (args.size() < 2)
+        {
+            return Fail("until FIELD VALUE [SECONDS]");
+        }
+        double seconds = args.size() > 2 ? std::stod(args[2]) : 30.0;
+        int frames = static_cast<int>(std::lround(seconds / FrameSeconds));
+        for (int i = 0; i <= frames; ++i)
+        {
+            CJson state = State();
+            if (const CJson* field = FindField(state, args[0]); field && Matches(*field, args[1]))
+            {
+                return state;
+            }
+            RunFrames(1);
+        }
+        return Fail(Platform::Format("{0} did not become {1} within {2} s", args[0], args[1], seconds));
+    };
+    _commands["perf"] = [this](const std::vector<std::string>&) { return Perf(); };
+    _commands["draw"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.empty() || (args[0] != "on" && args[0] != "off"))
+        {
+            return Fail("draw on|off");
+        }
+        _app->Loop().SetDrawing(args[0] == "on");
+        return ok();
+    };
+    _commands["shot"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.empty())
+        {
+            return Fail("shot FILE");
+        }
+        // Time stands still between commands, so drawing the frame now shows the state the script reached.
+        _app->Renderer().DrawFrame();
+        _app->Renderer().SaveScreenshot(args[0]);
+        return ok();
+    };
+    _commands["autoplay"] = [this](const std::vector<std::string>&) { return Autoplay(); };
+    _commands["play"] = [this](const std::vector<std::string>& args)
+    { return args.empty() ? Fail("play: how many seconds?") : Autoplay(std::stof(args[0])); };
+    _commands["showcase"] = [this](const std::vector<std::string>& args) { return ShowcaseCommand(*_app, _showcase, args); };
+    _commands["quality"] = [this](const std::vector<std::string>& args) { return QualityCommand(*_probe, args); };
+    _commands["killcam"] = [this](const std::vector<std::string>& args)
+    {
+        if (args.size() == 1 || (args.size() == 2 && args[1] == "end"))
+        {
+            return KillCamera(args[0], args.size() == 2);
+        }
+        return Fail("killcam FILE [end]");
+    };
+    _commands["advance"] = [this](const std::vector<std::string>& args) { return Advance(args.empty() ? 1 : std::stoi(args[0])); };
+    _commands["aim"] = [this](const std::vector<std::string>& args)
+    {
+        if (!_probe->InMission())
+        {
+            return Fail("aim: no mission is being played");
+        }
+        static const std::map<std::string, ETargetKind> kinds{{"pilot", ETargetKind::Pilot}, {"keydrone", ETargetKind::KeyDrone}};
+        const auto kind = args.empty() ? kinds.end() : kinds.find(args[0]);
+        if (args.size() > 1 || (!args.empty() && kind == kinds.end()))
+        {
+            return Fail("aim [pilot|keydrone]");
+        }
+        CJson answer = CJson::MakeObject();
+        answer.Set("ok", true);
+        answer.Set("aimed", Aim(kind == kinds.end() ? ETargetKind::Any : kind->second));
+        // Whether the cross-hair came to rest on it, rather than the drag running out first, and whether the line of
+        // fire meets it there rather than something in front.
+        answer.Set("onTarget", _lastAimOnTarget);
+        answer.Set("clear", _lastAimOnTarget && _lastTrackedId && _probe->LineOfFireMeets(*_lastTrackedId));
+        return answer;
+    };
+    _commands["missions"] = [this](const std::vector<std::string>&) { return Missions(); };
+    _commands["mission"] = [this](const std::vector<std::string>& args)
+    {
+        if (args.size() != 2)
+        {
+            return Fail("mission ID VARIANT");
+        }
+        return LoadMission(args[0], args[1]);
+    };
+    _commands["ui"] = [this](const std::vector<std::string>&) { return Ui(); };
+    _commands["tap"] = [this, ok](const std::vector<std::string>& args)
+    {
+        Platform::vec2 at{};
+        if (args.size() == 2)
+        {
+            at = {std::stof(args[0]), std::stof(args[1])};
+        }
+        else if (args.size() == 1)
+        {
+            auto found = FindButton(args[0]);
+            if (!found)
+            {
+                return Fail("no visible button named " + args[0]);
+            }
+            at = *found;
+        }
+        else
+        {
+            return Fail("tap NAME or tap X Y");
+        }
+        Pointer(Platform::SWindowEvent::EKind::PointerDown, at);
+        RunFrames(1);
+        Pointer(Platform::SWindowEvent::EKind::PointerUp, at);
+        RunFrames(1);
+        return ok();
+    };
+    _commands["press"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.size() != 2)
+        {
+            return Fail("press X Y");
+        }
+        Pointer(Platform::SWindowEvent::EKind::PointerDown, {std::stof(args[0]), std::stof(args[1])});
+        RunFrames(1);
+        return ok();
+    };
+    _commands["move"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.size() != 2)
+        {
+            return Fail("move X Y");
+        }
+        Pointer(Platform::SWindowEvent::EKind::PointerMove, {std::stof(args[0]), std::stof(args[1])});
+        RunFrames(1);
+        return ok();
+    };
+    _commands["release"] = [this, ok](const std::vector<std::string>&)
+    {
+        Pointer(Platform::SWindowEvent::EKind::PointerUp, _pointer);
+        RunFrames(1);
+        return ok();
+    };
+    _commands["wheel"] = [this, ok](const std::vector<std::string>& args)
+    {
+        Platform::SWindowEvent event{Platform::SWindowEvent::EKind::Wheel};
+        event.Wheel = args.empty() ? 1.0f : std::stof(args[0]);
+        _app->Window().Events(event);
+        RunFrames(1);
+        return ok();
+    };
+    _commands["back"] = [this, ok](const std::vector<std::string>&)
+    {
+        _app->Window().Events(Platform::SWindowEvent{Platform::SWindowEvent::EKind::Back});
+        RunFrames(1);
+        return ok();
+    };
+    _commands["server"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.empty() || (args[0] != "stop" && args[0] != "start"))
+        {
+            return Fail("server stop|start");
+        }
+        if (args[0] == "stop")
+        {
+            _server->Stop();
+        }
+        else
+        {
+            RestartServer();
+        }
+        RunFrames(1);
+        return ok();
+    };
+    _commands["network"] = [this, ok](const std::vector<std::string>& args)
+    {
+        if (args.empty() || (args[0] != "off" && args[0] != "on"))
+        {
+            return Fail("network off|on");
+        }
+        Platform::CNetworkLink::SetUp(args[0] == "on");
+        RunFrames(1);
+        return ok();
+    };
+    _commands["grant"] = [this](const std::vector<std::string>& args)
+    {
+        if (args.size() != 2)
+        {
+            return Fail("grant ENTITY COUNT");
+        }
+        return Grant(args[0], std::stoi(args[1]));
+    };
+    _commands["skip"] = [this](const std::vector<std::string>& args)
+    {
+        if (args.size() != 1)
+        {
+            return Fail("skip COUNT");
+        }
+        return Skip(std::stoi(args[0]));
+    };
+    _commands["monkey"] = [this](const std::vector<std::string>& args) { return Monkey(args.empty() ? 10.0 : std::stod(args[0])); };
+    _commands["clock"] = [ok](const std::vector<std::string>& args)
+    {
+        double seconds = args.empty() ? 0 : std::stod(args[0]);
+        Platform::CDeviceClock::Advance(std::chrono::microseconds(std::llround(seconds * 1e6)));
+        return ok();
+    };
+}
+
+} // namespace MorvikDrive

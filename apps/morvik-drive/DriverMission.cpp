@@ -1,0 +1,185 @@
+// Missions: the list, loading one, and autoplay, which plays one to its end as a player would.
+
+#include "Driver.h"
+#include "DriverParts.h"
+
+#include "data/missions/MissionVariants.h"
+#include "engine/events/RootEventBus.h"
+#include "game/messages/LoadingRequests.h"
+#include "platform/core/Format.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace MorvikDrive
+{
+
+using Platform::CJson;
+
+CJson CDriver::Missions()
+{
+    auto* variants = _probe->Find<ServerData::CMissionVariants>();
+    if (!variants)
+    {
+        return Fail("the mission scripts are not loaded yet");
+    }
+    CJson missions = CJson::MakeArray();
+    for (auto id : variants->GetMissionIds())
+    {
+        for (auto variant : variants->GetVariantIdsForMissionOrEmpty(id))
+        {
+            CJson item = CJson::MakeObject();
+            item.Set("id", Platform::EnumName(id));
+            item.Set("variant", Platform::EnumName(variant));
+            missions.PushBack(item);
+        }
+    }
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("missions", missions);
+    return answer;
+}
+
+CJson CDriver::LoadMission(const std::string& idName, const std::string& variantName)
+{
+    auto id = Platform::EnumParse<ServerData::EMissionId>(idName);
+    auto variant = Platform::EnumParse<ServerData::EMissionVariant>(variantName);
+    auto* variants = _probe->Find<ServerData::CMissionVariants>();
+    auto* bus = _probe->Find<OrvaneEngine::CRootEventBus>();
+    if (!variants || !bus)
+    {
+        return Fail("the game has not booted far enough to load a mission");
+    }
+    if (!id || !variant ||
+        std::ranges::find(variants->GetVariantIdsForMissionOrEmpty(*id), *variant) == variants->GetVariantIdsForMissionOrEmpty(*id).end())
+    {
+        return Fail("no mission script " + idName + " " + variantName);
+    }
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    int started = _probe->MissionsStarted();
+    bus->ProcessTask(Morvik::CLoadMissionByIdTask(ServerData::CMissionId(*id, *variant)));
+    // Two minutes of the game's time is far more than any load takes; a load that never ends is a failure.
+    for (int frame = 0; frame < static_cast<int>(120 / FrameSeconds); ++frame)
+    {
+        if (_probe->MissionsStarted() > started && _probe->TakesInput())
+        {
+            CJson answer = CJson::MakeObject();
+            answer.Set("ok", true);
+            answer.Set("loadMs", std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            return answer;
+        }
+        RunFrames(1);
+    }
+    if (_probe->MissionsStarted() > started)
+    {
+        return Fail("the mission " + idName + " " + variantName + " started, but input stayed locked by: " + _probe->InputLockNames());
+    }
+    return Fail("the mission " + idName + " " + variantName + " did not start within 120 s");
+}
+
+bool CDriver::PlayStep(std::optional<int>& skipShownSince)
+{
+    // Longer than any kill camera's flight.
+    constexpr float StuckKillCameraSeconds = 10.0f;
+    // A kill camera whose bullet never arrives holds the slowed time with its skip button up; after a while a player
+    // presses it, as every kill camera allows.
+    if (auto skip = FindButton("SkipBulletTime"))
+    {
+        if (!skipShownSince)
+        {
+            skipShownSince = _perfFrames;
+        }
+        else if (static_cast<float>(_perfFrames - *skipShownSince) * FrameSeconds > StuckKillCameraSeconds)
+        {
+            Click(*skip);
+            RunFrames(30);
+            skipShownSince.reset();
+            return false;
+        }
+    }
+    else
+    {
+        skipShownSince.reset();
+    }
+    const auto targetsBefore = _probe->TargetCount();
+    if (!AimAndShoot())
+    {
+        RunFrames(30);
+        return false;
+    }
+    // The bolt is worked and a kill camera may fly.
+    RunFrames(24);
+    // A shot that left before the enemy was reached keeps it chosen: the next aim goes on turning towards it.
+    // Turning to another one then would swing between two enemies far apart and never reach either.
+    if (_probe->TargetCount() != targetsBefore)
+    {
+        _missesInARow = 0;
+    }
+    else if (_lastAimOnTarget)
+    {
+        ++_missesInARow;
+    }
+    return true;
+}
+
+CJson CDriver::Autoplay(std::optional<float> seconds)
+{
+    if (!_probe->InMission())
+    {
+        return Fail("autoplay: no mission is being played");
+    }
+    const int ended = _probe->MissionsEnded();
+    int shots = 0;
+    int idleFrames = 0;
+    auto count = _probe->TargetCount();
+    // Misses and the chosen enemy of an earlier mission say nothing about this one.
+    _missesInARow = 0;
+    _lastAimOnTarget = false;
+    _lastTrackedId.reset();
+    // Two minutes of the game's time without a kill, a new wave or the end is no progress.
+    const int patience = static_cast<int>(120 / FrameSeconds);
+    const int startFrame = _perfFrames;
+    std::optional<int> skipShownSince;
+    while (_probe->MissionsEnded() == ended)
+    {
+        if (seconds && static_cast<float>(_perfFrames - startFrame) * FrameSeconds >= *seconds)
+        {
+            CJson answer = CJson::MakeObject();
+            answer.Set("ok", true);
+            answer.Set("result", "Playing");
+            answer.Set("shots", shots);
+            return answer;
+        }
+        const int before = _perfFrames;
+        if (FollowTutorial())
+        {
+            idleFrames += _perfFrames - before;
+            continue;
+        }
+        if (PlayStep(skipShownSince))
+        {
+            ++shots;
+        }
+        idleFrames += _perfFrames - before;
+        if (auto now = _probe->TargetCount(); now != count)
+        {
+            count = now;
+            idleFrames = 0;
+        }
+        if (idleFrames > patience)
+        {
+            CJson answer = Fail(Platform::Format("autoplay: no progress for two minutes after {0} shots", shots));
+            answer.Set("ui", Ui());
+            answer.Set("state", State());
+            return answer;
+        }
+    }
+    CJson answer = CJson::MakeObject();
+    answer.Set("ok", true);
+    answer.Set("result", _probe->LastResult());
+    answer.Set("shots", shots);
+    return answer;
+}
+
+} // namespace MorvikDrive
