@@ -635,7 +635,8 @@ std::optional<Platform::vec3> CGameProbe::ZoneInSight(Platform::vec3 eye, const 
     return std::nullopt;
 }
 
-bool CGameProbe::Meets(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)
+template <class TTest>
+bool CGameProbe::LooksThrough(Platform::vec3 eye, Platform::vec3 point, const TTest& test)
 {
     if (!Platform::CPhysicsWorld::HasCurrent())
     {
@@ -647,8 +648,17 @@ bool CGameProbe::Meets(Platform::vec3 eye, Platform::vec3 point, const Platform:
     {
         return true;
     }
-    auto hit = Platform::CPhysicsWorld::Current().Raycast(eye, toPoint / distance, distance + 1.0f, Morvik::CLayerMask::Hittable());
-    return hit && IsUnder(hit->Object(), target);
+    return test(toPoint / distance, distance + 1.0f);
+}
+
+bool CGameProbe::Meets(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)
+{
+    return LooksThrough(eye, point,
+                        [&](Platform::vec3 direction, float length)
+                        {
+                            auto hit = Platform::CPhysicsWorld::Current().Raycast(eye, direction, length, Morvik::CLayerMask::Hittable());
+                            return hit && IsUnder(hit->Object(), target);
+                        });
 }
 
 bool CGameProbe::BulletCountsOn(std::span<const Platform::SRaycastHit> hits, const Platform::CObject& target)
@@ -675,35 +685,23 @@ bool CGameProbe::BulletCountsOn(std::span<const Platform::SRaycastHit> hits, con
 
 bool CGameProbe::BulletReaches(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)
 {
-    if (!Platform::CPhysicsWorld::HasCurrent())
-    {
-        return true;
-    }
-    const Platform::vec3 toPoint = point - eye;
-    const float distance = glm::length(toPoint);
-    if (distance < 1e-3f)
-    {
-        return true;
-    }
-    std::vector<Platform::SRaycastHit> hits;
-    Platform::CPhysicsWorld::Current().RaycastAll(eye, toPoint / distance, distance + 1.0f, hits, Morvik::CLayerMask::Hittable());
-    return BulletCountsOn(hits, target);
+    return LooksThrough(eye, point,
+                        [&](Platform::vec3 direction, float length)
+                        {
+                            std::vector<Platform::SRaycastHit> hits;
+                            Platform::CPhysicsWorld::Current().RaycastAll(eye, direction, length, hits, Morvik::CLayerMask::Hittable());
+                            return BulletCountsOn(hits, target);
+                        });
 }
 
 bool CGameProbe::IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target)
 {
-    if (!Platform::CPhysicsWorld::HasCurrent())
-    {
-        return true;
-    }
-    const Platform::vec3 toPoint = point - eye;
-    const float distance = glm::length(toPoint);
-    if (distance < 1e-3f)
-    {
-        return true;
-    }
-    auto hit = Platform::CPhysicsWorld::Current().Raycast(eye, toPoint / distance, distance + 1.0f, Morvik::CLayerMask::Hittable());
-    return !hit || IsUnder(hit->Object(), target);
+    return LooksThrough(eye, point,
+                        [&](Platform::vec3 direction, float length)
+                        {
+                            auto hit = Platform::CPhysicsWorld::Current().Raycast(eye, direction, length, Morvik::CLayerMask::Hittable());
+                            return !hit || IsUnder(hit->Object(), target);
+                        });
 }
 
 void CGameProbe::FillState(CJson& state)

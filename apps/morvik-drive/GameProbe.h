@@ -155,6 +155,11 @@ private:
     /// Adds the target at that point of the world when it is in front of the camera.
     void AddOnScreen(const Platform::CCamera& view, Platform::vec3 world, bool visible, std::uintptr_t id,
                      std::vector<STargetOnScreen>& targets) const;
+    /// Whether the look from the eye at the point passes the test, given the look's direction and a length a little
+    /// past the point; with no physics world, or the point at the eye, it does.
+    template <class TTest>
+    static bool LooksThrough(Platform::vec3 eye, Platform::vec3 point, const TTest& test);
+    /// Whether nothing but the target, or nothing at all, stands between the eye and the point.
     static bool IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
     /// Whether a ray from the eye towards the point first meets the target.
     static bool Meets(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
