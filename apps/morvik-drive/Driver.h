@@ -68,38 +68,60 @@ public:
 private:
     using CCommand = std::function<Platform::CJson(const std::vector<std::string>& args)>;
 
-    void AddCommands();
-    void RunFrames(int count);
-    /// Waits, in real time, for the work other threads do for the game to hand its results back.
-    void AwaitWorkers();
-    /// The file where a run leaves its device clock for the next run on the same folder.
-    std::filesystem::path ClockFile() const;
-    /// Where this run's device clock starts; the time a run left behind counts once.
-    std::int64_t TakeClockStart() const;
+    // The run: the application, the game and its server, clocks and frames.
     void CreateApplication();
     void StartGame();
     /// A new server on the stopped one's ports and store.
     void RestartServer();
     std::filesystem::path RemoteConfigFile(const std::filesystem::path& dataFolder, const std::filesystem::path& content) const;
+    /// The file where a run leaves its device clock for the next run on the same folder.
+    std::filesystem::path ClockFile() const;
+    /// Where this run's device clock starts; the time a run left behind counts once.
+    std::int64_t TakeClockStart() const;
+    void RunFrames(int count);
+    /// Waits, in real time, for the work other threads do for the game to hand its results back.
+    void AwaitWorkers();
     Platform::CJson State();
-    /// The scenes, their objects and the subscribers of the signals every boot subscribes to, for finding leaks.
-    Platform::CJson Counts();
-    Platform::CJson Perf();
+
+    // The commands a script line names.
+    void AddCommands();
+
+    // The screen as a player touches it.
+    Platform::CJson Ui() const;
+    void Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at);
+    std::optional<Platform::vec2> FindButton(const std::string& name) const;
+    void Click(Platform::vec2 at);
+    /// Whether a touch at the control's centre would press it, rather than something drawn over it.
+    bool TouchReaches(const Platform::SUiElementInfo& element);
+    /// Clicks the centre of the first visible, pressable control at that path or below it that a touch reaches.
+    bool ClickControlAt(const std::string& path);
+    /// Clicks the centre of a rect when a touch there would press a control at the rect or inside it: the touch area
+    /// of a control whose own image is clear, which the list of visible controls leaves out.
+    bool ClickRectCentre(const Platform::CRectTransform& rect);
+    /// Presses the main menu's map tab; whether it could.
+    bool PressMapTab();
+    /// Whether the map's play button would take a touch now: a tutorial may still be showing the way to it.
+    bool PlayTakesATouch();
+    /// Goes on through what a tutorial shows as a player would: a click completes a commentator's line and the
+    /// next closes it; a click goes on past the frozen zoom-out hint once it takes one. Answers whether it clicked.
+    bool FollowTutorial();
+    /// Presses the control a tutorial's hand points at, as a player following it would.
+    bool FollowTutorialHand();
+    /// Whether the first mission's tutorial leaves the game view to the player's drags.
+    bool TutorialLetsTheViewAim();
+
+    // Missions and autoplay.
     Platform::CJson Missions();
+    Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
     /// Plays the mission to its end, or for at most that many seconds of its time.
     Platform::CJson Autoplay(std::optional<float> seconds = std::nullopt);
-    /// Plays the mission as autoplay does until a kill camera flies, and draws it part way through its flight.
-    Platform::CJson KillCamera(const std::string& file, bool lastFrame);
-    /// Wins the next missions by pressing what a player would press, and ends on the map with no menu open.
-    Platform::CJson Advance(int count);
-    /// Presses the first enabled button on screen that moves the player on and that a touch reaches; its name, or
-    /// nothing.
-    std::optional<std::string> PressNextButton();
-    /// Holds the finger down, drags the nearest living enemy under the cross-hair and lets go: one shot.
-    bool AimAndShoot();
     /// One step of playing a mission: a shot and the bolt after it, or a skip of a kill camera stuck in its flight,
     /// or a short wait when no enemy is in view. Answers whether it shot.
     bool PlayStep(std::optional<int>& skipShownSince);
+
+    // Aiming.
+    /// Holds the finger down, drags the nearest living enemy under the cross-hair and lets go: one shot.
+    bool AimAndShoot();
     /// Holds the finger down and drags the nearest living target of that kind under the cross-hair; the finger stays
     /// down.
     bool Aim(ETargetKind kind = ETargetKind::Any);
@@ -125,21 +147,17 @@ private:
     Platform::vec2 FingerStart(Platform::vec2 centre, Platform::vec2 towards, bool besideButtons = false) const;
     /// Whether a point lies on a visible button.
     bool OnAButton(Platform::vec2 at) const;
-    /// Shots of the autoplay since its last kill, which make it try another enemy.
-    std::size_t _missesInARow = 0;
-    /// Whether the last aim brought the chosen enemy under the cross-hair, rather than running out of drag.
-    bool _lastAimOnTarget = false;
-    /// The enemy the last aim went for, which the next one goes on turning towards while it has not been reached.
-    std::optional<std::uintptr_t> _lastTrackedId;
-    /// The adverts refused before the running `advance` began: once one is refused, it stops asking for them.
-    int _adsRefusedAtStart = 0;
-    /// The frame of the autoplay's last shot, on the frame count that perf keeps.
-    int _lastShotFrame = -1000;
-    /// Goes on through what a tutorial shows as a player would: a click completes a commentator's line and the
-    /// next closes it; a click goes on past the frozen zoom-out hint once it takes one. Answers whether it clicked.
-    bool FollowTutorial();
-    /// Presses the control a tutorial's hand points at, as a player following it would.
-    bool FollowTutorialHand();
+
+    // The kill camera.
+    /// Plays the mission as autoplay does until a kill camera flies, and draws it part way through its flight.
+    Platform::CJson KillCamera(const std::string& file, bool lastFrame);
+
+    // Advance, skip and grant.
+    /// Wins the next missions by pressing what a player would press, and ends on the map with no menu open.
+    Platform::CJson Advance(int count);
+    /// Presses the first enabled button on screen that moves the player on and that a touch reaches; its name, or
+    /// nothing.
+    std::optional<std::string> PressNextButton();
     /// On the parts panel that the game opened for a mission the rifle is not ready for, presses the part's upgrade,
     /// and on the shortage menu the way to the missing cash.
     bool BuyRequiredUpgrade();
@@ -147,31 +165,31 @@ private:
     std::string UpgradeInView(const Morvik::CNotEnoughCurrencyMenu* shortage) const;
     /// On that parts panel, picks the card of a part the mission still needs when another part is chosen.
     bool ChooseRequiredPart();
-    /// Clicks the centre of the first visible, pressable control at that path or below it that a touch reaches.
-    bool ClickControlAt(const std::string& path);
-    /// Clicks the centre of a rect when a touch there would press a control at the rect or inside it: the touch area
-    /// of a control whose own image is clear, which the list of visible controls leaves out.
-    bool ClickRectCentre(const Platform::CRectTransform& rect);
-    /// Presses the main menu's map tab; whether it could.
-    bool PressMapTab();
-    /// Whether a touch at the control's centre would press it, rather than something drawn over it.
-    bool TouchReaches(const Platform::SUiElementInfo& element);
-    /// Whether the map's play button would take a touch now: a tutorial may still be showing the way to it.
-    bool PlayTakesATouch();
-    /// Whether the first mission's tutorial leaves the game view to the player's drags.
-    bool TutorialLetsTheViewAim();
-    void Click(Platform::vec2 at);
     /// Gives the player COUNT of a value entity (by name or number) through the player model, as a gift from the
     /// server would; a negative count takes it away.
     Platform::CJson Grant(const std::string& entity, int count);
     Platform::CJson Skip(int count);
+
+    // Perf, counts and monkey.
+    Platform::CJson Perf();
+    /// The scenes, their objects and the subscribers of the signals every boot subscribes to, for finding leaks.
+    Platform::CJson Counts();
     /// Random taps, drags and back presses, several a second, from the seed's own stream.
     Platform::CJson Monkey(double seconds);
-    Platform::CJson LoadMission(const std::string& idName, const std::string& variantName);
-    Platform::CJson Ui() const;
-    void Pointer(Platform::SWindowEvent::EKind kind, Platform::vec2 at);
-    std::optional<Platform::vec2> FindButton(const std::string& name) const;
 
+    // Autoplay's and advance's memory between steps.
+    /// Shots of the autoplay since its last kill, which make it try another enemy.
+    std::size_t _missesInARow = 0;
+    /// Whether the last aim brought the chosen enemy under the cross-hair, rather than running out of drag.
+    bool _lastAimOnTarget = false;
+    /// The enemy the last aim went for, which the next one goes on turning towards while it has not been reached.
+    std::optional<std::uintptr_t> _lastTrackedId;
+    /// The frame of the autoplay's last shot, on the frame count that perf keeps.
+    int _lastShotFrame = -1000;
+    /// The adverts refused before the running `advance` began: once one is refused, it stops asking for them.
+    int _adsRefusedAtStart = 0;
+
+    // The run's parts and figures.
     SDriverOptions _options;
     std::unique_ptr<Platform::CApplication> _app;
     /// The platform's showcase, once the "showcase" command has laid it over the game; it goes before the game.
