@@ -87,17 +87,17 @@ void FillSceneResourceConfigs(CResourceConfigs& configs)
     // The armory viewer draws into the Armoury tab's picture, never on the screen itself.
     scene(ESceneId::Armory, "scenes/armory/Armory.yaml", ESceneTag::None);
     scene(ESceneId::PlayMode, "scenes/PlayMode.yaml", ESceneTag::HaveOwnCamera | ESceneTag::Reload, EBundleId::None, true);
-    scene(ESceneId::AfghanistanBaseScene01, "scenes/afghanistan/AfghanistanBaseScene01.yaml", ESceneTag::None,
+    scene(ESceneId::AfghanistanBaseScene01, "scenes/afghanistan/AfghanistanBaseScene01.yaml", ESceneTag::Reload,
           EBundleId::Scene_AfghanistanBase);
     scene(ESceneId::AfghanistanBase01Mission01, "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ESceneTag::Reload,
           EBundleId::Scene_AfghanistanBase);
     // The embassy's scenes are in bundle 1004 (content/bundles.yaml).
     constexpr auto iraqEmbassyBundle = static_cast<EBundleId>(1004);
-    scene(ESceneId::IraqEmbassyScene01, "scenes/iraq/IraqEmbassyScene01.yaml", ESceneTag::None, iraqEmbassyBundle);
+    scene(ESceneId::IraqEmbassyScene01, "scenes/iraq/IraqEmbassyScene01.yaml", ESceneTag::Reload, iraqEmbassyBundle);
     scene(ESceneId::IraqEmbassy01Mission01, "scenes/iraq/IraqEmbassy01Mission01.yaml", ESceneTag::Reload, iraqEmbassyBundle);
     // The oil field's scenes are in bundle 1005.
     constexpr auto iraqOilFieldsBundle = static_cast<EBundleId>(1005);
-    scene(ESceneId::IraqOilFieldsScene01, "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml", ESceneTag::None, iraqOilFieldsBundle);
+    scene(ESceneId::IraqOilFieldsScene01, "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml", ESceneTag::Reload, iraqOilFieldsBundle);
     scene(ESceneId::IraqOilFields01Mission01, "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ESceneTag::Reload,
           iraqOilFieldsBundle);
     // The cave hideout's scenes are in bundle 1006; both are loaded afresh for each mission, so a replay starts from

@@ -334,6 +334,24 @@ TEST(CResourceConfigLookupsTest, AMissingOrUnknownSpriteLoadsAsNothing)
     EXPECT_EQ(LoadSpriteOrDefault("icons/flags/atlantis"), nullptr);
 }
 
+TEST(CResourceConfigLookupsTest, EveryLevelLoadsBothItsScenesAfreshWhenItIsPlayedAgain)
+{
+    // A replay asks for the level's scenes while they are still loaded: both its location and its mission are then
+    // unloaded and loaded afresh, the first levels as the later ones.
+    CResourceConfigs configs;
+    FillSceneResourceConfigs(configs);
+    ASSERT_FALSE(configs.Missions.Empty());
+    for (const auto& [id, mission] : configs.Missions)
+    {
+        for (const ESceneId sceneId : {mission.LocationId, mission.SceneId})
+        {
+            const CSceneConfig* scene = configs.Scenes.Find(sceneId);
+            ASSERT_NE(scene, nullptr) << Platform::EnumName(id);
+            EXPECT_TRUE(HasTag(scene->Tags, ESceneTag::Reload)) << scene->SceneName();
+        }
+    }
+}
+
 TEST(CResourceConfigLookupsTest, ASceneInABundleHasALinkAndOneWithoutPathOrBundleHasNone)
 {
     CSceneConfig scene;
