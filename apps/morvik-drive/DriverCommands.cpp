@@ -149,11 +149,12 @@ void CDriver::AddCommands()
         {
             return Fail("aim: no mission is being played");
         }
-        static const std::map<std::string, ETargetKind> kinds{{"pilot", ETargetKind::Pilot}, {"keydrone", ETargetKind::KeyDrone}};
+        static const std::map<std::string, ETargetKind> kinds{
+            {"pilot", ETargetKind::Pilot}, {"driver", ETargetKind::Driver}, {"keydrone", ETargetKind::KeyDrone}};
         const auto kind = args.empty() ? kinds.end() : kinds.find(args[0]);
         if (args.size() > 1 || (!args.empty() && kind == kinds.end()))
         {
-            return Fail("aim [pilot|keydrone]");
+            return Fail("aim [pilot|driver|keydrone]");
         }
         CJson answer = CJson::MakeObject();
         answer.Set("ok", true);

@@ -292,9 +292,9 @@ std::vector<STargetOnScreen> CGameProbe::Targets(ETargetKind kind)
         return targets;
     }
     const Platform::CCamera& view = camera->BaseCamera();
-    if (kind == ETargetKind::Pilot)
+    if (kind == ETargetKind::Pilot || kind == ETargetKind::Driver)
     {
-        AddPilots(*collection, view, targets);
+        AddDrivers(*collection, view, kind == ETargetKind::Pilot, targets);
         return targets;
     }
     if (kind == ETargetKind::KeyDrone)
@@ -337,8 +337,8 @@ std::vector<STargetOnScreen> CGameProbe::Targets(ETargetKind kind)
     return targets;
 }
 
-void CGameProbe::AddPilots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
-                           std::vector<STargetOnScreen>& targets)
+void CGameProbe::AddDrivers(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view, bool helicoptersOnly,
+                            std::vector<STargetOnScreen>& targets)
 {
     auto* vehicles = Find<Morvik::CVehicleCollection>();
     if (!vehicles)
@@ -349,9 +349,13 @@ void CGameProbe::AddPilots(const Morvik::CMissionTargetCollection& collection, c
     const auto alive = collection.GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>();
     for (const auto& vehicle : vehicles->Vehicles())
     {
-        auto* helicopter = dynamic_cast<Morvik::CHelicopter*>(vehicle.get());
+        auto* transport = dynamic_cast<Morvik::CTransport*>(vehicle.get());
+        if (helicoptersOnly && !dynamic_cast<Morvik::CHelicopter*>(vehicle.get()))
+        {
+            transport = nullptr;
+        }
         Morvik::CTransportCrew* pilot =
-            helicopter && !helicopter->IsCleared() && !helicopter->IsDestroyed() ? helicopter->CrewHandler().Driver() : nullptr;
+            transport && !transport->IsCleared() && !transport->IsDestroyed() ? transport->CrewHandler().Driver() : nullptr;
         if (!pilot)
         {
             continue;

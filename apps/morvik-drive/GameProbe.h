@@ -51,6 +51,8 @@ enum class ETargetKind
     Any,
     /// The pilot of a helicopter, whose fall brings it down; seen through the fuselage, which bullets pass.
     Pilot,
+    /// The driver of any crewed vehicle (a truck, a car, a boat or a helicopter), seen through its cab.
+    Driver,
     /// A chest-room key drone.
     KeyDrone,
 };
@@ -107,9 +109,10 @@ public:
                       std::vector<STargetOnScreen>& targets);
     /// Every living vehicle of the mission that a bullet can blow up or wear down.
     std::vector<Morvik::CScriptedVehicle*> ShootableVehicles(const Morvik::CMissionTargetCollection& collection);
-    /// The living pilots of helicopters, at the first of their hit zones that a bullet from the eye would reach.
-    void AddPilots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,
-                   std::vector<STargetOnScreen>& targets);
+    /// The living drivers of crewed vehicles (of helicopters only, unless asked for all), at the first of their hit
+    /// zones that a bullet from the eye would reach.
+    void AddDrivers(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view, bool helicoptersOnly,
+                    std::vector<STargetOnScreen>& targets);
     /// The chest-room key drones still flying; only those in sight unless all are asked for.
     void AddKeyDrones(const Platform::CCamera& view, bool inSightOnly, std::vector<STargetOnScreen>& targets);
     /// The key drones still flying.
