@@ -551,6 +551,8 @@ T ReadWireText(std::string_view text)
 ///     WIRE_FIELDS(CWeaponDto, _id, _tier, _partsDto)
 /// A data member travels under its name without the underscore, first letter upper-case; a const member function
 /// (a computed member the protocol writes anyway) under its own name, and is ignored when read.
+/// WireFieldList is a member template only so that the list is compiled in the sources that read or write the record,
+/// not in every source that includes its header.
 #define WIRE_FIELDS(Class, ...)                                                                                                            \
     friend struct ::ServerData::SWireAccess;                                                                                               \
                                                                                                                                            \
@@ -560,9 +562,10 @@ public:                                                                         
     {                                                                                                                                      \
         BOOST_PP_SEQ_FOR_EACH(MORVIK_WIRE_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))                                             \
     }                                                                                                                                      \
+    template <class Self = Class>                                                                                                          \
     static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
     {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Class>();                                     \
+        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
         return list;                                                                                                                       \
     }
 
@@ -577,9 +580,10 @@ public:                                                                         
         Base::template WireFieldsInto<Owner>(list);                                                                                        \
         BOOST_PP_SEQ_FOR_EACH(MORVIK_WIRE_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))                                             \
     }                                                                                                                                      \
+    template <class Self = Class>                                                                                                          \
     static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
     {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Class>();                                     \
+        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
         return list;                                                                                                                       \
     }
 
@@ -592,9 +596,10 @@ public:                                                                         
     static void WireFieldsInto(::ServerData::CWireFieldList&)                                                                              \
     {                                                                                                                                      \
     }                                                                                                                                      \
+    template <class Self = Class>                                                                                                          \
     static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
     {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Class>();                                     \
+        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
         return list;                                                                                                                       \
     }
 
@@ -608,9 +613,10 @@ public:                                                                         
     {                                                                                                                                      \
         Base::template WireFieldsInto<Owner>(list);                                                                                        \
     }                                                                                                                                      \
+    template <class Self = Class>                                                                                                          \
     static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
     {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Class>();                                     \
+        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
         return list;                                                                                                                       \
     }
 

@@ -459,11 +459,14 @@ struct SFieldTraits<COptionalRef<T>>
 
 /// Lists a class's authored fields once. Put it last in the class body:
 ///     AUTHORED_FIELDS(CRewardCounter, _amount, _collect, _duration)
+/// AuthoredFieldList is a member template only so that the list is compiled in the sources that read, copy or register
+/// the class, not in every source that includes its header.
 #define AUTHORED_FIELDS(Class, ...)                                                                                                        \
 public:                                                                                                                                    \
+    template <class Self = Class>                                                                                                          \
     static const ::Platform::CFieldList& AuthoredFieldList()                                                                               \
     {                                                                                                                                      \
-        static const ::Platform::CFieldList list = ::Platform::CFieldList::Make<Class>(                                                    \
+        static const ::Platform::CFieldList list = ::Platform::CFieldList::Make<Self>(                                                     \
             nullptr BOOST_PP_SEQ_FOR_EACH(MORVIK_FIELD_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)));                              \
         return list;                                                                                                                       \
     }
@@ -471,9 +474,10 @@ public:                                                                         
 /// The same for a class that adds fields to an authored base class.
 #define AUTHORED_FIELDS_EXTEND(Class, Base, ...)                                                                                           \
 public:                                                                                                                                    \
+    template <class Self = Class>                                                                                                          \
     static const ::Platform::CFieldList& AuthoredFieldList()                                                                               \
     {                                                                                                                                      \
-        static const ::Platform::CFieldList list = ::Platform::CFieldList::Make<Class>(                                                    \
+        static const ::Platform::CFieldList list = ::Platform::CFieldList::Make<Self>(                                                     \
             &Base::AuthoredFieldList() BOOST_PP_SEQ_FOR_EACH(MORVIK_FIELD_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)));           \
         return list;                                                                                                                       \
     }
