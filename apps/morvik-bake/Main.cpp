@@ -9,7 +9,7 @@
 #include "engine/bake/ContentBaker.h"
 #include "engine/bake/PreviewRenderer.h"
 #include "engine/bake/WorkerPool.h"
-#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/TranslationValidator.h"
 #include "game/composition/GameResourceConfigs.h"

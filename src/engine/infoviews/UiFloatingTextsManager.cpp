@@ -1,7 +1,7 @@
 #include "engine/infoviews/UiFloatingTextsManager.h"
 
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 
 namespace Platform
 {

@@ -1,8 +1,8 @@
 #include "engine/lifecycle/OrvaneFramework.h"
 
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/ProjectContext.h"
-#include "engine/lifecycle/SceneContext.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/logging/EngineReadableException.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"

@@ -1,6 +1,6 @@
 #include "engine/lifecycle/SceneObjectsCrawler.h"
 
-#include "engine/lifecycle/SceneContext.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/MenuCommands.h"
 #include "platform/content/Template.h"

@@ -1,6 +1,6 @@
 #include "engine/pools/SimpleEnginePool.h"
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/actors/ActorsInstaller.h"
 
 #include "engine/bundles/IBundleManager.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/actors/AgentFactory.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/characters/CharacterModelPool.h"

@@ -1,7 +1,7 @@
 #include "game/ads/AdsCanvas.h"
 
 #include "engine/bundles/BundleLink.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/logging/LoggerExtensions.h"
 #include "game/ads/UiAdPlaceholderScreen.h"
 #include "platform/scene/Object.h"

@@ -4,7 +4,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/logging/Logger.h"
 #include "engine/menus/IWaitingScreen.h"
 #include "game/ads/AdsCanvas.h"

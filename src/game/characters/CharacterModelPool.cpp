@@ -1,6 +1,6 @@
 #include "game/characters/CharacterModelPool.h"
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/shell/ResourceConfigs.h"
 #include "platform/content/Template.h"
 

@@ -1,7 +1,7 @@
 #include "game/composition/AppTeardown.h"
 
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
 #include "game/modes/bundles/MorvikBundleManager.h"
 #include "game/modes/scenes/SceneBuilders.h"
 #include "game/modes/scenes/SceneManager.h"

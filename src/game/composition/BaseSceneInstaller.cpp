@@ -12,7 +12,7 @@
 #include "data/weapons/WeaponsConfigBase.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/images/ImageDownloader.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/services/Crashlytics.h"
 #include "engine/services/HapticsService.h"
 #include "engine/translation/ITranslation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "game/composition/SnipeInstaller.h"
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/actors/ActorsInstaller.h"
 #include "game/gun/GunInstall.h"
 #include "game/mission/MissionInstall.h"

@@ -4,7 +4,7 @@
 #include "data/weapons/WeaponsConfig.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/gun/GunProvider.h"
 #include "game/gun/WeaponGameplayData.h"
 #include "game/messages/GameplaySignals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPoolsCollection.h"
 #include "game/hits/EImpactId.h"
 #include "game/impacts/Impact.h"

@@ -1,6 +1,6 @@
 #include "game/mounts/ParachutePool.h"
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "game/mounts/Parachute.h"
 #include "platform/content/Template.h"

@@ -3,7 +3,7 @@
 #include "engine/bundles/IBundleManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPoolsCollection.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "game/messages/ProgressionSignals.h"

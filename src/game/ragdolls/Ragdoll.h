@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPool.h"
 #include "engine/pools/PooledObject.h"
 #include "game/ragdolls/RagdollBodyPart.h"

@@ -1,6 +1,6 @@
 #include "game/shell/BuildConfig.h"
 
-#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "game/shell/DebugConfig.h"
 #include "game/shell/ServerConfig.h"
 #include "platform/content/Yaml.h"

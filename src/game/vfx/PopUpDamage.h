@@ -2,7 +2,7 @@
 
 #include "engine/bundles/BundleLink.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPool.h"
 #include "engine/pools/PooledObject.h"
 #include "game/hits/Effect.h"

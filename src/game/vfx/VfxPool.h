@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/pools/PoolsCollectionWithOverrides.h"
 #include "game/vfx/VfxId.h"
 #include "game/vfx/Visual.h"

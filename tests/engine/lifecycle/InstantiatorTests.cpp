@@ -1,8 +1,8 @@
 #include "LifecycleFixture.h"
 
-#include "engine/lifecycle/ObjectContext.h"
-#include "engine/lifecycle/OrvaneDestroyer.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/contexts/ObjectContext.h"
+#include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 
 namespace LifecycleTests

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/lifecycle/BaseDiInstaller.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/ProjectContext.h"
-#include "engine/lifecycle/SceneContext.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"

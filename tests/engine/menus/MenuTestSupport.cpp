@@ -2,9 +2,9 @@
 
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
-#include "engine/lifecycle/ProjectContext.h"
-#include "engine/lifecycle/SceneContext.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/menus/dialogs/DialogButtonsFactory.h"
 #include "engine/menus/dialogs/DialogContentFactory.h"

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/bundles/IBundleManager.h"
-#include "engine/lifecycle/BuiltInResources.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
-#include "engine/lifecycle/ProjectContext.h"
-#include "engine/lifecycle/SceneContext.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pooledview/IPooledViewObject.h"
 #include "engine/pooledview/IPooledViewObjectPart.h"
 #include "platform/app/FrameLoop.h"

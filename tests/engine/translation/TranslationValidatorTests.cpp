@@ -1,4 +1,4 @@
-#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/TextAssetReader.h"
 #include "engine/translation/TranslationFilesLocator.h"

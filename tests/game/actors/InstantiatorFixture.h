@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/BuiltInResources.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/ResourceConfigs.h"

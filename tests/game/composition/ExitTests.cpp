@@ -1,5 +1,5 @@
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "game/composition/GameComposition.h"
 #include "platform/app/Application.h"

@@ -1,7 +1,7 @@
 #include "data/net/PacketHeader.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/translation/Translation.h"
 #include "game/account/AuthService.h"
 #include "game/composition/GameComposition.h"

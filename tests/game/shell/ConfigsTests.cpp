@@ -1,7 +1,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/crosspromo/CrossPromoRewardSpriteResolver.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"

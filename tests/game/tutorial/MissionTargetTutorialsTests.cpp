@@ -1,7 +1,7 @@
 #include "TutorialFixture.h"
 
-#include "engine/lifecycle/BuiltInResources.h"
 #include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "game/camera/GameCameraController.h"
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionBarrel.h"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/IAudioManager.h"
 #include "engine/bundles/IBundleManager.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/MenuManager.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/GameplayRequests.h"

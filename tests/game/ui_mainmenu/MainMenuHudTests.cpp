@@ -31,7 +31,7 @@
 #include "platform/ui/graphics/UiImage.h"
 
 #include "engine/input/GraphicRaycaster.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/ui/tabs/TabContent.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"

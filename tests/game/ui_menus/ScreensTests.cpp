@@ -4,7 +4,7 @@
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"

@@ -10,8 +10,8 @@
 #include "support/ContentFolder.h"
 
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/BaseDiInstaller.h"
-#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"

@@ -4,10 +4,10 @@
 
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
-#include "engine/lifecycle/BaseDiInstaller.h"
-#include "engine/lifecycle/BuiltInResources.h"
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/SceneContext.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/scene/SceneManager.h"

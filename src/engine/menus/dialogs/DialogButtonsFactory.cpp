@@ -1,7 +1,7 @@
 #include "engine/menus/dialogs/DialogButtonsFactory.h"
 
 #include "engine/bundles/IBundleManager.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 

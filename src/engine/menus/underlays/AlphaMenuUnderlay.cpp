@@ -1,7 +1,7 @@
 #include "engine/menus/underlays/AlphaMenuUnderlay.h"
 
 #include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/underlays/MenuUnderlay.h"

@@ -6,7 +6,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/bundles/BundleIds.h"
 #include "game/modes/scenes/SceneManager.h"

@@ -7,7 +7,7 @@
 #include "data/campaign/PlayModesConfig.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/pools/SimpleEnginePool.h"

@@ -3,7 +3,7 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "engine/translation/ITranslation.h"

@@ -1,6 +1,6 @@
 #include "game/ui/dialogs/DialogMenu.h"
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IMenuPart.h"
 #include "game/ui/dialogs/DialogMenuVisual.h"
 #include "platform/content/Template.h"

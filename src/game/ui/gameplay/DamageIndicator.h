@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPool.h"
 #include "engine/pools/PooledObject.h"
 #include "platform/content/Fields.h"

@@ -1,6 +1,6 @@
 #include "game/ui/hud/GameModeHudFactory.h"
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "platform/content/Template.h"
 #include "platform/core/EnumNames.h"

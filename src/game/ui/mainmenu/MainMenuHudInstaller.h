@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "game/ui/mainmenu/TrayIconFactory.h"
 
 namespace Morvik

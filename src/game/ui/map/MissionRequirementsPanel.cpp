@@ -3,7 +3,7 @@
 #include "data/weapons/WeaponTierConfig.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"

@@ -1,6 +1,6 @@
 #include "game/ui/markers/MarkersFactory.h"
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include "data/missions/MissionScriptIds.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPool.h"
 #include "game/ui/markers/UiAgent.h"
 #include "platform/content/Fields.h"

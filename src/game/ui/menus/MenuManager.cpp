@@ -7,7 +7,7 @@
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IMenu.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/DialogSignals.h"

@@ -1,7 +1,7 @@
 #include "game/ui/menus/MenusInstaller.h"
 
 #include "engine/bundles/IBundleManager.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/shell/RemoteConfig.h"

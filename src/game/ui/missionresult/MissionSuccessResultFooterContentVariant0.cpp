@@ -4,7 +4,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EAdPlacement.h"
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/translation/ITranslation.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/results/PlayerResultsData.h"

@@ -1,7 +1,7 @@
 #include "game/ui/particles/HitCurrencyParticlesManager.h"
 
 #include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/ui/particles/HitCurrencyParticle.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"

@@ -1,6 +1,6 @@
 #include "game/ui/particles/SplashHitParticlesManager.h"
 
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/records/user/EAvatarIcon.h"
 #include "data/values/EValueEntity.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/player/User.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"

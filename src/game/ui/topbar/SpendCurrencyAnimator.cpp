@@ -2,7 +2,7 @@
 
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/messages/ParticleSignals.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
 #include "platform/content/Template.h"

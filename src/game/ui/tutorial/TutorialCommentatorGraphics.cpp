@@ -2,7 +2,7 @@
 
 #include "engine/audio/IAudioManager.h"
 #include "engine/bundles/BundleCache.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/widgets/Tweener.h"
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"

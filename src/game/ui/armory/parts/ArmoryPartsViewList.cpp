@@ -2,7 +2,7 @@
 
 #include "data/weapons/WeaponsConfigBase.h"
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/ui/armory/parts/WeaponPartListCard.h"
 #include "platform/content/Template.h"

@@ -3,7 +3,7 @@
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"

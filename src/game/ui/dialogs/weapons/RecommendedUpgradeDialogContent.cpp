@@ -2,7 +2,7 @@
 
 #include "engine//events/EventBus.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/translation/ITranslation.h"
 #include "game/player/User.h"
 #include "game/ui/goto/GoToSignals.h"

@@ -7,7 +7,7 @@
 #include "data/weapons/WeaponsConfig.h"
 #include "engine//events/EventBus.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/GameplaySignals.h"

@@ -3,7 +3,7 @@
 #include "data/campaign/CampaignConfig.h"
 #include "engine//translation/ITranslation.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/translation/ITranslation.h"
 #include "game/player/User.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"

@@ -1,7 +1,7 @@
 #include "game/ui/missionresult/multiplier/RewardMultiplierSlider.h"
 
 #include "data/features/design/MissionRewardMultiplierConfig.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"

@@ -1,7 +1,7 @@
 #include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
 
 #include "data/values/ConsumableValueEntity.h"
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/missionresult/table/MissionProgressEventPanel.h"

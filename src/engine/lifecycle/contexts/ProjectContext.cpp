@@ -1,4 +1,4 @@
-#include "engine/lifecycle/ProjectContext.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
 
 #include "engine/lifecycle/EngineHost.h"
 #include "platform/content/Template.h"

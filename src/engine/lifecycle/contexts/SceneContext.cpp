@@ -1,4 +1,4 @@
-#include "engine/lifecycle/SceneContext.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
 
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/SceneObjectsCrawler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/Context.h"
+#include "engine/lifecycle/contexts/Context.h"
 #include "platform/content/Fields.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-#include "engine/lifecycle/OrvaneInstantiator.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/ObjectContext.h"
+#include "engine/lifecycle/contexts/ObjectContext.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Scene.h"
 

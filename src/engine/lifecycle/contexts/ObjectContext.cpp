@@ -1,4 +1,4 @@
-#include "engine/lifecycle/ObjectContext.h"
+#include "engine/lifecycle/contexts/ObjectContext.h"
 
 #include "platform/content/Template.h"
 

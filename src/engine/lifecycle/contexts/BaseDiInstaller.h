@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/Context.h"
+#include "engine/lifecycle/contexts/Context.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Ref.h"

@@ -1,4 +1,4 @@
-#include "engine/lifecycle/OrvaneDestroyer.h"
+#include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
 
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "platform/scene/Object.h"

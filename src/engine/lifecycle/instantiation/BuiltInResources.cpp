@@ -1,4 +1,4 @@
-#include "engine/lifecycle/BuiltInResources.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 
 #include "platform/scene/Object.h"
 

@@ -1,4 +1,4 @@
-#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 

@@ -1,6 +1,6 @@
-#include "engine/lifecycle/Context.h"
+#include "engine/lifecycle/contexts/Context.h"
 
-#include "engine/lifecycle/BaseDiInstaller.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "platform/scene/Object.h"
 
 namespace OrvaneEngine
