@@ -6,10 +6,10 @@
 #include "data/values/BonusValue.h"
 #include "engine/widgets/TextWaveAnim.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/ui/gameplay/BossObjectivePanel.h"
 #include "game/ui/gameplay/GameplayPerksTab.h"
-#include "game/ui/gameplay/IncomingEnemiesPanel.h"
-#include "game/ui/gameplay/MissionObjective.h"
+#include "game/ui/gameplay/objectives/BossObjectivePanel.h"
+#include "game/ui/gameplay/objectives/IncomingEnemiesPanel.h"
+#include "game/ui/gameplay/objectives/MissionObjective.h"
 #include "platform/ui/text/UiText.h"
 
 namespace HudTests

@@ -7,9 +7,9 @@
 #include "game/actors/EAgentState.h"
 #include "game/actors/EAgentType.h"
 #include "game/hits/HitInfo.h"
-#include "game/ui/gameplay/DamageIndicator.h"
-#include "game/ui/gameplay/DamageIndicatorHandler.h"
 #include "game/ui/gameplay/PlayerHitInfo.h"
+#include "game/ui/gameplay/health/DamageIndicator.h"
+#include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 #include <cmath>
 
 namespace HudTests

@@ -11,7 +11,7 @@
 #include "game/messages/InputSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/tutorial/ITutorialRectsProvider.h"
-#include "game/ui/gameplay/SkipBulletTimePanel.h"
+#include "game/ui/gameplay/controls/SkipBulletTimePanel.h"
 #include "game/ui/hud/EdgeScrollZone.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/UiText.h"

@@ -7,8 +7,8 @@
 #include "game/messages/InputSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/ui/gameplay/ScopeZoomButtonPanel.h"
-#include "game/ui/gameplay/UnzoomButtonPanel.h"
+#include "game/ui/gameplay/controls/ScopeZoomButtonPanel.h"
+#include "game/ui/gameplay/controls/UnzoomButtonPanel.h"
 #include "platform/ui/text/UiText.h"
 
 namespace HudTests

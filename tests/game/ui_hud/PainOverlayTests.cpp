@@ -3,7 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/ui/gameplay/PainHudOverlay.h"
+#include "game/ui/gameplay/health/PainHudOverlay.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/graphics/UiImage.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/MissionObjective.h"
+#include "game/ui/gameplay/objectives/MissionObjective.h"
 
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionVariantConfig.h"

@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/BossObjectivePanel.h"
+#include "game/ui/gameplay/objectives/BossObjectivePanel.h"
 
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionVariantConfig.h"
@@ -8,7 +8,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "game/ui/gameplay/MissionObjective.h"
+#include "game/ui/gameplay/objectives/MissionObjective.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/SkipBulletTimePanel.h"
+#include "game/ui/gameplay/controls/SkipBulletTimePanel.h"
 
 #include "engine/events/EventBus.h"
 #include "engine/widgets/UiButton.h"

@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/ScopeZoomButtonPanel.h"
+#include "game/ui/gameplay/controls/ScopeZoomButtonPanel.h"
 #include "game/mission/GameModeQueries.h"
 #include "platform/core/Log.h"
 

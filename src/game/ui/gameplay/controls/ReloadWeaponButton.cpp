@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/ReloadWeaponButton.h"
+#include "game/ui/gameplay/controls/ReloadWeaponButton.h"
 
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentText.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/gameplay/UiHostagePulseRadar.h"
+#include "game/ui/gameplay/hostages/UiHostagePulseRadar.h"
 #include "game/ui/markers/UiEdgeMarkedAgent.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiParticleEmitter.h"

@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/PlayerHealthBar.h"
+#include "game/ui/gameplay/health/PlayerHealthBar.h"
 
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/uiwrappers/UiComponentImage.h"

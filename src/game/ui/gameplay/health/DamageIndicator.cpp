@@ -1,7 +1,7 @@
-#include "game/ui/gameplay/DamageIndicator.h"
+#include "game/ui/gameplay/health/DamageIndicator.h"
 
 #include "game/messages/GameplaySignals.h"
-#include "game/ui/gameplay/DamageIndicatorHandler.h"
+#include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"

@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/IncomingEnemiesPanel.h"
+#include "game/ui/gameplay/objectives/IncomingEnemiesPanel.h"
 
 #include "data/campaign/MissionConfig.h"
 #include "engine/audio/IAudioManager.h"

@@ -1,6 +1,6 @@
-#include "game/ui/gameplay/UiHostagePulseRadar.h"
+#include "game/ui/gameplay/hostages/UiHostagePulseRadar.h"
 
-#include "game/ui/gameplay/RingImage.h"
+#include "game/ui/gameplay/hostages/RingImage.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"

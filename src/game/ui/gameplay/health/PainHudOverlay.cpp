@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/PainHudOverlay.h"
+#include "game/ui/gameplay/health/PainHudOverlay.h"
 
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"

@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/GameplayDuelDiedPanel.h"
+#include "game/ui/gameplay/health/GameplayDuelDiedPanel.h"
 
 #include "game/ui/gameplay/HudPanel.h"
 #include "platform/content/Template.h"

@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/UnzoomButtonPanel.h"
+#include "game/ui/gameplay/controls/UnzoomButtonPanel.h"
 
 #include "data/values/ETutorialType.h"
 #include "engine/cancellation/CtsProvider.h"

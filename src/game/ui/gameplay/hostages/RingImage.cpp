@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/RingImage.h"
+#include "game/ui/gameplay/hostages/RingImage.h"
 
 #include "platform/content/Template.h"
 

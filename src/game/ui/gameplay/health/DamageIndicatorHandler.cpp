@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/DamageIndicatorHandler.h"
+#include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 
 #include "engine/events/EventBus.h"
 #include "game/camera/GameCameraController.h"
@@ -6,7 +6,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
-#include "game/ui/gameplay/DamageIndicator.h"
+#include "game/ui/gameplay/health/DamageIndicator.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/ui/gameplay/UiHostage.h"
+#include "game/ui/gameplay/hostages/UiHostage.h"
 
 #include "engine/translation/ITranslation.h"
 #include "game/camera/GameCameraController.h"
