@@ -6,7 +6,7 @@
 #include "game/input/InputLock.h"
 #include "game/ui/markers/IMarkersManager.h"
 #include "game/ui/markers/UiMarker.h"
-#include "game/ui/menus/MenuAnimation.h"
+#include "game/ui/menus/animation/MenuAnimation.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"

@@ -2,7 +2,7 @@
 
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
-#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"

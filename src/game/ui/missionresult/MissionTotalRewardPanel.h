@@ -4,7 +4,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/results/PlayerResultsData.h"
-#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"

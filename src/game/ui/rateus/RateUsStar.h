@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/widgets/MonoPanel.h"
 #include "platform/core/Task.h"
 #include "platform/ui/events/EventHandlers.h"

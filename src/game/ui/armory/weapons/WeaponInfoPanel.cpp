@@ -14,7 +14,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/armory/weapons/WeaponStatCard.h"
-#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/di/Container.h"

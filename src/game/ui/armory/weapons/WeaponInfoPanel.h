@@ -7,7 +7,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/TextWaveAnim.h"
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
-#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/OrderedMap.h"

@@ -4,7 +4,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/shell/ResourceConfigs.h"
 #include "game/ui/hud/TweenExtensions.h"
-#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"

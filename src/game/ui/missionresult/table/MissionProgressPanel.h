@@ -2,7 +2,7 @@
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/widgets/ViewContent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"

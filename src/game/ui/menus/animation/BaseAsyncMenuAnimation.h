@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/menus/MenuAnimation.h"
+#include "game/ui/menus/animation/MenuAnimation.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 

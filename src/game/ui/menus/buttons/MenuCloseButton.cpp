@@ -1,4 +1,4 @@
-#include "game/ui/menus/MenuCloseButton.h"
+#include "game/ui/menus/buttons/MenuCloseButton.h"
 
 #include "platform/content/Template.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/menus/TextDotsAnimator.h"
+#include "game/ui/menus/text/TextDotsAnimator.h"
 
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "game/ui/menus/JumpRectComponent.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
 
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "game/ui/menus/MorvikTextTranslation.h"
+#include "game/ui/menus/text/MorvikTextTranslation.h"
 
 #include "engine/translation/ITranslation.h"
 #include "platform/content/Template.h"

@@ -1,4 +1,4 @@
-#include "game/ui/menus/MenuEscapeHandlerMainMenu.h"
+#include "game/ui/menus/backkey/MenuEscapeHandlerMainMenu.h"
 
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"

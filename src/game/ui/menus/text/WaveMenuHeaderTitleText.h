@@ -2,7 +2,7 @@
 
 #include "engine/menus/IMenuPart.h"
 #include "engine/widgets/TextWaveAnim.h"
-#include "game/ui/menus/MenuHeaderTitle.h"
+#include "game/ui/menus/text/MenuHeaderTitle.h"
 
 namespace Morvik
 {

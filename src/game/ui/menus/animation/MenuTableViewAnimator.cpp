@@ -1,4 +1,4 @@
-#include "game/ui/menus/MenuTableViewAnimator.h"
+#include "game/ui/menus/animation/MenuTableViewAnimator.h"
 
 #include "engine/cancellation/CtsProvider.h"
 #include "platform/content/Template.h"

@@ -1,4 +1,4 @@
-#include "game/ui/menus/MenuHeaderTitle.h"
+#include "game/ui/menus/text/MenuHeaderTitle.h"
 
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/translation/ITranslation.h"

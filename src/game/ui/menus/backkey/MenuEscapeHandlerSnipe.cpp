@@ -1,4 +1,4 @@
-#include "game/ui/menus/MenuEscapeHandlerSnipe.h"
+#include "game/ui/menus/backkey/MenuEscapeHandlerSnipe.h"
 
 #include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"

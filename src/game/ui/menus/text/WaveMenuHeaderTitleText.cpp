@@ -1,4 +1,4 @@
-#include "game/ui/menus/WaveMenuHeaderTitleText.h"
+#include "game/ui/menus/text/WaveMenuHeaderTitleText.h"
 
 #include "platform/content/Template.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/menus/BaseAsyncMenuAnimation.h"
+#include "game/ui/menus/animation/BaseAsyncMenuAnimation.h"
 
 namespace Morvik
 {

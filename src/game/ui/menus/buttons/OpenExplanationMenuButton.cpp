@@ -1,4 +1,4 @@
-#include "game/ui/menus/OpenExplanationMenuButton.h"
+#include "game/ui/menus/buttons/OpenExplanationMenuButton.h"
 
 #include "engine/events/EventBus.h"
 #include "game/messages/MenuSignals.h"

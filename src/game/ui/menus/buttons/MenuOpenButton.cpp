@@ -1,4 +1,4 @@
-#include "game/ui/menus/MenuOpenButton.h"
+#include "game/ui/menus/buttons/MenuOpenButton.h"
 
 #include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
