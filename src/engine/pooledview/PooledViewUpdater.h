@@ -2,9 +2,9 @@
 
 #include "engine/pooledview/IPooledViewContentSizeSetter.h"
 #include "engine/pooledview/IPooledViewDataProvider.h"
-#include "engine/pooledview/IPooledViewItemProvider.h"
-#include "engine/pooledview/IPooledViewPositionProvider.h"
 #include "engine/pooledview/IPooledViewVisibilityChecker.h"
+#include "engine/pooledview/items/IPooledViewItemProvider.h"
+#include "engine/pooledview/layouts/IPooledViewPositionProvider.h"
 #include "platform/scene/Component.h"
 
 namespace OrvaneEngine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pooledview/IPooledViewObject.h"
 #include "engine/pooledview/PooledViewDataProvider.h"
+#include "engine/pooledview/items/IPooledViewObject.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"

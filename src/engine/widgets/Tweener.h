@@ -2,7 +2,7 @@
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/IMenuPart.h"
-#include "engine/pooledview/IPooledViewObjectPart.h"
+#include "engine/pooledview/items/IPooledViewObjectPart.h"
 #include "engine/widgets/TweenStrategy.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pooledview/IPooledViewObjectPart.h"
+#include "engine/pooledview/items/IPooledViewObjectPart.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"

@@ -1,7 +1,7 @@
 #include "PooledViewFixture.h"
 
-#include "engine/pooledview/PooledViewItemProvider.h"
 #include "engine/pooledview/TestUiPool.h"
+#include "engine/pooledview/items/PooledViewItemProvider.h"
 #include "platform/app/Application.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"

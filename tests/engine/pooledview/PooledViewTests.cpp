@@ -1,10 +1,10 @@
 #include "PooledViewFixture.h"
 
 #include "engine/pooledview/PooledViewDataProvider.h"
-#include "engine/pooledview/PooledViewItemProvider.h"
 #include "engine/pooledview/PooledViewUpdater.h"
 #include "engine/pooledview/ScrollRectPooledView.h"
 #include "engine/pooledview/TestUiPool.h"
+#include "engine/pooledview/items/PooledViewItemProvider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/ScrollRect.h"
 

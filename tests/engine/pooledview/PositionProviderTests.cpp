@@ -1,10 +1,10 @@
 #include "PooledViewFixture.h"
 
-#include "engine/pooledview/GridPooledViewPositionProvider.h"
-#include "engine/pooledview/HorizontalPooledViewPositionProvider.h"
-#include "engine/pooledview/VariableHeightVerticalPooledViewPositionProvider.h"
-#include "engine/pooledview/VariableSpacingVerticalPooledViewPositionProvider.h"
-#include "engine/pooledview/VerticalPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/GridPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/HorizontalPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/VariableHeightVerticalPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/VariableSpacingVerticalPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/VerticalPooledViewPositionProvider.h"
 #include "platform/ui/RectTransform.h"
 
 namespace PooledViewTests

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pooledview/IPooledViewObject.h"
+#include "engine/pooledview/items/IPooledViewObject.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"

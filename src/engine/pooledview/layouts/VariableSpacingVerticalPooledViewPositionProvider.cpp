@@ -1,4 +1,4 @@
-#include "engine/pooledview/VariableSpacingVerticalPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/VariableSpacingVerticalPooledViewPositionProvider.h"
 
 #include "platform/content/Template.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pooledview/IPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/IPooledViewPositionProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"

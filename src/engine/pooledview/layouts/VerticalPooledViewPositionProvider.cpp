@@ -1,4 +1,4 @@
-#include "engine/pooledview/VerticalPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/VerticalPooledViewPositionProvider.h"
 
 #include "platform/content/Template.h"
 

@@ -1,4 +1,4 @@
-#include "engine/pooledview/PooledViewItemProvider.h"
+#include "engine/pooledview/items/PooledViewItemProvider.h"
 
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/pooledview/IPooledViewDataItem.h"
-#include "engine/pooledview/IPooledViewObject.h"
-#include "engine/pooledview/IPooledViewObjectPart.h"
+#include "engine/pooledview/items/IPooledViewObject.h"
+#include "engine/pooledview/items/IPooledViewObjectPart.h"
 
 #include <functional>
 #include <vector>

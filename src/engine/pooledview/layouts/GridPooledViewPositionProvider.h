@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pooledview/PooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/PooledViewPositionProvider.h"
 #include "platform/core/EnumNames.h"
 
 namespace OrvaneEngine

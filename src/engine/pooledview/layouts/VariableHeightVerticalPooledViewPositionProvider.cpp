@@ -1,4 +1,4 @@
-#include "engine/pooledview/VariableHeightVerticalPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/VariableHeightVerticalPooledViewPositionProvider.h"
 
 #include "platform/content/Template.h"
 

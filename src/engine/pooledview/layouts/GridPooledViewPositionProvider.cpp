@@ -1,4 +1,4 @@
-#include "engine/pooledview/GridPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/GridPooledViewPositionProvider.h"
 
 #include "platform/content/Template.h"
 

@@ -1,4 +1,4 @@
-#include "engine/pooledview/HorizontalPooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/HorizontalPooledViewPositionProvider.h"
 
 #include "platform/content/Template.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pooledview/IPooledViewItemProvider.h"
+#include "engine/pooledview/items/IPooledViewItemProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"

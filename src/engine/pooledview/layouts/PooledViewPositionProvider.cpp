@@ -1,4 +1,4 @@
-#include "engine/pooledview/PooledViewPositionProvider.h"
+#include "engine/pooledview/layouts/PooledViewPositionProvider.h"
 
 #include "platform/scene/Object.h"
 
