@@ -2,8 +2,8 @@
 
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
-#include "game/actors/EAgentState.h"
-#include "game/actors/EAgentType.h"
+#include "game/messages/EAgentState.h"
+#include "game/messages/EAgentType.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"

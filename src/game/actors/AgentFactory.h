@@ -2,8 +2,8 @@
 
 #include "data/features/characters/CharactersConfig.h"
 #include "data/missions/MissionSpawn.h"
-#include "game/actors/EAgentState.h"
-#include "game/actors/EAgentType.h"
+#include "game/messages/EAgentState.h"
+#include "game/messages/EAgentType.h"
 #include "platform/core/Ref.h"
 
 #include <memory>

@@ -1,7 +1,6 @@
 #include "game/messages/EconomySignals.h"
 
 #include "data/values/IValueEntity.h"
-#include "game/player/IOffer.h"
 
 #include <algorithm>
 
@@ -36,7 +35,5 @@ bool CEntitiesGainedSignal::HasEntity(ServerData::EValueEntity id) const
 {
     return std::ranges::any_of(Entities, [id](const auto& entity) { return entity && entity->Id() == id; });
 }
-
-CAfterClaimOfferSignal::CAfterClaimOfferSignal(const IOffer& offer) : Guid(offer.Guid()) {}
 
 } // namespace Morvik

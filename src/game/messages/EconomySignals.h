@@ -160,7 +160,7 @@ struct CClaimOfferSignal final : OrvaneEngine::IEventBusSignal
 /// An offer was claimed; only its guid travels, so the receivers need not keep the offer.
 struct CAfterClaimOfferSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CAfterClaimOfferSignal(const IOffer& offer);
+    explicit CAfterClaimOfferSignal(std::string guid) : Guid(std::move(guid)) {}
 
     std::string Guid;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/events/EventBusSignal.h"
-#include "game/actors/EAgentState.h"
-#include "game/actors/EAgentType.h"
+#include "game/messages/EAgentState.h"
+#include "game/messages/EAgentType.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 

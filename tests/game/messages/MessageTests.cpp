@@ -10,12 +10,10 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/ServerSignals.h"
+#include "game/messages/Time.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/player/IOffer.h"
-#include "game/player/offers/SimpleOffer.h"
-#include "game/shell/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +34,6 @@ public:
 private:
     EValueEntity _id;
 };
-
-CSimpleOffer FakeOffer()
-{
-    return CSimpleOffer("offer-7", nullptr, nullptr, {}, std::nullopt, std::nullopt, false, "", "", nullptr, {});
-}
 
 class CFixedTarget final : public ITutorialGraphicsTarget
 {
@@ -150,7 +143,6 @@ TEST(EntitiesGainedSignal, FindsAnEntityByIdAmongWhatWasGained)
 TEST(EconomySignals, KeepTheirDocumentedDefaults)
 {
     EXPECT_TRUE(CRewardsGainedSignal().Rewards.empty());
-    EXPECT_EQ(CAfterClaimOfferSignal(FakeOffer()).Guid, "offer-7");
 
     auto normal = CMissionRewardClaimedSignal::CreateNormal({std::make_shared<CFakeEntity>(EValueEntity::SoftCurrency)},
                                                             Raw<ServerData::EMissionType>(2));

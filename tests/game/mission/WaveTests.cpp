@@ -2,7 +2,7 @@
 #include "data/missions/MissionWave.h"
 #include "engine/events/RootEventBus.h"
 #include "game/actors/AgentFixture.h"
-#include "game/actors/EAgentType.h"
+#include "game/messages/EAgentType.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/mission/events/MissionWaveController.h"
 #include "game/mission/events/WaveSpawnInfo.h"

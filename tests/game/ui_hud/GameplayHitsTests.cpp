@@ -4,9 +4,9 @@
 #include "game/messages/UiSignals.h"
 
 #include "data/missions/EBodyPart.h"
-#include "game/actors/EAgentState.h"
-#include "game/actors/EAgentType.h"
 #include "game/hits/HitInfo.h"
+#include "game/messages/EAgentState.h"
+#include "game/messages/EAgentType.h"
 #include "game/ui/gameplay/PlayerHitInfo.h"
 #include "game/ui/gameplay/health/DamageIndicator.h"
 #include "game/ui/gameplay/health/DamageIndicatorHandler.h"

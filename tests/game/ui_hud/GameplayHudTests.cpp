@@ -4,10 +4,10 @@
 #include "game/messages/UiSignals.h"
 
 #include "data/missions/EBodyPart.h"
-#include "game/actors/EAgentState.h"
-#include "game/actors/EAgentType.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/hits/HitInfo.h"
+#include "game/messages/EAgentState.h"
+#include "game/messages/EAgentType.h"
 #include "game/messages/InputSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/tutorial/ITutorialRectsProvider.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/missions/WaypointId.h"
-#include "game/actors/EAgentState.h"
 #include "game/actors/brain/AlertLogic.h"
+#include "game/messages/EAgentState.h"
 #include "platform/core/Ref.h"
 
 #include <memory>

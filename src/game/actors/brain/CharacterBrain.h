@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/actors/EAgentState.h"
-#include "game/actors/EAgentType.h"
 #include "game/actors/brain/AgentBrain.h"
+#include "game/messages/EAgentState.h"
+#include "game/messages/EAgentType.h"
 
 #include <vector>
 

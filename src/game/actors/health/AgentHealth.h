@@ -2,9 +2,9 @@
 
 #include "data/features/characters/CharactersConfigBase.h"
 #include "engine/events/Event.h"
-#include "game/actors/EAgentType.h"
 #include "game/hits/Effect.h"
 #include "game/hits/HitInfo.h"
+#include "game/messages/EAgentType.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/UniqueId.h"

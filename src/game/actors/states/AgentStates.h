@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/actors/EAgentState.h"
 #include "game/hits/Effect.h"
+#include "game/messages/EAgentState.h"
 #include "platform/math/Math.h"
 
 namespace Morvik

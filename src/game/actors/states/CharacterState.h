@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/actors/EAgentType.h"
 #include "game/actors/states/AgentState.h"
+#include "game/messages/EAgentType.h"
 
 namespace Morvik
 {

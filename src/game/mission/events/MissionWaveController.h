@@ -3,7 +3,7 @@
 #include "data/missions/SpawnInfo.h"
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/actors/EAgentState.h"
+#include "game/messages/EAgentState.h"
 #include "game/mission/events/MissionEventController.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"

@@ -3,8 +3,8 @@
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/missions/EBodyPart.h"
 #include "engine/events/EventBus.h"
-#include "game/actors/EAgentState.h"
 #include "game/hits/HitInfo.h"
+#include "game/messages/EAgentState.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/GameplaySignals.h"
 

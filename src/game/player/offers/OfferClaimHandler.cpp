@@ -36,7 +36,7 @@ void COfferClaimHandler::Claim(const std::shared_ptr<IOffer>& offer, const std::
     _eventBus.Send(CEntitiesGainedSignal(modificationSource, "", particleSources, std::move(rewards)));
     _eventBus.Send(CClaimOfferSignal(offer));
     offer->AfterBuy();
-    _eventBus.Send(CAfterClaimOfferSignal(*offer));
+    _eventBus.Send(CAfterClaimOfferSignal(offer->Guid()));
 }
 
 } // namespace Morvik

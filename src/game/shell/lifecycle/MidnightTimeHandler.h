@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/shell/Time.h"
+#include "game/messages/Time.h"
 #include "platform/core/Lifetime.h"
 
 namespace OrvaneEngine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/actors/EAgentState.h"
+#include "game/messages/EAgentState.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/vehicles/Vehicle.h"
 #include "platform/core/Lifetime.h"
