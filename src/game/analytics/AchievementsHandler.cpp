@@ -79,7 +79,7 @@ void CAchievementsHandler::OnUserSet(const CUserSetSignal& signal)
 {
     if (signal.User)
     {
-        _user = signal.User.get();
+        _user = signal.User.Get();
     }
     _lastKnownOwnedCount = OwnedCount();
     UpdateMorvikCollectionProgress();

@@ -29,9 +29,10 @@ void CMissionCompleteFunnel::Initialize()
 void CMissionCompleteFunnel::OnResetGame(const OrvaneEngine::CResetGameSignal&)
 {
     // The player goes with the base scene, and the next boot announces another: until then there is none to read.
-    if (_user)
+    // Whether one was taken counts, not whether it still lives: the scene may already have gone.
+    if (_user.IsSet())
     {
-        _user.reset();
+        _user.Reset();
         _eventBus.Subscribe(this, &CMissionCompleteFunnel::OnUserSet);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
 
 #include <array>
 #include <memory>
@@ -48,7 +49,7 @@ private:
     OrvaneEngine::IAnalytics& _analytics;
     Tessaro::ISingular& _singular;
     OrvaneEngine::IEventBus& _eventBus;
-    std::shared_ptr<CUser> _user;
+    Platform::CRef<CUser> _user;
 };
 
 } // namespace Morvik

@@ -47,12 +47,13 @@ struct CUserAuthCompletedSignal final : OrvaneEngine::IEventBusSignal
     ServerData::EAuthType AuthType;
 };
 
-/// The player model was set or replaced.
+/// The player model was set or replaced. The base scene's container owns the player, so a holder that may outlive
+/// that scene keeps the reference and tests it before use.
 struct CUserSetSignal final : OrvaneEngine::IEventBusSignal
 {
-    explicit CUserSetSignal(std::shared_ptr<CUser> user) : User(std::move(user)) {}
+    explicit CUserSetSignal(Platform::CRef<CUser> user) : User(std::move(user)) {}
 
-    std::shared_ptr<CUser> User;
+    Platform::CRef<CUser> User;
 };
 
 /// The player's identification was set.

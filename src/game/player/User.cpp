@@ -146,7 +146,7 @@ void CUser::Setup(const SUserData* data)
         }
     }
     _userAnalytics->SetUser();
-    _eventBus->Send(CUserSetSignal(Shared()));
+    _eventBus->Send(CUserSetSignal(*this));
     if (data && data->IsServerRecord())
     {
         _playModes->GetCampaign().TryFixChapters();

@@ -75,8 +75,6 @@ public:
 
     /// Set by the first Setup; never cleared.
     bool ValidData() const { return _validData; }
-    /// The player as the bus hands it on: shared, but owned by the base scene's container.
-    std::shared_ptr<CUser> Shared() { return std::shared_ptr<CUser>(std::shared_ptr<void>(), this); }
 
     CUserOwnedValueEntities& OwnedValueEntities() const { return *_ownedValueEntities; }
     CUserExpirationOffers& ExpirationOffers() const { return *_expirationOffers; }

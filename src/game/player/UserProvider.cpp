@@ -23,11 +23,11 @@ CUser& CUserProvider::User() const
 
 void CUserProvider::OnUserSet(const CUserSetSignal& signal)
 {
-    if (signal.User.get() == _user)
+    if (signal.User.Get() == _user)
     {
         return;
     }
-    _user = signal.User.get();
+    _user = signal.User.Get();
     _userEnd = _user ? Platform::CLifetimeLink(_user->Lifetime(), [this] { _user = nullptr; }) : Platform::CLifetimeLink();
 }
 

@@ -21,7 +21,7 @@ void CRemoteSavingEligibilityProvider::Initialize()
 
 void CRemoteSavingEligibilityProvider::OnUserSet(const CUserSetSignal& signal)
 {
-    _user = signal.User.get();
+    _user = signal.User.Get();
     _userEnd = _user ? Platform::CLifetimeLink(_user->Lifetime(), [this] { _user = nullptr; }) : Platform::CLifetimeLink();
     if (_isEligible != true)
     {

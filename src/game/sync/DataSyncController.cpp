@@ -385,7 +385,8 @@ std::shared_ptr<CModifiedDataBatchRequest> CModifiedDataBatchHandler::BuildBatch
 
 void CModifiedDataBatchHandler::TrySendBatchUpdate()
 {
-    if (!HasAnyModifiedData())
+    // Notes made for a player whose scene has gone wait for the next player, who starts them afresh.
+    if (!HasAnyModifiedData() || !_user)
     {
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 
 #include <memory>
@@ -74,9 +75,10 @@ public:
     /// Notes the change a save signal of the server's announces; throws std::out_of_range for any other signal.
     void OnSignal(const OrvaneEngine::IEventBusSignal* signal);
     bool HasAnyModifiedData() const;
-    /// Sends what was noted and forgets it; nothing when nothing was noted. A failing lookup keeps the notes.
+    /// Sends what was noted and forgets it; nothing when nothing was noted or the player it was noted for has gone.
+    /// A failing lookup keeps the notes.
     void TrySendBatchUpdate();
-    /// The batch of what was noted, read from the player now.
+    /// The batch of what was noted, read from the player now; throws std::logic_error without a living player.
     std::shared_ptr<ServerData::CModifiedDataBatchRequest> BuildBatch() const;
     void ClearData();
 
@@ -109,7 +111,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     CHitBuilder& _hitBuilder;
     CSaveCenter& _saveCenter;
-    std::shared_ptr<CUser> _user;
+    Platform::CRef<CUser> _user;
     SOrderedSet<ServerData::EValueEntity> _entities;
     /// Chapter, mission type and index.
     SOrderedSet<std::tuple<ServerData::EChapterId, int, int>> _campaignMissions;

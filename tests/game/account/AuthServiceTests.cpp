@@ -136,7 +136,7 @@ protected:
     CAuthServiceTest()
     {
         World.Start();
-        World.Bus.Send(CUserSetSignal(std::shared_ptr<CUser>(&World.Get<CUser>(), [](CUser*) {})));
+        World.Bus.Send(CUserSetSignal(World.Get<CUser>()));
         Auth.Inject(ServerUser, Facebook, World.Get<CUserProvider>(), Google, Apple, Events, Cts, Builder, World.Bus);
         World.Bus.Subscribe<CUserAuthCompletedSignal>(Scope,
                                                       [this](const CUserAuthCompletedSignal& signal) { Completed.push_back(signal); });

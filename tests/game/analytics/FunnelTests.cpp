@@ -209,7 +209,7 @@ TEST_F(CMissionCompleteFunnelTest, AfterAResetOnlyThePlayerOfTheNextBootCounts)
     World.Bus.Send(OrvaneEngine::CResetGameSignal());
     Win(ServerData::EMissionType::Normal);
     EXPECT_TRUE(Analytics.Events.empty());
-    World.Bus.Send(CUserSetSignal(World.Get<CUser>().Shared()));
+    World.Bus.Send(CUserSetSignal(World.Get<CUser>()));
     Win(ServerData::EMissionType::Normal);
     ASSERT_EQ(Analytics.Events.size(), 1u);
     EXPECT_EQ(Analytics.Events[0].first, "f_playerLevel10");

@@ -62,7 +62,7 @@ TEST_F(CRemoteSavingEligibilityTest, TheFifthNormalMissionOfTheFirstChapterMakes
     Complete(EMissionType::Normal, 4);
     Complete(EMissionType::Bosses, 1);
     EXPECT_EQ(Eligibility().IsEligible(), false) << "a boss mission does not count";
-    World.Bus.Send(CUserSetSignal(user.Shared()));
+    World.Bus.Send(CUserSetSignal(user));
     EXPECT_EQ(Eligibility().IsEligible(), false);
     Complete(EMissionType::Normal, 1);
     EXPECT_EQ(Eligibility().IsEligible(), true);

@@ -90,9 +90,9 @@ protected:
     CDataSyncTest()
     {
         Boot.World.Start();
-        User = std::shared_ptr<CUser>(&Boot.Get<CUser>(), [](CUser*) {});
+        User = &Boot.Get<CUser>();
         Batches.Initialize();
-        Boot.World.Bus.Send(CUserSetSignal(User));
+        Boot.World.Bus.Send(CUserSetSignal(*User));
     }
 
     /// The session the whole-player update needs: a token and the server's clock.
@@ -111,7 +111,7 @@ protected:
     void Settle() { Boot.RunFor(0.2); }
 
     CBootWorld Boot;
-    std::shared_ptr<CUser> User;
+    CUser* User = nullptr;
     CRecordingDispatcher Dispatcher;
     CHitBuilder Builder{Boot.Get<CUserAuth>(), Dispatcher, Boot.Cts, Boot.Get<CServerTime>()};
     CModifiedDataBatchHandler Batches{Boot.Get<OrvaneEngine::IMapper>(), Boot.World.Bus, Builder, Boot.Get<CSaveCenter>()};
@@ -155,6 +155,16 @@ TEST_F(CDataSyncTest, TheBatchCarriesEachNotedPartOnceInTheOrderItChanged)
     EXPECT_FALSE(Batches.HasAnyModifiedData());
     Batches.TrySendBatchUpdate();
     EXPECT_EQ(Dispatcher.Records.size(), 1u);
+}
+
+TEST_F(CDataSyncTest, NotesLeftWhenThePlayersSceneEndsAreNotReadFromTheGonePlayer)
+{
+    // The handler belongs to the project and outlives the base scene's player, as across a game reset.
+    NoteVariable(EGlobalVariable::RateUsGranted);
+    User->Lifetime().End();
+    Batches.TrySendBatchUpdate();
+    EXPECT_TRUE(Dispatcher.Records.empty());
+    EXPECT_THROW(Batches.BuildBatch(), std::logic_error);
 }
 
 TEST_F(CDataSyncTest, TheBatchCarriesTheLeagueAlwaysAndChangedPlayStylesAndLiveEventsItStillHolds)
@@ -247,7 +257,7 @@ TEST_F(CDataSyncTest, AFailedSendKeepsTheNotesForTheNextTry)
 TEST_F(CDataSyncTest, ANewPlayerDropsTheNotesAndAnUnknownSignalIsRefused)
 {
     NoteVariable(EGlobalVariable::RateUsGranted);
-    Boot.World.Bus.Send(CUserSetSignal(User));
+    Boot.World.Bus.Send(CUserSetSignal(*User));
     EXPECT_FALSE(Batches.HasAnyModifiedData()) << "the notes were about the player before";
 
     const CLeagueRankUpSignal unrelated;

@@ -42,13 +42,12 @@ const char* ServerTypeLetter(EServerType type)
 
 void CUiSessionInfo::Inject(IAssignedServerInstanceProvider& assignedServerInstanceProvider,
                             const ServerData::CClientEndPoints& clientEndPoints, ServerData::CTcpEndPoint& tcpEndPoint,
-                            OrvaneEngine::IEventBus& eventBus, CUser& user)
+                            OrvaneEngine::IEventBus& eventBus)
 {
     _assignedServerInstanceProvider = &assignedServerInstanceProvider;
     _clientEndPoints = &clientEndPoints;
     _tcpEndPointProvider = &tcpEndPoint;
     _eventBus = &eventBus;
-    _user = &user;
 }
 
 void CUiSessionInfo::Initialize()
@@ -97,13 +96,8 @@ void CUiSessionInfo::OnUserIdentificationSet(const CUserIdentificationSetSignal&
     Repaint();
 }
 
-void CUiSessionInfo::OnUserSet(const CUserSetSignal& signal)
+void CUiSessionInfo::OnUserSet(const CUserSetSignal&)
 {
-    if (signal.User)
-    {
-        _replacedUser = signal.User;
-        _user = signal.User.get();
-    }
     Repaint();
 }
 

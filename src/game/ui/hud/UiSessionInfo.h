@@ -36,7 +36,7 @@ class CUiSessionInfo final : public Platform::CComponent, public OrvaneEngine::O
 {
 public:
     void Inject(IAssignedServerInstanceProvider& assignedServerInstanceProvider, const ServerData::CClientEndPoints& clientEndPoints,
-                ServerData::CTcpEndPoint& tcpEndPoint, OrvaneEngine::IEventBus& eventBus, CUser& user);
+                ServerData::CTcpEndPoint& tcpEndPoint, OrvaneEngine::IEventBus& eventBus);
     void Initialize() override;
 
     /// The line as it is built now.
@@ -57,8 +57,6 @@ private:
     const ServerData::CClientEndPoints* _clientEndPoints = nullptr;
     ServerData::CTcpEndPoint* _tcpEndPointProvider = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
-    CUser* _user = nullptr;
-    std::shared_ptr<CUser> _replacedUser;
     /// Set by an endpoint change, which may come from another thread; the line is rebuilt on the main one.
     std::shared_ptr<std::atomic<bool>> _endPointChanged = std::make_shared<std::atomic<bool>>(false);
 
