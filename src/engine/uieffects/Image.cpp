@@ -12,12 +12,6 @@ namespace OrvaneEngine
 
 using namespace Platform;
 
-void CImage::SetSlicingType(ESlicingType type)
-{
-    _slicingType = type;
-    SetVerticesDirty();
-}
-
 void CImage::PopulateMesh(CUiMesh& mesh)
 {
     const auto& sprite = ActiveSprite();

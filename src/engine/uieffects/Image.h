@@ -19,7 +19,6 @@ public:
     };
 
     ESlicingType SlicingType() const { return _slicingType; }
-    void SetSlicingType(ESlicingType type);
 
 protected:
     void PopulateMesh(Platform::CUiMesh& mesh) override;

@@ -221,12 +221,6 @@ bool CGunAnimator::IsIdleAnimationHeld() const
     return _activeState == EGunAnimatorState::Idle && _stopIdleAnimation;
 }
 
-void CGunAnimator::SetStopIdleAnimation(bool stop)
-{
-    _stopIdleAnimation = stop;
-    RefreshAnimationSpeed();
-}
-
 void CGunAnimator::RefreshAnimationSpeed()
 {
     if (_animator)

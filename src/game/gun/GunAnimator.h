@@ -57,8 +57,6 @@ public:
     void ShowPhone();
     void HidePhone();
     bool IsIdleAnimationHeld() const;
-    /// The marketing capture's switch that holds the idle animation still.
-    void SetStopIdleAnimation(bool stop);
 
     void EnterState(int stateHash) override;
     void ExitState(int stateHash) override;

@@ -47,11 +47,6 @@ void CGunInstantiator::Initialize()
     _eventBus->Subscribe(this, &CGunInstantiator::OnAgentsWaveStarted);
 }
 
-CGunProvider* CGunInstantiator::CurrentGun() const
-{
-    return _currentGun.Get();
-}
-
 void CGunInstantiator::OnGameModeActivated(const CGameModeActivatedSignal& signal)
 {
     if (!GameModeQueries::IsGamePlay(signal.GameMode.get()))

@@ -52,8 +52,6 @@ public:
                 CUser& user);
     void Initialize() override;
 
-    CGunProvider* CurrentGun() const;
-
 private:
     void OnGameModeActivated(const CGameModeActivatedSignal& signal);
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);

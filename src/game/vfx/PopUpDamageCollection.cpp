@@ -46,12 +46,6 @@ void CPopUpDamageCollection::SetVisible(bool visible)
     ApplyVisibility();
 }
 
-void CPopUpDamageCollection::SetHideGameplayHud(bool hide)
-{
-    _hideGameplayHud = hide;
-    ApplyVisibility();
-}
-
 void CPopUpDamageCollection::ApplyVisibility()
 {
     for (const auto& popUp : _inUse)

@@ -28,8 +28,6 @@ public:
     void Return(CPopUpDamage& popUpDamage);
     void SetVisible(bool visible);
     bool IsVisible() const { return _visible && !_hideGameplayHud; }
-    /// The marketing capture's switch: every pop-up stays hidden.
-    void SetHideGameplayHud(bool hide);
     std::size_t InUseCount() const { return _inUse.size(); }
 
 private:

@@ -32,11 +32,6 @@ CVisual& CVfxCollection::Get(EVfxId id)
     return vfx;
 }
 
-bool CVfxCollection::IsInUse(const CVisual& vfx) const
-{
-    return std::any_of(_inUse.begin(), _inUse.end(), [&vfx](const auto& used) { return used.Get() == &vfx; });
-}
-
 void CVfxCollection::Return(CVisual& vfx)
 {
     auto found = std::find_if(_inUse.begin(), _inUse.end(), [&vfx](const auto& used) { return used.Get() == &vfx; });

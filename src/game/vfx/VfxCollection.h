@@ -37,7 +37,6 @@ public:
     void ReturnAll();
 
     std::size_t InUseCount() const { return _inUse.size(); }
-    bool IsInUse(const CVisual& vfx) const;
 
 private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);

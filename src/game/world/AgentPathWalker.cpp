@@ -123,20 +123,6 @@ bool CAgentPathWalker::ReachedDestination() const
     return glm::distance(Transform().Position(), goal) <= _endReachedDistance;
 }
 
-float CAgentPathWalker::RemainingDistance() const
-{
-    if (_path.IsEmpty() || _nextCorner >= _path.Corners.size())
-    {
-        return 0.0f;
-    }
-    float remaining = glm::distance(Transform().Position(), _path.Corners[_nextCorner]);
-    for (std::size_t i = _nextCorner + 1; i < _path.Corners.size(); ++i)
-    {
-        remaining += glm::distance(_path.Corners[i - 1], _path.Corners[i]);
-    }
-    return remaining;
-}
-
 void CAgentPathWalker::SnapToPlane()
 {
     // From a little above: a point authored on a roof or a balcony lies on its surface, and a ray that starts on a

@@ -43,8 +43,6 @@ public:
     const Platform::SNavPath& Path() const { return _path; }
     /// Within the end-reached distance of the path's end (or of the destination when no path was found).
     bool ReachedDestination() const;
-    /// How far is left along the path.
-    float RemainingDistance() const;
     /// The speed of the last step, in units a second.
     Platform::vec3 Velocity() const { return _velocity; }
 

@@ -32,14 +32,4 @@ Platform::vec3 CParachuteSpawnPoint::TargetPosition()
     return *_targetPosition;
 }
 
-Platform::vec3 CParachuteSpawnPoint::CurvePoint(float t) const
-{
-    const Platform::vec3 source = _sourcePoint ? _sourcePoint->Transform().Position() : Position();
-    const Platform::vec3 target = Position();
-    const Platform::vec3 c1 = source + _sourceOffset;
-    const Platform::vec3 c2 = target + _targetOffset;
-    const float u = 1.0f - t;
-    return u * u * u * source + 3.0f * t * u * u * c1 + 3.0f * t * t * u * c2 + t * t * t * target;
-}
-
 } // namespace Morvik

@@ -23,8 +23,6 @@ public:
     /// The landing position: the graph's point nearest this one (its own position when the graph has none), worked
     /// out on the first read and kept.
     Platform::vec3 TargetPosition();
-    /// A point of the descent for t in [0, 1].
-    Platform::vec3 CurvePoint(float t) const;
 
 private:
     Platform::COptionalRef<Platform::CObject> _sourcePoint;

@@ -36,8 +36,6 @@ public:
     static bool IsSpawnPointId(ServerData::EWaypointId id);
     static bool IsCombatPointId(ServerData::EWaypointId id);
     static bool IsMountPointId(ServerData::EWaypointId id) { return static_cast<int>(id) >= 1200; }
-    /// The colour a point of this id is drawn in by the level tools.
-    static Platform::vec4 GizmoColor(ServerData::EWaypointId id);
 
 private:
     int Id() const { return static_cast<int>(_waypointId); }

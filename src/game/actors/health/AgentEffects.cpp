@@ -54,12 +54,6 @@ void CAgentEffects::ApplyEffects(const SBodyPartHitInfo& hitInfo, bool isLethalH
     }
 }
 
-CDamageOverTimeEffect* CAgentEffects::RunningEffect(EEffectType type) const
-{
-    auto found = _effects.find(type);
-    return found == _effects.end() ? nullptr : found->second.get();
-}
-
 void CAgentEffects::TryRemoveEffect(const CDamageOverTimeEffect& effect)
 {
     auto found = _effects.find(effect.Type());

@@ -26,8 +26,6 @@ public:
     void ApplyEffects(const SBodyPartHitInfo& hitInfo, bool isLethalHit);
     void TryRemoveEffect(const CDamageOverTimeEffect& effect);
     void CancelAllEffects();
-    /// The running damage-over-time effect of a kind, or null.
-    CDamageOverTimeEffect* RunningEffect(EEffectType type) const;
     /// Forgets the model once the agent lets it go.
     void Clear();
 

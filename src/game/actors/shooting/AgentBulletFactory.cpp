@@ -23,12 +23,6 @@ void CAgentBulletFactory::DropFinished()
     std::erase_if(_bullets, [](const std::unique_ptr<CAgentBullet>& bullet) { return bullet->IsFinished(); });
 }
 
-std::size_t CAgentBulletFactory::LiveBulletCount() const
-{
-    return static_cast<std::size_t>(
-        std::count_if(_bullets.begin(), _bullets.end(), [](const std::unique_ptr<CAgentBullet>& bullet) { return !bullet->IsFinished(); }));
-}
-
 CAgentBullet& CAgentBulletFactory::CreateBullet(CVisualTrail& trail, Platform::vec3 endPoint, Platform::vec3 startPoint, float damage,
                                                 float ragdollForce, Platform::SUniqueId shooterId)
 {

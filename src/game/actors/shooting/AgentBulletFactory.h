@@ -39,8 +39,6 @@ public:
     CAgentBullet& CreateBullet(CVisualTrail& trail, IDamageableTransform& targetPart, Platform::vec3 startPoint, float damage,
                                float ragdollForce, Platform::SUniqueId shooterId, bool isPlayerTarget, bool dealsDamage);
 
-    std::size_t LiveBulletCount() const;
-
 private:
     void DropFinished();
 

@@ -21,11 +21,6 @@ void CSceneBuilders::Register(std::string sceneName, CBuilder builder)
     _builders[std::move(sceneName)] = std::move(builder);
 }
 
-bool CSceneBuilders::HasScene(const std::string& sceneName) const
-{
-    return _builders.contains(sceneName) || !AuthoredFile(_contentFolder, sceneName).empty();
-}
-
 std::filesystem::path CSceneBuilders::AuthoredFile(const std::filesystem::path& contentFolder, const std::string& sceneName)
 {
     const auto folder = contentFolder / "scenes";

@@ -35,7 +35,6 @@ public:
 
     /// Replaces the builder of that name.
     void Register(std::string sceneName, CBuilder builder);
-    bool HasScene(const std::string& sceneName) const;
 
     Platform::CScene& Load(const std::string& sceneName, ESceneLoadMode mode);
     /// Nothing happens for a scene that is not loaded.

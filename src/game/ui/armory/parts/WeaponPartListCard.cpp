@@ -140,11 +140,6 @@ void CWeaponPartListCard::SetVisibleMarker(bool visible)
     _marker->Object().SetActive(visible);
 }
 
-bool CWeaponPartListCard::IsMarkerVisible() const
-{
-    return _marker->Object().ActiveSelf();
-}
-
 void CWeaponPartListCard::Upgrade()
 {
     _progressViewer->ShowNextUpgradePoint();

@@ -77,7 +77,6 @@ public:
     Platform::CRectTransform& RectTransform() const { return *_rectTransform; }
     CWeaponPartLevelsViewer& ProgressViewer() const { return *_progressViewer; }
     bool IsSelected() const;
-    bool IsMarkerVisible() const;
 
 private:
     void RefreshName();

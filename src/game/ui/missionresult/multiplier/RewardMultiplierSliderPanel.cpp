@@ -29,11 +29,6 @@ void CRewardMultiplierSliderPanel::Setup(float position, float width, float mult
     }
 }
 
-float CRewardMultiplierSliderPanel::LabelScale() const
-{
-    return _multiplierText->Object().Transform().LocalScale().x;
-}
-
 void CRewardMultiplierSliderPanel::TweenValue(bool pulse)
 {
     auto& label = _multiplierText->Object().Transform();

@@ -32,7 +32,6 @@ public:
     void TweenValue(bool pulse);
 
     bool IsPulsing() const { return _pulse.has_value(); }
-    float LabelScale() const;
 
 private:
     void StartEndlessPulse();
