@@ -7,10 +7,10 @@
 #include "data/values/rewards/DynamicRewardGenerator.h"
 #include "data/values/rewards/OwnedFallbackRewardGenerator.h"
 #include "engine/mapper/Mapper.h"
+#include "game/player/SavedEntityData.h"
+#include "game/player/UserDtoMapping.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/ValueEntityMappings.h"
-#include "game/save/SavedEntityData.h"
-#include "game/save/UserDtoMapping.h"
 
 #include <functional>
 #include <stdexcept>

@@ -4,7 +4,10 @@
 #include "data/records/user/UserDto.h"
 #include "engine/mapper/Mapper.h"
 #include "game/player/EntityMapper.h"
+#include "game/player/SavedEntityData.h"
 #include "game/player/User.h"
+#include "game/player/UserDtoMapping.h"
+#include "game/player/UserSnapshot.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/bonus/UserBonusValues.h"
 #include "game/player/campaign/CampaignChapter.h"
@@ -39,10 +42,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/save/ISavedSpritesSource.h"
-#include "game/save/SavedEntityData.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserDtoMapping.h"
-#include "game/save/UserSnapshot.h"
 #include "services/ads/AdTypes.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "game/save/SavedGameData.h"
 
-#include "game/save/SaveJson.h"
+#include "game/player/SaveJson.h"
 #include "game/save/SavedUserData.h"
 
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "game/save/SavedUserData.h"
 
+#include "game/player/SaveJson.h"
+#include "game/player/UserDtoMapping.h"
 #include "game/player/events/LiveEventMappings.h"
-#include "game/save/SaveJson.h"
-#include "game/save/UserDtoMapping.h"
 
 #include <array>
 #include <unordered_map>

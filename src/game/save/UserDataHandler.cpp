@@ -6,8 +6,8 @@
 #include "engine/mapper/Mapper.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/User.h"
+#include "game/player/UserDtoMapping.h"
 #include "game/save/SaveVersionHandler.h"
-#include "game/save/UserDtoMapping.h"
 
 namespace Morvik
 {

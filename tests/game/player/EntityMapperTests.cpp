@@ -9,8 +9,8 @@
 #include "data/values/rewards/DynamicRewardGenerator.h"
 #include "engine/mapper/Mapper.h"
 #include "game/player/EntityMapper.h"
+#include "game/player/SavedEntityData.h"
 #include "game/player/holdings/OwnedValueEntity.h"
-#include "game/save/SavedEntityData.h"
 
 #include <gtest/gtest.h>
 

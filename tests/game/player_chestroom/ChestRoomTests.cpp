@@ -6,13 +6,13 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/modes/GameModeManager.h"
+#include "game/player/UserDtoMapping.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/chestroom/ChestRoomSession.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserDtoMapping.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>

@@ -8,13 +8,13 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
+#include "game/player/UserDtoMapping.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/events/LiveEvent.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserDtoMapping.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/player/UserDtoMapping.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/diorama/DioramaTownProgress.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserDtoMapping.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/player/EntityMapper.h"
+#include "game/player/UserDtoMapping.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/AdTrayOffer.h"
@@ -29,7 +30,6 @@
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/offers/UserWeaponOffers.h"
-#include "game/save/UserDtoMapping.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/TutorialSignals.h"
+#include "game/player/SavedEntityData.h"
 #include "game/player/bonus/BonusCollectionBase.h"
 #include "game/player/collections/BundledPrefabCollection.h"
 #include "game/player/events/SavedLiveEventsData.h"
 #include "game/player/offers/SimpleOffer.h"
-#include "game/save/SavedEntityData.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/player/UserDtoMapping.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/rewards/SavedDailyRewardsData.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/UserDtoMapping.h"
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "support/game/PlayerWorld.h"
 
 #include "data/records/user/UserDto.h"
+#include "game/player/UserDtoMapping.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
@@ -10,7 +11,6 @@
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/progress/UserPlayStyles.h"
-#include "game/save/UserDtoMapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "game/player/campaign/SavedPlayModesData.h"
 
 #include "data/values/IValueEntity.h"
+#include "game/player/SaveJson.h"
 #include "game/player/holdings/ValueEntityMappings.h"
-#include "game/save/SaveJson.h"
 
 namespace Morvik
 {

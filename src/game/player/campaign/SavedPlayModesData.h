@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records/playmodes/PlayModesDto.h"
-#include "game/save/SavedEntityData.h"
+#include "game/player/SavedEntityData.h"
 
 #include <memory>
 #include <vector>

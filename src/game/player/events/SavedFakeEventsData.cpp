@@ -1,6 +1,6 @@
 #include "game/player/events/SavedFakeEventsData.h"
 
-#include "game/save/SaveJson.h"
+#include "game/player/SaveJson.h"
 
 namespace Morvik
 {

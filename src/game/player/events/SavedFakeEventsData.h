@@ -2,7 +2,7 @@
 
 #include "data/features/headshot/HeadshotManiaBotsConfig.h"
 #include "data/records/user/FakeEventsData.h"
-#include "game/save/SavedEntityData.h"
+#include "game/player/SavedEntityData.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records/liveevents/LiveEventDto.h"
-#include "game/save/SavedEntityData.h"
+#include "game/player/SavedEntityData.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "game/player/holdings/SavedUserEntitiesData.h"
 
-#include "game/save/SaveJson.h"
+#include "game/player/SaveJson.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records/values/OwnedValueEntityDto.h"
-#include "game/save/SavedEntityData.h"
+#include "game/player/SavedEntityData.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "game/player/weapons/SavedWeaponsData.h"
 
-#include "game/save/SaveJson.h"
+#include "game/player/SaveJson.h"
 
 namespace Morvik
 {

@@ -1,4 +1,4 @@
-#include "game/save/UserSnapshot.h"
+#include "game/player/UserSnapshot.h"
 
 #include "engine/mapper/Mapper.h"
 #include "game/player/EntityMapper.h"

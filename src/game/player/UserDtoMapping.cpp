@@ -1,4 +1,4 @@
-#include "game/save/UserDtoMapping.h"
+#include "game/player/UserDtoMapping.h"
 
 #include "data/records/user/UserDto.h"
 #include "game/player/events/LiveEventMappings.h"

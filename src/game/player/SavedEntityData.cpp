@@ -1,4 +1,4 @@
-#include "game/save/SavedEntityData.h"
+#include "game/player/SavedEntityData.h"
 
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -6,7 +6,7 @@
 #include "data/values/FreeValueEntity.h"
 #include "data/values/RealMoneyValueEntity.h"
 #include "data/values/TagValueEntity.h"
-#include "game/save/SaveJson.h"
+#include "game/player/SaveJson.h"
 #include "platform/core/EnumNames.h"
 
 #include <stdexcept>
