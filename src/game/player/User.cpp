@@ -28,7 +28,6 @@
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/rewards/UserDailyRewards.h"
-#include "game/save/AutoSaver.h"
 #include "game/save/UserDataHandler.h"
 #include "game/sync/UserAuth.h"
 #include "platform/core/Saturating.h"
@@ -38,7 +37,7 @@ namespace Morvik
 
 using ServerData::EMissionType;
 
-void CUser::Inject(CAutoSaver& autoSaver, CUserOwnedValueEntities& ownedValueEntities, CUserExpirationOffers& expirationOffers,
+void CUser::Inject(CUserOwnedValueEntities& ownedValueEntities, CUserExpirationOffers& expirationOffers,
                    CUserGlobalVariables& globalVariables, CUserIdentification& identification, CUserDailyRewards& dailyRewards,
                    CUserFakeEvents& fakeEvents, CUserLiveEvents& liveEvents, CUserGameSettings& settings, CUserContracts& contracts,
                    CUserChestRoom& chestRoom, CUserSideJob& sideJob, CUserDiorama& diorama, CUserSpendInfo& spendInfo,
@@ -48,7 +47,6 @@ void CUser::Inject(CAutoSaver& autoSaver, CUserOwnedValueEntities& ownedValueEnt
                    CUserDataHandler& userDataHandler, CEnergyGenerator& energyGenerator, CSignalGenerator& signalGenerator,
                    CUserAnalytics& userAnalytics, OrvaneEngine::IEventBus& eventBus)
 {
-    _autoSaver = &autoSaver;
     _ownedValueEntities = &ownedValueEntities;
     _expirationOffers = &expirationOffers;
     _globalVariables = &globalVariables;
@@ -170,7 +168,7 @@ void CUser::FirstUserSetup()
     _signalGenerator->Setup(*this);
     _perks->FirstSetup();
     _shopPerks->FirstSetup();
-    _autoSaver->TrySave();
+    _eventBus->Send(CLocalSaveRequestedSignal());
 }
 
 void CUser::ServerSetup(const SServerUserData& data)

@@ -13,7 +13,6 @@ class IEventBus;
 namespace Morvik
 {
 
-class CAutoSaver;
 class CEnergyGenerator;
 class CSignalGenerator;
 class CUserAdsWatcher;
@@ -54,15 +53,15 @@ struct CServerHitsProcessedSignal;
 class CUser final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
-    void Inject(CAutoSaver& autoSaver, CUserOwnedValueEntities& ownedValueEntities, CUserExpirationOffers& expirationOffers,
-                CUserGlobalVariables& globalVariables, CUserIdentification& identification, CUserDailyRewards& dailyRewards,
-                CUserFakeEvents& fakeEvents, CUserLiveEvents& liveEvents, CUserGameSettings& settings, CUserContracts& contracts,
-                CUserChestRoom& chestRoom, CUserSideJob& sideJob, CUserDiorama& diorama, CUserSpendInfo& spendInfo,
-                CUserPlayModes& playModes, CUserPurchases& purchases, CUserBonusValues& bonusValues, CUserProgress& progress,
-                CUserLeagues& leagues, CUserWeapons& weapons, CUserInfo& info, CUserOffers& offers, CUserAuth& auth,
-                CUserAdsWatcher& adsWatcher, CUserPerks& perks, CUserShopPerks& shopPerks, CUserPlayStyles& playStyles,
-                CUserDataHandler& userDataHandler, CEnergyGenerator& energyGenerator, CSignalGenerator& signalGenerator,
-                CUserAnalytics& userAnalytics, OrvaneEngine::IEventBus& eventBus);
+    void Inject(CUserOwnedValueEntities& ownedValueEntities, CUserExpirationOffers& expirationOffers, CUserGlobalVariables& globalVariables,
+                CUserIdentification& identification, CUserDailyRewards& dailyRewards, CUserFakeEvents& fakeEvents,
+                CUserLiveEvents& liveEvents, CUserGameSettings& settings, CUserContracts& contracts, CUserChestRoom& chestRoom,
+                CUserSideJob& sideJob, CUserDiorama& diorama, CUserSpendInfo& spendInfo, CUserPlayModes& playModes,
+                CUserPurchases& purchases, CUserBonusValues& bonusValues, CUserProgress& progress, CUserLeagues& leagues,
+                CUserWeapons& weapons, CUserInfo& info, CUserOffers& offers, CUserAuth& auth, CUserAdsWatcher& adsWatcher,
+                CUserPerks& perks, CUserShopPerks& shopPerks, CUserPlayStyles& playStyles, CUserDataHandler& userDataHandler,
+                CEnergyGenerator& energyGenerator, CSignalGenerator& signalGenerator, CUserAnalytics& userAnalytics,
+                OrvaneEngine::IEventBus& eventBus);
 
     void Initialize() override;
 
@@ -110,7 +109,6 @@ private:
     void RefreshCommunicationToken(const CRefreshCommunicationTokenRequest& request);
     void OnHitsProcessed(const CServerHitsProcessedSignal& signal);
 
-    CAutoSaver* _autoSaver = nullptr;
     CUserOwnedValueEntities* _ownedValueEntities = nullptr;
     CUserExpirationOffers* _expirationOffers = nullptr;
     CUserGlobalVariables* _globalVariables = nullptr;
