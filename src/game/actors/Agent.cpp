@@ -25,7 +25,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/world/Waypoint.h"
 
 namespace Morvik

@@ -8,7 +8,7 @@
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "services/ads/AdSignals.h"
 #include "services/ads/IAdsProvider.h"
 

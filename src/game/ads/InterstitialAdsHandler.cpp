@@ -9,7 +9,7 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "services/ads/AdSignals.h"
 
 namespace Morvik

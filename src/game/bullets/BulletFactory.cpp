@@ -8,7 +8,7 @@
 #include "game/hits/DamageOverTimeEffect.h"
 #include "game/hits/ParalyzingEffect.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 
 namespace Morvik
 {

@@ -1,6 +1,6 @@
 #include "game/characters/CharacterModelConfigs.h"
 
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/core/EnumNames.h"
 
 namespace Morvik

@@ -4,7 +4,7 @@
 #include "data/missions/MissionScriptIds.h"
 #include "game/modes/bundles/BundleIds.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"
 #include "platform/render/resources/Material.h"

@@ -4,7 +4,7 @@
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 
 namespace Morvik
 {

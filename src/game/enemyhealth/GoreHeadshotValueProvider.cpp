@@ -1,7 +1,7 @@
 #include "game/enemyhealth/GoreHeadshotValueProvider.h"
 
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik

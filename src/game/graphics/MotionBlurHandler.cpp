@@ -5,7 +5,7 @@
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/render/Renderer.h"
 
 namespace Morvik

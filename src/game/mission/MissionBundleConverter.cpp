@@ -5,7 +5,7 @@
 #include "data/missions/MissionVariants.h"
 #include "engine/logging/OrvaneException.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

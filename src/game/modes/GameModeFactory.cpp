@@ -13,8 +13,8 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

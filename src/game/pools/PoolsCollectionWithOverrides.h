@@ -10,7 +10,7 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/BundledTemplateCollection.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 
 #include <algorithm>
 #include <map>

@@ -8,7 +8,7 @@
 #include "game/messages/UserRequests.h"
 #include "game/modes/scenes/SceneConfig.h"
 #include "game/privacy/AttHandler.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "services/ads/IAdsManager.h"
 
 namespace Morvik

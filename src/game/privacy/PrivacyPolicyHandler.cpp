@@ -7,7 +7,7 @@
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/info/UserInfo.h"
-#include "game/shell/DebugConfig.h"
+#include "game/shell/configs/DebugConfig.h"
 
 namespace Morvik
 {

@@ -10,7 +10,7 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/results/MissionRewardsSource.h"
 #include "game/results/PlayerResultsDispatcher.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/di/Container.h"
 
 namespace Morvik

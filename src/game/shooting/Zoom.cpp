@@ -12,9 +12,9 @@
 #include "game/messages/InputSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/DebugConfig.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/DebugConfig.h"
+#include "game/shell/configs/ResourceConfigs.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/network/InternetReachabilityChecker.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/ServerConfig.h"
 
 namespace Morvik
 {

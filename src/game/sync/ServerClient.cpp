@@ -8,7 +8,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/ServerSignals.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/ServerConfig.h"
 #include "game/sync/ConnectionStatus.h"
 #include "game/sync/HitsDispatcher.h"
 #include "game/sync/ServerErrorHandler.h"

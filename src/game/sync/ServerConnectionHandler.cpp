@@ -7,7 +7,7 @@
 #include "game/messages/DialogSignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/sync/ConnectionStatus.h"
 #include "game/sync/DeviceDataDtoProvider.h"
 #include "game/sync/HitBuilder.h"

@@ -7,7 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/tutorial/ITutorialManager.h"
 #include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/tutorial/processes/DefendMissionTutorialProcess.h"

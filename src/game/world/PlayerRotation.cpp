@@ -9,7 +9,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/world/PlayerPoint.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"

@@ -4,7 +4,7 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/player/User.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"

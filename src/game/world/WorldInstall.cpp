@@ -12,7 +12,7 @@
 #include "game/pools/SnipePooledCollectionsLoader.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/ragdolls/RagdollCollection.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/shooting/LevelShootBounds.h"
 #include "game/shooting/Raycaster.h"
 #include "game/shooting/ShootAlertHandler.h"

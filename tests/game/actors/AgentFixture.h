@@ -22,7 +22,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/ragdolls/RagdollCollection.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/PathGraphData.h"

@@ -7,7 +7,7 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "game/player/events/UserLiveEvents.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/vfx/VfxPool.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"

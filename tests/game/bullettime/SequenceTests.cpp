@@ -18,7 +18,7 @@
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/player/User.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shooting/Raycaster.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"

@@ -4,7 +4,7 @@
 #include "game/characters/CharacterModel.h"
 #include "game/characters/CharacterModelConfigs.h"
 #include "game/mission/MissionBundleConverter.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"

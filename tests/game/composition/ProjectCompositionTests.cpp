@@ -6,7 +6,7 @@
 #include "game/account/AuthService.h"
 #include "game/composition/GameComposition.h"
 #include "game/composition/ProjectInstaller.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/ServerConfig.h"
 #include "game/sync/CommunicationTokenProvider.h"
 #include "game/sync/UserAuth.h"
 #include "platform/app/Application.h"

@@ -6,7 +6,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Scheduler.h"
 #include "services/cloud/RemoteConfigValue.h"
 #include "support/game/GunFakes.h"

@@ -3,7 +3,7 @@
 #include "data/missions/MissionVariants.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/MissionBundleConverter.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>

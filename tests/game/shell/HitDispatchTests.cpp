@@ -7,7 +7,7 @@
 #include "game/messages/UserRequests.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/SaveGameHandler.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/ServerConfig.h"
 #include "game/sync/AccountDeletionHandler.h"
 #include "game/sync/HitBuilder.h"
 #include "platform/core/WorkerLockstep.h"

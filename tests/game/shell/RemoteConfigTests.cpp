@@ -1,5 +1,5 @@
-#include "game/shell/FirebaseRemoteConfig.h"
-#include "game/shell/RemoteConfigIntArrayParser.h"
+#include "game/shell/remoteconfig/FirebaseRemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfigIntArrayParser.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

@@ -2,7 +2,7 @@
 #include "data/missions/EBodyPart.h"
 #include "data/weapons/EWeaponPartType.h"
 #include "engine/translation/ITranslation.h"
-#include "game/shell/TranslationProvider.h"
+#include "game/shell/translation/TranslationProvider.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>

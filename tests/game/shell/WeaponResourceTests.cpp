@@ -2,7 +2,7 @@
 #include "data/weapons/EWeaponPartType.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/gun/GunProvider.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/armory/scene/ArmoryAmmoModel.h"
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
 #include "platform/content/Template.h"

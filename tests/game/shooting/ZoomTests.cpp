@@ -13,7 +13,7 @@
 #include "game/messages/InputSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/shooting/Zoom.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"

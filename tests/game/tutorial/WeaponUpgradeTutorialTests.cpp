@@ -11,7 +11,7 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/tutorial/TutorialsDatabase.h"
 #include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
 #include "game/ui/mainmenu/MainMenuHud.h"

@@ -3,7 +3,7 @@
 #include "data/weapons/WeaponsConfig.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 
 namespace ArmorySceneTests

@@ -2,7 +2,7 @@
 #include "data/values/FreeValueEntity.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
 #include "game/ui/armory/widgets/WeaponDiscountPanel.h"
 #include "platform/app/FrameLoop.h"

@@ -1,7 +1,7 @@
 #include "MissionResultTestSupport.h"
 
 #include "game/composition/GameResourceConfigs.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 
@@ -22,8 +22,8 @@
 #include "game/player/UserProvider.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/ServerConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/sync/ConnectionStatus.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"

@@ -16,7 +16,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/sync/ConnectionStatus.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"

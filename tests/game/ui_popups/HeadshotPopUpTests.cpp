@@ -7,7 +7,7 @@
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/ui/headshot/HeadshotEventPopUpHandler.h"
 
 namespace PopUpHandlersTests

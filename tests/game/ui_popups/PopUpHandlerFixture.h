@@ -14,7 +14,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/DebugConfig.h"
+#include "game/shell/configs/DebugConfig.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "game/tutorial/ITutorialManager.h"

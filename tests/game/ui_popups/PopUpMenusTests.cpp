@@ -9,7 +9,7 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/rewards/UserDailyRewards.h"
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/ui/dailyrewards/DailyRewardsMenu.h"
 #include "game/ui/rateus/RateUsMenu.h"
 #include "game/ui/rateus/RateUsStar.h"

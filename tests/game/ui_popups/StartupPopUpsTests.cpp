@@ -18,7 +18,7 @@
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/OfferInfo.h"
 #include "game/player/offers/UserOffers.h"
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/ui/account/LoginPopUpHandler.h"
 #include "game/ui/blacklist/BlacklistEventMenuHandler.h"
 #include "game/ui/league/LeaguePopUpMenuHandler.h"

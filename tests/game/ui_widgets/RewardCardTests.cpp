@@ -14,7 +14,7 @@
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/rewards/IUserReward.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/widgets/entities/UiEntityVisual.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardCards.h"

@@ -1,6 +1,6 @@
 #include "engine/bundles/BundleLink.h"
 #include "game/composition/GameResourceConfigs.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/vehicles/TransportModel.h"
 #include "game/vehicles/TransportPart.h"
 #include "game/vehicles/drones/KeyDroneModel.h"

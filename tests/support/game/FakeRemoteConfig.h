@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 #include <map>
 #include <string>

@@ -33,7 +33,7 @@
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/TranslationProvider.h"
+#include "game/shell/translation/TranslationProvider.h"
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
 #include "game/ui/dialogs/DialogsInstaller.h"

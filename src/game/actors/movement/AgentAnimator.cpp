@@ -11,7 +11,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/targets/MissionTarget.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 
 namespace Morvik
 {

@@ -21,7 +21,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/tutorial/ITutorialManager.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehicleFactory.h"

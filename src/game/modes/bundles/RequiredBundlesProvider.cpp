@@ -13,8 +13,8 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

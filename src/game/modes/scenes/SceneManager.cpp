@@ -8,7 +8,7 @@
 #include "game/modes/WaitingScreenProvider.h"
 #include "game/modes/Waits.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"

@@ -2,7 +2,7 @@
 
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/CampaignEnvironmentResolver.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 #include <algorithm>
 

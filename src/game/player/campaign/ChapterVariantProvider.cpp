@@ -2,7 +2,7 @@
 
 #include "data/campaign/CampaignEnvironmentResolver.h"
 #include "game/player/campaign/CampaignLocationChoiceProvider.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -2,7 +2,7 @@
 
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -7,7 +7,7 @@
 #include "game/messages/UserRequests.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

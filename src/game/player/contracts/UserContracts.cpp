@@ -20,7 +20,7 @@
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "services/ads/AdSignals.h"

@@ -5,8 +5,8 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/events/HeadshotManiaLeaderboard.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "game/player/User.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"

@@ -11,8 +11,8 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/rewards/UserRewardsGenerator.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/sync/LocalTime.h"
 #include "game/sync/ServerTime.h"
 

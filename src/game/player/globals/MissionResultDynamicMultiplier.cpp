@@ -2,7 +2,7 @@
 
 #include "data/values/EGlobalVariable.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

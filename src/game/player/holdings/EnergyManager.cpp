@@ -2,7 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "game/player/sidejob/UserSideJob.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

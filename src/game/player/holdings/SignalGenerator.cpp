@@ -11,7 +11,7 @@
 #include "game/player/holdings/SignalManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/ServerConfig.h"
 #include "platform/core/Scheduler.h"
 
 #include <charconv>

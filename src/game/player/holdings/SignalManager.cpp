@@ -1,6 +1,6 @@
 #include "game/player/holdings/SignalManager.h"
 
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -5,8 +5,8 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/math/Math.h"
 

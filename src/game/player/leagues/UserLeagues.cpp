@@ -23,8 +23,8 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sort.h"
 

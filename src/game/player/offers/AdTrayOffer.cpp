@@ -8,7 +8,7 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/purchases/DailyOfferClaims.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/sync/ServerTime.h"
 
 namespace Morvik

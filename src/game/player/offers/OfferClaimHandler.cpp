@@ -5,7 +5,7 @@
 #include "game/messages/EconomySignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/UserOffers.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/sync/ServerTime.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Log.h"
 
 namespace Morvik

@@ -10,7 +10,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

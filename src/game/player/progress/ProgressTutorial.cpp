@@ -3,7 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/ServerConfig.h"
 
 #include <array>
 #include <utility>

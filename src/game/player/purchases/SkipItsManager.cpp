@@ -13,7 +13,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

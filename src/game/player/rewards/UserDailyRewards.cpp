@@ -10,7 +10,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/sync/ServerTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

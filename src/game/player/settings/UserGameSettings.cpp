@@ -7,7 +7,7 @@
 #include "engine/translation/Translation.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/DebugConfig.h"
+#include "game/shell/configs/DebugConfig.h"
 #include "platform/device/Device.h"
 
 namespace Morvik

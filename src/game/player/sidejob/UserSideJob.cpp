@@ -17,8 +17,8 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/RandomSource.h"
 

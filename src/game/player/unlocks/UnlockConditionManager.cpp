@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Log.h"
 
 namespace Morvik

@@ -2,7 +2,7 @@
 
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/WaitForSignal.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/ServerConfig.h"
 #include "game/sync/ConnectionStatus.h"
 #include "platform/core/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/net/hits/DebugHits.h"
 #include "engine/events/WaitForSignal.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/ServerConfig.h"
 #include "game/sync/HitBuilder.h"
 
 #include <memory>

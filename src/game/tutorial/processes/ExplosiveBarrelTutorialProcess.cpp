@@ -8,7 +8,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/tutorial/processes/MissionTutorialArrow.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"

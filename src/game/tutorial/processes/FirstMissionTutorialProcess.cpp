@@ -15,7 +15,7 @@
 #include "game/messages/UiSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/markers/UiAgent.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 #include "platform/core/Scheduler.h"

@@ -6,7 +6,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/tutorial/processes/MissionTutorialArrow.h"
 #include "game/vehicles/tank/Tank.h"
 #include "platform/scene/Object.h"

@@ -21,7 +21,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 #include "platform/core/Scheduler.h"

@@ -6,7 +6,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/purchases/SkipItsManager.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"

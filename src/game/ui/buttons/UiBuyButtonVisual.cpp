@@ -17,7 +17,7 @@
 #include "game/player/User.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/SkipItsManager.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/sync/ServerTime.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/widgets/EventBusSubscriptionsContainer.h"

@@ -11,7 +11,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/shell/TranslationProvider.h"
+#include "game/shell/translation/TranslationProvider.h"
 #include "game/ui/campaign/CampaignPathContent.h"
 #include "platform/content/Template.h"
 

@@ -27,7 +27,7 @@
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/content/Template.h"

@@ -2,8 +2,8 @@
 
 #include "data/campaign/MissionConfig.h"
 #include "game/player/campaign/IMission.h"
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"

@@ -12,7 +12,7 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/rewards/UserDailyRewards.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"

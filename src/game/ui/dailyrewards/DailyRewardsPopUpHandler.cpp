@@ -8,7 +8,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/DebugConfig.h"
+#include "game/shell/configs/DebugConfig.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "platform/content/Template.h"

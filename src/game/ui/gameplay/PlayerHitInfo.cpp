@@ -11,7 +11,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "game/shell/TranslationProvider.h"
+#include "game/shell/translation/TranslationProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/tween/TweenRunner.h"

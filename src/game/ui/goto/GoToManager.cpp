@@ -8,7 +8,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/goto/GoToArmoryHandlers.h"
 #include "game/ui/goto/GoToHandlers.h"

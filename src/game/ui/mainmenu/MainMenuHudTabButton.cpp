@@ -9,7 +9,7 @@
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Scheduler.h"

@@ -8,7 +8,7 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/ui/campaign/CampaignLocationChoice.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"

@@ -18,7 +18,7 @@
 #include "game/player/inflation/EconomyVariant.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "platform/content/Template.h"

@@ -24,7 +24,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/markers/UiMarker.h"
 #include "platform/content/Template.h"

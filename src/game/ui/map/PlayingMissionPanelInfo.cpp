@@ -9,7 +9,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/shell/TranslationProvider.h"
+#include "game/shell/translation/TranslationProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 

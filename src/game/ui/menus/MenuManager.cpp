@@ -21,7 +21,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/IOffer.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/account/ChooseSaveAuthMenu.h"
 #include "game/ui/campaign/ChapterClearedMenu.h"
 #include "game/ui/claimprize/ClaimPrizeMenu.h"

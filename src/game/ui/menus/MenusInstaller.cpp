@@ -4,7 +4,7 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/tutorial/ITutorialManager.h"
 #include "game/ui/diorama/DioramaMenuTrigger.h"
 #include "game/ui/goto/GoToManager.h"

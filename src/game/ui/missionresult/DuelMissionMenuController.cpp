@@ -10,7 +10,7 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/results/PlayerResultsData.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/hud/TweenExtensions.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"

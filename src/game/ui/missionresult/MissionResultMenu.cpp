@@ -9,7 +9,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/chestroom/UserChestRoom.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"

@@ -13,7 +13,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/results/PlayerResultsData.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/missionresult/BaseMissionMenuController.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
 #include "platform/content/Template.h"

@@ -8,7 +8,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/results/PlayerResultsData.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"

@@ -10,7 +10,7 @@
 #include "game/input/InputLock.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "platform/content/Template.h"
 #include "platform/device/Device.h"

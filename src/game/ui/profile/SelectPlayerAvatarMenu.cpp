@@ -7,7 +7,7 @@
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/info/UserInfo.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/profile/UserAvatarHandler.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -4,7 +4,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 

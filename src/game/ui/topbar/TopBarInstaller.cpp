@@ -6,7 +6,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/player/User.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/common/Tooltip.h"
 #include "game/ui/particles/GenericEventsHolder.h"
 #include "game/ui/particles/UiParticleCountProvider.h"

@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 

@@ -22,7 +22,7 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/armory/parts/ArmoryPartsViewList.h"
 #include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
 #include "game/ui/buttons/UiBuyButton.h"

@@ -5,7 +5,7 @@
 #include "data/weapons/WeaponUpgradesPriceManagerBase.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/inflation/EconomyVariant.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

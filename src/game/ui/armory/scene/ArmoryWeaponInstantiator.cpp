@@ -10,7 +10,7 @@
 #include "game/modes/bundles/BundleIds.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/armory/scene/ArmoryAmmoModel.h"
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
 #include "platform/content/Template.h"

@@ -25,7 +25,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/tutorial/ITutorialManager.h"
 #include "game/tutorial/ITutorialProcess.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"

@@ -3,7 +3,7 @@
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/player/User.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/di/Container.h"
 
 namespace Morvik

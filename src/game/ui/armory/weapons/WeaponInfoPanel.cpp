@@ -12,7 +12,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/armory/weapons/WeaponStatCard.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
 #include "platform/content/Template.h"

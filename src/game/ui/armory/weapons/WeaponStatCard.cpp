@@ -5,7 +5,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/UiSignals.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"

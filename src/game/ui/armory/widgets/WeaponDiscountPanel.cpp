@@ -4,7 +4,7 @@
 #include "engine/math/Math.h"
 #include "engine/translation/ITranslation.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"

@@ -9,7 +9,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/shell/DebugConfig.h"
+#include "game/shell/configs/DebugConfig.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "platform/content/Template.h"

@@ -13,7 +13,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/gameplay/HudPanel.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"

@@ -11,7 +11,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
 

@@ -10,7 +10,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
-#include "game/shell/TranslationProvider.h"
+#include "game/shell/translation/TranslationProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

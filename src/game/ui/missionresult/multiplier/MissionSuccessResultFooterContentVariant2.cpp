@@ -9,7 +9,7 @@
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"

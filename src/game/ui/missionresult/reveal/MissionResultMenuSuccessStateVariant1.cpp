@@ -13,7 +13,7 @@
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/results/PlayerResultsData.h"
-#include "game/shell/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"

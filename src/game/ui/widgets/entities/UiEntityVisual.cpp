@@ -2,7 +2,7 @@
 
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/player/events/UserLiveEvents.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"

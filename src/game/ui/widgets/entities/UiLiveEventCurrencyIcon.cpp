@@ -4,7 +4,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/events/UserLiveEvents.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UiSystem.h"

@@ -2,7 +2,7 @@
 
 #include "data/records/user/EAvatarIcon.h"
 
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "game/ui/widgets/entities/UiEntityVisual.h"
 #include "platform/content/Template.h"

@@ -10,7 +10,7 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/rewards/IUserReward.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "game/ui/widgets/entities/UiEntityVisual.h"
 #include "platform/content/Template.h"

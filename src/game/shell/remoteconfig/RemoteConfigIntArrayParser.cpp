@@ -1,4 +1,4 @@
-#include "game/shell/RemoteConfigIntArrayParser.h"
+#include "game/shell/remoteconfig/RemoteConfigIntArrayParser.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

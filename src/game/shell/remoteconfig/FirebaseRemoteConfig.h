@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shell/RemoteConfig.h"
-#include "game/shell/RemoteConfigAnalytics.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfigAnalytics.h"
 #include "services/cloud/BaseFirebaseRemoteConfig.h"
 
 namespace Morvik

@@ -1,4 +1,4 @@
-#include "game/shell/RemoteConfigAnalytics.h"
+#include "game/shell/remoteconfig/RemoteConfigAnalytics.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/shell/ValueEntityResourceConfig.h"
+#include "game/shell/configs/ValueEntityResourceConfig.h"
 
 #include "platform/core/Log.h"
 

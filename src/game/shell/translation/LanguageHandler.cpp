@@ -1,4 +1,4 @@
-#include "game/shell/LanguageHandler.h"
+#include "game/shell/translation/LanguageHandler.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
-#include "game/shell/BuildConfig.h"
+#include "game/shell/configs/BuildConfig.h"
 
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
-#include "game/shell/DebugConfig.h"
-#include "game/shell/ServerConfig.h"
+#include "game/shell/configs/DebugConfig.h"
+#include "game/shell/configs/ServerConfig.h"
 #include "platform/content/Yaml.h"
 
 #include <memory>

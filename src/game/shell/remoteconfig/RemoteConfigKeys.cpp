@@ -1,4 +1,4 @@
-#include "game/shell/RemoteConfigKeys.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 
 #include <algorithm>
 #include <array>

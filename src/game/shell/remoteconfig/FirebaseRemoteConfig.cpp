@@ -1,4 +1,4 @@
-#include "game/shell/FirebaseRemoteConfig.h"
+#include "game/shell/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace Morvik
 {

@@ -1,4 +1,4 @@
-#include "game/shell/TranslationProvider.h"
+#include "game/shell/translation/TranslationProvider.h"
 
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/EBodyPart.h"

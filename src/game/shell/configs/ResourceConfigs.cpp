@@ -1,4 +1,4 @@
-#include "game/shell/ResourceConfigs.h"
+#include "game/shell/configs/ResourceConfigs.h"
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"

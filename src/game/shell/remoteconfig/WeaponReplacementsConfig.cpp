@@ -1,4 +1,4 @@
-#include "game/shell/WeaponReplacementsConfig.h"
+#include "game/shell/remoteconfig/WeaponReplacementsConfig.h"
 
 #include <stdexcept>
 

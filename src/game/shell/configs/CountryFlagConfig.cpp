@@ -1,4 +1,4 @@
-#include "game/shell/CountryFlagConfig.h"
+#include "game/shell/configs/CountryFlagConfig.h"
 
 #include "platform/core/RandomSource.h"
 
