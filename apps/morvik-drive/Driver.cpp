@@ -8,7 +8,7 @@
 
 #include "data/net/CipherSetting.h"
 #include "game/composition/GameComposition.h"
-#include "game/sync/HitsDispatcher.h"
+#include "game/sync/hits/HitsDispatcher.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"

@@ -3,7 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/services/Analytics.h"
 #include "game/messages/ServerSignals.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "platform/core/EnumNames.h"
 
 namespace Morvik

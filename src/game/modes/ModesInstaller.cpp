@@ -31,7 +31,7 @@
 #include "game/shell/boot/DebugConsoleHook.h"
 #include "game/shell/configs/ResourceConfigs.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/loading/ILoadingScreen.h"
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"

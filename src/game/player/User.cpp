@@ -29,7 +29,7 @@
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/save/UserDataHandler.h"
-#include "game/sync/UserAuth.h"
+#include "game/sync/account/UserAuth.h"
 #include "platform/core/Saturating.h"
 
 namespace Morvik

@@ -4,8 +4,8 @@
 #include "game/messages/ServerSignals.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
-#include "game/sync/ServerTime.h"
-#include "game/sync/UserAuth.h"
+#include "game/sync/account/UserAuth.h"
+#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

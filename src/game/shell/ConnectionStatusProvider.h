@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "platform/core/Lifetime.h"
 
 namespace OrvaneEngine

@@ -8,10 +8,10 @@
 #include "game/shell/lifecycle/DailyResetHandler.h"
 #include "game/shell/lifecycle/MidnightTimeHandler.h"
 #include "game/shell/startup/LazyStartupQueue.h"
-#include "game/sync/HitBuilder.h"
-#include "game/sync/HitDispatcher.h"
-#include "game/sync/LocalTime.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/hits/HitBuilder.h"
+#include "game/sync/hits/HitDispatcher.h"
+#include "game/sync/time/LocalTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "platform/di/Container.h"
 
 namespace Morvik

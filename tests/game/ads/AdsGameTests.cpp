@@ -37,7 +37,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/UserProvider.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "platform/app/Application.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"

@@ -21,8 +21,8 @@
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/sync/DataSyncController.h"
-#include "game/sync/ServerTime.h"
-#include "game/sync/UserAuth.h"
+#include "game/sync/account/UserAuth.h"
+#include "game/sync/time/ServerTime.h"
 #include "services/ads/AdSignals.h"
 
 using namespace Morvik;

@@ -8,8 +8,8 @@
 #include "game/save/AutoSaver.h"
 #include "game/save/SaveGameHandler.h"
 #include "game/shell/configs/ServerConfig.h"
-#include "game/sync/AccountDeletionHandler.h"
-#include "game/sync/HitBuilder.h"
+#include "game/sync/account/AccountDeletionHandler.h"
+#include "game/sync/hits/HitBuilder.h"
 #include "platform/core/WorkerLockstep.h"
 
 #include <fstream>

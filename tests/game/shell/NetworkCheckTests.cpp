@@ -6,7 +6,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/shell/boot/ServerConnectionStatusUtils.h"
-#include "game/sync/NetworkConnectionChecker.h"
+#include "game/sync/connection/NetworkConnectionChecker.h"
 
 using namespace Morvik;
 using namespace MorvikTest;

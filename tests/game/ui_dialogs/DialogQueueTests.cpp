@@ -2,8 +2,8 @@
 
 #include "data/net/hits/ConnectHits.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/sync/HitRecord.h"
-#include "game/sync/MigrationHandler.h"
+#include "game/sync/connection/MigrationHandler.h"
+#include "game/sync/hits/HitRecord.h"
 #include "game/ui/dialogs/account/BadGameVersionDialogContent.h"
 #include "game/ui/dialogs/account/ServerErrorDialogContent.h"
 #include "game/ui/dialogs/account/UserMigrationDialogContent.h"

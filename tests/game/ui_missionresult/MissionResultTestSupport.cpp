@@ -24,7 +24,7 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/configs/ServerConfig.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/missionresult/MissionResultInstall.h"

@@ -15,7 +15,7 @@
 #include "game/player/User.h"
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
 #include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"

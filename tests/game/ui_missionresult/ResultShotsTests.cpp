@@ -17,7 +17,7 @@
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/configs/ResourceConfigs.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/reveal/MissionResultMenuSuccessStateVariant1.h"

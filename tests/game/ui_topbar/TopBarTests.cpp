@@ -12,7 +12,7 @@
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/info/UserInfo.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "game/ui/topbar/EnergyTopBarCountdown.h"
 #include "game/ui/topbar/MorvikViewModel.h"
 #include "game/ui/topbar/PlayerTopBar.h"

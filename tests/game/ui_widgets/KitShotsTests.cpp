@@ -22,7 +22,7 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/configs/ResourceConfigs.h"
 #include "game/shell/configs/ServerConfig.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/UiValueEntityVisual.h"

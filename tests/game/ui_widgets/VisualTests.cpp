@@ -17,7 +17,7 @@
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/buttons/UiBuyButtonVisual.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"

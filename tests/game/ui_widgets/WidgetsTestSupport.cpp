@@ -15,7 +15,7 @@
 #include "game/messages/UserRequests.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/purchases/SkipItsManager.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "platform/content/Yaml.h"

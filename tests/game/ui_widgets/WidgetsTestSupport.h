@@ -9,7 +9,7 @@
 #include "engine/network/InternetReachabilityChecker.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"

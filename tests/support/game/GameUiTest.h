@@ -22,7 +22,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
-#include "game/sync/AssignedServerInstanceProvider.h"
+#include "game/sync/connection/AssignedServerInstanceProvider.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/content/Template.h"

@@ -11,7 +11,7 @@
 #include "game/modes/bundles/MorvikBundleManager.h"
 #include "game/modes/bundles/RequiredBundlesProvider.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 
 namespace Morvik
 {

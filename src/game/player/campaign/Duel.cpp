@@ -4,7 +4,7 @@
 #include "data/campaign/modes/DuelConfig.h"
 #include "engine/time/UnixTime.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "platform/core/RandomSource.h"
 
 namespace Morvik

@@ -19,7 +19,7 @@
 #include "game/player/rewards/UserRewardsGenerator.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shell/remoteconfig/RemoteConfigKeys.h"
-#include "game/sync/LocalTime.h"
+#include "game/sync/time/LocalTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 

@@ -5,8 +5,8 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/sync/LocalTime.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/LocalTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "platform/crypto/Sha256.h"
 
 #include <cctype>

@@ -13,8 +13,8 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shell/remoteconfig/RemoteConfigKeys.h"
-#include "game/sync/LocalTime.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/LocalTime.h"
+#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

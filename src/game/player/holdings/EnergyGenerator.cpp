@@ -10,7 +10,7 @@
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

@@ -9,7 +9,7 @@
 #include "game/messages/UiSignals.h"
 #include "game/player/purchases/DailyOfferClaims.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

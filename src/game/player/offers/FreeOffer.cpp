@@ -20,7 +20,7 @@
 #include "game/player/purchases/DailyOfferClaims.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "platform/math/Math.h"
 
 namespace Morvik

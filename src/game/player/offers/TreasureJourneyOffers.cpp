@@ -14,7 +14,7 @@
 #include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

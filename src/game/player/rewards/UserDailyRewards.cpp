@@ -11,7 +11,7 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

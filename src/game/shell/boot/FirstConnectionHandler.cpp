@@ -2,7 +2,7 @@
 
 #include "game/messages/ServerSignals.h"
 #include "game/shell/boot/ServerPingHandler.h"
-#include "game/sync/ServerConnectionHandler.h"
+#include "game/sync/connection/ServerConnectionHandler.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #include "game/shell/boot/SaveLoaderThread.h"
 
 #include "engine/cancellation/CtsProvider.h"
-#include "game/sync/DebugUserDeletionHandler.h"
+#include "game/sync/account/DebugUserDeletionHandler.h"
 
 namespace Morvik
 {

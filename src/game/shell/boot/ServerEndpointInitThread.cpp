@@ -5,7 +5,7 @@
 #include "game/shell/boot/ServerConfigFetch.h"
 #include "game/shell/boot/ServerConnectionStatusUtils.h"
 #include "game/shell/configs/ServerConfig.h"
-#include "game/sync/AssignedServerInstanceProvider.h"
+#include "game/sync/connection/AssignedServerInstanceProvider.h"
 #include "platform/core/Log.h"
 
 namespace Morvik

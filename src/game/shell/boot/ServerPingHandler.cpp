@@ -3,8 +3,8 @@
 #include "data/net/hits/PingHits.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/ServerSignals.h"
-#include "game/sync/ConnectionStatus.h"
-#include "game/sync/HitBuilder.h"
+#include "game/sync/connection/ConnectionStatus.h"
+#include "game/sync/hits/HitBuilder.h"
 
 namespace Morvik
 {

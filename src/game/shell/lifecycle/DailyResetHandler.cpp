@@ -7,8 +7,8 @@
 #include "game/messages/UserRequests.h"
 #include "game/player/User.h"
 #include "game/player/offers/UserOffers.h"
-#include "game/sync/HitBuilder.h"
-#include "game/sync/HitDispatcher.h"
+#include "game/sync/hits/HitBuilder.h"
+#include "game/sync/hits/HitDispatcher.h"
 
 namespace Morvik
 {

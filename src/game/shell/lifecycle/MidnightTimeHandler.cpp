@@ -4,8 +4,8 @@
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/sync/LocalTime.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/LocalTime.h"
+#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

@@ -18,7 +18,7 @@
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/shell/configs/ResourceConfigs.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/widgets/EventBusSubscriptionsContainer.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"

@@ -7,7 +7,7 @@
 #include "game/messages/AccountSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
-#include "game/sync/AssignedServerInstanceProvider.h"
+#include "game/sync/connection/AssignedServerInstanceProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/EnumNames.h"
 #include "platform/scene/Object.h"

@@ -11,7 +11,7 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/configs/ServerConfig.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 

@@ -6,7 +6,7 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/configs/ServerConfig.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "platform/di/Container.h"
 

@@ -7,7 +7,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/EconomySignals.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"

@@ -7,7 +7,7 @@
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"

@@ -7,7 +7,7 @@
 #include "game/player/User.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 #include "platform/content/Template.h"
 

@@ -20,7 +20,7 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/info/UserInfo.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/sync/MigrationHandler.h"
+#include "game/sync/connection/MigrationHandler.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 

@@ -12,7 +12,7 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/configs/ServerConfig.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

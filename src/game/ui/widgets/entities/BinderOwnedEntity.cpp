@@ -5,7 +5,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/OwnedValueEntity.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "game/ui/widgets/entities/UiEntityVisual.h"

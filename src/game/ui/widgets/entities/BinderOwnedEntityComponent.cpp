@@ -3,7 +3,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/OwnedValueEntity.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/time/ServerTime.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 

@@ -1,4 +1,4 @@
-#include "game/sync/AssignedServerInstanceProvider.h"
+#include "game/sync/connection/AssignedServerInstanceProvider.h"
 
 #include "engine/services/TextResourceReader.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/sync/MigrationHandler.h"
+#include "game/sync/connection/MigrationHandler.h"
 
 #include "data/net/hits/UserUpdateHits.h"
 #include "engine/events/EventBus.h"
@@ -8,8 +8,8 @@
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/InitialGameModeLoader.h"
-#include "game/sync/CommunicationTokenProvider.h"
-#include "game/sync/HitBuilder.h"
+#include "game/sync/account/CommunicationTokenProvider.h"
+#include "game/sync/hits/HitBuilder.h"
 
 namespace Morvik
 {

@@ -1,4 +1,4 @@
-#include "game/sync/AccountDeletionHandler.h"
+#include "game/sync/account/AccountDeletionHandler.h"
 
 #include "data/net/hits/AccountHits.h"
 #include "engine/events/EventBus.h"
@@ -6,8 +6,8 @@
 #include "game/messages/UserRequests.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/SaveGameHandler.h"
-#include "game/sync/ConnectionStatus.h"
-#include "game/sync/HitBuilder.h"
+#include "game/sync/connection/ConnectionStatus.h"
+#include "game/sync/hits/HitBuilder.h"
 #include "platform/core/Log.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sync/HitRecord.h"
+#include "game/sync/hits/HitRecord.h"
 #include "platform/core/Task.h"
 #include "services/platform/InAppUpdate.h"
 

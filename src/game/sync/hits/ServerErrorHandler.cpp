@@ -1,11 +1,11 @@
-#include "game/sync/ServerErrorHandler.h"
+#include "game/sync/hits/ServerErrorHandler.h"
 
 #include "data/net/hits/ConnectHits.h"
 #include "data/net/hits/ExceptionHits.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "platform/core/Log.h"
 #include "services/platform/InAppUpdate.h"
 

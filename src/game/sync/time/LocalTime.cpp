@@ -1,4 +1,4 @@
-#include "game/sync/LocalTime.h"
+#include "game/sync/time/LocalTime.h"
 
 #include "engine/time/UnixTime.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sync/CommunicationTokenProvider.h"
+#include "game/sync/account/CommunicationTokenProvider.h"
 
 #include <mutex>
 #include <string>

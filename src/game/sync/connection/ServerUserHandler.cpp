@@ -1,4 +1,4 @@
-#include "game/sync/ServerUserHandler.h"
+#include "game/sync/connection/ServerUserHandler.h"
 
 #include "data/records/user/ServerUserDto.h"
 #include "engine/events/EventBus.h"

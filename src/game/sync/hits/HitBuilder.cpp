@@ -1,10 +1,10 @@
-#include "game/sync/HitBuilder.h"
+#include "game/sync/hits/HitBuilder.h"
 
 #include "data/net/hits/BaseHit.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "game/sync/CommunicationTokenProvider.h"
-#include "game/sync/HitDispatcher.h"
-#include "game/sync/ServerTime.h"
+#include "game/sync/account/CommunicationTokenProvider.h"
+#include "game/sync/hits/HitDispatcher.h"
+#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

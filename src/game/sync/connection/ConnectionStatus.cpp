@@ -1,4 +1,4 @@
-#include "game/sync/ConnectionStatus.h"
+#include "game/sync/connection/ConnectionStatus.h"
 
 #include "engine/events/EventBus.h"
 #include "engine/network/InternetReachabilityChecker.h"

@@ -3,8 +3,8 @@
 #include "data/net/RequestPacket.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/services/Crashlytics.h"
-#include "game/sync/HitDispatcher.h"
-#include "game/sync/HitRecord.h"
+#include "game/sync/hits/HitDispatcher.h"
+#include "game/sync/hits/HitRecord.h"
 #include "platform/core/Lifetime.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "game/sync/HitsDispatcher.h"
+#include "game/sync/hits/HitsDispatcher.h"
 
 #include "data/net/ResponsePacket.h"
 #include "data/net/ServerExceptions.h"
@@ -10,9 +10,9 @@
 #include "engine/services/Crashlytics.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/save/RemoteSavingEligibilityProvider.h"
-#include "game/sync/CommunicationTokenProvider.h"
-#include "game/sync/ServerClient.h"
-#include "game/sync/ServerErrorHandler.h"
+#include "game/sync/account/CommunicationTokenProvider.h"
+#include "game/sync/hits/ServerClient.h"
+#include "game/sync/hits/ServerErrorHandler.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"

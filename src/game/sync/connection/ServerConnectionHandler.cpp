@@ -1,4 +1,4 @@
-#include "game/sync/ServerConnectionHandler.h"
+#include "game/sync/connection/ServerConnectionHandler.h"
 
 #include "data/net/hits/AccountHits.h"
 #include "engine/events/EventBus.h"
@@ -8,11 +8,11 @@
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/sync/ConnectionStatus.h"
-#include "game/sync/DeviceDataDtoProvider.h"
-#include "game/sync/HitBuilder.h"
-#include "game/sync/ServerErrorHandler.h"
-#include "game/sync/ServerUserHandler.h"
+#include "game/sync/connection/ConnectionStatus.h"
+#include "game/sync/connection/DeviceDataDtoProvider.h"
+#include "game/sync/connection/ServerUserHandler.h"
+#include "game/sync/hits/HitBuilder.h"
+#include "game/sync/hits/ServerErrorHandler.h"
 #include "platform/core/Log.h"
 #include "services/auth/AuthService.h"
 

@@ -1,4 +1,4 @@
-#include "game/sync/UserAuth.h"
+#include "game/sync/account/UserAuth.h"
 
 #include "data/records/user/AuthDataDto.h"
 

@@ -1,4 +1,4 @@
-#include "game/sync/ServerClient.h"
+#include "game/sync/hits/ServerClient.h"
 
 #include "data/net/ResponsePacket.h"
 #include "data/net/ServerExceptions.h"
@@ -9,9 +9,9 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/ServerSignals.h"
 #include "game/shell/configs/ServerConfig.h"
-#include "game/sync/ConnectionStatus.h"
-#include "game/sync/HitsDispatcher.h"
-#include "game/sync/ServerErrorHandler.h"
+#include "game/sync/connection/ConnectionStatus.h"
+#include "game/sync/hits/HitsDispatcher.h"
+#include "game/sync/hits/ServerErrorHandler.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/tcp/TcpSocket.h"

@@ -1,9 +1,9 @@
-#include "game/sync/DeviceDataDtoProvider.h"
+#include "game/sync/connection/DeviceDataDtoProvider.h"
 
 #include "engine/events/WaitForSignal.h"
 #include "engine/translation/ITranslation.h"
 #include "game/privacy/AttHandler.h"
-#include "game/sync/LocalTime.h"
+#include "game/sync/time/LocalTime.h"
 #include "services/platform/AdvertisingIdProvider.h"
 
 #include <string>

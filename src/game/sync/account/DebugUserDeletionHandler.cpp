@@ -1,9 +1,9 @@
-#include "game/sync/DebugUserDeletionHandler.h"
+#include "game/sync/account/DebugUserDeletionHandler.h"
 
 #include "data/net/hits/DebugHits.h"
 #include "engine/events/WaitForSignal.h"
 #include "game/shell/configs/ServerConfig.h"
-#include "game/sync/HitBuilder.h"
+#include "game/sync/hits/HitBuilder.h"
 #include "platform/core/Log.h"
 
 namespace Morvik

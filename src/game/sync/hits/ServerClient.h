@@ -2,7 +2,7 @@
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/threading/ClearableMainThreadActionsQueue.h"
-#include "game/sync/HitRecord.h"
+#include "game/sync/hits/HitRecord.h"
 #include "platform/core/Lifetime.h"
 
 #include <array>
