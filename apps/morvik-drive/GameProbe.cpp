@@ -60,7 +60,7 @@
 #include "game/vehicles/drones/KeyDroneModel.h"
 #include "game/vehicles/tank/Tank.h"
 #include "game/world/Layer.h"
-#include "game/world/PlayerHealth.h"
+#include "game/world/player/PlayerHealth.h"
 #include "platform/core/Scheduler.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"

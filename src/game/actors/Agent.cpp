@@ -26,7 +26,7 @@
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 
 namespace Morvik
 {

@@ -10,7 +10,7 @@
 #include "game/hits/ICharacterBodyPart.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/targets/MissionTargetCollection.h"
-#include "game/world/PlayerRotation.h"
+#include "game/world/player/PlayerRotation.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 

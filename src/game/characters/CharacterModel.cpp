@@ -1,9 +1,9 @@
 #include "game/characters/CharacterModel.h"
 
 #include "game/vfx/VfxId.h"
-#include "game/world/AgentPathWalker.h"
-#include "game/world/ParachuteSpawnPoint.h"
-#include "game/world/Waypoint.h"
+#include "game/world/paths/AgentPathWalker.h"
+#include "game/world/points/ParachuteSpawnPoint.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/content/Template.h"
 
 namespace Morvik

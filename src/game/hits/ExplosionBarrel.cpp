@@ -6,7 +6,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/vfx/VfxId.h"
-#include "game/world/PlayerRotation.h"
+#include "game/world/player/PlayerRotation.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/actors/abilities/Shootable.h"
-#include "game/world/Mountable.h"
+#include "game/world/points/Mountable.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/actors/abilities/Shootable.h"
-#include "game/world/MountPoint.h"
+#include "game/world/points/MountPoint.h"
 
 namespace Morvik
 {

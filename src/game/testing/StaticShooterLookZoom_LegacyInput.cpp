@@ -1,6 +1,6 @@
 #include "game/testing/StaticShooterLookZoom_LegacyInput.h"
 
-#include "game/world/PlayerRotation.h"
+#include "game/world/player/PlayerRotation.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/input/InputSystem.h"

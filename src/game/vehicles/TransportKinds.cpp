@@ -7,7 +7,7 @@
 #include "game/mounts/MachineGun.h"
 #include "game/vehicles/TransportModel.h"
 #include "game/world/Layer.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/core/Scheduler.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -3,7 +3,7 @@
 #include "engine/pools/PooledObject.h"
 #include "game/hits/Explosive.h"
 #include "game/vfx/VfxId.h"
-#include "game/world/GridModifier.h"
+#include "game/world/paths/GridModifier.h"
 #include "platform/content/Fields.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Component.h"

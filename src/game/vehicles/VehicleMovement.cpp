@@ -2,7 +2,7 @@
 
 #include "game/vehicles/VehicleModel.h"
 #include "game/vehicles/VehicleState.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/scene/Transform.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/cancellation/CtsProvider.h"
 #include "game/vfx/PopUpDamageCollection.h"
-#include "game/world/PlayerRotation.h"
+#include "game/world/player/PlayerRotation.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/math/Math.h"

@@ -4,7 +4,7 @@
 #include "game/hits/HitInfo.h"
 #include "game/mounts/Parachute.h"
 #include "game/mounts/ParachutePool.h"
-#include "game/world/ParachuteSpawnPoint.h"
+#include "game/world/points/ParachuteSpawnPoint.h"
 
 #include "AgentFixture.h"
 

@@ -24,7 +24,7 @@
 #include "game/shooting/Raycaster.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
-#include "game/world/PlayerRotation.h"
+#include "game/world/player/PlayerRotation.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"

@@ -18,7 +18,7 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/Layer.h"
-#include "game/world/PlayerRotation.h"
+#include "game/world/player/PlayerRotation.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"

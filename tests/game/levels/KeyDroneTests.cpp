@@ -2,9 +2,9 @@
 
 #include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"
-#include "game/world/PointHandler.h"
-#include "game/world/PointsCollection.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/PointHandler.h"
+#include "game/world/points/PointsCollection.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"
 #include "platform/physics/Collider.h"

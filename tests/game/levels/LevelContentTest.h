@@ -4,7 +4,7 @@
 // levels as the game plays them, with what the route and the key-drone checks both measure.
 
 #include "data/campaign/MissionId.h"
-#include "game/world/PlayerPoint.h"
+#include "game/world/player/PlayerPoint.h"
 #include "platform/json/Json.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Object.h"

@@ -2,8 +2,8 @@
 
 #include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"
-#include "game/world/PointsCollection.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/PointsCollection.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <cmath>

@@ -5,11 +5,11 @@
 #include "data/missions/MissionWave.h"
 #include "engine/events/RootEventBus.h"
 #include "game/world/MissionWorldCheck.h"
-#include "game/world/PathGraph.h"
-#include "game/world/PathGraphData.h"
-#include "game/world/PointHandler.h"
-#include "game/world/PointsCollection.h"
-#include "game/world/Waypoint.h"
+#include "game/world/paths/PathGraph.h"
+#include "game/world/points/PathGraphData.h"
+#include "game/world/points/PointHandler.h"
+#include "game/world/points/PointsCollection.h"
+#include "game/world/points/Waypoint.h"
 
 namespace LevelTests
 {

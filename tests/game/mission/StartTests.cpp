@@ -11,7 +11,7 @@
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
-#include "game/world/PointsCollection.h"
+#include "game/world/points/PointsCollection.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/di/Container.h"

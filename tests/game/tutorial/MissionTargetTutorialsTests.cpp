@@ -30,7 +30,7 @@
 #include "game/vehicles/tank/TankModel.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
-#include "game/world/PointHandler.h"
+#include "game/world/points/PointHandler.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"

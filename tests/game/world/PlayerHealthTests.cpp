@@ -8,7 +8,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/progress/UserProgress.h"
-#include "game/world/PlayerHealth.h"
+#include "game/world/player/PlayerHealth.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "game/world/AgentPathWalker.h"
 #include "game/world/Layer.h"
-#include "game/world/PathGraph.h"
+#include "game/world/paths/AgentPathWalker.h"
+#include "game/world/paths/PathGraph.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Scheduler.h"
 #include "platform/physics/BoxCollider.h"

@@ -8,7 +8,7 @@
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterModel.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/world/Mountable.h"
+#include "game/world/points/Mountable.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik

@@ -8,7 +8,7 @@
 #include "game/mission/GameplayConfig.h"
 #include "game/mounts/Parachute.h"
 #include "game/mounts/ParachutePool.h"
-#include "game/world/ParachuteSpawnPoint.h"
+#include "game/world/points/ParachuteSpawnPoint.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik

@@ -9,8 +9,8 @@
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterModel.h"
 #include "game/mission/targets/MissionTarget.h"
-#include "game/world/Mountable.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Mountable.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik

@@ -2,7 +2,7 @@
 
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/actors/states/AgentState.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 
 namespace Morvik
 {

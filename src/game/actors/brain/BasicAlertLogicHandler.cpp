@@ -6,7 +6,7 @@
 #include "game/actors/shooting/AgentTargetHandler.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 
 namespace Morvik
 {

@@ -9,7 +9,7 @@
 #include "game/messages/GameplayRequests.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/events/WaveSpawnInfo.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 
 namespace Morvik
 {

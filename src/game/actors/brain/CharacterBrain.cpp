@@ -14,8 +14,8 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/world/Mountable.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Mountable.h"
+#include "game/world/points/Waypoint.h"
 
 namespace Morvik
 {

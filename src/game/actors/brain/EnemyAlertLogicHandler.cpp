@@ -4,9 +4,9 @@
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterModel.h"
-#include "game/world/Mountable.h"
-#include "game/world/PointHandler.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Mountable.h"
+#include "game/world/points/PointHandler.h"
+#include "game/world/points/Waypoint.h"
 
 namespace Morvik
 {

@@ -6,7 +6,7 @@
 #include "game/actors/states/CharacterState.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/EMissionFailedType.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 
 namespace Morvik
 {

@@ -9,7 +9,7 @@
 #include "game/messages/GameplayRequests.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/MissionTarget.h"
-#include "game/world/AgentPathWalker.h"
+#include "game/world/paths/AgentPathWalker.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik

@@ -15,7 +15,7 @@
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehicleFactory.h"
-#include "game/world/PointHandler.h"
+#include "game/world/points/PointHandler.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Saturating.h"

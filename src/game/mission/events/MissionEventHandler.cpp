@@ -25,7 +25,7 @@
 #include "game/tutorial/ITutorialManager.h"
 #include "game/vehicles/VehicleCollection.h"
 #include "game/vehicles/VehicleFactory.h"
-#include "game/world/PointHandler.h"
+#include "game/world/points/PointHandler.h"
 #include "platform/core/Format.h"
 #include "platform/di/Container.h"
 

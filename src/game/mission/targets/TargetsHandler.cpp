@@ -5,7 +5,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/targets/MissionTargetCollection.h"
-#include "game/world/PlayerTarget.h"
+#include "game/world/player/PlayerTarget.h"
 #include "platform/core/RandomSource.h"
 
 namespace Morvik

@@ -15,7 +15,7 @@
 #include "game/vehicles/drones/DroneMovement.h"
 #include "game/vehicles/drones/DronePart.h"
 #include "game/vehicles/drones/DroneState.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/core/RandomSource.h"
 #include "platform/scene/Object.h"
 

@@ -4,8 +4,8 @@
 #include "game/mission/GameplayConfig.h"
 #include "game/vehicles/drones/DroneModel.h"
 #include "game/vehicles/drones/DroneState.h"
-#include "game/world/PointHandler.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/PointHandler.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/scene/Transform.h"
 
 namespace Morvik

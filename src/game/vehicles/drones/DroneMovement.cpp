@@ -3,7 +3,7 @@
 #include "game/vehicles/VehicleRotation.h"
 #include "game/vehicles/drones/DroneAudio.h"
 #include "game/vehicles/drones/DroneState.h"
-#include "game/world/PlayerTarget.h"
+#include "game/world/player/PlayerTarget.h"
 #include "platform/scene/Transform.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "game/vehicles/drones/KeyDroneModel.h"
 #include "game/vfx/PopUpDamage.h"
 #include "game/vfx/PopUpDamageCollection.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/core/RandomSource.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Object.h"

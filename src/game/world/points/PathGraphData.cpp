@@ -1,4 +1,4 @@
-#include "game/world/PathGraphData.h"
+#include "game/world/points/PathGraphData.h"
 
 #include "platform/content/Template.h"
 

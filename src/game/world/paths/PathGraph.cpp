@@ -1,4 +1,4 @@
-#include "game/world/PathGraph.h"
+#include "game/world/paths/PathGraph.h"
 
 #include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"

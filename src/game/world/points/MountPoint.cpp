@@ -1,4 +1,4 @@
-#include "game/world/MountPoint.h"
+#include "game/world/points/MountPoint.h"
 
 #include "platform/scene/Transform.h"
 

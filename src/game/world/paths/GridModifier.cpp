@@ -1,6 +1,6 @@
-#include "game/world/GridModifier.h"
+#include "game/world/paths/GridModifier.h"
 
-#include "game/world/PathGraph.h"
+#include "game/world/paths/PathGraph.h"
 #include "platform/content/Template.h"
 
 namespace Morvik

@@ -1,4 +1,4 @@
-#include "game/world/PlayerRotation.h"
+#include "game/world/player/PlayerRotation.h"
 
 #include "engine/events/EventBus.h"
 #include "game/messages/AccountSignals.h"
@@ -10,7 +10,7 @@
 #include "game/player/User.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/world/PlayerPoint.h"
+#include "game/world/player/PlayerPoint.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 

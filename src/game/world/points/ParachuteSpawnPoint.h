@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/world/PathGraph.h"
-#include "game/world/Waypoint.h"
+#include "game/world/paths/PathGraph.h"
+#include "game/world/points/Waypoint.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
-#include "game/world/PlayerTarget.h"
+#include "game/world/player/PlayerTarget.h"
 
 #include "data/missions/EBodyPart.h"
 #include "engine/random/RandomItemProvider.h"
 #include "engine/random/StandardRandom.h"
-#include "game/world/PlayerHealth.h"
-#include "game/world/PlayerRotation.h"
+#include "game/world/player/PlayerHealth.h"
+#include "game/world/player/PlayerRotation.h"
 #include "platform/scene/Transform.h"
 
 namespace Morvik

@@ -1,8 +1,8 @@
-#include "game/world/PointsCollection.h"
+#include "game/world/points/PointsCollection.h"
 
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplayRequests.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/Waypoint.h"
+#include "game/world/points/Waypoint.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Transform.h"

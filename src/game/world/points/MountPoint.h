@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/world/Mountable.h"
-#include "game/world/Waypoint.h"
+#include "game/world/points/Mountable.h"
+#include "game/world/points/Waypoint.h"
 
 namespace Morvik
 {

@@ -1,4 +1,4 @@
-#include "game/world/PlayerPoint.h"
+#include "game/world/player/PlayerPoint.h"
 
 #include "platform/content/Template.h"
 

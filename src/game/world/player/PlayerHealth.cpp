@@ -1,4 +1,4 @@
-#include "game/world/PlayerHealth.h"
+#include "game/world/player/PlayerHealth.h"
 
 #include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"

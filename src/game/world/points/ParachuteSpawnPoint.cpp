@@ -1,7 +1,7 @@
-#include "game/world/ParachuteSpawnPoint.h"
+#include "game/world/points/ParachuteSpawnPoint.h"
 
 #include "game/world/Layer.h"
-#include "game/world/PathGraph.h"
+#include "game/world/paths/PathGraph.h"
 #include "platform/content/Template.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Transform.h"
