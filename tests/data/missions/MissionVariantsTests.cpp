@@ -196,9 +196,9 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
     };
     constexpr auto RiverCrash = EMissionId::AfghanistanRiverCrash01Mission1;
     const SShape riverCrash[] = {
-        {RiverCrash, Default, 1, 9},   {RiverCrash, Variant1, 2, 10}, {RiverCrash, Variant2, 2, 11},     {RiverCrash, Variant3, 3, 14},
-        {RiverCrash, Variant4, 2, 6},  {RiverCrash, Variant5, 2, 12}, {RiverCrash, Variant6, 2, 13},     {RiverCrash, Variant7, 4, 13},
-        {RiverCrash, Variant8, 2, 13}, {RiverCrash, Variant9, 4, 9},  {RiverCrash, Variant1_mar, 2, 35},
+        {RiverCrash, Default, 1, 9},  {RiverCrash, Variant1, 2, 10}, {RiverCrash, Variant2, 2, 11},     {RiverCrash, Variant3, 3, 14},
+        {RiverCrash, Variant4, 2, 6}, {RiverCrash, Variant5, 2, 12}, {RiverCrash, Variant6, 4, 13},     {RiverCrash, Variant7, 2, 13},
+        {RiverCrash, Variant8, 4, 9}, {RiverCrash, Variant9, 4, 8},  {RiverCrash, Variant1_mar, 2, 35},
     };
     constexpr auto ArcticBase = EMissionId::SiberiaArcticBase01Mission1;
     const SShape arcticBase[] = {
@@ -761,4 +761,66 @@ TEST(WaypointIds, NamesFollowTheBlocks)
     EXPECT_THROW(WaypointRange(SpawnPoint90, PoliceSpawnPoint1), std::invalid_argument);
     EXPECT_THROW(WaypointRange(StandPoint5, StandPoint3), std::invalid_argument);
     EXPECT_EQ(Waypoints({{CoverPoint1}, WaypointRange(StandPoint1, StandPoint2)}), (std::vector{CoverPoint1, StandPoint1, StandPoint2}));
+}
+
+TEST(MissionVariants, TheCampaignsScriptsAddUpToTheirTotals)
+{
+    int variants = 0;
+    std::map<EMissionWaveType, int> killWaves;
+    std::map<float, int> timeWaves;
+    int friendly = 0;
+    std::map<EVehicleId, int> vehicles;
+    ForEachScript(
+        [&](EMissionId, const CMissionVariantConfig& config)
+        {
+            ++variants;
+            for (const auto* wave : Waves(config))
+            {
+                if (wave->EndInTime)
+                {
+                    EXPECT_EQ(wave->WaveType(), EMissionWaveType::Normal);
+                    ++timeWaves[wave->EndTimeInSec()];
+                }
+                else
+                {
+                    ++killWaves[wave->WaveType()];
+                }
+                for (const auto& spawn : wave->Spawns())
+                {
+                    const auto point = Platform::EnumName(spawn.WaypointId());
+                    if (spawn.TryGetInfo(ESpawnInfo::CharacterSpawn) != nullptr)
+                    {
+                        friendly += spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr;
+                        continue;
+                    }
+                    const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn);
+                    ASSERT_NE(vehicle, nullptr);
+                    ++vehicles[vehicle->VehicleId];
+                    if (vehicle->VehicleId != EVehicleId::MilitaryHelicopter)
+                    {
+                        continue;
+                    }
+                    // A helicopter flies between drop and flight points only, and drops its troops at one of them.
+                    const auto* path = spawn.TryGetInfo<CMovementPathInfo>(ESpawnInfo::MovementPath);
+                    ASSERT_NE(path, nullptr) << point;
+                    bool drops = false;
+                    for (auto waypoint : path->MovementPath)
+                    {
+                        const auto name = Platform::EnumName(waypoint);
+                        drops = drops || name.starts_with("DisembarkPoint");
+                        EXPECT_TRUE(name.starts_with("DisembarkPoint") || name.starts_with("DroneMovePoint")) << name;
+                    }
+                    EXPECT_TRUE(drops) << point;
+                }
+            }
+        });
+    EXPECT_EQ(variants, 133);
+    EXPECT_EQ(killWaves, (std::map<EMissionWaveType, int>{{EMissionWaveType::Normal, 258}, {EMissionWaveType::Defence, 10}}));
+    EXPECT_EQ(timeWaves, (std::map<float, int>{{2.0f, 4}, {3.0f, 7}, {9.0f, 1}, {10.0f, 1}, {11.0f, 1}}));
+    EXPECT_EQ(friendly, 10);
+    EXPECT_EQ(vehicles, (std::map<EVehicleId, int>{{EVehicleId::Humvee, 34},
+                                                   {EVehicleId::MilitaryTruck_Explosive, 30},
+                                                   {EVehicleId::MilitaryHelicopter, 25},
+                                                   {EVehicleId::Boat, 14},
+                                                   {EVehicleId::Tank, 32}}));
 }

@@ -210,19 +210,21 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .SetMovementPath({CoverPoint6})
                    .Build());
 
-    // Nine about the wreck, the hamlet and the near shelf, then a boat stops in midstream before the wreck and its
-    // crew fights from the deck.
+    // Five about the wreck and the jetty, two more come out of the hamlet onto the terrace, then a boat stops in
+    // midstream before the wreck and its crew fights from the deck, and last two come over the bridge and from the
+    // near shelf's track.
     AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint1, WeakFighter, Required)
                    .AddSpawn(StandPoint7, WeakFighter, Required)
                    .AddSpawn(CoverPoint2, WeakFighter, Required)
                    .AddSpawn(StandPoint18, WeakFighter, Required)
-                   .AddSpawn(StandPoint13, Fighter, Required)
-                   .AddSpawn(StandPoint14, WeakFighter, Required)
-                   .AddSpawn(CoverPoint6, Fighter, Required)
-                   .AddSpawn(StandPoint10, WeakFighter, Required)
                    .AddSpawn(StandPoint22, WeakFighter, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint1, WeakFighter, Required)
+                   .SetMovementPath({StandPoint14})
+                   .AddSpawn(SpawnPoint3, Fighter, Required)
+                   .SetMovementPath({StandPoint13})
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint6, EVehicleId::Boat, 1)
                    .SetDriver(Fighter)
@@ -230,25 +232,22 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .AddPassenger(Fighter, Required)
                    .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint12, VehicleMovePoint13})
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint8, Fighter, Required)
+                   .SetMovementPath({StandPoint19})
+                   .AddSpawn(SpawnPoint7, WeakFighter, Required)
+                   .SetMovementPath({StandPoint10})
                    .Build());
 
-    // The boss fight: four hardened guards, a helicopter ropes four down on the road before the wreck, a humvee
-    // comes in from the west with a runner from the checkpoint, and last a tank rolls up to the bridge from the
-    // east while two come out from behind the wreck and over the bridge.
+    // The boss fight: four hardened guards while a humvee comes in from the west with a runner from the checkpoint,
+    // then a helicopter ropes three down on the road before the wreck as a tank rolls up to the bridge from the east
+    // and two come out from behind the wreck and over the bridge.
     AddVariant(builder.Create(EMissionVariant::Variant7, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint6, Fighter, Required)
                    .AddSpawn(CoverPoint4, Fighter, Required)
                    .AddSpawn(StandPoint16, Fighter, Required)
                    .AddSpawn(StandPoint27, WeakFighter, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
-                   .SetDriver(Fighter)
-                   .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
-                   .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
-                   .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
                    .SetDriver(Fighter)
                    .SetGunner(Fighter)
@@ -256,6 +255,12 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .AddSpawn(SpawnPoint6, Fighter, Required)
                    .SetMovementPath({CoverPoint1})
                    .AddKillWave(1.0f, Normal)
+                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
+                   .SetDriver(Fighter)
+                   .AddPassenger(Fighter, Required)
+                   .AddPassenger(Fighter, Required)
+                   .AddPassenger(Fighter, Required)
+                   .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
                    .AddTank(VehicleSpawnPoint4)
                    .SetMovementPath({VehicleMovePoint7, VehicleMovePoint8})
                    .AddSpawn(SpawnPoint8, Fighter, Required)
@@ -264,36 +269,36 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .SetMovementPath({StandPoint18})
                    .Build());
 
-    // Nine spread from the near shelf to the lookout, one on the ford, then an explosive truck comes in from the
-    // east with three aboard.
+    // Three on the jetty, by the fuel drums and before the hamlet, two more come to the terrace and the ford, then an
+    // explosive truck comes in from the east with two aboard, and last one runs out from behind the wreck.
     AddVariant(builder.Create(EMissionVariant::Variant8, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint3, WeakFighter, Required)
                    .AddSpawn(CoverPoint3, WeakFighter, Required)
-                   .AddSpawn(StandPoint5, WeakFighter, Required)
                    .AddSpawn(StandPoint11, WeakFighter, Required)
-                   .AddSpawn(CoverPoint5, Fighter, Required)
-                   .AddSpawn(StandPoint25, WeakFighter, Required)
-                   .AddSpawn(StandPoint20, WeakFighter, Required)
-                   .AddSpawn(CoverPoint7, Fighter, Required)
-                   .AddSpawn(StandPoint21, WeakFighter, Required)
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint2, Fighter, Required)
+                   .SetMovementPath({CoverPoint5})
+                   .AddSpawn(SpawnPoint7, WeakFighter, Required)
+                   .SetMovementPath({StandPoint20})
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
                    .SetDriver(Fighter)
                    .AddPassenger(Fighter, Required)
                    .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
+                   .AddKillWave(1.0f, Normal)
+                   .AddSpawn(SpawnPoint5, Fighter, Required)
+                   .SetMovementPath({StandPoint18})
                    .Build());
 
-    // The alarm: three seconds after the first three are seen a humvee comes up the west road; a tank follows it
+    // The alarm: three seconds after the first two are seen a humvee comes up the west road; a tank follows it
     // while the hamlet and the lookout send one each, and last two come from the near shelf's track and the
     // checkpoint.
     AddVariant(builder.Create(EMissionVariant::Variant9, AllCombatPoints())
                    .AddTimeWave(3.0f, Normal)
                    .AddSpawn(StandPoint2, WeakFighter, Required)
                    .AddSpawn(StandPoint12, WeakFighter, Required)
-                   .AddSpawn(StandPoint17, WeakFighter, Required)
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
                    .SetDriver(Fighter)
