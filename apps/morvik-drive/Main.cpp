@@ -93,4 +93,9 @@ int main(int argc, char** argv)
         std::cerr << "morvik-drive: " << error.what() << "\n";
         return 1;
     }
+    catch (const std::exception& error)
+    {
+        std::cerr << "morvik-drive: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -130,23 +130,24 @@ void CDataFolder::WriteFileAtomically(const std::filesystem::path& file, std::st
     Ensure(folder);
     // One temporary name per process, so two runs that share a folder never write into each other's file.
     const auto temp = folder / TemporaryNameOf(file);
+    // Faults name the file being replaced: the temporary name means nothing to a player told that the disk is full.
     {
         SDescriptor out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR)};
         if (out.Fd < 0)
         {
-            ThrowSystemError("cannot create", temp);
+            ThrowSystemError("cannot create", file);
         }
         try
         {
             // A leftover temporary file may carry wider rights than the ones asked for above.
             if (::fchmod(out.Fd, S_IRUSR | S_IWUSR) != 0)
             {
-                ThrowSystemError("cannot restrict", temp);
+                ThrowSystemError("cannot restrict", file);
             }
-            WriteAll(out.Fd, content, temp);
+            WriteAll(out.Fd, content, file);
             if (::fsync(out.Fd) != 0)
             {
-                ThrowSystemError("cannot flush", temp);
+                ThrowSystemError("cannot flush", file);
             }
         }
         catch (...)

@@ -2,11 +2,36 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace LocalServer
 {
 
 namespace
 {
+
+/// A disk that is full, read-only or closed to this user fails the store as it fails the data folder's other files,
+/// so the program names the folder's fault in one line; anything else is the store's own CStoreError.
+[[noreturn]] void ThrowStoreFailure(sqlite3* db, const std::string& what, const std::filesystem::path& file)
+{
+    const std::string message = what + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    const int code = db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM;
+    const int systemError = code == SQLITE_FULL ? ENOSPC : db ? sqlite3_system_errno(db) : 0;
+    const bool onDisk =
+        code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_PERM;
+    if (onDisk && systemError != 0)
+    {
+        throw std::filesystem::filesystem_error(message, file, std::error_code(systemError, std::generic_category()));
+    }
+    throw CStoreError(message);
+}
+
+std::filesystem::path StoreFileOf(sqlite3* db)
+{
+    const char* name = sqlite3_db_filename(db, "main");
+    return name ? std::filesystem::path(name) : std::filesystem::path();
+}
 
 class CStatement final
 {
@@ -15,7 +40,7 @@ public:
     {
         if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK)
         {
-            throw CStoreError(std::string("store statement failed: ") + sqlite3_errmsg(db));
+            ThrowStoreFailure(db, "store statement failed", StoreFileOf(db));
         }
     }
     ~CStatement() { sqlite3_finalize(_statement); }
@@ -42,7 +67,7 @@ public:
         }
         if (result != SQLITE_DONE)
         {
-            throw CStoreError(std::string("store write failed: ") + sqlite3_errmsg(_db));
+            ThrowStoreFailure(_db, "store write failed", StoreFileOf(_db));
         }
         return false;
     }
@@ -67,14 +92,14 @@ struct CAccountStore::SImpl
 {
     sqlite3* Db = nullptr;
 
+    // Also when the store's constructor throws: a failed open still holds a handle, the one that says why.
+    ~SImpl() { sqlite3_close(Db); }
+
     void Exec(const char* sql)
     {
-        char* message = nullptr;
-        if (sqlite3_exec(Db, sql, nullptr, nullptr, &message) != SQLITE_OK)
+        if (sqlite3_exec(Db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         {
-            std::string text = message ? message : "unknown";
-            sqlite3_free(message);
-            throw CStoreError("store failed: " + text);
+            ThrowStoreFailure(Db, "store failed", StoreFileOf(Db));
         }
     }
 
@@ -128,10 +153,7 @@ CAccountStore::CAccountStore(const std::filesystem::path& file) : _impl(std::mak
 {
     if (sqlite3_open(file.string().c_str(), &_impl->Db) != SQLITE_OK)
     {
-        std::string message = _impl->Db ? sqlite3_errmsg(_impl->Db) : "out of memory";
-        sqlite3_close(_impl->Db);
-        _impl->Db = nullptr;
-        throw CStoreError("cannot open the server store " + file.string() + ": " + message);
+        ThrowStoreFailure(_impl->Db, "cannot open the server store " + file.string(), file);
     }
     sqlite3_busy_timeout(_impl->Db, 5000);
     _impl->Exec("PRAGMA journal_mode=WAL");
@@ -146,10 +168,7 @@ CAccountStore::CAccountStore(const std::filesystem::path& file) : _impl(std::mak
         "CREATE TABLE IF NOT EXISTS presets (name TEXT PRIMARY KEY, user_json TEXT NOT NULL);");
 }
 
-CAccountStore::~CAccountStore()
-{
-    sqlite3_close(_impl->Db);
-}
+CAccountStore::~CAccountStore() = default;
 
 std::optional<SAccount> CAccountStore::FindByUidDigest(const std::string& uidDigest)
 {

@@ -37,7 +37,7 @@ struct SAccount
 class CAccountStore final
 {
 public:
-    /// Opens or creates the file; throws CStoreError.
+    /// Opens or creates the file; throws CStoreError, or std::filesystem::filesystem_error when the disk refuses it.
     explicit CAccountStore(const std::filesystem::path& file);
     ~CAccountStore();
     CAccountStore(const CAccountStore&) = delete;

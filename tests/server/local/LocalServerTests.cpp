@@ -7,6 +7,7 @@
 #include "data/net/hits/PingHits.h"
 #include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/UserUpdateHits.h"
+#include "platform/device/DataFolder.h"
 #include "server/LocalServer.h"
 
 #include <gtest/gtest.h>
@@ -406,4 +407,31 @@ TEST_F(LocalServerTest, HitsNotServedYetAnswerInternalError)
     auto offers = ReadWireText<std::shared_ptr<IHit>>(
         R"({"$type":"ServerData.CDuelStartRequest, OrvaneGames.QVN.ServerData","HitType":141,"CommunicationToken":"x"})");
     EXPECT_EQ(Send({offers})[0]->HitId(), 3);
+}
+
+// A disk that fills under the server's store must reach the program as the data folder's fault, which it names in one
+// line, not as a store error that the start-up does not expect.
+TEST(LocalServerStore, AFullDiskIsReportedAsTheDataFoldersFault)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("morvik-store-full-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // Every write to this device fails for want of room, as a full disk's do.
+    std::filesystem::create_symlink("/dev/full", dir / "server.db");
+    LocalServer::SLocalServerOptions options;
+    options.DataDir = dir;
+    options.RemoteConfigFile = dir / "remote_config.yaml";
+    LocalServer::CLocalServer server(options);
+    try
+    {
+        server.Start();
+        ADD_FAILURE() << "the store opened on a full disk";
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        EXPECT_EQ(error.code(), std::errc::no_space_on_device);
+        // The store names the file the link leads to.
+        EXPECT_EQ(Platform::CDataFolder::DescribeError(error), "cannot use the data folder: the disk of /dev/full is full");
+    }
+    std::filesystem::remove_all(dir);
 }
