@@ -4,7 +4,11 @@
 #include "engine/events/RootEventBus.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModel.h"
+#include "game/hostages/HostageCollection.h"
 #include "game/mission/WalkableSurfaceBake.h"
+#include "game/mission/scene/DeathZone.h"
+#include "game/mission/scene/MissionAnimationCollection.h"
+#include "game/shooting/LevelShootBounds.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/paths/PathGraph.h"
 #include "game/world/points/PathGraphData.h"
@@ -29,6 +33,37 @@ namespace
 
 using ServerData::EBodyPart;
 using ServerData::EWaypointId;
+
+/// How many components of a kind a tree holds.
+template <class T>
+std::size_t CountOf(CObject& root)
+{
+    std::vector<T*> found;
+    Collect(root, found);
+    return found.size();
+}
+
+// What a mission and its events ask the level's scenes for, empty or not: a missing one stops the mission where it is
+// first asked for, and a second would answer in the first one's place.
+TEST_P(CLevelWalkTest, EveryLevelCarriesOnceEachPartTheMissionsStartAsksFor)
+{
+    const SLevelCase& level = GetParam();
+    CObject& location = Load(level.LocationScene);
+    CObject& mission = Load(level.MissionScene);
+    const std::pair<const char*, std::size_t> found[] = {
+        {"CPointsCollection", CountOf<CPointsCollection>(mission)},
+        {"CMissionAnimationCollection", CountOf<CMissionAnimationCollection>(mission)},
+        {"CHostageCollection", CountOf<CHostageCollection>(mission) + CountOf<CHostageCollection>(location)},
+        {"CDeathZone", CountOf<CDeathZone>(mission)},
+        {"CLevelShootBounds", CountOf<CLevelShootBounds>(mission) + CountOf<CLevelShootBounds>(location)},
+        {"CPlayerPoint", CountOf<CPlayerPoint>(mission)},
+        {"CPathGraphData", CountOf<CPathGraphData>(mission)},
+    };
+    for (const auto& [name, count] : found)
+    {
+        EXPECT_EQ(count, 1u) << level.MissionScene << ": " << name;
+    }
+}
 
 TEST_F(CLevelContentTest, TheFirstMissionHasItsPointsAndNoneIsBehindThePlayer)
 {
