@@ -11,6 +11,7 @@
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/shell/configs/DebugConfig.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/shooting/ShootAlertHandler.h"
@@ -40,6 +41,11 @@ CBulletTimeServices::CBulletTimeServices(IGameModeManager& gameModeManager, IRem
 bool CBulletTimeServices::IsDuelActive() const
 {
     return _duelModeHandler && _duelModeHandler->IsActive();
+}
+
+bool CBulletTimeServices::AlwaysBulletTime() const
+{
+    return CMarketingDebug::AlwaysBulletTimeOverride();
 }
 
 void CBulletTimeServices::AlertShotTargets()

@@ -29,7 +29,7 @@ public:
 
     bool IsDuelActive() const override;
     void AlertShotTargets() override;
-    bool AlwaysBulletTime() const override { return false; }
+    bool AlwaysBulletTime() const override;
     SBulletTimeChanceSetup GetChanceSetup() const override;
     std::optional<ServerData::ESceneObject> SceneObjectOf(const Platform::CObject& object) const override;
 

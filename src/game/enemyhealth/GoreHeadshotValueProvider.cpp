@@ -1,5 +1,7 @@
 #include "game/enemyhealth/GoreHeadshotValueProvider.h"
 
+#include "game/player/events/UserFakeEvents.h"
+#include "game/shell/configs/DebugConfig.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "services/cloud/RemoteConfigValue.h"
@@ -7,17 +9,14 @@
 namespace Morvik
 {
 
-CGoreHeadshotValueProvider::CGoreHeadshotValueProvider(const IRemoteConfig& remoteConfig, std::function<bool()> isHeadshotManiaActive,
-                                                       std::function<bool()> disableBloodAndGore)
-    : _remoteConfig(remoteConfig),
-      _isHeadshotManiaActive(std::move(isHeadshotManiaActive)),
-      _disableBloodAndGore(std::move(disableBloodAndGore))
+CGoreHeadshotValueProvider::CGoreHeadshotValueProvider(const IRemoteConfig& remoteConfig, const CUserFakeEvents& fakeEvents)
+    : _remoteConfig(remoteConfig), _fakeEvents(fakeEvents)
 {
 }
 
 bool CGoreHeadshotValueProvider::AreGoreHeadshotEnabled() const
 {
-    if (_disableBloodAndGore && _disableBloodAndGore())
+    if (CMarketingDebug::DisableBloodAndGore())
     {
         return false;
     }
@@ -26,7 +25,8 @@ bool CGoreHeadshotValueProvider::AreGoreHeadshotEnabled() const
     case 1:
         return true;
     case 2:
-        return _isHeadshotManiaActive && _isHeadshotManiaActive();
+        // Gore only while the player's headshot event runs.
+        return _fakeEvents.HeadshotMania().IsEventActive();
     default:
         return false;
     }

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <functional>
-
 namespace Morvik
 {
 
+class CUserFakeEvents;
 class IRemoteConfig;
 
 /// Whether a killing headshot may show the gore effect.
 class CGoreHeadshotValueProvider final
 {
 public:
-    /// The headshot-mania event's state and the development switch that turns blood and gore off.
-    CGoreHeadshotValueProvider(const IRemoteConfig& remoteConfig, std::function<bool()> isHeadshotManiaActive,
-                               std::function<bool()> disableBloodAndGore);
+    CGoreHeadshotValueProvider(const IRemoteConfig& remoteConfig, const CUserFakeEvents& fakeEvents);
 
     bool AreGoreHeadshotEnabled() const;
 
 private:
     const IRemoteConfig& _remoteConfig;
-    std::function<bool()> _isHeadshotManiaActive;
-    std::function<bool()> _disableBloodAndGore;
+    const CUserFakeEvents& _fakeEvents;
 };
 
 } // namespace Morvik

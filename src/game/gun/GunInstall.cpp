@@ -26,6 +26,7 @@
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "game/results/ResultsInstall.h"
 #include "game/shell/configs/ResourceConfigs.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
@@ -148,13 +149,8 @@ void InstallGun(Platform::CContainer& container, Platform::CScene& scene)
         .AsSingle()
         .NonLazy();
     container.Bind<CGoreHeadshotValueProvider>()
-        .FromFactory(
-            [](Platform::CContainer& c)
-            {
-                // The headshot-mania event's state and the capture switch that turns gore off have no source in this build:
-                // neither runs.
-                return std::make_unique<CGoreHeadshotValueProvider>(c.Resolve<IRemoteConfig>(), nullptr, nullptr);
-            })
+        .FromFactory([](Platform::CContainer& c)
+                     { return std::make_unique<CGoreHeadshotValueProvider>(c.Resolve<IRemoteConfig>(), c.Resolve<CUser>().FakeEvents()); })
         .AsSingle();
     InstallResults(container);
 }

@@ -6,15 +6,23 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/CampaignChapter.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Scheduler.h"
 #include "services/cloud/RemoteConfigValue.h"
 #include "support/game/GunFakes.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 
 using namespace Morvik;
 using namespace MorvikTest;
+using MorvikTest::CPlayerWorld;
 using namespace Platform;
 
 namespace
@@ -86,27 +94,37 @@ public:
     std::string Text = "1";
 };
 
-TEST(CGoreTest, TheVariantAndTheHeadshotManiaEventDecide)
+TEST(CGoreTest, TheVariantAndThePlayersHeadshotEventDecide)
 {
     CFakeRemote remote;
-    bool mania = false;
-    bool disabled = false;
-    CGoreHeadshotValueProvider gore(remote, [&] { return mania; }, [&] { return disabled; });
+    CPlayerWorld world;
+    world.Start();
+    CGoreHeadshotValueProvider gore(remote, world.Get<CUserFakeEvents>());
     struct SCase
     {
         const char* Variant;
-        bool Mania;
-        bool Disabled;
         bool Gore;
     };
-    for (const SCase test : {SCase{"1", false, false, true}, SCase{"2", false, false, false}, SCase{"2", true, false, true},
-                             SCase{"0", true, false, false}, SCase{"1", false, true, false}})
+    const auto check = [&](std::initializer_list<SCase> cases, const char* when)
     {
-        remote.Text = test.Variant;
-        mania = test.Mania;
-        disabled = test.Disabled;
-        EXPECT_EQ(gore.AreGoreHeadshotEnabled(), test.Gore) << test.Variant << " mania " << test.Mania << " disabled " << test.Disabled;
+        for (const SCase test : cases)
+        {
+            remote.Text = test.Variant;
+            EXPECT_EQ(gore.AreGoreHeadshotEnabled(), test.Gore) << "variant " << test.Variant << " " << when;
+        }
+    };
+    check({{"1", true}, {"2", false}, {"0", false}}, "before the headshot event");
+
+    // The player's own headshot event opens after ten missions and turns the second variant's gore on.
+    CCampaign& campaign = world.Get<CUserPlayModes>().GetCampaign();
+    for (int i = 0; i < 10; ++i)
+    {
+        const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
+        campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
     }
+    world.Get<CHeadshotManiaEventHandler>().Tick(CHeadshotManiaEventHandler::EventRefreshRateInFrames);
+    ASSERT_TRUE(world.Get<CUserFakeEvents>().HeadshotMania().IsEventActive());
+    check({{"1", true}, {"2", true}, {"0", false}}, "while the headshot event runs");
 }
 
 } // namespace
