@@ -49,7 +49,7 @@ void CBulletTimeController::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngi
                                    IBulletTimeServices& services, IBulletTimeMissionState& missionState, IGameClock& gameTime,
                                    CExplosionHandler& explosionHandler, CGameCameraController& gameCameraController,
                                    CPostProcessingHandler& postProcessingHandler, CHostageRescueBulletModifier& hostageRescueBulletModifier,
-                                   Platform::CRenderer* renderer, Platform::CGraphicsQuality* quality)
+                                   Platform::CRenderer* renderer, Platform::CGraphicsQuality* quality, CPopUpDamageCollection* popUps)
 {
     _eventBus = &eventBus;
     _ctsProvider = &ctsProvider;
@@ -62,6 +62,7 @@ void CBulletTimeController::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngi
     _hostageRescueBulletModifier = &hostageRescueBulletModifier;
     _renderer = renderer;
     _quality = quality;
+    _popUps = popUps;
 }
 
 void CBulletTimeController::Initialize()
@@ -223,6 +224,8 @@ void CBulletTimeController::ShowBulletTimeAnimation(Platform::CTransform& spawnP
     _gameCameraController->SetCameraActive(false);
     _shadowHandler->UpdateInitialShadowDistance();
     SetActive(true);
+    // Numbers rising over the target would stand in front of the close-up.
+    SetPopUpsVisible(false);
     _eventBus->ProcessTask(CBlockDragInputRequest(true));
 
     _ctsAnimation = _ctsProvider->GetNewLinkedCts();
@@ -314,6 +317,7 @@ void CBulletTimeController::Reset()
     _targetImpact = SShootImpactInfo();
     _targetBody.clear();
     _bulletTimeCamera->Reset();
+    SetPopUpsVisible(true);
     if (_isBulletTimeActive)
     {
         _eventBus->ProcessTask(CBlockDragInputRequest(false));
@@ -322,6 +326,14 @@ void CBulletTimeController::Reset()
     _chanceGenerator->Reset();
     _isSkipRequested = false;
     SetActive(false);
+}
+
+void CBulletTimeController::SetPopUpsVisible(bool visible)
+{
+    if (_popUps)
+    {
+        _popUps->SetVisible(visible);
+    }
 }
 
 void CBulletTimeController::OnSkipBulletTime(const CSkipBulletTimeRequest& /*request*/)

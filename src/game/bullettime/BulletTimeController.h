@@ -7,6 +7,7 @@
 #include "game/bullettime/EBulletTimeType.h"
 #include "game/camera/ICameraHandler.h"
 #include "game/camera/VirtualCamera.h"
+#include "game/vfx/PopUpDamageCollection.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
@@ -85,7 +86,7 @@ public:
                 IBulletTimeMissionState& missionState, IGameClock& gameTime, CExplosionHandler& explosionHandler,
                 CGameCameraController& gameCameraController, CPostProcessingHandler& postProcessingHandler,
                 CHostageRescueBulletModifier& hostageRescueBulletModifier, Platform::CRenderer* renderer,
-                Platform::CGraphicsQuality* quality);
+                Platform::CGraphicsQuality* quality, CPopUpDamageCollection* popUps);
     void Initialize() override;
 
     bool IsBulletTimeActive() const { return _isBulletTimeActive; }
@@ -118,6 +119,7 @@ private:
     Platform::CTask<> SkipAfterFrames(Platform::CCancellationSource* source);
     void ConfigureChances();
     void SetActive(bool active);
+    void SetPopUpsVisible(bool visible);
     void Reset();
     Platform::CTask<> RunSequence(Platform::CTransform* spawnPoint);
     void CloseSequence();
@@ -134,6 +136,7 @@ private:
     CHostageRescueBulletModifier* _hostageRescueBulletModifier = nullptr;
     Platform::CRenderer* _renderer = nullptr;
     Platform::CGraphicsQuality* _quality = nullptr;
+    CPopUpDamageCollection* _popUps = nullptr;
 
     std::unique_ptr<CBulletTimeChanceGenerator> _chanceGenerator;
     std::unique_ptr<CBulletTimeScaleHandler> _scaleHandler;

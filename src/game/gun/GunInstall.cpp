@@ -31,6 +31,7 @@
 #include "game/shell/configs/ResourceConfigs.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shooting/ShootAlertHandler.h"
+#include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/world/player/PlayerRotation.h"
 #include "game/world/points/PointHandler.h"

@@ -20,6 +20,8 @@
 #include "game/player/User.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shooting/Raycaster.h"
+#include "game/vfx/PopUpDamage.h"
+#include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/Layer.h"
@@ -145,7 +147,9 @@ protected:
         Hits = std::make_unique<CHitHandler>(Targets, *Perks, *Rotation, Bus);
         Blasts = std::make_unique<CExplosionHandler>(Bus, Targets, *Vfx, Config);
         Hostage = std::make_unique<CHostageRescueBulletModifier>(Config, *Hits);
-        Controller->Inject(Bus, Cts, Services, State, Clock, *Blasts, *Camera, *Post, *Hostage, nullptr, nullptr);
+        PopUpPool = &Scene.CreateObject("PopUpPool").AddComponent<CPopUpDamagePool>();
+        PopUps = std::make_unique<CPopUpDamageCollection>(*PopUpPool, *Rotation, Bus);
+        Controller->Inject(Bus, Cts, Services, State, Clock, *Blasts, *Camera, *Post, *Hostage, nullptr, nullptr, PopUps.get());
         Controller->Initialize();
         Controller->ChanceGenerator().SetChances(0, 0, 0, 1);
 
@@ -191,6 +195,7 @@ protected:
         EXPECT_FLOAT_EQ(Scheduler.TimeScale(), 1.0f);
         EXPECT_FLOAT_EQ(Controller->ScaleHandler().BulletTimeScale(), 1.0f);
         EXPECT_TRUE(Camera->IsCameraActive());
+        EXPECT_TRUE(PopUps->IsVisible());
     }
 
     CScheduler Scheduler;
@@ -216,6 +221,8 @@ protected:
     std::unique_ptr<CHitHandler> Hits;
     std::unique_ptr<CExplosionHandler> Blasts;
     std::unique_ptr<CHostageRescueBulletModifier> Hostage;
+    CPopUpDamagePool* PopUpPool = nullptr;
+    std::unique_ptr<CPopUpDamageCollection> PopUps;
     CObject* Muzzle = nullptr;
     CFakeBodyPart* Enemy = nullptr;
     std::unique_ptr<CRaycastShoot> RaycastShoot;
@@ -231,6 +238,7 @@ TEST_F(CKillCameraSequenceTest, TheBulletFliesToTheEnemyHitsItOnceAndEverythingI
     EXPECT_TRUE(Controller->IsBulletTimeActive());
     EXPECT_TRUE(DragBlocked);
     EXPECT_FALSE(Camera->IsCameraActive());
+    EXPECT_FALSE(PopUps->IsVisible());
     Run(0.5f);
     EXPECT_TRUE(Modifier->Delivered.empty()); // still approaching
     Run(3);
