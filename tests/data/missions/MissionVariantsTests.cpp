@@ -768,7 +768,10 @@ TEST(MissionVariants, TheCampaignsScriptsAddUpToTheirTotals)
     int variants = 0;
     std::map<EMissionWaveType, int> killWaves;
     std::map<float, int> timeWaves;
+    int characterSpawns = 0;
     int friendly = 0;
+    int passengers = 0;
+    int humveesWithPassengers = 0;
     std::map<EVehicleId, int> vehicles;
     ForEachScript(
         [&](EMissionId, const CMissionVariantConfig& config)
@@ -790,12 +793,16 @@ TEST(MissionVariants, TheCampaignsScriptsAddUpToTheirTotals)
                     const auto point = Platform::EnumName(spawn.WaypointId());
                     if (spawn.TryGetInfo(ESpawnInfo::CharacterSpawn) != nullptr)
                     {
+                        ++characterSpawns;
                         friendly += spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr;
                         continue;
                     }
                     const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn);
                     ASSERT_NE(vehicle, nullptr);
                     ++vehicles[vehicle->VehicleId];
+                    const int aboard = static_cast<int>(vehicle->PassengerCharacterIds().size());
+                    passengers += aboard;
+                    humveesWithPassengers += vehicle->VehicleId == EVehicleId::Humvee && aboard > 0;
                     if (vehicle->VehicleId != EVehicleId::MilitaryHelicopter)
                     {
                         continue;
@@ -817,7 +824,10 @@ TEST(MissionVariants, TheCampaignsScriptsAddUpToTheirTotals)
     EXPECT_EQ(variants, 133);
     EXPECT_EQ(killWaves, (std::map<EMissionWaveType, int>{{EMissionWaveType::Normal, 258}, {EMissionWaveType::Defence, 10}}));
     EXPECT_EQ(timeWaves, (std::map<float, int>{{2.0f, 4}, {3.0f, 7}, {9.0f, 1}, {10.0f, 1}, {11.0f, 1}}));
+    EXPECT_EQ(characterSpawns, 980);
     EXPECT_EQ(friendly, 10);
+    EXPECT_EQ(passengers, 189);
+    EXPECT_EQ(humveesWithPassengers, 15);
     EXPECT_EQ(vehicles, (std::map<EVehicleId, int>{{EVehicleId::Humvee, 34},
                                                    {EVehicleId::MilitaryTruck_Explosive, 30},
                                                    {EVehicleId::MilitaryHelicopter, 25},

@@ -93,7 +93,7 @@ void CAfghanistanCity01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .Build());
 
     // Guards in the bazaar, the street, the courtyard and the east lot, one walking up the road to the barrier;
-    // then a humvee comes in along the road from the west.
+    // then a humvee comes in along the road from the west as two come out of the bazaar's back row and the mosque.
     AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint2, WeakFighter, Required)
@@ -108,9 +108,11 @@ void CAfghanistanCity01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
                    .SetDriver(Fighter)
                    .SetGunner(Fighter)
-                   .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .AddSpawn(SpawnPoint1, Fighter, Required)
+                   .SetMovementPath({StandPoint3})
+                   .AddSpawn(SpawnPoint7, Fighter, Required)
+                   .SetMovementPath({StandPoint7})
                    .Build());
 
     // Men by the stalls and on the roofs at every height, then a helicopter comes over from the west and ropes
@@ -133,8 +135,8 @@ void CAfghanistanCity01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
                    .Build());
 
-    // A thin watch; then an explosive truck races in from the east to the checkpoint as one more comes out of the
-    // bazaar's back row; last a tank rolls in from the west, with one from the side street's house and one onto the
+    // A thin watch; then an explosive truck races in from the east to the checkpoint as two more come out of the
+    // mosque's gate and the bazaar's back row; last a tank rolls in from the west, with one from the side street's house and one onto the
     // east block's roof.
     AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
@@ -149,8 +151,9 @@ void CAfghanistanCity01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .SetDriver(Fighter)
                    .AddPassenger(Fighter, Required)
                    .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
+                   .AddSpawn(SpawnPoint2, Fighter, Required)
+                   .SetMovementPath({StandPoint7})
                    .AddSpawn(SpawnPoint1, Fighter, Required)
                    .SetMovementPath({StandPoint2})
                    .AddKillWave(1.0f, Normal)
@@ -195,7 +198,7 @@ void CAfghanistanCity01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .Build());
 
     // Five at the bazaar, the street, the courtyard, the east lot and the east block; then an explosive truck comes
-    // along the road from the west and stops before the bazaar.
+    // along the road from the west and stops before the bazaar as one comes out onto the high mud roof.
     AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint3, WeakFighter, Required)
@@ -209,8 +212,9 @@ void CAfghanistanCity01Mission1Variants::CreateVariants(CMissionBuilder& builder
                    .SetDriver(Fighter)
                    .AddPassenger(Fighter, Required)
                    .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .AddSpawn(SpawnPoint8, Fighter, Required)
+                   .SetMovementPath({CoverPoint5})
                    .Build());
 
     // Three hardened men on the low roof, the east block and in the courtyard; then a tank rolls in from the west

@@ -117,7 +117,8 @@ void CAfghanistanHideout01Mission1Variants::CreateVariants(CMissionBuilder& buil
                    .SetMovementPath({StandPoint13})
                    .Build());
 
-    // Guards on the road, the lower terrace and the ledge, then an explosive truck races in along the east road.
+    // Guards on the road, the lower terrace and the ledge, then an explosive truck races in along the east road as
+    // one comes out of the hut on the valley floor.
     AddVariant(builder.Create(EMissionVariant::Variant2, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint2, WeakFighter, Required)
@@ -132,8 +133,9 @@ void CAfghanistanHideout01Mission1Variants::CreateVariants(CMissionBuilder& buil
                    .SetDriver(Fighter)
                    .AddPassenger(Fighter, Required)
                    .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
+                   .AddSpawn(SpawnPoint1, Fighter, Required)
+                   .SetMovementPath({StandPoint4})
                    .Build());
 
     // The whole hideout on watch, then a helicopter ropes four down before the terraces while the cave and the
@@ -163,7 +165,7 @@ void CAfghanistanHideout01Mission1Variants::CreateVariants(CMissionBuilder& buil
                    .Build());
 
     // Five on watch, then the huts empty onto the terraces, and last a tank down the west road with a humvee
-    // from the east.
+    // from the east, as two come out of the cave and from behind the wrecked pickup.
     AddVariant(builder.Create(EMissionVariant::Variant4, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint3, WeakFighter, Required)
@@ -184,9 +186,11 @@ void CAfghanistanHideout01Mission1Variants::CreateVariants(CMissionBuilder& buil
                    .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
                    .SetDriver(Fighter)
                    .SetGunner(Fighter)
-                   .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
+                   .AddSpawn(SpawnPoint7, Fighter, Required)
+                   .SetMovementPath({CoverPoint3})
+                   .AddSpawn(SpawnPoint4, Fighter, Required)
+                   .SetMovementPath({StandPoint13})
                    .Build());
 
     // The alarm: ten seconds after the first four are seen, a truck comes up the west road and two run out to the

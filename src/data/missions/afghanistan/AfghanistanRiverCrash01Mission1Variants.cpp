@@ -97,7 +97,8 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .AddSpawn(StandPoint9, WeakFighter, Required)
                    .Build());
 
-    // A thin watch with one crossing the ford, then a boat comes down the river and puts four ashore at the jetty.
+    // A thin watch with one crossing the ford, then a boat comes down the river and puts three ashore at the jetty
+    // as one comes out from behind the wreck.
     AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint7, WeakFighter, Required)
@@ -112,11 +113,13 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .SetDriver(Fighter)
                    .AddPassenger(Fighter, Required)
                    .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint9, VehicleMovePoint10, VehicleMovePoint11, DisembarkPoint2})
+                   .AddSpawn(SpawnPoint5, Fighter, Required)
+                   .SetMovementPath({StandPoint5})
                    .Build());
 
-    // Guards along the road, the terrace and the lookout, then a humvee comes in from the east with two aboard.
+    // Guards along the road, the terrace and the lookout, then a humvee comes in from the east as two come out of
+    // the hamlet's houses.
     AddVariant(builder.Create(EMissionVariant::Variant2, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint4, WeakFighter, Required)
@@ -131,13 +134,15 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
                    .SetDriver(Fighter)
                    .SetGunner(Fighter)
-                   .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
+                   .AddSpawn(SpawnPoint2, Fighter, Required)
+                   .SetMovementPath({StandPoint12})
+                   .AddSpawn(SpawnPoint3, Fighter, Required)
+                   .SetMovementPath({StandPoint13})
                    .Build());
 
-    // Six on watch at every height, then an explosive truck races in from the west, and last a humvee from the east
-    // while the hamlet and the lookout send one more each.
+    // Six on watch at every height, then an explosive truck races in from the west as one comes to the checkpoint,
+    // and last a humvee from the east while the hamlet and the lookout send one more each.
     AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint14, WeakFighter, Required)
@@ -151,8 +156,9 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .SetDriver(Fighter)
                    .AddPassenger(Fighter, Required)
                    .AddPassenger(Fighter, Required)
-                   .AddPassenger(Fighter, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .AddSpawn(SpawnPoint6, Fighter, Required)
+                   .SetMovementPath({CoverPoint1})
                    .AddKillWave(1.0f, Normal)
                    .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
                    .SetDriver(Fighter)
@@ -344,8 +350,9 @@ void CAfghanistanRiverCrash01Mission1Variants::CreateVariants(CMissionBuilder& b
                    .AddPassenger(WeakFighter, Required)
                    .AddPassenger(WeakFighter, Required)
                    .AddPassenger(WeakFighter, Required)
-                   .AddPassenger(WeakFighter, Required)
                    .SetMovementPath({VehicleMovePoint12, VehicleMovePoint14})
+                   .AddSpawn(SpawnPoint7, WeakFighter, Required)
+                   .SetMovementPath({StandPoint10})
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
                    .SetDriver(Fighter)
                    .AddPassenger(WeakFighter, Required)

@@ -176,7 +176,7 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
                    .Build());
 
     // Six about the terrace, the coal yard, the transformers and the road, one walking east along it, then a humvee
-    // brings two more from the west.
+    // comes in from the west as two more come out of the hall's loading doors.
     AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint14, WeakSoldier, Required)
@@ -190,9 +190,11 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
                    .SetDriver(Soldier)
                    .SetGunner(WeakSoldier)
-                   .AddPassenger(WeakSoldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .AddSpawn(SpawnPoint1, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint19})
+                   .AddSpawn(SpawnPoint2, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint22})
                    .Build());
 
     // Five on watch, then an explosive truck comes in from the east with two aboard, and last three more come

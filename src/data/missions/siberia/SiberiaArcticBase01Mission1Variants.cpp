@@ -181,7 +181,7 @@ void CSiberiaArcticBase01Mission1Variants::CreateVariants(CMissionBuilder& build
                    .Build());
 
     // The boss fight: five about the pier, the road and the spur, then a patrol boat comes up the channel from
-    // behind the headland and puts its crew ashore at the pier.
+    // behind the headland and puts its crew ashore at the pier as one comes out of the east barracks.
     AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint28, WeakSoldier, Required)
@@ -193,12 +193,13 @@ void CSiberiaArcticBase01Mission1Variants::CreateVariants(CMissionBuilder& build
                    .AddVehicle(VehicleSpawnPoint5, EVehicleId::Boat, 1)
                    .SetDriver(Soldier)
                    .AddPassenger(Soldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
                    .AddPassenger(Soldier, Required)
                    .SetMovementPath({VehicleMovePoint9, VehicleMovePoint10, VehicleMovePoint11, DisembarkPoint2})
+                   .AddSpawn(SpawnPoint1, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint11})
                    .Build());
 
-    // Five on watch, then a humvee brings two more from the east to the checkpoint, and last a tank rolls up to the
+    // Five on watch, then a humvee comes from the east to the checkpoint as two come out of the barracks, and last a tank rolls up to the
     // bridge from the west while two come out from behind the containers and over the bridge.
     AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
@@ -211,9 +212,11 @@ void CSiberiaArcticBase01Mission1Variants::CreateVariants(CMissionBuilder& build
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
                    .SetDriver(Soldier)
                    .SetGunner(Soldier)
-                   .AddPassenger(WeakSoldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
+                   .AddSpawn(SpawnPoint2, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint12})
+                   .AddSpawn(SpawnPoint3, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint13})
                    .AddKillWave(1.0f, Normal)
                    .AddTank(VehicleSpawnPoint4)
                    .SetMovementPath({VehicleMovePoint7, VehicleMovePoint8})

@@ -124,7 +124,8 @@ void CSiberiaSubmarineDock01Mission1Variants::CreateVariants(CMissionBuilder& bu
                    .AddSpawn(StandPoint21, WeakSoldier, Required)
                    .Build());
 
-    // Six on watch at every height, then a patrol boat comes out of the pen and puts four ashore at the pontoon.
+    // Six on watch at every height, then a patrol boat comes out of the pen and puts three ashore at the pontoon
+    // as one comes out of the barracks.
     AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint1, WeakSoldier, Required)
@@ -138,8 +139,9 @@ void CSiberiaSubmarineDock01Mission1Variants::CreateVariants(CMissionBuilder& bu
                    .SetDriver(Soldier)
                    .AddPassenger(Soldier, Required)
                    .AddPassenger(Soldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint5, VehicleMovePoint6, VehicleMovePoint7, DisembarkPoint2})
+                   .AddSpawn(SpawnPoint3, WeakSoldier, Required)
+                   .SetMovementPath({CoverPoint6})
                    .Build());
 
     // Seven about both quays and the roof, then a helicopter comes in over the east wall and ropes three down onto
@@ -185,7 +187,7 @@ void CSiberiaSubmarineDock01Mission1Variants::CreateVariants(CMissionBuilder& bu
                    .SetMovementPath({StandPoint20})
                    .Build());
 
-    // Six on watch, then a humvee brings four along the road to the dry dock's head.
+    // Six on watch, then a humvee comes along the road to the dry dock's head as two come out of the warehouses.
     AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
                    .AddKillWave(1.0f, Normal)
                    .AddSpawn(StandPoint1, WeakSoldier, Required)
@@ -198,9 +200,11 @@ void CSiberiaSubmarineDock01Mission1Variants::CreateVariants(CMissionBuilder& bu
                    .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
                    .SetDriver(Soldier)
                    .SetGunner(Soldier)
-                   .AddPassenger(WeakSoldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2, VehicleMovePoint3})
+                   .AddSpawn(SpawnPoint1, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint6})
+                   .AddSpawn(SpawnPoint2, WeakSoldier, Required)
+                   .SetMovementPath({StandPoint2})
                    .Build());
 
     // The alarm, wave after wave: two hardened soldiers on the submarine's deck and the dry dock's wall, two run out
