@@ -129,7 +129,26 @@ void CDriver::AddCommands()
         _app->Renderer().SaveScreenshot(args[0]);
         return ok();
     };
-    _commands["autoplay"] = [this](const std::vector<std::string>&) { return Autoplay(); };
+    _commands["autoplay"] = [this](const std::vector<std::string>& args)
+    {
+        if (args.empty())
+        {
+            return Autoplay();
+        }
+        if (args.size() != 1 || args[0] != "win")
+        {
+            return Fail("autoplay [win]");
+        }
+        // A script that must win says so, so that a lost mission fails it instead of passing unnoticed.
+        CJson answer = Autoplay();
+        if (answer.GetBool("ok", false) && answer.GetString("result", "") != "Success")
+        {
+            CJson lost = Fail("autoplay win: the mission ended " + answer.GetString("result", ""));
+            lost.Set("shots", answer.At("shots"));
+            return lost;
+        }
+        return answer;
+    };
     _commands["play"] = [this](const std::vector<std::string>& args)
     { return args.empty() ? Fail("play: how many seconds?") : Autoplay(std::stof(args[0])); };
     _commands["showcase"] = [this](const std::vector<std::string>& args) { return ShowcaseCommand(*_app, _showcase, args); };
