@@ -1,4 +1,5 @@
 #include "data/missions/EBodyPart.h"
+#include "game/hits/Effect.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/ragdolls/RagdollBodyPart.h"
 #include "game/world/Layer.h"
@@ -92,4 +93,51 @@ TEST_F(CRagdollContentTest, ABodyOnItsBackLetsTheRifleInItsHandGoDownToTheGround
     ASSERT_NE(hips, nullptr);
     EXPECT_LT(hips->Transform().Position().y, 0.4f);
     EXPECT_LT(glm::length(vec3(hips->Transform().Position().x, 0, hips->Transform().Position().z + 1)), 1.0f);
+}
+
+// A pooled ragdoll serves one body after another: whatever pose the last fall left it in, the next starts from the pose
+// of its first use, still and held, under the parent it had when it was taken.
+TEST_F(CRagdollContentTest, AReturnedRagdollLiesStillInItsFirstPoseUnderItsPoolsParent)
+{
+    CObject& pool = Ragdoll->Object().Scene().CreateObject("Pool");
+    CObject& seat = Ragdoll->Object().Scene().CreateObject("Seat");
+    seat.Transform().SetPosition(vec3(3, 1, 0));
+    Ragdoll->Object().SetParent(&pool, false);
+    Ragdoll->Transform().SetPosition(vec3(0, 1.2f, 0));
+    Ragdoll->OnGetFromPool();
+    std::vector<std::pair<vec3, quat>> firstPose;
+    for (CRagdollBodyPart* part : Ragdoll->BodyParts())
+    {
+        firstPose.emplace_back(part->Transform().LocalPosition(), part->Transform().LocalRotation());
+    }
+
+    // Taken to a vehicle's seat, pushed and left to fall there.
+    Ragdoll->SetParent(&seat.Transform());
+    EXPECT_EQ(Ragdoll->Object().Parent(), &seat);
+    Ragdoll->Fall();
+    SBodyPartHitInfo hit;
+    hit.BodyPart = EBodyPart::UpperBody;
+    hit.HitPoint = Ragdoll->GetBodyPartOrDefault(EBodyPart::UpperBody)->Transform().Position();
+    hit.HitForce = vec3(0, 0, 40);
+    Ragdoll->ApplyHit(hit);
+    // A toe the ragdoll has no body for takes nothing.
+    hit.BodyPart = EBodyPart::LeftToe;
+    ASSERT_EQ(Ragdoll->GetBodyPartOrDefault(EBodyPart::LeftToe), nullptr);
+    Ragdoll->ApplyHit(hit);
+    Run(1);
+    Ragdoll->SetParent(nullptr);
+    EXPECT_EQ(Ragdoll->Object().Parent(), &pool) << "none means the parent it had when taken";
+    Ragdoll->SetParent(&seat.Transform());
+
+    Ragdoll->OnReturnToPool();
+    EXPECT_EQ(Ragdoll->Object().Parent(), &pool);
+    Run(1);
+    for (std::size_t i = 0; i < Ragdoll->BodyParts().size(); ++i)
+    {
+        CRagdollBodyPart& part = *Ragdoll->BodyParts()[i];
+        EXPECT_EQ(part.State(), ERagdollState::None) << EnumName(part.Part());
+        EXPECT_TRUE(part.RigidBody().IsKinematic()) << EnumName(part.Part());
+        EXPECT_LT(glm::length(part.Transform().LocalPosition() - firstPose[i].first), 1e-4f) << EnumName(part.Part());
+        EXPECT_GT(std::abs(glm::dot(part.Transform().LocalRotation(), firstPose[i].second)), 0.9999f) << EnumName(part.Part());
+    }
 }
