@@ -1,4 +1,5 @@
 #include "game/composition/ProjectInstaller.h"
+#include "game/duel/GameplayModeMapper.h"
 
 #include "engine/nickname/BadWordsFilter.h"
 #include "engine/nickname/NickNameValidator.h"
@@ -335,6 +336,8 @@ void CProjectInstaller::InstallBindings()
     // Registered once for the whole run, so a rebuilt main scene finds every conversion as it was.
     container.Bind<CEntityMapper>().AsSingle().NonLazy();
     container.Bind<CUserMapper>().AsSingle().NonLazy();
+    // The duel's opponents from the server and the player's own run back to it.
+    container.Bind<CGameplayModeMapper>().AsSingle().NonLazy();
 
     container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
     container.Bind<CInternetConnectionAnalyticsHandler>().AsSingle().NonLazy();

@@ -1,6 +1,8 @@
 #include "game/duel/DuelModeHandler.h"
 
+#include "data/net/hits/DuelHits.h"
 #include "engine/events/EventBus.h"
+#include "engine/mapper/Mapper.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -9,14 +11,21 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/sync/hits/HitBuilder.h"
 #include "platform/math/Math.h"
 
 namespace Morvik
 {
 
 CDuelModeHandler::CDuelModeHandler(OrvaneEngine::IEventBus& eventBus, const ServerData::CCharactersConfigBase& characters,
-                                   IGameModeManager& gameModeManager, CUser& user)
-    : _eventBus(eventBus), _gameModeManager(gameModeManager), _user(user), _player(characters), _opponent(characters)
+                                   IGameModeManager& gameModeManager, CUser& user, CHitBuilder& hitBuilder, OrvaneEngine::IMapper& mapper)
+    : _eventBus(eventBus),
+      _gameModeManager(gameModeManager),
+      _user(user),
+      _hitBuilder(hitBuilder),
+      _mapper(mapper),
+      _player(characters),
+      _opponent(characters)
 {
     _eventBus.AddTaskHandler(this, &CDuelModeHandler::OnStartDuel);
     _eventBus.AddTaskHandler(this, &CDuelModeHandler::OnGetOpponentResult);
@@ -24,6 +33,7 @@ CDuelModeHandler::CDuelModeHandler(OrvaneEngine::IEventBus& eventBus, const Serv
     _eventBus.Subscribe(this, &CDuelModeHandler::OnPlayerHealthChanged);
     _eventBus.Subscribe(this, &CDuelModeHandler::OnTargetHit);
     _eventBus.Subscribe(this, &CDuelModeHandler::OnGameTimeTick);
+    _eventBus.Subscribe(this, &CDuelModeHandler::OnMissionEnd);
 }
 
 void CDuelModeHandler::Setup()
@@ -102,6 +112,22 @@ void CDuelModeHandler::OnGameModeDeactivated(const CGameModeDeactivatedSignal& s
     _player.Dispose();
     _opponent.Dispose();
     _user.GlobalVariables().IncrementValue(ServerData::EGlobalVariable::DuelPlayCount);
+}
+
+void CDuelModeHandler::OnMissionEnd(const CMissionEndSignal& /*signal*/)
+{
+    // The player's run goes to the server, where it becomes an opponent for other players; a run without a kill or a
+    // death has nothing to replay.
+    const auto mode = _gameModeManager.GetGameModeData<CGamePlayMode>();
+    if (!_isActive || !mode || _player.Actions().empty())
+    {
+        return;
+    }
+    const CDuelParticipant participant(_player.Actions());
+    auto request = std::make_shared<ServerData::CDuelRecordRequest>(
+        mode->MissionId().Id(), _player.CurrentPoints(), static_cast<ServerData::EMissionResult>(GetMissionResult()),
+        _mapper.Map<CDuelParticipant, ServerData::CDuelParticipantDto>(participant));
+    _hitBuilder.GetBuilder(std::move(request)).SetSendAsSingleHit().BuildAndSend();
 }
 
 CGetOpponentResultResponse CDuelModeHandler::OnGetOpponentResult(const CGetOpponentResultRequest& /*request*/)

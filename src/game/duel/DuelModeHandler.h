@@ -7,7 +7,8 @@
 namespace OrvaneEngine
 {
 class IEventBus;
-}
+class IMapper;
+} // namespace OrvaneEngine
 
 namespace ServerData
 {
@@ -17,12 +18,14 @@ class CCharactersConfigBase;
 namespace Morvik
 {
 
+class CHitBuilder;
 class CUser;
 class IGameModeManager;
 struct CGameModeDeactivatedSignal;
 struct CGameTimeTickSignal;
 struct CGetOpponentResultRequest;
 struct CGetOpponentResultResponse;
+struct CMissionEndSignal;
 struct CPlayerHealthChangedSignal;
 struct CStartDuelRequest;
 struct CTargetHitSignal;
@@ -44,7 +47,7 @@ public:
     static constexpr float DuelSeconds = 60.0f;
 
     CDuelModeHandler(OrvaneEngine::IEventBus& eventBus, const ServerData::CCharactersConfigBase& characters,
-                     IGameModeManager& gameModeManager, CUser& user);
+                     IGameModeManager& gameModeManager, CUser& user, CHitBuilder& hitBuilder, OrvaneEngine::IMapper& mapper);
 
     bool IsActive() const { return _isActive; }
     /// Readies a duel at the mission's start: the records from zero, the opponent's actions, a full clock. Nothing
@@ -64,12 +67,15 @@ private:
     void OnTargetHit(const CTargetHitSignal& signal);
     void OnPlayerHealthChanged(const CPlayerHealthChangedSignal& signal);
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
+    void OnMissionEnd(const CMissionEndSignal& signal);
     CGetOpponentResultResponse OnGetOpponentResult(const CGetOpponentResultRequest& request);
     void SendPoints(int points, bool isPlayerPoints);
 
     OrvaneEngine::IEventBus& _eventBus;
     IGameModeManager& _gameModeManager;
     CUser& _user;
+    CHitBuilder& _hitBuilder;
+    OrvaneEngine::IMapper& _mapper;
     CPlayerDuelRecord _player;
     COpponentDuelRecord _opponent;
     float _remainingTime = DuelSeconds;

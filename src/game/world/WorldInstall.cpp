@@ -1,5 +1,6 @@
 #include "game/world/WorldInstall.h"
 
+#include "engine/mapper/Mapper.h"
 #include "game/characters/CharacterModelPool.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/impacts/ImpactCollection.h"
@@ -16,6 +17,7 @@
 #include "game/shooting/LevelShootBounds.h"
 #include "game/shooting/Raycaster.h"
 #include "game/shooting/ShootAlertHandler.h"
+#include "game/sync/hits/HitBuilder.h"
 #include "game/vehicles/VehiclePool.h"
 #include "game/vfx/PopUpDamage.h"
 #include "game/vfx/PopUpDamageCollection.h"

@@ -1,4 +1,5 @@
 #include "data/features/characters/CharactersConfigBase.h"
+#include "data/net/hits/DuelHits.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/mapper/Mapper.h"
 #include "game/duel/DuelModeHandler.h"
@@ -6,11 +7,17 @@
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/mission/EMissionFailedType.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/sync/account/UserAuth.h"
+#include "game/sync/hits/HitBuilder.h"
+#include "game/sync/time/ServerTime.h"
+#include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/RecordingHitDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +79,12 @@ protected:
     MorvikTest::CPlayerWorld World;
     ServerData::CCharactersConfigBase Characters;
     CDuelModes Modes;
-    CDuelModeHandler Duel{World.Bus, Characters, Modes, World.Get<CUser>()};
+    MorvikTest::CRecordingHitDispatcher Dispatcher;
+    MorvikTest::CFakeCts Cts;
+    CHitBuilder Builder{World.Get<CUserAuth>(), Dispatcher, Cts, World.Get<IServerTime>()};
+    OrvaneEngine::CMapper Mapper;
+    CGameplayModeMapper DuelMapping{Mapper};
+    CDuelModeHandler Duel{World.Bus, Characters, Modes, World.Get<CUser>(), Builder, Mapper};
     std::vector<std::pair<int, bool>> Shown;
     float Remaining = -1;
 };
@@ -147,6 +159,41 @@ TEST_F(CDuelRulesTest, NothingCountsBeforeTheStartAndTheClockStopsOnceItHasRunOu
     const float stopped = Duel.RemainingTime();
     Tick(10);
     EXPECT_EQ(Duel.RemainingTime(), stopped);
+}
+
+TEST_F(CDuelRulesTest, TheEndSendsThePlayersRunAloneOnceItHoldsAnAction)
+{
+    CGamePlayMode::SData data;
+    data.MissionId = ServerData::CMissionId(static_cast<ServerData::EMissionId>(5), ServerData::EMissionVariant::Default);
+    data.DuelMatch = std::make_shared<CDuelMatch>(CDuelParticipant({CDuelAction(10, ECharacterId::InsurgentBasic, EBodyPart::Head)}));
+    Modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+    Duel.Setup();
+    World.Bus.ProcessTask(CStartDuelRequest());
+    Tick(2);
+    // Nothing done, nothing to replay: no record.
+    World.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType::None));
+    EXPECT_TRUE(Dispatcher.Sent.empty());
+
+    Kill(EBodyPart::UpperBody);
+    World.Bus.Send(CPlayerHealthChangedSignal(0, true));
+    World.Bus.Send(CMissionEndSignal(EMissionResultType::Failed, EMissionFailedType::None));
+    ASSERT_EQ(Dispatcher.Sent.size(), 1u);
+    EXPECT_TRUE(Dispatcher.Sent[0]->SendAsSingleHit);
+    const auto* record = dynamic_cast<const ServerData::CDuelRecordRequest*>(Dispatcher.Sent[0]->Hit.get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->MissionId, static_cast<ServerData::EMissionId>(5));
+    EXPECT_EQ(record->FinalScore, 5);
+    EXPECT_EQ(record->Result, ServerData::EMissionResult::Lose) << "5 against the opponent's 30";
+    ASSERT_TRUE(record->PlayerRecord);
+    const auto run = Mapper.Map<ServerData::CDuelParticipantDto, CDuelParticipant>(*record->PlayerRecord);
+    ASSERT_EQ(run.Actions.size(), 2u);
+    EXPECT_EQ(run.Actions[0].CharacterId, ECharacterId::InsurgentBasic);
+    EXPECT_EQ(run.Actions[1].ActionType, EDuelActionType::PlayerDied);
+
+    // Outside a duel an end sends nothing.
+    World.Bus.Send(CGameModeDeactivatedSignal(Modes.Current, EGameMode::MainMenu));
+    World.Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType::None));
+    EXPECT_EQ(Dispatcher.Sent.size(), 1u);
 }
 
 TEST_F(CDuelRulesTest, LeavingTheDuelClearsItAndCountsThePlay)

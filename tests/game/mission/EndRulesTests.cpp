@@ -1,6 +1,7 @@
 #include "MissionWorld.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/features/characters/CharactersConfigBase.h"
+#include "engine/mapper/Mapper.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -9,6 +10,10 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
+#include "game/sync/account/UserAuth.h"
+#include "game/sync/hits/HitBuilder.h"
+#include "game/sync/time/ServerTime.h"
+#include "support/game/RecordingHitDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +45,9 @@ protected:
     MorvikTest::CMissionWorld World;
     CWeaponPropagationHelper Propagation;
     ServerData::CCharactersConfigBase Characters;
-    CDuelModeHandler Duel{World.Player.Bus, Characters, World.Modes, User()};
+    MorvikTest::CRecordingHitDispatcher Dispatcher;
+    CHitBuilder Builder{World.Player.Get<CUserAuth>(), Dispatcher, World.Cts, World.Player.Get<IServerTime>()};
+    CDuelModeHandler Duel{World.Player.Bus, Characters, World.Modes, User(), Builder, World.Player.Get<OrvaneEngine::IMapper>()};
     CMissionEndHandler Handler{World.Config, World.Cts, World.Player.Bus, User(), Propagation};
     std::vector<std::pair<EMissionResultType, EMissionFailedType>> Ends;
 };

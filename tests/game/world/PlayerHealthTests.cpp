@@ -1,5 +1,6 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/values/ETutorialType.h"
+#include "engine/mapper/Mapper.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplayRequests.h"
@@ -8,8 +9,13 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/progress/UserProgress.h"
+#include "game/sync/account/UserAuth.h"
+#include "game/sync/hits/HitBuilder.h"
+#include "game/sync/time/ServerTime.h"
 #include "game/world/player/PlayerHealth.h"
+#include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/RecordingHitDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +64,10 @@ protected:
     MorvikTest::CPlayerWorld World;
     ServerData::CCharactersConfigBase Characters;
     CNoModes Modes;
-    CDuelModeHandler Duel{World.Bus, Characters, Modes, World.Get<CUser>()};
+    MorvikTest::CRecordingHitDispatcher Dispatcher;
+    MorvikTest::CFakeCts Cts;
+    CHitBuilder Builder{World.Get<CUserAuth>(), Dispatcher, Cts, World.Get<IServerTime>()};
+    CDuelModeHandler Duel{World.Bus, Characters, Modes, World.Get<CUser>(), Builder, World.Get<OrvaneEngine::IMapper>()};
     std::vector<std::pair<float, bool>> Bar;
     std::vector<float> Changes;
     int Indicators = 0;
