@@ -65,6 +65,14 @@ std::unique_ptr<CContentBundle> CContentBundle::Open(const std::filesystem::path
     auto storage = std::make_shared<SStorage>();
     storage->Manifest = CBundleManifest::Parse(manifestText);
     ContentDetail::CheckBelongsTo(storage->Manifest, config);
+    // A damaged install that lost a file fails here, where the game can say so, not in the mission that first needs it.
+    for (const auto& asset : storage->Manifest.Assets)
+    {
+        if (std::filesystem::file_size(location / asset.Path, error) != asset.Size || error)
+        {
+            throw CBundleFormatError(Format("{0} lacks {1} of its manifest", location.string(), asset.Path));
+        }
+    }
     storage->Folder = location;
     return std::unique_ptr<CContentBundle>(new CContentBundle(std::move(storage)));
 }

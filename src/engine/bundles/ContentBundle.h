@@ -66,7 +66,8 @@ public:
     };
 
     /// Opens a baked bundle folder, or a bundle archive when the path is a file. The manifest must have the config's
-    /// checksum and name the config's id, name and version. Throws CBundleFormatError.
+    /// checksum and name the config's id, name and version, and a folder must hold every asset it lists at its
+    /// size. Throws CBundleFormatError.
     static std::unique_ptr<CContentBundle> Open(const std::filesystem::path& location, const CAssetBundleConfig& config);
     /// Opens an archive that was checked already; its manifest must still belong to the config.
     static std::unique_ptr<CContentBundle> FromArchive(CBundleArchive archive, const CAssetBundleConfig& config);

@@ -345,6 +345,18 @@ TEST_F(CLoadedBundlesTest, AMissingPackageBundleFailsTheRequestWithOneLine)
     EXPECT_NE(ErrorLines().at(0).find("cannot be opened"), std::string::npos);
 }
 
+TEST_F(CLoadedBundlesTest, APackageBundleThatLostAFileFailsTheRequestWithOneLineNamingIt)
+{
+    std::filesystem::remove(Package() / "other" / "crate.json");
+    auto& manager = StartManager(CBundleManagerSettings("", true, true), {Shared, Props, Other});
+    auto result = manager.LoadBundles({3}, {});
+    RunUntil([&] { return result->IsDone(); });
+    EXPECT_TRUE(result->Failed());
+    EXPECT_FALSE(manager.IsBundleLoaded(3));
+    ASSERT_EQ(ErrorLines().size(), 1u);
+    EXPECT_NE(ErrorLines().at(0).find("lacks crate.json"), std::string::npos) << ErrorLines().at(0);
+}
+
 TEST_F(CLoadedBundlesTest, ABundleMayBeShippedAsAnArchiveInThePackage)
 {
     std::string archive = CBundleArchive::Pack(Package() / "other");
