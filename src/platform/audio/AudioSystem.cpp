@@ -7,6 +7,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <cstdlib>
+#include <dlfcn.h>
 
 namespace Platform
 {
@@ -53,11 +55,40 @@ void ToOpenAl(vec3 v, float* out)
 
 using namespace Detail;
 
+namespace AudioSystemDetail
+{
+
+void IgnoreSoundCardLibraryMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, looking for a device made the sound libraries print ten lines of their own on standard
+/// error before the one line the game gives. Done as the application starts, before the game starts threads of its
+/// own: the library reads its log level once.
+void QuietenTheSearchForADevice()
+{
+    // A level the user chose is kept.
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // The sound library opens this same one when it tries the card; it stays open for it.
+    if (void* cardLibrary = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL))
+    {
+        if (auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(::dlsym(cardLibrary, "snd_lib_error_set_handler")))
+        {
+            setHandler(&IgnoreSoundCardLibraryMessage);
+        }
+    }
+}
+
+} // namespace AudioSystemDetail
+
 CAudioSystem::CAudioSystem(SAudioSettings settings) : _settings(std::move(settings)), _mixer(_settings.Mixer)
 {
     if (CurrentAudio())
     {
         throw CReferenceError("an audio system exists already");
+    }
+    if (_settings.UseDevice)
+    {
+        AudioSystemDetail::QuietenTheSearchForADevice();
     }
     if (_settings.ContentFolder.empty())
     {
