@@ -258,6 +258,12 @@ TEST_F(CBinderTest, EnergyShowsItsMaximumAndATimedPassItsTimeLeft)
     EXPECT_EQ(Amount(energy), "5/" + CValueFormatter::GetValueShort(max));
     energy.Binder().SetValue(std::make_shared<CConsumableOwnedValueEntity>(EValueEntity::Energy, 150'000));
     EXPECT_EQ(Amount(energy), "150k/" + CValueFormatter::GetValueShort(max));
+    // Refreshed every frame, the field leaves its text alone: written twice a frame, it was built and drawn anew in
+    // every frame, under a paused game's menus too.
+    const auto& text = energy.Object().FindChild("Amount")->RequireComponent<Platform::CUiText>();
+    const auto version = text.Version();
+    energy.Binder().RefreshValue();
+    EXPECT_EQ(text.Version(), version);
 
     auto& pass = Make("name: Pass\ncomponents:\n  - type: CBinderOwnedEntityComponent\n"
                       "    fields: {binder: {amountText: \"Amount#CUiComponentText\", timeLeftText: \"Time#CUiComponentText\", "

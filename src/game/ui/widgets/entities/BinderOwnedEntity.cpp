@@ -86,9 +86,16 @@ void CBinderOwnedEntity::HideTimer()
     }
 }
 
+std::string CBinderOwnedEntity::AmountText(int amount) const
+{
+    return CValueFormatter::GetValueShort(amount);
+}
+
 void CBinderOwnedEntity::SetOwnedAmount(int amount)
 {
-    _amountText->SetValue(CValueFormatter::GetValueShort(amount));
+    // Written once: the field is refreshed every frame, and a text that changes twice a frame is built and drawn again
+    // every frame, under a paused game's menus too.
+    _amountText->SetValue(AmountText(amount));
     if (_timerGroup)
     {
         HideTimer();
@@ -129,10 +136,9 @@ void CEnergyOwnedBinder::Inject(IServerTime& serverTime, OrvaneEngine::ITranslat
     _energyManager = &energyManager;
 }
 
-void CEnergyOwnedBinder::SetOwnedAmount(int amount)
+std::string CEnergyOwnedBinder::AmountText(int amount) const
 {
-    CBinderOwnedEntity::SetOwnedAmount(amount);
-    _amountText->SetValue(CValueFormatter::GetValueShort(amount) + "/" + CValueFormatter::GetValueShort(_energyManager->GetMaxCount()));
+    return CValueFormatter::GetValueShort(amount) + "/" + CValueFormatter::GetValueShort(_energyManager->GetMaxCount());
 }
 
 } // namespace Morvik

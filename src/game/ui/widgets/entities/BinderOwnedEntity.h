@@ -59,7 +59,7 @@ public:
     void Inject(IServerTime& serverTime, OrvaneEngine::ITranslation& translation);
     void SetValue(OwnedEntityPtr value) override;
     virtual void Tick();
-    virtual void SetOwnedAmount(int amount);
+    void SetOwnedAmount(int amount);
     virtual void SetExpirable(const CExpirableOwnedValueEntity& value);
 
     /// Draws the value only while the binding is paused.
@@ -70,6 +70,8 @@ public:
 
 protected:
     void HideTimer();
+    /// How an amount reads on the field.
+    virtual std::string AmountText(int amount) const;
 
     Platform::COptionalRef<CUiEntityVisual> _entityIcon;
     Platform::COptionalRef<OrvaneEngine::CUiComponentImage> _infinityIcon;
@@ -91,7 +93,9 @@ class CEnergyOwnedBinder final : public CBinderOwnedEntity
 {
 public:
     void Inject(IServerTime& serverTime, OrvaneEngine::ITranslation& translation, CEnergyManager& energyManager);
-    void SetOwnedAmount(int amount) override;
+
+protected:
+    std::string AmountText(int amount) const override;
 
 private:
     CEnergyManager* _energyManager = nullptr;
