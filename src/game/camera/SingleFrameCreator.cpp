@@ -6,6 +6,7 @@
 #include "platform/math/Math.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/resources/RenderTarget.h"
 
 namespace Morvik
@@ -20,6 +21,15 @@ CSingleFrameCreator::CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, Plat
                                          Platform::CGraphicsQuality* quality, const Platform::CCamera* camera)
     : _eventBus(eventBus), _renderer(renderer), _quality(quality), _camera(camera)
 {
+}
+
+CSingleFrameCreator::~CSingleFrameCreator()
+{
+    // A game torn down while frozen leaves the next one a moving world.
+    if (_renderer && _texture)
+    {
+        _renderer->SetWorldStill(false);
+    }
 }
 
 void CSingleFrameCreator::RenderSingleFrame(ICameraHandler& handler)
@@ -39,6 +49,7 @@ void CSingleFrameCreator::RenderSingleFrame(ICameraHandler& handler)
     _texture = std::make_shared<Platform::CRenderTarget>(width, height);
     handler.RenderImage(*_texture);
     _eventBus.ProcessTask(CSetRenderTextureTask(_texture));
+    _renderer->SetWorldStill(true);
 }
 
 void CSingleFrameCreator::ReleaseTexture()
@@ -49,6 +60,10 @@ void CSingleFrameCreator::ReleaseTexture()
     }
     _texture.reset();
     _eventBus.ProcessTask(CSetRenderTextureTask(nullptr));
+    if (_renderer)
+    {
+        _renderer->SetWorldStill(false);
+    }
 }
 
 } // namespace Morvik

@@ -28,7 +28,12 @@ public:
     /// Without a renderer (a run with no window) there is no picture to keep, and none is made.
     CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, Platform::CRenderer* renderer, Platform::CGraphicsQuality* quality,
                         const Platform::CCamera* camera);
+    ~CSingleFrameCreator();
+    CSingleFrameCreator(const CSingleFrameCreator&) = delete;
+    CSingleFrameCreator& operator=(const CSingleFrameCreator&) = delete;
 
+    /// Keeps the camera's picture and shows it full screen; the world counts as still for the renderer until the
+    /// picture is released, so a menu over it that does not change is not drawn again.
     void RenderSingleFrame(ICameraHandler& handler);
     void ReleaseTexture();
     const std::shared_ptr<Platform::CRenderTarget>& Texture() const { return _texture; }

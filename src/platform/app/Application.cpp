@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace Platform
 {
@@ -25,6 +26,8 @@ CApplication::CApplication(const SApplicationSettings& settings)
 {
     CDevice::KeepLargeBlocksApart();
     _window->Events.Connect(*this, [this](const SWindowEvent& event) { OnWindowEvent(event); });
+    // After the UI's own before-canvas work, which says whether anything it shows changed.
+    _loop->AddPhaseWork(EFramePhase::BeforeCanvas, *this, [this] { LeaveOutUnchangedDraw(); });
 }
 
 CApplication::~CApplication()
@@ -104,6 +107,37 @@ int CApplication::FrameCapFor(bool paused, bool hasVSync, int targetFrameRate, i
     return hasVSync ? 0 : defaultCap;
 }
 
+bool CApplication::DrawsFrame(bool paused, bool worldStill, bool uiChanged, std::chrono::steady_clock::duration sinceDrawn)
+{
+    if (sinceDrawn >= IdleDrawInterval)
+    {
+        return true;
+    }
+    // Drawing a paused window at the paused pace, or a frozen game's still picture under an unchanged menu at the
+    // full pace, kept one to three cores busy in the software renderer for a picture nobody could tell apart.
+    if (paused)
+    {
+        return false;
+    }
+    return !worldStill || uiChanged;
+}
+
+void CApplication::LeaveOutUnchangedDraw()
+{
+    if (!_pacingDraws || !_loop->IsDrawing())
+    {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (DrawsFrame(_paused, _renderer->IsWorldStill(), _ui->HasChangedSinceDrawn(), now - _lastDrawn))
+    {
+        _lastDrawn = now;
+        return;
+    }
+    _loop->SetDrawing(false);
+    _drawLeftOut = true;
+}
+
 int CApplication::CurrentFrameCap() const
 {
     return FrameCapFor(_paused, _window->HasVSync(), CDevice::TargetFrameRate(), _settings.FrameCap);
@@ -112,30 +146,17 @@ int CApplication::CurrentFrameCap() const
 void CApplication::Run()
 {
     using Clock = std::chrono::steady_clock;
-    // A paused window's picture is drawn again only this often (a menu that opened as it paused, a window uncovered):
-    // drawing it at the paused pace kept most of a core busy in the software renderer behind another program.
-    constexpr auto PausedDrawInterval = std::chrono::seconds(1);
     auto last = Clock::now();
-    auto lastDrawn = Clock::time_point{};
+    _pacingDraws = true;
     while (!_quitRequested)
     {
         auto now = Clock::now();
         float delta = std::chrono::duration<float>(now - last).count();
         last = now;
-        bool drawing = _loop->IsDrawing();
-        bool skipDrawing = drawing && _paused && now - lastDrawn < PausedDrawInterval;
-        if (skipDrawing)
-        {
-            _loop->SetDrawing(false);
-        }
         Step(delta);
-        if (skipDrawing)
+        if (std::exchange(_drawLeftOut, false))
         {
             _loop->SetDrawing(true);
-        }
-        else if (drawing)
-        {
-            lastDrawn = now;
         }
         if (int cap = CurrentFrameCap(); cap > 0)
         {
@@ -143,6 +164,7 @@ void CApplication::Run()
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    _pacingDraws = false;
     NotifyQuit();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiSystem.h"
 
+#include <chrono>
 #include <memory>
 
 namespace Platform
@@ -68,10 +69,17 @@ public:
     /// A paused window keeps to a slow pace; a target frame rate above 0 (the player's 30 or 60) holds with or
     /// without vsync; without one, vsync paces the loop, or the default cap does where there is none.
     static int FrameCapFor(bool paused, bool hasVSync, int targetFrameRate, int defaultCap);
+    /// Whether Run draws a frame: a paused (unfocused) window, or one whose world is held still and whose UI did
+    /// not change, keeps the picture it shows, drawn again only after IdleDrawInterval (a window uncovered).
+    static bool DrawsFrame(bool paused, bool worldStill, bool uiChanged, std::chrono::steady_clock::duration sinceDrawn);
+    static constexpr std::chrono::seconds IdleDrawInterval{1};
     static constexpr int PausedFrameCap = 10;
 
 private:
     void OnWindowEvent(const SWindowEvent& event);
+    /// Run's part of the before-canvas phase, once the UI knows what changed: leaves the Draw phase out of a frame
+    /// that would show the same picture again.
+    void LeaveOutUnchangedDraw();
 
     SApplicationSettings _settings;
     CScheduler _scheduler;
@@ -88,6 +96,10 @@ private:
     bool _quitRequested = false;
     bool _quitNotified = false;
     bool _paused = false;
+    /// While Run's loop goes: frames that a driver or a test steps draw as they are told.
+    bool _pacingDraws = false;
+    bool _drawLeftOut = false;
+    std::chrono::steady_clock::time_point _lastDrawn{};
 };
 
 } // namespace Platform

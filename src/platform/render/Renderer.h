@@ -79,6 +79,10 @@ public:
     CColorGradePass& ColorGrade();
     void SetOutline(const SOutline& outline) { _outline = outline; }
     const SOutline& Outline() const { return _outline; }
+    /// Whether the world behind the UI is held still (a frozen game under its menus, its clocks stopped): a frame
+    /// whose UI did not change would draw the same picture again, so the window's loop leaves it out.
+    void SetWorldStill(bool still) { _worldStill = still; }
+    bool IsWorldStill() const { return _worldStill; }
 
     /// The window's picture as last drawn, rows from the top.
     CImage ReadScreen() const;
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<SState> _state;
     SRenderStats _lastFrame;
     SOutline _outline;
+    bool _worldStill = false;
     CRenderer* _previous = nullptr;
 };
 

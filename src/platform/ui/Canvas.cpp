@@ -405,9 +405,9 @@ void CCanvas::UpdateFromScreen()
     }
 }
 
-void CCanvas::Rebuild()
+bool CCanvas::Rebuild()
 {
-    _batcher.Build(*this, _drawList);
+    return _batcher.Build(*this, _drawList);
 }
 
 void CCanvas::OnEnable()

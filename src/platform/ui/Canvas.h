@@ -76,8 +76,8 @@ public:
 
     /// A root takes its size from the screen and its scaler (the UI system calls this before layouts run).
     void UpdateFromScreen();
-    /// Rebuilds the draw list when anything drawn has changed.
-    void Rebuild();
+    /// Rebuilds the draw list when anything drawn has changed; returns whether it did.
+    bool Rebuild();
     const SCanvasDrawList& DrawList() const { return _drawList; }
 
 protected:

@@ -18,6 +18,8 @@
 #include "platform/ui/text/GlyphAtlas.h"
 #include "platform/ui/text/UiText.h"
 
+#include <algorithm>
+
 namespace Platform
 {
 
@@ -136,7 +138,7 @@ void CUiSystem::UpdateCanvases()
         {
             try
             {
-                alive->Rebuild();
+                _changedSinceDrawn |= alive->Rebuild();
             }
             catch (...)
             {
@@ -144,6 +146,10 @@ void CUiSystem::UpdateCanvases()
             }
         }
     }
+    // A canvas shown, hidden or put in another order changes the picture though no draw list was rebuilt.
+    const auto sorted = CCanvas::SortedCanvases();
+    _changedSinceDrawn |=
+        CCanvas::ScreenSize() != _drawnScreen || !std::equal(sorted.begin(), sorted.end(), _drawnCanvases.begin(), _drawnCanvases.end());
 }
 
 void CUiSystem::Draw()
@@ -153,7 +159,11 @@ void CUiSystem::Draw()
         _renderer = std::make_unique<CUiRenderer>();
         _renderer->SetPageBudget(_pageBudget);
     }
-    _renderer->Draw(CCanvas::SortedCanvases(), CCanvas::ScreenSize());
+    const auto canvases = CCanvas::SortedCanvases();
+    _renderer->Draw(canvases, CCanvas::ScreenSize());
+    _drawnCanvases.assign(canvases.begin(), canvases.end());
+    _drawnScreen = CCanvas::ScreenSize();
+    _changedSinceDrawn = false;
 }
 
 void CUiSystem::SetPageBudget(SUiPageBudget budget)

@@ -76,6 +76,9 @@ public:
     void UpdateCanvases();
     /// Draws every canvas over the current framebuffer (the window's context must be current).
     void Draw();
+    /// Whether what the canvases show changed since they were last drawn: a draw list rebuilt, a canvas shown,
+    /// hidden or put in another order, or the screen resized.
+    bool HasChangedSinceDrawn() const { return _changedSinceDrawn; }
     const SUiDrawStats& DrawStats() const;
     /// How much of the atlas pages that no screen drew for a while the GPU keeps.
     void SetPageBudget(SUiPageBudget budget);
@@ -96,6 +99,9 @@ private:
     vec4 _safeInsets{0};
     SUiDrawStats _noStats;
     SUiPageBudget _pageBudget;
+    std::vector<const CCanvas*> _drawnCanvases;
+    vec2 _drawnScreen{0};
+    bool _changedSinceDrawn = true;
 };
 
 } // namespace Platform

@@ -142,8 +142,13 @@ TEST(UiDrawing, NothingIsRebuiltWhileNothingChangesAndColourChangesKeepTheMesh)
     app.Frames(5);
     EXPECT_EQ(canvas.DrawList().Version, rootVersion);
     EXPECT_EQ(image.Builds, builds);
+    // Nor does the picture: a window whose world stands still need not draw it again.
+    app.Ui.UpdateCanvases();
+    EXPECT_FALSE(app.Ui.HasChangedSinceDrawn());
     // A colour rebatches the canvas but builds no mesh.
     image.SetColor(*ParseHexColor("#FF0000"));
+    app.Ui.UpdateCanvases();
+    EXPECT_TRUE(app.Ui.HasChangedSinceDrawn());
     app.Frames(1);
     EXPECT_GT(canvas.DrawList().Version, rootVersion);
     EXPECT_EQ(image.Builds, builds);
@@ -162,6 +167,11 @@ TEST(UiDrawing, NothingIsRebuiltWhileNothingChangesAndColourChangesKeepTheMesh)
     EXPECT_TRUE(Near(PixelAt(shot, {150, 150}), "#FF0000"));
     EXPECT_TRUE(Near(PixelAt(shot, {650, 150}), "#00FF00"));
     EXPECT_TRUE(Near(PixelAt(shot, {450, 450}), "#000000"));
+    // A canvas that goes changes the picture though no draw list was rebuilt.
+    app.Frames(1);
+    root.SetActive(false);
+    app.Ui.UpdateCanvases();
+    EXPECT_TRUE(app.Ui.HasChangedSinceDrawn());
 }
 
 TEST(UiDrawing, MasksClipFadesGreysAndOverrideSortingDrawOnTop)

@@ -76,4 +76,47 @@ TEST(FrameCap, TheRunningLoopFollowsANewTargetOnItsNextFrames)
     CDevice::SetTargetFrameRate(-1);
 }
 
+TEST(FrameCap, AWorldHeldStillUnderAnUnchangedUiIsNotDrawnAgainAndAMovingOneIsDrawnEveryFrame)
+{
+    SApplicationSettings settings;
+    settings.Window.Headless = true;
+    settings.Window.VSync = false;
+    settings.Window.Width = 64;
+    settings.Window.Height = 64;
+    settings.FrameCap = 400;
+    struct SCounter : CLifetimeOwner
+    {
+        int Frames = 0;
+        int Draws = 0;
+    };
+    // A fifth of a second of real time, well inside the interval after which a still picture is drawn again.
+    auto run = [&](bool still)
+    {
+        CApplication app(settings);
+        SCounter counter;
+        app.Renderer().SetWorldStill(still);
+        const auto start = std::chrono::steady_clock::now();
+        app.Loop().AddPhaseWork(EFramePhase::Update, counter,
+                                [&]
+                                {
+                                    ++counter.Frames;
+                                    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(200))
+                                    {
+                                        app.RequestQuit();
+                                    }
+                                });
+        app.Loop().AddPhaseWork(EFramePhase::Draw, counter, [&] { ++counter.Draws; });
+        app.Run();
+        EXPECT_TRUE(app.Loop().IsDrawing()) << "a frame left out turns drawing back on";
+        return std::pair(counter.Frames, counter.Draws);
+    };
+    const auto [movingFrames, movingDraws] = run(false);
+    EXPECT_GT(movingFrames, 5);
+    EXPECT_EQ(movingDraws, movingFrames);
+    // The first frame draws the picture; with the world still and nothing on the UI changing, no later one does.
+    const auto [stillFrames, stillDraws] = run(true);
+    EXPECT_GT(stillFrames, 5);
+    EXPECT_EQ(stillDraws, 1);
+}
+
 } // namespace UiTests
