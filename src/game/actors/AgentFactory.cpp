@@ -22,7 +22,7 @@
 #include "game/ragdolls/RagdollCollection.h"
 #include "game/shell/configs/ResourceConfigs.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/vehicles/VehicleCollection.h"
+#include "game/vehicles/spawning/VehicleCollection.h"
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/world/points/ParachuteSpawnPoint.h"

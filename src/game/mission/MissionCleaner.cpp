@@ -9,8 +9,8 @@
 #include "game/mounts/ParachutePool.h"
 #include "game/pools/ItemTemplatePool.h"
 #include "game/ragdolls/Ragdoll.h"
-#include "game/vehicles/VehicleCollection.h"
-#include "game/vehicles/VehiclePool.h"
+#include "game/vehicles/spawning/VehicleCollection.h"
+#include "game/vehicles/spawning/VehiclePool.h"
 #include "game/vfx/VfxPool.h"
 
 namespace Morvik

@@ -6,7 +6,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/mounts/ParachutePool.h"
 #include "game/ragdolls/Ragdoll.h"
-#include "game/vehicles/VehiclePool.h"
+#include "game/vehicles/spawning/VehiclePool.h"
 #include "game/vfx/VfxPool.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Lifetime.h"

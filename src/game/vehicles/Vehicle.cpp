@@ -2,11 +2,11 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/vehicles/TransportCrew.h"
-#include "game/vehicles/TransportDamageHandler.h"
-#include "game/vehicles/TransportModel.h"
-#include "game/vehicles/VehicleDespawner.h"
 #include "game/vehicles/VehicleMovement.h"
+#include "game/vehicles/spawning/VehicleDespawner.h"
+#include "game/vehicles/transport/TransportCrew.h"
+#include "game/vehicles/transport/TransportDamageHandler.h"
+#include "game/vehicles/transport/TransportModel.h"
 #include "platform/scene/Transform.h"
 
 namespace Morvik

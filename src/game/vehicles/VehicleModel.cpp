@@ -2,7 +2,7 @@
 
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionHandler.h"
-#include "game/vehicles/TransportPart.h"
+#include "game/vehicles/transport/TransportPart.h"
 #include "game/world/points/Waypoint.h"
 #include "platform/content/Template.h"
 #include "platform/core/RandomSource.h"

@@ -18,7 +18,7 @@
 #include "game/shooting/Raycaster.h"
 #include "game/shooting/ShootAlertHandler.h"
 #include "game/sync/hits/HitBuilder.h"
-#include "game/vehicles/VehiclePool.h"
+#include "game/vehicles/spawning/VehiclePool.h"
 #include "game/vfx/PopUpDamage.h"
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"

@@ -2,8 +2,8 @@
 
 #include "LevelContentTest.h"
 
-#include "game/vehicles/TransportPart.h"
 #include "game/vehicles/VehicleMovement.h"
+#include "game/vehicles/transport/TransportPart.h"
 #include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/paths/PathGraph.h"

@@ -11,8 +11,8 @@
 #include "game/mission/events/WaveSpawnInfo.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/vehicles/Vehicle.h"
-#include "game/vehicles/VehicleCollection.h"
-#include "game/vehicles/VehicleFactory.h"
+#include "game/vehicles/spawning/VehicleCollection.h"
+#include "game/vehicles/spawning/VehicleFactory.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 

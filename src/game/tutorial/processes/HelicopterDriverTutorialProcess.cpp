@@ -11,7 +11,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/tutorial/processes/MissionTutorialArrow.h"
-#include "game/vehicles/TransportKinds.h"
+#include "game/vehicles/transport/TransportKinds.h"
 
 namespace Morvik
 {

@@ -3,13 +3,13 @@
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/targets/EntityTargetHandler.h"
-#include "game/vehicles/TransportDamageHandler.h"
 #include "game/vehicles/VehicleState.h"
 #include "game/vehicles/tank/TankModel.h"
 #include "game/vehicles/tank/TankMovement.h"
 #include "game/vehicles/tank/TankRotationStrategy.h"
 #include "game/vehicles/tank/VehicleMarkHandler.h"
 #include "game/vehicles/tank/VehicleTurretHandler.h"
+#include "game/vehicles/transport/TransportDamageHandler.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik

@@ -2,8 +2,8 @@
 
 #include "data/missions/MissionScriptIds.h"
 #include "game/actors/ShowAgent.h"
-#include "game/vehicles/TransportDamageHandler.h"
 #include "game/vehicles/VehicleModel.h"
+#include "game/vehicles/transport/TransportDamageHandler.h"
 
 #include <utility>
 

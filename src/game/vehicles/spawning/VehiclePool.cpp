@@ -1,4 +1,4 @@
-#include "game/vehicles/VehiclePool.h"
+#include "game/vehicles/spawning/VehiclePool.h"
 
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/shell/configs/ResourceConfigs.h"

@@ -1,4 +1,4 @@
-#include "game/vehicles/VehicleDespawner.h"
+#include "game/vehicles/spawning/VehicleDespawner.h"
 
 #include "engine/logging/OrvaneException.h"
 #include "game/vehicles/VehicleModel.h"

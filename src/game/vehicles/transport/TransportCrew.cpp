@@ -1,4 +1,4 @@
-#include "game/vehicles/TransportCrew.h"
+#include "game/vehicles/transport/TransportCrew.h"
 
 #include "engine/events/EventBus.h"
 #include "game/actors/Agent.h"
@@ -13,9 +13,9 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/EMissionFailedType.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/vehicles/TransportModel.h"
 #include "game/vehicles/VehicleRotation.h"
 #include "game/vehicles/VehicleState.h"
+#include "game/vehicles/transport/TransportModel.h"
 #include "game/world/Layer.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/Waypoint.h"

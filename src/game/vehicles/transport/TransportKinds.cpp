@@ -1,11 +1,11 @@
-#include "game/vehicles/TransportKinds.h"
+#include "game/vehicles/transport/TransportKinds.h"
 
 #include "game/actors/Agent.h"
 #include "game/actors/abilities/AgentMountHandler.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mounts/MachineGun.h"
-#include "game/vehicles/TransportModel.h"
+#include "game/vehicles/transport/TransportModel.h"
 #include "game/world/Layer.h"
 #include "game/world/points/Waypoint.h"
 #include "platform/core/Scheduler.h"

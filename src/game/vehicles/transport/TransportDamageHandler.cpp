@@ -1,4 +1,4 @@
-#include "game/vehicles/TransportDamageHandler.h"
+#include "game/vehicles/transport/TransportDamageHandler.h"
 
 #include "game/bullettime/BulletTimeController.h"
 #include "game/hits/TimedExplosionHandler.h"

@@ -1,12 +1,12 @@
-#include "game/vehicles/VehicleCollection.h"
+#include "game/vehicles/spawning/VehicleCollection.h"
 
 #include "engine/events/EventBus.h"
 #include "game/actors/Agent.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/vehicles/TransportCrew.h"
 #include "game/vehicles/Vehicle.h"
+#include "game/vehicles/transport/TransportCrew.h"
 
 namespace Morvik
 {

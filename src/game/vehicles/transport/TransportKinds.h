@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/vehicles/TransportCrew.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleRotation.h"
+#include "game/vehicles/transport/TransportCrew.h"
 
 #include <memory>
 

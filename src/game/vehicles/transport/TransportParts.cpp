@@ -1,8 +1,8 @@
-#include "game/vehicles/TransportParts.h"
+#include "game/vehicles/transport/TransportParts.h"
 
 #include "game/impacts/ImpactableObject.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/vehicles/TransportModel.h"
+#include "game/vehicles/transport/TransportModel.h"
 #include "game/world/Layer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/Template.h"

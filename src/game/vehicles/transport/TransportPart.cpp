@@ -1,9 +1,9 @@
-#include "game/vehicles/TransportPart.h"
+#include "game/vehicles/transport/TransportPart.h"
 
 #include "engine/events/EventBus.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/vehicles/TransportDamageHandler.h"
+#include "game/vehicles/transport/TransportDamageHandler.h"
 #include "platform/content/Template.h"
 
 namespace Morvik

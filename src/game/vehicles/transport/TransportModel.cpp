@@ -1,4 +1,4 @@
-#include "game/vehicles/TransportModel.h"
+#include "game/vehicles/transport/TransportModel.h"
 
 #include "game/hits/ExplosionHandler.h"
 #include "game/mounts/MachineGun.h"
