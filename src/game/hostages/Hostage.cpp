@@ -6,7 +6,7 @@
 #include "game/hostages/HostageAnimator.h"
 #include "game/hostages/HostageBinding.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "platform/content/Template.h"
 
 namespace Morvik

@@ -32,7 +32,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/ServerSignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/UserProvider.h"

@@ -12,7 +12,7 @@
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/campaign/Campaign.h"

@@ -7,7 +7,7 @@
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"

@@ -8,7 +8,7 @@
 #include "game/hostages/HostageCollection.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"

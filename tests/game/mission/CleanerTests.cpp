@@ -3,7 +3,7 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/pools/PooledObject.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/mission/MissionCleaner.h"
+#include "game/mission/flow/MissionCleaner.h"
 #include "game/modes/GameModeData.h"
 #include "game/pools/ItemTemplatePool.h"
 #include "platform/core/Scheduler.h"

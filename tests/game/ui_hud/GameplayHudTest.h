@@ -8,7 +8,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/modes/GameModeData.h"
 #include "game/ui/gameplay/GamePlayHud.h"
 #include "game/ui/hud/GameModeHudManager.h"

@@ -7,7 +7,7 @@
 #include "engine/menus/IMenuManager.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/MenuSignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/ui/campaign/ChapterClearedMenu.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/UiText.h"

@@ -12,7 +12,7 @@
 #include "game/messages/MapSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"

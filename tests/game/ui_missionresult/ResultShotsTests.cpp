@@ -11,7 +11,7 @@
 #include "engine/widgets/UiButton.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/MenuSignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"

@@ -12,8 +12,8 @@
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/mission/EMissionFailedType.h"
 #include "game/mission/GameplayConfig.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/world/points/Mountable.h"
 #include "game/world/points/Waypoint.h"
 

@@ -5,7 +5,7 @@
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/mission/EMissionFailedType.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/world/points/Waypoint.h"
 
 namespace Morvik

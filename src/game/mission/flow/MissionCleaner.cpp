@@ -1,4 +1,4 @@
-#include "game/mission/MissionCleaner.h"
+#include "game/mission/flow/MissionCleaner.h"
 
 #include "engine/events/EventBus.h"
 #include "game/characters/CharacterModelPool.h"

@@ -1,4 +1,4 @@
-#include "game/mission/MissionStarter.h"
+#include "game/mission/flow/MissionStarter.h"
 
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionVariantConfig.h"

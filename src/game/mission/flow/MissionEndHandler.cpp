@@ -1,4 +1,4 @@
-#include "game/mission/MissionEndHandler.h"
+#include "game/mission/flow/MissionEndHandler.h"
 
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
@@ -8,9 +8,9 @@
 #include "game/duel/DuelModeHandler.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/mission/EMissionFailedType.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/GameplayConfig.h"
+#include "game/mission/flow/EMissionFailedType.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"

@@ -1,4 +1,4 @@
-#include "game/mission/MissionStartHandler.h"
+#include "game/mission/flow/MissionStartHandler.h"
 
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionVariantConfig.h"
@@ -8,8 +8,8 @@
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameTime.h"
-#include "game/mission/MissionEndHandler.h"
 #include "game/mission/events/MissionEventHandler.h"
+#include "game/mission/flow/MissionEndHandler.h"
 #include "game/mission/scene/MissionAnimationCollection.h"
 #include "game/mounts/ShootableStatsHolder.h"
 
