@@ -302,6 +302,11 @@ std::vector<STargetOnScreen> CGameProbe::Targets(ETargetKind kind)
         AddKeyDrones(view, false, targets);
         return targets;
     }
+    if (kind == ETargetKind::Rope)
+    {
+        AddHostageRopes(view, targets);
+        return targets;
+    }
     for (auto* missionTarget : collection->GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>())
     {
         Morvik::ITargetable* target = &missionTarget->Target();
@@ -326,6 +331,10 @@ std::vector<STargetOnScreen> CGameProbe::Targets(ETargetKind kind)
         AddOnScreen(view, aim, visible, reinterpret_cast<std::uintptr_t>(missionTarget), targets);
     }
     AddWeakSpots(*collection, view, targets);
+    if (kind == ETargetKind::Enemy)
+    {
+        return targets;
+    }
     // Once the guards are down, a hostage waiting to be freed is won by a shot at her rope.
     if (targets.empty())
     {
@@ -426,6 +435,29 @@ CJson CGameProbe::Vehicles()
         else if (auto* drone = dynamic_cast<Morvik::CKeyDrone*>(vehicle.get()); drone && !drone->IsCleared())
         {
             list.PushBack(kind + (drone->KeyDroneHealth().IsDead() ? ":Down" : ":Flying"));
+        }
+    }
+    return list;
+}
+
+CJson CGameProbe::Hostages()
+{
+    CJson list = CJson::MakeArray();
+    auto* hostages = FindInScenes<Morvik::CHostageCollection>();
+    if (!hostages)
+    {
+        return list;
+    }
+    for (const auto& entry : Platform::EnumEntries<ServerData::EHostageId>())
+    {
+        for (const Platform::CRef<Morvik::CHostage>& hostage : hostages->GetHostages(entry.Value))
+        {
+            if (!hostage || !hostage->Object().ActiveInHierarchy())
+            {
+                continue;
+            }
+            const char* look = hostage->IsFreed() ? "Freed" : hostage->IsRescueAvailable() ? "Waiting" : "Held";
+            list.PushBack(std::string(entry.Name) + ":" + look);
         }
     }
     return list;
@@ -828,6 +860,7 @@ void CGameProbe::FillState(CJson& state)
     }
     mission.Set("targets", targets);
     mission.Set("vehicles", Vehicles());
+    mission.Set("hostages", Hostages());
     state.Set("mission", mission);
 }
 

@@ -55,6 +55,10 @@ enum class ETargetKind
     Driver,
     /// A chest-room key drone.
     KeyDrone,
+    /// The enemies and the vehicles worth a shot, never a rope or a key drone.
+    Enemy,
+    /// The rope of a hostage whose rescue has begun.
+    Rope,
 };
 
 /// Reads the running game for the driver: the services of the project container and of every loaded scene's
@@ -120,6 +124,7 @@ public:
     /// Each vehicle of the mission that is still there, as "Kind:State" ("MilitaryHelicopter:Disembarking"), with
     /// ":DriverDown" once its driver is dead; a key drone is "KeyDrone:Flying" or "KeyDrone:Down".
     Platform::CJson Vehicles();
+    Platform::CJson Hostages();
 
     /// The first service of that contract, looked for in the newest scene's container first, then the older ones',
     /// then the project's; null while none of them binds it or it cannot be built yet.
