@@ -1,16 +1,34 @@
 #include "game/duel/DuelModeHandler.h"
 
+#include "data/campaign/CampaignRewardsResultConfig.h"
+#include "data/campaign/modes/DuelConfig.h"
 #include "data/net/hits/DuelHits.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/economy/ExponentialInflationVariant.h"
 #include "engine/events/EventBus.h"
 #include "engine/mapper/Mapper.h"
+#include "engine/math/Math.h"
+#include "engine/menus/IMenuManager.h"
+#include "game/messages/DialogSignals.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/ServerSignals.h"
+#include "game/messages/UserRequests.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
+#include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
+#include "game/player/avatars/OpponentAvatarGenerator.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/inflation/EconomyVariant.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/info/UserNickNameGenerator.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "platform/math/Math.h"
 
@@ -34,11 +52,26 @@ CDuelModeHandler::CDuelModeHandler(OrvaneEngine::IEventBus& eventBus, const Serv
     _eventBus.Subscribe(this, &CDuelModeHandler::OnTargetHit);
     _eventBus.Subscribe(this, &CDuelModeHandler::OnGameTimeTick);
     _eventBus.Subscribe(this, &CDuelModeHandler::OnMissionEnd);
+    _eventBus.Subscribe(this, &CDuelModeHandler::OnShoot);
+    _eventBus.Subscribe(this, &CDuelModeHandler::OnConnectionStatusChanged);
+}
+
+void CDuelModeHandler::Inject(COpponentAvatarGenerator& avatarGenerator, OrvaneEngine::IMenuManager& menuManager,
+                              CGameModeFactory& gameModeFactory, IRemoteConfig& remoteConfig,
+                              CSoftCurrencyInflationHandler& softCurrencyInflation)
+{
+    _avatarGenerator = &avatarGenerator;
+    _menuManager = &menuManager;
+    _gameModeFactory = &gameModeFactory;
+    _remoteConfig = &remoteConfig;
+    _softCurrencyInflation = &softCurrencyInflation;
 }
 
 void CDuelModeHandler::Setup()
 {
     _player.Setup();
+    _opponentAvatar = _avatarGenerator->GenerateNewVisual();
+    _opponentName = CUserNickNameGenerator::Generate();
     std::vector<CDuelAction> actions;
     if (auto mode = _gameModeManager.GetGameModeData<CGamePlayMode>(); mode && mode->DuelMatch())
     {
@@ -128,6 +161,57 @@ void CDuelModeHandler::OnMissionEnd(const CMissionEndSignal& /*signal*/)
         mode->MissionId().Id(), _player.CurrentPoints(), static_cast<ServerData::EMissionResult>(GetMissionResult()),
         _mapper.Map<CDuelParticipant, ServerData::CDuelParticipantDto>(participant));
     _hitBuilder.GetBuilder(std::move(request)).SetSendAsSingleHit().BuildAndSend();
+}
+
+void CDuelModeHandler::OnShoot(const CShootSignal& /*signal*/)
+{
+    // A duel is played against the server's record, so every shot checks that the server is still there.
+    if (_isActive)
+    {
+        _eventBus.ProcessTask(CCheckConnectionRequest());
+    }
+}
+
+void CDuelModeHandler::OnConnectionStatusChanged(const CConnectionStatusChangedSignal& signal)
+{
+    if (!_isActive || signal.Status != EConnectionStatus::Offline ||
+        _menuManager->IsMenuActive(static_cast<std::int32_t>(EMenuId::DialogMenu)))
+    {
+        return;
+    }
+    _eventBus.Send(CNoInternetConnectionDialogSignal([this] { LeaveToMainMenu(); }));
+}
+
+void CDuelModeHandler::LeaveToMainMenu()
+{
+    _eventBus.Send(CMissionLeftSignal());
+    _eventBus.ProcessTask(CLoadGameModeTask(_gameModeFactory->CreateMainMenuGameMode(), true));
+}
+
+std::shared_ptr<ServerData::IValueEntity> CDuelModeHandler::GetReward(bool isWinReward) const
+{
+    const auto& campaign = _user.PlayModes().GetCampaign();
+    const auto chapter = campaign.GetLastUnlockedChapter();
+    auto lastIndex = [&chapter](ServerData::EMissionType type)
+    {
+        const auto mission = chapter && !chapter->GetMissions(type).empty() ? chapter->GetLastUnlockedMission(type) : nullptr;
+        return mission ? mission->Index() : -1;
+    };
+    const int normalIndex = lastIndex(ServerData::EMissionType::Normal);
+    const int bossIndex = lastIndex(ServerData::EMissionType::Bosses);
+    // A boss that follows the last normal mission is the one the player stands at.
+    const int missionIndex = bossIndex == normalIndex + 1 ? bossIndex : normalIndex;
+    const auto& variant = RemoteEconomyVariant(*_remoteConfig);
+    const float chapterMultiplier = chapter ? variant.GetChapterTierMultiplier(static_cast<int>(chapter->Id())) : 0.0f;
+    const auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
+        missionIndex, variant.BaseMissionRewardValue(), chapterMultiplier,
+        _softCurrencyInflation->GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter));
+    if (isWinReward)
+    {
+        return reward;
+    }
+    const float share = static_cast<float>(reward->Count()) * ServerData::CDuelConfig::LoseRewardCoef;
+    return std::make_shared<ServerData::CConsumableValueEntity>(reward->Id(), OrvaneEngine::CMath::RoundToInt(share));
 }
 
 CGetOpponentResultResponse CDuelModeHandler::OnGetOpponentResult(const CGetOpponentResultRequest& /*request*/)

@@ -4,29 +4,40 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
 
+#include <memory>
+#include <string>
+
 namespace OrvaneEngine
 {
 class IEventBus;
 class IMapper;
+class IMenuManager;
 } // namespace OrvaneEngine
 
 namespace ServerData
 {
 class CCharactersConfigBase;
-}
+class IValueEntity;
+} // namespace ServerData
 
 namespace Morvik
 {
 
+class CGameModeFactory;
 class CHitBuilder;
+class COpponentAvatarGenerator;
+class CSoftCurrencyInflationHandler;
 class CUser;
 class IGameModeManager;
+class IRemoteConfig;
+struct CConnectionStatusChangedSignal;
 struct CGameModeDeactivatedSignal;
 struct CGameTimeTickSignal;
 struct CGetOpponentResultRequest;
 struct CGetOpponentResultResponse;
 struct CMissionEndSignal;
 struct CPlayerHealthChangedSignal;
+struct CShootSignal;
 struct CStartDuelRequest;
 struct CTargetHitSignal;
 
@@ -48,6 +59,9 @@ public:
 
     CDuelModeHandler(OrvaneEngine::IEventBus& eventBus, const ServerData::CCharactersConfigBase& characters,
                      IGameModeManager& gameModeManager, CUser& user, CHitBuilder& hitBuilder, OrvaneEngine::IMapper& mapper);
+    /// What the duel reaches only for its opponent, its reward and its way out.
+    void Inject(COpponentAvatarGenerator& avatarGenerator, OrvaneEngine::IMenuManager& menuManager, CGameModeFactory& gameModeFactory,
+                IRemoteConfig& remoteConfig, CSoftCurrencyInflationHandler& softCurrencyInflation);
 
     bool IsActive() const { return _isActive; }
     /// Readies a duel at the mission's start: the records from zero, the opponent's actions, a full clock. Nothing
@@ -55,6 +69,13 @@ public:
     void Setup();
     /// Lose with fewer points than the opponent, Win with more, Draw when equal.
     EMissionResult GetMissionResult() const;
+    /// The soft currency a duel pays, by the player's last unlocked campaign mission; a loss or a draw pays the duel
+    /// config's share of a win, rounded. Throws std::out_of_range for an economy variant that is not configured.
+    std::shared_ptr<ServerData::IValueEntity> GetReward(bool isWinReward) const;
+
+    /// The opponent as the duel's screens show it, drawn anew at every Setup.
+    const std::string& OpponentAvatar() const { return _opponentAvatar; }
+    const std::string& OpponentName() const { return _opponentName; }
 
     int CountPlayerPoints() const { return _player.CurrentPoints(); }
     int CountOpponentPoints() const { return _opponent.CurrentPoints(); }
@@ -68,6 +89,9 @@ private:
     void OnPlayerHealthChanged(const CPlayerHealthChangedSignal& signal);
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void OnMissionEnd(const CMissionEndSignal& signal);
+    void OnShoot(const CShootSignal& signal);
+    void OnConnectionStatusChanged(const CConnectionStatusChangedSignal& signal);
+    void LeaveToMainMenu();
     CGetOpponentResultResponse OnGetOpponentResult(const CGetOpponentResultRequest& request);
     void SendPoints(int points, bool isPlayerPoints);
 
@@ -76,8 +100,15 @@ private:
     CUser& _user;
     CHitBuilder& _hitBuilder;
     OrvaneEngine::IMapper& _mapper;
+    COpponentAvatarGenerator* _avatarGenerator = nullptr;
+    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    CGameModeFactory* _gameModeFactory = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
+    CSoftCurrencyInflationHandler* _softCurrencyInflation = nullptr;
     CPlayerDuelRecord _player;
     COpponentDuelRecord _opponent;
+    std::string _opponentAvatar;
+    std::string _opponentName;
     float _remainingTime = DuelSeconds;
     bool _isSetUp = false;
     bool _isActive = false;

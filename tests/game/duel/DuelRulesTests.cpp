@@ -1,20 +1,30 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/net/hits/DuelHits.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/mapper/Mapper.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/duel/GameplayModeMapper.h"
+#include "game/messages/DialogSignals.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
+#include "game/messages/ServerSignals.h"
+#include "game/messages/UserRequests.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/info/UserNickNameGenerator.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/sync/account/UserAuth.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/time/ServerTime.h"
+#include "support/game/DuelServices.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/RecordingHitDispatcher.h"
@@ -85,6 +95,7 @@ protected:
     OrvaneEngine::CMapper Mapper;
     CGameplayModeMapper DuelMapping{Mapper};
     CDuelModeHandler Duel{World.Bus, Characters, Modes, World.Get<CUser>(), Builder, Mapper};
+    MorvikTest::CDuelServices DuelServices{World, Duel};
     std::vector<std::pair<int, bool>> Shown;
     float Remaining = -1;
 };
@@ -210,6 +221,91 @@ TEST_F(CDuelRulesTest, LeavingTheDuelClearsItAndCountsThePlay)
     // A death in the next campaign mission leaves the record alone.
     World.Bus.Send(CPlayerHealthChangedSignal(0, true));
     EXPECT_TRUE(Duel.PlayerRecord().Actions().empty());
+}
+
+TEST_F(CDuelRulesTest, ShotsInADuelCheckTheConnectionAndLosingItOffersToLeaveForTheMainMenu)
+{
+    int checks = 0;
+    World.Bus.AddTaskHandler<CCheckConnectionRequest>([&checks](const CCheckConnectionRequest&) { ++checks; });
+    std::vector<CNoInternetConnectionDialogSignal> dialogs;
+    World.Bus.Subscribe<CNoInternetConnectionDialogSignal>([&dialogs](const CNoInternetConnectionDialogSignal& dialog)
+                                                           { dialogs.push_back(dialog); });
+    std::vector<std::string> leaving;
+    World.Bus.Subscribe<CMissionLeftSignal>([&leaving](const CMissionLeftSignal&) { leaving.emplace_back("left"); });
+    World.Bus.AddTaskHandler<CLoadGameModeTask>(
+        [&leaving](const CLoadGameModeTask& task)
+        {
+            EXPECT_TRUE(task.ShowLoadingScreen);
+            leaving.emplace_back(task.GameModeData && task.GameModeData->Id() == EGameMode::MainMenu ? "main menu" : "other");
+        });
+
+    // Set up but not started: nothing checks and nothing asks.
+    CGamePlayMode::SData data;
+    Modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+    Duel.Setup();
+    World.Bus.Send(CShootSignal());
+    World.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::Offline));
+    EXPECT_EQ(checks, 0);
+    EXPECT_TRUE(dialogs.empty());
+
+    World.Bus.ProcessTask(CStartDuelRequest());
+    World.Bus.Send(CShootSignal());
+    World.Bus.Send(CShootSignal(true));
+    EXPECT_EQ(checks, 2);
+    World.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::Online));
+    EXPECT_TRUE(dialogs.empty());
+    // A dialog already on screen is left alone.
+    DuelServices.Menus.ActiveIds = {static_cast<std::int32_t>(EMenuId::DialogMenu)};
+    World.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::Offline));
+    EXPECT_TRUE(dialogs.empty());
+    DuelServices.Menus.ActiveIds.clear();
+    World.Bus.Send(CConnectionStatusChangedSignal(EConnectionStatus::Offline));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(leaving.empty()) << "the player may still retry";
+    ASSERT_TRUE(dialogs[0].OnRetryFailed);
+    dialogs[0].OnRetryFailed();
+    EXPECT_EQ(leaving, (std::vector<std::string>{"left", "main menu"}));
+}
+
+TEST_F(CDuelRulesTest, EachDuelDrawsTheOpponentsNameAndPicture)
+{
+    CUserNickNameGenerator::SetNames({"Kestrel"});
+    Play({});
+    EXPECT_EQ(Duel.OpponentName(), "Kestrel");
+    const auto& avatars = World.Get<COpponentAvatarGenerator>();
+    std::vector<std::string> pictures{avatars.GetVisual(-1, false)};
+    for (int i = 0; i < avatars.AvatarIconCount(); ++i)
+    {
+        pictures.push_back(avatars.GetVisual(i, true));
+    }
+    EXPECT_NE(std::ranges::find(pictures, Duel.OpponentAvatar()), pictures.end()) << Duel.OpponentAvatar();
+    CUserNickNameGenerator::SetNames({"Heron"});
+    Play({});
+    EXPECT_EQ(Duel.OpponentName(), "Heron");
+    CUserNickNameGenerator::SetNames({});
+}
+
+TEST_F(CDuelRulesTest, ALossOrADrawPaysSevenTenthsOfTheWinRoundedAndAnUnknownEconomyFails)
+{
+    // A new player stands at the first mission of the first chapter: the base reward of 113.
+    const auto win = std::dynamic_pointer_cast<ServerData::CConsumableValueEntity>(Duel.GetReward(true));
+    const auto loss = std::dynamic_pointer_cast<ServerData::CConsumableValueEntity>(Duel.GetReward(false));
+    ASSERT_TRUE(win && loss);
+    EXPECT_EQ(win->Id(), ServerData::EValueEntity::SoftCurrency);
+    EXPECT_EQ(win->Count(), 113);
+    EXPECT_EQ(loss->Id(), ServerData::EValueEntity::SoftCurrency);
+    EXPECT_EQ(loss->Count(), 79) << "113 x 0.7 = 79.1";
+
+    World.Remote.Overrides[ERemoteConfigKey::EconomyScalingVariant] = "9";
+    try
+    {
+        Duel.GetReward(true);
+        ADD_FAILURE() << "an unknown economy variant pays nothing";
+    }
+    catch (const std::exception& error)
+    {
+        EXPECT_STREQ(error.what(), "AB Variant 9 not found in ExponentialInflationVariants");
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/time/ServerTime.h"
+#include "support/game/DuelServices.h"
 #include "support/game/RecordingHitDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ protected:
     MorvikTest::CRecordingHitDispatcher Dispatcher;
     CHitBuilder Builder{World.Player.Get<CUserAuth>(), Dispatcher, World.Cts, World.Player.Get<IServerTime>()};
     CDuelModeHandler Duel{World.Player.Bus, Characters, World.Modes, User(), Builder, World.Player.Get<OrvaneEngine::IMapper>()};
+    MorvikTest::CDuelServices DuelServices{World.Player, Duel};
     CMissionEndHandler Handler{World.Config, World.Cts, World.Player.Bus, User(), Propagation};
     std::vector<std::pair<EMissionResultType, EMissionFailedType>> Ends;
 };

@@ -13,6 +13,7 @@
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/time/ServerTime.h"
 #include "game/world/player/PlayerHealth.h"
+#include "support/game/DuelServices.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/RecordingHitDispatcher.h"
@@ -68,6 +69,7 @@ protected:
     MorvikTest::CFakeCts Cts;
     CHitBuilder Builder{World.Get<CUserAuth>(), Dispatcher, Cts, World.Get<IServerTime>()};
     CDuelModeHandler Duel{World.Bus, Characters, Modes, World.Get<CUser>(), Builder, World.Get<OrvaneEngine::IMapper>()};
+    MorvikTest::CDuelServices DuelServices{World, Duel};
     std::vector<std::pair<float, bool>> Bar;
     std::vector<float> Changes;
     int Indicators = 0;

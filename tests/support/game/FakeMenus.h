@@ -3,6 +3,7 @@
 #include "engine/events/Event.h"
 #include "engine/menus/IMenuManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -24,13 +25,15 @@ public:
     void TryCloseTopmostMenu() override {}
     OrvaneEngine::IMenu* GetTopMostMenuOrDefault() const override { return Top; }
     bool TryEscapeCurrentMenu() override { return false; }
-    bool IsMenuActive(std::int32_t) const override { return false; }
+    bool IsMenuActive(std::int32_t menuId) const override { return std::ranges::find(ActiveIds, menuId) != ActiveIds.end(); }
     OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuOpenStart() override { return OpenStart; }
     OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuOpenEnd() override { return OpenEnd; }
     OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuCloseStart() override { return CloseStart; }
     OrvaneEngine::CEvent<OrvaneEngine::IMenu*>& MenuCloseEnd() override { return CloseEnd; }
 
     bool Open = false;
+    /// The menus that count as active, by id.
+    std::vector<std::int32_t> ActiveIds;
     OrvaneEngine::IMenu* Top = nullptr;
     OrvaneEngine::CEvent<OrvaneEngine::IMenu*> OpenStart{"MenuOpenStart"};
     OrvaneEngine::CEvent<OrvaneEngine::IMenu*> OpenEnd{"MenuOpenEnd"};
