@@ -1,5 +1,9 @@
+#include "../mission/MissionFakes.h"
+#include "data/values/BonusValue.h"
 #include "data/values/PercentBonusValue.h"
 #include "engine/events/RootEventBus.h"
+#include "game/actors/brain/AgentAlerter.h"
+#include "game/actors/states/AgentState.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/BulletFactory.h"
 #include "game/bullets/ExplosiveBulletModifier.h"
@@ -285,6 +289,51 @@ TEST_F(CAmmunitionTest, EveryImpactShowsAnEffectAndEachDamageableGetsItsOwnAmmoE
     EXPECT_NE(first.Effects[0], second.Effects[0]);
     EXPECT_EQ(first.Source, EDamageSourceType::Player);
     (void)wall;
+}
+
+/// An agent's state that only counts the alarms that reach it.
+class CAlarmCountingState final : public CAgentState
+{
+public:
+    void TryInitialAlert() override { ++Alarms; }
+    int Alarms = 0;
+
+protected:
+    void TryShowAlerted() override {}
+};
+
+TEST_F(CAmmunitionTest, ASilencedShotAlertsOnlyTheEnemiesBesideTheCharacterItStrikes)
+{
+    // A piercing shot passes a wall at 5 and a character at 10; an enemy stands a unit beside each.
+    Line.Add<CFakeSurface>(5, "Wall").ShootThrough = true;
+    Line.Add<CEffectRecordingPart>(10, "Character");
+    for (const bool silenced : {false, true})
+    {
+        CAlarmCountingState wallState;
+        CAlarmCountingState characterState;
+        CAgentAlerter wallAlerter(wallState, Targets, 3.0f);
+        CAgentAlerter characterAlerter(characterState, Targets, 3.0f);
+        const auto byWall = CFakeTarget::Enemy({1, 0, 5});
+        const auto byCharacter = CFakeTarget::Enemy({1, 0, 10});
+        byWall->AgentAlerter = &wallAlerter;
+        byCharacter->AgentAlerter = &characterAlerter;
+        Targets.AddTarget(std::vector<std::shared_ptr<IMissionTarget>>{byWall, byCharacter});
+
+        SBulletContext context;
+        context.Damage = 100;
+        context.Modifier = std::make_shared<CPiercingBulletModifier>(Config, *Hits);
+        if (silenced)
+        {
+            context.ActiveBonuses.push_back(ServerData::CBonusValue::CreateNew(ServerData::EBonusValueId::Silencer));
+        }
+        CBaseBullet bullet(std::move(context), 300.0f, Bus, Cts, *RaycastShoot, Muzzle->Transform(), *Controller);
+        bullet.ApplyDamage(bullet.CalculateDamage(Line.Hits(), {0, 0, 1}));
+
+        EXPECT_EQ(wallState.Alarms, silenced ? 0 : 1) << "silenced " << silenced;
+        EXPECT_EQ(characterState.Alarms, 1) << "silenced " << silenced;
+        byWall->Die();
+        byCharacter->Die();
+    }
 }
 
 } // namespace

@@ -62,12 +62,21 @@ public:
     ServerData::EBodyPart GetHitPart() override { return {}; }
     Platform::vec3 GetMissPoint() override { return _position; }
 
-    Morvik::CAgentAlerter& Alerter() override { throw std::logic_error("no alerter"); }
+    Morvik::CAgentAlerter& Alerter() override
+    {
+        if (!AgentAlerter)
+        {
+            throw std::logic_error("no alerter");
+        }
+        return *AgentAlerter;
+    }
     Platform::vec3 Position() const override { return _position; }
 
     void Die() { _health.Kill(); }
 
     int Cleared = 0;
+    /// The alerter that alarm reaches the target through, when the test gives it one.
+    Morvik::CAgentAlerter* AgentAlerter = nullptr;
 
 private:
     CFakeHealth _health;
