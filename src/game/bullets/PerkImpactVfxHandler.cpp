@@ -3,8 +3,8 @@
 #include "data/values/IBonusValue.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/ShootImpactInfo.h"
-#include "game/hits/ExplosionObject.h"
 #include "game/hits/ICharacterBodyPart.h"
+#include "game/impacts/ImpactableObject.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 #include "platform/core/RandomSource.h"
@@ -33,8 +33,9 @@ void CPerkImpactVfxHandler::TryShowExplosionFire(const SShootImpactInfo& impactI
     {
         return;
     }
-    // Flames around a blast on a scene object (a barrel, a wall), not on something that explodes on its own.
-    if (dynamic_cast<ICharacterBodyPart*>(impactInfo.Impactable.Get()) || dynamic_cast<IExplosible*>(impactInfo.Impactable.Get()))
+    // Flames spread around a blast on a plain surface of the level only: not on a character, a vehicle, something that
+    // explodes on its own, or an object that takes hits and may break.
+    if (!dynamic_cast<CImpactableObject*>(impactInfo.Impactable.Get()))
     {
         return;
     }

@@ -1,3 +1,4 @@
+#include "../actors/InstantiatorFixture.h"
 #include "../mission/MissionFakes.h"
 #include "data/values/BonusValue.h"
 #include "data/values/PercentBonusValue.h"
@@ -19,6 +20,8 @@
 #include "game/bullettime/PostProcessingHandler.h"
 #include "game/camera/GameCameraController.h"
 #include "game/hits/ExplosionHandler.h"
+#include "game/impacts/DestroyableObject.h"
+#include "game/impacts/ImpactableObject.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/MissionTargetCollection.h"
@@ -334,6 +337,27 @@ TEST_F(CAmmunitionTest, ASilencedShotAlertsOnlyTheEnemiesBesideTheCharacterItStr
         byWall->Die();
         byCharacter->Die();
     }
+}
+
+TEST_F(CAmmunitionTest, AFireAmmoBlastSetsFlamesAroundItOnlyOnAPlainSurface)
+{
+    CInstantiatorWorld effects(Scheduler, Bus);
+    effects.AddEffects(*Pool, {{EVfxId::CharacterBurn, "CTimedVisual"}}, Scene);
+    SBulletContext context;
+    context.Damage = 100;
+    context.Modifier = std::make_shared<CNormalBulletModifier>(Config, *Hits);
+    context.ActiveBonuses.push_back(ServerData::CBonusValue::CreateNew(ServerData::EBonusValueId::FireAmmo));
+    CBaseBullet bullet(std::move(context), 300.0f, Bus, Cts, *RaycastShoot, Muzzle->Transform(), *Controller);
+
+    auto blastOn = [&](IImpactable& struck)
+    {
+        const std::size_t before = Vfx->InUseCount();
+        Perks->TryShowExplosionFire(SShootImpactInfo(CRef<IImpactable>(&struck), {0, 0, 10}, {0, 0, -1}, {0, 0, 1}, 10), bullet);
+        return Vfx->InUseCount() - before;
+    };
+    EXPECT_EQ(blastOn(Scene.CreateObject("Wall").AddComponent<CImpactableObject>()), 4u);
+    EXPECT_EQ(blastOn(Scene.CreateObject("Crate").AddComponent<CDestroyableObject>()), 0u) << "an object that breaks";
+    EXPECT_EQ(blastOn(Scene.CreateObject("Enemy").AddComponent<CEffectRecordingPart>()), 0u);
 }
 
 } // namespace
