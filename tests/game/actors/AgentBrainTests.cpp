@@ -3,6 +3,7 @@
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/shooting/AgentTarget.h"
 #include "game/actors/shooting/AgentTargetHandler.h"
+#include "support/LogCapture.h"
 
 #include "AgentFixture.h"
 
@@ -250,9 +251,13 @@ TEST_F(CAgentBrainTest, AnAlertedEnemyRunsToAFreeCoverPointOfItsGroupAndCrouches
     EXPECT_EQ(enemy.CharacterState().State(), EAgentState::AlertWaiting);
     EXPECT_EQ(enemy.CharacterState().CurrentSubState(), EAgentSubState::Crouch);
 
-    // A second enemy of the group finds the point taken and waits where it stands.
+    // A second enemy of the group finds the point taken and waits where it stands, and the log says the variant
+    // gives the group too few points.
+    TestSupport::CLogCapture errors;
     CAgent& second = World.Spawn(EAgentState::AlertWaiting, {}, EAgentType::Combatant, true, true, spawn);
     EXPECT_EQ(second.CharacterState().State(), EAgentState::AlertWaiting);
+    EXPECT_EQ(errors.Lines(),
+              std::vector<std::string>{"Agent have no free point to move! Used points: 1. Check mission variant for combat points!"});
 
     // The dead give their point back.
     enemy.AgentHealth().Kill();

@@ -153,8 +153,16 @@ components:
         if (!_pointsReady)
         {
             _pointsReady = true;
+            if (GraphData.SpawnGroupDatas().empty())
+            {
+                AddPosts();
+            }
             Points.Setup(PointsRoot, ServerData::CMissionVariantConfig(ServerData::EMissionVariant{}, _combatPoints, std::nullopt),
                          GraphData);
+        }
+        if (!spawnPoint && _nextPost < _posts.size())
+        {
+            spawnPoint = _posts[_nextPost++];
         }
         auto& model = Loader.Instantiate(Platform::ParseYaml(ModelYaml, "soldier.yaml"), Scene).RequireComponent<Morvik::CCharacterModel>();
         model.OnGetFromPool();
@@ -232,7 +240,26 @@ components:
     int AlertedSignals = 0;
 
 private:
+    /// A mission gives every soldier a spawn point in a spawn group, and a soldier who stands on a combat point of his
+    /// group holds it. So that a test with no groups of its own builds such a world, each soldier it spawns without a
+    /// spawn point gets a post where he stands: a stand point that is a spawn group and its combat point by itself.
+    void AddPosts()
+    {
+        std::vector<Morvik::CPathGraphSpawnGroupData> groups;
+        for (int i = 0; i < PostCount; ++i)
+        {
+            const auto id = static_cast<ServerData::EWaypointId>(static_cast<int>(ServerData::EWaypointId::StandPoint1) + i);
+            _posts.emplace_back(Waypoint(id, Platform::vec3(0)));
+            groups.emplace_back(std::vector<ServerData::EWaypointId>{id});
+            _combatPoints.push_back(id);
+        }
+        GraphData.SetSpawnGroupDatas(std::move(groups));
+    }
+
+    static constexpr int PostCount = 8;
     std::unique_ptr<Morvik::SAgentServices> _services;
+    std::vector<Platform::CRef<Morvik::CWaypoint>> _posts;
+    std::size_t _nextPost = 0;
     bool _pointsReady = false;
     std::vector<ServerData::EWaypointId> _combatPoints;
 };

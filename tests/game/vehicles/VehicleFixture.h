@@ -130,6 +130,18 @@ children:
         Timed.Initialize();
         Collection.Initialize();
         Bus.Subscribe<Morvik::CVehicleExplodedByPlayerSignal>([this](const Morvik::CVehicleExplodedByPlayerSignal&) { ++Exploded; });
+        // The spawn group that crews fight from once they are out, as a mission has one by every road; a test that
+        // sets groups of its own replaces it.
+        std::vector<ServerData::EWaypointId> group{ServerData::EWaypointId::SpawnPoint10};
+        Waypoint(group.front(), Platform::vec3(0));
+        std::vector<ServerData::EWaypointId> covers;
+        for (int i = 0; i < LandingCovers; ++i)
+        {
+            covers.push_back(static_cast<ServerData::EWaypointId>(static_cast<int>(ServerData::EWaypointId::CoverPoint10) + i));
+            Waypoint(covers.back(), Platform::vec3(3, 0, static_cast<float>(i)));
+        }
+        group.insert(group.end(), covers.begin(), covers.end());
+        UseCombatPoints(std::move(group), std::move(covers));
     }
 
     ~CVehicleWorld()
@@ -206,6 +218,8 @@ children:
     static void ShootAgent(Morvik::CAgent& agent) { agent.AgentHealth().Hit(200, Morvik::SBodyPartHitInfo{}, 50); }
 
     static constexpr float Step = 1.0f / 60;
+    /// More than any vehicle's crew, so that each of them finds a free one.
+    static constexpr int LandingCovers = 6;
 
     Platform::CPhysicsWorld Physics;
     Platform::CTweenRunner Tweens;

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +22,6 @@ using ServerData::EWaypointId;
 
 namespace
 {
-
-/// Keeps the log's lines while it lives.
-class CLogCapture final
-{
-public:
-    CLogCapture()
-    {
-        CLog::SetListener([this](ELogSeverity, std::string_view line) { Lines.emplace_back(line); });
-    }
-    ~CLogCapture() { CLog::SetListener({}); }
-    bool Contains(std::string_view text) const
-    {
-        return std::any_of(Lines.begin(), Lines.end(), [text](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-    std::vector<std::string> Lines;
-};
 
 /// A nest that can be switched to not mountable, as a destroyed or cooling one is.
 class CTestNest final : public CMountPoint
@@ -98,7 +83,7 @@ TEST_F(CPointHandlerTest, ASpawnPointOutsideEveryGroupGetsNoPointAndTheErrorName
     Point(EWaypointId::SpawnPoint1);
     Point(EWaypointId::CoverPoint1);
     SetupGroups({{EWaypointId::SpawnPoint1, EWaypointId::CoverPoint1}}, {EWaypointId::CoverPoint1});
-    CLogCapture log;
+    TestSupport::CLogCapture log;
     EXPECT_FALSE(Free(EWaypointId::SpawnPoint2));
     EXPECT_TRUE(log.Contains("Spawn point has no valid CombatPoint: SpawnPoint2"));
 }
@@ -111,7 +96,7 @@ TEST_F(CPointHandlerTest, OnlyTheVariantsCombatPointsAreHandedOutAndEachOnlyOnce
     SetupGroups({{EWaypointId::SpawnPoint1, EWaypointId::CoverPoint1, EWaypointId::StandPoint1}}, {EWaypointId::CoverPoint1});
 
     EXPECT_EQ(Free(EWaypointId::SpawnPoint1).Get(), &cover);
-    CLogCapture log;
+    TestSupport::CLogCapture log;
     EXPECT_FALSE(Free(EWaypointId::SpawnPoint1));
     EXPECT_TRUE(log.Contains("Agent have no free point to move! Used points: 1."));
     EXPECT_FALSE(Handler.TryReserveWaypoint(EWaypointId::StandPoint1)) << "not enabled by the variant";
@@ -126,7 +111,7 @@ TEST_F(CPointHandlerTest, AnAgentWhoseOnlyFreePointIsItsLastStaysThereWithAWarni
     CRef<CWaypoint> first = Free(EWaypointId::SpawnPoint1);
     Handler.ReturnPoint(first);
 
-    CLogCapture log;
+    TestSupport::CLogCapture log(ELogSeverity::Warning);
     EXPECT_EQ(Free(EWaypointId::SpawnPoint1, first).Get(), first.Get());
     EXPECT_TRUE(log.Contains("Agent have no other free point, so he stays at the same point: CoverPoint1"));
     EXPECT_TRUE(Handler.IsUsed(*first));
@@ -166,7 +151,7 @@ TEST_F(CPointHandlerTest, ADuplicateIdKeepsTheFirstWaypointAndLeavingGameplayFor
 {
     CWaypoint& first = Point(EWaypointId::CoverPoint1);
     Point(EWaypointId::CoverPoint1);
-    CLogCapture log;
+    TestSupport::CLogCapture log;
     SetupGroups({}, {});
     EXPECT_TRUE(log.Contains("Waypoint CoverPoint1 is already added!"));
     EXPECT_EQ(&Handler.GetWaypoint(EWaypointId::CoverPoint1), &first);
