@@ -40,6 +40,12 @@ public:
         std::lock_guard lock(_mutex);
         _lines.clear();
     }
+    /// Drops the kept lines that contain the text: what a test expects to be logged.
+    void Forget(std::string_view text)
+    {
+        std::lock_guard lock(_mutex);
+        std::erase_if(_lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
 
 private:
     void Keep(Platform::ELogSeverity written, std::string_view line)

@@ -1,6 +1,7 @@
 #include "data/net/CipherSetting.h"
 #include "data/net/TcpCrypter.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,11 @@ protected:
         Folder = fs::temp_directory_path() / ("morvik-cipher-" + std::to_string(::getpid()));
         fs::remove_all(Folder);
         File = Folder / CCipherSetting::FileName;
-        // Warnings are checked through the listener rather than printed.
+        // Warnings are checked through the capture rather than printed.
         Platform::CLog::SetMinimumSeverity(Platform::ELogSeverity::Error);
-        Platform::CLog::SetListener(
-            [this](Platform::ELogSeverity severity, std::string_view line)
-            {
-                if (severity == Platform::ELogSeverity::Warning)
-                {
-                    Warnings.emplace_back(line);
-                }
-            });
     }
     void TearDown() override
     {
-        Platform::CLog::SetListener(nullptr);
         Platform::CLog::SetMinimumSeverity(Platform::ELogSeverity::Info);
         fs::remove_all(Folder);
     }
@@ -55,7 +47,7 @@ protected:
 
     fs::path Folder;
     fs::path File;
-    std::vector<std::string> Warnings;
+    TestSupport::CLogCapture Warnings{Platform::ELogSeverity::Warning};
 };
 
 TEST_F(CCipherSettingTest, FirstStartMakesARandomOwnerOnlyPairThatLaterStartsReuse)
@@ -115,18 +107,18 @@ TEST_F(CCipherSettingTest, ADamagedFileWithNothingStoredUnderItIsReplaced)
     auto key = CCipherSetting::LoadOrCreate(Folder, false);
     EXPECT_EQ(CCipherSetting::Load(File), key);
     EXPECT_EQ(Mode(File), 0600u);
-    ASSERT_EQ(Warnings.size(), 1u);
-    EXPECT_NE(Warnings[0].find("damaged"), std::string::npos) << Warnings[0];
+    ASSERT_EQ(Warnings.Lines().size(), 1u);
+    EXPECT_NE(Warnings.Lines()[0].find("damaged"), std::string::npos) << Warnings.Lines()[0];
 }
 
 TEST_F(CCipherSettingTest, AFileReadableByOthersIsMadeOwnerOnly)
 {
     auto key = CCipherSetting::LoadOrCreate(Folder, false);
-    EXPECT_TRUE(Warnings.empty());
+    EXPECT_TRUE(Warnings.Lines().empty());
     fs::permissions(File, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
     EXPECT_EQ(CCipherSetting::LoadOrCreate(Folder, true), key);
     EXPECT_EQ(Mode(File), 0600u);
-    EXPECT_EQ(Warnings.size(), 1u);
+    EXPECT_EQ(Warnings.Lines().size(), 1u);
 }
 
 TEST_F(CCipherSettingTest, RefusesTextsThatAreNoSetting)

@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,10 @@ std::shared_ptr<CSoundClip> Silence(std::string name, float seconds)
     return std::make_shared<CSoundClip>(std::move(name), 1, 1000, std::move(samples));
 }
 
-class CAudioManagerTest : public testing::Test
+class CAudioManagerTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CAudioManagerTest()
+    CAudioManagerTest() : CFrameSteps(Loop, 0.1f)
     {
         CObject& root = Scene.CreateObject("Audio");
         Manager = &root.AddComponent<CAudioManager>();
@@ -35,13 +36,6 @@ protected:
     }
     ~CAudioManagerTest() override { Scenes.Unload(Scene); }
 
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(0.1f);
-        }
-    }
     /// A positional emitter with its own handle and template source.
     CAudioHandle& Emitter(const std::string& name)
     {

@@ -13,6 +13,7 @@
 #include "platform/net/HttpServer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -209,19 +210,9 @@ protected:
     {
         std::filesystem::remove_all(Root);
         std::filesystem::create_directories(Package());
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view message)
-            {
-                if (severity == ELogSeverity::Error)
-                {
-                    std::lock_guard lock(ErrorsMutex);
-                    Errors.emplace_back(message);
-                }
-            });
     }
     void TearDown() override
     {
-        CLog::SetListener(nullptr);
         Scene.DestroyAll();
         Scene.FlushDestroyed();
         std::filesystem::remove_all(Root);
@@ -258,12 +249,6 @@ protected:
         }
     }
 
-    std::vector<std::string> ErrorLines()
-    {
-        std::lock_guard lock(ErrorsMutex);
-        return Errors;
-    }
-
     std::filesystem::path Root = MakeRoot();
     CScheduler Scheduler;
     // Before the client, so that the client ends first and lets go of its kept-alive connections.
@@ -274,8 +259,7 @@ protected:
     CTestImageDecoder Decoder;
     CAssetBundlePaths Paths{Root / "package", Root / "data" / "bundles"};
     CScene Scene{"Project"};
-    std::mutex ErrorsMutex;
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
 };
 
 } // namespace BundleTests

@@ -41,10 +41,10 @@ TEST_F(CBundleTest, DependenciesComeEachOnceAfterTheirBundleAndCyclesAreLoggedNo
                                  {NamedConfig(1, "a", {2, 3}), NamedConfig(2, "b", {4}), NamedConfig(3, "c", {4}), NamedConfig(4, "d"),
                                   NamedConfig(5, "e", {6}), NamedConfig(6, "f", {5})});
     EXPECT_EQ(manager.GetBundlesWithDependencies({1}), (std::vector<std::int32_t>{1, 2, 4, 3}));
-    EXPECT_TRUE(ErrorLines().empty());
+    EXPECT_TRUE(Errors.Lines().empty());
     EXPECT_EQ(manager.GetBundlesWithDependencies({5}), (std::vector<std::int32_t>{5, 6}));
-    ASSERT_EQ(ErrorLines().size(), 1u);
-    EXPECT_EQ(ErrorLines()[0], "Found cyclic dependency on bundle e (5), cycle involves IDs: 5, 6");
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_EQ(Errors.Lines()[0], "Found cyclic dependency on bundle e (5), cycle involves IDs: 5, 6");
     EXPECT_THROW(manager.GetBundlesWithDependencies({404}), std::out_of_range);
     EXPECT_THROW(manager.GetBundleInfo(404), std::out_of_range);
     EXPECT_THROW(manager.UnloadBundle(404, true), std::out_of_range);
@@ -199,7 +199,7 @@ TEST_F(CLoadedBundlesTest, MissingAssetsAndBundlesThatAreNotOpenFailWithTheirMes
 
     // Only a missing sprite is merely logged, and only by the synchronous load.
     EXPECT_FALSE(manager.LoadItem<CSpriteAsset>(CBundleLink(1, "icons/none.png"), EBundleCacheType::None));
-    EXPECT_EQ(ErrorLines().back(), "Can't find asset CSpriteAsset at icons/none.png");
+    EXPECT_EQ(Errors.Lines().back(), "Can't find asset CSpriteAsset at icons/none.png");
     auto task = manager.LoadItemAsync<CSpriteAsset>(CBundleLink(1, "icons/none.png"), EBundleCacheType::None, {});
     RunUntil([&] { return task.IsDone(); });
     EXPECT_THROW(task.Result(), std::runtime_error);
@@ -328,8 +328,8 @@ TEST_F(CLoadedBundlesTest, APackageBundleThatIsNotTheBuildsFailsTheRequest)
     EXPECT_FALSE(manager.IsBundleLoaded(3));
     // One line, naming the bundle and its place; the request's failure adds none.
     EXPECT_TRUE(Logger.Lines.empty());
-    ASSERT_EQ(ErrorLines().size(), 1u);
-    EXPECT_NE(ErrorLines().at(0).find("Bundle other at"), std::string::npos);
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines().at(0).find("Bundle other at"), std::string::npos);
 }
 
 TEST_F(CLoadedBundlesTest, AMissingPackageBundleFailsTheRequestWithOneLine)
@@ -340,9 +340,9 @@ TEST_F(CLoadedBundlesTest, AMissingPackageBundleFailsTheRequestWithOneLine)
     RunUntil([&] { return result->IsDone(); });
     EXPECT_TRUE(result->Failed());
     EXPECT_TRUE(Logger.Lines.empty());
-    ASSERT_EQ(ErrorLines().size(), 1u);
-    EXPECT_NE(ErrorLines().at(0).find("Bundle other at"), std::string::npos);
-    EXPECT_NE(ErrorLines().at(0).find("cannot be opened"), std::string::npos);
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines().at(0).find("Bundle other at"), std::string::npos);
+    EXPECT_NE(Errors.Lines().at(0).find("cannot be opened"), std::string::npos);
 }
 
 TEST_F(CLoadedBundlesTest, APackageBundleThatLostAFileFailsTheRequestWithOneLineNamingIt)
@@ -353,8 +353,8 @@ TEST_F(CLoadedBundlesTest, APackageBundleThatLostAFileFailsTheRequestWithOneLine
     RunUntil([&] { return result->IsDone(); });
     EXPECT_TRUE(result->Failed());
     EXPECT_FALSE(manager.IsBundleLoaded(3));
-    ASSERT_EQ(ErrorLines().size(), 1u);
-    EXPECT_NE(ErrorLines().at(0).find("lacks crate.json"), std::string::npos) << ErrorLines().at(0);
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines().at(0).find("lacks crate.json"), std::string::npos) << Errors.Lines().at(0);
 }
 
 TEST_F(CLoadedBundlesTest, ABundleMayBeShippedAsAnArchiveInThePackage)

@@ -2,6 +2,7 @@
 #include "engine/configs/Singleton.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Scheduler.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,31 +46,21 @@ struct SVersionConfig
 class CSingletonTest : public testing::Test
 {
 protected:
-    std::vector<std::string> Warnings;
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Warnings{ELogSeverity::Warning};
+    TestSupport::CLogCapture Errors;
     CScheduler Scheduler;
     CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
     CBuiltInResources Resources;
     CEngineHost Host{Loop, Resources};
 
-    CSingletonTest()
-    {
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view line)
-            {
-                (severity == ELogSeverity::Error ? Errors : severity == ELogSeverity::Warning ? Warnings : Ignored).emplace_back(line);
-            });
-    }
     ~CSingletonTest() override
     {
-        CLog::SetListener({});
         CAudioSingleton::SetDestroyed(false);
         CHudSingleton::SetDestroyed(false);
     }
 
 private:
-    std::vector<std::string> Ignored;
 };
 
 TEST_F(CSingletonTest, AnExistingInactiveInstanceIsAdoptedAndActivatedAndSecondOnesAreDestroyedWithOneWarning)
@@ -83,7 +74,7 @@ TEST_F(CSingletonTest, AnExistingInactiveInstanceIsAdoptedAndActivatedAndSecondO
     EXPECT_EQ(CAudioSingleton::Instance().Get(), &adopted);
     EXPECT_TRUE(first.ActiveSelf());
     EXPECT_TRUE(second.IsDestroyed());
-    EXPECT_EQ(Warnings.size(), 1u);
+    EXPECT_EQ(Warnings.Lines().size(), 1u);
     EXPECT_EQ(adopted.Inits, 1);
     EXPECT_EQ(adopted.Creations, 1);
     EXPECT_TRUE(CAudioSingleton::IsInitialized());
@@ -101,8 +92,8 @@ TEST_F(CSingletonTest, WithoutAnAttributeAnEmptyObjectIsMadeAndALaterDuplicateIs
     auto& duplicate = Scenes.ActiveScene()->CreateObject("Duplicate");
     duplicate.AddComponent<CAudioSingleton>();
     EXPECT_TRUE(duplicate.IsDestroyed());
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("Duplicate singleton"), std::string::npos);
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("Duplicate singleton"), std::string::npos);
     // The duplicate's end let the instance go as well, so the next access looks again and adopts the survivor.
     EXPECT_FALSE(CAudioSingleton::Instantiated());
     EXPECT_EQ(CAudioSingleton::Instance().Get(), made.Get());
@@ -113,7 +104,7 @@ TEST_F(CSingletonTest, ANamedTemplateIsCopiedAndKeptAcrossLoadsAndAMissingOneIsL
     auto& level = Scenes.Create("Level");
     EXPECT_FALSE(CHudSingleton::Instance());
     EXPECT_THROW(CHudSingleton::Instance()->Object(), CReferenceError);
-    EXPECT_EQ(Errors, (std::vector<std::string>{"No template at path Hud", "No template at path Hud"}));
+    EXPECT_EQ(Errors.Lines(), (std::vector<std::string>{"No template at path Hud", "No template at path Hud"}));
     Resources.AddTemplate("Hud").CreateChild("Bar");
     auto hud = CHudSingleton::Instance();
     ASSERT_TRUE(hud);

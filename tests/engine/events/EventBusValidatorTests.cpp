@@ -5,6 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,7 @@ public:
 
 TEST(CEventBusValidatorTest, WarnsOnceForEachRootSubscriptionOfAComponentOutsideThePersistentScene)
 {
-    std::vector<std::string> errors;
-    CLog::SetListener(
-        [&](ELogSeverity severity, std::string_view message)
-        {
-            if (severity == ELogSeverity::Error)
-            {
-                errors.emplace_back(message);
-            }
-        });
+    TestSupport::CLogCapture errors;
     CSceneManager scenes;
     CEventBusValidator validator(scenes);
     CRootEventBus root(&validator);
@@ -58,9 +51,8 @@ TEST(CEventBusValidatorTest, WarnsOnceForEachRootSubscriptionOfAComponentOutside
     root.Subscribe(&service, &CPlainService::OnTick);
     root.Subscribe<CTickSignal>([](const CTickSignal&) {});
     root.Subscribe<CTickSignal>(service, [](const CTickSignal&) {});
-    CLog::SetListener(nullptr);
 
     const std::string warning = "Non-persistent object Enemy is subscribing to root event bus. This can cause memory leaks.";
-    EXPECT_EQ(errors, (std::vector<std::string>{warning, warning}));
+    EXPECT_EQ(errors.Lines(), (std::vector<std::string>{warning, warning}));
     EXPECT_EQ(root.SubscriberCount(typeid(CTickSignal)), 6u); // warned about, not refused
 }

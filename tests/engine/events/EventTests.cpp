@@ -1,7 +1,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/reset/ResetGameSignal.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include "AllocationCount.h"
 
@@ -33,25 +33,6 @@ class CButton final : public CLifetimeOwner
 {
 public:
     CEvent<> Clicked{"click", *this};
-};
-
-/// Counts the errors written to the log while it lives.
-class CErrorCatcher final
-{
-public:
-    CErrorCatcher()
-    {
-        Platform::CLog::SetListener(
-            [this](Platform::ELogSeverity severity, std::string_view message)
-            {
-                if (severity == Platform::ELogSeverity::Error)
-                {
-                    Errors.emplace_back(message);
-                }
-            });
-    }
-    ~CErrorCatcher() { Platform::CLog::SetListener(nullptr); }
-    std::vector<std::string> Errors;
 };
 
 } // namespace
@@ -137,7 +118,7 @@ TEST(CEventTest, ListenersRemovedDuringAnInvocationStillRunInItButNotInTheNext)
 
 TEST(CEventTest, AFailingListenerIsLoggedAndTheOthersStillRun)
 {
-    CErrorCatcher catcher;
+    TestSupport::CLogCapture errors;
     std::vector<std::string> log;
     CEvent<> clicked("click");
     clicked.Subscribe([&] { log.push_back("first"); });
@@ -145,8 +126,8 @@ TEST(CEventTest, AFailingListenerIsLoggedAndTheOthersStillRun)
     clicked.Subscribe([&] { log.push_back("third"); });
     EXPECT_NO_THROW(clicked.Invoke());
     EXPECT_EQ(log, (std::vector<std::string>{"first", "third"}));
-    ASSERT_EQ(catcher.Errors.size(), 1u);
-    EXPECT_NE(catcher.Errors[0].find("listener broke"), std::string::npos);
+    ASSERT_EQ(errors.Lines().size(), 1u);
+    EXPECT_NE(errors.Lines()[0].find("listener broke"), std::string::npos);
 }
 
 TEST(CEventTest, AnEventBoundToAnObjectLosesItsListenersWhenTheObjectEnds)

@@ -8,6 +8,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,14 +86,6 @@ protected:
                          return SHttpServerResponse{200, "<html>not a picture</html>", "text/html"};
                      });
         Server.Start();
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view message)
-            {
-                if (severity == ELogSeverity::Warning)
-                {
-                    Warnings.emplace_back(message);
-                }
-            });
         auto& object = Scenes.Create("Menu").CreateObject("Banners");
         Downloader = &object.AddComponent<CImageDownloader>();
         Downloader->Inject(Bus, Client, Decoder);
@@ -100,7 +93,6 @@ protected:
         Downloader->Initialize();
         Bus.Subscribe<CImageDownloadFinishedSignal>(Listener, [this](const CImageDownloadFinishedSignal&) { ++Finished; });
     }
-    void TearDown() override { CLog::SetListener(nullptr); }
 
     /// Handlers run on the server's threads, several at once.
     void Count(const std::string& name)
@@ -141,7 +133,7 @@ protected:
     CImageDownloader* Downloader = nullptr;
     std::mutex RequestsMutex;
     std::map<std::string, int> Requests;
-    std::vector<std::string> Warnings;
+    TestSupport::CLogCapture Warnings{Platform::ELogSeverity::Warning};
     int Finished = 0;
 };
 
@@ -173,8 +165,8 @@ TEST_F(CImageTest, ABodyThatIsNoImageIsAFailedDownload)
     EXPECT_THROW(task.Result(), CImageDownloadError);
     EXPECT_FALSE(Downloader->IsDownloaded(Url("/page")));
     EXPECT_EQ(Finished, 0);
-    ASSERT_EQ(Warnings.size(), 1u);
-    EXPECT_NE(Warnings[0].find("not an image"), std::string::npos);
+    ASSERT_EQ(Warnings.Lines().size(), 1u);
+    EXPECT_NE(Warnings.Lines()[0].find("not an image"), std::string::npos);
 
     // A failed address may be asked for again, and is downloaded anew.
     auto again = Downloader->GetImage(Url("/page"), {});
@@ -199,11 +191,11 @@ TEST_F(CImageTest, FailedRequestsAreLoggedWithTheirStatusOrState)
     };
     for (const auto& c : cases)
     {
-        Warnings.clear();
+        Warnings.Clear();
         auto task = Downloader->GetImage(c.Url, {});
         RunUntil([&] { return task.IsDone(); });
         EXPECT_THROW(task.Result(), CImageDownloadError);
-        EXPECT_EQ(Warnings, std::vector<std::string>{c.Warning});
+        EXPECT_EQ(Warnings.Lines(), std::vector<std::string>{c.Warning});
     }
     EXPECT_EQ(Decoder.Decodes, 0);
     EXPECT_EQ(Finished, 0);

@@ -18,6 +18,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,10 @@ private:
 };
 
 /// A 1080 x 1920 screen with one root canvas.
-class CInfoViewUiTest : public testing::Test
+class CInfoViewUiTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CInfoViewUiTest() { CCanvas::SetScreen(vec2(1080, 1920)); }
+    CInfoViewUiTest() : CFrameSteps(Loop, 0.05f) { CCanvas::SetScreen(vec2(1080, 1920)); }
 
     CObject& Make(const std::string& yaml)
     {
@@ -67,13 +68,6 @@ protected:
             }
         }
         return object;
-    }
-    void Frames(int count, float seconds = 0.05f)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(seconds);
-        }
     }
 
     CScheduler Scheduler;

@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/text/UiText.h"
+#include "support/FrameSteps.h"
 
 namespace InfoViewTests
 {
@@ -12,23 +13,16 @@ namespace InfoViewTests
 using namespace PooledViewTests;
 
 /// A level with a bus and an instantiator in its container, and the tween runner on its loop.
-class CInfoViewTest : public testing::Test
+class CInfoViewTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CInfoViewTest()
+    CInfoViewTest() : CFrameSteps(Loop)
     {
         auto& container = World.Level->FindRoot("SceneContext")->RequireComponent<CSceneContext>().Container();
         container.Bind<IEventBus>().FromInstance(static_cast<IEventBus&>(Bus));
     }
     ~CInfoViewTest() override { CDevice::SetTargetFrameRate(_targetFrameRate); }
 
-    void Frames(int count, float seconds = 1.0f / 60.0f)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(seconds);
-        }
-    }
     CObject& Build(const std::string& yaml) { return World.Build(ParseYaml(yaml, "view.yaml")); }
 
     CScheduler Scheduler;

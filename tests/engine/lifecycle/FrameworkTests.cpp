@@ -247,9 +247,9 @@ TEST_F(CLifecycleTest, ASceneThatThrowsIsLoggedAsReadableAndLeavesTheRestUndoneW
     auto& next = MakeScene("Next", true);
     AddProbe(next.CreateObject("Fine"), "fine");
     StartFramework();
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("cannot build the turret"), std::string::npos) << Errors[0];
-    Errors.clear();
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("cannot build the turret"), std::string::npos) << Errors.Lines()[0];
+    Errors.Clear();
     EXPECT_EQ(Journal.Starting("after:").size(), 0u);
     EXPECT_EQ(Journal.Count("fine:initialize"), 1);
 }

@@ -201,9 +201,9 @@ TEST_F(CInstantiatorTest, ALinkedTemplateIsCopiedUnderItsParentAndAnInjectionErr
     auto& copy = instantiator.Instantiate(broken, nullptr);
     EXPECT_TRUE(copy.IsAlive());
     EXPECT_EQ(Journal.Lines.size(), 0u);
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("broken first"), std::string::npos);
-    Errors.clear();
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("broken first"), std::string::npos);
+    Errors.Clear();
 }
 
 } // namespace LifecycleTests

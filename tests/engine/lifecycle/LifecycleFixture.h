@@ -15,6 +15,8 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -150,35 +152,22 @@ public:
 };
 
 /// The application around the framework: frame loop, scenes, built-in resources and the engine host.
-class CLifecycleTest : public testing::Test
+class CLifecycleTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
     // First, so that probes torn down with the scenes still find them.
     SJournal Journal;
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
     CScheduler Scheduler;
     CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
     CBuiltInResources Resources;
     CEngineHost Host{Loop, Resources};
 
-    CLifecycleTest()
-    {
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view line)
-            {
-                if (severity == ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
-    }
-    ~CLifecycleTest() override { CLog::SetListener({}); }
+    CLifecycleTest() : CFrameSteps(Loop) {}
 
     // Scene initialisation logs what it throws instead of failing, so an unexpected error must fail the test here.
-    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
-
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
+    void TearDown() override { EXPECT_EQ(Errors.Lines(), std::vector<std::string>{}); }
 
     /// A project context in the persistent scene whose installer binds the journal.
     CProjectContext& MakeProjectContext()

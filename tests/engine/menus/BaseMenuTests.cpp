@@ -105,9 +105,9 @@ TEST_F(CBaseMenuTest, AStrategyIndexBeyondTheStrategiesIsLoggedAndTheMenuOpensWi
 {
     Manager().OpenMenu(1, 5);
     EXPECT_EQ(Menu(1).State(), EMenuState::Opened);
-    ASSERT_EQ(World.Errors.size(), 1u);
-    EXPECT_TRUE(World.Errors[0].starts_with("menu Settings: ")) << World.Errors[0];
-    World.Errors.clear();
+    ASSERT_EQ(World.Errors.Lines().size(), 1u);
+    EXPECT_TRUE(World.Errors.Lines()[0].starts_with("menu Settings: ")) << World.Errors.Lines()[0];
+    World.Errors.Clear();
     EXPECT_FALSE(Events().IsInputLocked());
 }
 
@@ -116,8 +116,8 @@ TEST_F(CBaseMenuTest, ASubscriberThatThrowsOnAMenuSignalIsLoggedAndTheTransition
     World.Bus->Subscribe<CMenuOpenEndSignal>([](const CMenuOpenEndSignal&) { throw std::runtime_error("listener broke"); });
     Manager().OpenMenu(2);
     EXPECT_EQ(Menu(2).State(), EMenuState::Opened);
-    EXPECT_EQ(World.Errors, std::vector<std::string>{"menu Plain: listener broke"});
-    World.Errors.clear();
+    EXPECT_EQ(World.Errors.Lines(), std::vector<std::string>{"menu Plain: listener broke"});
+    World.Errors.Clear();
 }
 
 TEST_F(CBaseMenuTest, KillingAnOpenMenuClosesItAtOnceAndKillingAClosedOneOnlyHidesIt)

@@ -249,10 +249,10 @@ TEST_F(CDialogTest, DataWithoutATemplateOrOfTheWrongClassIsLoggedAndTheDialogSti
 {
     Dialog().Set(std::make_shared<CUnknownData>(), std::make_shared<CDialogYesNoButtonLayoutData>(nullptr, nullptr));
     EXPECT_EQ(Dialog().State(), EMenuState::Opened);
-    ASSERT_EQ(World.Errors.size(), 1u);
-    EXPECT_NE(World.Errors[0].find("No content fot data type "), std::string::npos) << World.Errors[0];
-    EXPECT_NE(World.Errors[0].find("CUnknownData found"), std::string::npos) << World.Errors[0];
-    World.Errors.clear();
+    ASSERT_EQ(World.Errors.Lines().size(), 1u);
+    EXPECT_NE(World.Errors.Lines()[0].find("No content fot data type "), std::string::npos) << World.Errors.Lines()[0];
+    EXPECT_NE(World.Errors.Lines()[0].find("CUnknownData found"), std::string::npos) << World.Errors.Lines()[0];
+    World.Errors.Clear();
 
     auto& factory = World.Find<CDialogContentFactory>(*Scene);
     CDialogContentBase& made = factory.Create(typeid(CNoteData), *Scene->Roots().back());

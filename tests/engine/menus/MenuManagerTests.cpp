@@ -233,9 +233,9 @@ TEST_F(CMenuManagerTest, ACommandThatFailsIsLoggedWithItsMenuAndTheQueueGoesOn)
     Frames(5);
     EXPECT_EQ(Menu(3).State(), EMenuState::Closed);
     EXPECT_EQ(Menu(2).State(), EMenuState::Opened);
-    ASSERT_EQ(World.Errors.size(), 1u);
-    EXPECT_EQ(World.Errors[0], "menu Popup: no data for the popup");
-    World.Errors.clear();
+    ASSERT_EQ(World.Errors.Lines().size(), 1u);
+    EXPECT_EQ(World.Errors.Lines()[0], "menu Popup: no data for the popup");
+    World.Errors.Clear();
 }
 
 TEST_F(CMenuManagerTest, KillingAllMenusEndsEveryOneAtOnceATransitionUnderWayIncluded)

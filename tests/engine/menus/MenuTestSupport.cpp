@@ -172,14 +172,6 @@ CMenuWorld::CMenuWorld(CFrameLoop& loop, CSceneManager& scenes, bool translation
         _services.Translation = &*CTranslation::Instance();
     }
     SMenuServices::Current = &_services;
-    CLog::SetListener(
-        [this](ELogSeverity severity, std::string_view line)
-        {
-            if (severity == ELogSeverity::Error)
-            {
-                Errors.emplace_back(line);
-            }
-        });
     auto& project = Scenes.Persistent().CreateObject("ProjectContext");
     auto& context = project.AddComponent<CProjectContext>();
     project.AddComponent<CMenuProjectInstaller>();
@@ -205,7 +197,6 @@ CMenuWorld::~CMenuWorld()
     Scenes.Persistent().DestroyAll();
     Scenes.Persistent().FlushDestroyed();
     CDeviceLanguage::OverrideLocale(std::nullopt);
-    CLog::SetListener({});
     SJournal::Current = nullptr;
     SMenuServices::Current = nullptr;
 }

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include "support/ContentFolder.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -250,7 +252,7 @@ public:
     SJournal Journal;
     /// Every menu signal on the bus, as "OpenStart 3".
     std::vector<std::string> Signals;
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
     IEventBus* Bus = nullptr;
     OrvaneFramework::COrvaneFramework* Framework = nullptr;
 
@@ -265,20 +267,12 @@ private:
 };
 
 /// A frame loop without a window, for the menus' logic.
-class CMenuTest : public testing::Test
+class CMenuTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CMenuTest() : World(Loop, Scenes) { CCanvas::SetScreen({1080, 1920}); }
-    void TearDown() override { EXPECT_EQ(World.Errors, std::vector<std::string>{}); }
+    CMenuTest() : CFrameSteps(Loop), World(Loop, Scenes) { CCanvas::SetScreen({1080, 1920}); }
+    void TearDown() override { EXPECT_EQ(World.Errors.Lines(), std::vector<std::string>{}); }
 
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Frame();
-        }
-    }
     std::vector<std::string>& Lines() { return World.Journal.Lines; }
 
     /// A scene with an event system and a menu manager whose references are the given YAML list.

@@ -23,6 +23,7 @@
 #include "platform/ui/events/Scrollbar.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "support/FrameSteps.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -52,10 +53,10 @@ std::string ShotPath(const std::string& name)
 
 /// The sample screen in an offscreen window, with the game's texts and the kit's sprites, its menus served from
 /// their layouts, and the back key wired as the game wires it: refused while the locks block it.
-class CSampleMenuTest : public testing::Test
+class CSampleMenuTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CSampleMenuTest() : World(App.Loop(), App.Scenes(), true)
+    CSampleMenuTest() : CFrameSteps([this](float seconds) { App.Step(seconds); }), World(App.Loop(), App.Scenes(), true)
     {
         auto& atlas = App.Ui().Sprites();
         for (const char* sprite : {"panel", "button_amber", "button_red", "button_blue"})
@@ -79,15 +80,8 @@ protected:
                                  });
         Frames(2);
     }
-    ~CSampleMenuTest() override { EXPECT_EQ(World.Errors, std::vector<std::string>{}); }
+    ~CSampleMenuTest() override { EXPECT_EQ(World.Errors.Lines(), std::vector<std::string>{}); }
 
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            App.Step(1.0f / 60.0f);
-        }
-    }
     CMenuManager& Manager() { return World.Find<CMenuManager>(*Scene); }
     CEventSystem& Events() { return World.Find<CEventSystem>(*Scene); }
     CSampleMenu& Menu() { return Manager().GetMenu<CSampleMenu>(100); }

@@ -115,9 +115,9 @@ TEST_F(CStrategyTest, AFadeWithoutACanvasGroupIsLoggedAndTheMenuStillOpens)
     Menu(1).Object().DestroyComponent(Menu(1).Object().RequireComponent<CCanvasGroup>());
     Manager().OpenMenu(1);
     EXPECT_EQ(Menu(1).State(), EMenuState::Opened);
-    ASSERT_EQ(World.Errors.size(), 1u);
-    EXPECT_TRUE(World.Errors[0].starts_with("menu Fade: ")) << World.Errors[0];
-    World.Errors.clear();
+    ASSERT_EQ(World.Errors.Lines().size(), 1u);
+    EXPECT_TRUE(World.Errors.Lines()[0].starts_with("menu Fade: ")) << World.Errors.Lines()[0];
+    World.Errors.Clear();
 }
 
 TEST(MenuCurve, EasesRunBetweenTheirValuesAndKeysAreJoinedByStraightLines)

@@ -9,6 +9,7 @@
 #include "platform/ui/events/ScrollRect.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "support/FrameSteps.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -52,10 +53,10 @@ SApplicationSettings PhoneWindow()
 } // namespace
 
 /// The sample pooled list on a phone-sized offscreen window, with the sample's sprites.
-class CPooledListShotTest : public testing::Test
+class CPooledListShotTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CPooledListShotTest()
+    CPooledListShotTest() : CFrameSteps([this](float seconds) { App.Step(seconds); })
     {
         std::string sprites = Content + "/layouts/samples/sprites/";
         auto& atlas = App.Ui().Sprites();
@@ -67,15 +68,8 @@ protected:
         Root = &World.Build(LoadYamlFile(file), file);
         Frames(2);
     }
-    ~CPooledListShotTest() override { EXPECT_EQ(World.Errors, std::vector<std::string>{}); }
+    ~CPooledListShotTest() override { EXPECT_EQ(World.Errors.Lines(), std::vector<std::string>{}); }
 
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            App.Step(1.0f / 60.0f);
-        }
-    }
     std::string Shot(const std::string& name)
     {
         std::string path = ShotPath(name);

@@ -19,6 +19,8 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -144,14 +146,6 @@ public:
     CPooledViewWorld(CFrameLoop& loop, CSceneManager& scenes, CTemplateLoader::CIncludeSource includes = {})
         : Host(loop, Resources), Loader(std::move(includes))
     {
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view line)
-            {
-                if (severity == ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
         scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
         Level = &scenes.Create("Level");
         Level->CreateObject("SceneContext").AddComponent<CSceneContext>();
@@ -161,7 +155,6 @@ public:
         Instantiator = std::make_unique<COrvaneInstantiator>(*Framework, Bundles, container);
         container.Bind<COrvaneInstantiator>().FromInstance(*Instantiator);
     }
-    ~CPooledViewWorld() { CLog::SetListener({}); }
 
     /// Builds a tree in the level and hands it to the framework.
     CObject& Build(const CJson& tree, const std::string& file = "list.yaml")
@@ -171,7 +164,7 @@ public:
         return object;
     }
 
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
     CBuiltInResources Resources;
     CEngineHost Host;
     CNoBundles Bundles;
@@ -181,17 +174,16 @@ public:
     std::unique_ptr<COrvaneInstantiator> Instantiator;
 };
 
-class CPooledViewTest : public testing::Test
+class CPooledViewTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CPooledViewTest()
+    CPooledViewTest() : CFrameSteps(Loop)
     {
         Journal = &Lines;
         CProbeView::Animate = false;
     }
     ~CPooledViewTest() override { Journal = nullptr; }
 
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
     CObject& Build(const std::string& yaml) { return World.Build(ParseYaml(yaml, "list.yaml")); }
 
     std::vector<std::string> Lines;
@@ -199,7 +191,7 @@ protected:
     CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
     CPooledViewWorld World{Loop, Scenes};
-    std::vector<std::string>& Errors = World.Errors;
+    TestSupport::CLogCapture& Errors = World.Errors;
 };
 
 } // namespace PooledViewTests

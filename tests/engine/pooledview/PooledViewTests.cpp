@@ -165,25 +165,25 @@ TEST_F(CPooledListTest, ThePlaceholderGivesEveryEntryAView)
     Updater().UpdateView();
     EXPECT_EQ(Items().UsedItems().Size(), 6u);
     EXPECT_EQ(NumberAt(5), 5);
-    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(Errors.Lines().empty());
 }
 
 TEST_F(CPooledListTest, MissingPartsAreLoggedAtSetUpAndATemplateWithoutAViewFailsItsConstruction)
 {
     CObject& bare = Build("name: Bare\ncomponents:\n  - {type: CRectTransform}\n  - {type: CPooledViewUpdater}\n");
     bare.RequireComponent<CPooledViewUpdater>().Init(nullptr);
-    EXPECT_EQ(Errors, (std::vector<std::string>{"dataProvider is null (Bare)",
-                                                "Missing IPooledViewPositionProvider in CPooledViewItemProvider hierararchy (Bare)",
-                                                "Missing IPooledViewItemProvider in CPooledViewUpdater hierararchy (Bare)",
-                                                "Missing IPooledViewVisibilityChecker in CPooledViewUpdater hierararchy (Bare)",
-                                                "Missing IPooledViewContentSizeSetter in CPooledViewUpdater hierararchy (Bare)"}));
+    EXPECT_EQ(Errors.Lines(), (std::vector<std::string>{"dataProvider is null (Bare)",
+                                                        "Missing IPooledViewPositionProvider in CPooledViewItemProvider hierararchy (Bare)",
+                                                        "Missing IPooledViewItemProvider in CPooledViewUpdater hierararchy (Bare)",
+                                                        "Missing IPooledViewVisibilityChecker in CPooledViewUpdater hierararchy (Bare)",
+                                                        "Missing IPooledViewContentSizeSetter in CPooledViewUpdater hierararchy (Bare)"}));
 
     std::string noView = ListYaml();
     noView.replace(noView.find("{type: CProbeView}"), 18, "{type: CProbePart}");
-    Errors.clear();
+    Errors.Clear();
     Build(noView); // the framework logs what a construction throws and goes on
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("The pooled view template Template has no IPooledViewObject"), std::string::npos);
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("The pooled view template Template has no IPooledViewObject"), std::string::npos);
 }
 
 TEST_F(CPooledListTest, TheScrollViewDrivesTheSampleListOfFiftyEntries)

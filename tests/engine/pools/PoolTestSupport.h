@@ -11,6 +11,7 @@
 #include "engine/pools/SimpleEnginePool.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
 
 namespace PoolTests
 {
@@ -81,7 +82,7 @@ public:
 
 /// A started framework with a level whose scene context's container the instantiator uses, and a bundle manager in
 /// a scene of its own, outside the framework, reading baked bundles from a temporary package.
-class CPoolTest : public testing::Test
+class CPoolTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
     static std::filesystem::path MakeRoot()
@@ -90,7 +91,7 @@ protected:
                ("morvik-pools-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
     }
 
-    CPoolTest()
+    CPoolTest() : CFrameSteps(Loop)
     {
         CPoolPart::Journal = &Journal;
         std::filesystem::remove_all(Root);
@@ -108,7 +109,6 @@ protected:
         std::filesystem::remove_all(Root);
     }
 
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
     CContainer& LevelContainer() const { return Level->FindRoot("SceneContext")->RequireComponent<CSceneContext>().Container(); }
 
     /// Starts the bundle manager and the instantiator over it, with every baked bundle open.

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,10 @@ using namespace OrvaneEngine;
 using namespace Platform;
 
 /// A module over a canvas whose particle pops for 0.1 s, rests 0.1 s and flies 0.3 s.
-class CSheetParticleTest : public testing::Test
+class CSheetParticleTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CSheetParticleTest()
+    CSheetParticleTest() : CFrameSteps(Loop)
     {
         Loader.Instantiate(ParseYaml(R"(
 name: Canvas
@@ -53,14 +54,6 @@ children:
         Frame();
     }
 
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
-    void Seconds(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
-        {
-            Frame();
-        }
-    }
     SUniqueId Emit(int count, float overTime)
     {
         return Module->Emit(

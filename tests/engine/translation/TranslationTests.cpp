@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/UiText.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ std::filesystem::path TextsFolder()
 class CTranslationTest : public testing::Test
 {
 protected:
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
     CScheduler Scheduler;
     CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
@@ -51,14 +52,6 @@ protected:
 
     CTranslationTest()
     {
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view line)
-            {
-                if (severity == ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
         CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
         Scenes.Create("Main");
         CLanguageFiles::Add(Resources, "build", "en\ncs\nde\n");
@@ -86,7 +79,6 @@ protected:
             Loop.RunFrame(0.016f);
         }
         CDeviceLanguage::OverrideLocale(std::nullopt);
-        CLog::SetListener(nullptr);
     }
     CTranslation& Service() { return *CTranslation::Instance(); }
 };
@@ -143,8 +135,8 @@ TEST_F(CTranslationTest, AMissingFileFallsBackAndARepeatedKeyFailsTheSwitch)
     CLanguageFiles::Add(Resources, "fr", "\"A\":\"\":\"1\":\"un\"\n\"A\":\"\":\"1\":\"deux\"\n");
     EXPECT_THROW(service.SetLanguage(ELanguageCode::Fr), CTranslationParseError);
     EXPECT_EQ(raised, 1);
-    ASSERT_GE(Errors.size(), 2u);
-    EXPECT_NE(Errors[0].find("Parsing of language Fr failed"), std::string::npos);
+    ASSERT_GE(Errors.Lines().size(), 2u);
+    EXPECT_NE(Errors.Lines()[0].find("Parsing of language Fr failed"), std::string::npos);
 }
 
 TEST_F(CTranslationTest, SupportedListAndDeviceLanguage)

@@ -13,6 +13,7 @@
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiMesh.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,10 @@ namespace UiEffectTests
 using namespace OrvaneEngine;
 using namespace Platform;
 
-class CUiEffectTest : public testing::Test
+class CUiEffectTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CUiEffectTest()
+    CUiEffectTest() : CFrameSteps(Loop)
     {
         std::vector<std::uint8_t> pixels(100 * 20 * 4, 255);
         Ui.Sprites().Add("bar", 100, 20, pixels, vec4(40, 5, 30, 5));
@@ -50,13 +51,6 @@ protected:
             xs.push_back(vertex.Position.x);
         }
         return xs;
-    }
-    void Frames(int count, float seconds)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(seconds);
-        }
     }
 
     CScheduler Scheduler;

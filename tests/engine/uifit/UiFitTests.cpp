@@ -15,6 +15,7 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,10 @@ private:
 };
 REGISTER_COMPONENT(CStateMenu);
 
-class CUiFitTest : public testing::Test
+class CUiFitTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
+    CUiFitTest() : CFrameSteps(Loop) {}
     CScheduler Scheduler;
     CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
@@ -63,7 +65,6 @@ protected:
     CUiSystem Ui;
 
     CObject& Make(const std::string& yaml) { return Loader.Instantiate(ParseYaml(yaml, "fit.yaml"), Scene, nullptr); }
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
 };
 
 TEST_F(CUiFitTest, AFullScreenImageCoversItsParentKeepingTheSpritesShapeAndFollowsChanges)

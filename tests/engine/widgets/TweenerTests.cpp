@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,10 @@ using namespace OrvaneEngine;
 namespace
 {
 
-class CTweenerTest : public testing::Test
+class CTweenerTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
+    CTweenerTest() : CFrameSteps(Loop, 0.05f) {}
     CScheduler Scheduler;
     CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
@@ -37,13 +39,6 @@ protected:
         auto& tweener = badge.RequireComponent<CTweener>();
         tweener.Construct();
         return tweener;
-    }
-    void Frames(int count, float seconds = 0.05f)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(seconds);
-        }
     }
     static float ScaleOf(const CTweener& tweener) { return tweener.Object().Transform().LocalScale().x; }
 };

@@ -14,6 +14,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,10 @@ class CListenerScope final : public CLifetimeOwner
 {
 };
 
-class CUiButtonTest : public testing::Test
+class CUiButtonTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
+    CUiButtonTest() : CFrameSteps(Loop) {}
     CListenerScope Listeners;
     CScheduler Scheduler;
     CSceneManager Scenes;
@@ -87,13 +89,6 @@ protected:
         SPointerEventData data;
         data.Dragging = dragging;
         button.OnPointerClick(data);
-    }
-    void Frames(int count, float seconds)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(seconds);
-        }
     }
 };
 

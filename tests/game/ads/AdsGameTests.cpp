@@ -59,6 +59,8 @@
 #include "services/ads/IAdsManager.h"
 #include "services/ads/LocalMediationSdk.h"
 #include "services/attribution/Singular.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 #include "support/game/TemplateBundles.h"
@@ -215,11 +217,18 @@ REGISTER_COMPONENT(CAdsSceneInstaller);
 
 /// The game's ads from the request to the placeholder on screen, in an offscreen window with the game's texts and
 /// sprites, over the local ad network.
-class CAdsGameTest : public testing::Test
+class CAdsGameTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
+    // The device clock moves with the frames, as the adverts' time-outs read it.
     CAdsGameTest()
-        : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+        : CFrameSteps(
+              [this](float seconds)
+              {
+                  CDeviceClock::Advance(std::chrono::microseconds(static_cast<std::int64_t>(seconds * 1e6f + 0.5f)));
+                  App.Step(seconds);
+              }),
+          _loader([this](std::string_view name) -> const CJson& { return Include(name); })
     {
         CDeviceClock::UseSteppedTime(1'800'000'000'000);
         CTranslation::SetDestroyed(false);
@@ -237,14 +246,6 @@ protected:
         atlas.AddFile("ads/close", Content() + "/layouts/ads/sprites/close.svg");
         _services = {&Bus, &Cts, &Bundles, &Audio, &*CTranslation::Instance(), &Remote, &Analytics, &Modes, &Waiting, &Logger};
         SServices::Current = &_services;
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view line)
-            {
-                if (severity == ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
         CObject& layout =
             _loader.Instantiate(Include("ads/ads_canvas"), Resources.TemplateScene(), &Resources.TemplateHolder(), "ads_canvas");
         Bundles.Add(CAdsCanvas::LayoutPath, layout);
@@ -282,10 +283,9 @@ protected:
         App.Scenes().Persistent().DestroyAll();
         App.Scenes().Persistent().FlushDestroyed();
         CDeviceLanguage::OverrideLocale(std::nullopt);
-        CLog::SetListener({});
         SServices::Current = nullptr;
         CDeviceClock::UseRealTime();
-        EXPECT_EQ(Errors, std::vector<std::string>{});
+        EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }
 
     const CJson& Include(std::string_view name)
@@ -320,15 +320,6 @@ protected:
         }
         throw std::runtime_error("no " + TypeName<T>());
     }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            CDeviceClock::Advance(std::chrono::microseconds(16'667));
-            App.Step(1.0f / 60.0f);
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     void Shot(const std::string& name)
     {
         const char* folder = std::getenv("MORVIK_SHOTS");
@@ -397,7 +388,7 @@ protected:
     CWaitingScreen Waiting;
     CLogger Logger;
     CScene* Scene = nullptr;
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
 
 private:
     SServices _services;

@@ -20,6 +20,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +55,10 @@ public:
     }
 };
 
-class CSceneCompositionTest : public testing::Test
+class CSceneCompositionTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CSceneCompositionTest()
+    CSceneCompositionTest() : CFrameSteps(Loop)
     {
         auto& project = Scenes.Persistent().CreateObject("ProjectContext");
         project.AddComponent<OrvaneEngine::CProjectContext>();
@@ -67,8 +68,6 @@ protected:
         OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
         Frame();
     }
-
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
 
     Platform::CScene& MakeScene(const std::string& name, bool gameMode, std::vector<std::string> parents, bool base = false)
     {

@@ -5,6 +5,7 @@
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionBuilder.h"
 #include "data/missions/MissionVariant.h"
+#include "support/LogCapture.h"
 
 namespace ModesTests
 {
@@ -31,18 +32,10 @@ protected:
 
 TEST_F(CModesTest, ALaunchByIdFallsBackToTheDefaultThenTheFirstVariantAndFailsWithoutAny)
 {
-    std::vector<std::string> warnings;
-    Platform::CLog::SetListener(
-        [&warnings](Platform::ELogSeverity severity, std::string_view line)
-        {
-            if (severity == Platform::ELogSeverity::Warning)
-            {
-                warnings.emplace_back(line);
-            }
-        });
+    TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
     const CMissionId configured(EMissionId::AfghanistanBase01Mission1, EMissionVariant::Variant1);
     EXPECT_EQ(Factory.ResolveLaunchableMissionId(configured), configured);
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(warnings.Lines().empty());
 
     ServerData::CMissionBuilder builder;
     Variants.AddVariant(ServerData::CMissionVariant::Create<CWithoutDefaultVariants>(builder));
@@ -58,12 +51,11 @@ TEST_F(CModesTest, ALaunchByIdFallsBackToTheDefaultThenTheFirstVariantAndFailsWi
     {
         EXPECT_EQ(Factory.ResolveLaunchableMissionId(test.Requested).VariantId(), test.Launched);
     }
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[0],
+    ASSERT_EQ(warnings.Lines().size(), 2u);
+    EXPECT_EQ(warnings.Lines()[0],
               "[GameModeFactory] Variant Variant10 is not configured for AfghanistanBase01Mission1, launching Default instead.");
     EXPECT_THROW((void)Factory.ResolveLaunchableMissionId(CMissionId(EMissionId::FakeDuelMission, EMissionVariant::Default)),
                  std::runtime_error);
-    Platform::CLog::SetListener({});
 }
 
 TEST_F(CModesTest, AMissionFromTheMenusPlaysTheRemoteVariantAndItsLocationThenItsMissionScene)

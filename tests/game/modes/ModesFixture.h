@@ -41,6 +41,8 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/NoAds.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
@@ -109,19 +111,11 @@ public:
     int Attempts = 0;
 };
 
-class CModesTest : public testing::Test
+class CModesTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CModesTest()
+    CModesTest() : CFrameSteps(Loop)
     {
-        Platform::CLog::SetListener(
-            [this](Platform::ELogSeverity severity, std::string_view line)
-            {
-                if (severity == Platform::ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
         Frame();
         const auto scene = [this](ESceneId id, ESceneTag tags)
         {
@@ -159,18 +153,7 @@ protected:
                                             { Log.push_back("scene unloaded " + std::string(Platform::EnumName(s.Id))); });
     }
 
-    ~CModesTest() override { Platform::CLog::SetListener({}); }
-
-    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
-
-    void Frame(float delta = 1.0f / 60.0f) { Loop.RunFrame(delta); }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Frame();
-        }
-    }
+    void TearDown() override { EXPECT_EQ(Errors.Lines(), std::vector<std::string>{}); }
 
     void Record(const std::string& name)
     {
@@ -210,7 +193,7 @@ protected:
         SPreferences() { OrvaneEngine::CPlayerPrefs::Open(MorvikTest::CPlayerWorld::DefaultSaveFolder()); }
     };
 
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
     SPreferences Preferences;
     Platform::CScheduler Scheduler;
     Platform::CSceneManager Scenes;

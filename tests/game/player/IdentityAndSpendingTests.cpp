@@ -10,6 +10,7 @@
 #include "game/player/info/UserIdentification.h"
 #include "game/player/info/UserSpendInfo.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,7 @@ TEST(CIdentityAndSpendingTest, TheConnectAnswerSetsTheIdsAndAnAnswerWithoutThemK
     CUser& user = world.Start();
     int announcements = 0;
     world.Bus.Subscribe<CUserIdentificationSetSignal>([&announcements](const CUserIdentificationSetSignal&) { ++announcements; });
-    std::vector<std::string> errors;
-    Platform::CLog::SetListener(
-        [&errors](Platform::ELogSeverity severity, std::string_view line)
-        {
-            if (severity == Platform::ELogSeverity::Error)
-            {
-                errors.emplace_back(line);
-            }
-        });
+    TestSupport::CLogCapture errors;
 
     world.Bus.ProcessTask(CSetServerDataRequest(ConnectAnswer(CIdentificationDto("public-9", "P9", ""), "")));
     EXPECT_EQ(user.Identification().PublicId(), "public-9");
@@ -51,12 +44,11 @@ TEST(CIdentityAndSpendingTest, TheConnectAnswerSetsTheIdsAndAnAnswerWithoutThemK
 
     user.Identification().SetFacebookUserId("fb-1");
     world.Bus.ProcessTask(CSetServerDataRequest(ConnectAnswer(std::nullopt, "the store is closed")));
-    Platform::CLog::SetListener({});
     EXPECT_EQ(user.Identification().PublicIdShort(), "P9");
     EXPECT_EQ(user.Identification().GetFacebookUserId(), "fb-1");
     EXPECT_EQ(announcements, 1);
-    ASSERT_EQ(errors.size(), 1u) << "an empty error text logs nothing";
-    EXPECT_NE(errors[0].find("Received error message from server: the store is closed"), std::string::npos);
+    ASSERT_EQ(errors.Lines().size(), 1u) << "an empty error text logs nothing";
+    EXPECT_NE(errors.Lines()[0].find("Received error message from server: the store is closed"), std::string::npos);
 }
 
 TEST(CIdentityAndSpendingTest, SpendingIsTakenWholeFromAValidPurchaseAnswerAndShownWithoutTheSevenAndNinetyDayAmounts)

@@ -3,6 +3,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,10 @@ using namespace Platform;
 namespace
 {
 
-class CColliderExtensionsTest : public testing::Test
+class CColliderExtensionsTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
+    CColliderExtensionsTest() : CFrameSteps(Loop) {}
     ~CColliderExtensionsTest() override { Scenes.Unload(Scene); }
 
     CBoxCollider& Box(vec3 position, vec3 size)
@@ -24,13 +26,6 @@ protected:
         auto& box = object.AddComponent<CBoxCollider>();
         box.SetSize(size);
         return box;
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(1.0f / 60.0f);
-        }
     }
 
     CScheduler Scheduler;

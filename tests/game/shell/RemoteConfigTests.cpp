@@ -2,6 +2,7 @@
 #include "game/shell/remoteconfig/RemoteConfigIntArrayParser.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,26 +69,6 @@ protected:
     CProbeRemoteConfig Config{ConfigAnalytics, Service};
 };
 
-/// Collects the warnings logged while it lives.
-class CWarningLog final
-{
-public:
-    CWarningLog()
-    {
-        Platform::CLog::SetListener(
-            [this](Platform::ELogSeverity severity, std::string_view line)
-            {
-                if (severity == Platform::ELogSeverity::Warning)
-                {
-                    Lines.emplace_back(line);
-                }
-            });
-    }
-    ~CWarningLog() { Platform::CLog::SetListener(nullptr); }
-
-    std::vector<std::string> Lines;
-};
-
 } // namespace
 
 TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
@@ -95,7 +76,7 @@ TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
     const std::set<int> unused{13, 16, 19, 23, 43, 44, 78};
     std::set<int> ids;
     std::set<std::string_view> keyStrings;
-    CWarningLog warnings;
+    TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
     for (const auto& row : RemoteConfigKeyTable())
     {
         const int id = static_cast<int>(row.Key);
@@ -130,7 +111,7 @@ TEST_F(CRemoteConfigTest, RegistersEveryKeyOnceWithADefaultOfItsKind)
         }
     }
     EXPECT_EQ(ids.size(), 129u);
-    EXPECT_TRUE(warnings.Lines.empty());
+    EXPECT_TRUE(warnings.Lines().empty());
 }
 
 TEST_F(CRemoteConfigTest, DefaultsReadAsTheGameExpectsWithoutTheService)
@@ -226,14 +207,14 @@ TEST(RemoteConfigIntArrayParser, ParsesListsAndSkipsBadItemsWithOneWarningEach)
     };
     for (const auto& item : cases)
     {
-        CWarningLog warnings;
+        TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
         EXPECT_EQ(CRemoteConfigIntArrayParser::ParseOrLogWarning(item.Text, "[Reader] some_key"), item.Expected) << item.Text;
-        EXPECT_EQ(warnings.Lines.size(), item.Warnings) << item.Text;
+        EXPECT_EQ(warnings.Lines().size(), item.Warnings) << item.Text;
     }
 
-    CWarningLog warnings;
+    TestSupport::CLogCapture warnings(Platform::ELogSeverity::Warning);
     (void)CRemoteConfigIntArrayParser::ParseOrLogWarning("[1, x, 3]", "[CAdsManager] interstitial_ad_excluded_missions");
-    ASSERT_EQ(warnings.Lines.size(), 1u);
-    EXPECT_EQ(warnings.Lines[0],
+    ASSERT_EQ(warnings.Lines().size(), 1u);
+    EXPECT_EQ(warnings.Lines()[0],
               "[CAdsManager] interstitial_ad_excluded_missions: failed to parse item 'x' from raw value '[1, x, 3]', skipping");
 }

@@ -4,6 +4,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/shell/translation/TranslationProvider.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,19 +66,10 @@ TEST(CTranslationProviderTest, AMissionWithoutAKindHasNoObjectiveAndSaysSo)
 {
     CKeyEchoTranslation texts;
     CTranslationProvider provider(texts);
-    std::vector<std::string> errors;
-    Platform::CLog::SetListener(
-        [&errors](Platform::ELogSeverity severity, std::string_view line)
-        {
-            if (severity == Platform::ELogSeverity::Error)
-            {
-                errors.emplace_back(line);
-            }
-        });
+    TestSupport::CLogCapture errors;
     EXPECT_EQ(provider.GetMissionObjectiveText(ServerData::EMissionType::None), std::nullopt);
-    Platform::CLog::SetListener({});
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Mission type is None!"), std::string::npos);
+    ASSERT_EQ(errors.Lines().size(), 1u);
+    EXPECT_NE(errors.Lines()[0].find("Mission type is None!"), std::string::npos);
 }
 
 } // namespace

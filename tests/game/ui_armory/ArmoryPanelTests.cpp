@@ -9,6 +9,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FrameSteps.h"
 
 #include "support/game/ScreenTestParts.h"
 #include <gtest/gtest.h>
@@ -33,10 +34,10 @@ protected:
 };
 REGISTER_COMPONENT(CCountingArmoryPanel);
 
-class CArmoryPanelTest : public testing::Test
+class CArmoryPanelTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CArmoryPanelTest()
+    CArmoryPanelTest() : CFrameSteps(Loop)
     {
         CObject& object = CTemplateLoader().Instantiate(ParseYaml(R"(
 name: Panel
@@ -52,13 +53,6 @@ components:
         Panel = &object.RequireComponent<CCountingArmoryPanel>();
         Panel->Inject(Cts);
         Panel->Initialize();
-    }
-    void Seconds(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
-        {
-            Loop.RunFrame(1.0f / 60);
-        }
     }
     float Y() const { return Panel->Object().RequireComponent<CRectTransform>().AnchoredPosition().y; }
     CCanvasGroup& Group() const { return Panel->Object().RequireComponent<CCanvasGroup>(); }

@@ -35,20 +35,8 @@ children:
 )";
 } // namespace
 
-CArmorySceneTest::CArmorySceneTest()
+CArmorySceneTest::CArmorySceneTest() : CFrameSteps(Loop)
 {
-    CLog::SetListener(
-        [this](ELogSeverity severity, std::string_view line)
-        {
-            if (severity == ELogSeverity::Error)
-            {
-                Errors.emplace_back(line);
-            }
-            else if (severity == ELogSeverity::Warning)
-            {
-                Warnings.emplace_back(line);
-            }
-        });
     User = &World.Start();
     const std::string content = TestSupport::ContentFolder();
     CTemplateLoader loader(
@@ -112,7 +100,6 @@ CArmorySceneTest::CArmorySceneTest()
 CArmorySceneTest::~CArmorySceneTest()
 {
     _owner.reset();
-    CLog::SetListener({});
 }
 
 void CArmorySceneTest::ShowLoadedRifle(int width, int height)

@@ -27,6 +27,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
 #include "support/ContentFolder.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -106,19 +108,12 @@ class CListener final : public CLifetimeOwner
 {
 };
 
-class CArmorySceneTest : public testing::Test
+class CArmorySceneTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
     CArmorySceneTest();
     ~CArmorySceneTest() override;
 
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(1.0f / 60.0f);
-        }
-    }
     /// Finishes the oldest bundle request still running, or fails it.
     void FinishRequest(bool fail = false);
     /// The loaded rifle in the armory tab's viewer, drawn into a picture of that size.
@@ -158,8 +153,8 @@ protected:
     CScene* Level = nullptr;
     CObject* Root = nullptr;
     CUser* User = nullptr;
-    std::vector<std::string> Errors;
-    std::vector<std::string> Warnings;
+    TestSupport::CLogCapture Errors;
+    TestSupport::CLogCapture Warnings{Platform::ELogSeverity::Warning};
     ServerData::EWeaponId Other = ServerData::EWeaponId::None;
 
 private:

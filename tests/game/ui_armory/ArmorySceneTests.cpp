@@ -55,7 +55,7 @@ TEST_F(CArmorySceneTest, TheEquippedRifleStandsOnTheCradleWithItsCartridgeOnceIt
     {
         EXPECT_TRUE(model->GetPartTransform(part)) << Platform::EnumName(part);
     }
-    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(Errors.Lines().empty());
 }
 
 TEST_F(CArmorySceneTest, AskingForTheRifleStillOnItsWayAnswersAtOnceAndTheEffectsAndCamerasWaitForItsModel)
@@ -67,7 +67,7 @@ TEST_F(CArmorySceneTest, AskingForTheRifleStillOnItsWayAnswersAtOnceAndTheEffect
     // Nothing moved to anchors of a model that is not there, and nothing failed.
     EXPECT_EQ(Find("Weapon/Upgrades/Barrel").Transform().Position(), burstBefore);
     EXPECT_FALSE(Get<CCameraOrbitalFollow>("Cameras/Barrel").Target());
-    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(Errors.Lines().empty());
 
     FinishRequest();
     EXPECT_EQ(loaded, 2);
@@ -134,7 +134,7 @@ TEST_F(CArmorySceneTest, TheRarityGlowFollowsTheRifleAskedFor)
     World.Bus.Send(CArmoryLoadWeaponSignal(EWeaponId::Kar98));
     EXPECT_FALSE(Find(otherLight).ActiveSelf());
     EXPECT_TRUE(Find("Weapon/Lights/" + std::string(Platform::EnumName(rarityOf(EWeaponId::Kar98)))).ActiveSelf());
-    EXPECT_TRUE(Warnings.empty());
+    EXPECT_TRUE(Warnings.Lines().empty());
 }
 
 TEST_F(CArmorySceneTest, TheWorkshopShowsOnlyWhileTheArmouryTabIsOpen)

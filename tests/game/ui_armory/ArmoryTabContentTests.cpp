@@ -12,6 +12,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "support/FrameSteps.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,10 @@ public:
 REGISTER_COMPONENT(CJournalWeaponsPanel);
 REGISTER_COMPONENT(CJournalPartsPanel);
 
-class CArmoryTabContentTest : public testing::Test
+class CArmoryTabContentTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CArmoryTabContentTest()
+    CArmoryTabContentTest() : CFrameSteps(Loop)
     {
         CJournalPanel::Journal = &Journal;
         User = &World.Start();
@@ -131,13 +132,6 @@ children:
         World.Bus.Subscribe<CArmoryWeaponPanelChangedSignal>([this](const auto&) { Journal.push_back("parts chosen"); });
     }
     ~CArmoryTabContentTest() override { CJournalPanel::Journal = nullptr; }
-    void Seconds(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
-        {
-            Loop.RunFrame(1.0f / 60);
-        }
-    }
     float BackAlpha() const { return Tab->Object().FindChild("Back")->RequireComponent<CCanvasGroup>().Alpha(); }
     void PressBack() const
     {

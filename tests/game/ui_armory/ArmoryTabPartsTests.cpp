@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,10 @@ using namespace Platform;
 using namespace Morvik;
 using ServerData::EWeaponId;
 
-class CArmoryTabPartsTest : public testing::Test
+class CArmoryTabPartsTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CArmoryTabPartsTest()
+    CArmoryTabPartsTest() : CFrameSteps(Loop)
     {
         Bus.Subscribe<CArmoryLoadWeaponSignal>([this](const CArmoryLoadWeaponSignal& signal) { Loads.push_back(signal.WeaponId); });
         Bus.Subscribe<CArmorySceneRendererSizeChangedSignal>([this](const auto& signal) { Sizes.push_back(signal.PixelSize); });
@@ -48,13 +49,6 @@ components:
         switcher.Inject(Cts, Bus);
         switcher.Initialize();
         return switcher;
-    }
-    void Seconds(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
-        {
-            Loop.RunFrame(1.0f / 60);
-        }
     }
 
     CScheduler Scheduler;

@@ -14,6 +14,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
+#include "support/FrameSteps.h"
 #include "support/game/PlayerWorld.h"
 
 #include "support/game/ScreenTestParts.h"
@@ -25,17 +26,11 @@ namespace ArmoryWidgetsTests
 using namespace Platform;
 using namespace Morvik;
 
-class CArmoryWidgetsTest : public testing::Test
+class CArmoryWidgetsTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
+    CArmoryWidgetsTest() : CFrameSteps(Loop) {}
     CObject& Build(const std::string& yaml) { return CTemplateLoader().Instantiate(ParseYaml(yaml, "widget.yaml"), Scene); }
-    void Seconds(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
-        {
-            Loop.RunFrame(1.0f / 60);
-        }
-    }
     CWeaponDiscountPanel& DiscountPanel()
     {
         CObject& panel = Build(R"(

@@ -9,6 +9,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@ namespace BonusInfoTabTests
 using namespace Platform;
 using namespace Morvik;
 
-class CBonusInfoTabTest : public testing::Test
+class CBonusInfoTabTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CBonusInfoTabTest()
+    CBonusInfoTabTest() : CFrameSteps(Loop)
     {
         CObject& object = CTemplateLoader().Instantiate(ParseYaml(R"(
 name: BonusTab
@@ -37,13 +38,6 @@ components:
         // The framework constructs the wrapper in the game; here the test does.
         object.RequireComponent<OrvaneEngine::CUiComponentCanvasGroup>().Construct();
         Tab = &object.RequireComponent<CPermanentBonusInfoTab>();
-    }
-    void Seconds(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
-        {
-            Loop.RunFrame(1.0f / 60);
-        }
     }
     float X() const { return Tab->Object().RequireComponent<CRectTransform>().AnchoredPosition().x; }
     float Alpha() const { return Tab->Object().RequireComponent<CCanvasGroup>().Alpha(); }

@@ -57,10 +57,7 @@ protected:
 
     /// The go-to that a button sends goes on to the main menu's HUD, which these scenes lack; that it was sent is
     /// what these tests look at.
-    void ForgetTheMissingHud()
-    {
-        std::erase_if(Errors, [](const std::string& line) { return line.find("no HUD for the game mode MainMenu") != std::string::npos; });
-    }
+    void ForgetTheMissingHud() { Errors.Forget("no HUD for the game mode MainMenu"); }
 
     ServerData::CCampaignConfig Campaign;
 };

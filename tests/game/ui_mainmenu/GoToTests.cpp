@@ -186,8 +186,8 @@ TEST_F(GoTo, AGoToThatFailsOrIsCutShortGivesTheInputBack)
     Seconds(0.4f);
     EXPECT_FALSE(Locked());
     EXPECT_FALSE(GoToLockHeld());
-    EXPECT_EQ(Errors, std::vector<std::string>{"a background task failed: the go-to's target is gone"});
-    Errors.clear();
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{"a background task failed: the go-to's target is gone"});
+    Errors.Clear();
 
     CCancellationSource source;
     CTask<> running = handler.ProcessAction(CStallingGoToSignal(false), nullptr, source.Token());

@@ -82,9 +82,9 @@ TEST_F(LocationChoice, TheCardsShowTheOpenLocationsAndAPickIsConfirmedOnlyAfterO
     EXPECT_EQ(Menu().Preselected(), &second);
     Seconds(2.5f);
     EXPECT_FALSE(Resolve<IMenuManager>().IsMenuActive(static_cast<std::int32_t>(EMenuId::CampaignLocationChoiceMenu)));
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("Campaign location choice failed"), std::string::npos);
-    Errors.clear();
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("Campaign location choice failed"), std::string::npos);
+    Errors.Clear();
 }
 
 } // namespace

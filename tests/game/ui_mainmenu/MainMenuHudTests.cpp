@@ -148,7 +148,7 @@ TEST_F(MainMenuHud, PlayWithoutEnergyOpensTheEnergyMenuAndSpendsNothing)
     EXPECT_TRUE(Player.LoadedMissions.empty());
     EXPECT_EQ(Energy(), 0);
     // The energy menu itself is not in this scene.
-    std::erase_if(Errors, [](const std::string& line) { return line.find("NotEnoughEnergy") != std::string::npos; });
+    Errors.Forget("NotEnoughEnergy");
 }
 
 TEST_F(MainMenuHud, ATabSlidesInFromItsSideAndIsAnnouncedWhileTheOldTabStillCounts)

@@ -181,9 +181,9 @@ TEST_F(CMenuFrameTest, OpenSignalsOpenOrToggleAndCloseSignalsCloseWhatIsActive)
     Player.Bus.Subscribe<COpenMenuSignal>([&](const COpenMenuSignal&) { ++heard; });
     Open(EMenuId::DioramaMenu);
     EXPECT_EQ(heard, 1);
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("DioramaMenu"), std::string::npos);
-    Errors.clear();
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("DioramaMenu"), std::string::npos);
+    Errors.Clear();
 }
 
 TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
@@ -216,7 +216,7 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
     Settle();
     ASSERT_EQ(prize.State(), EMenuState::Opened);
     EXPECT_EQ(prize.PendingRequest->RewardIndex, 3);
-    EXPECT_EQ(Errors, std::vector<std::string>{});
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     Player.Bus.Send(CCloseAllMenusSignal{});
     Settle();
 
@@ -224,9 +224,9 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
     Open(EMenuId::PauseMenu);
     Player.Bus.Send(COpenClaimPrizeSignal(EClaimPrizeContext{}));
     Frames(2);
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("ClaimPrizeMenu open request was deferred by the menu command queue"), std::string::npos);
-    Errors.clear();
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("ClaimPrizeMenu open request was deferred by the menu command queue"), std::string::npos);
+    Errors.Clear();
     Settle();
     EXPECT_EQ(prize.State(), EMenuState::Opened);
 }
@@ -296,8 +296,8 @@ TEST_F(CMissionEndTest, TheResultOpensForAMissionOnlyAndADuelHasItsOwn)
     Settle();
     ASSERT_EQ(Result().State(), EMenuState::Opened);
     // A result menu without its states says so; its own tests show the states.
-    EXPECT_EQ(Errors, std::vector<std::string>{"Mission state: Failed not found in states map"});
-    Errors.clear();
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{"Mission state: Failed not found in states map"});
+    Errors.Clear();
     Player.Bus.Send(CCloseAllMenusSignal{});
     Settle();
 
@@ -320,16 +320,16 @@ TEST_F(CMissionEndTest, AFailedInterstitialStillLeadsToTheResultUnlessTheGameIsR
     Settle();
     EXPECT_EQ(Result().State(), EMenuState::Opened);
     // The second line is the stateless result menu's own.
-    ASSERT_EQ(Errors.size(), 2u);
-    EXPECT_NE(Errors[0].find("no advert today"), std::string::npos);
-    Errors.clear();
+    ASSERT_EQ(Errors.Lines().size(), 2u);
+    EXPECT_NE(Errors.Lines()[0].find("no advert today"), std::string::npos);
+    Errors.Clear();
     Player.Bus.Send(CCloseAllMenusSignal{});
     Settle();
 
     End();
     Cts.Cancel();
     Settle();
-    Errors.clear();
+    Errors.Clear();
     EXPECT_EQ(Result().State(), EMenuState::Closed);
 }
 

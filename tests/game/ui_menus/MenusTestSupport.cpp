@@ -106,24 +106,12 @@ void CTestSceneInstaller::InstallBindings()
 }
 
 CMenusTest::CMenusTest()
-    : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+    : CFrameSteps(Loop), _loader([this](std::string_view name) -> const CJson& { return Include(name); })
 {
     CCanvas::SetScreen({1080, 1920});
     User = &Player.Start();
     _services = {&Player.Bus, &Cts, &Bundles, &Player.Audio, &Player.Translation, &Player.Remote, &Modes, User, &User->Info()};
     SWorldServices::Current = &_services;
-    CLog::SetListener(
-        [this](ELogSeverity severity, std::string_view line)
-        {
-            if (severity == ELogSeverity::Error)
-            {
-                Errors.emplace_back(line);
-            }
-            if (severity == ELogSeverity::Warning)
-            {
-                Warnings.emplace_back(line);
-            }
-        });
     auto& project = Scenes.Persistent().CreateObject("ProjectContext");
     project.AddComponent<CProjectContext>();
     project.AddComponent<CTestProjectInstaller>();
@@ -142,7 +130,6 @@ CMenusTest::~CMenusTest()
     }
     Scenes.Persistent().DestroyAll();
     Scenes.Persistent().FlushDestroyed();
-    CLog::SetListener({});
     SWorldServices::Current = nullptr;
 }
 

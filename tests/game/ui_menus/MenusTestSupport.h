@@ -19,6 +19,8 @@
 #include "platform/content/Template.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 #include "support/game/TemplateBundles.h"
@@ -91,22 +93,12 @@ public:
 };
 
 /// A scene of game menus on a frame loop without a window.
-class CMenusTest : public testing::Test
+class CMenusTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
     CMenusTest();
     ~CMenusTest() override;
-    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
-
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Frame();
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void TearDown() override { EXPECT_EQ(Errors.Lines(), std::vector<std::string>{}); }
 
     /// A menu template served under "menus/<id>"; extra components and children are YAML list entries.
     CObject& AddMenu(EMenuId id, const std::string& menuFields = "", const std::string& components = "", const std::string& children = "");
@@ -157,8 +149,7 @@ protected:
     CTestGameModes Modes;
     CUser* User = nullptr;
     CScene* Scene = nullptr;
-    std::vector<std::string> Errors;
-    std::vector<std::string> Warnings;
+    TestSupport::CLogCapture Errors;
 
 private:
     SWorldServices _services;

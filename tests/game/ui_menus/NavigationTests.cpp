@@ -193,9 +193,9 @@ TEST_F(CNavigationTest, AGoToHoldsItsLockWhileItNavigatesAndLetsGoHoweverItEnds)
     EXPECT_TRUE(Events().IsBackButtonBlocked());
     Frames(2);
     EXPECT_FALSE(Events().IsInputLocked());
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("the store is gone"), std::string::npos);
-    Errors.clear();
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("the store is gone"), std::string::npos);
+    Errors.Clear();
 
     // Cancelled with the scene's manager: the lock still goes.
     CScriptedHandler::Script = CScriptedHandler::EScript::Wait;

@@ -32,6 +32,8 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -75,11 +77,12 @@ CTask<> StepDone(std::shared_ptr<bool> done)
 
 /// The base scene's screens in an offscreen window, with the game's texts and sprites: the loading curtain, the
 /// processing overlay and the privacy menu over them.
-class CScreensTest : public testing::Test
+class CScreensTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
     CScreensTest()
-        : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+        : CFrameSteps([this](float seconds) { App.Step(seconds); }),
+          _loader([this](std::string_view name) -> const CJson& { return Include(name); })
     {
         // A previous test's application quit, which retires the process's singletons.
         CTranslation::SetDestroyed(false);
@@ -97,14 +100,6 @@ protected:
         atlas.AddFile("privacy/shield", Content() + "/layouts/privacy/sprites/shield.svg");
         _services = {&Bus, &Cts, &Bundles, &Audio, &*CTranslation::Instance(), &Remote, &Modes, nullptr, &Info, false};
         SWorldServices::Current = &_services;
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view line)
-            {
-                if (severity == ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
         auto& project = App.Scenes().Persistent().CreateObject("ProjectContext");
         project.AddComponent<CProjectContext>();
         project.AddComponent<CTestProjectInstaller>();
@@ -156,9 +151,8 @@ children:
         App.Scenes().Persistent().DestroyAll();
         App.Scenes().Persistent().FlushDestroyed();
         CDeviceLanguage::OverrideLocale(std::nullopt);
-        CLog::SetListener({});
         SWorldServices::Current = nullptr;
-        EXPECT_EQ(Errors, std::vector<std::string>{});
+        EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }
 
     const CJson& Include(std::string_view name)
@@ -182,14 +176,6 @@ children:
         }
         throw std::runtime_error("no " + TypeName<T>());
     }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            App.Step(1.0f / 60.0f);
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     std::string Shot(const std::string& name)
     {
         const char* folder = std::getenv("MORVIK_SHOTS");
@@ -237,7 +223,7 @@ children:
     CTestGameModes Modes;
     CUserInfo Info{Bus};
     CScene* Scene = nullptr;
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
 
 private:
     SWorldServices _services;

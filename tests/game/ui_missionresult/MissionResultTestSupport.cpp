@@ -236,18 +236,6 @@ T& CResultScene::Resolve() const
 }
 template CMissionResultsSource& CResultScene::Resolve<CMissionResultsSource>() const;
 
-void CollectLoggedErrors(std::vector<std::string>& errors)
-{
-    CLog::SetListener(
-        [&errors](ELogSeverity severity, std::string_view line)
-        {
-            if (severity == ELogSeverity::Error)
-            {
-                errors.emplace_back(line);
-            }
-        });
-}
-
 void BindResultScreenServices(CContainer& container, MorvikTest::CPlayerWorld& player, CConnectionStatus& connection)
 {
     container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());

@@ -172,9 +172,6 @@ private:
     CTemplateLoader _loader;
 };
 
-/// Keeps every error line logged from now on in `errors`, until the log's listener is cleared.
-void CollectLoggedErrors(std::vector<std::string>& errors);
-
 /// Binds what the footers' advert buttons and the failed screen's replay ask for, the shop's and the connection's
 /// parts from the player world.
 void BindResultScreenServices(CContainer& container, MorvikTest::CPlayerWorld& player, CConnectionStatus& connection);

@@ -12,7 +12,7 @@
 namespace ResultTests
 {
 
-CResultMenuTest::CResultMenuTest()
+CResultMenuTest::CResultMenuTest() : CFrameSteps(Loop)
 {
     CCanvas::SetScreen({1080, 1920});
     User = &Player.Start();
@@ -32,7 +32,6 @@ CResultMenuTest::CResultMenuTest()
     };
     World.Attach(_services);
     SResultServices::Current = &_services;
-    CollectLoggedErrors(Errors);
     World.Open(Scenes, [this] { Frame(); });
     // The HUD manager's count of full-screen menus.
     Player.Bus.AddTaskHandler<COpenFullscreenMenuRequest>([this](const COpenFullscreenMenuRequest&) { ++FullscreenMenus; });
@@ -45,7 +44,6 @@ CResultMenuTest::CResultMenuTest()
 CResultMenuTest::~CResultMenuTest()
 {
     CResultScene::Close(Scenes);
-    CLog::SetListener({});
     SResultServices::Current = nullptr;
 }
 

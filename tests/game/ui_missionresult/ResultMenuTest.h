@@ -23,6 +23,8 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/net/HttpClient.h"
 #include "platform/tween/TweenRunner.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -43,22 +45,13 @@ public:
 };
 
 /// The result menu on a frame loop without a window, over a whole player model.
-class CResultMenuTest : public testing::Test
+class CResultMenuTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
     CResultMenuTest();
     ~CResultMenuTest() override;
-    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
+    void TearDown() override { EXPECT_EQ(Errors.Lines(), std::vector<std::string>{}); }
 
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Frame();
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     /// The mission ends, as the mission spine announces it.
     void EndMission(EMissionResultType result, EMissionFailedType failed, ServerData::EMissionType type = ServerData::EMissionType::Normal,
                     SHeadshotManiaEventState headshotEvent = {}, std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses = {});
@@ -85,7 +78,7 @@ protected:
     CUser* User = nullptr;
     CTestUnlocks Unlocks;
     CMissionResultDynamicMultiplier Offer{Player.Get<CUserGlobalVariables>(), Player.Remote};
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
     std::vector<bool> Freezes;
     int Leaves = 0;
     int FullscreenMenus = 0;

@@ -30,6 +30,8 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +54,10 @@ SApplicationSettings ShotWindow()
 }
 
 /// The result screens drawn in an offscreen window with the game's texts and sprites.
-class CResultShotsTest : public testing::Test
+class CResultShotsTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CResultShotsTest()
+    CResultShotsTest() : CFrameSteps([this](float seconds) { App.Step(seconds); })
     {
         CTranslation::SetDestroyed(false);
         CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
@@ -100,7 +102,6 @@ protected:
         };
         World.Attach(_services);
         SResultServices::Current = &_services;
-        CollectLoggedErrors(Errors);
         Bus.AddTaskHandler<COpenFullscreenMenuRequest>([](const COpenFullscreenMenuRequest&) {});
         Bus.AddTaskHandler<CCloseFullscreenMenuRequest>([](const CCloseFullscreenMenuRequest&) {});
         World.Open(App.Scenes(), [this] { Frames(1); });
@@ -109,19 +110,10 @@ protected:
     {
         CResultScene::Close(App.Scenes());
         CDeviceLanguage::OverrideLocale(std::nullopt);
-        CLog::SetListener({});
         SResultServices::Current = nullptr;
-        EXPECT_EQ(Errors, std::vector<std::string>{});
+        EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }
 
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            App.Step(1.0f / 60.0f);
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     void Shot(const std::string& name)
     {
         const char* folder = std::getenv("MORVIK_SHOTS");
@@ -160,7 +152,7 @@ protected:
     MorvikTest::CFakeRemoteConfig Remote;
     CResultScene World;
     CEngineHost Host{App.Loop(), World.Resources};
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
 
 private:
     CContainer _player;

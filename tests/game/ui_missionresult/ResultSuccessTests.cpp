@@ -107,9 +107,9 @@ TEST_F(CSuccessTest, AClaimThatThrowsLetsGoOfTheLockAndLeavesForTheMainMenu)
     Click(Continue());
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
     EXPECT_EQ(World.Loader.Loaded, std::vector<EGameMode>{EGameMode::MainMenu});
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("ledger down"), std::string::npos);
-    Errors.clear();
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("ledger down"), std::string::npos);
+    Errors.Clear();
 }
 
 TEST_F(CSuccessTest, AWonSideJobShowsItsCareerExperienceWhateverTheRemoteVariant)

@@ -71,19 +71,11 @@ void CTestSceneInstaller::InstallBindings()
 }
 
 CTopBarTest::CTopBarTest()
-    : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+    : CFrameSteps(Loop), _loader([this](std::string_view name) -> const CJson& { return Include(name); })
 {
     CCanvas::SetScreen({1080, 1920});
     Current = this;
     User = &Player.Start();
-    CLog::SetListener(
-        [this](ELogSeverity severity, std::string_view line)
-        {
-            if (severity == ELogSeverity::Error)
-            {
-                Errors.emplace_back(line);
-            }
-        });
     auto& project = Scenes.Persistent().CreateObject("ProjectContext");
     project.AddComponent<CProjectContext>();
     project.AddComponent<CTestProjectInstaller>();
@@ -102,7 +94,6 @@ CTopBarTest::~CTopBarTest()
     }
     Scenes.Persistent().DestroyAll();
     Scenes.Persistent().FlushDestroyed();
-    CLog::SetListener({});
     Current = nullptr;
 }
 

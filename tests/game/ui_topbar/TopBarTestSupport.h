@@ -12,6 +12,8 @@
 #include "platform/content/Template.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 #include "support/game/TemplateBundles.h"
@@ -44,24 +46,14 @@ public:
 };
 
 /// A scene holding the top bar and the reward particles of the base scene, on a frame loop without a window.
-class CTopBarTest : public testing::Test
+class CTopBarTest : public testing::Test, protected TestSupport::CFrameSteps
 {
     friend class CTestProjectInstaller;
 
 protected:
     CTopBarTest();
     ~CTopBarTest() override;
-    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
-
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Frame();
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void TearDown() override { EXPECT_EQ(Errors.Lines(), std::vector<std::string>{}); }
 
     /// The scene: an event system and a canvas holding the layouts (paths under content/layouts), and extra
     /// children of the canvas (a YAML list).
@@ -98,7 +90,7 @@ protected:
     CTestCtsProvider Cts;
     CUser* User = nullptr;
     CScene* Scene = nullptr;
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
 
     static CTopBarTest* Current;
 

@@ -35,6 +35,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -58,11 +60,12 @@ SApplicationSettings ShotWindow()
 }
 
 /// The kit's sample board drawn in an offscreen window with the game's texts, sprites and fonts.
-class CKitShotsTest : public testing::Test
+class CKitShotsTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
     CKitShotsTest()
-        : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+        : CFrameSteps([this](float seconds) { App.Step(seconds); }),
+          _loader([this](std::string_view name) -> const CJson& { return Include(name); })
     {
         CTranslation::SetDestroyed(false);
         CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
@@ -102,22 +105,13 @@ protected:
         Container.Bind<CEventSystem>().FromInstance(events);
         Container.Bind<CSkipItsManager>().AsSingle();
         InstallWidgets(Container, App.Scenes().Persistent());
-        CLog::SetListener(
-            [this](ELogSeverity severity, std::string_view line)
-            {
-                if (severity == ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
     }
     ~CKitShotsTest() override
     {
         App.Scenes().Persistent().DestroyAll();
         App.Scenes().Persistent().FlushDestroyed();
         CDeviceLanguage::OverrideLocale(std::nullopt);
-        CLog::SetListener({});
-        EXPECT_EQ(Errors, std::vector<std::string>{});
+        EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }
 
     const CJson& Include(std::string_view name)
@@ -128,13 +122,6 @@ protected:
             found = _includes.emplace(std::string(name), LoadYamlFile(ContentFolder() + "/layouts/" + std::string(name) + ".yaml")).first;
         }
         return found->second;
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            App.Step(1.0f / 60.0f);
-        }
     }
     void Shot(const std::string& name)
     {
@@ -166,7 +153,7 @@ protected:
     CInternetReachabilityChecker Reachability{Http, SInternetProbeSettings{}};
     std::unique_ptr<CConnectionStatus> Connection;
     CContainer Container;
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
 
 private:
     std::map<std::string, CJson, std::less<>> _includes;

@@ -209,8 +209,8 @@ TEST_F(CEntityVisualTest, AValueShowsItsIconAmountAndDuration)
     EXPECT_EQ(time.Text(), "");
     EXPECT_EQ(value.EntityVisual().Icon().Sprite().get(), Ui.Sprites().Find("icons/no_ads").get());
     value.Set(std::make_shared<ServerData::CTimedValueEntity>(0));
-    EXPECT_EQ(Errors.size(), 1u); // no setter for a timed price: logged, the look stays
-    Errors.clear();
+    EXPECT_EQ(Errors.Lines().size(), 1u); // no setter for a timed price: logged, the look stays
+    Errors.Clear();
 }
 
 class CBinderTest : public CWidgetTest

@@ -55,7 +55,7 @@ void AddSprites(CSpriteAtlas& atlas)
 } // namespace
 
 CWidgetTest::CWidgetTest()
-    : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+    : CFrameSteps(Loop), _loader([this](std::string_view name) -> const CJson& { return Include(name); })
 {
     CTranslation::SetDestroyed(false);
     CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
@@ -75,19 +75,10 @@ CWidgetTest::CWidgetTest()
     InstallWidgets(Container, Scene);
     Player.Bus.AddTaskHandler<CSetProcessingVisibleTask>([this](const CSetProcessingVisibleTask& task)
                                                          { ++(task.Visible ? ProcessingShown : ProcessingHidden); });
-    CLog::SetListener(
-        [this](ELogSeverity severity, std::string_view line)
-        {
-            if (severity == ELogSeverity::Error)
-            {
-                Errors.emplace_back(line);
-            }
-        });
 }
 
 CWidgetTest::~CWidgetTest()
 {
-    CLog::SetListener({});
     CDeviceLanguage::OverrideLocale(std::nullopt);
 }
 
@@ -157,14 +148,6 @@ CObject& CWidgetTest::Make(const std::string& yaml)
 CObject& CWidgetTest::MakeLayout(const std::string& name)
 {
     return Make("include: " + name + "\n");
-}
-
-void CWidgetTest::Frames(int count)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        Loop.RunFrame(1.0f / 60.0f);
-    }
 }
 
 void CWidgetTest::Own(ServerData::EValueEntity id, int count)

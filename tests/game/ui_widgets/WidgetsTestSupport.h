@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include "support/ContentFolder.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/ScreenTestParts.h"
 #include <map>
 #include <string>
@@ -91,7 +93,7 @@ public:
 };
 
 /// The kit's scene and services around a started player.
-class CWidgetTest : public testing::Test
+class CWidgetTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
     CWidgetTest();
@@ -101,8 +103,6 @@ protected:
     CObject& Make(const std::string& yaml);
     /// The same from a shipped layout ("common/buy_button").
     CObject& MakeLayout(const std::string& name);
-    void Frames(int count = 1);
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     /// Sets the player's amount of a consumable.
     void Own(ServerData::EValueEntity id, int count);
     void SetServerConnected();
@@ -130,7 +130,7 @@ protected:
     std::unique_ptr<CConnectionStatus> Connection;
     CEventSystem* Events = nullptr;
     CContainer Container{&Player.Container};
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
     int ProcessingShown = 0;
     int ProcessingHidden = 0;
 

@@ -7,6 +7,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -146,10 +147,10 @@ TEST(CAudioMixerTest, GroupsPassOnTheirParentsVolumes)
     EXPECT_THROW(CAudioMixer{broken}, CContentError);
 }
 
-class CAudioTest : public testing::Test
+class CAudioTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CAudioTest()
+    CAudioTest() : CFrameSteps(Loop, 0.05f)
     {
         CLog::SetListener(
             [this](ELogSeverity severity, std::string_view line)
@@ -166,13 +167,6 @@ protected:
         CLog::SetListener({});
     }
 
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(0.05f);
-        }
-    }
     CAudioSource& Source(std::shared_ptr<CSoundClip> clip)
     {
         auto& source = Scene.CreateObject("Speaker").AddComponent<CAudioSource>();

@@ -2,6 +2,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/PreferencesFile.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,6 @@ protected:
     }
     void TearDown() override
     {
-        CLog::SetListener(nullptr);
         fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(Root);
     }
@@ -143,18 +143,10 @@ TEST_F(CDeviceTest, UnreadablePreferencesAreSetAsideAndTheStoreStartsEmpty)
 {
     auto file = Root / "prefs.json";
     std::ofstream(file) << "{\"Values\": {\"a\": {\"Int\": 1}";
-    std::vector<std::string> warnings;
-    CLog::SetListener(
-        [&warnings](ELogSeverity severity, std::string_view message)
-        {
-            if (severity == ELogSeverity::Warning)
-            {
-                warnings.emplace_back(message);
-            }
-        });
+    TestSupport::CLogCapture warnings(ELogSeverity::Warning);
     CPreferencesFile prefs(file);
     EXPECT_EQ(prefs.Find("a"), nullptr);
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.Lines().size(), 1u);
     EXPECT_TRUE(fs::exists(Root / "prefs.json.corrupt"));
     EXPECT_FALSE(fs::exists(file));
 }
@@ -164,21 +156,13 @@ TEST_F(CDeviceTest, PreferencesThatCannotBeSavedSaySoOnceUntilASaveWorks)
     // A file where the folder should be fails every write alike, as a full or read-only disk does.
     std::ofstream(Root / "blocked") << "a file";
     CPreferencesFile prefs(Root / "blocked" / "prefs.json");
-    int errors = 0;
-    CLog::SetListener(
-        [&errors](ELogSeverity severity, std::string_view)
-        {
-            if (severity == ELogSeverity::Error)
-            {
-                ++errors;
-            }
-        });
+    TestSupport::CLogCapture errors;
     for (int i = 0; i < 3; ++i)
     {
         prefs.Set("count", i);
         EXPECT_FALSE(prefs.Save());
     }
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(errors.Lines().size(), 1u);
     EXPECT_TRUE(prefs.IsDirty());
 }
 

@@ -13,6 +13,8 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +63,10 @@ private:
     std::vector<std::string>& _log;
 };
 
-class CPhysicsTest : public testing::Test
+class CPhysicsTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CPhysicsTest()
+    CPhysicsTest() : CFrameSteps(Loop)
     {
         CPhysicsLayers::Reset();
         CPhysicsLayers::SetName(3, "Ground");
@@ -86,13 +88,6 @@ protected:
         return object;
     }
     CObject& Ground() { return Box("Ground", vec3(0, -0.5f, 0), vec3(40, 1, 40), CPhysicsLayers::Require("Ground")); }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Loop.RunFrame(1.0f / 60.0f);
-        }
-    }
 
     CScheduler Scheduler;
     CSceneManager Scenes;
@@ -611,14 +606,13 @@ TEST_F(CPhysicsTest, ComponentsThatComeAndGoKeepTheWorldWhole)
 
 TEST_F(CPhysicsTest, AMeshColliderWaitsForItsTrianglesAndSaysSoOnce)
 {
-    int warnings = 0;
-    CLog::SetListener([&](ELogSeverity severity, std::string_view) { warnings += severity == ELogSeverity::Warning; });
+    TestSupport::CLogCapture warnings(ELogSeverity::Warning);
     CObject& rock = Scene.CreateObject("Rock");
     auto& collider = rock.AddComponent<CMeshCollider>();
     Frames(5);
     Box("Pebble", vec3(5, 0, 0), vec3(1, 1, 1));
     Frames(5);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warnings.Lines().size(), 1u);
     EXPECT_FALSE(World.Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10));
 
     auto mesh = std::make_shared<SCollisionMesh>();
@@ -628,7 +622,6 @@ TEST_F(CPhysicsTest, AMeshColliderWaitsForItsTrianglesAndSaysSoOnce)
     auto hit = World.Raycast(vec3(0, 5, 0), vec3(0, -1, 0), 10);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->Object().Name(), "Rock");
-    CLog::SetListener({});
 }
 
 } // namespace

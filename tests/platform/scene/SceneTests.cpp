@@ -3,6 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +47,15 @@ private:
     std::string _tag;
 };
 
-class CSceneTest : public testing::Test
+class CSceneTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
+    CSceneTest() : CFrameSteps(Loop) {}
     std::vector<std::string> Log;
     CScheduler Scheduler;
     CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};
 
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
     int Count(const std::string& entry) const { return static_cast<int>(std::count(Log.begin(), Log.end(), entry)); }
 };
 

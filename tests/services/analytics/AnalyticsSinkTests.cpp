@@ -5,6 +5,7 @@
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/cloud/FirebaseInitialization.h"
+#include "support/LogCapture.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -29,18 +30,9 @@ protected:
         CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
-        _sink = Platform::CLog::AddSink(
-            [this](Platform::ELogSeverity severity, std::string_view line)
-            {
-                if (severity == Platform::ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
     }
     ~CAnalyticsSinkTest() override
     {
-        Platform::CLog::RemoveSink(_sink);
         CFirebaseInitialization::Clear();
         CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
         std::filesystem::remove_all(Folder);
@@ -77,10 +69,9 @@ protected:
     std::filesystem::path Folder = TestSupport::TempPath("morvik-analytics-sink-tests");
     CLocalAnalytics Service{Folder};
     CFirebaseAnalytics Analytics{Service};
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
 
 private:
-    int _sink = 0;
 };
 
 TEST_F(CAnalyticsSinkTest, LimitsAreLoggedAndOnlyLongTextsAreCut)
@@ -105,9 +96,9 @@ TEST_F(CAnalyticsSinkTest, LimitsAreLoggedAndOnlyLongTextsAreCut)
     };
     for (const auto& c : cases)
     {
-        Errors.clear();
+        Errors.Clear();
         Analytics.SendData(c.Name, c.Parameters);
-        EXPECT_EQ(Errors.size(), c.ErrorsExpected) << c.Name;
+        EXPECT_EQ(Errors.Lines().size(), c.ErrorsExpected) << c.Name;
     }
 
     const auto events = Lines("event");

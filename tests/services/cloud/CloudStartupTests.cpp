@@ -3,6 +3,7 @@
 #include "platform/net/HttpClient.h"
 #include "services/cloud/FirebaseInitialization.h"
 #include "services/cloud/RemoteDatabase.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,9 @@ protected:
     {
         CFirebaseInitialization::Clear();
         CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
-        Platform::CLog::SetListener(
-            [this](Platform::ELogSeverity severity, std::string_view line)
-            {
-                if (severity == Platform::ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
     }
     ~CCloudStartupTest() override
     {
-        Platform::CLog::SetListener({});
         CFirebaseInitialization::Clear();
         CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
     }
@@ -69,7 +61,7 @@ protected:
     }
 
     Platform::CScheduler Scheduler;
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
 };
 
 TEST_F(CCloudStartupTest, CallersOfOneFrameShareOneCheck)
@@ -126,8 +118,8 @@ TEST_F(CCloudStartupTest, TheDatabaseReadsNothingWhenTheSuiteCannotStartAndSaysS
     { value = co_await database.TryGetValueAsync({"ServerConfig", "1_0_0"}); }(database, value).Forget();
     Step(4);
     EXPECT_EQ(value, "");
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("Firebase init failed with UnavailableDisabled"), std::string::npos);
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("Firebase init failed with UnavailableDisabled"), std::string::npos);
 }
 
 TEST_F(CCloudStartupTest, ANodeTheDatabaseDoesNotHoldReadsEmptyAndIsLogged)
@@ -139,8 +131,8 @@ TEST_F(CCloudStartupTest, ANodeTheDatabaseDoesNotHoldReadsEmptyAndIsLogged)
     { value = co_await database.TryGetValueAsync({"Leagues"}); }(database, value).Forget();
     Step(4);
     EXPECT_EQ(value, "");
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("no value at /Leagues"), std::string::npos);
+    ASSERT_EQ(Errors.Lines().size(), 1u);
+    EXPECT_NE(Errors.Lines()[0].find("no value at /Leagues"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "services/platform/AdvertisingIdProvider.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ TEST(CAdvertisingIdTest, TheDeviceToolsAnswerOnALaterFrameWithTheInstallsIdAndNo
 
 TEST(CAdvertisingIdTest, AnswersAreTakenAsTheyComeAndErrorsAreLogged)
 {
-    std::vector<std::string> errors;
-    Platform::CLog::SetListener(
-        [&errors](Platform::ELogSeverity severity, std::string_view line)
-        {
-            if (severity == Platform::ELogSeverity::Error)
-            {
-                errors.emplace_back(line);
-            }
-        });
+    TestSupport::CLogCapture errors;
     CAndroidAdvertisingIdProvider::CGoogleInfo info;
     info.SetInfo("asid", "aifa", true);
     EXPECT_EQ(info.DeviceId, "asid") << "the first string is the device id";
@@ -45,8 +38,7 @@ TEST(CAdvertisingIdTest, AnswersAreTakenAsTheyComeAndErrorsAreLogged)
     EXPECT_TRUE(general.IdentifierRequested()) << "no platform support: answered at once";
     EXPECT_EQ(general.DeviceId(), "");
     general.OnAdvertisingIdReceived("", false, "not allowed");
-    Platform::CLog::SetListener({});
-    EXPECT_EQ(errors, (std::vector<std::string>{"CGoogleInfo Error: no tools", "CAdvertisingIdProvider not allowed"}));
+    EXPECT_EQ(errors.Lines(), (std::vector<std::string>{"CGoogleInfo Error: no tools", "CAdvertisingIdProvider not allowed"}));
 }
 
 } // namespace

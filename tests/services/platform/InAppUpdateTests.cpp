@@ -3,6 +3,7 @@
 #include "engine/events/RootEventBus.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +34,7 @@ public:
 class CInAppUpdateTest : public testing::Test
 {
 protected:
-    CInAppUpdateTest()
-    {
-        Platform::CLog::SetListener(
-            [this](Platform::ELogSeverity severity, std::string_view line)
-            {
-                if (severity == Platform::ELogSeverity::Error)
-                {
-                    Errors.emplace_back(line);
-                }
-            });
-    }
-    ~CInAppUpdateTest() override { Platform::CLog::SetListener(nullptr); }
+    CInAppUpdateTest() {}
 
     bool Immediate()
     {
@@ -59,7 +49,7 @@ protected:
     OrvaneEngine::CRootEventBus Bus;
     CScriptedUpdateManager Store;
     CGoogleInAppUpdate Update{Bus, Store};
-    std::vector<std::string> Errors;
+    TestSupport::CLogCapture Errors;
 };
 
 } // namespace
@@ -69,17 +59,17 @@ TEST_F(CInAppUpdateTest, AnImmediateUpdateIsOfferedOnlyWhenTheStoreHasOne)
     Store.Info = SAppUpdateInfo{EUpdateAvailability::UpdateNotAvailable, true, true};
     EXPECT_FALSE(Immediate());
     EXPECT_TRUE(Store.Started.empty());
-    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(Errors.Lines().empty());
 
     Store.Info->Availability = EUpdateAvailability::UpdateAvailable;
     EXPECT_FALSE(Immediate());
     EXPECT_EQ(Store.Started, std::vector<EAppUpdateType>{EAppUpdateType::Immediate});
-    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors.Lines().size(), 1u);
 
     Store.Info.reset();
-    Errors.clear();
+    Errors.Clear();
     EXPECT_FALSE(Immediate());
-    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors.Lines().size(), 1u);
 }
 
 TEST_F(CInAppUpdateTest, AFlexibleUpdateHandsOverToTheImmediateOneOrIsRefusedWhenNotAllowed)
@@ -92,12 +82,12 @@ TEST_F(CInAppUpdateTest, AFlexibleUpdateHandsOverToTheImmediateOneOrIsRefusedWhe
     EXPECT_EQ(Store.Started, std::vector<EAppUpdateType>{EAppUpdateType::Immediate});
 
     Store.Started.clear();
-    Errors.clear();
+    Errors.Clear();
     Store.Info = SAppUpdateInfo{EUpdateAvailability::UpdateAvailable, true, false};
     Update.TryFlexibleUpdateAsync().Forget();
     Scheduler.Step();
     EXPECT_TRUE(Store.Started.empty());
-    EXPECT_EQ(Errors, std::vector<std::string>{"App update failed - not allowed"});
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{"App update failed - not allowed"});
     EXPECT_EQ(ready, 0);
 
     Store.Info->FlexibleAllowed = true;

@@ -206,7 +206,7 @@ void CGameUiTestSceneInstaller::InstallBindings()
 }
 
 CGameUiTest::CGameUiTest()
-    : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+    : CFrameSteps(Loop), _loader([this](std::string_view name) -> const CJson& { return Include(name); })
 {
     g_test = this;
     CTranslation::SetDestroyed(false);
@@ -222,16 +222,6 @@ CGameUiTest::CGameUiTest()
     Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
     ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), Player.Tables.PlayModes, MissionVariants,
                                                      Player.Resources, Player.Remote, *User);
-    CLog::SetListener(
-        [this](ELogSeverity severity, std::string_view line)
-        {
-            // The result screen, which the menus open when a mission ends, and the dialog menu are not part of these scenes.
-            if (severity == ELogSeverity::Error && line.find("MissionResultMenu: No menu reference") == std::string_view::npos &&
-                line.find("DialogMenu: No menu reference") == std::string_view::npos)
-            {
-                Errors.emplace_back(line);
-            }
-        });
     Player.Bus.AddTaskHandler<CBlockDragInputRequest>([this](const CBlockDragInputRequest& request)
                                                       { DragBlocked = request.IsBlockInput; });
     Player.Bus.Subscribe<CSetFreezeStateSignal>(
@@ -259,7 +249,6 @@ CGameUiTest::~CGameUiTest()
     Scenes.Persistent().DestroyAll();
     Scenes.Persistent().FlushDestroyed();
     CDeviceLanguage::OverrideLocale(std::nullopt);
-    CLog::SetListener({});
     g_test = nullptr;
 }
 

@@ -33,6 +33,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiSystem.h"
+#include "support/FrameSteps.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 #include "support/game/TemplateBundles.h"
@@ -125,24 +127,14 @@ public:
 };
 
 /// The base scene with its HUD layer, in a window without a display.
-class CGameUiTest : public testing::Test
+class CGameUiTest : public testing::Test, protected TestSupport::CFrameSteps
 {
     friend class CGameUiTestProjectInstaller;
 
 protected:
     CGameUiTest();
     ~CGameUiTest() override;
-    void TearDown() override { EXPECT_EQ(Errors, std::vector<std::string>{}); }
-
-    void Frame() { Loop.RunFrame(1.0f / 60.0f); }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Frame();
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void TearDown() override { EXPECT_EQ(Errors.Lines(), std::vector<std::string>{}); }
 
     /// A template served under the path, from YAML or from a layout file under content/layouts.
     CObject& AddTemplate(const std::string& path, const std::string& yaml);
@@ -233,7 +225,9 @@ protected:
     std::unique_ptr<CGameModeFactory> ModeFactory;
     CUser* User = nullptr;
     CScene* Scene = nullptr;
-    std::vector<std::string> Errors;
+    /// The result screen, which the menus open when a mission ends, and the dialog menu are not part of these scenes.
+    TestSupport::CLogCapture Errors{Platform::ELogSeverity::Error,
+                                    {"MissionResultMenu: No menu reference", "DialogMenu: No menu reference"}};
 
 private:
     std::vector<std::pair<EMenuId, std::string>> _menus;
