@@ -51,7 +51,7 @@ protected:
 TEST_F(CDirectorTest, TwoKillWavesPlayInTurnAndTheLastDeathIsAnnouncedOnce)
 {
     CompleteTutorialMission();
-    const auto first = Spine.AddEnemies(3);
+    const auto first = MorvikTest::AddEnemies(*Spine.Targets, 3);
     const auto script = Script({{false, 1.0f}, {false, 1.0f}});
     Spine.Start(*script);
     // The director's own key-drone chance is skipped at once; the first script wave is index 0.
@@ -61,7 +61,7 @@ TEST_F(CDirectorTest, TwoKillWavesPlayInTurnAndTheLastDeathIsAnnouncedOnce)
     first[0]->Die();
     first[1]->Die();
     EXPECT_EQ(Waves.size(), 1u);
-    const auto second = Spine.AddEnemies(3);
+    const auto second = MorvikTest::AddEnemies(*Spine.Targets, 3);
     first[2]->Die();
     EXPECT_EQ(Waves.size(), 1u);
     for (const auto& enemy : second)
@@ -77,7 +77,7 @@ TEST_F(CDirectorTest, TwoKillWavesPlayInTurnAndTheLastDeathIsAnnouncedOnce)
 TEST_F(CDirectorTest, ATimedWaveEndsByGameTimeOrByItsKillsWhicheverComesFirst)
 {
     CompleteTutorialMission();
-    const auto enemies = Spine.AddEnemies(2);
+    const auto enemies = MorvikTest::AddEnemies(*Spine.Targets, 2);
     const auto script = Script({{true, 20.0f}, {false, 1.0f}});
     Spine.Start(*script);
     Spine.Step(19.0f);
@@ -88,7 +88,7 @@ TEST_F(CDirectorTest, ATimedWaveEndsByGameTimeOrByItsKillsWhicheverComesFirst)
     // Killed off first: the later timer finds another event current and does nothing.
     Waves.clear();
     Spine.Start(*script);
-    Spine.AddEnemies(1)[0]->Die();
+    MorvikTest::AddEnemies(*Spine.Targets, 1)[0]->Die();
     for (const auto& enemy : enemies)
     {
         enemy->Die();
@@ -102,7 +102,7 @@ TEST_F(CDirectorTest, ATimedWaveEndsByGameTimeOrByItsKillsWhicheverComesFirst)
 
 TEST_F(CDirectorTest, BeforeTheTutorialMissionEachStepWaitsForTheCommentator)
 {
-    Spine.AddEnemies(1);
+    MorvikTest::AddEnemies(*Spine.Targets, 1);
     const auto script = Script({{false, 1.0f}});
     Spine.Start(*script);
     // Even the step past the key-drone chance waits.
@@ -118,7 +118,7 @@ TEST(CDirectorWithoutTutorialsTest, AGameWithoutItsTutorialsDoesNotWaitForAComme
     int waves = 0;
     spine.World.Player.Bus.Subscribe<CAgentsWaveStartedSignal>([&](const CAgentsWaveStartedSignal&) { ++waves; });
     spine.World.Play(spine.World.FirstMission());
-    spine.AddEnemies(1);
+    MorvikTest::AddEnemies(*spine.Targets, 1);
     const auto script = Script({{false, 1.0f}});
     spine.Start(*script);
     EXPECT_EQ(waves, 1);

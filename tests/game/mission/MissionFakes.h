@@ -3,10 +3,12 @@
 
 #include "engine/events/Event.h"
 #include "game/mission/targets/MissionTarget.h"
+#include "game/mission/targets/MissionTargetCollection.h"
 #include "platform/core/Lifetime.h"
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace MorvikTest
 {
@@ -84,5 +86,19 @@ private:
     bool _enemy;
     Platform::vec3 _position;
 };
+
+/// Adds required enemies to the mission's targets in one batch, as a wave spawns them, and gives them back.
+inline std::vector<std::shared_ptr<CFakeTarget>> AddEnemies(Morvik::CMissionTargetCollection& collection, int count)
+{
+    std::vector<std::shared_ptr<CFakeTarget>> added;
+    std::vector<std::shared_ptr<Morvik::IMissionTarget>> targets;
+    for (int i = 0; i < count; ++i)
+    {
+        added.push_back(CFakeTarget::Enemy());
+        targets.push_back(added.back());
+    }
+    collection.AddTarget(targets);
+    return added;
+}
 
 } // namespace MorvikTest

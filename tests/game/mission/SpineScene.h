@@ -61,20 +61,6 @@ public:
     }
     ~CSpineScene() { Scene.DestroyAll(); }
 
-    /// Living enemies that the script's waves count, as if spawned before the script starts.
-    std::vector<std::shared_ptr<CFakeTarget>> AddEnemies(int count)
-    {
-        std::vector<std::shared_ptr<CFakeTarget>> added;
-        std::vector<std::shared_ptr<Morvik::IMissionTarget>> targets;
-        for (int i = 0; i < count; ++i)
-        {
-            added.push_back(CFakeTarget::Enemy());
-            targets.push_back(added.back());
-        }
-        Targets->AddTarget(targets);
-        return added;
-    }
-
     void Start(const ServerData::CMissionVariantConfig& script)
     {
         Director->SetupEvents(script.MissionEvents(), script.RandomSpawns(), {});

@@ -10,6 +10,7 @@
 #include <cmath>
 
 using namespace Morvik;
+using MorvikTest::AddEnemies;
 using MorvikTest::CFakeTarget;
 
 namespace
@@ -26,19 +27,6 @@ protected:
         Handler.Initialize();
     }
 
-    std::vector<std::shared_ptr<CFakeTarget>> AddEnemies(int count)
-    {
-        std::vector<std::shared_ptr<CFakeTarget>> added;
-        std::vector<std::shared_ptr<IMissionTarget>> targets;
-        for (int i = 0; i < count; ++i)
-        {
-            added.push_back(CFakeTarget::Enemy());
-            targets.push_back(added.back());
-        }
-        Collection.AddTarget(targets);
-        return added;
-    }
-
     OrvaneEngine::CRootEventBus Bus;
     CMissionTargetCollection Collection{Bus};
     CTargetsHandler Handler{Collection, Bus};
@@ -47,11 +35,11 @@ protected:
 
 TEST_F(CMissionTargetsTest, TheCountCoversTheWholeMissionAndOnlyRequiredEnemies)
 {
-    for (const auto& enemy : AddEnemies(5))
+    for (const auto& enemy : AddEnemies(Collection, 5))
     {
         enemy->Die();
     }
-    AddEnemies(3);
+    AddEnemies(Collection, 3);
     EXPECT_EQ(Counts.back(), std::make_pair(8, 5));
 
     // Allies and unrequired enemies never count, but their arrival and death are announced all the same.
@@ -98,7 +86,7 @@ TEST_F(CMissionTargetsTest, EnemiesShootAlliesOrThePlayerAndAlliesShootEnemiesOr
 {
     // Without the mission world's player target the handler has nothing to fall back to.
     Handler.Inject(nullptr);
-    const auto enemies = AddEnemies(1);
+    const auto enemies = AddEnemies(Collection, 1);
     EXPECT_FALSE(Handler.GetTarget(true));
     ASSERT_TRUE(Handler.GetTarget(false));
     EXPECT_EQ(Handler.GetTarget(false).Get(), static_cast<ITargetable*>(enemies[0].get()));
@@ -121,7 +109,7 @@ TEST_F(CMissionTargetsTest, EnemiesShootAlliesOrThePlayerAndAlliesShootEnemiesOr
 
 TEST_F(CMissionTargetsTest, AKillThatSpawnsTheNextWaveInsideItsAnnouncementIsCountedOnce)
 {
-    const auto first = AddEnemies(2);
+    const auto first = AddEnemies(Collection, 2);
     bool spawned = false;
     Bus.Subscribe<CAgentCountChangedSignal>(
         [&](const CAgentCountChangedSignal& signal)
@@ -129,7 +117,7 @@ TEST_F(CMissionTargetsTest, AKillThatSpawnsTheNextWaveInsideItsAnnouncementIsCou
             if (signal.AllDead() && !spawned)
             {
                 spawned = true;
-                AddEnemies(2);
+                AddEnemies(Collection, 2);
             }
         });
     first[0]->Die();
@@ -141,7 +129,7 @@ TEST_F(CMissionTargetsTest, AKillThatSpawnsTheNextWaveInsideItsAnnouncementIsCou
 
 TEST_F(CMissionTargetsTest, AClearReleasesEveryTargetAndHearsNoLaterDeath)
 {
-    const auto enemies = AddEnemies(2);
+    const auto enemies = AddEnemies(Collection, 2);
     Collection.Clear();
     const std::size_t announced = Counts.size();
     enemies[0]->Die();

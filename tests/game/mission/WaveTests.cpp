@@ -26,19 +26,6 @@ protected:
         Controller.EventCompleted().Subscribe([this] { ++Completions; });
     }
 
-    std::vector<std::shared_ptr<CFakeTarget>> AddEnemies(int count)
-    {
-        std::vector<std::shared_ptr<CFakeTarget>> added;
-        std::vector<std::shared_ptr<IMissionTarget>> targets;
-        for (int i = 0; i < count; ++i)
-        {
-            added.push_back(CFakeTarget::Enemy());
-            targets.push_back(added.back());
-        }
-        Collection.AddTarget(targets);
-        return added;
-    }
-
     OrvaneEngine::CRootEventBus Bus;
     CMissionTargetCollection Collection{Bus};
     CMissionWaveController Controller{Collection, Bus};
