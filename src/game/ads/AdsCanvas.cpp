@@ -1,6 +1,7 @@
 #include "game/ads/AdsCanvas.h"
 
 #include "engine/bundles/BundleLink.h"
+#include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/logging/LoggerExtensions.h"
 #include "game/ads/UiAdPlaceholderScreen.h"
@@ -38,6 +39,12 @@ void CAdsCanvas::Initialize()
     catch (const std::exception& error)
     {
         // Without its screen the local network fails every show, which the ads manager reports as a failed ad.
+        if (!_bundleManager.IsBundleLoaded(LayoutBundleId))
+        {
+            // Its bundle failed to open, which the loader logged and the missing-files screen tells the player.
+            OrvaneEngine::Logger::LogWarning(_logger, error.what());
+            return;
+        }
         OrvaneEngine::Logger::LogError(_logger, error);
     }
 }

@@ -7,6 +7,7 @@
 
 namespace OrvaneEngine
 {
+class IBundleManager;
 class ILogger;
 namespace OrvaneFramework
 {
@@ -40,8 +41,8 @@ public:
     static constexpr int LayoutBundleId = 2000;
 
     CAdsCanvas(OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, Platform::CObject& parent, OrvaneEngine::ILogger& logger,
-               Tessaro::CLocalMediationSdk* network)
-        : _instantiator(instantiator), _parent(parent), _logger(logger), _network(network)
+               OrvaneEngine::IBundleManager& bundleManager, Tessaro::CLocalMediationSdk* network)
+        : _instantiator(instantiator), _parent(parent), _logger(logger), _bundleManager(bundleManager), _network(network)
     {
     }
 
@@ -55,6 +56,7 @@ private:
     OrvaneEngine::OrvaneFramework::COrvaneInstantiator& _instantiator;
     Platform::CObject& _parent;
     OrvaneEngine::ILogger& _logger;
+    OrvaneEngine::IBundleManager& _bundleManager;
     Tessaro::CLocalMediationSdk* _network;
     Platform::CRef<CUiAdPlaceholderScreen> _screen;
     Platform::CRef<OrvaneEngine::CSimpleTooltip> _tooltip;

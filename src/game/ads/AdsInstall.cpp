@@ -1,6 +1,7 @@
 #include "game/ads/AdsInstall.h"
 
 #include "engine/audio/IAudioManager.h"
+#include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
@@ -52,7 +53,8 @@ void InstallAdsBaseScene(Platform::CContainer& container, Platform::CScene& scen
             [&parent](Platform::CContainer& c)
             {
                 return std::make_unique<CAdsCanvas>(c.Resolve<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>(), parent,
-                                                    c.Resolve<OrvaneEngine::ILogger>(), c.TryResolve<Tessaro::CLocalMediationSdk>());
+                                                    c.Resolve<OrvaneEngine::ILogger>(), c.Resolve<OrvaneEngine::IBundleManager>(),
+                                                    c.TryResolve<Tessaro::CLocalMediationSdk>());
             })
         .AsSingle()
         .NonLazy();
