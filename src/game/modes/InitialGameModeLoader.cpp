@@ -5,12 +5,11 @@
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/values/ETutorialType.h"
 #include "engine/bundles/IBundleManager.h"
-#include "engine/reset/ExitAppHandler.h"
-#include "engine/translation/ITranslation.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeFactory.h"
+#include "game/modes/bundles/MissingContentFault.h"
 #include "game/modes/scenes/SceneConfig.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
@@ -19,8 +18,6 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/boot/ConnectingScreen.h"
 #include "game/shell/boot/DebugConsoleHook.h"
-#include "game/ui/loading/ILoadingScreen.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {
@@ -54,14 +51,7 @@ bool CInitialGameModeLoader::ShowFaultWhenBaseContentMissing()
         return false;
     }
     // Every menu and mode is built from these bundles, so any of them would show a blank or dead screen.
-    std::string names;
-    for (const auto& name : missing)
-    {
-        names += (names.empty() ? "" : ", ") + name;
-    }
-    Platform::LogError("The game cannot start: its content lacks {}", names);
-    _loadingScreen->ShowFault(_translation->GetText("LoadingScreen.Fault.Content").value_or("The game cannot start: reinstall it."),
-                              [this] { _exitAppHandler->ExitApp(); });
+    _missingContentFault->Show(missing);
     return true;
 }
 

@@ -15,9 +15,7 @@ class CPlayModesConfigBase;
 namespace OrvaneEngine
 {
 class IBundleManager;
-class IExitAppHandler;
-class ITranslation;
-} // namespace OrvaneEngine
+}
 
 namespace Morvik
 {
@@ -26,8 +24,8 @@ class CChapterVariantProvider;
 class CDebugConsoleHook;
 class CGameModeFactory;
 class CUser;
+class CMissingContentFault;
 class IGameLoader;
-class ILoadingScreen;
 struct CSceneLoadedSignal;
 
 /// Chooses the first game mode after every boot, once the base scene is announced: the main menu for a player who
@@ -50,13 +48,10 @@ public:
     }
 
     /// What it needs to turn the player away when the base content is missing.
-    void Inject(OrvaneEngine::IBundleManager& bundleManager, ILoadingScreen& loadingScreen, OrvaneEngine::IExitAppHandler& exitAppHandler,
-                OrvaneEngine::ITranslation& translation)
+    void Inject(OrvaneEngine::IBundleManager& bundleManager, CMissingContentFault& missingContentFault)
     {
         _bundleManager = &bundleManager;
-        _loadingScreen = &loadingScreen;
-        _exitAppHandler = &exitAppHandler;
-        _translation = &translation;
+        _missingContentFault = &missingContentFault;
     }
 
     void Initialize() override;
@@ -77,9 +72,7 @@ private:
     OrvaneEngine::IEventBus& _eventBus;
     CUser& _user;
     OrvaneEngine::IBundleManager* _bundleManager = nullptr;
-    ILoadingScreen* _loadingScreen = nullptr;
-    OrvaneEngine::IExitAppHandler* _exitAppHandler = nullptr;
-    OrvaneEngine::ITranslation* _translation = nullptr;
+    CMissingContentFault* _missingContentFault = nullptr;
     std::optional<OrvaneEngine::SSubscriptionId> _sceneLoadedSubscription;
 };
 

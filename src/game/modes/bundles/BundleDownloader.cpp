@@ -8,6 +8,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/Waits.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
+#include "game/modes/bundles/MissingContentFault.h"
 #include "game/modes/bundles/MorvikBundleManager.h"
 #include "game/modes/bundles/RequiredBundlesProvider.h"
 #include "game/modes/scenes/SceneConfig.h"
@@ -54,6 +55,12 @@ Platform::CTask<bool> CBundleDownloader::DownloadAndLoadRequiredBundles(std::vec
     co_await WaitUntilDone(load, token);
     if (load->Failed())
     {
+        if (const auto missing = CMissingContentFault::MissingShippedBundles(_bundleManager, bundles); !missing.empty())
+        {
+            // A retry would read the same damaged install again: the player can only quit and reinstall.
+            _missingContentFault.Show(missing);
+            co_await Waits::Until([] { return false; }, token);
+        }
         co_await ShowBundleError(token);
         co_return false;
     }

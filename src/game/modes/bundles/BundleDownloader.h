@@ -20,6 +20,7 @@ namespace Morvik
 {
 
 class CConnectionStatus;
+class CMissingContentFault;
 class CRequiredBundlesProvider;
 class IBundleAnalytics;
 class IGameModeData;
@@ -37,21 +38,23 @@ public:
                                                                  std::shared_ptr<IGameModeData> gameMode) = 0;
 };
 
-/// Checks, downloads and loads a mode's bundles, with the download overlay; on failure it shows the dialog that can
-/// only be retried and waits for the player.
+/// Checks, downloads and loads a mode's bundles, with the download overlay. When a download or a downloaded bundle
+/// fails it shows the dialog that can only be retried and waits for the player; when a bundle that ships with the
+/// game does not open it shows the missing-files screen, which only quits, for good.
 class CBundleDownloader final : public Platform::CLifetimeOwner, public IMorvikGameBundleDownloader
 {
 public:
     CBundleDownloader(CRequiredBundlesProvider& requiredBundlesProvider, OrvaneEngine::IBundleManager& bundleManager,
                       IMorvikBundleManager& morvikBundleManager, CConnectionStatus& connectionStatus, IBundleAnalytics& analytics,
-                      OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus)
+                      OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CMissingContentFault& missingContentFault)
         : _requiredBundlesProvider(requiredBundlesProvider),
           _bundleManager(bundleManager),
           _morvikBundleManager(morvikBundleManager),
           _connectionStatus(connectionStatus),
           _analytics(analytics),
           _ctsProvider(ctsProvider),
-          _eventBus(eventBus)
+          _eventBus(eventBus),
+          _missingContentFault(missingContentFault)
     {
     }
 
@@ -68,6 +71,7 @@ private:
     IBundleAnalytics& _analytics;
     OrvaneEngine::ICtsProvider& _ctsProvider;
     OrvaneEngine::IEventBus& _eventBus;
+    CMissingContentFault& _missingContentFault;
 };
 
 } // namespace Morvik

@@ -23,6 +23,7 @@
 #include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "game/modes/bundles/BundleDownloader.h"
+#include "game/modes/bundles/MissingContentFault.h"
 #include "game/modes/bundles/MorvikBundleManager.h"
 #include "game/modes/bundles/RequiredBundlesProvider.h"
 #include "game/modes/scenes/SceneActivationAwaiter.h"
@@ -97,6 +98,7 @@ void CConnectingScreenInstallerExtension::InstallGameLoader(Platform::CContainer
     container.Bind<IGameLoader>().To<CGameLoader>().AsSingle().NonLazy();
     container.Bind<CDebugConsoleHook>().AsSingle();
     container.Bind<CInitialGameModeLoader>().AsSingle().NonLazy();
+    container.Bind<CMissingContentFault>().AsSingle();
     container.Bind<IMorvikGameBundleDownloader>().To<CBundleDownloader>().AsSingle();
     container.Bind<IBundleAnalytics>().To<CBundleDownloadAnalytics>().AsSingle();
     container.Bind<CMigrationHandler>().AsSingle().NonLazy();

@@ -1,0 +1,41 @@
+#include "game/modes/bundles/MissingContentFault.h"
+
+#include "engine/bundles/AssetBundleConfig.h"
+#include "engine/bundles/BundleInfo.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/reset/ExitAppHandler.h"
+#include "engine/translation/ITranslation.h"
+#include "game/ui/loading/ILoadingScreen.h"
+#include "platform/core/Log.h"
+
+namespace Morvik
+{
+
+std::vector<std::string> CMissingContentFault::MissingShippedBundles(OrvaneEngine::IBundleManager& bundleManager,
+                                                                     const std::vector<std::int32_t>& bundleIds)
+{
+    std::vector<std::string> missing;
+    for (std::int32_t id : bundleManager.GetBundlesWithDependencies(bundleIds))
+    {
+        const auto& config = bundleManager.GetBundleInfo(id).BundleConfig();
+        if (config.DeliveryType() == OrvaneEngine::EBundleType::Local && !bundleManager.IsBundleLoaded(id))
+        {
+            missing.push_back(config.BundleName());
+        }
+    }
+    return missing;
+}
+
+void CMissingContentFault::Show(const std::vector<std::string>& bundleNames)
+{
+    std::string names;
+    for (const auto& name : bundleNames)
+    {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    Platform::LogWarning("Shipped bundles did not open ({}): showing the missing-files screen", names);
+    _loadingScreen->ShowFault(_translation->GetText("LoadingScreen.Fault.Content").value_or("The game cannot start: reinstall it."),
+                              [this] { _exitAppHandler->ExitApp(); });
+}
+
+} // namespace Morvik

@@ -1,0 +1,162 @@
+#include "engine/bundles/AssetBundleConfig.h"
+#include "engine/bundles/BundleInfo.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/reset/ExitAppHandler.h"
+#include "game/modes/bundles/MissingContentFault.h"
+#include "game/ui/loading/ILoadingScreen.h"
+#include "platform/core/Log.h"
+#include "support/game/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace Morvik;
+using OrvaneEngine::EBundleType;
+
+namespace
+{
+
+/// Bundles that are open or not as the test says; nothing is read.
+class CListedBundles final : public OrvaneEngine::IBundleManager
+{
+public:
+    void Add(std::int32_t id, std::string name, EBundleType delivery, bool loaded, std::vector<std::int32_t> dependencies = {})
+    {
+        Infos.emplace(id, OrvaneEngine::CBundleInfo(OrvaneEngine::CAssetBundleConfig(
+                              id, std::move(name), delivery, std::string(64, '0'), std::string(32, '0'), 1, std::move(dependencies), {})));
+        if (loaded)
+        {
+            Loaded.insert(id);
+        }
+    }
+
+    std::shared_ptr<OrvaneEngine::CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, Platform::CCancellationToken) override
+    {
+        throw std::logic_error("not here");
+    }
+    std::shared_ptr<OrvaneEngine::CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, Platform::CCancellationToken) override
+    {
+        throw std::logic_error("not here");
+    }
+    void UnloadBundle(std::int32_t, bool) override {}
+    bool IsBundleDownloaded(std::int32_t) const override { return true; }
+    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { return true; }
+    bool IsBundleLoaded(std::int32_t id) const override { return Loaded.contains(id); }
+    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { throw std::logic_error("not here"); }
+    void ClearCache(OrvaneEngine::EBundleCacheType) override {}
+    OrvaneEngine::CBundleInfo& GetBundleInfo(std::int32_t id) override { return Infos.at(id); }
+    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>& ids) const override
+    {
+        std::vector<std::int32_t> all;
+        for (std::int32_t id : ids)
+        {
+            all.push_back(id);
+            for (std::int32_t dependency : Infos.at(id).BundleConfig().Dependencies())
+            {
+                all.push_back(dependency);
+            }
+        }
+        return all;
+    }
+    OrvaneEngine::CBundleObject LoadObject(const OrvaneEngine::IBundleLink&, OrvaneEngine::EBundleCacheType,
+                                           const OrvaneEngine::SBundleItemType&) override
+    {
+        throw std::logic_error("not here");
+    }
+    Platform::CTask<OrvaneEngine::CBundleObject> LoadObjectAsync(OrvaneEngine::CBundleLink, OrvaneEngine::EBundleCacheType,
+                                                                 Platform::CCancellationToken, OrvaneEngine::SBundleItemType) override
+    {
+        throw std::logic_error("not here");
+    }
+    void LoadObjectAsync(OrvaneEngine::CBundleLink, OrvaneEngine::EBundleCacheType, Platform::CCancellationToken,
+                         OrvaneEngine::SBundleItemType, std::function<void(const OrvaneEngine::CBundleObject&)>) override
+    {
+    }
+
+    std::map<std::int32_t, OrvaneEngine::CBundleInfo> Infos;
+    std::set<std::int32_t> Loaded;
+};
+
+class CFaultScreen final : public ILoadingScreen
+{
+public:
+    bool IsActive() const override { return !Message.empty(); }
+    void ShowInstant(ELoadingScreenMode) override {}
+    Platform::CTask<> ShowAsync(ELoadingScreenMode, Platform::CCancellationToken) override { return Platform::CompletedTask(); }
+    Platform::CTask<> HideAsync(Platform::CCancellationToken) override { return Platform::CompletedTask(); }
+    void ShowFault(std::string message, std::function<void()> quit) override
+    {
+        Message = std::move(message);
+        Quit = std::move(quit);
+    }
+
+    std::string Message;
+    std::function<void()> Quit;
+};
+
+class CCountedExit final : public OrvaneEngine::IExitAppHandler
+{
+public:
+    bool IsExiting() const override { return Exits > 0; }
+    void ExitApp() override { ++Exits; }
+    int Exits = 0;
+};
+
+} // namespace
+
+TEST(MissingContentFaultTest, NamesOnlyTheShippedBundlesOfARequestThatDidNotOpen)
+{
+    CListedBundles bundles;
+    bundles.Add(1, "SharedShipped", EBundleType::Local, true);
+    bundles.Add(2, "DamagedShipped", EBundleType::Local, false);
+    bundles.Add(3, "NotYetDownloaded", EBundleType::Remote, false);
+    bundles.Add(10, "LevelShipped", EBundleType::Local, false, {1, 2});
+    bundles.Add(11, "LevelDownloaded", EBundleType::Remote, false, {1, 3});
+    bundles.Add(12, "LevelOpen", EBundleType::Local, true, {1});
+
+    const struct
+    {
+        std::vector<std::int32_t> Request;
+        std::vector<std::string> Missing;
+    } cases[] = {
+        {{10}, {"LevelShipped", "DamagedShipped"}},
+        // A download that failed keeps its retry: neither it nor its open dependency is the install's fault.
+        {{11}, {}},
+        {{12}, {}},
+        {{12, 2}, {"DamagedShipped"}},
+    };
+    for (const auto& test : cases)
+    {
+        EXPECT_EQ(CMissingContentFault::MissingShippedBundles(bundles, test.Request), test.Missing) << test.Request.front();
+    }
+}
+
+TEST(MissingContentFaultTest, ShowsTheMessageWithAQuitButtonAndLogsNoError)
+{
+    CFaultScreen screen;
+    CCountedExit exit;
+    MorvikTest::CFakeTranslation translation;
+    CMissingContentFault fault;
+    fault.Inject(screen, exit, translation);
+    int errors = 0;
+    Platform::CLog::SetListener(
+        [&errors](Platform::ELogSeverity severity, std::string_view)
+        {
+            if (severity == Platform::ELogSeverity::Error)
+            {
+                ++errors;
+            }
+        });
+
+    fault.Show({"LevelShipped"});
+    Platform::CLog::SetListener(nullptr);
+
+    EXPECT_EQ(screen.Message, "LoadingScreen.Fault.Content");
+    ASSERT_TRUE(screen.Quit);
+    screen.Quit();
+    EXPECT_EQ(exit.Exits, 1);
+    // The bundle loader logged the one error, naming the file; the screen adds none.
+    EXPECT_EQ(errors, 0);
+}
