@@ -4,7 +4,7 @@
 #include "engine/reset/ExitAppHandler.h"
 #include "game/modes/bundles/MissingContentFault.h"
 #include "game/ui/loading/ILoadingScreen.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -140,23 +140,14 @@ TEST(MissingContentFaultTest, ShowsTheMessageWithAQuitButtonAndLogsNoError)
     MorvikTest::CFakeTranslation translation;
     CMissingContentFault fault;
     fault.Inject(screen, exit, translation);
-    int errors = 0;
-    Platform::CLog::SetListener(
-        [&errors](Platform::ELogSeverity severity, std::string_view)
-        {
-            if (severity == Platform::ELogSeverity::Error)
-            {
-                ++errors;
-            }
-        });
+    TestSupport::CLogCapture errors;
 
     fault.Show({"LevelShipped"});
-    Platform::CLog::SetListener(nullptr);
 
     EXPECT_EQ(screen.Message, "LoadingScreen.Fault.Content");
     ASSERT_TRUE(screen.Quit);
     screen.Quit();
     EXPECT_EQ(exit.Exits, 1);
     // The bundle loader logged the one error, naming the file; the screen adds none.
-    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(errors.Lines().empty());
 }
