@@ -1,5 +1,6 @@
 #include "GameplayHudTest.h"
 
+#include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/UiSignals.h"
 
@@ -8,6 +9,7 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/gameplay/GameplayPerksTab.h"
 #include "game/ui/gameplay/objectives/BossObjectivePanel.h"
+#include "game/ui/gameplay/objectives/HiddenWhileScoped.h"
 #include "game/ui/gameplay/objectives/IncomingEnemiesPanel.h"
 #include "game/ui/gameplay/objectives/MissionObjective.h"
 #include "platform/ui/text/UiText.h"
@@ -30,8 +32,8 @@ TEST_F(CGameplayHudTest, TheObjectiveBannerTellsTheMissionOnceTheTutorialIsBehin
     StartMission();
     EXPECT_TRUE(banner.IsPlaying());
     // The band never shows without its title: the first letters are up by the time the band is half faded in.
-    const auto& title = Part("Objective/Title").RequireComponent<CUiText>();
-    const auto& wave = Part("Objective/Title").RequireComponent<OrvaneEngine::CTextWaveAnim>();
+    const auto& title = Part("StartBanners/Objective/Title").RequireComponent<CUiText>();
+    const auto& wave = Part("StartBanners/Objective/Title").RequireComponent<OrvaneEngine::CTextWaveAnim>();
     int framesHalfShown = 0;
     for (int frame = 0; frame < 90; ++frame)
     {
@@ -48,7 +50,7 @@ TEST_F(CGameplayHudTest, TheObjectiveBannerTellsTheMissionOnceTheTutorialIsBehin
     EXPECT_EQ(banner.Alpha(), 1);
     EXPECT_EQ(banner.Title(), "Take out every hostile");
     EXPECT_FALSE(boss.IsVisible());
-    ExpectTextsFit(Part("Objective"));
+    ExpectTextsFit(Part("StartBanners/Objective"));
     Shot("hud_objective");
     // On real time: a frozen mission does not hold it up.
     Player.Scheduler.SetTimeScale(0);
@@ -56,6 +58,35 @@ TEST_F(CGameplayHudTest, TheObjectiveBannerTellsTheMissionOnceTheTutorialIsBehin
     EXPECT_EQ(banner.Alpha(), 0);
     EXPECT_FALSE(banner.IsPlaying());
     Player.Scheduler.SetTimeScale(1);
+}
+
+TEST_F(CGameplayHudTest, TheStartBannersStepAsideWhileScopedAndKeepTheirTime)
+{
+    CompleteTutorialMission();
+    StartMission();
+    auto& banner = *Hud().Object().GetComponentInChildren<CMissionObjective>(true);
+    auto& aside = *Hud().Object().GetComponentInChildren<CHiddenWhileScoped>(true);
+    EXPECT_EQ(aside.Alpha(), 1);
+    Seconds(2.5f);
+    ASSERT_EQ(banner.Alpha(), 1);
+    // The banner stands over the top of the lens: it goes as the scope rises and comes back as it comes down, while
+    // its own fade and time run on as they would.
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Seconds(0.3f);
+    EXPECT_EQ(aside.Alpha(), 0);
+    EXPECT_EQ(banner.Alpha(), 1);
+    EXPECT_TRUE(banner.IsPlaying());
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    Seconds(0.3f);
+    EXPECT_EQ(aside.Alpha(), 1);
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Seconds(3.5f);
+    EXPECT_EQ(banner.Alpha(), 0);
+    EXPECT_FALSE(banner.IsPlaying());
+    // A mission that ended scoped leaves the next one's banner in view.
+    DeactivateMode();
+    StartMission();
+    EXPECT_EQ(aside.Alpha(), 1);
 }
 
 TEST_F(CGameplayHudTest, LaterWavesDropTheIncomingStripOneAtATime)
@@ -106,7 +137,7 @@ TEST_F(CGameplayHudTest, BossAndSurvivalMissionsOpenWithTheBossBannerInstead)
         EXPECT_EQ(boss.Subtitle(), subtitle);
         if (type == ServerData::EMissionType::Bosses)
         {
-            ExpectTextsFit(Part("BossObjective"));
+            ExpectTextsFit(Part("StartBanners/BossObjective"));
             Shot("hud_boss_objective");
         }
         Seconds(3.0f);

@@ -1,0 +1,42 @@
+#include "game/ui/gameplay/objectives/HiddenWhileScoped.h"
+
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "platform/content/Template.h"
+#include "platform/tween/Tweens.h"
+
+namespace Morvik
+{
+
+using namespace Platform;
+
+REGISTER_COMPONENT(CHiddenWhileScoped);
+
+void CHiddenWhileScoped::Initialize()
+{
+    _eventBus->Subscribe(this, &CHiddenWhileScoped::OnZoomSwitch);
+    _eventBus->Subscribe(this, &CHiddenWhileScoped::OnLoadingScreenHidden);
+}
+
+void CHiddenWhileScoped::OnZoomSwitch(const CZoomSwitchSignal& signal)
+{
+    // On the switch rather than at the end of the zoom, so the lens is clear as soon as it is up.
+    _fade.Cancel();
+    _fade = Fade(signal.IsZoomIn ? 0.0f : 1.0f);
+}
+
+void CHiddenWhileScoped::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
+{
+    _fade.Cancel();
+    _canvasGroup->SetAlpha(1);
+}
+
+CTask<> CHiddenWhileScoped::Fade(float target)
+{
+    CCanvasGroup& group = *_canvasGroup;
+    // Real time: the banners it covers run on real time too.
+    co_await TweenFloat(*this, group.Alpha(), target, _fadeDuration, [&group](float alpha) { group.SetAlpha(alpha); }).SetUnscaled();
+}
+
+} // namespace Morvik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace OrvaneEngine
+{
+class IEventBus;
+} // namespace OrvaneEngine
+
+namespace Morvik
+{
+
+struct CLoadingScreenHiddenSignal;
+struct CZoomSwitchSignal;
+
+/// Steps a branch of the HUD aside while the player looks through the scope: the start banners stand where the top of
+/// the lens comes up, so they fade out as the scope rises and back in as it comes down. The banners keep their own
+/// fades and times beneath this group; each mission starts with it shown.
+class CHiddenWhileScoped final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
+{
+public:
+    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
+    void Initialize() override;
+
+    float Alpha() const { return _canvasGroup->Alpha(); }
+
+private:
+    void OnZoomSwitch(const CZoomSwitchSignal& signal);
+    void OnLoadingScreenHidden(const CLoadingScreenHiddenSignal& signal);
+    Platform::CTask<> Fade(float target);
+
+    Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
+    float _fadeDuration = 0.15f;
+
+    OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CTask<> _fade;
+
+    AUTHORED_FIELDS(CHiddenWhileScoped, _canvasGroup, _fadeDuration)
+};
+
+} // namespace Morvik
