@@ -112,6 +112,24 @@ TEST_F(CDirectorTest, BeforeTheTutorialMissionEachStepWaitsForTheCommentator)
     EXPECT_EQ(Waves, std::vector<int>{0});
 }
 
+TEST_F(CDirectorTest, KillsWhileTheCommentatorIsShownAdvanceTheScriptOnlyOnce)
+{
+    // Every kill past the share completes the wave again; the pending step must not be taken twice.
+    const auto first = MorvikTest::AddEnemies(*Spine.Targets, 2);
+    const auto script = Script({{false, 0.5f}, {false, 1.0f}, {false, 1.0f}});
+    Spine.Start(*script);
+    Spine.World.Player.Bus.Send(CTutorialCommentatorHiddenSignal());
+    Spine.Step(0.1f);
+    ASSERT_EQ(Waves, std::vector<int>{0});
+    first[0]->Die();
+    first[1]->Die();
+    MorvikTest::AddEnemies(*Spine.Targets, 1);
+    Spine.World.Player.Bus.Send(CTutorialCommentatorHiddenSignal());
+    Spine.Step(0.1f);
+    EXPECT_EQ(Waves, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Spine.Director->WaveIndex(), 1);
+}
+
 TEST(CDirectorWithoutTutorialsTest, AGameWithoutItsTutorialsDoesNotWaitForACommentator)
 {
     MorvikTest::CSpineScene spine(false);

@@ -82,6 +82,7 @@ void CMissionEventHandler::SetupEvents(std::span<const std::unique_ptr<ServerDat
     _currentEventIndex = 0;
     _missionEnd = false;
     _activeEventController = nullptr;
+    DropCommentatorWait();
     StartEvent(0);
 }
 
@@ -115,6 +116,7 @@ void CMissionEventHandler::ResetWaveSpawner()
 {
     _currentEventIndex = 0;
     _missionEnd = false;
+    DropCommentatorWait();
     StartEvent(0);
 }
 
@@ -157,11 +159,16 @@ void CMissionEventHandler::StartEvent(int index)
 
 void CMissionEventHandler::TrySpawnNextEvent()
 {
+    if (_commentatorWaitPending)
+    {
+        return;
+    }
     if (_currentEventIndex + 1 < static_cast<int>(_missionEvents.size()))
     {
         if (WaitsForCommentator())
         {
-            WaitForCommentator().CancelledBy(_ctsProvider.Token()).Forget();
+            _commentatorWaitPending = true;
+            WaitForCommentator(++_commentatorWaitId).CancelledBy(_ctsProvider.Token()).Forget();
         }
         else
         {
@@ -217,9 +224,20 @@ Platform::CTask<> CMissionEventHandler::WaitForTime(int eventIndex, float endTim
     }
 }
 
-Platform::CTask<> CMissionEventHandler::WaitForCommentator()
+void CMissionEventHandler::DropCommentatorWait()
+{
+    _commentatorWaitPending = false;
+    ++_commentatorWaitId;
+}
+
+Platform::CTask<> CMissionEventHandler::WaitForCommentator(int waitId)
 {
     co_await OrvaneEngine::CWaitForSignal::WaitForSignalAsync<CTutorialCommentatorHiddenSignal>(_eventBus, _ctsProvider.Token());
+    if (waitId != _commentatorWaitId)
+    {
+        co_return;
+    }
+    _commentatorWaitPending = false;
     StartNextEvent();
 }
 

@@ -86,7 +86,9 @@ private:
     bool WaitsForCommentator() const;
     bool IsDuel() const;
     Platform::CTask<> WaitForTime(int eventIndex, float endTime);
-    Platform::CTask<> WaitForCommentator();
+    Platform::CTask<> WaitForCommentator(int waitId);
+    /// Forgets a step that still waits for the commentator: the list starts over.
+    void DropCommentatorWait();
 
     CGameTime& _gameTime;
     OrvaneEngine::ICtsProvider& _ctsProvider;
@@ -104,6 +106,10 @@ private:
     int _currentEventIndex = 0;
     IMissionEventController* _activeEventController = nullptr;
     bool _missionEnd = false;
+    /// A step waits for the commentator; completions meanwhile (more kills, a timer) must not queue further steps.
+    bool _commentatorWaitPending = false;
+    /// Tells the current commentator wait from those of an earlier start of the list.
+    int _commentatorWaitId = 0;
 };
 
 } // namespace Morvik
