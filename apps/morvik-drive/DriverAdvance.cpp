@@ -11,6 +11,7 @@
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/map/PlayMissionHandler.h"

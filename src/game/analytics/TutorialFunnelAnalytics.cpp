@@ -1,5 +1,6 @@
 #include "game/analytics/TutorialFunnelAnalytics.h"
 
+#include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/TutorialSignals.h"
 #include "platform/core/EnumNames.h"

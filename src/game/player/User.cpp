@@ -1,4 +1,5 @@
 #include "game/player/User.h"
+#include "game/player/UserData.h"
 
 #include "game/player/ServerResponseDataSync.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/player/UserData.h"
 
 #include <memory>
 
@@ -47,6 +46,8 @@ struct CGetCompletedNormalMissionsRequest;
 struct CGetCompletedNormalMissionsResponse;
 struct CRefreshCommunicationTokenRequest;
 struct CServerHitsProcessedSignal;
+struct SServerUserData;
+struct SUserData;
 
 /// The player: one object that owns every sub-model of the player's state and fills them, in a fixed order, from
 /// the local save or from the server's player record, then announces itself with CUserSetSignal.
