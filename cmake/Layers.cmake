@@ -1,7 +1,7 @@
 # One static library per layer. Sources are found by globbing, so adding a file edits no list.
 # Within a layer, the sources of each folder are compiled in batches.
 
-# The precompiled header holds the standard library, fmt and Boost's headers that every file uses.
+# The precompiled header holds the standard library, fmt and the vector maths that nearly every file uses.
 find_package(fmt REQUIRED)
 find_package(Boost 1.81 EXACT REQUIRED)
 # The one precompiled header, built by cmake/compile-pch so that it is the same file in every checkout.

@@ -33,6 +33,10 @@ add_compile_options(
     -fno-fast-math
     -Xclang -fno-pch-timestamp)
 
+# The vector maths library reads its settings when it is first included, which may be in the precompiled header, so
+# every compile gets them: the world is left-handed, and the quaternion extensions are used.
+add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
+
 # Name tables of long enumerations (ENUM_NAMES) go past the preprocessor library's default of 64 arguments.
 add_compile_definitions(BOOST_PP_LIMIT_VARIADIC=256 BOOST_PP_LIMIT_TUPLE=256)
 

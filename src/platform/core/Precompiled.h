@@ -1,4 +1,5 @@
-// The one precompiled header: standard headers that most sources use, and nothing heavy.
+// The one precompiled header: standard headers that most sources use, with fmt's core and the vector maths that
+// nearly every source reaches through platform/math/Math.h; nothing heavy beyond them.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -31,3 +33,5 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
