@@ -223,26 +223,22 @@ void CDriver::AddCommands()
         RunFrames(1);
         return ok();
     };
-    _commands["press"] = [this, ok](const std::vector<std::string>& args)
+    // `press X Y` and `move X Y`: one pointer event at a point, then a frame.
+    auto pointerAt = [this, ok](Platform::SWindowEvent::EKind kind, std::string usage)
     {
-        if (args.size() != 2)
+        return [this, ok, kind, usage](const std::vector<std::string>& args)
         {
-            return Fail("press X Y");
-        }
-        Pointer(Platform::SWindowEvent::EKind::PointerDown, {std::stof(args[0]), std::stof(args[1])});
-        RunFrames(1);
-        return ok();
+            if (args.size() != 2)
+            {
+                return Fail(usage);
+            }
+            Pointer(kind, {std::stof(args[0]), std::stof(args[1])});
+            RunFrames(1);
+            return ok();
+        };
     };
-    _commands["move"] = [this, ok](const std::vector<std::string>& args)
-    {
-        if (args.size() != 2)
-        {
-            return Fail("move X Y");
-        }
-        Pointer(Platform::SWindowEvent::EKind::PointerMove, {std::stof(args[0]), std::stof(args[1])});
-        RunFrames(1);
-        return ok();
-    };
+    _commands["press"] = pointerAt(Platform::SWindowEvent::EKind::PointerDown, "press X Y");
+    _commands["move"] = pointerAt(Platform::SWindowEvent::EKind::PointerMove, "move X Y");
     _commands["release"] = [this, ok](const std::vector<std::string>&)
     {
         Pointer(Platform::SWindowEvent::EKind::PointerUp, _pointer);

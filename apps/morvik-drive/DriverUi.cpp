@@ -5,10 +5,10 @@
 
 #include "data/values/ETutorialType.h"
 #include "engine/menus/IMenuManager.h"
+#include "game/messages/ITutorialManager.h"
+#include "game/messages/ITutorialProcess.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/TutorialTargets.h"
-#include "game/tutorial/ITutorialManager.h"
-#include "game/tutorial/ITutorialProcess.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
 #include "game/ui/tutorial/UiTutorialHand.h"
 #include "platform/ui/Canvas.h"

@@ -2,7 +2,6 @@
 
 #include "data/campaign/MissionConfig.h"
 #include "engine/events/EventBus.h"
-#include "game/actors/ShowAgent.h"
 #include "game/actors/abilities/AgentMountHandler.h"
 #include "game/actors/abilities/AgentParachuteHandler.h"
 #include "game/actors/abilities/AgentSkillHandler.h"
@@ -25,6 +24,7 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/GameplayConfig.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/world/points/Waypoint.h"
 

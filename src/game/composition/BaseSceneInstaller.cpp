@@ -18,6 +18,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/ads/AdsInstall.h"
 #include "game/analytics/AchievementsHandler.h"
+#include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/analytics/OfferAnalytics.h"
 #include "game/analytics/TutorialFunnelAnalytics.h"
 #include "game/analytics/UserAnalytics.h"
@@ -37,6 +38,7 @@
 #include "game/analytics/reporters/SideJobAnalytics.h"
 #include "game/analytics/reporters/SurveyAnalytics.h"
 #include "game/analytics/reporters/WeaponAnalytics.h"
+#include "game/composition/ConnectingScreenInstallerExtension.h"
 #include "game/composition/GameModesInstallerExtension.h"
 #include "game/crosspromo/CrossPromoDialogScheduler.h"
 #include "game/crosspromo/CrossPromoWeaponGranter.h"
@@ -107,7 +109,6 @@
 #include "game/save/UserDataHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/ShellInstaller.h"
-#include "game/shell/boot/ConnectingScreenInstallerExtension.h"
 #include "game/shell/configs/DebugConfig.h"
 #include "game/shell/configs/ServerConfig.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
@@ -279,6 +280,7 @@ void CBaseSceneInstaller::InstallBindings()
     InstallTutorialsManager(container);
     InstallAdsBaseScene(container, Scene());
     InstallWidgets(container, Scene());
+    container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
     CConnectingScreenInstallerExtension::InstallGameLoader(container);
     InstallMissionBase(container);
     InstallMissionResult(container);

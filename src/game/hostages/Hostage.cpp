@@ -2,11 +2,11 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
-#include "game/actors/ShowAgent.h"
 #include "game/hostages/HostageAnimator.h"
 #include "game/hostages/HostageBinding.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "platform/content/Template.h"
 
 namespace Morvik

@@ -10,7 +10,7 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/modes/GameModeData.h"
-#include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/input/InputSystem.h"

@@ -4,7 +4,7 @@
 #include "game/input/InputLock.h"
 #include "game/input/InputPinchHandler.h"
 #include "game/input/TouchesDb.h"
-#include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Task.h"
 #include "platform/input/InputSystem.h"

@@ -17,7 +17,7 @@
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/configs/ResourceConfigs.h"
-#include "game/ui/loading/ILoadingScreen.h"
+#include "game/shell/startup/ILoadingScreen.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"

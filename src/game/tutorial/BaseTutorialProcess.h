@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/tutorial/ITutorialProcess.h"
+#include "game/messages/ITutorialProcess.h"
 #include "game/tutorial/sequences/TutorialSequencesManager.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"

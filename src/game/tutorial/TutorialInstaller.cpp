@@ -5,9 +5,9 @@
 #include "engine/menus/IMenuManager.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/UserProvider.h"
-#include "game/tutorial/TutorialRectsProvider.h"
 #include "game/tutorial/TutorialsManager.h"
 #include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/tutorial/TutorialRectsProvider.h"
 #include "platform/di/Container.h"
 
 namespace Morvik

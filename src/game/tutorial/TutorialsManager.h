@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/tutorial/ITutorialManager.h"
+#include "game/messages/ITutorialManager.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 

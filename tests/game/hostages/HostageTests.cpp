@@ -1,5 +1,4 @@
 #include "engine/events/RootEventBus.h"
-#include "game/actors/ShowAgent.h"
 #include "game/camera/GameCameraController.h"
 #include "game/hits/HitInfo.h"
 #include "game/hostages/Hostage.h"
@@ -9,6 +8,7 @@
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"

@@ -3,7 +3,7 @@
 #include "engine/bundles/IBundleManager.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "game/modes/bundles/MissingContentFault.h"
-#include "game/ui/loading/ILoadingScreen.h"
+#include "game/shell/startup/ILoadingScreen.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
 

@@ -34,7 +34,7 @@
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/configs/DebugConfig.h"
 #include "game/shell/configs/ResourceConfigs.h"
-#include "game/ui/loading/ILoadingScreen.h"
+#include "game/shell/startup/ILoadingScreen.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"

@@ -1,8 +1,8 @@
 #include "TutorialFixture.h"
 
 #include "game/messages/LoadingSignals.h"
+#include "game/shell/startup/IPresentationGate.h"
 #include "game/tutorial/BaseTutorialProcess.h"
-#include "game/ui/mainmenu/IPresentationGate.h"
 
 using namespace Morvik;
 using namespace TutorialTests;

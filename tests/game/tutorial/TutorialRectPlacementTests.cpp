@@ -1,4 +1,4 @@
-#include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/core/EnumNames.h"
 
 #include "support/ContentFolder.h"

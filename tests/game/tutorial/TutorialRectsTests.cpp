@@ -1,4 +1,4 @@
-#include "game/tutorial/TutorialRectsProvider.h"
+#include "game/ui/tutorial/TutorialRectsProvider.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"

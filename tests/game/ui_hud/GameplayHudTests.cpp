@@ -10,9 +10,9 @@
 #include "game/messages/EAgentType.h"
 #include "game/messages/InputSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/gameplay/controls/SkipBulletTimePanel.h"
 #include "game/ui/hud/EdgeScrollZone.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/UiText.h"
 

@@ -1,11 +1,11 @@
 #include "MenusTestSupport.h"
 
 #include "data/values/ETutorialType.h"
+#include "game/messages/ITutorialManager.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
-#include "game/tutorial/ITutorialManager.h"
 #include "game/ui/diorama/DioramaMenuTrigger.h"
 #include "game/ui/goto/GoToData.h"
 #include "game/ui/goto/GoToManager.h"

@@ -4,6 +4,7 @@
 
 #include "data/campaign/CampaignIds.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/ITutorialManager.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/modes/GameModeData.h"
@@ -17,7 +18,6 @@
 #include "game/shell/configs/DebugConfig.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "game/tutorial/ITutorialManager.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

@@ -1,5 +1,5 @@
-#include "game/actors/ShowAgent.h"
 #include "game/mission/targets/EntityTargetHandler.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "game/vehicles/VehicleFixture.h"
 #include "game/vehicles/VehicleRotation.h"
 #include "game/vehicles/tank/Tank.h"

@@ -1,12 +1,12 @@
 #include "game/actors/shooting/AgentShootHandler.h"
 
-#include "game/actors/ShowAgent.h"
 #include "game/actors/abilities/AgentSkillHandler.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/actors/shooting/AgentTarget.h"
 #include "game/actors/shooting/AgentTargetHandler.h"
 #include "game/actors/states/AgentState.h"
 #include "game/characters/CharacterBodyPart.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VisualTrail.h"

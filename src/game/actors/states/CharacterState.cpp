@@ -1,7 +1,7 @@
 #include "game/actors/states/CharacterState.h"
 
-#include "game/actors/ShowAgent.h"
 #include "game/mission/GameplayConfig.h"
+#include "game/mission/targets/ShowAgent.h"
 
 namespace Morvik
 {

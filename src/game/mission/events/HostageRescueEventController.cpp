@@ -2,11 +2,11 @@
 
 #include "data/missions/MissionEvent.h"
 #include "engine/events/EventBus.h"
-#include "game/actors/ShowAgent.h"
 #include "game/hostages/Hostage.h"
 #include "game/hostages/HostageCollection.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

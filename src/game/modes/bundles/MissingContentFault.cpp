@@ -5,7 +5,7 @@
 #include "engine/bundles/IBundleManager.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/translation/ITranslation.h"
-#include "game/ui/loading/ILoadingScreen.h"
+#include "game/shell/startup/ILoadingScreen.h"
 #include "platform/core/Log.h"
 
 namespace Morvik

@@ -3,9 +3,9 @@
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/shell/startup/ILoadingScreen.h"
+#include "game/shell/startup/IPresentationGate.h"
 #include "game/shell/startup/StartupAction.h"
-#include "game/ui/loading/ILoadingScreen.h"
-#include "game/ui/mainmenu/IPresentationGate.h"
 #include "platform/content/Template.h"
 #include "platform/core/Sort.h"
 

@@ -8,7 +8,7 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
 #include "game/messages/UiSignals.h"
-#include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 
 namespace Morvik

@@ -22,7 +22,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"

@@ -1,10 +1,10 @@
 #include "game/ui/dialogs/DialogsInstaller.h"
 
 #include "engine/services/Analytics.h"
-#include "game/analytics/MenuAnalytics.h"
 #include "game/player/perks/PerksProvider.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
+#include "game/ui/menus/MenuAnalytics.h"
 #include "platform/di/Container.h"
 
 namespace Morvik

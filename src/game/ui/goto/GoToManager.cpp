@@ -9,12 +9,12 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/goto/GoToArmoryHandlers.h"
 #include "game/ui/goto/GoToHandlers.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/goto/GoToWeaponRequirementHandlers.h"
 #include "game/ui/hud/GameModeHudManager.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/core/Format.h"
 
 #include <stdexcept>

@@ -21,13 +21,13 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shell/remoteconfig/RemoteConfigKeys.h"
-#include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/armory/ArmoryTabContent.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/goto/GoToArmoryHandlers.h"
 #include "game/ui/goto/GoToHandlers.h"
 #include "game/ui/goto/GoToManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/core/Log.h"
 
 #include <limits>

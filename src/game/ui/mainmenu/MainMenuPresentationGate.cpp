@@ -1,9 +1,9 @@
 #include "game/ui/mainmenu/MainMenuPresentationGate.h"
 
 #include "engine/menus/IMenuManager.h"
+#include "game/messages/ITutorialManager.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "game/tutorial/ITutorialManager.h"
 #include "game/ui/diorama/DioramaMenuTrigger.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"

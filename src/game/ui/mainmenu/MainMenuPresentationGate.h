@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/mainmenu/IPresentationGate.h"
+#include "game/shell/startup/IPresentationGate.h"
 
 namespace OrvaneEngine
 {

@@ -4,6 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
+#include "game/messages/ITutorialManager.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
@@ -15,9 +16,8 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shell/remoteconfig/RemoteConfigKeys.h"
-#include "game/tutorial/ITutorialManager.h"
-#include "game/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/content/Template.h"
 
 namespace Morvik

@@ -3,7 +3,7 @@
 #include "data/missions/MissionScriptIds.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/PooledObject.h"
-#include "game/actors/ShowAgent.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "game/ui/markers/UiEnemyElement.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/actors/ShowAgent.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "game/ui/markers/UiEnemyElement.h"
 #include "platform/core/Lifetime.h"
 

@@ -4,11 +4,14 @@
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EAdPlacement.h"
+#include "data/values/ETutorialType.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
 #include "data/values/entities/CurrencyConversionsConfig.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/ITutorialManager.h"
+#include "game/messages/ITutorialProcess.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -21,8 +24,6 @@
 #include "game/shell/configs/ResourceConfigs.h"
 #include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/shell/remoteconfig/RemoteConfigKeys.h"
-#include "game/tutorial/ITutorialManager.h"
-#include "game/tutorial/processes/DefendMissionTutorialProcess.h"
 #include "game/ui/goto/GoToShopSignal.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "platform/content/Template.h"
@@ -186,7 +187,8 @@ void CNotEnoughCurrencyMenu::SendPlayerToShop()
 void CNotEnoughCurrencyMenu::SendPlayerToDefendMission()
 {
     // While the defend-mission tutorial runs it leads to the campaign's normal missions it teaches on.
-    const bool defendTutorial = dynamic_cast<CDefendMissionTutorialProcess*>(_tutorialManager->CurrentProcess()) != nullptr;
+    const ITutorialProcess* current = _tutorialManager->CurrentProcess();
+    const bool defendTutorial = current && current->Type() == ServerData::ETutorialType::DefendMission;
     Bus().Send(CGoToMapSignal(EGotoDataSource::NotEnoughCurrency,
                               defendTutorial ? ServerData::EMissionType::Normal : ServerData::EMissionType::Grinding));
 }

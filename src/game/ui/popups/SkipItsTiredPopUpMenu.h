@@ -1,44 +1,15 @@
 #pragma once
 
-#include "game/ui/menus/MorvikMenu.h"
-
-#include <functional>
-
-namespace ServerData
-{
-enum class EAdPlacement : int;
-}
-
-namespace Tessaro
-{
-enum class EAdUnit : int;
-}
+#include "game/ui/popups/SkipItsPackMenu.h"
 
 namespace Morvik
 {
 
-using Tessaro::EAdUnit;
-
 /// Offers skip-its to a player who keeps failing a mission, for watching an advert.
-// PENDING: the pack, its advert and its reward come with the skip-its pop-ups; until then it keeps what it was opened with.
-class CSkipItsTiredPopUpMenu final : public CMorvikMenu<CSkipItsTiredPopUpMenu>
+class CSkipItsTiredPopUpMenu final : public CSkipItsPackMenu<CSkipItsTiredPopUpMenu>
 {
 public:
     EMenuId MenuId() const override { return EMenuId::SkipItsTiredPopUpMenu; }
-    void Setup(ServerData::EAdPlacement adPlacement, EAdUnit adUnit, std::function<void()> onAdSuccess, std::function<void()> onAdFail)
-    {
-        _adPlacement = adPlacement;
-        _adUnit = adUnit;
-        _onAdSuccess = std::move(onAdSuccess);
-        _onAdFail = std::move(onAdFail);
-    }
-    ServerData::EAdPlacement AdPlacement() const { return _adPlacement; }
-
-private:
-    ServerData::EAdPlacement _adPlacement{};
-    EAdUnit _adUnit{};
-    std::function<void()> _onAdSuccess;
-    std::function<void()> _onAdFail;
 };
 
 } // namespace Morvik

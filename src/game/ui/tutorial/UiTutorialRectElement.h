@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 

@@ -2,8 +2,6 @@
 
 #include "data/values/store/BaseInAppPrices.h"
 #include "engine/events/EventBus.h"
-#include "engine/services/Analytics.h"
-#include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/player/UserProvider.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/offers/OfferClaimHandler.h"
@@ -58,11 +56,6 @@ void InstallWidgets(CContainer& container, CScene& scene)
         .AsSingle();
     container.Bind<CVisualAdsConfig>().FromFactory([](Platform::CContainer& c)
                                                    { return std::make_unique<CVisualAdsConfig>(c.Resolve<CResourceConfigs>().VisualAds); });
-    // Without an analytics service there is no one to tell about the prompt.
-    if (container.HasBinding(typeid(OrvaneEngine::IAnalytics)))
-    {
-        container.Bind<CDoYouWantAdsAnalytics>().AsSingle().NonLazy();
-    }
     if (auto* canvas = FindInScene<CRootCanvas>(scene))
     {
         container.Bind<CRootCanvas>().FromInstance(*canvas);

@@ -1,6 +1,6 @@
 #include "game/vehicles/drones/DroneState.h"
 
-#include "game/actors/ShowAgent.h"
+#include "game/mission/targets/ShowAgent.h"
 
 namespace Morvik
 {

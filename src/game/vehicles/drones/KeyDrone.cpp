@@ -1,12 +1,12 @@
 #include "game/vehicles/drones/KeyDrone.h"
 
 #include "engine/events/EventBus.h"
-#include "game/actors/ShowAgent.h"
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "game/vehicles/drones/DroneAudio.h"
 #include "game/vehicles/drones/DroneState.h"
 #include "game/vehicles/drones/KeyDroneModel.h"

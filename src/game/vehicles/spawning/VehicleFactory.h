@@ -2,8 +2,8 @@
 
 #include "data/missions/MissionScriptIds.h"
 #include "data/missions/SpawnInfo.h"
-#include "game/actors/ShowAgent.h"
 #include "game/messages/EAgentState.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "platform/core/Ref.h"
 
 #include <memory>

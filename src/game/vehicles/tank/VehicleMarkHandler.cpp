@@ -1,7 +1,7 @@
 #include "game/vehicles/tank/VehicleMarkHandler.h"
 
 #include "data/missions/MissionScriptIds.h"
-#include "game/actors/ShowAgent.h"
+#include "game/mission/targets/ShowAgent.h"
 #include "game/vehicles/VehicleModel.h"
 #include "game/vehicles/transport/TransportDamageHandler.h"
 

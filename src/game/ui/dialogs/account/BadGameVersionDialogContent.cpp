@@ -5,8 +5,8 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
-#include "game/analytics/MenuAnalytics.h"
 #include "game/input/InputLock.h"
+#include "game/ui/menus/MenuAnalytics.h"
 #include "platform/content/Template.h"
 #include "platform/device/Device.h"
 

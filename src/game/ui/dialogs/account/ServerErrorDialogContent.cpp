@@ -1,7 +1,7 @@
 #include "game/ui/dialogs/account/ServerErrorDialogContent.h"
 
-#include "game/analytics/MenuAnalytics.h"
 #include "game/sync/hits/HitRecord.h"
+#include "game/ui/menus/MenuAnalytics.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 

@@ -3,12 +3,12 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
-#include "game/analytics/MenuAnalytics.h"
 #include "game/input/InputLock.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/ui/armory/ArmoryTabContent.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
+#include "game/ui/menus/MenuAnalytics.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
+#include "data/values/ETutorialType.h"
 #include "data/weapons/WeaponPartsConfig.h"
 #include "data/weapons/WeaponTierConfig.h"
 #include "data/weapons/WeaponsConfig.h"
@@ -11,10 +12,12 @@
 #include "engine/pools/PooledObject.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/ITutorialManager.h"
+#include "game/messages/ITutorialProcess.h"
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
-#include "game/tutorial/ITutorialManager.h"
-#include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
@@ -22,6 +25,7 @@
 #include "game/ui/popups/TryOfferGunMenuTriggerController.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
+#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {
@@ -38,7 +42,7 @@ void CWeaponMissionNeededDialogContent::Inject(OrvaneEngine::IEventBus& eventBus
                                                CTryOfferGunMenuTriggerController& tryOfferGun, CLuckyWheelMenuTrigger& luckyWheel,
                                                CNewGamePlusProvider& newGamePlus, ITutorialManager* tutorialManager,
                                                OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator,
-                                               const ServerData::CWeaponsConfig& weaponsConfig, CUser& user)
+                                               const ServerData::CWeaponsConfig& weaponsConfig, CUser& user, IRemoteConfig& remoteConfig)
 {
     CBaseDialogContentCore::Inject(eventBus, ctsProvider, translation);
     _preMissionChain.emplace(subscriptionTryGun, tryOfferGun, luckyWheel, eventBus, user);
@@ -46,6 +50,7 @@ void CWeaponMissionNeededDialogContent::Inject(OrvaneEngine::IEventBus& eventBus
     _tutorialManager = tutorialManager;
     _instantiator = &instantiator;
     _weaponsConfig = &weaponsConfig;
+    _remoteConfig = &remoteConfig;
 }
 
 void CWeaponMissionNeededDialogContent::Initialize()
@@ -152,10 +157,10 @@ std::vector<const CWeaponStatRequirementCard*> CWeaponMissionNeededDialogContent
 
 void CWeaponMissionNeededDialogContent::GoToArmory()
 {
-    const auto* tutorial = _tutorialManager && _tutorialManager->IsRunning()
-                               ? dynamic_cast<const CWeaponUpgradeTutorialProcess*>(_tutorialManager->CurrentProcess())
-                               : nullptr;
-    if (tutorial && tutorial->IsDetailedVersion())
+    const ITutorialProcess* tutorial = _tutorialManager && _tutorialManager->IsRunning() ? _tutorialManager->CurrentProcess() : nullptr;
+    // The remote switch picks the detailed variant of the weapon-upgrade tutorial.
+    if (tutorial && tutorial->Type() == ServerData::ETutorialType::WeaponUpgrade &&
+        _remoteConfig->GetValue(ERemoteConfigKey::DetailedWeaponUpgradeTutorialToggle).BoolValue)
     {
         // The detailed tutorial leads the player to the armory itself.
         CloseDialog();

@@ -28,6 +28,7 @@ namespace Morvik
 
 class CNewGamePlusProvider;
 class CWeaponStatRequirementCard;
+class IRemoteConfig;
 class ITutorialManager;
 
 /// Tells the player that the rifle in hand falls short of the chosen mission: a card for each stat the mission asks
@@ -46,7 +47,7 @@ public:
                 CSubscriptionTryGunMenuTriggerController& subscriptionTryGun, CTryOfferGunMenuTriggerController& tryOfferGun,
                 CLuckyWheelMenuTrigger& luckyWheel, CNewGamePlusProvider& newGamePlus, ITutorialManager* tutorialManager,
                 OrvaneEngine::OrvaneFramework::COrvaneInstantiator& instantiator, const ServerData::CWeaponsConfig& weaponsConfig,
-                CUser& user);
+                CUser& user, IRemoteConfig& remoteConfig);
     void Initialize() override;
     void Show(std::shared_ptr<const IDialogSignal> signal) override;
     void Hide() override;
@@ -78,6 +79,7 @@ private:
     std::optional<CPreMissionChain> _preMissionChain;
     CNewGamePlusProvider* _newGamePlus = nullptr;
     ITutorialManager* _tutorialManager = nullptr;
+    IRemoteConfig* _remoteConfig = nullptr;
     OrvaneEngine::OrvaneFramework::COrvaneInstantiator* _instantiator = nullptr;
     const ServerData::CWeaponsConfig* _weaponsConfig = nullptr;
     std::unique_ptr<OrvaneEngine::CSimpleEnginePool> _requirementsPool;

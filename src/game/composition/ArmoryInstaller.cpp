@@ -1,4 +1,4 @@
-#include "game/ui/armory/scene/ArmoryInstaller.h"
+#include "game/composition/ArmoryInstaller.h"
 
 #include "platform/content/Template.h"
 

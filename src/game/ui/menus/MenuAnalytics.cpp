@@ -1,4 +1,4 @@
-#include "game/analytics/MenuAnalytics.h"
+#include "game/ui/menus/MenuAnalytics.h"
 
 #include "engine/services/Analytics.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorial/ITutorialRectsProvider.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "game/tutorial/TutorialRectsProvider.h"
+#include "game/ui/tutorial/TutorialRectsProvider.h"
 
 #include "platform/core/Task.h"
 #include "platform/ui/RectTransform.h"

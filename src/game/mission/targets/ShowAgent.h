@@ -14,7 +14,7 @@ namespace Morvik
 class CAgentSkillHandler;
 class CGameCameraController;
 
-/// The HUD marker over an agent. The HUD implements it; agents only hold it while they live.
+/// The HUD marker over an agent, a hostage or a vehicle. The HUD implements it; targets only hold it while they live.
 /// The optional faces below are found on the same object by a cast.
 class IShowAgent
 {
