@@ -440,29 +440,12 @@ float CAnimator::TransitionWeight(int layer) const
     return runtime.TransitionDuration > 0 ? std::clamp(runtime.TransitionElapsed / runtime.TransitionDuration, 0.0f, 1.0f) : 1.0f;
 }
 
-float CAnimator::LayerWeight(int layer) const
-{
-    return layer >= 0 && layer < LayerCount() ? _layers[static_cast<std::size_t>(layer)].Weight : 0.0f;
-}
-
 void CAnimator::SetLayerWeight(int layer, float weight)
 {
     if (layer > 0 && layer < LayerCount())
     {
         _layers[static_cast<std::size_t>(layer)].Weight = std::clamp(weight, 0.0f, 1.0f);
     }
-}
-
-float CAnimator::CurveValue(std::string_view name) const
-{
-    for (const auto& binding : _bindings)
-    {
-        if (binding.Property == ETrackProperty::Float && binding.FloatName == name)
-        {
-            return binding.Result.x;
-        }
-    }
-    return 0;
 }
 
 void CAnimator::AddStateBehaviour(int layer, std::string_view state, std::unique_ptr<IAnimatorStateBehaviour> behaviour)

@@ -116,10 +116,7 @@ public:
     /// The share of the state being faded to, 0 to 1.
     float TransitionWeight(int layer) const;
     int LayerCount() const { return static_cast<int>(_layers.size()); }
-    float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
-    /// The last value of a float track, or 0.
-    float CurveValue(std::string_view name) const;
 
     /// Overall speed, times each state's own.
     float Speed() const { return _speed; }

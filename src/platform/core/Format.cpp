@@ -409,9 +409,5 @@ bool StartsWith(std::string_view text, std::string_view prefix)
 {
     return text.starts_with(prefix);
 }
-bool EndsWith(std::string_view text, std::string_view suffix)
-{
-    return text.ends_with(suffix);
-}
 
 } // namespace Platform

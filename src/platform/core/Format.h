@@ -52,7 +52,6 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
-bool EndsWith(std::string_view text, std::string_view suffix);
 
 /// A decimal 32-bit integer with an optional sign, white space around it allowed; nothing when the text
 /// is not one or does not fit.

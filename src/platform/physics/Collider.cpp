@@ -109,18 +109,6 @@ void CCollider::SetCenter(vec3 center)
     ShapeChanged();
 }
 
-void CCollider::SetFriction(float friction)
-{
-    _friction = friction;
-    ShapeChanged();
-}
-
-void CCollider::SetBounciness(float bounciness)
-{
-    _bounciness = bounciness;
-    ShapeChanged();
-}
-
 CRef<CRigidBody> CCollider::AttachedBody() const
 {
     if (_entry && _entry->Body)

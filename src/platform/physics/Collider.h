@@ -83,9 +83,7 @@ public:
     vec3 Center() const { return _center; }
     void SetCenter(vec3 center);
     float Friction() const { return _friction; }
-    void SetFriction(float friction);
     float Bounciness() const { return _bounciness; }
-    void SetBounciness(float bounciness);
 
     /// The rigid body that carries this collider once the world has built it, else unset.
     CRef<CRigidBody> AttachedBody() const;

@@ -42,12 +42,6 @@ void CJoint::SetKind(EJointKind kind)
     Changed();
 }
 
-void CJoint::SetAnchor(vec3 anchor)
-{
-    _anchor = anchor;
-    Changed();
-}
-
 void CJoint::SetAxis(vec3 axis)
 {
     _axis = axis;
@@ -71,12 +65,6 @@ void CJoint::SetHingeLimits(float low, float high)
 {
     _lowLimit = low;
     _highLimit = high;
-    Changed();
-}
-
-void CJoint::SetCollidesWithConnected(bool collide)
-{
-    _enableCollision = collide;
     Changed();
 }
 

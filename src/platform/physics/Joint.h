@@ -42,7 +42,6 @@ public:
     void SetKind(EJointKind kind);
     /// In the object's own space.
     vec3 Anchor() const { return _anchor; }
-    void SetAnchor(vec3 anchor);
     /// The twist axis (cone-twist) or the turning axis (hinge), in the object's own space.
     vec3 Axis() const { return _axis; }
     void SetAxis(vec3 axis);
@@ -58,7 +57,6 @@ public:
     float LowLimit() const { return _lowLimit; }
     float HighLimit() const { return _highLimit; }
     bool CollidesWithConnected() const { return _enableCollision; }
-    void SetCollidesWithConnected(bool collide);
 
 protected:
     void OnEnable() override;

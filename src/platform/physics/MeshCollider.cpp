@@ -82,10 +82,4 @@ void CMeshCollider::SetMesh(std::shared_ptr<const SCollisionMesh> mesh)
     ShapeChanged();
 }
 
-void CMeshCollider::SetConvex(bool convex)
-{
-    _convex = convex;
-    ShapeChanged();
-}
-
 } // namespace Platform

@@ -24,7 +24,6 @@ public:
     const std::shared_ptr<const SCollisionMesh>& Mesh() const { return _mesh; }
     void SetMesh(std::shared_ptr<const SCollisionMesh> mesh);
     bool IsConvex() const { return _convex; }
-    void SetConvex(bool convex);
 
 protected:
     void Awake() override;

@@ -142,24 +142,6 @@ LayerMask CPhysicsLayers::Bit(int layer)
     return LayerMask{1} << layer;
 }
 
-void CPhysicsLayers::SetCollision(int a, int b, bool collide)
-{
-    Check(a);
-    Check(b);
-    auto& rows = LayerTable().Rows;
-    if (collide)
-    {
-        rows[static_cast<std::size_t>(a)] |= Bit(b);
-        rows[static_cast<std::size_t>(b)] |= Bit(a);
-    }
-    else
-    {
-        rows[static_cast<std::size_t>(a)] &= ~Bit(b);
-        rows[static_cast<std::size_t>(b)] &= ~Bit(a);
-    }
-    ++LayerTable().Version;
-}
-
 bool CPhysicsLayers::Collides(int a, int b)
 {
     return (CollisionMask(a) & Bit(b)) != 0;

@@ -58,7 +58,6 @@ public:
     static LayerMask Mask(std::initializer_list<std::string_view> names);
     static LayerMask Bit(int layer);
 
-    static void SetCollision(int a, int b, bool collide);
     static bool Collides(int a, int b);
     /// The layers that objects on this layer collide with.
     static LayerMask CollisionMask(int layer);

@@ -260,20 +260,6 @@ void CPhysicsWorld::Synchronize()
     FollowObjects();
 }
 
-void CPhysicsWorld::SetGravity(vec3 gravity)
-{
-    _settings.Gravity = gravity;
-    _state->World.setGravity(ToBullet(gravity));
-    for (auto& body : _state->Bodies)
-    {
-        if (body->InWorld && body->Body->UsesGravity())
-        {
-            body->Rigid->setGravity(ToBullet(gravity));
-            body->Rigid->activate(true);
-        }
-    }
-}
-
 void CPhysicsWorld::Advance(float scaledDelta)
 {
     if (!(scaledDelta > 0) || !(_settings.FixedStep > 0))

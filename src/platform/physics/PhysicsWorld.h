@@ -111,7 +111,6 @@ public:
     float FixedStep() const { return _settings.FixedStep; }
     std::int64_t StepCount() const { return _steps; }
     vec3 Gravity() const { return _settings.Gravity; }
-    void SetGravity(vec3 gravity);
 
     /// Runs after every step, once bodies are written back and contacts are told: ragdolls copy their pose here.
     CSignal<>& Stepped() { return _stepped; }

@@ -70,18 +70,6 @@ void CRigidBody::SetUseGravity(bool useGravity)
     Changed();
 }
 
-void CRigidBody::SetDrag(float drag)
-{
-    _drag = drag;
-    Changed();
-}
-
-void CRigidBody::SetAngularDrag(float angularDrag)
-{
-    _angularDrag = angularDrag;
-    Changed();
-}
-
 vec3 CRigidBody::Velocity() const
 {
     if (auto* rigid = LiveRigid(_entry))
@@ -147,23 +135,6 @@ void CRigidBody::AddImpulseAtPosition(vec3 impulse, vec3 point)
         return;
     }
     _pendingImpulses.push_back({impulse, point, true});
-}
-
-vec3 CRigidBody::CenterOfMass() const
-{
-    if (auto* rigid = LiveRigid(_entry))
-    {
-        const btVector3& center = rigid->getCenterOfMassPosition();
-        return {center.x(), center.y(), center.z()};
-    }
-    vec3 offset = _entry ? _entry->MassCenter : vec3(0);
-    return Object().Transform().Position() + Object().Transform().Rotation() * offset;
-}
-
-bool CRigidBody::IsSleeping() const
-{
-    auto* rigid = LiveRigid(_entry);
-    return rigid && !_kinematic && !rigid->isActive();
 }
 
 void CRigidBody::WakeUp()

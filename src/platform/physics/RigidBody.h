@@ -34,9 +34,7 @@ public:
     bool UsesGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
     float Drag() const { return _drag; }
-    void SetDrag(float drag);
     float AngularDrag() const { return _angularDrag; }
-    void SetAngularDrag(float angularDrag);
 
     vec3 Velocity() const;
     void SetVelocity(vec3 velocity);
@@ -47,10 +45,7 @@ public:
     void AddImpulse(vec3 impulse);
     /// A push at a world point, which also turns the body.
     void AddImpulseAtPosition(vec3 impulse, vec3 point);
-    /// The world point that the body turns about.
-    vec3 CenterOfMass() const;
 
-    bool IsSleeping() const;
     void WakeUp();
 
 protected:

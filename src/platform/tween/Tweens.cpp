@@ -330,59 +330,11 @@ CTween TweenPunchScale(CTransform& transform, vec3 punch, float duration, SPunch
         Detail::PunchOffsets(punch, settings), duration, true, false);
 }
 
-CTween TweenPunchRotation(CTransform& transform, vec3 punch, float duration, SPunchSettings settings)
-{
-    // Offsets in degrees around the rotation at the start; the start is kept as a rotation, not as angles.
-    auto start = std::make_shared<quat>(transform.LocalRotation());
-    return PathTween(
-        transform,
-        [&transform, start]
-        {
-            *start = transform.LocalRotation();
-            return vec3(0);
-        },
-        [&transform, start](vec3 degrees) { transform.SetLocalRotation(*start * EulerToQuat(degrees)); },
-        Detail::PunchOffsets(punch, settings), duration, true, false);
-}
-
 CTween TweenShakePosition(CTransform& transform, float duration, vec3 strength, SShakeSettings settings)
 {
     return PathTween(
         transform, [&transform] { return transform.LocalPosition(); }, [&transform](vec3 value) { transform.SetLocalPosition(value); },
         Detail::ShakeOffsets(duration, strength, settings), duration, false, settings.Snapping);
-}
-
-CTween TweenShakeRotation(CTransform& transform, float duration, vec3 strength, SShakeSettings settings)
-{
-    auto start = std::make_shared<quat>(transform.LocalRotation());
-    return PathTween(
-        transform,
-        [&transform, start]
-        {
-            *start = transform.LocalRotation();
-            return vec3(0);
-        },
-        [&transform, start](vec3 degrees) { transform.SetLocalRotation(*start * EulerToQuat(degrees)); },
-        Detail::ShakeOffsets(duration, strength, settings), duration, false, false);
-}
-
-CTween TweenShakeScale(CTransform& transform, float duration, vec3 strength, SShakeSettings settings)
-{
-    return PathTween(
-        transform, [&transform] { return transform.LocalScale(); }, [&transform](vec3 value) { transform.SetLocalScale(value); },
-        Detail::ShakeOffsets(duration, strength, settings), duration, false, settings.Snapping);
-}
-
-CTween TweenPunch(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, vec3 punch, float duration,
-                  SPunchSettings settings)
-{
-    CTween tween =
-        CTweenRunner::Current().Create(owner,
-                                       std::make_unique<Detail::COffsetPathPlugin>(std::move(getter), std::move(setter),
-                                                                                   Detail::PunchOffsets(punch, settings), true, false),
-                                       duration);
-    tween.SetEase(EEase::Linear);
-    return tween;
 }
 
 CTween TweenShake(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, float duration,

@@ -228,15 +228,9 @@ CTween TweenJumpLocal(CTransform& transform, vec3 end, float power, int jumps, f
 /// A push by an offset that springs back to the start.
 CTween TweenPunchPosition(CTransform& transform, vec3 punch, float duration, SPunchSettings settings = {});
 CTween TweenPunchScale(CTransform& transform, vec3 punch, float duration, SPunchSettings settings = {});
-/// The punch in Euler degrees.
-CTween TweenPunchRotation(CTransform& transform, vec3 punch, float duration, SPunchSettings settings = {});
 CTween TweenShakePosition(CTransform& transform, float duration, vec3 strength, SShakeSettings settings = {});
-CTween TweenShakeRotation(CTransform& transform, float duration, vec3 strength, SShakeSettings settings = {});
-CTween TweenShakeScale(CTransform& transform, float duration, vec3 strength, SShakeSettings settings = {});
 
-/// Punches and shakes of any vector value, such as a UI element's anchored position.
-CTween TweenPunch(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, vec3 punch, float duration,
-                  SPunchSettings settings = {});
+/// A shake of any vector value, such as a UI element's anchored position.
 CTween TweenShake(const CLifetimeOwner& owner, std::function<vec3()> getter, std::function<void(vec3)> setter, float duration,
                   vec3 strength, SShakeSettings settings = {});
 

@@ -260,16 +260,6 @@ void CMissionSuccessResultFooterContentVariant0::PaintRewardTexts(const std::vec
     _videoRewardText->SetValue(line);
 }
 
-std::vector<std::string> CMissionSuccessResultFooterContentVariant0::SpawnedRewardTexts() const
-{
-    std::vector<std::string> texts;
-    for (const auto& field : _spawnedRewardFields)
-    {
-        texts.push_back(field->Text());
-    }
-    return texts;
-}
-
 void CMissionSuccessResultFooterContentVariant0::SetWinnerStatus(bool)
 {
     RepaintVideoRewardCurrencies();

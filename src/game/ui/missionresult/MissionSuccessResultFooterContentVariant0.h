@@ -71,8 +71,6 @@ public:
     float Multiplier() const { return _multiplier; }
     /// The rays, the lightning, the background and the animator are all there.
     bool HasTierVisuals() const;
-    /// The texts of the divided layout, in order.
-    std::vector<std::string> SpawnedRewardTexts() const;
 
 private:
     void SetContentActive(Platform::CCanvasGroup& content, bool active);

@@ -138,11 +138,6 @@ void CGraphics::Forget(const CRenderAssets& assets)
     state.Blit.reset();
 }
 
-bool CGraphics::IsInitialised()
-{
-    return State().Assets != nullptr;
-}
-
 CRenderAssets& CGraphics::Assets()
 {
     if (!State().Assets)

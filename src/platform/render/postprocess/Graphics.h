@@ -83,7 +83,6 @@ public:
 
     /// Makes the copy material and the screen quad; the renderer calls it once its context stands.
     static void Init(CRenderAssets& assets);
-    static bool IsInitialised();
     /// The renderer that made them goes: the next one makes its own.
     static void Forget(const CRenderAssets& assets);
 

@@ -135,9 +135,4 @@ void CRenderTexture::LogUsedTextures()
     }
 }
 
-std::size_t CRenderTexture::UsedTextureCount()
-{
-    return UsedTextures().size();
-}
-
 } // namespace Platform

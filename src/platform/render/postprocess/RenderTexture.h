@@ -56,7 +56,6 @@ public:
     static void AddUsedTexture(const std::shared_ptr<CRenderTarget>& texture, std::string name);
     static void RemoveUsedTexture(const std::shared_ptr<CRenderTarget>& texture);
     static void LogUsedTextures();
-    static std::size_t UsedTextureCount();
 };
 
 } // namespace Platform

@@ -100,12 +100,6 @@ void CUiImage::SetFillOrigin(EFillOrigin origin)
     SetVerticesDirty();
 }
 
-void CUiImage::SetFillClockwise(bool clockwise)
-{
-    _fillClockwise = clockwise;
-    SetVerticesDirty();
-}
-
 void CUiImage::SetPreserveAspect(bool preserve)
 {
     _preserveAspect = preserve;

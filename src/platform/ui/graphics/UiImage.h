@@ -65,7 +65,6 @@ public:
     EFillMethod FillMethod() const { return _fillMethod; }
     void SetFillMethod(EFillMethod method);
     void SetFillOrigin(EFillOrigin origin);
-    void SetFillClockwise(bool clockwise);
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve);
     bool Greyscale() const { return _greyscale; }

@@ -95,12 +95,6 @@ void CLayoutElement::SetFlexibleSize(vec2 size)
     SetDirty();
 }
 
-void CLayoutElement::SetIgnoreLayout(bool ignore)
-{
-    _ignoreLayout = ignore;
-    SetDirty();
-}
-
 void CLayoutElement::SetDirty()
 {
     if (auto* rect = Object().GetComponent<CRectTransform>())

@@ -74,7 +74,6 @@ public:
     void SetMinSize(vec2 size);
     void SetPreferredSize(vec2 size);
     void SetFlexibleSize(vec2 size);
-    void SetIgnoreLayout(bool ignore);
 
 protected:
     void OnEnable() override { SetDirty(); }

@@ -76,23 +76,10 @@ void CLinearLayoutGroup::SetSpacing(float spacing)
     SetDirty();
 }
 
-void CLinearLayoutGroup::SetChildControlSize(bool width, bool height)
-{
-    _childControlWidth = width;
-    _childControlHeight = height;
-    SetDirty();
-}
-
 void CLinearLayoutGroup::SetChildForceExpand(bool width, bool height)
 {
     _childForceExpandWidth = width;
     _childForceExpandHeight = height;
-    SetDirty();
-}
-
-void CLinearLayoutGroup::SetReverseArrangement(bool reverse)
-{
-    _reverseArrangement = reverse;
     SetDirty();
 }
 

@@ -93,11 +93,8 @@ class CLinearLayoutGroup : public CLayoutGroup
 public:
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing);
-    /// Whether the group sizes its children from their layout sizes along each axis.
-    void SetChildControlSize(bool width, bool height);
     /// Whether children stretch to share spare room along each axis.
     void SetChildForceExpand(bool width, bool height);
-    void SetReverseArrangement(bool reverse);
 
 protected:
     void CalculateAlongAxis(int axis, bool vertical);

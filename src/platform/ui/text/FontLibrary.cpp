@@ -15,23 +15,11 @@ CFontLibrary::CFontLibrary()
 
 CFontLibrary::~CFontLibrary() = default;
 
-void CFontLibrary::AddSearchFolder(std::string folder)
-{
-    _folders.push_back(std::move(folder));
-    _folderScanned = false;
-}
-
 void CFontLibrary::Register(std::string name, std::string path, int faceIndex)
 {
     _faces.erase(name);
     _chains.clear();
     _registered[std::move(name)] = {std::move(path), faceIndex};
-}
-
-void CFontLibrary::SetFallbacks(const std::string& name, std::vector<std::string> fallbacks)
-{
-    _fallbacks[name] = std::move(fallbacks);
-    _chains.clear();
 }
 
 std::optional<std::pair<std::string, int>> CFontLibrary::Locate(std::string_view name)

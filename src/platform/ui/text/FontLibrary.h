@@ -24,11 +24,8 @@ public:
     CFontLibrary();
     ~CFontLibrary();
 
-    void AddSearchFolder(std::string folder);
     /// A face by name from a file of one's own (index picks a face of a collection).
     void Register(std::string name, std::string path, int faceIndex = 0);
-    /// Sets the fonts asked, in order, for characters the named font does not have.
-    void SetFallbacks(const std::string& name, std::vector<std::string> fallbacks);
 
     /// The named face, or null when no such file is found.
     CFontFace* Face(std::string_view name);
