@@ -14,6 +14,21 @@ using namespace ServerData;
 namespace UserDtoMappingDetail
 {
 
+/// A stored part converted to its other shape; a part that is absent (an empty optional or a null view) stays absent.
+template <typename TPart, typename TConvert>
+auto PartOf(const TPart& part, TConvert&& convert) -> std::optional<std::decay_t<std::invoke_result_t<TConvert, decltype(*part)>>>
+{
+    if (!part)
+    {
+        return std::nullopt;
+    }
+    return convert(*part);
+}
+
+/// Converts a part by its record's constructor.
+template <typename TRecord>
+constexpr auto MakeAs = [](const auto& part) { return TRecord(part); };
+
 std::optional<SOwnedEntityRecord> OwnedEntityRecordOf(const IOwnedValueEntityDto& dto)
 {
     if (const auto* consumable = dynamic_cast<const IConsumableOwnedValueEntity*>(&dto))
@@ -347,6 +362,7 @@ SSideJobRecord SideJobRecordOf(const ISideJobData& data)
 
 CUserDto UserDtoOf(const SUserData& data)
 {
+    using namespace UserDtoMappingDetail;
     std::optional<COwnedValueEntitiesDto> entities;
     if (data.ValueEntitiesData)
     {
@@ -401,72 +417,25 @@ CUserDto UserDtoOf(const SUserData& data)
         info = CUserInfoDto(record.SaveCreatedAtSec, record.StoreVersion, record.Country, record.AvatarIcon, record.TimeZoneOffsetInMs,
                             record.PrivacyConsent, record.NickName);
     }
-    std::optional<CPurchasesDto> purchases;
-    if (data.PurchasesData)
-    {
-        purchases = PurchasesDtoOf(*data.PurchasesData);
-    }
-    std::optional<CPerksDto> perks;
-    if (data.PerksData)
-    {
-        perks = PerksDtoOf(*data.PerksData);
-    }
-    std::optional<CPerksDto> shopPerks;
-    if (data.ShopPerksData)
-    {
-        shopPerks = PerksDtoOf(*data.ShopPerksData);
-    }
-    std::optional<CChestRoomDto> chestRoom;
-    if (data.ChestRoomData)
-    {
-        chestRoom = ChestRoomDtoOf(*data.ChestRoomData);
-    }
-    std::optional<CDailyRewardsDto> dailyRewards;
-    if (data.DailyRewardsData)
-    {
-        dailyRewards = DailyRewardsDtoOf(*data.DailyRewardsData);
-    }
-    std::optional<CContractsDto> contracts;
-    if (data.ContractsData)
-    {
-        contracts = ContractsDtoOf(*data.ContractsData);
-    }
-    std::optional<CDioramaDto> diorama;
-    if (data.DioramaData)
-    {
-        diorama = DioramaDtoOf(*data.DioramaData);
-    }
-    std::optional<CSideJobDto> sideJob;
-    if (data.SideJobData)
-    {
-        sideJob = SideJobDtoOf(*data.SideJobData);
-    }
-    std::optional<CLiveEventsDto> liveEvents;
-    if (data.LiveEventsData)
-    {
-        liveEvents = LiveEventMappings::ToDto(*data.LiveEventsData);
-    }
-    std::optional<CPlayStylesDto> playStyles;
-    if (data.PlayStylesData)
-    {
-        playStyles = PlayStylesDtoOf(*data.PlayStylesData);
-    }
-    std::optional<CEnergyDto> energy;
-    if (data.EnergyData)
-    {
-        energy = CEnergyDto(*data.EnergyData);
-    }
+    const auto allPerks = [](const CSavedPerksData& set) { return PerksDtoOf(set); };
+    auto purchases = PartOf(data.PurchasesData, PurchasesDtoOf);
+    auto perks = PartOf(data.PerksData, allPerks);
+    auto shopPerks = PartOf(data.ShopPerksData, allPerks);
+    auto chestRoom = PartOf(data.ChestRoomData, ChestRoomDtoOf);
+    auto dailyRewards = PartOf(data.DailyRewardsData, DailyRewardsDtoOf);
+    auto contracts = PartOf(data.ContractsData, ContractsDtoOf);
+    auto diorama = PartOf(data.DioramaData, DioramaDtoOf);
+    auto sideJob = PartOf(data.SideJobData, SideJobDtoOf);
+    auto liveEvents = PartOf(data.LiveEventsData, LiveEventMappings::ToDto);
+    auto playStyles = PartOf(data.PlayStylesData, PlayStylesDtoOf);
+    auto energy = PartOf(data.EnergyData, MakeAs<CEnergyDto>);
     std::optional<CSpendInfoDto> spendInfo;
     if (const auto& spend = data.SpendInfoData)
     {
         spendInfo = CSpendInfoDto(spend->Total(), spend->Past7Days(), spend->Past15Days(), spend->Past30Days(), spend->Past60Days(),
                                   spend->Past90Days());
     }
-    std::optional<CGlobalVariablesDto> globalVariables;
-    if (data.GlobalVariablesData)
-    {
-        globalVariables = GlobalVariablesDtoOf(*data.GlobalVariablesData);
-    }
+    auto globalVariables = PartOf(data.GlobalVariablesData, GlobalVariablesDtoOf);
     std::optional<CAdsWatcherDataDto> adsWatcher;
     if (const auto& ads = data.AdsWatcherData)
     {
@@ -481,28 +450,17 @@ CUserDto UserDtoOf(const SUserData& data)
 
 SUserData UserDataOf(const IUserData& dto)
 {
+    using namespace UserDtoMappingDetail;
     SUserData data;
     data.Source = SUserData::ESource::Server;
     if (const auto* entities = dto.ValueEntitiesData(); entities && entities->Entities())
     {
         data.ValueEntitiesData = OwnedEntityRecordsOf(*entities);
     }
-    if (const auto* info = dto.UserInfoData())
-    {
-        data.InfoData = UserInfoRecordOf(*info);
-    }
-    if (const auto* purchases = dto.PurchasesData())
-    {
-        data.PurchasesData = PurchasesRecordOf(*purchases);
-    }
-    if (const auto* perks = dto.PerksData())
-    {
-        data.PerksData = UserDtoMappingDetail::SavedPerksOf(*perks);
-    }
-    if (const auto* shopPerks = dto.ShopPerksData())
-    {
-        data.ShopPerksData = UserDtoMappingDetail::SavedPerksOf(*shopPerks);
-    }
+    data.InfoData = PartOf(dto.UserInfoData(), UserInfoRecordOf);
+    data.PurchasesData = PartOf(dto.PurchasesData(), PurchasesRecordOf);
+    data.PerksData = PartOf(dto.PerksData(), SavedPerksOf);
+    data.ShopPerksData = PartOf(dto.ShopPerksData(), SavedPerksOf);
     if (const auto* chestRoom = dto.ChestRoomData())
     {
         data.ChestRoomData = CSavedChestRoomData(chestRoom->CollectedKeysCount());
@@ -531,10 +489,7 @@ SUserData UserDataOf(const IUserData& dto)
         }
         data.DioramaData = CSavedDioramaData(std::move(towns));
     }
-    if (const auto* sideJob = dto.SideJobData())
-    {
-        data.SideJobData = SideJobRecordOf(*sideJob);
-    }
+    data.SideJobData = PartOf(dto.SideJobData(), SideJobRecordOf);
     if (const auto* energy = dto.EnergyData())
     {
         data.EnergyData = energy->LastTimeGeneratedInSeconds();
@@ -543,26 +498,14 @@ SUserData UserDataOf(const IUserData& dto)
     {
         data.LeagueUser = CLeagueUserDto(league->RankId(), league->CountKills(), league->CountHeadshots());
     }
-    if (const auto* playStyles = dto.PlayStylesData())
-    {
-        data.PlayStylesData = PlayStyleRecordsOf(*playStyles);
-    }
-    if (const auto* spendInfo = dto.SpendInfoData())
-    {
-        data.SpendInfoData = CSavedUserSpendData(*spendInfo);
-    }
-    if (const auto* identification = dto.IdentificationData())
-    {
-        data.IdentificationData = CSavedIdentificationData(*identification);
-    }
+    data.PlayStylesData = PartOf(dto.PlayStylesData(), PlayStyleRecordsOf);
+    data.SpendInfoData = PartOf(dto.SpendInfoData(), MakeAs<CSavedUserSpendData>);
+    data.IdentificationData = PartOf(dto.IdentificationData(), MakeAs<CSavedIdentificationData>);
     if (const auto* globalVariables = dto.GlobalVariablesData(); globalVariables && !globalVariables->GlobalVariableData().IsNull())
     {
         data.GlobalVariablesData = CSavedGlobalVariables::Of(*globalVariables);
     }
-    if (const auto* adsWatcher = dto.AdsWatcherData())
-    {
-        data.AdsWatcherData = CSavedAdsWatcherData(*adsWatcher);
-    }
+    data.AdsWatcherData = PartOf(dto.AdsWatcherData(), MakeAs<CSavedAdsWatcherData>);
     if (const auto* progress = dto.ProgressData(); progress && !progress->CompletedTutorialData().IsNull())
     {
         data.ProgressData = CompletedTutorialsOf(*progress);
