@@ -346,8 +346,9 @@ TEST(MissionVariants, LevelsBringTheirVehicles)
 
 TEST(MissionVariants, ScriptsFollowTheCommonRules)
 {
+    int trucksFromSpawnPoints = 0;
     ForEachScript(
-        [](EMissionId, const CMissionVariantConfig& config)
+        [&trucksFromSpawnPoints](EMissionId, const CMissionVariantConfig& config)
         {
             EXPECT_FALSE(config.DroneCombatPoints().has_value());
             EXPECT_FALSE(config.CombatPoints().empty());
@@ -409,6 +410,11 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
                     EXPECT_EQ(vehicle->SpecialCharacterId != ECharacterId::None, id == EVehicleId::Humvee);
                     EXPECT_TRUE(crewed || id == EVehicleId::Humvee);
                     auto name = Platform::EnumName(spawn.WaypointId());
+                    if (id == EVehicleId::MilitaryTruck_Explosive && name.starts_with("SpawnPoint"))
+                    {
+                        ++trucksFromSpawnPoints;
+                        continue;
+                    }
                     EXPECT_TRUE(id == EVehicleId::MilitaryHelicopter ? name.starts_with("DroneSpawnPoint")
                                                                      : name.starts_with("VehicleSpawnPoint"));
                 }
@@ -416,6 +422,8 @@ TEST(MissionVariants, ScriptsFollowTheCommonRules)
             // A variant without a man on foot or in a seat still brings its tanks to fight.
             EXPECT_TRUE(CountEnemies(config) > 0 || CountTanks(config) > 0);
         });
+    // Every ground vehicle and boat sets out from a vehicle's spawn point but one explosive truck, from a man's.
+    EXPECT_EQ(trucksFromSpawnPoints, 1);
 }
 
 TEST(MissionVariants, ScriptsWrittenOut)

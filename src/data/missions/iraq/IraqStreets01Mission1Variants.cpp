@@ -17,6 +17,7 @@
 //   SpawnPoint7           the cross street east of the square
 //   SpawnPoint8           the alley beside the west terrace
 //   SpawnPoint9, 10       the stair huts on the west and the east terrace's roof
+//   SpawnPoint11          the cross street, far out of sight, where the explosive truck sets out
 //   StandPoint1, 2        the street before the terraces, west and east
 //   StandPoint3           the square's south edge
 //   StandPoint4, 5        beside the stalls, east and west
@@ -146,7 +147,7 @@ void CIraqStreets01Mission1Variants::CreateVariants(CMissionBuilder& builder)
                    .AddSpawn(SpawnPoint1, WeakInsurgent, Required)
                    .SetMovementPath({CoverPoint5})
                    .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
+                   .AddVehicle(SpawnPoint11, EVehicleId::MilitaryTruck_Explosive, 1)
                    .SetDriver(Insurgent)
                    .AddPassenger(Insurgent, Required)
                    .AddPassenger(Insurgent, Required)
