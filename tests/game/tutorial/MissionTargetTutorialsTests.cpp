@@ -246,3 +246,27 @@ TEST_F(CTargetTutorialsTest, TheTankTutorialTracksOnlyATankWithABarrelAndEndsWhe
     EXPECT_EQ(process.State(), ETutorialStateId::Finished);
     EXPECT_FALSE(ArrowsHidden.empty());
 }
+
+TEST_F(CTargetTutorialsTest, ARetriedMissionHidesTheArrowAndLetsGoOfTheTargetUntilTheNextOneComes)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::TutorialTankExplosiveToggle] = "true";
+    Manager();
+    EnterMission();
+    auto& process = Process<CTankExplosiveTutorialProcess>(ETutorialType::TankExplosive);
+    CTanks tanks(Player.Bus);
+    Platform::CObject& armed = tanks.Model("ArmedTank", Host.Scenes().Persistent());
+    CExplosionBarrel& barrel = Barrel(true, armed.FindChild("Hull"));
+    SendAndStep(CVehicleSpawnedSignal(tanks.Over(armed)));
+    ASSERT_EQ(process.State(), ETutorialStateId::Running);
+
+    SendAndStep(CMissionRetrySignal{});
+    EXPECT_FALSE(ArrowsHidden.empty());
+    EXPECT_EQ(process.TrackedBarrel(), nullptr);
+    EXPECT_EQ(process.State(), ETutorialStateId::Running) << "the retried mission may bring the tank again";
+
+    SendAndStep(CVehicleSpawnedSignal(tanks.Over(armed)));
+    EXPECT_EQ(process.TrackedBarrel(), &barrel);
+    SendAndStep(CTargetHitSignal::OnExplosionHit(30, true));
+    EXPECT_EQ(process.State(), ETutorialStateId::Finished);
+    EXPECT_EQ(process.TrackedBarrel(), nullptr);
+}

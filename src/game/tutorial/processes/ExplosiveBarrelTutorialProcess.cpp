@@ -6,10 +6,7 @@
 #include "game/hits/ExplosionBarrel.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/tutorial/processes/MissionTutorialArrow.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -17,14 +14,9 @@
 namespace Morvik
 {
 
-void CExplosiveBarrelTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
-                                             ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
-                                             OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                                             IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig)
+CExplosiveBarrelTutorialProcess::CExplosiveBarrelTutorialProcess()
+    : CMissionArrowTutorialProcess(ERemoteConfigKey::TutorialExplosiveBarrelToggle)
 {
-    CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
-    _gameModeManager = &gameModeManager;
-    _remoteConfig = &remoteConfig;
 }
 
 ServerData::ETutorialType CExplosiveBarrelTutorialProcess::Type() const
@@ -32,11 +24,9 @@ ServerData::ETutorialType CExplosiveBarrelTutorialProcess::Type() const
     return ServerData::ETutorialType::ExplosiveBarrel;
 }
 
-void CExplosiveBarrelTutorialProcess::Initialize()
+OrvaneEngine::SSubscriptionId CExplosiveBarrelTutorialProcess::WatchTarget()
 {
-    CBaseTutorialProcess::Initialize();
-    _loadingScreenHiddenGuid = EventBus().Subscribe(this, &CExplosiveBarrelTutorialProcess::OnLoadingScreenHidden);
-    _missionRetryGuid = EventBus().Subscribe(this, &CExplosiveBarrelTutorialProcess::OnMissionRetry);
+    return EventBus().Subscribe(this, &CExplosiveBarrelTutorialProcess::OnLoadingScreenHidden);
 }
 
 CExplosionBarrel* CExplosiveBarrelTutorialProcess::FindFirstActiveBarrelOrDefault()
@@ -61,20 +51,6 @@ CExplosionBarrel* CExplosiveBarrelTutorialProcess::FindFirstActiveBarrelOrDefaul
     return nullptr;
 }
 
-bool CExplosiveBarrelTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
-{
-    return CBaseTutorialProcess::CanBeStarted(signal) &&
-           _remoteConfig->GetValue(ERemoteConfigKey::TutorialExplosiveBarrelToggle).BoolValue &&
-           dynamic_cast<const CGamePlayMode*>(_gameModeManager->CurrentGameModeData().get()) != nullptr &&
-           FindFirstActiveBarrelOrDefault() != nullptr;
-}
-
-void CExplosiveBarrelTutorialProcess::Start()
-{
-    CBaseTutorialProcess::Start();
-    _targetHitGuid = EventBus().Subscribe(this, &CExplosiveBarrelTutorialProcess::OnTargetHit);
-}
-
 void CExplosiveBarrelTutorialProcess::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
 {
     if (State() == ETutorialStateId::Running)
@@ -91,39 +67,12 @@ void CExplosiveBarrelTutorialProcess::ShowArrow()
         FinishTutorial();
         return;
     }
-    MissionTutorialArrow::ShowAt(EventBus(), barrel->Object(), Platform::vec3(0, 0.8f, 0));
+    ShowArrowAt(barrel->Object(), Platform::vec3(0, 0.8f, 0));
 }
 
-void CExplosiveBarrelTutorialProcess::OnMissionRetry(const CMissionRetrySignal&)
+bool CExplosiveBarrelTutorialProcess::IsTargetDealtWith(const CTargetHitSignal& signal) const
 {
-    if (State() == ETutorialStateId::Running)
-    {
-        MissionTutorialArrow::Hide(EventBus());
-    }
-}
-
-void CExplosiveBarrelTutorialProcess::OnTargetHit(const CTargetHitSignal& signal)
-{
-    if (!signal.IsAgentHit && !signal.IsDroneHit && !signal.IsTankHit && !signal.IsExplosionOnVehicle)
-    {
-        FinishTutorial();
-    }
-}
-
-void CExplosiveBarrelTutorialProcess::Cancel()
-{
-    MissionTutorialArrow::Unsubscribe(EventBus(), _targetHitGuid);
-    MissionTutorialArrow::Hide(EventBus());
-    CBaseTutorialProcess::Cancel();
-}
-
-void CExplosiveBarrelTutorialProcess::FinishTutorial()
-{
-    MissionTutorialArrow::Unsubscribe(EventBus(), _targetHitGuid);
-    MissionTutorialArrow::Unsubscribe(EventBus(), _loadingScreenHiddenGuid);
-    MissionTutorialArrow::Unsubscribe(EventBus(), _missionRetryGuid);
-    MissionTutorialArrow::Hide(EventBus());
-    CBaseTutorialProcess::FinishTutorial();
+    return !signal.IsAgentHit && !signal.IsDroneHit && !signal.IsTankHit && !signal.IsExplosionOnVehicle;
 }
 
 } // namespace Morvik

@@ -7,23 +7,15 @@
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/tutorial/processes/MissionTutorialArrow.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/vehicles/transport/TransportKinds.h"
 
 namespace Morvik
 {
 
-void CHelicopterDriverTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
-                                              ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
-                                              OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                                              IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig)
+CHelicopterDriverTutorialProcess::CHelicopterDriverTutorialProcess()
+    : CMissionArrowTutorialProcess(ERemoteConfigKey::TutorialHelicopterDriverToggle)
 {
-    CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
-    _gameModeManager = &gameModeManager;
-    _remoteConfig = &remoteConfig;
 }
 
 ServerData::ETutorialType CHelicopterDriverTutorialProcess::Type() const
@@ -31,11 +23,9 @@ ServerData::ETutorialType CHelicopterDriverTutorialProcess::Type() const
     return ServerData::ETutorialType::HelicopterDriver;
 }
 
-void CHelicopterDriverTutorialProcess::Initialize()
+OrvaneEngine::SSubscriptionId CHelicopterDriverTutorialProcess::WatchTarget()
 {
-    CBaseTutorialProcess::Initialize();
-    _vehicleSpawnedGuid = EventBus().Subscribe(this, &CHelicopterDriverTutorialProcess::OnVehicleSpawned);
-    _missionRetryGuid = EventBus().Subscribe(this, &CHelicopterDriverTutorialProcess::OnMissionRetry);
+    return EventBus().Subscribe(this, &CHelicopterDriverTutorialProcess::OnVehicleSpawned);
 }
 
 CAgent* CHelicopterDriverTutorialProcess::GetDriverOrDefault(CHelicopter& helicopter)
@@ -44,26 +34,17 @@ CAgent* CHelicopterDriverTutorialProcess::GetDriverOrDefault(CHelicopter& helico
     return driver ? &driver->Agent() : nullptr;
 }
 
-bool CHelicopterDriverTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
+bool CHelicopterDriverTutorialProcess::BeginPointing()
 {
-    return CBaseTutorialProcess::CanBeStarted(signal) &&
-           _remoteConfig->GetValue(ERemoteConfigKey::TutorialHelicopterDriverToggle).BoolValue &&
-           dynamic_cast<const CGamePlayMode*>(_gameModeManager->CurrentGameModeData().get()) != nullptr && TrackedHelicopter() != nullptr;
-}
-
-void CHelicopterDriverTutorialProcess::Start()
-{
-    CBaseTutorialProcess::Start();
     CHelicopter* helicopter = TrackedHelicopter();
     CAgent* driver = helicopter ? GetDriverOrDefault(*helicopter) : nullptr;
     if (!driver)
     {
-        FinishTutorial();
-        return;
+        return false;
     }
     ShowArrowAtDriver(*driver);
     SubscribeDisembark();
-    _targetHitGuid = EventBus().Subscribe(this, &CHelicopterDriverTutorialProcess::OnTargetHit);
+    return true;
 }
 
 void CHelicopterDriverTutorialProcess::OnVehicleSpawned(const CVehicleSpawnedSignal& signal)
@@ -90,7 +71,7 @@ void CHelicopterDriverTutorialProcess::ShowArrowAtDriver(CAgent& agent)
 {
     if (CCharacterModel* model = agent.Model())
     {
-        MissionTutorialArrow::ShowAt(EventBus(), model->Object(), Platform::Up * 1.2f);
+        ShowArrowAt(model->Object(), Platform::Up * 1.2f);
     }
 }
 
@@ -114,49 +95,21 @@ void CHelicopterDriverTutorialProcess::UnsubscribeDisembark()
     _isDisembarkSubscribed = false;
 }
 
+void CHelicopterDriverTutorialProcess::ForgetTarget()
+{
+    UnsubscribeDisembark();
+    _trackedHelicopter.reset();
+}
+
 void CHelicopterDriverTutorialProcess::OnPassengersDisembarked()
 {
     FinishTutorial();
 }
 
-void CHelicopterDriverTutorialProcess::OnTargetHit(const CTargetHitSignal& signal)
+bool CHelicopterDriverTutorialProcess::IsTargetDealtWith(const CTargetHitSignal& signal) const
 {
-    if (signal.IsAgentHit && signal.AgentType == EAgentType::Driver && signal.VehicleId == ServerData::EVehicleId::MilitaryHelicopter &&
-        signal.CurrentState == EAgentState::Dead)
-    {
-        FinishTutorial();
-    }
-}
-
-void CHelicopterDriverTutorialProcess::OnMissionRetry(const CMissionRetrySignal&)
-{
-    if (State() != ETutorialStateId::Running)
-    {
-        return;
-    }
-    UnsubscribeDisembark();
-    MissionTutorialArrow::Hide(EventBus());
-    _trackedHelicopter.reset();
-}
-
-void CHelicopterDriverTutorialProcess::Cancel()
-{
-    MissionTutorialArrow::Unsubscribe(EventBus(), _targetHitGuid);
-    UnsubscribeDisembark();
-    MissionTutorialArrow::Hide(EventBus());
-    _trackedHelicopter.reset();
-    CBaseTutorialProcess::Cancel();
-}
-
-void CHelicopterDriverTutorialProcess::FinishTutorial()
-{
-    MissionTutorialArrow::Unsubscribe(EventBus(), _targetHitGuid);
-    MissionTutorialArrow::Unsubscribe(EventBus(), _vehicleSpawnedGuid);
-    MissionTutorialArrow::Unsubscribe(EventBus(), _missionRetryGuid);
-    UnsubscribeDisembark();
-    MissionTutorialArrow::Hide(EventBus());
-    _trackedHelicopter.reset();
-    CBaseTutorialProcess::FinishTutorial();
+    return signal.IsAgentHit && signal.AgentType == EAgentType::Driver && signal.VehicleId == ServerData::EVehicleId::MilitaryHelicopter &&
+           signal.CurrentState == EAgentState::Dead;
 }
 
 } // namespace Morvik

@@ -4,24 +4,15 @@
 #include "engine/events/EventBus.h"
 #include "game/hits/ExplosionBarrel.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/tutorial/processes/MissionTutorialArrow.h"
+#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/vehicles/tank/Tank.h"
 #include "platform/scene/Object.h"
 
 namespace Morvik
 {
 
-void CTankExplosiveTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
-                                           ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
-                                           OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
-                                           IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig)
+CTankExplosiveTutorialProcess::CTankExplosiveTutorialProcess() : CMissionArrowTutorialProcess(ERemoteConfigKey::TutorialTankExplosiveToggle)
 {
-    CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
-    _gameModeManager = &gameModeManager;
-    _remoteConfig = &remoteConfig;
 }
 
 ServerData::ETutorialType CTankExplosiveTutorialProcess::Type() const
@@ -29,11 +20,9 @@ ServerData::ETutorialType CTankExplosiveTutorialProcess::Type() const
     return ServerData::ETutorialType::TankExplosive;
 }
 
-void CTankExplosiveTutorialProcess::Initialize()
+OrvaneEngine::SSubscriptionId CTankExplosiveTutorialProcess::WatchTarget()
 {
-    CBaseTutorialProcess::Initialize();
-    _vehicleSpawnedGuid = EventBus().Subscribe(this, &CTankExplosiveTutorialProcess::OnVehicleSpawned);
-    _missionRetryGuid = EventBus().Subscribe(this, &CTankExplosiveTutorialProcess::OnMissionRetry);
+    return EventBus().Subscribe(this, &CTankExplosiveTutorialProcess::OnVehicleSpawned);
 }
 
 CExplosionBarrel* CTankExplosiveTutorialProcess::FindAttachedBarrelOrDefault(const CTank& tank)
@@ -41,17 +30,10 @@ CExplosionBarrel* CTankExplosiveTutorialProcess::FindAttachedBarrelOrDefault(con
     return tank.Object().GetComponentInChildren<CExplosionBarrel>(true);
 }
 
-bool CTankExplosiveTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
+bool CTankExplosiveTutorialProcess::BeginPointing()
 {
-    return CBaseTutorialProcess::CanBeStarted(signal) && _remoteConfig->GetValue(ERemoteConfigKey::TutorialTankExplosiveToggle).BoolValue &&
-           dynamic_cast<const CGamePlayMode*>(_gameModeManager->CurrentGameModeData().get()) != nullptr && TrackedBarrel() != nullptr;
-}
-
-void CTankExplosiveTutorialProcess::Start()
-{
-    CBaseTutorialProcess::Start();
     ShowArrow();
-    _targetHitGuid = EventBus().Subscribe(this, &CTankExplosiveTutorialProcess::OnTargetHit);
+    return true;
 }
 
 void CTankExplosiveTutorialProcess::OnVehicleSpawned(const CVehicleSpawnedSignal& signal)
@@ -73,43 +55,13 @@ void CTankExplosiveTutorialProcess::ShowArrow()
 {
     if (CExplosionBarrel* barrel = TrackedBarrel())
     {
-        MissionTutorialArrow::ShowAt(EventBus(), barrel->Object(), Platform::vec3(0, 0.2f, 0));
+        ShowArrowAt(barrel->Object(), Platform::vec3(0, 0.2f, 0));
     }
 }
 
-void CTankExplosiveTutorialProcess::OnTargetHit(const CTargetHitSignal& signal)
+bool CTankExplosiveTutorialProcess::IsTargetDealtWith(const CTargetHitSignal& signal) const
 {
-    if (!signal.IsAgentHit && !signal.IsDroneHit && !signal.IsTankHit && signal.IsExplosionOnVehicle)
-    {
-        FinishTutorial();
-    }
-}
-
-void CTankExplosiveTutorialProcess::OnMissionRetry(const CMissionRetrySignal&)
-{
-    if (State() == ETutorialStateId::Running)
-    {
-        MissionTutorialArrow::Hide(EventBus());
-        _trackedBarrel = {};
-    }
-}
-
-void CTankExplosiveTutorialProcess::Cancel()
-{
-    MissionTutorialArrow::Unsubscribe(EventBus(), _targetHitGuid);
-    MissionTutorialArrow::Hide(EventBus());
-    _trackedBarrel = {};
-    CBaseTutorialProcess::Cancel();
-}
-
-void CTankExplosiveTutorialProcess::FinishTutorial()
-{
-    MissionTutorialArrow::Unsubscribe(EventBus(), _targetHitGuid);
-    MissionTutorialArrow::Unsubscribe(EventBus(), _vehicleSpawnedGuid);
-    MissionTutorialArrow::Unsubscribe(EventBus(), _missionRetryGuid);
-    MissionTutorialArrow::Hide(EventBus());
-    _trackedBarrel = {};
-    CBaseTutorialProcess::FinishTutorial();
+    return !signal.IsAgentHit && !signal.IsDroneHit && !signal.IsTankHit && signal.IsExplosionOnVehicle;
 }
 
 } // namespace Morvik

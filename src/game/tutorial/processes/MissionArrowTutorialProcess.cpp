@@ -1,0 +1,112 @@
+#include "game/tutorial/processes/MissionArrowTutorialProcess.h"
+
+#include "engine/events/EventBus.h"
+#include "game/camera/GameCameraController.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/TutorialSignals.h"
+#include "game/messages/TutorialTargets.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
+
+namespace Morvik
+{
+
+void CMissionArrowTutorialProcess::Inject(ITutorialRectsProvider& rectsProvider, IPresentationGate* presentationGate,
+                                          ITutorialManager& tutorialManager, OrvaneEngine::CEventSystem& eventSystem,
+                                          OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus, CUser& user,
+                                          IGameModeManager& gameModeManager, IRemoteConfig& remoteConfig)
+{
+    CBaseTutorialProcess::Inject(rectsProvider, presentationGate, tutorialManager, eventSystem, ctsProvider, eventBus, user);
+    _gameModeManager = &gameModeManager;
+    _remoteConfig = &remoteConfig;
+}
+
+void CMissionArrowTutorialProcess::Initialize()
+{
+    CBaseTutorialProcess::Initialize();
+    _watchGuid = WatchTarget();
+    _missionRetryGuid = EventBus().Subscribe(this, &CMissionArrowTutorialProcess::OnMissionRetry);
+}
+
+bool CMissionArrowTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
+{
+    return CBaseTutorialProcess::CanBeStarted(signal) && _remoteConfig->GetValue(_toggleKey).BoolValue &&
+           dynamic_cast<const CGamePlayMode*>(_gameModeManager->CurrentGameModeData().get()) != nullptr && HasTarget();
+}
+
+void CMissionArrowTutorialProcess::Start()
+{
+    CBaseTutorialProcess::Start();
+    if (!BeginPointing())
+    {
+        FinishTutorial();
+        return;
+    }
+    _targetHitGuid = EventBus().Subscribe(this, &CMissionArrowTutorialProcess::OnTargetHit);
+}
+
+void CMissionArrowTutorialProcess::ShowArrowAt(Platform::CObject& target, Platform::vec3 worldOffset)
+{
+    auto camera = EventBus().ProcessTask<CGetGameplayCameraTask, CGetGameplayCameraResult>();
+    if (!camera || !camera->CameraController)
+    {
+        return;
+    }
+    EventBus().Send(CShowTutorialArrowSignal(
+        std::make_shared<CWorldTransformTutorialTarget>(target, worldOffset, camera->CameraController->BaseCamera()),
+        ETutorialArrowDirection::PointDown));
+}
+
+void CMissionArrowTutorialProcess::HideArrow()
+{
+    EventBus().Send(CHideTutorialArrowSignal());
+}
+
+void CMissionArrowTutorialProcess::OnMissionRetry(const CMissionRetrySignal&)
+{
+    if (State() == ETutorialStateId::Running)
+    {
+        HideArrow();
+        ForgetTarget();
+    }
+}
+
+void CMissionArrowTutorialProcess::OnTargetHit(const CTargetHitSignal& signal)
+{
+    if (IsTargetDealtWith(signal))
+    {
+        FinishTutorial();
+    }
+}
+
+void CMissionArrowTutorialProcess::Cancel()
+{
+    Unsubscribe(_targetHitGuid);
+    HideArrow();
+    ForgetTarget();
+    CBaseTutorialProcess::Cancel();
+}
+
+void CMissionArrowTutorialProcess::FinishTutorial()
+{
+    Unsubscribe(_targetHitGuid);
+    Unsubscribe(_watchGuid);
+    Unsubscribe(_missionRetryGuid);
+    HideArrow();
+    ForgetTarget();
+    CBaseTutorialProcess::FinishTutorial();
+}
+
+void CMissionArrowTutorialProcess::Unsubscribe(OrvaneEngine::SSubscriptionId& id)
+{
+    if (id)
+    {
+        EventBus().Unsubscribe(id);
+        id = {};
+    }
+}
+
+} // namespace Morvik
