@@ -51,7 +51,7 @@ std::string COrvaneTimeSpanProviderDHMS::ConvertNumberToString(int value, EOrvan
 }
 
 COrvaneTimeSpawnProviderDefault::COrvaneTimeSpawnProviderDefault(int maxDisplayParts, int minDisplayParts)
-    : _maxDisplayParts(maxDisplayParts), _minDisplayParts(minDisplayParts)
+    : COrvaneTimeSpanProviderBase(minDisplayParts, maxDisplayParts, " ")
 {
     SetShortLabels();
 }
@@ -61,7 +61,8 @@ std::string COrvaneTimeSpawnProviderDefault::ConvertNumberToString(int value, EO
     return std::to_string(value) + GetLabel(type);
 }
 
-COrvaneTimeSpanProviderAlwaysTwoParts::COrvaneTimeSpanProviderAlwaysTwoParts(int minDisplayParts) : _minDisplayParts(minDisplayParts)
+COrvaneTimeSpanProviderAlwaysTwoParts::COrvaneTimeSpanProviderAlwaysTwoParts(int minDisplayParts)
+    : COrvaneTimeSpanProviderBase(minDisplayParts, 2, " ")
 {
     SetShortLabels();
 }
@@ -71,7 +72,8 @@ std::string COrvaneTimeSpanProviderAlwaysTwoParts::ConvertNumberToString(int val
     return (isLastPart ? Padded(value) : std::to_string(value)) + GetLabel(type);
 }
 
-COrvaneTimeSpanProviderDHMSWithLabel::COrvaneTimeSpanProviderDHMSWithLabel(int minDisplayParts) : _minDisplayParts(minDisplayParts)
+COrvaneTimeSpanProviderDHMSWithLabel::COrvaneTimeSpanProviderDHMSWithLabel(int minDisplayParts)
+    : COrvaneTimeSpanProviderBase(minDisplayParts, 3, " ")
 {
     SetShortLabels();
 }

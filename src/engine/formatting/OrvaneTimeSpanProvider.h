@@ -50,20 +50,29 @@ public:
     static const IOrvaneTimeSpanProvider& ProviderZeroDecimalsMax3Parts();
 };
 
-/// What the formats share: a label per unit, empty until set.
+/// What the formats share: how many parts at most and at least, the separator, and a label per unit, empty until set.
 class COrvaneTimeSpanProviderBase : public IOrvaneTimeSpanProvider
 {
 public:
-    std::string Separator() const override { return ""; }
+    int MaxDisplayParts() const override { return _maxDisplayParts; }
+    int MinDisplayParts() const override { return _minDisplayParts; }
+    std::string Separator() const override { return _separator; }
     void SetLabel(EOrvaneTimeSpanNumberType type, std::string label) { _labels.at(static_cast<std::size_t>(type)) = std::move(label); }
     const std::string& GetLabel(EOrvaneTimeSpanNumberType type) const { return _labels.at(static_cast<std::size_t>(type)); }
 
 protected:
+    COrvaneTimeSpanProviderBase(int minDisplayParts, int maxDisplayParts, std::string separator = "")
+        : _minDisplayParts(minDisplayParts), _maxDisplayParts(maxDisplayParts), _separator(std::move(separator))
+    {
+    }
     void SetShortLabels();
     /// The number with a "0" in front when it is 9 or less.
     static std::string Padded(int value);
 
 private:
+    int _minDisplayParts;
+    int _maxDisplayParts;
+    std::string _separator;
     std::array<std::string, 5> _labels;
 };
 
@@ -71,14 +80,8 @@ private:
 class COrvaneTimeSpanProviderMS final : public COrvaneTimeSpanProviderBase
 {
 public:
-    explicit COrvaneTimeSpanProviderMS(int minDisplayParts) : _minDisplayParts(minDisplayParts) {}
-    int MaxDisplayParts() const override { return 2; }
-    int MinDisplayParts() const override { return _minDisplayParts; }
-    std::string Separator() const override { return ":"; }
+    explicit COrvaneTimeSpanProviderMS(int minDisplayParts) : COrvaneTimeSpanProviderBase(minDisplayParts, 2, ":") {}
     std::string ConvertNumberToString(int value, EOrvaneTimeSpanNumberType type, bool isLastPart) const override;
-
-private:
-    int _minDisplayParts;
 };
 
 /// "1:2:05": hours, minutes and padded seconds; days are left out.
@@ -86,17 +89,10 @@ class COrvaneTimeSpanProviderHMS final : public COrvaneTimeSpanProviderBase
 {
 public:
     COrvaneTimeSpanProviderHMS(int minDisplayParts, int maxDisplayParts)
-        : _minDisplayParts(minDisplayParts), _maxDisplayParts(maxDisplayParts)
+        : COrvaneTimeSpanProviderBase(minDisplayParts, maxDisplayParts, ":")
     {
     }
-    int MaxDisplayParts() const override { return _maxDisplayParts; }
-    int MinDisplayParts() const override { return _minDisplayParts; }
-    std::string Separator() const override { return ":"; }
     std::string ConvertNumberToString(int value, EOrvaneTimeSpanNumberType type, bool isLastPart) const override;
-
-private:
-    int _minDisplayParts;
-    int _maxDisplayParts;
 };
 
 /// "01:02:03": every unit padded.
@@ -104,17 +100,10 @@ class COrvaneTimeSpanProviderDHMS final : public COrvaneTimeSpanProviderBase
 {
 public:
     COrvaneTimeSpanProviderDHMS(int minDisplayParts, int maxDisplayParts)
-        : _minDisplayParts(minDisplayParts), _maxDisplayParts(maxDisplayParts)
+        : COrvaneTimeSpanProviderBase(minDisplayParts, maxDisplayParts, ":")
     {
     }
-    int MaxDisplayParts() const override { return _maxDisplayParts; }
-    int MinDisplayParts() const override { return _minDisplayParts; }
-    std::string Separator() const override { return ":"; }
     std::string ConvertNumberToString(int value, EOrvaneTimeSpanNumberType type, bool isLastPart) const override;
-
-private:
-    int _minDisplayParts;
-    int _maxDisplayParts;
 };
 
 /// "1h 2m": each number with its unit's label.
@@ -122,14 +111,7 @@ class COrvaneTimeSpawnProviderDefault : public COrvaneTimeSpanProviderBase
 {
 public:
     COrvaneTimeSpawnProviderDefault(int maxDisplayParts, int minDisplayParts);
-    int MaxDisplayParts() const override { return _maxDisplayParts; }
-    int MinDisplayParts() const override { return _minDisplayParts; }
-    std::string Separator() const override { return " "; }
     std::string ConvertNumberToString(int value, EOrvaneTimeSpanNumberType type, bool isLastPart) const override;
-
-private:
-    int _maxDisplayParts;
-    int _minDisplayParts;
 };
 
 /// "1d 02h": two labelled parts, the last one padded.
@@ -137,13 +119,7 @@ class COrvaneTimeSpanProviderAlwaysTwoParts : public COrvaneTimeSpanProviderBase
 {
 public:
     explicit COrvaneTimeSpanProviderAlwaysTwoParts(int minDisplayParts);
-    int MaxDisplayParts() const override { return 2; }
-    int MinDisplayParts() const override { return _minDisplayParts; }
-    std::string Separator() const override { return " "; }
     std::string ConvertNumberToString(int value, EOrvaneTimeSpanNumberType type, bool isLastPart) const override;
-
-private:
-    int _minDisplayParts;
 };
 
 /// "1d 2h": up to three labelled parts, never the last one possible, so never seconds.
@@ -151,13 +127,7 @@ class COrvaneTimeSpanProviderDHMSWithLabel : public COrvaneTimeSpanProviderBase
 {
 public:
     explicit COrvaneTimeSpanProviderDHMSWithLabel(int minDisplayParts);
-    int MaxDisplayParts() const override { return 3; }
-    int MinDisplayParts() const override { return _minDisplayParts; }
-    std::string Separator() const override { return " "; }
     std::string ConvertNumberToString(int value, EOrvaneTimeSpanNumberType type, bool isLastPart) const override;
-
-private:
-    int _minDisplayParts;
 };
 
 } // namespace OrvaneEngine
