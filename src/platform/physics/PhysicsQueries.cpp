@@ -44,103 +44,105 @@ struct SQueryFilter
     }
 };
 
-class CRayCollector final : public btCollisionWorld::RayResultCallback
+/// A hit's normal in world space, of unit length wherever it has a length at all.
+vec3 WorldNormal(const btVector3& normal, const btCollisionObject* object, bool normalInWorldSpace)
+{
+    vec3 out = FromBullet(normalInWorldSpace ? normal : object->getWorldTransform().getBasis() * normal);
+    return glm::length(out) > 0 ? glm::normalize(out) : out;
+}
+
+/// What the ray and the sweep collectors share: the filter, and keeping either the nearest hit or every one.
+template <class TCallback>
+class CHitCollector : public TCallback
 {
 public:
-    CRayCollector(SQueryFilter filter, bool all, std::vector<SRawHit>& hits, vec3 from, vec3 to)
-        : _filter(filter), _all(all), _hits(hits), _from(from), _to(to)
-    {
-        m_collisionFilterGroup = -1;
-        m_collisionFilterMask = -1;
-    }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.AcceptsProxy(proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
+
+protected:
+    CHitCollector(SQueryFilter filter, bool all, std::vector<SRawHit>& hits) : _filter(filter), _all(all), _hits(hits)
     {
-        int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        CCollider* collider = ResolveCollider(result.m_collisionObject, child);
-        if (!_filter.AcceptsCollider(collider))
+        this->m_collisionFilterGroup = -1;
+        this->m_collisionFilterMask = -1;
+    }
+
+    /// The collider that the part of an object belongs to, or null when the query does not take it.
+    CCollider* Accepted(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* shapeInfo) const
+    {
+        CCollider* collider = ResolveCollider(object, shapeInfo ? shapeInfo->m_triangleIndex : -1);
+        return _filter.AcceptsCollider(collider) ? collider : nullptr;
+    }
+
+    /// Keeps the hit as the nearest so far, or among all of them; with onePerCollider a collider that reports again
+    /// keeps only its nearest hit. Answers what the world asks of the callback: the fraction to search within.
+    btScalar Keep(const SRawHit& hit, bool onePerCollider)
+    {
+        if (!_all)
         {
-            return m_closestHitFraction;
+            _hits.assign(1, hit);
+            this->m_closestHitFraction = hit.Fraction;
+            return hit.Fraction;
         }
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        float fraction = result.m_hitFraction;
-        vec3 normalOut = FromBullet(normal);
-        if (glm::length(normalOut) > 0)
-        {
-            normalOut = glm::normalize(normalOut);
-        }
-        SRawHit hit{collider, fraction, _from + (_to - _from) * fraction, normalOut};
-        m_collisionObject = result.m_collisionObject;
-        if (_all)
+        auto kept = std::find_if(_hits.begin(), _hits.end(), [&](const SRawHit& other) { return other.Collider == hit.Collider; });
+        if (!onePerCollider || kept == _hits.end())
         {
             _hits.push_back(hit);
-            return m_closestHitFraction;
         }
-        _hits.assign(1, hit);
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
+        else if (hit.Fraction < kept->Fraction)
+        {
+            *kept = hit;
+        }
+        return this->m_closestHitFraction;
     }
 
 private:
     SQueryFilter _filter;
     bool _all;
     std::vector<SRawHit>& _hits;
+};
+
+class CRayCollector final : public CHitCollector<btCollisionWorld::RayResultCallback>
+{
+public:
+    CRayCollector(SQueryFilter filter, bool all, std::vector<SRawHit>& hits, vec3 from, vec3 to)
+        : CHitCollector(filter, all, hits), _from(from), _to(to)
+    {
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
+    {
+        CCollider* collider = Accepted(result.m_collisionObject, result.m_localShapeInfo);
+        if (!collider)
+        {
+            return m_closestHitFraction;
+        }
+        float fraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        // Every crossing of a mesh counts, so that a ray through one can be paired into passages.
+        return Keep({collider, fraction, _from + (_to - _from) * fraction,
+                     WorldNormal(result.m_hitNormalLocal, result.m_collisionObject, normalInWorldSpace)},
+                    false);
+    }
+
+private:
     vec3 _from;
     vec3 _to;
 };
 
-class CSweepCollector final : public btCollisionWorld::ConvexResultCallback
+class CSweepCollector final : public CHitCollector<btCollisionWorld::ConvexResultCallback>
 {
 public:
-    CSweepCollector(SQueryFilter filter, bool all, std::vector<SRawHit>& hits) : _filter(filter), _all(all), _hits(hits)
-    {
-        m_collisionFilterGroup = -1;
-        m_collisionFilterMask = -1;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.AcceptsProxy(proxy); }
+    CSweepCollector(SQueryFilter filter, bool all, std::vector<SRawHit>& hits) : CHitCollector(filter, all, hits) {}
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
     {
-        int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        CCollider* collider = ResolveCollider(result.m_hitCollisionObject, child);
-        if (!_filter.AcceptsCollider(collider))
+        CCollider* collider = Accepted(result.m_hitCollisionObject, result.m_localShapeInfo);
+        if (!collider)
         {
             return m_closestHitFraction;
         }
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        vec3 normalOut = FromBullet(normal);
-        if (glm::length(normalOut) > 0)
-        {
-            normalOut = glm::normalize(normalOut);
-        }
-        SRawHit hit{collider, result.m_hitFraction, FromBullet(result.m_hitPointLocal), normalOut};
-        if (_all)
-        {
-            // Several parts of one collider (triangles of a mesh) report apart; keep the nearest.
-            for (auto& kept : _hits)
-            {
-                if (kept.Collider == collider)
-                {
-                    if (hit.Fraction < kept.Fraction)
-                    {
-                        kept = hit;
-                    }
-                    return m_closestHitFraction;
-                }
-            }
-            _hits.push_back(hit);
-            return m_closestHitFraction;
-        }
-        _hits.assign(1, hit);
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
+        // Several parts of one collider (triangles of a mesh) report apart; keep the nearest.
+        return Keep({collider, result.m_hitFraction, FromBullet(result.m_hitPointLocal),
+                     WorldNormal(result.m_hitNormalLocal, result.m_hitCollisionObject, normalInWorldSpace)},
+                    true);
     }
-
-private:
-    SQueryFilter _filter;
-    bool _all;
-    std::vector<SRawHit>& _hits;
 };
 
 class COverlapCollector final : public btCollisionWorld::ContactResultCallback
@@ -207,6 +209,48 @@ private:
     const btCollisionObject& _moving;
 };
 
+/// Casts a ray from one point to another into the hits, which it clears first.
+void CastRay(SWorldState& state, vec3 from, vec3 to, SQueryFilter filter, bool all, std::vector<SRawHit>& hits)
+{
+    hits.clear();
+    CRayCollector collector(filter, all, hits, from, to);
+    state.World.rayTest(ToBullet(from), ToBullet(to), collector);
+}
+
+/// Sweeps a sphere from one point to another into the hits, which it clears first.
+void SweepSphere(SWorldState& state, vec3 from, float radius, vec3 to, SQueryFilter filter, bool all, std::vector<SRawHit>& hits)
+{
+    btSphereShape sphere(radius);
+    hits.clear();
+    CSweepCollector collector(filter, all, hits);
+    state.World.convexSweepTest(&sphere, ToBullet(from, quat(1, 0, 0, 0)), ToBullet(to, quat(1, 0, 0, 0)), collector);
+}
+
+SRaycastHit ToRaycastHit(const SRawHit& hit, float maxDistance)
+{
+    return SRaycastHit{CRef<CCollider>(hit.Collider), hit.Point, hit.Normal, hit.Fraction * maxDistance};
+}
+
+/// The only hit kept, if any.
+std::optional<SRaycastHit> NearestHit(const std::vector<SRawHit>& raw, float maxDistance)
+{
+    if (raw.empty())
+    {
+        return std::nullopt;
+    }
+    return ToRaycastHit(raw.front(), maxDistance);
+}
+
+/// Every hit kept, nearest first.
+void AllHits(std::vector<SRawHit>& raw, float maxDistance, std::vector<SRaycastHit>& hits)
+{
+    StableSort(raw, [](const SRawHit& a, const SRawHit& b) { return a.Fraction < b.Fraction; });
+    for (const auto& hit : raw)
+    {
+        hits.push_back(ToRaycastHit(hit, maxDistance));
+    }
+}
+
 } // namespace
 } // namespace Detail
 
@@ -232,17 +276,8 @@ std::optional<SRaycastHit> CPhysicsWorld::Raycast(vec3 origin, vec3 direction, f
         return std::nullopt;
     }
     Synchronize();
-    std::vector<SRawHit>& raw = _state->Hits;
-    raw.clear();
-    vec3 end = origin + unit * maxDistance;
-    CRayCollector collector({mask, triggers}, false, raw, origin, end);
-    _state->World.rayTest(ToBullet(origin), ToBullet(end), collector);
-    if (raw.empty())
-    {
-        return std::nullopt;
-    }
-    const SRawHit& hit = raw.front();
-    return SRaycastHit{CRef<CCollider>(hit.Collider), hit.Point, hit.Normal, hit.Fraction * maxDistance};
+    CastRay(*_state, origin, origin + unit * maxDistance, {mask, triggers}, false, _state->Hits);
+    return NearestHit(_state->Hits, maxDistance);
 }
 
 void CPhysicsWorld::RaycastAll(vec3 origin, vec3 direction, float maxDistance, std::vector<SRaycastHit>& hits, LayerMask mask,
@@ -255,16 +290,8 @@ void CPhysicsWorld::RaycastAll(vec3 origin, vec3 direction, float maxDistance, s
         return;
     }
     Synchronize();
-    std::vector<SRawHit>& raw = _state->Hits;
-    raw.clear();
-    vec3 end = origin + unit * maxDistance;
-    CRayCollector collector({mask, triggers}, true, raw, origin, end);
-    _state->World.rayTest(ToBullet(origin), ToBullet(end), collector);
-    StableSort(raw, [](const SRawHit& a, const SRawHit& b) { return a.Fraction < b.Fraction; });
-    for (const auto& hit : raw)
-    {
-        hits.push_back(SRaycastHit{CRef<CCollider>(hit.Collider), hit.Point, hit.Normal, hit.Fraction * maxDistance});
-    }
+    CastRay(*_state, origin, origin + unit * maxDistance, {mask, triggers}, true, _state->Hits);
+    AllHits(_state->Hits, maxDistance, hits);
 }
 
 void CPhysicsWorld::RaycastThrough(vec3 origin, vec3 direction, float maxDistance, std::vector<SRayPassage>& passages, LayerMask mask,
@@ -280,12 +307,8 @@ void CPhysicsWorld::RaycastThrough(vec3 origin, vec3 direction, float maxDistanc
     vec3 end = origin + unit * maxDistance;
     std::vector<SRawHit>& forward = _state->Hits;
     std::vector<SRawHit>& backward = _state->BackHits;
-    forward.clear();
-    backward.clear();
-    CRayCollector forwardCollector({mask, triggers}, true, forward, origin, end);
-    _state->World.rayTest(ToBullet(origin), ToBullet(end), forwardCollector);
-    CRayCollector backwardCollector({mask, triggers}, true, backward, end, origin);
-    _state->World.rayTest(ToBullet(end), ToBullet(origin), backwardCollector);
+    CastRay(*_state, origin, end, {mask, triggers}, true, forward);
+    CastRay(*_state, end, origin, {mask, triggers}, true, backward);
 
     struct SCrossing
     {
@@ -295,18 +318,14 @@ void CPhysicsWorld::RaycastThrough(vec3 origin, vec3 direction, float maxDistanc
         bool Entering;
     };
     std::vector<CCollider*> order;
-    for (const auto& hit : forward)
+    for (const auto* hits : {&forward, &backward})
     {
-        if (std::find(order.begin(), order.end(), hit.Collider) == order.end())
+        for (const auto& hit : *hits)
         {
-            order.push_back(hit.Collider);
-        }
-    }
-    for (const auto& hit : backward)
-    {
-        if (std::find(order.begin(), order.end(), hit.Collider) == order.end())
-        {
-            order.push_back(hit.Collider);
+            if (std::find(order.begin(), order.end(), hit.Collider) == order.end())
+            {
+                order.push_back(hit.Collider);
+            }
         }
     }
     for (CCollider* collider : order)
@@ -382,18 +401,8 @@ std::optional<SRaycastHit> CPhysicsWorld::SphereCast(vec3 origin, float radius, 
         return std::nullopt;
     }
     Synchronize();
-    btSphereShape sphere(radius);
-    std::vector<SRawHit>& raw = _state->Hits;
-    raw.clear();
-    CSweepCollector collector({mask, triggers}, false, raw);
-    _state->World.convexSweepTest(&sphere, ToBullet(origin, quat(1, 0, 0, 0)), ToBullet(origin + unit * maxDistance, quat(1, 0, 0, 0)),
-                                  collector);
-    if (raw.empty())
-    {
-        return std::nullopt;
-    }
-    const SRawHit& hit = raw.front();
-    return SRaycastHit{CRef<CCollider>(hit.Collider), hit.Point, hit.Normal, hit.Fraction * maxDistance};
+    SweepSphere(*_state, origin, radius, origin + unit * maxDistance, {mask, triggers}, false, _state->Hits);
+    return NearestHit(_state->Hits, maxDistance);
 }
 
 void CPhysicsWorld::SphereCastAll(vec3 origin, float radius, vec3 direction, float maxDistance, std::vector<SRaycastHit>& hits,
@@ -406,17 +415,8 @@ void CPhysicsWorld::SphereCastAll(vec3 origin, float radius, vec3 direction, flo
         return;
     }
     Synchronize();
-    btSphereShape sphere(radius);
-    std::vector<SRawHit>& raw = _state->Hits;
-    raw.clear();
-    CSweepCollector collector({mask, triggers}, true, raw);
-    _state->World.convexSweepTest(&sphere, ToBullet(origin, quat(1, 0, 0, 0)), ToBullet(origin + unit * maxDistance, quat(1, 0, 0, 0)),
-                                  collector);
-    StableSort(raw, [](const SRawHit& a, const SRawHit& b) { return a.Fraction < b.Fraction; });
-    for (const auto& hit : raw)
-    {
-        hits.push_back(SRaycastHit{CRef<CCollider>(hit.Collider), hit.Point, hit.Normal, hit.Fraction * maxDistance});
-    }
+    SweepSphere(*_state, origin, radius, origin + unit * maxDistance, {mask, triggers}, true, _state->Hits);
+    AllHits(_state->Hits, maxDistance, hits);
 }
 
 void CPhysicsWorld::OverlapSphere(vec3 center, float radius, std::vector<CRef<CCollider>>& colliders, LayerMask mask,

@@ -346,6 +346,12 @@ TEST_F(CPhysicsTest, RaysThroughCoverReportWhereTheyEnterAndLeave)
     EXPECT_EQ(passages[2].Collider->Object().Name(), "Crate");
     EXPECT_NEAR(passages[2].Entry, 14.0f, 0.01f);
     EXPECT_NEAR(passages[2].Exit, 16.0f, 0.01f);
+    // A sweep meets several of the crate's triangles but reports the crate once, where it touches first.
+    std::vector<SRaycastHit> swept;
+    World.SphereCastAll(vec3(0, 0, 0), 0.3f, vec3(0, 0, 1), 100, swept);
+    ASSERT_EQ(swept.size(), 3u);
+    EXPECT_EQ(swept[2].Collider->Object().Name(), "Crate");
+    EXPECT_NEAR(swept[2].Distance, 13.7f, 0.05f);
 
     // A ray that starts inside the wall enters at 0; one that ends inside leaves at its length.
     World.RaycastThrough(vec3(0, 0, 10), vec3(0, 0, 1), 3, passages);
