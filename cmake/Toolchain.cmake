@@ -22,7 +22,8 @@ endif()
 
 find_program(MORVIK_MOLD mold)
 if(MORVIK_MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Every test program links the whole game; compressing its debug sections halves the build folder on disk.
+    add_link_options(-fuse-ld=mold -Wl,--compress-debug-sections=zstd)
 endif()
 
 add_compile_options(
