@@ -1,9 +1,7 @@
 #include "game/player/offers/AdTrayOffer.h"
 
-#include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
-#include "data/values/TimedValueEntity.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/UiSignals.h"
@@ -26,38 +24,17 @@ constexpr int MapTab = 3;
 
 CAdTrayOffer::CAdTrayOffer(CAdTrayPurchaseData& purchaseData, IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus,
                            IRemoteConfig& remoteConfig)
-    : _purchaseData(purchaseData),
-      _serverTime(serverTime),
-      _eventBus(eventBus),
-      _remoteConfig(remoteConfig),
-      _price(CAdvertisementValueEntity::CreateNew(EAdPlacement::TrayHcForAd, CAdvertisementValueEntity::RewardedAdType)),
-      _reward(CConsumableValueEntity::HardCurrency(0))
+    : CDailyClientOffer(serverTime, eventBus, EAdPlacement::TrayHcForAd, EDailyOfferPrice::RewardedAd,
+                        CConsumableValueEntity::HardCurrency(0)),
+      _purchaseData(purchaseData),
+      _remoteConfig(remoteConfig)
 {
 }
 
 void CAdTrayOffer::Initialize()
 {
-    _eventBus.Subscribe(this, &CAdTrayOffer::ClaimReward);
-    _eventBus.Subscribe(this, &CAdTrayOffer::OnTabSwitched);
-}
-
-void CAdTrayOffer::Tick()
-{
-    if (!_serverTime.IsInitialized())
-    {
-        return;
-    }
-    if (IsDailyOfferPrice(_price.get(), EDailyOfferPrice::UnsetTimed) && !IsDailyOfferPrice(_price.get(), EDailyOfferPrice::Timed))
-    {
-        Refresh();
-        return;
-    }
-    const std::int64_t now = _serverTime.GetTimestampInMs();
-    if (now >= _day.NextMidnight())
-    {
-        _day.SetFrom(now + 1);
-        Refresh();
-    }
+    EventBus().Subscribe(this, &CAdTrayOffer::ClaimReward);
+    EventBus().Subscribe(this, &CAdTrayOffer::OnTabSwitched);
 }
 
 int CAdTrayOffer::RewardAmount() const
@@ -70,15 +47,9 @@ bool CAdTrayOffer::IsReadyToShow() const
     return RewardAmount() != 0 && !_purchaseData.ClaimedVideo();
 }
 
-void CAdTrayOffer::Setup()
-{
-    Refresh();
-    RefreshReward();
-}
-
 void CAdTrayOffer::OnBuy()
 {
-    if (IsDailyOfferPrice(_price.get(), EDailyOfferPrice::RewardedAd))
+    if (HasPrice(EDailyOfferPrice::RewardedAd))
     {
         _purchaseData.ClaimVideo();
     }
@@ -90,60 +61,29 @@ EDailyOfferPrice CAdTrayOffer::ChoosePrice() const
     {
         return EDailyOfferPrice::RewardedAd;
     }
-    return _serverTime.IsInitialized() ? EDailyOfferPrice::Timed : EDailyOfferPrice::UnsetTimed;
+    return ServerTime().IsInitialized() ? EDailyOfferPrice::Timed : EDailyOfferPrice::UnsetTimed;
 }
 
 void CAdTrayOffer::CheckDay()
 {
-    if (!_serverTime.IsInitialized())
-    {
-        return;
-    }
-    if (!_day.IsSet())
-    {
-        _day.SetFrom(_serverTime.GetTimestampInMs());
-    }
-    if (!_day.Contains(_purchaseData.LastClaimTime()) && _purchaseData.ClaimedVideo())
+    if (IsBeforeToday(_purchaseData.LastClaimTime()) && _purchaseData.ClaimedVideo())
     {
         _purchaseData.Reset();
-        _eventBus.Send(CUserOffersRefreshedSignal());
+        EventBus().Send(CUserOffersRefreshedSignal());
     }
-}
-
-void CAdTrayOffer::Refresh()
-{
-    CheckDay();
-    const EDailyOfferPrice kind = ChoosePrice();
-    if (IsDailyOfferPrice(_price.get(), kind))
-    {
-        return;
-    }
-    switch (kind)
-    {
-    case EDailyOfferPrice::RewardedAd:
-        _price = CAdvertisementValueEntity::CreateNew(EAdPlacement::TrayHcForAd, CAdvertisementValueEntity::RewardedAdType);
-        break;
-    case EDailyOfferPrice::Timed:
-        _price = std::make_shared<CTimedValueEntity>(_day.NextMidnight());
-        break;
-    default:
-        _price = std::make_shared<CTimedValueEntity>();
-        break;
-    }
-    RefreshReward();
 }
 
 void CAdTrayOffer::RefreshReward()
 {
-    _reward = CConsumableValueEntity::HardCurrency(RewardAmount());
+    SetReward(CConsumableValueEntity::HardCurrency(RewardAmount()));
 }
 
 void CAdTrayOffer::ClaimReward(const CAdTrayOfferClaimRewardSignal& signal)
 {
     RefreshReward();
-    _eventBus.Send(
-        CEntitiesGainedSignal(EEntityModificationSource::HcForAd, "", CRewardWithVisualSource{_reward, signal.ParticleSource}, _reward));
-    _eventBus.Send(CUserOffersRefreshedSignal());
+    EventBus().Send(
+        CEntitiesGainedSignal(EEntityModificationSource::HcForAd, "", CRewardWithVisualSource{Reward(), signal.ParticleSource}, Reward()));
+    EventBus().Send(CUserOffersRefreshedSignal());
 }
 
 void CAdTrayOffer::OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal)

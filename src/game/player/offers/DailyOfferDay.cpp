@@ -3,9 +3,7 @@
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/FreeValueEntity.h"
 #include "data/values/TimedValueEntity.h"
-#include "data/values/offers/StandardOfferVisual.h"
 #include "engine/time/UnixTime.h"
-#include "game/player/offers/OfferInfo.h"
 
 namespace Morvik
 {
@@ -15,21 +13,6 @@ void CDailyOfferDay::SetFrom(std::int64_t serverTimeInMs)
     _nextMidnight = OrvaneEngine::CUnixTime::GetNextMidnightInMs(serverTimeInMs, 0);
     _previousMidnight = _nextMidnight - DayInMs;
 }
-
-namespace ClientOfferLook
-{
-
-std::shared_ptr<const ServerData::IOfferVisual> MakeVisual()
-{
-    return std::make_shared<ServerData::CStandardOfferVisual>(nullptr, "", nullptr, std::nullopt, ServerData::EOfferRibbonType::None);
-}
-
-std::shared_ptr<const COfferGroup> MakeGroup()
-{
-    return std::make_shared<COfferGroup>("CurrencyShop", 0);
-}
-
-} // namespace ClientOfferLook
 
 bool IsDailyOfferPrice(const ServerData::IValueEntity* price, EDailyOfferPrice kind)
 {

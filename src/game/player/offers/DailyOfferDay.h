@@ -1,18 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 namespace ServerData
 {
-class IOfferVisual;
 class IValueEntity;
 } // namespace ServerData
 
 namespace Morvik
 {
-
-class COfferGroup;
 
 /// The server day a client offer's claims belong to: from the previous UTC midnight up to the next one.
 class CDailyOfferDay final
@@ -32,13 +28,6 @@ private:
     std::int64_t _nextMidnight = 0;
     std::int64_t _previousMidnight = 0;
 };
-
-/// What the two client offers show in the store: a plain look and the currency shop's group, made anew on every read.
-namespace ClientOfferLook
-{
-std::shared_ptr<const ServerData::IOfferVisual> MakeVisual();
-std::shared_ptr<const COfferGroup> MakeGroup();
-} // namespace ClientOfferLook
 
 /// The kinds of price a client offer moves through in a day.
 enum class EDailyOfferPrice

@@ -1,10 +1,7 @@
 #include "game/player/offers/FreeOffer.h"
 
 #include "data/campaign/CampaignRewardsResultConfig.h"
-#include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "data/values/FreeValueEntity.h"
-#include "data/values/TimedValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/AccountSignals.h"
@@ -31,44 +28,23 @@ using namespace ServerData;
 CFreeOffer::CFreeOffer(CSoftCurrencyInflationHandler& inflation, IUnlockConditionManager& unlocks, CFreePurchaseData& purchaseData,
                        CUserProgress& progress, CUserPlayModes& playModes, IRemoteConfig& remoteConfig, IServerTime& serverTime,
                        OrvaneEngine::IEventBus& eventBus)
-    : _inflation(inflation),
+    : CDailyClientOffer(serverTime, eventBus, EAdPlacement::ShopFreeSoftCurrency, EDailyOfferPrice::Free,
+                        CConsumableValueEntity::SoftCurrency(0)),
+      _inflation(inflation),
       _unlocks(unlocks),
       _purchaseData(purchaseData),
       _progress(progress),
       _playModes(playModes),
-      _remoteConfig(remoteConfig),
-      _serverTime(serverTime),
-      _eventBus(eventBus),
-      _price(CFreeValueEntity::CreateNew()),
-      _reward(CConsumableValueEntity::SoftCurrency(0))
+      _remoteConfig(remoteConfig)
 {
 }
 
 void CFreeOffer::Initialize()
 {
-    _eventBus.Subscribe(this, &CFreeOffer::OnMissionCompleted);
-    _eventBus.Subscribe(this, &CFreeOffer::OnChapterChanged);
-    _eventBus.Subscribe(this, &CFreeOffer::OnTutorialCompleted);
-    _eventBus.Subscribe(this, &CFreeOffer::OnUserSet);
-}
-
-void CFreeOffer::Tick()
-{
-    if (!_serverTime.IsInitialized())
-    {
-        return;
-    }
-    if (IsDailyOfferPrice(_price.get(), EDailyOfferPrice::UnsetTimed) && !IsDailyOfferPrice(_price.get(), EDailyOfferPrice::Timed))
-    {
-        Refresh();
-        return;
-    }
-    const std::int64_t now = _serverTime.GetTimestampInMs();
-    if (now >= _day.NextMidnight())
-    {
-        _day.SetFrom(now + 1);
-        Refresh();
-    }
+    EventBus().Subscribe(this, &CFreeOffer::OnMissionCompleted);
+    EventBus().Subscribe(this, &CFreeOffer::OnChapterChanged);
+    EventBus().Subscribe(this, &CFreeOffer::OnTutorialCompleted);
+    EventBus().Subscribe(this, &CFreeOffer::OnUserSet);
 }
 
 bool CFreeOffer::IsClaimedFree() const
@@ -90,19 +66,13 @@ bool CFreeOffer::IsDisplayed() const
     return IsUnlock();
 }
 
-void CFreeOffer::Setup()
-{
-    Refresh();
-    RefreshReward();
-}
-
 void CFreeOffer::OnBuy()
 {
-    if (IsDailyOfferPrice(_price.get(), EDailyOfferPrice::Free))
+    if (HasPrice(EDailyOfferPrice::Free))
     {
         _purchaseData.ClaimFree();
     }
-    else if (IsDailyOfferPrice(_price.get(), EDailyOfferPrice::RewardedAd))
+    else if (HasPrice(EDailyOfferPrice::RewardedAd))
     {
         _purchaseData.ClaimVideo();
     }
@@ -118,52 +88,20 @@ EDailyOfferPrice CFreeOffer::ChoosePrice() const
     {
         return EDailyOfferPrice::RewardedAd;
     }
-    return _serverTime.IsInitialized() ? EDailyOfferPrice::Timed : EDailyOfferPrice::UnsetTimed;
-}
-
-std::shared_ptr<IValueEntity> CFreeOffer::MakePrice(EDailyOfferPrice kind) const
-{
-    switch (kind)
-    {
-    case EDailyOfferPrice::Free:
-        return CFreeValueEntity::CreateNew();
-    case EDailyOfferPrice::RewardedAd:
-        return CAdvertisementValueEntity::CreateNew(EAdPlacement::ShopFreeSoftCurrency, CAdvertisementValueEntity::RewardedAdType);
-    case EDailyOfferPrice::Timed:
-        return std::make_shared<CTimedValueEntity>(_day.NextMidnight());
-    case EDailyOfferPrice::UnsetTimed:
-        break;
-    }
-    return std::make_shared<CTimedValueEntity>();
+    return ServerTime().IsInitialized() ? EDailyOfferPrice::Timed : EDailyOfferPrice::UnsetTimed;
 }
 
 void CFreeOffer::CheckDay()
 {
-    if (!_serverTime.IsInitialized())
-    {
-        return;
-    }
-    if (!_day.IsSet())
-    {
-        _day.SetFrom(_serverTime.GetTimestampInMs());
-    }
-    if (!_day.Contains(_purchaseData.LastClaimTime()) && (_purchaseData.ClaimedFree() || _purchaseData.ClaimedVideo()))
+    if (IsBeforeToday(_purchaseData.LastClaimTime()) && (_purchaseData.ClaimedFree() || _purchaseData.ClaimedVideo()))
     {
         _purchaseData.Reset();
     }
 }
 
-void CFreeOffer::Refresh()
+void CFreeOffer::OnPriceChanged()
 {
-    CheckDay();
-    const EDailyOfferPrice kind = ChoosePrice();
-    if (IsDailyOfferPrice(_price.get(), kind))
-    {
-        return;
-    }
-    _price = MakePrice(kind);
-    RefreshReward();
-    _eventBus.Send(CFreeOfferChangedSignal());
+    EventBus().Send(CFreeOfferChangedSignal());
 }
 
 int CFreeOffer::MissionRewardAmount() const
@@ -214,9 +152,9 @@ int CFreeOffer::MissionRewardAmount() const
 
 void CFreeOffer::RefreshReward()
 {
-    const float coefficient = IsDailyOfferPrice(_price.get(), EDailyOfferPrice::RewardedAd) ? AdRewardCoef : FreeRewardCoef;
+    const float coefficient = HasPrice(EDailyOfferPrice::RewardedAd) ? AdRewardCoef : FreeRewardCoef;
     const float amount = static_cast<float>(MissionRewardAmount()) * coefficient;
-    _reward = CConsumableValueEntity::SoftCurrency(Platform::CheckedCast<int>(amount));
+    SetReward(CConsumableValueEntity::SoftCurrency(Platform::CheckedCast<int>(amount)));
 }
 
 void CFreeOffer::OnMissionCompleted(const CPlaymodeMissionCompletedSignal& signal)
@@ -230,14 +168,14 @@ void CFreeOffer::OnMissionCompleted(const CPlaymodeMissionCompletedSignal& signa
 void CFreeOffer::OnChapterChanged(const CPlaymodeChapterChangedSignal&)
 {
     RefreshReward();
-    _eventBus.Send(CFreeOfferChangedSignal());
+    EventBus().Send(CFreeOfferChangedSignal());
 }
 
 void CFreeOffer::OnUserSet(const CUserSetSignal&)
 {
     // The offer was set up before the player's global variables, so its amount still ignores the new-game-plus cycle.
     RefreshReward();
-    _eventBus.Send(CFreeOfferChangedSignal());
+    EventBus().Send(CFreeOfferChangedSignal());
 }
 
 void CFreeOffer::OnTutorialCompleted(const CTutorialCompletedSignal& signal)
@@ -245,7 +183,7 @@ void CFreeOffer::OnTutorialCompleted(const CTutorialCompletedSignal& signal)
     if (signal.TutorialType == ETutorialType::WeaponUpgrade)
     {
         RefreshReward();
-        _eventBus.Send(CFreeOfferChangedSignal());
+        EventBus().Send(CFreeOfferChangedSignal());
     }
 }
 

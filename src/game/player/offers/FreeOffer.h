@@ -1,16 +1,6 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/player/offers/DailyOfferDay.h"
-#include "game/player/offers/IDynamicOffer.h"
-#include "platform/core/Lifetime.h"
-
-#include <memory>
-
-namespace OrvaneEngine
-{
-class IEventBus;
-}
+#include "game/player/offers/DailyClientOffer.h"
 
 namespace Morvik
 {
@@ -20,7 +10,6 @@ class CSoftCurrencyInflationHandler;
 class CUserPlayModes;
 class CUserProgress;
 class IRemoteConfig;
-class IServerTime;
 class IUnlockConditionManager;
 struct CPlaymodeChapterChangedSignal;
 struct CUserSetSignal;
@@ -29,10 +18,7 @@ struct CTutorialCompletedSignal;
 
 /// The store's daily offer of soft currency: first free, then once more for a rewarded ad, then timed until the
 /// server's next midnight. Its amount follows the mission the player is at.
-class CFreeOffer final : public IDynamicOffer,
-                         public Platform::CLifetimeOwner,
-                         public OrvaneEngine::OrvaneFramework::IInitializable,
-                         public OrvaneEngine::OrvaneFramework::ITickable
+class CFreeOffer final : public CDailyClientOffer
 {
 public:
     static constexpr const char* OfferGuid = "FreeOffer";
@@ -44,24 +30,13 @@ public:
                OrvaneEngine::IEventBus& eventBus);
 
     void Initialize() override;
-    void Tick() override;
 
     std::string Guid() const override { return OfferGuid; }
     std::string AnalyticsId() const override { return "FreeShopOffer"; }
-    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return _price; }
-    std::shared_ptr<const ServerData::IValueEntity> FakePrice() const override { return nullptr; }
-    CRewards Rewards() const override { return {_reward}; }
-    std::optional<int> RemainingBuyCount() const override { return std::nullopt; }
-    std::optional<int> MaxBuyCount() const override { return std::nullopt; }
-    bool ShowBuyCount() const override { return false; }
-    std::shared_ptr<const ServerData::IOfferVisual> Visual() const override { return ClientOfferLook::MakeVisual(); }
-    std::string CountdownTitle() const override { return {}; }
     std::vector<ServerData::EOfferTag> Tags() const override { return {ServerData::EOfferTag::StaticOffer}; }
-    std::shared_ptr<const COfferGroup> Group() const override { return ClientOfferLook::MakeGroup(); }
     EOfferPlacement Placement() const override { return EOfferPlacement::Shop; }
     ETrayIcon TrayIcon() const override { return ETrayIcon::None; }
     void OnBuy() override;
-    void AfterBuy() override { Refresh(); }
     bool IsValidForShop(const CUserOfferInfo&) const override { return IsDisplayed(); }
 
     /// Today's free claim is used.
@@ -70,16 +45,16 @@ public:
     bool IsUnlock() const;
     bool IsDisplayed() const;
 
-    void Setup();
-    /// Moves the price on to the claim that comes next; announces a change.
-    void Refresh();
     /// Recomputes the amount from the mission the player is at.
-    void RefreshReward();
+    void RefreshReward() override;
+
+protected:
+    EDailyOfferPrice ChoosePrice() const override;
+    void CheckDay() override;
+    /// Announces the change.
+    void OnPriceChanged() override;
 
 private:
-    EDailyOfferPrice ChoosePrice() const;
-    std::shared_ptr<ServerData::IValueEntity> MakePrice(EDailyOfferPrice kind) const;
-    void CheckDay();
     int MissionRewardAmount() const;
     void OnMissionCompleted(const CPlaymodeMissionCompletedSignal& signal);
     void OnChapterChanged(const CPlaymodeChapterChangedSignal& signal);
@@ -92,11 +67,6 @@ private:
     CUserProgress& _progress;
     CUserPlayModes& _playModes;
     IRemoteConfig& _remoteConfig;
-    IServerTime& _serverTime;
-    OrvaneEngine::IEventBus& _eventBus;
-    CDailyOfferDay _day;
-    std::shared_ptr<ServerData::IValueEntity> _price;
-    std::shared_ptr<ServerData::IValueEntity> _reward;
 };
 
 } // namespace Morvik
