@@ -213,4 +213,32 @@ TEST(CServerPingHandlerTest, APingAskedForWhileOneIsInFlightAnswersThePreviousOu
     EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 1);
 }
 
+TEST(CServerPingHandlerTest, APingAskedForWhileAFailingOneIsInFlightFollowsIt)
+{
+    CBootWorld boot;
+    boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
+    std::atomic<bool> release = false;
+    boot.Tcp.SetAnswer(
+        [&release](const ServerData::IHit&) -> std::shared_ptr<ServerData::IHit>
+        {
+            while (!release)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            throw ServerData::CServerUnreachableException();
+        });
+    auto& ping = boot.Get<CServerPingHandler>();
+    auto first = ping.TryPingServerAsync();
+    boot.RunFor(0.1);
+    ASSERT_FALSE(first.IsDone());
+    auto second = ping.TryPingServerAsync();
+    ASSERT_TRUE(second.IsDone());
+    release = true;
+    ASSERT_TRUE(boot.RunUntil([&] { return first.IsDone(); }, 1));
+    EXPECT_FALSE(first.Result());
+    EXPECT_TRUE(boot.RunUntil([&] { return boot.Tcp.Count(EHit::PingRequest) == 2; }, 15)) << "the request in flight is not lost";
+    boot.RunFor(3);
+    EXPECT_EQ(boot.Tcp.Count(EHit::PingRequest), 2) << "nobody asked during the second ping";
+}
+
 } // namespace

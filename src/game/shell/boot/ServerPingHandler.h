@@ -14,7 +14,8 @@ namespace Morvik
 class CHitBuilder;
 
 /// Pings the game server, at most once a second for all callers together: a ping asked for too soon is put off to
-/// the end of the second, and pings asked for meanwhile fold into that one.
+/// the end of the second, and pings asked for meanwhile fold into that one; one asked for while a ping is in flight
+/// follows it when that one fails.
 class CServerPingHandler final : public Platform::CLifetimeOwner
 {
 public:
@@ -44,6 +45,7 @@ private:
     bool _hasPinged = false;
     bool _lastStatus = false;
     bool _isPinging = false;
+    bool _askedWhilePinging = false;
     bool _autoPing = false;
 };
 
