@@ -102,6 +102,12 @@ void CBikeRotationStrategy::Execute(Platform::vec3 direction, float deltaTime)
     body.SetRotation(glm::slerp(body.Rotation(), leaning, std::clamp(Model().TurningSpeed() * deltaTime, 0.0f, 1.0f)));
 }
 
+CFlyingVehicleRotationStrategy::CFlyingVehicleRotationStrategy(CScriptedVehicleModel& model, float tiltAmount, float tiltSpeed,
+                                                               float maxSpeed, std::function<float()> getCurrentSpeed)
+    : _model(model), _tilt(model.Transform(), tiltSpeed, tiltAmount, maxSpeed), _getCurrentSpeed(std::move(getCurrentSpeed))
+{
+}
+
 void CFlyingVehicleRotationStrategy::Execute(Platform::vec3 direction, float deltaTime)
 {
     Platform::CTransform& body = _model.Transform();
@@ -110,19 +116,7 @@ void CFlyingVehicleRotationStrategy::Execute(Platform::vec3 direction, float del
     const float turn = VehicleRotation::SignedAngle(targetYaw - euler.y);
     const float yaw = euler.y + turn * std::clamp(_model.TurningSpeed() * deltaTime, 0.0f, 1.0f);
     body.SetRotation(Platform::EulerToQuat(Platform::vec3(euler.x, yaw, euler.z)));
-
-    Platform::vec3 local = glm::inverse(body.Rotation()) * direction;
-    if (glm::dot(local, local) > 0)
-    {
-        local = glm::normalize(local);
-    }
-    const float factor = _maxSpeed > 0 ? std::clamp(_getCurrentSpeed() / _maxSpeed, 0.0f, 1.0f) : 0.0f;
-    const float pitch = std::clamp(local.z * _tiltAmount * factor, -_tiltAmount, _tiltAmount);
-    const float roll = std::clamp(-local.x * _tiltAmount * factor, -_tiltAmount, _tiltAmount);
-    const float localYaw = body.LocalEulerAngles().y;
-    const Platform::quat target =
-        Platform::EulerToQuat(Platform::vec3(0, localYaw, 0)) * Platform::EulerToQuat(Platform::vec3(pitch, 0, roll));
-    body.SetLocalRotation(VehicleRotation::Interpolate(body.LocalRotation(), target, _tiltSpeed * deltaTime));
+    _tilt.UpdateTilt(direction, _getCurrentSpeed(), deltaTime);
 }
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/vehicles/VehicleMovement.h"
+#include "game/vehicles/drones/FlyingVehicleTilt.h"
 
 #include <functional>
 
@@ -63,22 +64,17 @@ private:
     std::function<float()> _getCurrentSpeed;
 };
 
-/// A helicopter yaws toward its way and leans a little into its flight, forward and into turns.
+/// A helicopter yaws toward its way and leans a little into its flight, forward and into turns, as a drone does.
 class CFlyingVehicleRotationStrategy final : public IVehicleRotationStrategy
 {
 public:
     CFlyingVehicleRotationStrategy(CScriptedVehicleModel& model, float tiltAmount, float tiltSpeed, float maxSpeed,
-                                   std::function<float()> getCurrentSpeed)
-        : _model(model), _tiltAmount(tiltAmount), _tiltSpeed(tiltSpeed), _maxSpeed(maxSpeed), _getCurrentSpeed(std::move(getCurrentSpeed))
-    {
-    }
+                                   std::function<float()> getCurrentSpeed);
     void Execute(Platform::vec3 direction, float deltaTime) override;
 
 private:
     CScriptedVehicleModel& _model;
-    float _tiltAmount;
-    float _tiltSpeed;
-    float _maxSpeed;
+    CFlyingVehicleTilt _tilt;
     std::function<float()> _getCurrentSpeed;
 };
 
