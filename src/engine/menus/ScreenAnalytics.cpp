@@ -22,13 +22,13 @@ void CScreenAnalytics::Inject(IAnalytics& analytics, IMenuManager& menuManager, 
 
 void CScreenAnalytics::Initialize()
 {
-    _menuManager->MenuOpenStart().Subscribe(*this, [this](IMenu*) { RequestRefresh(); });
-    _menuManager->MenuCloseEnd().Subscribe(*this, [this](IMenu*) { RequestRefresh(); });
-    CEngineHost::Current().Scenes().ActiveSceneChanged.Connect(*this, [this](CScene*) { RequestRefresh(); });
-    RequestRefresh();
+    _menuManager->MenuOpenStart().Subscribe(*this, [this](IMenu*) { TryRefreshScreen(); });
+    _menuManager->MenuCloseEnd().Subscribe(*this, [this](IMenu*) { TryRefreshScreen(); });
+    CEngineHost::Current().Scenes().ActiveSceneChanged.Connect(*this, [this](CScene*) { TryRefreshScreen(); });
+    TryRefreshScreen();
 }
 
-void CScreenAnalytics::RequestRefresh()
+void CScreenAnalytics::TryRefreshScreen()
 {
     std::lock_guard lock(_queueMutex);
     _multiThreadQueue.emplace_back([this] { Refresh(); });
@@ -52,23 +52,29 @@ void CScreenAnalytics::Update()
     }
 }
 
-void CScreenAnalytics::Refresh()
+std::optional<std::string> CScreenAnalytics::ScreenName() const
 {
     std::string name = CEngineHost::Current().ActiveScene().Name();
     if (const IMenu* topmost = _menuManager->GetTopMostMenuOrDefault())
     {
         name += "_" + topmost->GetMenuName();
     }
-    if (_currentScreenName == name)
+    return name;
+}
+
+void CScreenAnalytics::Refresh()
+{
+    const std::optional<std::string> name = ScreenName();
+    if (!name || _currentScreenName == name)
     {
         return;
     }
     _currentScreenName = name;
     _cachedParams.Clear();
-    _cachedParams.Add(std::string(ParameterName), CAnalyticsValue(name));
+    _cachedParams.Add(std::string(ParameterName), CAnalyticsValue(*name));
     _analytics->SendData(EventName, _cachedParams);
-    _analytics->SetUserProperty(PropertyName, name);
-    _crashlytics->SetCustomKey(PropertyName, name);
+    _analytics->SetUserProperty(PropertyName, *name);
+    _crashlytics->SetCustomKey(PropertyName, *name);
 }
 
 REGISTER_COMPONENT(CScreenAnalytics);

@@ -19,8 +19,8 @@ class IMenuManager;
 
 /// Tells analytics and crash reports what the player looks at: the active scene's name, and "_" and the topmost
 /// menu's name when a menu is shown. Changes are gathered and reported once, on the next frame, only when the
-/// name changed.
-class CScreenAnalytics final : public Platform::CComponent, public OrvaneFramework::IInitializable
+/// name changed. A game that names its screens otherwise derives from it and gives the name.
+class CScreenAnalytics : public Platform::CComponent, public OrvaneFramework::IInitializable
 {
 public:
     static constexpr std::string_view EventName = "screen_view";
@@ -32,13 +32,16 @@ public:
     void Initialize() override;
 
     /// Asks for a report on the next frame; safe from any thread.
-    void RequestRefresh();
+    void TryRefreshScreen();
 
     const std::optional<std::string>& CurrentScreenName() const { return _currentScreenName; }
 
 protected:
     /// Runs the requests made since the last frame.
     void Update() override;
+    /// The name of what the player looks at now; none while there is nothing to name yet, which reports nothing.
+    virtual std::optional<std::string> ScreenName() const;
+    IMenuManager& MenuManager() const { return *_menuManager; }
 
 private:
     void Refresh();

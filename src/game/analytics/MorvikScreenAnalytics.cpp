@@ -51,45 +51,16 @@ const char* TabName(EMainMenuHudTabId tab)
 void CMorvikScreenAnalytics::Inject(CGameModeHudManager& hudManager, IGameModeManager& gameModeManager, ICrashlytics& crashlytics,
                                     IMenuManager& menuManager, IAnalytics& analytics, IEventBus& eventBus)
 {
+    CScreenAnalytics::Inject(analytics, menuManager, crashlytics);
     _hudManager = &hudManager;
     _gameModeManager = &gameModeManager;
-    _crashlytics = &crashlytics;
-    _menuManager = &menuManager;
-    _analytics = &analytics;
     _eventBus = &eventBus;
 }
 
 void CMorvikScreenAnalytics::Initialize()
 {
-    _menuManager->MenuOpenStart().Subscribe(*this, [this](IMenu*) { TryRefreshScreen(); });
-    _menuManager->MenuCloseEnd().Subscribe(*this, [this](IMenu*) { TryRefreshScreen(); });
-    CEngineHost::Current().Scenes().ActiveSceneChanged.Connect(*this, [this](CScene*) { TryRefreshScreen(); });
+    CScreenAnalytics::Initialize();
     _eventBus->Subscribe<CMainMenuHudTabSwitchedSignal>(*this, [this](const CMainMenuHudTabSwitchedSignal&) { TryRefreshScreen(); });
-    TryRefreshScreen();
-}
-
-void CMorvikScreenAnalytics::TryRefreshScreen()
-{
-    std::lock_guard lock(_queueMutex);
-    _multiThreadQueue.emplace_back([this] { Refresh(); });
-}
-
-void CMorvikScreenAnalytics::Update()
-{
-    while (true)
-    {
-        std::function<void()> action;
-        {
-            std::lock_guard lock(_queueMutex);
-            if (_multiThreadQueue.empty())
-            {
-                return;
-            }
-            action = std::move(_multiThreadQueue.front());
-            _multiThreadQueue.pop_front();
-        }
-        action();
-    }
 }
 
 std::string CMorvikScreenAnalytics::GetActiveGameModeName() const
@@ -112,31 +83,20 @@ std::string CMorvikScreenAnalytics::GetScreenName() const
     {
         name += "_" + GetActiveTabName();
     }
-    if (const IMenu* topmost = _menuManager->GetTopMostMenuOrDefault())
+    if (const IMenu* topmost = MenuManager().GetTopMostMenuOrDefault())
     {
         name += "_" + topmost->GetMenuName();
     }
     return name;
 }
 
-void CMorvikScreenAnalytics::Refresh()
+std::optional<std::string> CMorvikScreenAnalytics::ScreenName() const
 {
-    // Before the first game mode there is no screen to name yet.
     if (!_gameModeManager->CurrentGameModeData())
     {
-        return;
+        return std::nullopt;
     }
-    const std::string name = GetScreenName();
-    if (_currentScreenName == name)
-    {
-        return;
-    }
-    _currentScreenName = name;
-    CAnalyticsParameters parameters;
-    parameters.Add(std::string("screen_name"), CAnalyticsValue(name));
-    _analytics->SendData("screen_view", parameters);
-    _analytics->SetUserProperty("ScreenView", name);
-    _crashlytics->SetCustomKey("ScreenView", name);
+    return GetScreenName();
 }
 
 void CDoYouWantAdsAnalytics::Initialize()

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "platform/scene/Component.h"
+#include "engine/menus/ScreenAnalytics.h"
 
-#include <deque>
-#include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -26,38 +23,27 @@ class IGameModeManager;
 /// Tells analytics and crash reports which screen the player looks at: the game mode, in the main menu its tab,
 /// and the topmost open menu ("MainMenu_Map_SettingsMenu"). Changes are gathered and reported once, a frame later,
 /// when the name really changed.
-class CMorvikScreenAnalytics final : public Platform::CComponent,
-                                     public OrvaneEngine::OrvaneFramework::IInitializable,
-                                     public OrvaneEngine::OrvaneFramework::IDestroyable
+class CMorvikScreenAnalytics final : public OrvaneEngine::CScreenAnalytics, public OrvaneEngine::OrvaneFramework::IDestroyable
 {
 public:
     void Inject(CGameModeHudManager& hudManager, IGameModeManager& gameModeManager, OrvaneEngine::ICrashlytics& crashlytics,
                 OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IAnalytics& analytics, OrvaneEngine::IEventBus& eventBus);
+    /// Also follows the main menu's tabs.
     void Initialize() override;
     void OnObjectDestroy() override {}
 
-    /// Asks for a report on the next frame; safe from any thread.
-    void TryRefreshScreen();
     std::string GetScreenName() const;
     std::string GetActiveGameModeName() const;
     std::string GetActiveTabName() const;
-    const std::optional<std::string>& CurrentScreenName() const { return _currentScreenName; }
 
 protected:
-    void Update() override;
+    /// None before the first game mode, which has no screen to name yet.
+    std::optional<std::string> ScreenName() const override;
 
 private:
-    void Refresh();
-
     CGameModeHudManager* _hudManager = nullptr;
     IGameModeManager* _gameModeManager = nullptr;
-    OrvaneEngine::ICrashlytics* _crashlytics = nullptr;
-    OrvaneEngine::IMenuManager* _menuManager = nullptr;
-    OrvaneEngine::IAnalytics* _analytics = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
-    std::mutex _queueMutex;
-    std::deque<std::function<void()>> _multiThreadQueue;
-    std::optional<std::string> _currentScreenName;
 };
 
 struct COpenDoYouWantAdsMenuSignal;
