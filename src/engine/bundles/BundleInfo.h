@@ -18,6 +18,9 @@ public:
     CContentBundle* Bundle() const { return _bundle.Get(); }
     void SetBundle(CContentBundle* bundle) { _bundle = Platform::CRef<CContentBundle>(bundle); }
     bool IsLoaded() const { return static_cast<bool>(_bundle); }
+    /// Whether the last try to open it from the package failed: the bundle is damaged or missing there.
+    bool FailedToOpen() const { return _failedToOpen; }
+    void SetFailedToOpen(bool failed) { _failedToOpen = failed; }
 
     /// Whether a request named this bundle itself, rather than needing it only as a dependency. A bundle loaded only
     /// as a dependency closes once no open bundle depends on it.
@@ -28,6 +31,7 @@ private:
     CAssetBundleConfig _bundleConfig;
     Platform::CRef<CContentBundle> _bundle;
     bool _requested = false;
+    bool _failedToOpen = false;
 };
 
 } // namespace OrvaneEngine

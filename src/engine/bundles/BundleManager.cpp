@@ -420,4 +420,19 @@ CTask<> CBundleManager::LoadObjectWithCallback(CBundleLink bundleLink, EBundleCa
     onComplete(loaded);
 }
 
+std::vector<std::string> NamesOfBundlesNotOpen(IBundleManager& bundleManager, const std::vector<std::int32_t>& bundleIds)
+{
+    std::vector<std::string> notOpen;
+    std::vector<std::string> failed;
+    for (std::int32_t id : bundleIds)
+    {
+        const auto& info = bundleManager.GetBundleInfo(id);
+        if (!bundleManager.IsBundleLoaded(id))
+        {
+            (info.FailedToOpen() ? failed : notOpen).push_back(info.BundleConfig().BundleName());
+        }
+    }
+    return failed.empty() ? notOpen : failed;
+}
+
 } // namespace OrvaneEngine

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace OrvaneEngine
@@ -82,5 +83,9 @@ public:
     virtual void LoadObjectAsync(CBundleLink bundleLink, EBundleCacheType cacheType, Platform::CCancellationToken ct, SBundleItemType type,
                                  std::function<void(const CBundleObject&)> onComplete) = 0;
 };
+
+/// The names of these bundles that are not open. When some of them failed to open, only those: a request stops at
+/// its first bundle that fails, so the ones after it were never tried and are not at fault.
+std::vector<std::string> NamesOfBundlesNotOpen(IBundleManager& bundleManager, const std::vector<std::int32_t>& bundleIds);
 
 } // namespace OrvaneEngine

@@ -349,12 +349,15 @@ TEST_F(CLoadedBundlesTest, APackageBundleThatLostAFileFailsTheRequestWithOneLine
 {
     std::filesystem::remove(Package() / "other" / "crate.json");
     auto& manager = StartManager(CBundleManagerSettings("", true, true), {Shared, Props, Other});
-    auto result = manager.LoadBundles({3}, {});
+    auto result = manager.LoadBundles({3, 2}, {});
     RunUntil([&] { return result->IsDone(); });
     EXPECT_TRUE(result->Failed());
     EXPECT_FALSE(manager.IsBundleLoaded(3));
     ASSERT_EQ(Errors.Lines().size(), 1u);
     EXPECT_NE(Errors.Lines().at(0).find("lacks crate.json"), std::string::npos) << Errors.Lines().at(0);
+    // The request stopped there: the bundles after it were never tried and are not named with it.
+    EXPECT_FALSE(manager.IsBundleLoaded(2));
+    EXPECT_EQ(NamesOfBundlesNotOpen(manager, {3, 2, 1}), std::vector<std::string>{"other"});
 }
 
 TEST_F(CLoadedBundlesTest, ABundleMayBeShippedAsAnArchiveInThePackage)

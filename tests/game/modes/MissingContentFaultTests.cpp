@@ -18,15 +18,26 @@ using OrvaneEngine::EBundleType;
 namespace
 {
 
+/// How far a listed bundle got.
+enum class EListed
+{
+    Open,
+    FailedToOpen,
+    /// A request that stopped at an earlier bundle never came to it.
+    Untried,
+};
+
 /// Bundles that are open or not as the test says; nothing is read.
 class CListedBundles final : public OrvaneEngine::IBundleManager
 {
 public:
-    void Add(std::int32_t id, std::string name, EBundleType delivery, bool loaded, std::vector<std::int32_t> dependencies = {})
+    void Add(std::int32_t id, std::string name, EBundleType delivery, EListed state, std::vector<std::int32_t> dependencies = {})
     {
-        Infos.emplace(id, OrvaneEngine::CBundleInfo(OrvaneEngine::CAssetBundleConfig(
-                              id, std::move(name), delivery, std::string(64, '0'), std::string(32, '0'), 1, std::move(dependencies), {})));
-        if (loaded)
+        OrvaneEngine::CAssetBundleConfig config(id, std::move(name), delivery, std::string(64, '0'), std::string(32, '0'), 1,
+                                                std::move(dependencies), {});
+        auto& info = Infos.emplace(id, OrvaneEngine::CBundleInfo(std::move(config))).first->second;
+        info.SetFailedToOpen(state == EListed::FailedToOpen);
+        if (state == EListed::Open)
         {
             Loaded.insert(id);
         }
@@ -106,26 +117,32 @@ public:
 
 } // namespace
 
-TEST(MissingContentFaultTest, NamesOnlyTheShippedBundlesOfARequestThatDidNotOpen)
+TEST(MissingContentFaultTest, NamesOnlyTheShippedBundlesOfARequestThatFailedToOpen)
 {
     CListedBundles bundles;
-    bundles.Add(1, "SharedShipped", EBundleType::Local, true);
-    bundles.Add(2, "DamagedShipped", EBundleType::Local, false);
-    bundles.Add(3, "NotYetDownloaded", EBundleType::Remote, false);
-    bundles.Add(10, "LevelShipped", EBundleType::Local, false, {1, 2});
-    bundles.Add(11, "LevelDownloaded", EBundleType::Remote, false, {1, 3});
-    bundles.Add(12, "LevelOpen", EBundleType::Local, true, {1});
+    bundles.Add(1, "SharedShipped", EBundleType::Local, EListed::Open);
+    bundles.Add(2, "DamagedShipped", EBundleType::Local, EListed::FailedToOpen);
+    bundles.Add(3, "NotYetDownloaded", EBundleType::Remote, EListed::Untried);
+    bundles.Add(4, "UntriedShipped", EBundleType::Local, EListed::Untried);
+    bundles.Add(10, "LevelUntried", EBundleType::Local, EListed::Untried, {2, 4});
+    bundles.Add(11, "LevelDownloaded", EBundleType::Remote, EListed::Untried, {1, 3});
+    bundles.Add(12, "LevelOpen", EBundleType::Local, EListed::Open, {1});
+    bundles.Add(13, "LevelDamaged", EBundleType::Local, EListed::FailedToOpen, {1, 4});
 
     const struct
     {
         std::vector<std::int32_t> Request;
         std::vector<std::string> Missing;
     } cases[] = {
-        {{10}, {"LevelShipped", "DamagedShipped"}},
+        // The load stopped at the damaged dependency: the bundles it never came to are not at fault.
+        {{10}, {"DamagedShipped"}},
+        {{13}, {"LevelDamaged"}},
         // A download that failed keeps its retry: neither it nor its open dependency is the install's fault.
         {{11}, {}},
         {{12}, {}},
         {{12, 2}, {"DamagedShipped"}},
+        // A request that stopped before it opened anything names all it lacks.
+        {{4}, {"UntriedShipped"}},
     };
     for (const auto& test : cases)
     {

@@ -160,7 +160,22 @@ CTask<> CBundleLoader::LoadLocalBundles(std::shared_ptr<CBundleLoadContext> cont
             loader->LoadingBundle()->SetProgress(1.0f);
             continue;
         }
-        auto bundle = co_await loader->LoadBundle(info.BundleConfig(), token);
+        // Marked when it fails, so that a damaged bundle is told apart from the ones its failure leaves untried.
+        CRef<CContentBundle> bundle;
+        try
+        {
+            bundle = co_await loader->LoadBundle(info.BundleConfig(), token);
+        }
+        catch (const CTaskCancelled&)
+        {
+            throw;
+        }
+        catch (...)
+        {
+            info.SetFailedToOpen(true);
+            throw;
+        }
+        info.SetFailedToOpen(!bundle);
         if (!bundle)
         {
             throw BundleLoaderDetail::CLocalBundleNotOpened(Format("Bundle load failed {0}", id));

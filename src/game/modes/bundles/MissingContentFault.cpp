@@ -14,16 +14,15 @@ namespace Morvik
 std::vector<std::string> CMissingContentFault::MissingShippedBundles(OrvaneEngine::IBundleManager& bundleManager,
                                                                      const std::vector<std::int32_t>& bundleIds)
 {
-    std::vector<std::string> missing;
+    std::vector<std::int32_t> shipped;
     for (std::int32_t id : bundleManager.GetBundlesWithDependencies(bundleIds))
     {
-        const auto& config = bundleManager.GetBundleInfo(id).BundleConfig();
-        if (config.DeliveryType() == OrvaneEngine::EBundleType::Local && !bundleManager.IsBundleLoaded(id))
+        if (bundleManager.GetBundleInfo(id).BundleConfig().DeliveryType() == OrvaneEngine::EBundleType::Local)
         {
-            missing.push_back(config.BundleName());
+            shipped.push_back(id);
         }
     }
-    return missing;
+    return OrvaneEngine::NamesOfBundlesNotOpen(bundleManager, shipped);
 }
 
 void CMissingContentFault::Show(const std::vector<std::string>& bundleNames)

@@ -28,8 +28,8 @@ public:
         _translation = &translation;
     }
 
-    /// The names of the shipped bundles among these and their dependencies that are not open. A downloaded bundle
-    /// is never named: another download may still bring it.
+    /// The names of the shipped bundles among these and their dependencies that are not open: only those that failed
+    /// to open when any did. A downloaded bundle is never named: another download may still bring it.
     static std::vector<std::string> MissingShippedBundles(OrvaneEngine::IBundleManager& bundleManager,
                                                           const std::vector<std::int32_t>& bundleIds);
 

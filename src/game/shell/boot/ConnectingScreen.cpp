@@ -56,15 +56,7 @@ std::vector<std::int32_t> CConnectingScreen::ConfiguredBaseBundleIds(OrvaneEngin
 
 std::vector<std::string> CConnectingScreen::MissingBaseBundles(OrvaneEngine::IBundleManager& bundleManager)
 {
-    std::vector<std::string> missing;
-    for (std::int32_t id : ConfiguredBaseBundleIds(bundleManager))
-    {
-        if (!bundleManager.IsBundleLoaded(id))
-        {
-            missing.push_back(bundleManager.GetBundleInfo(id).BundleConfig().BundleName());
-        }
-    }
-    return missing;
+    return OrvaneEngine::NamesOfBundlesNotOpen(bundleManager, ConfiguredBaseBundleIds(bundleManager));
 }
 
 void CConnectingScreen::Inject(IFirstTimeUserExperienceFlow& firstTimeUserExperienceFlow,

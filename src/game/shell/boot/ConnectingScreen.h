@@ -50,7 +50,8 @@ public:
     static std::vector<std::int32_t> BaseBundleIds();
     /// The base bundles that this build's content configures.
     static std::vector<std::int32_t> ConfiguredBaseBundleIds(OrvaneEngine::IBundleManager& bundleManager);
-    /// The names of the configured base bundles that are not loaded: without them no menu or mode can be built.
+    /// The names of the configured base bundles that are not loaded (only those that failed to open, when any did):
+    /// without them no menu or mode can be built.
     static std::vector<std::string> MissingBaseBundles(OrvaneEngine::IBundleManager& bundleManager);
 
     void Inject(IFirstTimeUserExperienceFlow& firstTimeUserExperienceFlow, CInternetReachabilityThread& internetReachabilityThread,
