@@ -362,6 +362,31 @@ TEST_F(CScreensTest, TheProcessingOverlayIsNotCountedAndItsDotsStandStillWhenThe
     EXPECT_FALSE(Events().IsInputLocked());
 }
 
+TEST_F(CScreensTest, AFaultStandsOverEveryOtherScreenAndItsQuitButtonTakesTheTouch)
+{
+    // The processing overlay draws over the curtain and locks input at the top layer but the adverts'.
+    Bus.ProcessTask(CSetProcessingVisibleTask(true));
+    Seconds(0.4f);
+    int quits = 0;
+    Loading().ShowFault("Reinstall the game", [&] { ++quits; });
+    Frames(2);
+    auto& quit = *Loading().Object().FindPath("Fault/Quit");
+    ExpectTextsFit(Loading().Object());
+    Shot("loading_fault_over_processing");
+    CImage shot = App.Renderer().ReadScreen();
+    const vec2 centre = WindowCentre(quit);
+    // The button's amber beside its label, undimmed.
+    const vec2 beside = centre - vec2(120, 0);
+    vec4 button = vec4(shot.At(static_cast<int>(beside.x), static_cast<int>(beside.y))) / 255.0f;
+    EXPECT_GT(button.r, 0.8f);
+    EXPECT_GT(button.g, 0.5f);
+
+    Tap({270, 60});
+    EXPECT_EQ(quits, 0);
+    Tap(centre);
+    EXPECT_EQ(quits, 1);
+}
+
 TEST_F(CScreensTest, ThePrivacyMenuStandsOverTheLoadingScreenAndOnlyItsButtonAcceptsIt)
 {
     std::vector<ServerData::EPrivacyConsentStatus> recorded;

@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -124,11 +125,13 @@ void CUiLoadingScreen::ShowFault(std::string message, std::function<void()> quit
     _faultMessageText->SetValue(std::move(message));
     _quitButton->SetAction(std::move(quit));
     _faultPanel->SetActive(true);
+    // The fault stands alone: nothing drawn over it, and no other screen's lock outranks its quit button.
+    Object().RequireComponent<CCanvas>().SetSortOrder(_faultSortOrder);
     if (!_faultLock)
     {
         // Whatever lock the curtain held gives way to one that lets the quit button through.
         _eventSystem->RemoveInputLocker(*_inputLock);
-        _faultLock = std::make_unique<CInputLock>("LoadingScreenFault", EInputLockLayer::FullscreenOverlay, _quitButton->Object(), true);
+        _faultLock = std::make_unique<CInputLock>("LoadingScreenFault", EInputLockLayer::Error, _quitButton->Object(), true);
         _eventSystem->AddInputLocker(*_faultLock);
     }
 }

@@ -122,9 +122,12 @@ private:
     Platform::CTween _progressSliderTween;
     Platform::CTween _overlayFade;
     bool _isActive = false;
+    /// The curtain's sort order while it shows a fault: above every other canvas, the tutorial's pointers and the
+    /// ad layer included, since nothing else can be used any more.
+    int _faultSortOrder = 1000;
 
     AUTHORED_FIELDS(CUiLoadingScreen, _currentProcessingActionText, _bundleDownloadActionText, _loadingScreenOverlay, _progressBar,
-                    _circleLoadingProgress, _screensMap, _faultPanel, _faultMessageText, _quitButton)
+                    _circleLoadingProgress, _screensMap, _faultPanel, _faultMessageText, _quitButton, _faultSortOrder)
 };
 
 } // namespace Morvik
