@@ -19,11 +19,8 @@ std::optional<CSequence> CSimplePulseFromStartTweenStrategy::GetTween(const Orva
     {
         return std::nullopt;
     }
-    CSequence sequence = MakeSequence(*target.Object);
-    sequence.Append(TweenScale(*transform, _size, _duration).SetEase(_ease))
-        .Append(TweenScale(*transform, _startScale, _duration).SetEase(_ease));
-    sequence.SetLoops(-1, ELoopType::Restart).SetUnscaled().Pause();
-
+    CSequence sequence = MakeScalePulse(*target.Object, *transform, _size, _startScale, _duration, _ease);
+    sequence.SetUnscaled();
     return sequence;
 }
 

@@ -19,10 +19,7 @@ std::optional<CSequence> CSimplePulseTweenStrategyFixed::GetTween(const OrvaneEn
     {
         return std::nullopt;
     }
-    CSequence sequence = MakeSequence(*target.Object);
-    sequence.Append(TweenScale(*transform, _size, _duration).SetEase(_ease))
-        .Append(TweenScale(*transform, _startScale, _duration).SetEase(_ease));
-    sequence.SetLoops(-1, ELoopType::Restart).Pause();
+    CSequence sequence = MakeScalePulse(*target.Object, *transform, _size, _startScale, _duration, _ease);
     sequence.SetClock(ETweenClock::Manual);
     sequence.Goto(TweenPhaseNow(2 * _duration), false);
     std::erase_if(_sequences, [](const CSequence& running) { return !running.IsActive(); });
