@@ -96,6 +96,41 @@ CMissionBuilder& CMissionBuilder::AddTank(EWaypointId spawnPoint)
     return AddVehicle(spawnPoint, EVehicleId::Tank, 2);
 }
 
+CMissionBuilder& CMissionBuilder::AddFighters(ECharacterId characterId, const std::vector<EWaypointId>& spawnPoints)
+{
+    for (auto spawnPoint : spawnPoints)
+    {
+        AddSpawn(spawnPoint, characterId, true);
+    }
+    return *this;
+}
+
+CMissionBuilder& CMissionBuilder::AddRunner(EWaypointId spawnPoint, ECharacterId characterId, std::vector<EWaypointId> path)
+{
+    return AddSpawn(spawnPoint, characterId, true).SetMovementPath(std::move(path));
+}
+
+CMissionBuilder& CMissionBuilder::AddAlly(EWaypointId post)
+{
+    return AddSpawn(post, ECharacterId::AllySoldier, true).SetFriendly().SetMovementPath({post});
+}
+
+CMissionBuilder& CMissionBuilder::AddTransport(EWaypointId spawnPoint, EVehicleId vehicleId, ECharacterId driver,
+                                               std::initializer_list<ECharacterId> passengers)
+{
+    AddVehicle(spawnPoint, vehicleId, 1).SetDriver(driver);
+    for (auto passenger : passengers)
+    {
+        AddPassenger(passenger, true);
+    }
+    return *this;
+}
+
+CMissionBuilder& CMissionBuilder::AddHumvee(EWaypointId spawnPoint, ECharacterId crew, std::initializer_list<ECharacterId> passengers)
+{
+    return AddTransport(spawnPoint, EVehicleId::Humvee, crew, passengers).SetGunner(crew);
+}
+
 CMissionBuilder& CMissionBuilder::AppendSpawn(CMissionSpawn spawn)
 {
     Config();

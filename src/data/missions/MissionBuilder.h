@@ -2,6 +2,7 @@
 
 #include "data/missions/MissionVariantConfig.h"
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     /// Does nothing while no variant is being built.
     CMissionBuilder& OverrideCurrentMountableStats(float damage, float accuracy, float knockback);
 
-    CMissionBuilder& AddKillWave(float killPercent, EMissionWaveType waveType);
+    /// With no arguments, the usual wave: it ends once every required enemy spawned so far is dead.
+    CMissionBuilder& AddKillWave(float killPercent = 1.0f, EMissionWaveType waveType = EMissionWaveType::Normal);
     CMissionBuilder& AddTimeWave(float endTimeInSeconds, EMissionWaveType waveType);
     /// A wave drawn at random on request; the spawns that follow go into it.
     CMissionBuilder& AddRandomWave(float killPercent, EMissionWaveType waveType);
@@ -34,6 +36,20 @@ public:
     CMissionBuilder& AddSpawn(EWaypointId spawnPoint, ECharacterId characterId, bool isRequiredForMission);
     CMissionBuilder& AddVehicle(EWaypointId spawnPoint, EVehicleId vehicleId, int health);
     CMissionBuilder& AddTank(EWaypointId spawnPoint);
+
+    /// The blocks the level scripts are written with. Every character they spawn is required for the mission, and
+    /// each leaves its last spawn current, so a path or a crew change may follow.
+    /// Fighters of one kind, one spawned at each point, with no path of their own.
+    CMissionBuilder& AddFighters(ECharacterId characterId, const std::vector<EWaypointId>& spawnPoints);
+    /// A fighter who goes along the path once he spawns: out of a door to his post, or up and down a patrol's beat.
+    CMissionBuilder& AddRunner(EWaypointId spawnPoint, ECharacterId characterId, std::vector<EWaypointId> path);
+    /// An allied soldier on the player's side who holds the post he spawns at.
+    CMissionBuilder& AddAlly(EWaypointId post);
+    /// A vehicle with its driver and its passengers in boarding order: a truck, a boat or a helicopter.
+    CMissionBuilder& AddTransport(EWaypointId spawnPoint, EVehicleId vehicleId, ECharacterId driver,
+                                  std::initializer_list<ECharacterId> passengers);
+    /// A humvee whose crew both drives it and mans its gun, with its passengers in boarding order.
+    CMissionBuilder& AddHumvee(EWaypointId spawnPoint, ECharacterId crew, std::initializer_list<ECharacterId> passengers = {});
 
     CMissionBuilder& SetMovementPath(std::vector<EWaypointId> waypoints);
     CMissionBuilder& AddWaitPoint(EWaypointId waitPoint, float waitTime);

@@ -112,4 +112,9 @@ std::vector<EWaypointId> Waypoints(std::initializer_list<std::vector<EWaypointId
     return joined;
 }
 
+std::vector<EWaypointId> CoverAndStandPoints(EWaypointId lastCoverPoint, EWaypointId lastStandPoint)
+{
+    return Waypoints({WaypointRange(EWaypointId::CoverPoint1, lastCoverPoint), WaypointRange(EWaypointId::StandPoint1, lastStandPoint)});
+}
+
 } // namespace ServerData

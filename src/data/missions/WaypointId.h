@@ -137,4 +137,8 @@ std::vector<EWaypointId> WaypointRange(EWaypointId first, EWaypointId last);
 /// Joins lists of waypoints in order, so a script can write a list of points as ranges and single points.
 std::vector<EWaypointId> Waypoints(std::initializer_list<std::vector<EWaypointId>> parts);
 
+/// The cover points from the first to the last one named, then the stand points likewise: the fighting positions of
+/// a level whose scene numbers them all from one.
+std::vector<EWaypointId> CoverAndStandPoints(EWaypointId lastCoverPoint, EWaypointId lastStandPoint);
+
 } // namespace ServerData

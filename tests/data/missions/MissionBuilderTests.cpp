@@ -25,6 +25,52 @@ std::vector<ESpawnInfo> Kinds(const CMissionSpawn& spawn)
     return kinds;
 }
 
+/// Everything a spawn says, as text, so two spawns can be compared whole.
+std::string Describe(const CMissionSpawn& spawn)
+{
+    std::string text = std::string(Platform::EnumName(spawn.WaypointId()));
+    auto add = [&](auto value) { text += " " + std::string(Platform::EnumName(value)); };
+    for (const auto& info : spawn.SpawnInfo())
+    {
+        add(info->Info());
+        if (const auto* character = dynamic_cast<const CCharacterSpawn*>(info.get()))
+        {
+            add(character->CharacterId);
+            text += character->IsRequiredForMission ? " required" : " optional";
+        }
+        else if (const auto* vehicle = dynamic_cast<const CVehicleSpawn*>(info.get()))
+        {
+            add(vehicle->VehicleId);
+            text += " health " + std::to_string(vehicle->Health);
+            add(vehicle->DriverId);
+            add(vehicle->SpecialCharacterId);
+            for (const auto& [passenger, required] : vehicle->PassengerCharacterIds())
+            {
+                add(passenger);
+                text += required ? " required" : " optional";
+            }
+        }
+        else if (const auto* path = dynamic_cast<const CMovementPathInfo*>(info.get()))
+        {
+            for (auto point : path->MovementPath)
+            {
+                add(point);
+            }
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> DescribeFirstWave(const CMissionVariantConfig& config)
+{
+    std::vector<std::string> spawns;
+    for (const auto& spawn : WaveAt(config, 0).Spawns())
+    {
+        spawns.push_back(Describe(spawn));
+    }
+    return spawns;
+}
+
 std::string BuilderError(const std::function<void()>& action)
 {
     try
@@ -268,6 +314,57 @@ TEST(MissionBuilder, VehiclesAndTheirCrews)
 
     // Crew calls on a character change nothing.
     EXPECT_EQ(Kinds(spawns[4]), std::vector{ESpawnInfo::CharacterSpawn});
+}
+
+TEST(MissionBuilder, TheScriptsBlocksStandForTheirChains)
+{
+    using enum EWaypointId;
+    constexpr auto Fighter = ECharacterId::InsurgentBasic;
+    constexpr auto Weak = ECharacterId::InsurgentBasicWeak;
+    CMissionBuilder builder;
+    auto blocks = builder.Create(EMissionVariant::Default, {})
+                      .AddKillWave()
+                      .AddFighters(Weak, {StandPoint1, CoverPoint2})
+                      .AddRunner(SpawnPoint1, Fighter, {StandPoint2, CoverPoint1})
+                      .AddAlly(PoliceSpawnPoint1)
+                      .AddTransport(VehicleSpawnPoint1, EVehicleId::Boat, Fighter, {Fighter, Weak})
+                      .SetMovementPath({VehicleMovePoint1})
+                      .AddHumvee(VehicleSpawnPoint2, Weak)
+                      .AddHumvee(VehicleSpawnPoint3, Fighter, {Weak})
+                      .SetGunner(Weak)
+                      .Build();
+    auto chains = builder.Create(EMissionVariant::Default, {})
+                      .AddKillWave(1.0f, EMissionWaveType::Normal)
+                      .AddSpawn(StandPoint1, Weak, true)
+                      .AddSpawn(CoverPoint2, Weak, true)
+                      .AddSpawn(SpawnPoint1, Fighter, true)
+                      .SetMovementPath({StandPoint2, CoverPoint1})
+                      .AddSpawn(PoliceSpawnPoint1, ECharacterId::AllySoldier, true)
+                      .SetFriendly()
+                      .SetMovementPath({PoliceSpawnPoint1})
+                      .AddVehicle(VehicleSpawnPoint1, EVehicleId::Boat, 1)
+                      .SetDriver(Fighter)
+                      .AddPassenger(Fighter, true)
+                      .AddPassenger(Weak, true)
+                      .SetMovementPath({VehicleMovePoint1})
+                      .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
+                      .SetDriver(Weak)
+                      .SetGunner(Weak)
+                      .AddVehicle(VehicleSpawnPoint3, EVehicleId::Humvee, 1)
+                      .SetDriver(Fighter)
+                      .SetGunner(Weak)
+                      .AddPassenger(Weak, true)
+                      .Build();
+    EXPECT_EQ(DescribeFirstWave(blocks), DescribeFirstWave(chains));
+    EXPECT_EQ(WaveAt(blocks, 0).KillPercent(), 1.0f);
+    EXPECT_EQ(WaveAt(blocks, 0).WaveType(), EMissionWaveType::Normal);
+    EXPECT_EQ(DescribeFirstWave(blocks)[3],
+              "PoliceSpawnPoint1 CharacterSpawn AllySoldier required FriendlyFraction MovementPath PoliceSpawnPoint1");
+
+    // The fighting positions of a level numbered from one: cover points first, then stand points.
+    EXPECT_EQ(CoverAndStandPoints(CoverPoint2, StandPoint3),
+              (std::vector{CoverPoint1, CoverPoint2, StandPoint1, StandPoint2, StandPoint3}));
+    EXPECT_THROW(CoverAndStandPoints(StandPoint2, StandPoint3), std::invalid_argument);
 }
 
 TEST(MissionVariant, ScriptsBuildInASecondPhase)
