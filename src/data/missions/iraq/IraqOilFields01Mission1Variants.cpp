@@ -68,6 +68,20 @@ using namespace ScriptWords;
 constexpr auto Insurgent = ECharacterId::InsurgentBasic;
 constexpr auto WeakInsurgent = ECharacterId::InsurgentBasicWeak;
 
+/// Every fighting position of the field.
+std::vector<EWaypointId> AllCombatPoints()
+{
+    return CoverAndStandPoints(EWaypointId::CoverPoint14, EWaypointId::StandPoint15);
+}
+
+/// The field's fighting positions off the control building's roof, the west road and the site cabins.
+std::vector<EWaypointId> YardAndFieldCombatPoints()
+{
+    using enum EWaypointId;
+    return Waypoints({WaypointRange(CoverPoint1, CoverPoint5), WaypointRange(CoverPoint7, CoverPoint12),
+                      WaypointRange(StandPoint1, StandPoint5), WaypointRange(StandPoint7, StandPoint13)});
+}
+
 } // namespace IraqOilFieldsScript
 
 void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
@@ -77,259 +91,166 @@ void CIraqOilFields01Mission1Variants::CreateVariants(CMissionBuilder& builder)
 
     // The field's garrison at its posts, spread from the pump jacks to the bund wall and up on the control
     // building's roof; one walks between the first pump jack and its sandbag nest, one along the road.
-    AddVariant(builder
-                   .Create(EMissionVariant::Default,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint6, Insurgent, Required)
-                   .SetMovementPath({StandPoint6})
-                   .AddSpawn(StandPoint1, WeakInsurgent, Required)
-                   .SetMovementPath({CoverPoint1, StandPoint1})
-                   .AddSpawn(CoverPoint3, WeakInsurgent, Required)
-                   .AddSpawn(StandPoint4, WeakInsurgent, Required)
-                   .AddSpawn(StandPoint8, Insurgent, Required)
-                   .AddSpawn(CoverPoint9, WeakInsurgent, Required)
-                   .AddSpawn(StandPoint10, WeakInsurgent, Required)
-                   .SetMovementPath({StandPoint14, StandPoint10})
-                   .AddSpawn(StandPoint7, WeakInsurgent, Required)
-                   .AddSpawn(SpawnPoint1, Insurgent, Required)
-                   .SetMovementPath({CoverPoint5})
+    AddVariant(builder.Create(EMissionVariant::Default, AllCombatPoints())
+                   .AddKillWave()
+                   .AddRunner(SpawnPoint6, Insurgent, {StandPoint6})
+                   .AddRunner(StandPoint1, WeakInsurgent, {CoverPoint1, StandPoint1})
+                   .AddFighters(WeakInsurgent, {CoverPoint3, StandPoint4})
+                   .AddFighters(Insurgent, {StandPoint8})
+                   .AddFighters(WeakInsurgent, {CoverPoint9})
+                   .AddRunner(StandPoint10, WeakInsurgent, {StandPoint14, StandPoint10})
+                   .AddFighters(WeakInsurgent, {StandPoint7})
+                   .AddRunner(SpawnPoint1, Insurgent, {CoverPoint5})
                    .Build());
 
     // The pump jacks' crew and the yard's guards, then a helicopter brings four more down over the pump jacks.
-    AddVariant(builder
-                   .Create(EMissionVariant::Variant1,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint1, WeakInsurgent, Required)
-                   .AddSpawn(CoverPoint11, Insurgent, Required)
-                   .AddSpawn(StandPoint2, WeakInsurgent, Required)
-                   .SetMovementPath({StandPoint12, StandPoint2})
-                   .AddSpawn(CoverPoint5, Insurgent, Required)
-                   .AddSpawn(StandPoint5, WeakInsurgent, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
-                   .SetDriver(Insurgent)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
+    AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
+                   .AddKillWave()
+                   .AddFighters(WeakInsurgent, {StandPoint1})
+                   .AddFighters(Insurgent, {CoverPoint11})
+                   .AddRunner(StandPoint2, WeakInsurgent, {StandPoint12, StandPoint2})
+                   .AddFighters(Insurgent, {CoverPoint5})
+                   .AddFighters(WeakInsurgent, {StandPoint5})
+                   .AddKillWave()
+                   .AddTransport(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, Insurgent, {Insurgent, Insurgent, Insurgent})
                    .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
                    .Build());
 
     // Guards at the tank farm and the pipeline, then an explosive truck races in along the east track.
-    AddVariant(builder
-                   .Create(EMissionVariant::Variant2,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint8, WeakInsurgent, Required)
-                   .AddSpawn(CoverPoint7, WeakInsurgent, Required)
-                   .AddSpawn(CoverPoint10, Insurgent, Required)
-                   .AddSpawn(StandPoint9, WeakInsurgent, Required)
-                   .SetMovementPath({StandPoint11, StandPoint9})
-                   .AddSpawn(StandPoint15, Insurgent, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Insurgent)
-                   .AddPassenger(WeakInsurgent, Required)
-                   .AddPassenger(WeakInsurgent, Required)
-                   .AddPassenger(WeakInsurgent, Required)
-                   .SetMovementPath({VehicleMovePoint2})
-                   .Build());
+    AddVariant(
+        builder.Create(EMissionVariant::Variant2, AllCombatPoints())
+            .AddKillWave()
+            .AddFighters(WeakInsurgent, {StandPoint8, CoverPoint7})
+            .AddFighters(Insurgent, {CoverPoint10})
+            .AddRunner(StandPoint9, WeakInsurgent, {StandPoint11, StandPoint9})
+            .AddFighters(Insurgent, {StandPoint15})
+            .AddKillWave()
+            .AddTransport(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, Insurgent, {WeakInsurgent, WeakInsurgent, WeakInsurgent})
+            .SetMovementPath({VehicleMovePoint2})
+            .Build());
 
     // The whole field on watch, then a helicopter over the bund wall and a humvee up the west road into the yard.
-    AddVariant(builder
-                   .Create(EMissionVariant::Variant3,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint6, Insurgent, Required)
-                   .SetMovementPath({StandPoint6})
-                   .AddSpawn(StandPoint3, WeakInsurgent, Required)
-                   .AddSpawn(CoverPoint3, Insurgent, Required)
-                   .AddSpawn(StandPoint7, WeakInsurgent, Required)
-                   .AddSpawn(CoverPoint8, Insurgent, Required)
-                   .AddSpawn(StandPoint13, WeakInsurgent, Required)
-                   .SetMovementPath({CoverPoint4, StandPoint13})
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(DroneSpawnPoint2, EVehicleId::MilitaryHelicopter, 1)
-                   .SetDriver(Insurgent)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
+    AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
+                   .AddKillWave()
+                   .AddRunner(SpawnPoint6, Insurgent, {StandPoint6})
+                   .AddFighters(WeakInsurgent, {StandPoint3})
+                   .AddFighters(Insurgent, {CoverPoint3})
+                   .AddFighters(WeakInsurgent, {StandPoint7})
+                   .AddFighters(Insurgent, {CoverPoint8})
+                   .AddRunner(StandPoint13, WeakInsurgent, {CoverPoint4, StandPoint13})
+                   .AddKillWave()
+                   .AddTransport(DroneSpawnPoint2, EVehicleId::MilitaryHelicopter, Insurgent, {Insurgent, Insurgent, Insurgent})
                    .SetMovementPath({DisembarkPoint2, DroneMovePoint2})
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
-                   .SetDriver(Insurgent)
-                   .SetGunner(Insurgent)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
+                   .AddHumvee(VehicleSpawnPoint1, Insurgent, {Insurgent, Insurgent})
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint3, VehicleMovePoint6})
                    .Build());
 
     // The campaign's first visit: four weak guards in plain sight, one pacing before the control building; the red
     // barrels stand by the tanker and in the bund's gap, next to two of them.
-    AddVariant(builder
-                   .Create(EMissionVariant::Variant4,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint5), WaypointRange(CoverPoint7, CoverPoint12),
-                                      WaypointRange(StandPoint1, StandPoint5), WaypointRange(StandPoint7, StandPoint13)}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint2, WeakInsurgent, Required)
-                   .AddSpawn(CoverPoint3, WeakInsurgent, Required)
-                   .AddSpawn(StandPoint4, WeakInsurgent, Required)
-                   .SetMovementPath({StandPoint13, StandPoint4})
-                   .AddSpawn(StandPoint8, WeakInsurgent, Required)
+    AddVariant(builder.Create(EMissionVariant::Variant4, YardAndFieldCombatPoints())
+                   .AddKillWave()
+                   .AddFighters(WeakInsurgent, {StandPoint2, CoverPoint3})
+                   .AddRunner(StandPoint4, WeakInsurgent, {StandPoint13, StandPoint4})
+                   .AddFighters(WeakInsurgent, {StandPoint8})
                    .Build());
 
     // A patrol at the back of the field, then the alarm: four come out of the cabins, the tank farm, the pump
     // jacks and onto the roof.
-    AddVariant(builder
-                   .Create(EMissionVariant::Variant5,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint3, WeakInsurgent, Required)
-                   .SetMovementPath({StandPoint12, StandPoint3})
-                   .AddSpawn(CoverPoint2, WeakInsurgent, Required)
-                   .AddSpawn(StandPoint11, Insurgent, Required)
-                   .AddSpawn(CoverPoint10, WeakInsurgent, Required)
-                   .AddSpawn(StandPoint5, Insurgent, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint5, Insurgent, Required)
-                   .SetMovementPath({CoverPoint14})
-                   .AddSpawn(SpawnPoint3, Insurgent, Required)
-                   .SetMovementPath({CoverPoint7})
-                   .AddSpawn(SpawnPoint7, WeakInsurgent, Required)
-                   .SetMovementPath({CoverPoint11})
-                   .AddSpawn(SpawnPoint6, Insurgent, Required)
-                   .SetMovementPath({CoverPoint6})
+    AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
+                   .AddKillWave()
+                   .AddRunner(StandPoint3, WeakInsurgent, {StandPoint12, StandPoint3})
+                   .AddFighters(WeakInsurgent, {CoverPoint2})
+                   .AddFighters(Insurgent, {StandPoint11})
+                   .AddFighters(WeakInsurgent, {CoverPoint10})
+                   .AddFighters(Insurgent, {StandPoint5})
+                   .AddKillWave()
+                   .AddRunner(SpawnPoint5, Insurgent, {CoverPoint14})
+                   .AddRunner(SpawnPoint3, Insurgent, {CoverPoint7})
+                   .AddRunner(SpawnPoint7, WeakInsurgent, {CoverPoint11})
+                   .AddRunner(SpawnPoint6, Insurgent, {CoverPoint6})
                    .Build());
 
     // The chapter's boss fight at the field: a hardened guard on the roof, in the bund's gap, at the barriers and on
     // the road; then a tank comes down the refinery road while four more take the yard.
-    AddVariant(builder
-                   .Create(EMissionVariant::Variant6,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint6, Insurgent, Required)
-                   .SetMovementPath({StandPoint6})
-                   .AddSpawn(StandPoint8, Insurgent, Required)
-                   .AddSpawn(CoverPoint12, Insurgent, Required)
-                   .AddSpawn(StandPoint10, WeakInsurgent, Required)
-                   .SetMovementPath({CoverPoint3, StandPoint10})
-                   .AddKillWave(1.0f, Normal)
+    AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
+                   .AddKillWave()
+                   .AddRunner(SpawnPoint6, Insurgent, {StandPoint6})
+                   .AddFighters(Insurgent, {StandPoint8, CoverPoint12})
+                   .AddRunner(StandPoint10, WeakInsurgent, {CoverPoint3, StandPoint10})
+                   .AddKillWave()
                    .AddTank(VehicleSpawnPoint3)
                    .SetMovementPath({DisembarkPoint4, DisembarkPoint5})
-                   .AddSpawn(SpawnPoint4, Insurgent, Required)
-                   .SetMovementPath({StandPoint7})
-                   .AddSpawn(SpawnPoint8, Insurgent, Required)
-                   .SetMovementPath({StandPoint13})
-                   .AddSpawn(SpawnPoint2, Insurgent, Required)
-                   .SetMovementPath({CoverPoint4})
-                   .AddSpawn(SpawnPoint1, Insurgent, Required)
-                   .SetMovementPath({CoverPoint5})
+                   .AddRunner(SpawnPoint4, Insurgent, {StandPoint7})
+                   .AddRunner(SpawnPoint8, Insurgent, {StandPoint13})
+                   .AddRunner(SpawnPoint2, Insurgent, {CoverPoint4})
+                   .AddRunner(SpawnPoint1, Insurgent, {CoverPoint5})
                    .Build());
 
     // A strong garrison in depth, then a truck up the west road, four more out of the buildings and a tank down
     // the refinery road.
-    AddVariant(builder
-                   .Create(EMissionVariant::Variant7,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint14), WaypointRange(StandPoint1, StandPoint15)}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(CoverPoint1, Insurgent, Required)
-                   .AddSpawn(StandPoint10, WeakInsurgent, Required)
-                   .AddSpawn(CoverPoint2, WeakInsurgent, Required)
-                   .AddSpawn(StandPoint4, WeakInsurgent, Required)
-                   .SetMovementPath({StandPoint13, StandPoint4})
-                   .AddSpawn(CoverPoint12, Insurgent, Required)
-                   .AddSpawn(StandPoint8, WeakInsurgent, Required)
-                   .AddSpawn(CoverPoint9, WeakInsurgent, Required)
-                   .AddSpawn(CoverPoint14, WeakInsurgent, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Insurgent)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
+    AddVariant(builder.Create(EMissionVariant::Variant7, AllCombatPoints())
+                   .AddKillWave()
+                   .AddFighters(Insurgent, {CoverPoint1})
+                   .AddFighters(WeakInsurgent, {StandPoint10, CoverPoint2})
+                   .AddRunner(StandPoint4, WeakInsurgent, {StandPoint13, StandPoint4})
+                   .AddFighters(Insurgent, {CoverPoint12})
+                   .AddFighters(WeakInsurgent, {StandPoint8, CoverPoint9, CoverPoint14})
+                   .AddKillWave()
+                   .AddTransport(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, Insurgent, {Insurgent, Insurgent})
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint3})
-                   .AddSpawn(SpawnPoint1, WeakInsurgent, Required)
-                   .SetMovementPath({CoverPoint5})
-                   .AddSpawn(SpawnPoint2, WeakInsurgent, Required)
-                   .SetMovementPath({CoverPoint4})
-                   .AddSpawn(SpawnPoint5, Insurgent, Required)
-                   .SetMovementPath({StandPoint15})
-                   .AddSpawn(SpawnPoint6, Insurgent, Required)
-                   .SetMovementPath({CoverPoint6})
+                   .AddRunner(SpawnPoint1, WeakInsurgent, {CoverPoint5})
+                   .AddRunner(SpawnPoint2, WeakInsurgent, {CoverPoint4})
+                   .AddRunner(SpawnPoint5, Insurgent, {StandPoint15})
+                   .AddRunner(SpawnPoint6, Insurgent, {CoverPoint6})
                    .AddTank(VehicleSpawnPoint3)
                    .SetMovementPath({DisembarkPoint4, DisembarkPoint5})
                    .Build());
 
     // Three lookouts, a helicopter that drops two over the pipeline, and two who come out last from the tank farm
     // and the well.
-    AddVariant(builder
-                   .Create(EMissionVariant::Variant8,
-                           Waypoints({WaypointRange(CoverPoint1, CoverPoint5), WaypointRange(CoverPoint7, CoverPoint12),
-                                      WaypointRange(StandPoint1, StandPoint5), WaypointRange(StandPoint7, StandPoint13)}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint2, Insurgent, Required)
-                   .AddSpawn(CoverPoint9, Insurgent, Required)
-                   .AddSpawn(StandPoint7, Insurgent, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(DroneSpawnPoint3, EVehicleId::MilitaryHelicopter, 1)
-                   .SetDriver(Insurgent)
-                   .AddPassenger(Insurgent, Required)
+    AddVariant(builder.Create(EMissionVariant::Variant8, YardAndFieldCombatPoints())
+                   .AddKillWave()
+                   .AddFighters(Insurgent, {StandPoint2, CoverPoint9, StandPoint7})
+                   .AddKillWave()
+                   .AddTransport(DroneSpawnPoint3, EVehicleId::MilitaryHelicopter, Insurgent, {Insurgent})
                    .SetMovementPath({DisembarkPoint3, DroneMovePoint1})
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint3, Insurgent, Required)
-                   .SetMovementPath({CoverPoint7})
-                   .AddSpawn(SpawnPoint4, Insurgent, Required)
-                   .SetMovementPath({StandPoint7})
+                   .AddKillWave()
+                   .AddRunner(SpawnPoint3, Insurgent, {CoverPoint7})
+                   .AddRunner(SpawnPoint4, Insurgent, {StandPoint7})
                    .Build());
 
     // A handful of guards, then the hostage they were holding is freed.
     AddVariant(builder
                    .Create(EMissionVariant::Variant9,
                            Waypoints({WaypointRange(CoverPoint1, CoverPoint6), WaypointRange(StandPoint1, StandPoint5), {StandPoint10}}))
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint8, Insurgent, Required)
-                   .AddSpawn(CoverPoint4, Insurgent, Required)
-                   .SetMovementPath({CoverPoint5, CoverPoint4})
-                   .AddSpawn(CoverPoint1, Insurgent, Required)
-                   .SetMovementPath({CoverPoint3, CoverPoint1})
-                   .AddSpawn(StandPoint4, Insurgent, Required)
+                   .AddKillWave()
+                   .AddFighters(Insurgent, {SpawnPoint8})
+                   .AddRunner(CoverPoint4, Insurgent, {CoverPoint5, CoverPoint4})
+                   .AddRunner(CoverPoint1, Insurgent, {CoverPoint3, CoverPoint1})
+                   .AddFighters(Insurgent, {StandPoint4})
                    .AddHostageRescue(EHostageId::FemaleIraq)
                    .Build());
 
     // The long assault: fifteen paratroopers and a humvee at once, two more vehicles while the first are still
     // fighting, and a tank to finish.
-    builder
-        .Create(EMissionVariant::Variant1_mar, Waypoints({WaypointRange(CoverPoint1, CoverPoint6),
-                                                          WaypointRange(StandPoint1, StandPoint5),
-                                                          {StandPoint10, CoverPoint12, CoverPoint11, CoverPoint7, StandPoint6},
-                                                          WaypointRange(CoverPoint8, CoverPoint10),
-                                                          {CoverPoint13},
-                                                          WaypointRange(StandPoint7, StandPoint9),
-                                                          {StandPoint11}}))
-        .AddTimeWave(2.0f, Normal);
-    for (auto point : WaypointRange(ParachuteSpawnPoint1, ParachuteSpawnPoint15))
-    {
-        builder.AddSpawn(point, Insurgent, Required);
-    }
-    AddVariant(builder.AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
-                   .SetDriver(Insurgent)
-                   .SetGunner(Insurgent)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
+    AddVariant(builder
+                   .Create(EMissionVariant::Variant1_mar, Waypoints({WaypointRange(CoverPoint1, CoverPoint6),
+                                                                     WaypointRange(StandPoint1, StandPoint5),
+                                                                     {StandPoint10, CoverPoint12, CoverPoint11, CoverPoint7, StandPoint6},
+                                                                     WaypointRange(CoverPoint8, CoverPoint10),
+                                                                     {CoverPoint13},
+                                                                     WaypointRange(StandPoint7, StandPoint9),
+                                                                     {StandPoint11}}))
+                   .AddTimeWave(2.0f, Normal)
+                   .AddFighters(Insurgent, WaypointRange(ParachuteSpawnPoint1, ParachuteSpawnPoint15))
+                   .AddHumvee(VehicleSpawnPoint1, Insurgent, {Insurgent, Insurgent})
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint3, VehicleMovePoint6, VehicleMovePoint4, VehicleMovePoint5})
                    .AddTimeWave(9.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
-                   .SetDriver(Insurgent)
-                   .SetGunner(Insurgent)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
+                   .AddHumvee(VehicleSpawnPoint1, Insurgent, {Insurgent, Insurgent})
                    .SetMovementPath({VehicleMovePoint1})
-                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Insurgent)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
-                   .AddPassenger(Insurgent, Required)
+                   .AddTransport(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, Insurgent, {Insurgent, Insurgent, Insurgent})
                    .SetMovementPath({VehicleMovePoint2})
-                   .AddKillWave(1.0f, Normal)
+                   .AddKillWave()
                    .AddTank(VehicleSpawnPoint3)
                    .SetMovementPath({DisembarkPoint4, DisembarkPoint5, DisembarkPoint4})
                    .Build());
