@@ -51,13 +51,11 @@ using namespace ScriptWords;
 
 constexpr auto Soldier = ECharacterId::ParamilitarySoldierBasic;
 constexpr auto WeakSoldier = ECharacterId::ParamilitarySoldierBasicWeak;
-constexpr auto Ally = ECharacterId::AllySoldier;
 
 /// Every fighting position of the plant, from the road to the loading terrace.
 std::vector<EWaypointId> AllCombatPoints()
 {
-    return Waypoints({WaypointRange(EWaypointId::CoverPoint1, EWaypointId::CoverPoint7),
-                      WaypointRange(EWaypointId::StandPoint1, EWaypointId::StandPoint28)});
+    return CoverAndStandPoints(EWaypointId::CoverPoint7, EWaypointId::StandPoint28);
 }
 
 } // namespace EuropePowerPlantScript
@@ -70,56 +68,35 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
     // The guard at its posts: the coal yard, the terrace, the transformer yard, a patrol down the forecourt to the
     // road, one walking the road and a sentry by the siding.
     AddVariant(builder.Create(EMissionVariant::Default, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint7, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint1, WeakSoldier, Required)
-                   .AddSpawn(StandPoint19, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint6, WeakSoldier, Required)
-                   .AddSpawn(StandPoint16, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint4, WeakSoldier, Required)
-                   .AddSpawn(StandPoint12, Soldier, Required)
-                   .SetMovementPath({StandPoint11, StandPoint26})
-                   .AddSpawn(StandPoint2, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint3})
-                   .AddSpawn(StandPoint22, WeakSoldier, Required)
-                   .AddSpawn(StandPoint5, WeakSoldier, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint7, CoverPoint1, StandPoint19, CoverPoint6, StandPoint16, CoverPoint4})
+                   .AddRunner(StandPoint12, Soldier, {StandPoint11, StandPoint26})
+                   .AddRunner(StandPoint2, WeakSoldier, {StandPoint3})
+                   .AddFighters(WeakSoldier, {StandPoint22, StandPoint5})
                    .Build());
 
     // A thin watch with one coming out of the hall onto the terrace, then an explosive truck races in from the west
     // with two aboard.
     AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint8, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint2, WeakSoldier, Required)
-                   .AddSpawn(StandPoint21, WeakSoldier, Required)
-                   .AddSpawn(StandPoint17, WeakSoldier, Required)
-                   .AddSpawn(SpawnPoint1, Soldier, Required)
-                   .SetMovementPath({StandPoint20})
-                   .AddSpawn(StandPoint6, WeakSoldier, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Soldier)
-                   .AddPassenger(WeakSoldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint8, CoverPoint2, StandPoint21, StandPoint17})
+                   .AddRunner(SpawnPoint1, Soldier, {StandPoint20})
+                   .AddFighters(WeakSoldier, {StandPoint6})
+                   .AddKillWave()
+                   .AddTransport(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, Soldier, {WeakSoldier, WeakSoldier})
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
                    .Build());
 
     // Guards spread from the road to the terrace, one walking up from the road, then a humvee comes in from the east
     // with its gunner up.
     AddVariant(builder.Create(EMissionVariant::Variant2, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint1, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint26})
-                   .AddSpawn(CoverPoint3, WeakSoldier, Required)
-                   .AddSpawn(StandPoint9, WeakSoldier, Required)
-                   .AddSpawn(StandPoint24, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint7, WeakSoldier, Required)
-                   .AddSpawn(StandPoint15, Soldier, Required)
-                   .AddSpawn(StandPoint25, WeakSoldier, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::Humvee, 1)
-                   .SetDriver(Soldier)
-                   .SetGunner(Soldier)
+                   .AddKillWave()
+                   .AddRunner(StandPoint1, WeakSoldier, {StandPoint26})
+                   .AddFighters(WeakSoldier, {CoverPoint3, StandPoint9, StandPoint24, CoverPoint7})
+                   .AddFighters(Soldier, {StandPoint15})
+                   .AddFighters(WeakSoldier, {StandPoint25})
+                   .AddKillWave()
+                   .AddHumvee(VehicleSpawnPoint2, Soldier)
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
                    .Build());
 
@@ -127,20 +104,12 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
     // in from the east with two more.
     AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
                    .AddKillWave(1.0f, Defence)
-                   .AddSpawn(PoliceSpawnPoint1, Ally, Required)
-                   .SetFriendly()
-                   .SetMovementPath({PoliceSpawnPoint1})
-                   .AddSpawn(PoliceSpawnPoint2, Ally, Required)
-                   .SetFriendly()
-                   .SetMovementPath({PoliceSpawnPoint2})
-                   .AddSpawn(StandPoint13, Soldier, Required)
-                   .AddSpawn(CoverPoint5, WeakSoldier, Required)
-                   .AddSpawn(StandPoint10, WeakSoldier, Required)
+                   .AddAlly(PoliceSpawnPoint1)
+                   .AddAlly(PoliceSpawnPoint2)
+                   .AddFighters(Soldier, {StandPoint13})
+                   .AddFighters(WeakSoldier, {CoverPoint5, StandPoint10})
                    .AddKillWave(1.0f, Defence)
-                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Soldier)
-                   .AddPassenger(Soldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
+                   .AddTransport(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, Soldier, {Soldier, WeakSoldier})
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
                    .Build());
 
@@ -149,76 +118,47 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
     // in from the west, and last a helicopter comes in over the towers and ropes two down onto the forecourt.
     AddVariant(builder.Create(EMissionVariant::Variant4, AllCombatPoints())
                    .AddTimeWave(3.0f, Normal)
-                   .AddSpawn(StandPoint19, WeakSoldier, Required)
-                   .AddSpawn(StandPoint22, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint1, WeakSoldier, Required)
+                   .AddFighters(WeakSoldier, {StandPoint19, StandPoint22, CoverPoint1})
                    .AddTimeWave(2.0f, Normal)
-                   .AddSpawn(SpawnPoint3, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint9})
-                   .AddSpawn(SpawnPoint4, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint18})
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint11, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint4, WeakSoldier, Required)
-                   .AddSpawn(StandPoint28, WeakSoldier, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Soldier)
-                   .AddPassenger(WeakSoldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
+                   .AddRunner(SpawnPoint3, WeakSoldier, {StandPoint9})
+                   .AddRunner(SpawnPoint4, WeakSoldier, {StandPoint18})
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint11, CoverPoint4, StandPoint28})
+                   .AddKillWave()
+                   .AddTransport(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, Soldier, {WeakSoldier, WeakSoldier})
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
-                   .SetDriver(Soldier)
-                   .AddPassenger(WeakSoldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
+                   .AddKillWave()
+                   .AddTransport(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, Soldier, {WeakSoldier, WeakSoldier})
                    .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
                    .Build());
 
     // Six about the terrace, the coal yard, the transformers and the road, one walking east along it, then a humvee
     // comes in from the west as two more come out of the hall's loading doors.
     AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint14, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint6, WeakSoldier, Required)
-                   .AddSpawn(StandPoint8, WeakSoldier, Required)
-                   .AddSpawn(StandPoint16, WeakSoldier, Required)
-                   .AddSpawn(StandPoint4, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint27})
-                   .AddSpawn(CoverPoint2, WeakSoldier, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
-                   .SetDriver(Soldier)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint14, CoverPoint6, StandPoint8, StandPoint16})
+                   .AddRunner(StandPoint4, WeakSoldier, {StandPoint27})
+                   .AddFighters(WeakSoldier, {CoverPoint2})
+                   .AddKillWave()
+                   .AddTransport(VehicleSpawnPoint1, EVehicleId::Humvee, Soldier, {})
                    .SetGunner(WeakSoldier)
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
-                   .AddSpawn(SpawnPoint1, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint19})
-                   .AddSpawn(SpawnPoint2, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint22})
+                   .AddRunner(SpawnPoint1, WeakSoldier, {StandPoint19})
+                   .AddRunner(SpawnPoint2, WeakSoldier, {StandPoint22})
                    .Build());
 
     // Five on watch, then an explosive truck comes in from the east with two aboard, and last three more come
     // out of the hall to the terrace, the yard west of it and the transformers.
     AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint20, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint7, WeakSoldier, Required)
-                   .AddSpawn(StandPoint7, WeakSoldier, Required)
-                   .AddSpawn(StandPoint15, WeakSoldier, Required)
-                   .AddSpawn(StandPoint23, WeakSoldier, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Soldier)
-                   .AddPassenger(WeakSoldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint20, CoverPoint7, StandPoint7, StandPoint15, StandPoint23})
+                   .AddKillWave()
+                   .AddTransport(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, Soldier, {WeakSoldier, WeakSoldier})
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint1, Soldier, Required)
-                   .SetMovementPath({StandPoint21})
-                   .AddSpawn(SpawnPoint5, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint24})
-                   .AddSpawn(SpawnPoint6, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint17})
+                   .AddKillWave()
+                   .AddRunner(SpawnPoint1, Soldier, {StandPoint21})
+                   .AddRunner(SpawnPoint5, WeakSoldier, {StandPoint24})
+                   .AddRunner(SpawnPoint6, WeakSoldier, {StandPoint17})
                    .Build());
 
     // The armoured push: a tank rolls in from the west, another from the east three seconds behind it, and three
@@ -230,7 +170,7 @@ void CEuropePowerPlant01Mission1Variants::CreateVariants(CMissionBuilder& builde
                    .AddTimeWave(3.0f, Normal)
                    .AddTank(VehicleSpawnPoint4)
                    .SetMovementPath({VehicleMovePoint7, VehicleMovePoint8})
-                   .AddKillWave(1.0f, Normal)
+                   .AddKillWave()
                    .AddTank(VehicleSpawnPoint5)
                    .SetMovementPath({VehicleMovePoint9, VehicleMovePoint10})
                    .Build());
