@@ -56,13 +56,11 @@ using namespace ScriptWords;
 
 constexpr auto Soldier = ECharacterId::WhiteCamoSoldier;
 constexpr auto WeakSoldier = ECharacterId::WhiteCamoSoldierWeak;
-constexpr auto Ally = ECharacterId::AllySoldier;
 
 /// Every fighting position of the depot, from the logging road to the top of the magazines' bank.
 std::vector<EWaypointId> AllCombatPoints()
 {
-    return Waypoints({WaypointRange(EWaypointId::CoverPoint1, EWaypointId::CoverPoint6),
-                      WaypointRange(EWaypointId::StandPoint1, EWaypointId::StandPoint28)});
+    return CoverAndStandPoints(EWaypointId::CoverPoint6, EWaypointId::StandPoint28);
 }
 
 } // namespace SiberiaAmmoWarehouseScript
@@ -75,159 +73,111 @@ void CSiberiaAmmoWarehouse01Mission1Variants::CreateVariants(CMissionBuilder& bu
     // The depot's guard at its posts: the gate, the loading ramp, the yard, the warehouses, the magazines and the
     // bank, with a patrol walking from the ramp down to the yard.
     AddVariant(builder.Create(EMissionVariant::Default, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint1, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint1, WeakSoldier, Required)
-                   .AddSpawn(StandPoint3, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint8})
-                   .AddSpawn(CoverPoint2, WeakSoldier, Required)
-                   .AddSpawn(StandPoint13, WeakSoldier, Required)
-                   .AddSpawn(StandPoint11, WeakSoldier, Required)
-                   .AddSpawn(StandPoint19, Soldier, Required)
-                   .AddSpawn(StandPoint17, WeakSoldier, Required)
-                   .AddSpawn(StandPoint21, Soldier, Required)
-                   .AddSpawn(StandPoint24, WeakSoldier, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint1, CoverPoint1})
+                   .AddRunner(StandPoint3, WeakSoldier, {StandPoint8})
+                   .AddFighters(WeakSoldier, {CoverPoint2, StandPoint13, StandPoint11})
+                   .AddFighters(Soldier, {StandPoint19})
+                   .AddFighters(WeakSoldier, {StandPoint17})
+                   .AddFighters(Soldier, {StandPoint21})
+                   .AddFighters(WeakSoldier, {StandPoint24})
                    .Build());
 
     // A thin guard about the track and the magazines, one walking out of the west warehouse, then an explosive
     // truck comes down the logging road from the west with two aboard.
     AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint4, WeakSoldier, Required)
-                   .AddSpawn(StandPoint6, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint3, WeakSoldier, Required)
-                   .AddSpawn(StandPoint15, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint4, Soldier, Required)
-                   .AddSpawn(SpawnPoint1, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint11})
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Soldier)
-                   .AddPassenger(Soldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint4, StandPoint6, CoverPoint3, StandPoint15})
+                   .AddFighters(Soldier, {CoverPoint4})
+                   .AddRunner(SpawnPoint1, WeakSoldier, {StandPoint11})
+                   .AddKillWave()
+                   .AddTransport(VehicleSpawnPoint1, EVehicleId::MilitaryTruck_Explosive, Soldier, {Soldier, WeakSoldier})
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
                    .Build());
 
     // The guard spread from the road to the bank, then a tank comes down the road from the east and through the
     // gate into the yard while three come out of the magazines.
     AddVariant(builder.Create(EMissionVariant::Variant2, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint23, WeakSoldier, Required)
-                   .AddSpawn(StandPoint2, WeakSoldier, Required)
-                   .AddSpawn(StandPoint5, WeakSoldier, Required)
-                   .AddSpawn(StandPoint10, WeakSoldier, Required)
-                   .AddSpawn(StandPoint12, Soldier, Required)
-                   .AddSpawn(CoverPoint5, WeakSoldier, Required)
-                   .AddSpawn(StandPoint22, Soldier, Required)
-                   .AddKillWave(1.0f, Normal)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint23, StandPoint2, StandPoint5, StandPoint10})
+                   .AddFighters(Soldier, {StandPoint12})
+                   .AddFighters(WeakSoldier, {CoverPoint5})
+                   .AddFighters(Soldier, {StandPoint22})
+                   .AddKillWave()
                    .AddTank(VehicleSpawnPoint4)
                    .SetMovementPath({VehicleMovePoint7, VehicleMovePoint6, VehicleMovePoint8})
-                   .AddSpawn(SpawnPoint3, Soldier, Required)
-                   .SetMovementPath({StandPoint17})
-                   .AddSpawn(SpawnPoint4, Soldier, Required)
-                   .SetMovementPath({StandPoint19})
-                   .AddSpawn(SpawnPoint5, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint16})
+                   .AddRunner(SpawnPoint3, Soldier, {StandPoint17})
+                   .AddRunner(SpawnPoint4, Soldier, {StandPoint19})
+                   .AddRunner(SpawnPoint5, WeakSoldier, {StandPoint16})
                    .Build());
 
     // Two allies hold the gate: four of the guard fire on them from the track and the yard, then a humvee brings
     // three more down the road from the west.
     AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
                    .AddKillWave(1.0f, Defence)
-                   .AddSpawn(PoliceSpawnPoint1, Ally, Required)
-                   .SetFriendly()
-                   .SetMovementPath({PoliceSpawnPoint1})
-                   .AddSpawn(PoliceSpawnPoint2, Ally, Required)
-                   .SetFriendly()
-                   .SetMovementPath({PoliceSpawnPoint2})
-                   .AddSpawn(StandPoint3, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint2, WeakSoldier, Required)
-                   .AddSpawn(StandPoint13, Soldier, Required)
-                   .AddSpawn(SpawnPoint7, WeakSoldier, Required)
-                   .SetMovementPath({StandPoint28})
+                   .AddAlly(PoliceSpawnPoint1)
+                   .AddAlly(PoliceSpawnPoint2)
+                   .AddFighters(WeakSoldier, {StandPoint3, CoverPoint2})
+                   .AddFighters(Soldier, {StandPoint13})
+                   .AddRunner(SpawnPoint7, WeakSoldier, {StandPoint28})
                    .AddKillWave(1.0f, Defence)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
-                   .SetDriver(Soldier)
-                   .SetGunner(Soldier)
-                   .AddPassenger(WeakSoldier, Required)
+                   .AddHumvee(VehicleSpawnPoint1, Soldier, {WeakSoldier})
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
                    .Build());
 
     // Five on watch, then an explosive truck races in from the east with two aboard, and last a helicopter comes in
     // over the forest and ropes two down into the yard.
     AddVariant(builder.Create(EMissionVariant::Variant4, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint7, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint6, WeakSoldier, Required)
-                   .AddSpawn(StandPoint14, WeakSoldier, Required)
-                   .AddSpawn(StandPoint18, Soldier, Required)
-                   .AddSpawn(StandPoint20, WeakSoldier, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Soldier)
-                   .AddPassenger(Soldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint7, CoverPoint6, StandPoint14})
+                   .AddFighters(Soldier, {StandPoint18})
+                   .AddFighters(WeakSoldier, {StandPoint20})
+                   .AddKillWave()
+                   .AddTransport(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, Soldier, {Soldier, WeakSoldier})
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
-                   .SetDriver(Soldier)
-                   .AddPassenger(Soldier, Required)
-                   .AddPassenger(WeakSoldier, Required)
+                   .AddKillWave()
+                   .AddTransport(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, Soldier, {Soldier, WeakSoldier})
                    .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
                    .Build());
 
     // The boss fight: a strong guard about the yard and the magazines, then a tank comes down the road from the
     // west and through the gate while three parachute into the yard.
     AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint25, WeakSoldier, Required)
-                   .AddSpawn(StandPoint4, WeakSoldier, Required)
-                   .AddSpawn(StandPoint27, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint3, Soldier, Required)
-                   .AddSpawn(StandPoint9, WeakSoldier, Required)
-                   .AddSpawn(StandPoint16, Soldier, Required)
-                   .AddSpawn(CoverPoint4, Soldier, Required)
-                   .AddKillWave(1.0f, Normal)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint25, StandPoint4, StandPoint27})
+                   .AddFighters(Soldier, {CoverPoint3})
+                   .AddFighters(WeakSoldier, {StandPoint9})
+                   .AddFighters(Soldier, {StandPoint16, CoverPoint4})
+                   .AddKillWave()
                    .AddTank(VehicleSpawnPoint3)
                    .SetMovementPath({VehicleMovePoint5, VehicleMovePoint6, VehicleMovePoint8})
-                   .AddSpawn(ParachuteSpawnPoint1, Soldier, Required)
-                   .AddSpawn(ParachuteSpawnPoint4, Soldier, Required)
-                   .AddSpawn(ParachuteSpawnPoint5, WeakSoldier, Required)
+                   .AddFighters(Soldier, {ParachuteSpawnPoint1, ParachuteSpawnPoint4})
+                   .AddFighters(WeakSoldier, {ParachuteSpawnPoint5})
                    .Build());
 
     // Six on watch, then a tank rolls in through the gate from the east while the warehouses and the bank send
     // three more.
     AddVariant(builder.Create(EMissionVariant::Variant6, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint26, WeakSoldier, Required)
-                   .AddSpawn(StandPoint5, WeakSoldier, Required)
-                   .AddSpawn(CoverPoint1, WeakSoldier, Required)
-                   .AddSpawn(StandPoint10, WeakSoldier, Required)
-                   .AddSpawn(StandPoint17, WeakSoldier, Required)
-                   .AddSpawn(StandPoint22, Soldier, Required)
-                   .AddKillWave(1.0f, Normal)
+                   .AddKillWave()
+                   .AddFighters(WeakSoldier, {StandPoint26, StandPoint5, CoverPoint1, StandPoint10, StandPoint17})
+                   .AddFighters(Soldier, {StandPoint22})
+                   .AddKillWave()
                    .AddTank(VehicleSpawnPoint4)
                    .SetMovementPath({VehicleMovePoint7, VehicleMovePoint6, VehicleMovePoint8})
-                   .AddSpawn(SpawnPoint1, Soldier, Required)
-                   .SetMovementPath({StandPoint12})
-                   .AddSpawn(SpawnPoint2, Soldier, Required)
-                   .SetMovementPath({StandPoint14})
-                   .AddSpawn(SpawnPoint6, Soldier, Required)
-                   .SetMovementPath({StandPoint21})
+                   .AddRunner(SpawnPoint1, Soldier, {StandPoint12})
+                   .AddRunner(SpawnPoint2, Soldier, {StandPoint14})
+                   .AddRunner(SpawnPoint6, Soldier, {StandPoint21})
                    .Build());
 
     // The alarm: two hardened soldiers at the east magazine and on the bank above it, two parachute onto the track,
     // and last one more runs out of the middle magazine.
     AddVariant(builder.Create(EMissionVariant::Variant7, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint18, Soldier, Required)
-                   .AddSpawn(StandPoint22, Soldier, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(ParachuteSpawnPoint2, Soldier, Required)
-                   .AddSpawn(ParachuteSpawnPoint6, Soldier, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint4, Soldier, Required)
-                   .SetMovementPath({CoverPoint5})
+                   .AddKillWave()
+                   .AddFighters(Soldier, {StandPoint18, StandPoint22})
+                   .AddKillWave()
+                   .AddFighters(Soldier, {ParachuteSpawnPoint2, ParachuteSpawnPoint6})
+                   .AddKillWave()
+                   .AddRunner(SpawnPoint4, Soldier, {CoverPoint5})
                    .Build());
 }
 
