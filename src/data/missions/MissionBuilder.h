@@ -78,8 +78,6 @@ private:
 /// The words every level script writes its chains with; each script adds the names of its own level's fighters.
 namespace ScriptWords
 {
-/// Marks a spawn or a passenger as required for the mission.
-constexpr bool Required = true;
 constexpr auto Normal = EMissionWaveType::Normal;
 constexpr auto Defence = EMissionWaveType::Defence;
 } // namespace ScriptWords

@@ -48,8 +48,7 @@ constexpr auto WeakGunman = ECharacterId::AirportBasicWeak;
 /// Every fighting position of the favela, from the street to the third terrace.
 std::vector<EWaypointId> AllCombatPoints()
 {
-    return Waypoints({WaypointRange(EWaypointId::CoverPoint1, EWaypointId::CoverPoint8),
-                      WaypointRange(EWaypointId::StandPoint1, EWaypointId::StandPoint24)});
+    return CoverAndStandPoints(EWaypointId::CoverPoint8, EWaypointId::StandPoint24);
 }
 
 } // namespace SouthAmericaFavelaScript
@@ -62,115 +61,79 @@ void CSouthAmericaFavela01Mission1Variants::CreateVariants(CMissionBuilder& buil
     // The gang at its posts at every height: the street, the pitch, each row's roofs and lanes, and one walking
     // the first terrace.
     AddVariant(builder.Create(EMissionVariant::Default, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint1, WeakGunman, Required)
-                   .AddSpawn(StandPoint4, WeakGunman, Required)
-                   .AddSpawn(CoverPoint1, WeakGunman, Required)
-                   .AddSpawn(StandPoint9, WeakGunman, Required)
-                   .AddSpawn(StandPoint11, WeakGunman, Required)
-                   .SetMovementPath({StandPoint10})
-                   .AddSpawn(CoverPoint4, WeakGunman, Required)
-                   .AddSpawn(StandPoint15, Gunman, Required)
-                   .AddSpawn(StandPoint17, WeakGunman, Required)
-                   .AddSpawn(StandPoint19, Gunman, Required)
-                   .AddSpawn(StandPoint22, WeakGunman, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakGunman, {StandPoint1, StandPoint4, CoverPoint1, StandPoint9})
+                   .AddRunner(StandPoint11, WeakGunman, {StandPoint10})
+                   .AddFighters(WeakGunman, {CoverPoint4})
+                   .AddFighters(Gunman, {StandPoint15})
+                   .AddFighters(WeakGunman, {StandPoint17})
+                   .AddFighters(Gunman, {StandPoint19})
+                   .AddFighters(WeakGunman, {StandPoint22})
                    .Build());
 
     // Lookouts on the roofs and the lanes, one coming out onto the first row's roofs and one down to the third
     // terrace's lane.
     AddVariant(builder.Create(EMissionVariant::Variant1, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint3, WeakGunman, Required)
-                   .SetMovementPath({StandPoint7})
-                   .AddSpawn(StandPoint8, WeakGunman, Required)
-                   .AddSpawn(CoverPoint2, WeakGunman, Required)
-                   .AddSpawn(StandPoint5, WeakGunman, Required)
-                   .AddSpawn(StandPoint13, WeakGunman, Required)
-                   .AddSpawn(CoverPoint5, Gunman, Required)
-                   .AddSpawn(StandPoint16, WeakGunman, Required)
-                   .AddSpawn(StandPoint20, WeakGunman, Required)
-                   .AddSpawn(StandPoint23, Gunman, Required)
-                   .AddSpawn(SpawnPoint7, WeakGunman, Required)
-                   .SetMovementPath({StandPoint21})
+                   .AddKillWave()
+                   .AddRunner(SpawnPoint3, WeakGunman, {StandPoint7})
+                   .AddFighters(WeakGunman, {StandPoint8, CoverPoint2, StandPoint5, StandPoint13})
+                   .AddFighters(Gunman, {CoverPoint5})
+                   .AddFighters(WeakGunman, {StandPoint16, StandPoint20})
+                   .AddFighters(Gunman, {StandPoint23})
+                   .AddRunner(SpawnPoint7, WeakGunman, {StandPoint21})
                    .Build());
 
     // A deal on the pitch and the street, watched from the parapets and the second row's far roof.
     AddVariant(builder.Create(EMissionVariant::Variant2, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint3, WeakGunman, Required)
-                   .AddSpawn(StandPoint4, Gunman, Required)
-                   .AddSpawn(StandPoint6, WeakGunman, Required)
-                   .AddSpawn(StandPoint2, WeakGunman, Required)
-                   .SetMovementPath({StandPoint1})
-                   .AddSpawn(CoverPoint3, WeakGunman, Required)
-                   .AddSpawn(StandPoint12, WeakGunman, Required)
-                   .AddSpawn(CoverPoint6, Gunman, Required)
-                   .AddSpawn(StandPoint18, WeakGunman, Required)
-                   .AddSpawn(CoverPoint7, WeakGunman, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakGunman, {StandPoint3})
+                   .AddFighters(Gunman, {StandPoint4})
+                   .AddFighters(WeakGunman, {StandPoint6})
+                   .AddRunner(StandPoint2, WeakGunman, {StandPoint1})
+                   .AddFighters(WeakGunman, {CoverPoint3, StandPoint12})
+                   .AddFighters(Gunman, {CoverPoint6})
+                   .AddFighters(WeakGunman, {StandPoint18, CoverPoint7})
                    .Build());
 
     // Five on watch, then a humvee brings four along the road from the west, and last two come out of the second
     // terrace's doors.
     AddVariant(builder.Create(EMissionVariant::Variant3, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint1, WeakGunman, Required)
-                   .AddSpawn(CoverPoint1, WeakGunman, Required)
-                   .AddSpawn(StandPoint14, WeakGunman, Required)
-                   .AddSpawn(StandPoint21, WeakGunman, Required)
-                   .AddSpawn(StandPoint9, Gunman, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint1, EVehicleId::Humvee, 1)
-                   .SetDriver(Gunman)
-                   .SetGunner(Gunman)
-                   .AddPassenger(WeakGunman, Required)
-                   .AddPassenger(WeakGunman, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakGunman, {StandPoint1, CoverPoint1, StandPoint14, StandPoint21})
+                   .AddFighters(Gunman, {StandPoint9})
+                   .AddKillWave()
+                   .AddHumvee(VehicleSpawnPoint1, Gunman, {WeakGunman, WeakGunman})
                    .SetMovementPath({VehicleMovePoint1, VehicleMovePoint2})
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(SpawnPoint5, Gunman, Required)
-                   .SetMovementPath({CoverPoint6})
-                   .AddSpawn(SpawnPoint6, Gunman, Required)
-                   .SetMovementPath({StandPoint17})
+                   .AddKillWave()
+                   .AddRunner(SpawnPoint5, Gunman, {CoverPoint6})
+                   .AddRunner(SpawnPoint6, Gunman, {StandPoint17})
                    .Build());
 
     // Four on watch, then an explosive truck races in from the east with two aboard, and last a tank rolls in from
     // the west while three come out of the doors on the street and the terraces.
     AddVariant(builder.Create(EMissionVariant::Variant4, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
-                   .AddSpawn(StandPoint5, WeakGunman, Required)
-                   .AddSpawn(CoverPoint2, WeakGunman, Required)
-                   .AddSpawn(StandPoint13, WeakGunman, Required)
-                   .AddSpawn(StandPoint24, WeakGunman, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, 1)
-                   .SetDriver(Gunman)
-                   .AddPassenger(Gunman, Required)
-                   .AddPassenger(WeakGunman, Required)
+                   .AddKillWave()
+                   .AddFighters(WeakGunman, {StandPoint5, CoverPoint2, StandPoint13, StandPoint24})
+                   .AddKillWave()
+                   .AddTransport(VehicleSpawnPoint2, EVehicleId::MilitaryTruck_Explosive, Gunman, {Gunman, WeakGunman})
                    .SetMovementPath({VehicleMovePoint3, VehicleMovePoint4})
-                   .AddKillWave(1.0f, Normal)
+                   .AddKillWave()
                    .AddTank(VehicleSpawnPoint3)
                    .SetMovementPath({VehicleMovePoint5, VehicleMovePoint6})
-                   .AddSpawn(SpawnPoint1, Gunman, Required)
-                   .SetMovementPath({StandPoint3})
-                   .AddSpawn(SpawnPoint4, Gunman, Required)
-                   .SetMovementPath({StandPoint9})
-                   .AddSpawn(SpawnPoint8, Gunman, Required)
-                   .SetMovementPath({StandPoint23})
+                   .AddRunner(SpawnPoint1, Gunman, {StandPoint3})
+                   .AddRunner(SpawnPoint4, Gunman, {StandPoint9})
+                   .AddRunner(SpawnPoint8, Gunman, {StandPoint23})
                    .Build());
 
     // The boss fight: a tank comes along the road from the east with two hardened gunmen on the terraces, then a
     // helicopter comes in over the hill and ropes three down onto the pitch.
     AddVariant(builder.Create(EMissionVariant::Variant5, AllCombatPoints())
-                   .AddKillWave(1.0f, Normal)
+                   .AddKillWave()
                    .AddTank(VehicleSpawnPoint4)
                    .SetMovementPath({VehicleMovePoint7, VehicleMovePoint8})
-                   .AddSpawn(CoverPoint7, Gunman, Required)
-                   .AddSpawn(StandPoint16, Gunman, Required)
-                   .AddKillWave(1.0f, Normal)
-                   .AddVehicle(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, 1)
-                   .SetDriver(Gunman)
-                   .AddPassenger(Gunman, Required)
-                   .AddPassenger(Gunman, Required)
-                   .AddPassenger(Gunman, Required)
+                   .AddFighters(Gunman, {CoverPoint7, StandPoint16})
+                   .AddKillWave()
+                   .AddTransport(DroneSpawnPoint1, EVehicleId::MilitaryHelicopter, Gunman, {Gunman, Gunman, Gunman})
                    .SetMovementPath({DisembarkPoint1, DroneMovePoint1})
                    .Build());
 }
