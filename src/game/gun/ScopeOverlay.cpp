@@ -87,6 +87,12 @@ void CScopeOverlay::OnGameModeDeactivated(const CGameModeDeactivatedSignal& /*si
 
 void CScopeOverlay::Refresh()
 {
+    // The rifle's states during the kill camera's flight are not the player's: told once it hands back.
+    if (!_bulletTime && _aiming != _toldAiming)
+    {
+        _toldAiming = _aiming;
+        _eventBus->Send(CScopeLensSignal(_aiming));
+    }
     // The rifle stays out of sight while the eye is at the scope, the kill camera included: the game's camera is off
     // then, but a mission that ends with the flight takes its still from that camera as it hands back, before the
     // lens comes back, and the rifle at the eye would fill the picture behind the result.

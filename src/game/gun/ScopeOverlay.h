@@ -50,6 +50,8 @@ private:
     CGameCameraController* _cameraController = nullptr;
     Platform::CRef<Platform::CCanvas> _canvas;
     bool _aiming = false;
+    /// The eye at the scope as last told to the bus.
+    bool _toldAiming = false;
     bool _bulletTime = false;
     bool _shown = false;
     float _lensHold = 0;

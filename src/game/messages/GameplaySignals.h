@@ -282,6 +282,15 @@ struct CZoomSwitchSignal final : OrvaneEngine::IEventBusSignal
     bool IsZoomIn;
 };
 
+/// The scope's lens came up to the eye, once the zoom has run its course, or went away, after its hold while the
+/// rifle drops; the kill camera's flight leaves it as it stands.
+struct CScopeLensSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CScopeLensSignal(bool isUp) : IsUp(isUp) {}
+
+    bool IsUp;
+};
+
 /// A zoom transition ended.
 struct CZoomEndSignal final : OrvaneEngine::IEventBusSignal
 {

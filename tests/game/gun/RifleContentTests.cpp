@@ -113,10 +113,14 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     auto& canvas = overlayObject.RequireComponent<CCanvas>();
     overlay.Inject(Bus, nullptr);
     overlay.Initialize();
+    // What the HUD is told of the lens: the eye at the scope, whatever the kill camera does.
+    std::vector<bool> told;
+    Bus.Subscribe<CScopeLensSignal>([&told](const CScopeLensSignal& signal) { told.push_back(signal.IsUp); });
     Run(0.1f);
     Bus.Send(CZoomSwitchSignal(false));
     Run(0.5f);
     EXPECT_FALSE(canvas.IsEnabled());
+    told.clear();
     Bus.Send(CZoomSwitchSignal(true));
     Run(0.1f);
     EXPECT_FALSE(overlay.IsShown()) << "the scope is still rising";
@@ -127,6 +131,7 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     EXPECT_FALSE(canvas.IsEnabled());
     Bus.Send(CBulletTimeSignal(false));
     EXPECT_TRUE(canvas.IsEnabled());
+    EXPECT_EQ(told, std::vector{true});
     // Lowering starts with the eyepiece at the eye: the lens stays until the rifle has dropped clear of it.
     Bus.Send(CZoomSwitchSignal(false));
     Run(0.05f);
@@ -135,6 +140,7 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     Run(0.15f);
     EXPECT_FALSE(overlay.IsShown());
     EXPECT_FALSE(canvas.IsEnabled());
+    EXPECT_EQ(told, (std::vector{true, false}));
     // A new press during the hold keeps the lens: the rifle goes back up without being seen.
     Bus.Send(CZoomSwitchSignal(true));
     Run(1.0f);

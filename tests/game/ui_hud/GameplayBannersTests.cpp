@@ -14,6 +14,8 @@
 #include "game/ui/gameplay/objectives/MissionObjective.h"
 #include "platform/ui/text/UiText.h"
 
+#include <algorithm>
+
 namespace HudTests
 {
 
@@ -79,6 +81,16 @@ TEST_F(CGameplayHudTest, TheStartBannersStepAsideWhileScopedAndKeepTheirTime)
     Player.Bus.Send(CZoomSwitchSignal(false));
     Seconds(0.3f);
     EXPECT_EQ(aside.Alpha(), 1);
+    // A lens that came up stays a moment while the rifle drops: the banners come back only once it has gone.
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Player.Bus.Send(CScopeLensSignal(true));
+    Seconds(0.3f);
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    Seconds(0.3f);
+    EXPECT_EQ(aside.Alpha(), 0);
+    Player.Bus.Send(CScopeLensSignal(false));
+    Seconds(0.3f);
+    EXPECT_EQ(aside.Alpha(), 1);
     Player.Bus.Send(CZoomSwitchSignal(true));
     Seconds(3.5f);
     EXPECT_EQ(banner.Alpha(), 0);
@@ -104,7 +116,7 @@ TEST_F(CGameplayHudTest, LaterWavesDropTheIncomingStripOneAtATime)
     EXPECT_TRUE(strip.IsPlaying());
     EXPECT_EQ(strip.Alpha(), 1);
     EXPECT_NEAR(strip.Height(), 140, 0.5f);
-    ExpectTextsFit(Part("IncomingEnemies"));
+    ExpectTextsFit(Part("StartBanners/IncomingEnemies"));
     Shot("hud_incoming");
     // A wave during the strip does not start it again; the one running folds away on time.
     wave(2);
@@ -113,6 +125,22 @@ TEST_F(CGameplayHudTest, LaterWavesDropTheIncomingStripOneAtATime)
     Seconds(2.5f);
     EXPECT_FALSE(strip.IsPlaying());
     EXPECT_EQ(strip.Alpha(), 0);
+
+    // Over the top of the lens it steps aside while the player is scoped, and is back, still running, once he is not.
+    auto shown = [this]
+    {
+        const auto elements = Ui.VisibleElements();
+        return std::ranges::any_of(elements, [](const Platform::SUiElementInfo& element) { return element.Text == "ENEMIES INCOMING"; });
+    };
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Seconds(0.3f);
+    wave(3);
+    Seconds(0.5f);
+    EXPECT_TRUE(strip.IsPlaying());
+    EXPECT_FALSE(shown());
+    Player.Bus.Send(CZoomSwitchSignal(false));
+    Seconds(0.3f);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(CGameplayHudTest, BossAndSurvivalMissionsOpenWithTheBossBannerInstead)

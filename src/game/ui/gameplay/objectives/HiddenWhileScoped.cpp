@@ -16,19 +16,33 @@ REGISTER_COMPONENT(CHiddenWhileScoped);
 void CHiddenWhileScoped::Initialize()
 {
     _eventBus->Subscribe(this, &CHiddenWhileScoped::OnZoomSwitch);
+    _eventBus->Subscribe(this, &CHiddenWhileScoped::OnScopeLens);
     _eventBus->Subscribe(this, &CHiddenWhileScoped::OnLoadingScreenHidden);
 }
 
 void CHiddenWhileScoped::OnZoomSwitch(const CZoomSwitchSignal& signal)
 {
-    // On the switch rather than at the end of the zoom, so the lens is clear as soon as it is up.
+    // Out on the switch rather than at the end of the zoom, so the lens is clear as soon as it is up; back only once
+    // the lens has gone, as it stays a moment while the rifle drops.
+    if (!signal.IsZoomIn && _lensUp)
+    {
+        return;
+    }
     _fade.Cancel();
     _fade = Fade(signal.IsZoomIn ? 0.0f : 1.0f);
+}
+
+void CHiddenWhileScoped::OnScopeLens(const CScopeLensSignal& signal)
+{
+    _lensUp = signal.IsUp;
+    _fade.Cancel();
+    _fade = Fade(_lensUp ? 0.0f : 1.0f);
 }
 
 void CHiddenWhileScoped::OnLoadingScreenHidden(const CLoadingScreenHiddenSignal&)
 {
     _fade.Cancel();
+    _lensUp = false;
     _canvasGroup->SetAlpha(1);
 }
 

@@ -16,11 +16,12 @@ namespace Morvik
 {
 
 struct CLoadingScreenHiddenSignal;
+struct CScopeLensSignal;
 struct CZoomSwitchSignal;
 
-/// Steps a branch of the HUD aside while the player looks through the scope: the start banners stand where the top of
-/// the lens comes up, so they fade out as the scope rises and back in as it comes down. The banners keep their own
-/// fades and times beneath this group; each mission starts with it shown.
+/// Steps a branch of the HUD aside while the player looks through the scope: the start banners and the later waves'
+/// strip stand where the top of the lens comes up, so they fade out as the scope rises and back in once the lens has
+/// gone. The banners keep their own fades and times beneath this group; each mission starts with it shown.
 class CHiddenWhileScoped final : public Platform::CComponent, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
@@ -31,11 +32,13 @@ public:
 
 private:
     void OnZoomSwitch(const CZoomSwitchSignal& signal);
+    void OnScopeLens(const CScopeLensSignal& signal);
     void OnLoadingScreenHidden(const CLoadingScreenHiddenSignal& signal);
     Platform::CTask<> Fade(float target);
 
     Platform::CRef<Platform::CCanvasGroup> _canvasGroup;
     float _fadeDuration = 0.15f;
+    bool _lensUp = false;
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     Platform::CTask<> _fade;
