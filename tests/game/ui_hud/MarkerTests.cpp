@@ -116,6 +116,36 @@ TEST_F(CMarkerTest, AMarkerFollowsItsActorAndPointsFromTheEdgeOnceHeIsOffScreen)
     Shot("hud_markers");
 }
 
+TEST_F(CMarkerTest, EdgeArrowsSlideAlongTheEdgeClearOfTheHudsButtons)
+{
+    CObject& buttons = *Hud().Object().FindPath("Buttons");
+    buttons.FindPath("Reload")->SetActive(true);
+    CObject& anchor = Anchor({0, 0, 40});
+    auto& enemy = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, anchor);
+    // Along both sides, the top and the bottom, from end to end.
+    for (const char* edge : {"Left", "Right", "Top", "Bottom"})
+    {
+        for (int step = 0; step <= 40; ++step)
+        {
+            const float along = -80.0f + 4.0f * static_cast<float>(step);
+            const std::string side = edge;
+            const vec3 at = side == "Left"    ? vec3(-400, along, 40)
+                            : side == "Right" ? vec3(400, along, 40)
+                            : side == "Top"   ? vec3(along, 400, 40)
+                                              : vec3(along, -400, 40);
+            anchor.Transform().SetPosition(at);
+            Frame();
+            ASSERT_TRUE(On(enemy.Object(), side + "/Visual")) << side << " " << along;
+            const SRect arrow = enemy.Object().FindPath(side)->RequireComponent<CRectTransform>().WorldRect();
+            for (const char* button : {"Pause", "ScopeZoom", "Unzoom", "Reload"})
+            {
+                EXPECT_FALSE(arrow.Overlaps(buttons.FindPath(button)->RequireComponent<CRectTransform>().WorldRect()))
+                    << side << " arrow at " << along << " on " << button;
+            }
+        }
+    }
+}
+
 TEST_F(CMarkerTest, TheSideOfTheScreenGoesByTheFartherEdgeAndTheScanWindowNarrowsWithDistance)
 {
     auto& enemy = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}));

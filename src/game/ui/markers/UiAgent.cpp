@@ -1,6 +1,7 @@
 #include "game/ui/markers/UiAgent.h"
 
 #include "game/camera/GameCameraController.h"
+#include "game/ui/markers/UiEnemyPools.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Morvik
 {
@@ -136,13 +139,70 @@ EUiAgentPosition CUiAgent::SideOf(vec2 anchored) const
     return anchored.y < 0 ? EUiAgentPosition::Bottom : EUiAgentPosition::Top;
 }
 
-void CUiAgent::FixPosition(float width, float height)
+void CUiAgent::FixPosition(float width, float height, EUiAgentPosition side)
 {
     vec2 area = SafeAreaSize();
     vec2 position = _rectTransform->AnchoredPosition();
     position.x = std::clamp(position.x, width / 2 - area.x / 2, std::max(width / 2 - area.x / 2, area.x / 2 - width / 2));
     position.y = std::clamp(position.y, -area.y / 2, std::max(-area.y / 2, area.y / 2 - height));
-    _rectTransform->SetAnchoredPosition(position);
+    _rectTransform->SetAnchoredPosition(KeepClearOfButtons(position, vec2(width, height), side, area));
+}
+
+vec2 CUiAgent::KeepClearOfButtons(vec2 position, vec2 size, EUiAgentPosition side, vec2 area) const
+{
+    auto* pools = Object().GetComponentInParent<CUiEnemyPools>();
+    auto* parent = _rectTransform->ParentRect();
+    if (!pools || !parent)
+    {
+        return position;
+    }
+    // An edge mark stands on its place's bottom centre; a side's arrow moves up and down, the top's and the bottom's
+    // across, within the bounds the safe area left it.
+    constexpr float Gap = 16;
+    const bool upright = side == EUiAgentPosition::Left || side == EUiAgentPosition::Right;
+    const SRect mark = SRect::FromMinMax(position - vec2(size.x / 2, 0), position + vec2(size.x / 2, size.y));
+    const vec2 origin = parent->WorldRect().Center();
+    std::vector<std::pair<float, float>> blocked;
+    for (const SRect& world : pools->KeepClearRects())
+    {
+        const SRect button{world.Min - origin - vec2(Gap), world.Size + vec2(2 * Gap)};
+        const bool across = upright ? button.Min.x < mark.Max().x && mark.Min.x < button.Max().x
+                                    : button.Min.y < mark.Max().y && mark.Min.y < button.Max().y;
+        if (across)
+        {
+            blocked.emplace_back(upright ? button.Min.y - size.y : button.Min.x - size.x / 2,
+                                 upright ? button.Max().y : button.Max().x + size.x / 2);
+        }
+    }
+    std::sort(blocked.begin(), blocked.end());
+    float& along = upright ? position.y : position.x;
+    const float lowest = upright ? -area.y / 2 : size.x / 2 - area.x / 2;
+    const float highest = upright ? area.y / 2 - size.y : area.x / 2 - size.x / 2;
+    // Stretches that touch are one: an arrow slid out of one must not land in the next.
+    for (std::size_t i = 0; i < blocked.size(); ++i)
+    {
+        auto [low, high] = blocked[i];
+        while (i + 1 < blocked.size() && blocked[i + 1].first <= high)
+        {
+            high = std::max(high, blocked[++i].second);
+        }
+        if (along <= low || along >= high)
+        {
+            continue;
+        }
+        const bool lowFits = low >= lowest;
+        const bool highFits = high <= highest;
+        if (lowFits && (!highFits || along - low <= high - along))
+        {
+            along = low;
+        }
+        else if (highFits)
+        {
+            along = high;
+        }
+        break;
+    }
+    return position;
 }
 
 vec2 CUiAgent::SafeAreaSize() const

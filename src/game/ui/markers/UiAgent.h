@@ -81,8 +81,8 @@ protected:
     virtual void OnSetup();
     virtual void OnVisibilityChanged();
 
-    /// Keeps an edge mark of that size inside the safe area.
-    void FixPosition(float width, float height);
+    /// Keeps an edge mark of that size on that side inside the safe area and clear of the HUD's buttons.
+    void FixPosition(float width, float height, EUiAgentPosition side);
     Platform::vec2 SafeAreaSize() const;
     Platform::SRect RootCanvasRect() const;
     static std::int64_t EngineFrame();
@@ -90,6 +90,10 @@ protected:
     CUiAgentMark& Mark() const { return *_mark; }
 
 private:
+    /// Slides an edge mark at that place along its edge, to the nearer end of any stretch where it would touch a
+    /// button of the HUD.
+    Platform::vec2 KeepClearOfButtons(Platform::vec2 position, Platform::vec2 size, EUiAgentPosition side, Platform::vec2 area) const;
+
     Platform::CRef<CUiAgentMark> _mark;
     Platform::CRectTransform* _rectTransform = nullptr;
     IShowAgentProvider* _uiAgentCollection = nullptr;

@@ -79,7 +79,7 @@ void CUiEdgeMarkedAgent::SetPosition(EUiAgentPosition position)
     if (target && target != &Mark())
     {
         vec2 size = GetEdgeClampSize(*target);
-        FixPosition(size.x, size.y);
+        FixPosition(size.x, size.y, position);
     }
 }
 

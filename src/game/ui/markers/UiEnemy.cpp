@@ -147,7 +147,7 @@ void CUiEnemy::SetPosition(EUiAgentPosition position)
         if (mark != &Mark())
         {
             vec2 size = mark->RectTransform().Rect().Size;
-            FixPosition(size.x, size.y);
+            FixPosition(size.x, size.y, position);
         }
     }
     if (position == EUiAgentPosition::Center && CameraController && PopUpTransform)

@@ -3,6 +3,7 @@
 #include "game/ui/markers/UiAgentCollection.h"
 #include "platform/content/Template.h"
 #include "platform/core/EnumNames.h"
+#include "platform/scene/Object.h"
 
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,19 @@ void CUiEnemyPools::Return(CUiAgent& marker)
     {
         found->second->Return(marker);
     }
+}
+
+std::vector<SRect> CUiEnemyPools::KeepClearRects() const
+{
+    std::vector<SRect> rects;
+    for (const auto& rect : _keepClearOf)
+    {
+        if (rect->Object().ActiveInHierarchy())
+        {
+            rects.push_back(rect->WorldRect());
+        }
+    }
+    return rects;
 }
 
 } // namespace Morvik

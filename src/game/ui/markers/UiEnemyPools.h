@@ -8,6 +8,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
 
 #include <map>
 #include <vector>
@@ -48,13 +49,16 @@ public:
     /// A marker from that kind's pool, or null when no pool serves it.
     CUiAgent* GetOrDefault(ServerData::EShowAgentType type);
     void Return(CUiAgent& marker);
+    /// Where the HUD's buttons that are switched on stand, in canvas units: the edge arrows keep clear of them.
+    std::vector<Platform::SRect> KeepClearRects() const;
 
 private:
     std::vector<CUiPool> _uiPools;
+    std::vector<Platform::CRef<Platform::CRectTransform>> _keepClearOf;
     std::map<ServerData::EShowAgentType, CUiEnemyPool*> _poolsDictionary;
     CUiAgentCollection* _agentCollection = nullptr;
 
-    AUTHORED_FIELDS(CUiEnemyPools, _uiPools)
+    AUTHORED_FIELDS(CUiEnemyPools, _uiPools, _keepClearOf)
 };
 
 } // namespace Morvik
