@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/events/ScrollRect.h"
 #include "platform/ui/events/Scrollbar.h"
+#include "platform/ui/events/TrackDirection.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,27 @@ TEST_F(UiScrollbar, DraggingTheHandleOrPressingTheTrackScrollsTheContent)
     App.Frames(1);
     EXPECT_NEAR(Bar().Value(), 0, 1e-3f);
     EXPECT_NEAR(List().NormalizedPosition().y, 0, 1e-3f);
+}
+
+TEST_F(UiScrollbar, EachDirectionMeasuresTheTrackFromItsOwnStart)
+{
+    auto& track = Root->FindPath("Bar")->RequireComponent<CRectTransform>();
+    const SRect rect = track.WorldRect();
+    const vec2 point = track.Canvas()->CanvasToScreen(rect.Min + rect.Size * vec2(0.2f, 0.25f));
+    const std::pair<ETrackDirection, float> cases[] = {{ETrackDirection::LeftToRight, 0.2f},
+                                                       {ETrackDirection::RightToLeft, 0.8f},
+                                                       {ETrackDirection::BottomToTop, 0.25f},
+                                                       {ETrackDirection::TopToBottom, 0.75f}};
+    for (const auto& [direction, expected] : cases)
+    {
+        auto fraction = TrackFraction(track, point, direction);
+        ASSERT_TRUE(fraction) << EnumName(direction);
+        EXPECT_NEAR(*fraction, expected, 1e-3f) << EnumName(direction);
+    }
+    // A track with no length along its axis gives no place at all.
+    track.SetSizeDelta(vec2(40, 0));
+    EXPECT_FALSE(TrackFraction(track, point, ETrackDirection::BottomToTop));
+    EXPECT_TRUE(TrackFraction(track, point, ETrackDirection::LeftToRight));
 }
 
 TEST(UiScrollbarValues, ValuesStayWithinTheRangeAndOnTheirSteps)

@@ -2,7 +2,6 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
-#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +10,6 @@ namespace Platform
 {
 
 REGISTER_COMPONENT(CScrollbar);
-
-int CScrollbar::Axis() const
-{
-    return _direction == EScrollbarDirection::LeftToRight || _direction == EScrollbarDirection::RightToLeft ? 0 : 1;
-}
-
-bool CScrollbar::IsReversed() const
-{
-    return _direction == EScrollbarDirection::RightToLeft || _direction == EScrollbarDirection::TopToBottom;
-}
 
 float CScrollbar::Clamped(float value) const
 {
@@ -78,7 +67,7 @@ void CScrollbar::UpdateVisuals()
     const int axis = Axis();
     // The handle travels over what its own length leaves of the track.
     float start = _value * (1 - _size);
-    if (IsReversed())
+    if (IsTrackReversed(_direction))
     {
         start = 1 - _size - start;
     }
@@ -103,18 +92,7 @@ CRectTransform& CScrollbar::Track() const
 
 float CScrollbar::TrackFraction(vec2 screenPosition) const
 {
-    CRectTransform& track = Track();
-    CCanvas* canvas = track.Canvas();
-    const vec2 point = canvas ? canvas->ScreenToCanvas(screenPosition) : screenPosition;
-    const vec2 local = track.CanvasToLocal(point);
-    const SRect rect = track.Rect();
-    const int axis = Axis();
-    if (rect.Size[axis] <= 0)
-    {
-        return 0;
-    }
-    const float fraction = (local[axis] - rect.Min[axis]) / rect.Size[axis];
-    return IsReversed() ? 1 - fraction : fraction;
+    return Platform::TrackFraction(Track(), screenPosition, _direction).value_or(0);
 }
 
 void CScrollbar::FollowPointer(vec2 screenPosition)

@@ -3,20 +3,11 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/Selectable.h"
+#include "platform/ui/events/TrackDirection.h"
 #include "platform/ui/graphics/UiGraphic.h"
 
 namespace Platform
 {
-
-/// Which way a scrollbar's value grows.
-enum class EScrollbarDirection
-{
-    LeftToRight,
-    RightToLeft,
-    BottomToTop,
-    TopToBottom,
-};
-ENUM_NAMES(EScrollbarDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
 /// A handle that slides along a track: its length is the share of the content in view (size), its place how far
 /// the content is scrolled (value, 0 to 1). Dragging the handle, or pressing the track, moves it; a scroll view
@@ -31,9 +22,9 @@ public:
     float Size() const { return _size; }
     void SetSize(float size);
     int NumberOfSteps() const { return _numberOfSteps; }
-    EScrollbarDirection Direction() const { return _direction; }
+    ETrackDirection Direction() const { return _direction; }
     /// 0 for a horizontal bar, 1 for a vertical one.
-    int Axis() const;
+    int Axis() const { return TrackAxis(_direction); }
 
     void OnPointerDown(SPointerEventData& data) override;
     void OnInitializePotentialDrag(SPointerEventData& data) override;
@@ -49,7 +40,6 @@ private:
     float Clamped(float value) const;
     void Set(float value, bool notify);
     void UpdateVisuals();
-    bool IsReversed() const;
     CRectTransform& Track() const;
     /// Where along the track (0 to 1) a screen position lies.
     float TrackFraction(vec2 screenPosition) const;
@@ -57,7 +47,7 @@ private:
     void FollowPointer(vec2 screenPosition);
 
     COptionalRef<CRectTransform> _handleRect;
-    EScrollbarDirection _direction = EScrollbarDirection::LeftToRight;
+    ETrackDirection _direction = ETrackDirection::LeftToRight;
     float _value = 0;
     float _size = 0.2f;
     /// 0 or 1: any value; more: only that many evenly spaced values.

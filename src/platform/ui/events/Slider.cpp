@@ -2,7 +2,6 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
-#include "platform/ui/Canvas.h"
 
 namespace Platform
 {
@@ -64,8 +63,8 @@ void CSlider::SetRange(float minValue, float maxValue)
 
 void CSlider::UpdateVisuals()
 {
-    int axis = _direction == ESliderDirection::LeftToRight || _direction == ESliderDirection::RightToLeft ? 0 : 1;
-    bool reverse = _direction == ESliderDirection::RightToLeft || _direction == ESliderDirection::TopToBottom;
+    int axis = TrackAxis(_direction);
+    bool reverse = IsTrackReversed(_direction);
     float fraction = NormalizedValue();
     if (auto* fill = _fillRect.Get())
     {
@@ -109,18 +108,10 @@ void CSlider::FollowPointer(const SPointerEventData& data)
     {
         track = &CRectTransform::Of(Object());
     }
-    CCanvas* canvas = track->Canvas();
-    vec2 point = canvas ? canvas->ScreenToCanvas(data.Position) : data.Position;
-    vec2 local = track->CanvasToLocal(point);
-    SRect rect = track->Rect();
-    int axis = _direction == ESliderDirection::LeftToRight || _direction == ESliderDirection::RightToLeft ? 0 : 1;
-    bool reverse = _direction == ESliderDirection::RightToLeft || _direction == ESliderDirection::TopToBottom;
-    if (rect.Size[axis] <= 0)
+    if (auto fraction = TrackFraction(*track, data.Position, _direction))
     {
-        return;
+        SetNormalizedValue(std::clamp(*fraction, 0.0f, 1.0f));
     }
-    float fraction = std::clamp((local[axis] - rect.Min[axis]) / rect.Size[axis], 0.0f, 1.0f);
-    SetNormalizedValue(reverse ? 1 - fraction : fraction);
 }
 
 void CSlider::OnPointerDown(SPointerEventData& data)

@@ -3,19 +3,10 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/Selectable.h"
+#include "platform/ui/events/TrackDirection.h"
 
 namespace Platform
 {
-
-/// Which way a slider's value grows.
-enum class ESliderDirection
-{
-    LeftToRight,
-    RightToLeft,
-    BottomToTop,
-    TopToBottom,
-};
-ENUM_NAMES(ESliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
 /// A value between a minimum and a maximum, set by pressing or dragging along the slider. It stretches a fill
 /// rectangle up to the value and places a handle there, both by their anchors within their parents.
@@ -50,7 +41,7 @@ private:
 
     COptionalRef<CRectTransform> _fillRect;
     COptionalRef<CRectTransform> _handleRect;
-    ESliderDirection _direction = ESliderDirection::LeftToRight;
+    ETrackDirection _direction = ETrackDirection::LeftToRight;
     float _minValue = 0;
     float _maxValue = 1;
     bool _wholeNumbers = false;
