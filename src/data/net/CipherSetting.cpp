@@ -1,5 +1,6 @@
 #include "data/net/CipherSetting.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/device/DataFolder.h"
@@ -16,35 +17,6 @@ namespace CipherSettingDetail
 
 namespace fs = std::filesystem;
 
-std::string ToHex(std::span<const std::uint8_t> bytes)
-{
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t byte : bytes)
-    {
-        text.push_back(digits[byte >> 4]);
-        text.push_back(digits[byte & 0xF]);
-    }
-    return text;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-    {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f')
-    {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F')
-    {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 void ReadHex(const Platform::CJson& setting, std::string_view name, std::array<std::uint8_t, Platform::SAes128Key::Size>& out)
 {
     const Platform::CJson* value = setting.Find(name);
@@ -60,8 +32,8 @@ void ReadHex(const Platform::CJson& setting, std::string_view name, std::array<s
     }
     for (std::size_t i = 0; i < out.size(); ++i)
     {
-        int high = HexDigit(text[2 * i]);
-        int low = HexDigit(text[2 * i + 1]);
+        int high = Platform::HexDigitValue(text[2 * i]);
+        int low = Platform::HexDigitValue(text[2 * i + 1]);
         if (high < 0 || low < 0)
         {
             throw CCipherSettingError("the cipher setting's \"" + std::string(name) + "\" holds a character that is not hexadecimal");
@@ -113,8 +85,8 @@ Platform::SAes128Key CCipherSetting::Parse(std::string_view text)
 std::string CCipherSetting::ToText(const Platform::SAes128Key& key)
 {
     Platform::CJson setting = Platform::CJson::MakeObject();
-    setting.Set("Key", CipherSettingDetail::ToHex(key.Key));
-    setting.Set("Iv", CipherSettingDetail::ToHex(key.Iv));
+    setting.Set("Key", Platform::ToLowerHex(key.Key));
+    setting.Set("Iv", Platform::ToLowerHex(key.Iv));
     return setting.Dump();
 }
 

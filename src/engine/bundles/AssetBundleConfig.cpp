@@ -14,28 +14,6 @@ namespace OrvaneEngine
 
 using namespace Platform;
 
-namespace ConfigDetail
-{
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-    {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f')
-    {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F')
-    {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace ConfigDetail
-
 std::optional<SHash128> SHash128::Parse(std::string_view text)
 {
     if (text.size() != 32)
@@ -45,7 +23,7 @@ std::optional<SHash128> SHash128::Parse(std::string_view text)
     SHash128 hash;
     for (std::size_t i = 0; i < 32; ++i)
     {
-        int value = ConfigDetail::HexValue(text[i]);
+        int value = HexDigitValue(text[i]);
         if (value < 0)
         {
             return std::nullopt;

@@ -410,4 +410,34 @@ bool StartsWith(std::string_view text, std::string_view prefix)
     return text.starts_with(prefix);
 }
 
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+    {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f')
+    {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F')
+    {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::string ToLowerHex(std::span<const std::uint8_t> bytes)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (std::uint8_t byte : bytes)
+    {
+        text.push_back(Digits[byte >> 4]);
+        text.push_back(Digits[byte & 0xF]);
+    }
+    return text;
+}
+
 } // namespace Platform

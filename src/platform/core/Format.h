@@ -57,4 +57,9 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 /// is not one or does not fit.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 
+/// The value of a hexadecimal digit of either case, or -1 for any other character.
+int HexDigitValue(char c);
+/// The bytes in lower-case hexadecimal, two digits a byte.
+std::string ToLowerHex(std::span<const std::uint8_t> bytes);
+
 } // namespace Platform

@@ -1,5 +1,7 @@
 #include "platform/crypto/Sha256.h"
 
+#include "platform/core/Format.h"
+
 #include <openssl/evp.h>
 
 #include <array>
@@ -55,15 +57,7 @@ std::string CSha256::FinishHex()
     {
         throw std::runtime_error("SHA-256 final step failed");
     }
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i)
-    {
-        hex.push_back(Digits[digest[i] >> 4]);
-        hex.push_back(Digits[digest[i] & 0x0f]);
-    }
-    return hex;
+    return ToLowerHex(std::span<const std::uint8_t>(digest.data(), length));
 }
 
 std::string CSha256::Hex(std::string_view data)

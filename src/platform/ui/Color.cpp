@@ -1,5 +1,7 @@
 #include "platform/ui/Color.h"
 
+#include "platform/core/Format.h"
+
 namespace Platform
 {
 
@@ -10,23 +12,6 @@ std::uint32_t ColorByte(float channel)
 {
     float clamped = std::clamp(channel, 0.0f, 1.0f);
     return static_cast<std::uint32_t>(clamped * 255.0f + 0.5f);
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-    {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f')
-    {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F')
-    {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 } // namespace
@@ -54,8 +39,8 @@ std::optional<SColor> ParseHexColor(std::string_view text)
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < text.size(); i += 2)
     {
-        int high = HexDigit(text[i]);
-        int low = HexDigit(text[i + 1]);
+        int high = HexDigitValue(text[i]);
+        int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
         {
             return std::nullopt;
