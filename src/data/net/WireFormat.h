@@ -547,6 +547,24 @@ T ReadWireText(std::string_view text)
 
 #define MORVIK_WIRE_ENTRY(r, Class, member) list.template Add<Owner>(BOOST_PP_STRINGIZE(member), &Class::member);
 
+/// What every listing macro below writes: the access the reader needs, the members added in order by `adds`, and the
+/// list itself, built once.
+#define MORVIK_WIRE_LIST(Class, adds)                                                                                                      \
+    friend struct ::ServerData::SWireAccess;                                                                                               \
+                                                                                                                                           \
+public:                                                                                                                                    \
+    template <class Owner>                                                                                                                 \
+    static void WireFieldsInto([[maybe_unused]] ::ServerData::CWireFieldList& list)                                                        \
+    {                                                                                                                                      \
+        adds                                                                                                                               \
+    }                                                                                                                                      \
+    template <class Self = Class>                                                                                                          \
+    static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
+    {                                                                                                                                      \
+        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
+        return list;                                                                                                                       \
+    }
+
 /// Lists a wire record's members once, in declaration order. Put it last in the class body:
 ///     WIRE_FIELDS(CWeaponDto, _id, _tier, _partsDto)
 /// A data member travels under its name without the underscore, first letter upper-case; a const member function
@@ -554,71 +572,18 @@ T ReadWireText(std::string_view text)
 /// WireFieldList is a member template only so that the list is compiled in the sources that read or write the record,
 /// not in every source that includes its header.
 #define WIRE_FIELDS(Class, ...)                                                                                                            \
-    friend struct ::ServerData::SWireAccess;                                                                                               \
-                                                                                                                                           \
-public:                                                                                                                                    \
-    template <class Owner>                                                                                                                 \
-    static void WireFieldsInto([[maybe_unused]] ::ServerData::CWireFieldList& list)                                                        \
-    {                                                                                                                                      \
-        BOOST_PP_SEQ_FOR_EACH(MORVIK_WIRE_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))                                             \
-    }                                                                                                                                      \
-    template <class Self = Class>                                                                                                          \
-    static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
-    {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
-        return list;                                                                                                                       \
-    }
+    MORVIK_WIRE_LIST(Class, BOOST_PP_SEQ_FOR_EACH(MORVIK_WIRE_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)))
 
 /// The same for a class that adds members to a wire base class; the base's members come first.
 #define WIRE_FIELDS_EXTEND(Class, Base, ...)                                                                                               \
-    friend struct ::ServerData::SWireAccess;                                                                                               \
-                                                                                                                                           \
-public:                                                                                                                                    \
-    template <class Owner>                                                                                                                 \
-    static void WireFieldsInto([[maybe_unused]] ::ServerData::CWireFieldList& list)                                                        \
-    {                                                                                                                                      \
-        Base::template WireFieldsInto<Owner>(list);                                                                                        \
-        BOOST_PP_SEQ_FOR_EACH(MORVIK_WIRE_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))                                             \
-    }                                                                                                                                      \
-    template <class Self = Class>                                                                                                          \
-    static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
-    {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
-        return list;                                                                                                                       \
-    }
+    MORVIK_WIRE_LIST(Class, Base::template WireFieldsInto<Owner>(list);                                                                    \
+                     BOOST_PP_SEQ_FOR_EACH(MORVIK_WIRE_ENTRY, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)))
 
 /// A wire class with members of its own but none to list (an empty record, a hit with no fields past its base's).
-#define WIRE_FIELDS_NONE(Class)                                                                                                            \
-    friend struct ::ServerData::SWireAccess;                                                                                               \
-                                                                                                                                           \
-public:                                                                                                                                    \
-    template <class Owner>                                                                                                                 \
-    static void WireFieldsInto(::ServerData::CWireFieldList&)                                                                              \
-    {                                                                                                                                      \
-    }                                                                                                                                      \
-    template <class Self = Class>                                                                                                          \
-    static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
-    {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
-        return list;                                                                                                                       \
-    }
+#define WIRE_FIELDS_NONE(Class) MORVIK_WIRE_LIST(Class, )
 
 /// WIRE_FIELDS_NONE for a class whose members all come from its wire base.
-#define WIRE_FIELDS_BASE_ONLY(Class, Base)                                                                                                 \
-    friend struct ::ServerData::SWireAccess;                                                                                               \
-                                                                                                                                           \
-public:                                                                                                                                    \
-    template <class Owner>                                                                                                                 \
-    static void WireFieldsInto(::ServerData::CWireFieldList& list)                                                                         \
-    {                                                                                                                                      \
-        Base::template WireFieldsInto<Owner>(list);                                                                                        \
-    }                                                                                                                                      \
-    template <class Self = Class>                                                                                                          \
-    static const ::ServerData::CWireFieldList& WireFieldList()                                                                             \
-    {                                                                                                                                      \
-        static const ::ServerData::CWireFieldList list = ::ServerData::CWireFieldList::Build<Self>();                                      \
-        return list;                                                                                                                       \
-    }
+#define WIRE_FIELDS_BASE_ONLY(Class, Base) MORVIK_WIRE_LIST(Class, Base::template WireFieldsInto<Owner>(list);)
 
 #define MORVIK_WIRE_CONCAT_INNER(a, b) a##b
 #define MORVIK_WIRE_CONCAT(a, b) MORVIK_WIRE_CONCAT_INNER(a, b)
