@@ -24,4 +24,10 @@ inline std::string ContentFolder()
     throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
 }
 
+/// What the build baked from the content, beside the test programs: they are <build>/bin/<test>.
+inline std::filesystem::path BakedContentFolder()
+{
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
 } // namespace TestSupport

@@ -2,6 +2,7 @@
 #include "data/net/TcpCrypter.h"
 #include "platform/core/Log.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +21,10 @@ class CCipherSettingTest : public testing::Test
 protected:
     void SetUp() override
     {
-        Folder = fs::temp_directory_path() / ("morvik-cipher-" + std::to_string(::getpid()));
-        fs::remove_all(Folder);
-        File = Folder / CCipherSetting::FileName;
         // Warnings are checked through the capture rather than printed.
         Platform::CLog::SetMinimumSeverity(Platform::ELogSeverity::Error);
     }
-    void TearDown() override
-    {
-        Platform::CLog::SetMinimumSeverity(Platform::ELogSeverity::Info);
-        fs::remove_all(Folder);
-    }
+    void TearDown() override { Platform::CLog::SetMinimumSeverity(Platform::ELogSeverity::Info); }
 
     void WriteSetting(std::string_view text)
     {
@@ -45,8 +39,10 @@ protected:
         return info.st_mode & 0777;
     }
 
-    fs::path Folder;
-    fs::path File;
+    TestSupport::CTempFolder Temp{"cipher"};
+    // Not made yet: the setting makes its folder.
+    fs::path Folder = Temp / "data";
+    fs::path File = Folder / CCipherSetting::FileName;
     TestSupport::CLogCapture Warnings{Platform::ELogSeverity::Warning};
 };
 

@@ -1,5 +1,6 @@
 #include "engine/analytics/AnalyticsFunnel.h"
 #include "engine/services/PlayerPrefs.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,19 +56,10 @@ struct SLoadingStep final : IFunnelStep
 class CFunnelTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Root = fs::temp_directory_path() / ("morvik-funnels-" + std::to_string(::getpid()));
-        fs::remove_all(Root);
-        CPlayerPrefs::Open(Root);
-    }
-    void TearDown() override
-    {
-        CPlayerPrefs::Close();
-        fs::remove_all(Root);
-    }
+    void SetUp() override { CPlayerPrefs::Open(Root); }
+    void TearDown() override { CPlayerPrefs::Close(); }
 
-    fs::path Root;
+    TestSupport::CTempFolder Root{"funnels"};
     CEventLog Analytics;
 };
 

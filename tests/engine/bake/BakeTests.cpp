@@ -8,6 +8,7 @@
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
 #include "platform/scene/Component.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -36,15 +37,11 @@ class CBakeTest : public testing::Test
 {
 protected:
     CBakeTest()
-        : Root(std::filesystem::temp_directory_path() /
-               ("morvik-bake-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
-        std::filesystem::remove_all(Root);
         Settings.Content = Root / "content";
         Settings.Out = Root / "out";
         Write("palettes/base.yaml", "colors: {white: \"#FFFFFF\", wood: \"#8A6440\"}\n");
     }
-    ~CBakeTest() override { std::filesystem::remove_all(Root); }
 
     void Write(const std::string& name, const std::string& text) const
     {
@@ -69,7 +66,7 @@ protected:
         return failures;
     }
 
-    std::filesystem::path Root;
+    TestSupport::CTempFolder Root{"bake"};
     SBakeSettings Settings;
 };
 

@@ -2,28 +2,22 @@
 #include "engine/bake/PreviewRenderer.h"
 #include "platform/content/Fields.h"
 #include "platform/render/resources/Image.h"
+#include "support/ContentFolder.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace BakeTests
 {
 
 using namespace OrvaneEngine;
 
-/// The repository's content, for its shaders: beside the build folder that holds the test.
-std::filesystem::path RepositoryContent()
-{
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
-}
-
 TEST(PreviewTests, APartOfAScreenIsDrawnWholeOnAScreenOfItsOwn)
 {
-    auto root = std::filesystem::temp_directory_path() / ("morvik-preview-part-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    const TestSupport::CTempFolder root("preview-part");
     std::filesystem::create_directories(root / "content/layouts");
-    std::filesystem::copy(RepositoryContent() / "shaders", root / "content/shaders");
+    std::filesystem::copy(std::filesystem::path(TestSupport::ContentFolder()) / "shaders", root / "content/shaders");
     // A dialog's content: no canvas of its own, a red card in the lower half and a blue badge in the upper.
     std::ofstream(root / "content/layouts/part.yaml") << R"(name: Part
 components:
@@ -60,16 +54,14 @@ children:
     EXPECT_LT(badge.r, 80);
     EXPECT_GT(card.r, 150);
     EXPECT_LT(card.b, 80);
-    std::filesystem::remove_all(root);
 }
 
 TEST(PreviewTests, DrawsAModelUnderItsPalettesSun)
 {
-    auto root = std::filesystem::temp_directory_path() / ("morvik-preview-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    const TestSupport::CTempFolder root("preview");
     std::filesystem::create_directories(root / "content/models");
     std::filesystem::create_directories(root / "content/palettes");
-    std::filesystem::copy(RepositoryContent() / "shaders", root / "content/shaders");
+    std::filesystem::copy(std::filesystem::path(TestSupport::ContentFolder()) / "shaders", root / "content/shaders");
     std::ofstream(root / "content/palettes/base.yaml") << "colors: {red: \"#E02020\"}\nlight:\n  sun: {direction: [0.3, -0.8, 0.5]}\n";
     std::ofstream(root / "content/models/box.yaml") << "palette: base\nparts:\n  - box: {size: 1, bevel: 0.05}\n    color: red\n";
 
@@ -91,7 +83,6 @@ TEST(PreviewTests, DrawsAModelUnderItsPalettesSun)
 
     settings.Source = "content/models/none.yaml";
     EXPECT_THROW(RenderPreview(settings), Platform::CContentError);
-    std::filesystem::remove_all(root);
 }
 
 } // namespace BakeTests

@@ -4,6 +4,7 @@
 #include "platform/content/Yaml.h"
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -62,10 +63,7 @@ class CRifleTablesTest : public testing::Test
 {
 protected:
     CRifleTablesTest()
-        : Root(std::filesystem::temp_directory_path() /
-               ("morvik-rifles-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
-        std::filesystem::remove_all(Root);
         Write("palettes/base.yaml", "colors: {white: \"#FFFFFF\", wood: \"#8A6440\"}\n");
         Write("palettes/wood.yaml", "colors: {wood: \"#6A4020\"}\n");
         for (const char* part : {"receiver_block", "barrel_long", "barrel_short", "stock_plain", "scope_tube", "extra_badge", "bipod_legs"})
@@ -76,7 +74,6 @@ protected:
         Write("rifles/kit.yaml", Kit);
         Write("rifles/lines/test.yaml", Line);
     }
-    ~CRifleTablesTest() override { std::filesystem::remove_all(Root); }
 
     void Write(const std::string& name, const std::string& text) const
     {
@@ -97,7 +94,7 @@ protected:
         return "";
     }
 
-    std::filesystem::path Root;
+    TestSupport::CTempFolder Root{"rifles"};
 };
 
 TEST_F(CRifleTablesTest, EachRifleBecomesAModelOfItsPartsAndItsTemplatesWithItsOwnPlaces)

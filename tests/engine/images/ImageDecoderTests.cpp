@@ -2,7 +2,7 @@
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiTexture.h"
-#include "support/TempPath.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,10 @@ using namespace Platform;
 TEST(ImageDecoderTests, APngBodyBecomesASpriteOfItsOwnSize)
 {
     CImage image(3, 2, u8vec4(200, 10, 10, 255));
-    auto file = TestSupport::TempPath("morvik-image-decoder.png");
-    image.SavePng(file);
-    std::ifstream stream(file, std::ios::binary);
+    const TestSupport::CTempFolder folder("image-decoder");
+    image.SavePng(folder / "image.png");
+    std::ifstream stream(folder / "image.png", std::ios::binary);
     std::string body((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(file);
 
     CImageDecoder decoder;
     CSpritePtr sprite = decoder.Decode(body);

@@ -24,6 +24,8 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
 #include "support/FrameSteps.h"
+#include "support/HeadlessWindow.h"
+#include "support/Shots.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -33,23 +35,6 @@ namespace MenuTests
 
 namespace
 {
-
-SApplicationSettings HeadlessWindow()
-{
-    SApplicationSettings settings;
-    settings.Window.Headless = true;
-    settings.Window.Width = 540;
-    settings.Window.Height = 960;
-    return settings;
-}
-
-std::string ShotPath(const std::string& name)
-{
-    const char* folder = std::getenv("MORVIK_SHOTS");
-    std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
-    std::filesystem::create_directories(path);
-    return (path / (name + ".png")).string();
-}
 
 /// The sample screen in an offscreen window, with the game's texts and the kit's sprites, its menus served from
 /// their layouts, and the back key wired as the game wires it: refused while the locks block it.
@@ -99,14 +84,7 @@ protected:
         App.Input().Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
         Frames(1);
     }
-    std::string Shot(const std::string& name)
-    {
-        std::string path = ShotPath(name);
-        App.Renderer().DrawFrame();
-        App.Renderer().SaveScreenshot(path);
-        std::printf("shot: %s\n", path.c_str());
-        return path;
-    }
+    std::string Shot(const std::string& name) { return TestSupport::SaveShot(App.Renderer(), name); }
     static std::string Text(const char* key) { return CTranslation::Instance()->GetText(key).value(); }
     void Back()
     {
@@ -116,7 +94,7 @@ protected:
     /// A pixel of the drawn frame, 0 to 1.
     vec4 Pixel(const CImage& shot, int x, int y) { return vec4(shot.At(x, y)) / 255.0f; }
 
-    CApplication App{HeadlessWindow()};
+    CApplication App{TestSupport::HeadlessWindow()};
     CMenuWorld World;
     CScene* Scene = nullptr;
 };
@@ -143,10 +121,7 @@ TEST_F(CSampleMenuTest, OpensOverAPausedGameDimmedAndLockedWhileItAnimatesAndThe
     ASSERT_EQ(Menu().State(), EMenuState::Opened);
     EXPECT_FALSE(Events().IsInputLocked());
 
-    std::string path = ShotPath("sample_menu");
-    App.Renderer().DrawFrame();
-    App.Renderer().SaveScreenshot(path);
-    std::printf("shot: %s\n", path.c_str());
+    Shot("sample_menu");
     CImage shot = App.Renderer().ReadScreen();
     // The layer dims the artwork above the card; the amber action is bright and the title is readable.
     auto* layer = Menu().Object().Parent()->Child(Menu().Object().SiblingIndex() - 1).GetComponent<CMenuUnderlay>();
@@ -183,9 +158,7 @@ TEST_F(CSampleMenuTest, ItsMainActionClosesItAndItsSecondAnimationSlidesItUp)
     EXPECT_LT(content.AnchoredPosition().y, -200);
     Frames(25);
     EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 0);
-    std::string path = ShotPath("sample_menu_slid");
-    App.Renderer().DrawFrame();
-    App.Renderer().SaveScreenshot(path);
+    Shot("sample_menu_slid");
     Tap(WindowCentre(Continue()));
     EXPECT_EQ(Menu().State(), EMenuState::Closing);
     Frames(20);

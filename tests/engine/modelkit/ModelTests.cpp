@@ -7,6 +7,7 @@
 #include "platform/render/resources/Model.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,9 +22,8 @@ using namespace OrvaneEngine;
 class CModelTest : public testing::Test
 {
 protected:
-    CModelTest() : Root(std::filesystem::temp_directory_path() / ("morvik-models-" + std::to_string(::getpid()) + "-" + Name()))
+    CModelTest()
     {
-        std::filesystem::remove_all(Root);
         Write("palettes/base.yaml", R"(
 colors: {white: "#FFFFFF", red: "#CC2020", grey: "#808080"}
 light:
@@ -38,9 +38,6 @@ bones:
   - {name: Head, parent: Body, at: [0, 1.6, 0]}
 )");
     }
-    ~CModelTest() override { std::filesystem::remove_all(Root); }
-
-    static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
     void Write(const std::string& name, const std::string& text) const
     {
@@ -55,7 +52,7 @@ bones:
         return BuildModel(files, "models/test.yaml");
     }
 
-    std::filesystem::path Root;
+    TestSupport::CTempFolder Root{"models"};
 };
 
 std::size_t Triangles(const SBuiltModel& model)

@@ -9,7 +9,10 @@
 #include "platform/ui/events/ScrollRect.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
+#include "support/HeadlessWindow.h"
+#include "support/Shots.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,40 +20,6 @@
 
 namespace PooledViewTests
 {
-
-namespace
-{
-
-std::string RepositoryContent()
-{
-    for (auto folder = std::filesystem::current_path(); !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
-        {
-            return (folder / "content").string();
-        }
-    }
-    throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
-}
-
-std::string ShotPath(const std::string& name)
-{
-    const char* folder = std::getenv("MORVIK_SHOTS");
-    std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
-    std::filesystem::create_directories(path);
-    return (path / (name + ".png")).string();
-}
-
-SApplicationSettings PhoneWindow()
-{
-    SApplicationSettings settings;
-    settings.Window.Headless = true;
-    settings.Window.Width = 540;
-    settings.Window.Height = 960;
-    return settings;
-}
-
-} // namespace
 
 /// The sample pooled list on a phone-sized offscreen window, with the sample's sprites.
 class CPooledListShotTest : public testing::Test, protected TestSupport::CFrameSteps
@@ -70,14 +39,7 @@ protected:
     }
     ~CPooledListShotTest() override { EXPECT_EQ(World.Errors.Lines(), std::vector<std::string>{}); }
 
-    std::string Shot(const std::string& name)
-    {
-        std::string path = ShotPath(name);
-        App.Renderer().DrawFrame();
-        App.Renderer().SaveScreenshot(path);
-        std::printf("shot: %s\n", path.c_str());
-        return path;
-    }
+    std::string Shot(const std::string& name) { return TestSupport::SaveShot(App.Renderer(), name); }
     CPooledViewItemProvider& Items() const { return Root->FindPath("Panel/List/Content")->RequireComponent<CPooledViewItemProvider>(); }
     /// The labels of the rows with views, top down.
     std::vector<std::string> ShownLabels() const
@@ -96,8 +58,8 @@ protected:
         return labels;
     }
 
-    std::string Content = RepositoryContent();
-    CApplication App{PhoneWindow()};
+    std::string Content = TestSupport::ContentFolder();
+    CApplication App{TestSupport::HeadlessWindow()};
     CPooledViewWorld World{App.Loop(), App.Scenes()};
     CObject* Root = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameSteps.h"
+#include "support/TempFolder.h"
 
 namespace PoolTests
 {
@@ -85,16 +86,9 @@ public:
 class CPoolTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    static std::filesystem::path MakeRoot()
-    {
-        return std::filesystem::temp_directory_path() /
-               ("morvik-pools-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-
     CPoolTest() : CFrameSteps(Loop)
     {
         CPoolPart::Journal = &Journal;
-        std::filesystem::remove_all(Root);
         Scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
         Level = &Scenes.Create("Level");
         Level->CreateObject("SceneContext").AddComponent<CSceneContext>();
@@ -106,7 +100,6 @@ protected:
         CPoolPart::Journal = nullptr;
         BundleScene.DestroyAll();
         BundleScene.FlushDestroyed();
-        std::filesystem::remove_all(Root);
     }
 
     CContainer& LevelContainer() const { return Level->FindRoot("SceneContext")->RequireComponent<CSceneContext>().Container(); }
@@ -148,7 +141,7 @@ protected:
     }
 
     SPoolJournal Journal;
-    std::filesystem::path Root = MakeRoot();
+    TestSupport::CTempFolder Root{"pools"};
     CScheduler Scheduler;
     CSceneManager Scenes;
     CFrameLoop Loop{Scheduler, Scenes};

@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,6 @@ class CServicesTest : public testing::Test
 protected:
     void SetUp() override
     {
-        Root = fs::temp_directory_path() / ("morvik-services-" + std::to_string(::getpid()));
-        fs::remove_all(Root);
         CLog::SetListener(
             [this](ELogSeverity severity, std::string_view message)
             {
@@ -83,7 +82,6 @@ protected:
         CPlayerPrefs::Close();
         CLog::SetListener(nullptr);
         CDevice::SetTargetFrameRate(-1);
-        fs::remove_all(Root);
     }
 
     /// Advances the unscaled clock to a moment, in frames of at most 0.1 s.
@@ -95,7 +93,7 @@ protected:
         }
     }
 
-    fs::path Root;
+    TestSupport::CTempFolder Root{"services"};
     std::vector<std::string> Logged;
     CScheduler Scheduler;
 };

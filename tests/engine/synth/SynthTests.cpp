@@ -4,10 +4,10 @@
 #include "platform/audio/SoundClip.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
+#include "support/TempFolder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace
 {
@@ -187,11 +187,11 @@ layers:
 TEST(SynthTests, WavFilesRoundTrip)
 {
     SWavSound sound = SWavSound::FromFloat({0.0f, 0.5f, -0.5f, 1.5f, -1.0f, 0.25f}, 2, 22050);
-    auto file = std::filesystem::temp_directory_path() / ("morvik-synth-" + std::to_string(::getpid()) + ".wav");
+    const TestSupport::CTempFolder folder("synth");
+    const auto file = folder / "sound.wav";
     sound.Write(file);
     EXPECT_EQ(std::filesystem::file_size(file), 44u + 12u);
     SWavSound read = SWavSound::Read(file);
-    std::filesystem::remove(file);
     EXPECT_EQ(read.SampleRate, 22050);
     EXPECT_EQ(read.Channels, 2);
     EXPECT_EQ(read.Frames(), 3u);
@@ -201,10 +201,9 @@ TEST(SynthTests, WavFilesRoundTrip)
 TEST(SynthTests, TheGamesAudioReadsWhatTheBakerWrites)
 {
     auto variants = SynthesizeSound(Recipe("length: 0.2\nchannels: 2\nlayers:\n  - source: {noise: pink}\n    envelope: {decay: 0.2}\n"));
-    auto file = std::filesystem::temp_directory_path() / ("morvik-synth-clip-" + std::to_string(::getpid()) + ".wav");
-    SWavSound::FromFloat(variants[0], 2, 44100).Write(file);
-    auto clip = Platform::CSoundClip::LoadWav(file);
-    std::filesystem::remove(file);
+    const TestSupport::CTempFolder folder("synth-clip");
+    SWavSound::FromFloat(variants[0], 2, 44100).Write(folder / "clip.wav");
+    auto clip = Platform::CSoundClip::LoadWav(folder / "clip.wav");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Channels(), 2);
     EXPECT_EQ(clip->SampleRate(), 44100);

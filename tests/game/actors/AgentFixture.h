@@ -35,11 +35,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "support/ContentFolder.h"
-#include "support/TempPath.h"
+#include "support/game/GameplayTuning.h"
 #include "support/game/PlayerWorld.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -109,10 +108,9 @@ components:
         RagdollPool.Inject(Pools.Instantiator, Pools.Bundles);
         RagdollPool.Initialize();
         Platform::CRandomSource::Global().Reseed(11);
-        const auto file = TestSupport::TempPath("morvik_agents_gameplay.yaml");
-        std::ofstream(file) << "safeWaitTimeInSec: {minValue: 1, maxValue: 1}\nshootWaitTimeInSec: {minValue: 1, maxValue: 1}\n"
-                               "shootHurtWaitTimeInSec: {minValue: 1, maxValue: 1}\nshootCount: {minValue: 2, maxValue: 3}\n";
-        Config = Morvik::CGameplayConfig::Load(file);
+        Config =
+            MorvikTest::GameplayTuning("safeWaitTimeInSec: {minValue: 1, maxValue: 1}\nshootWaitTimeInSec: {minValue: 1, maxValue: 1}\n"
+                                       "shootHurtWaitTimeInSec: {minValue: 1, maxValue: 1}\nshootCount: {minValue: 2, maxValue: 3}\n");
         EnemyHealth.Setup(100, 100);
         Character.CharacterId = ServerData::ECharacterId::InsurgentBasic;
         Character.HealthCoef = 1;

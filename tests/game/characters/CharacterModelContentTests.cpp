@@ -68,7 +68,7 @@ protected:
 
     std::filesystem::path Content = TestSupport::ContentFolder();
     /// What the bake made of the content, next to the test programs.
-    std::filesystem::path Baked = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content";
+    std::filesystem::path Baked = TestSupport::BakedContentFolder();
     CResourceConfigs Configs;
     Platform::CScene Scene{"Characters"};
     std::map<std::string, Platform::CJson> Includes;

@@ -9,6 +9,8 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/HeadlessWindow.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +21,10 @@ namespace
 
 Platform::SApplicationSettings HeadlessSettings()
 {
-    Platform::SApplicationSettings settings;
-    settings.Window.Headless = true;
-    settings.Window.Width = 270;
-    settings.Window.Height = 480;
+    auto settings = TestSupport::HeadlessWindow(270, 480);
     settings.Window.VSync = false;
     settings.Audio.UseDevice = false;
     return settings;
-}
-
-/// An empty data folder of its own for one test.
-std::filesystem::path FreshFolder(const std::string& name)
-{
-    auto folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 /// The game as it composes itself, with no server to reach.
@@ -49,7 +39,7 @@ Morvik::SProjectSettings OfflineProject(const std::filesystem::path& folder)
 // with the exit handler's own object the last one standing.
 TEST(ExitTests, AnExitTakesTheComposedGameApartAndEndsTheApplication)
 {
-    const auto folder = FreshFolder("morvik-exit-test");
+    const TestSupport::CTempFolder folder("exit");
     Platform::CApplication app(HeadlessSettings());
     app.Loop().SetDrawing(false);
     {
@@ -82,14 +72,13 @@ TEST(ExitTests, AnExitTakesTheComposedGameApartAndEndsTheApplication)
         }
         EXPECT_EQ(standing, std::vector<std::string>{"ExitAppHandler"});
     }
-    std::filesystem::remove_all(folder);
 }
 
 // Closing the window is the last chance to keep the player: the quit reaches the game before it is taken apart,
 // and the save file is written then.
 TEST(ExitTests, QuittingWritesTheSaveBeforeTheGameIsTakenApart)
 {
-    const auto folder = FreshFolder("morvik-quit-test");
+    const TestSupport::CTempFolder folder("quit");
     {
         Platform::CApplication app(HeadlessSettings());
         app.Loop().SetDrawing(false);
@@ -110,5 +99,4 @@ TEST(ExitTests, QuittingWritesTheSaveBeforeTheGameIsTakenApart)
         EXPECT_TRUE(std::filesystem::exists(folder / "save.json"));
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json"));
-    std::filesystem::remove_all(folder);
 }

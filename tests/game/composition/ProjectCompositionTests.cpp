@@ -14,6 +14,8 @@
 #include "platform/render/resources/RenderAssets.h"
 #include "services/auth/AuthService.h"
 #include "services/auth/GoogleSignIn.h"
+#include "support/HeadlessWindow.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +28,8 @@ namespace
 // one instance for the contracts that share one, and the transport's rules follow the server config.
 TEST(ProjectCompositionTests, TheProjectContainerSharesItsInstancesAndFollowsTheShippedServerConfig)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "morvik-project-composition-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Platform::SApplicationSettings settings;
-    settings.Window.Headless = true;
-    settings.Window.Width = 270;
-    settings.Window.Height = 480;
+    const TestSupport::CTempFolder folder("project-composition");
+    auto settings = TestSupport::HeadlessWindow(270, 480);
     settings.Window.VSync = false;
     settings.Audio.UseDevice = false;
     Platform::CApplication app(settings);
@@ -62,7 +59,6 @@ TEST(ProjectCompositionTests, TheProjectContainerSharesItsInstancesAndFollowsThe
         auto& signIn = dynamic_cast<Tessaro::CGoogleSignIn&>(container.Resolve<Tessaro::IGoogleSignIn>());
         EXPECT_EQ(signIn.WebClientId(), Morvik::CProjectInstaller::WebClientId);
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ class CGraphicsSettingsTest : public testing::Test
 protected:
     static Platform::SApplicationSettings Headless()
     {
-        Platform::SApplicationSettings settings;
-        settings.Window.Headless = true;
-        settings.Window.Width = 90;
-        settings.Window.Height = 160;
+        auto settings = TestSupport::HeadlessWindow(90, 160);
         settings.Window.VSync = false;
         settings.Audio.UseDevice = false;
         return settings;

@@ -8,6 +8,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
+#include "support/ContentFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +18,12 @@ namespace LevelTests
 
 std::filesystem::path Content()
 {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
+    return TestSupport::ContentFolder();
 }
 
 std::filesystem::path Baked(const std::string& path)
 {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / path;
+    return TestSupport::BakedContentFolder() / path;
 }
 
 /// A level's scenes on a loop and a physics world of their own.

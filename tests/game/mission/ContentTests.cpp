@@ -4,23 +4,16 @@
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/MissionBundleConverter.h"
 #include "game/shell/configs/ResourceConfigs.h"
-#include "support/TempPath.h"
+#include "support/ContentFolder.h"
+#include "support/game/GameplayTuning.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace Morvik;
 using namespace ServerData;
 
 namespace
 {
-
-/// The content sources of this checkout: the program is build/bin/<test>.
-std::filesystem::path SourceContentFolder()
-{
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
-}
 
 class CMissionContentTest : public testing::Test
 {
@@ -118,7 +111,7 @@ TEST_F(CMissionContentTest, ParachutesAreTheSpawnsFromTheirFirstWaypointOn)
 
 TEST(CGameplayConfigTest, TheShippedTuningSetsEveryValueThatDefaultsToZero)
 {
-    const CGameplayConfig shipped = CGameplayConfig::LoadShipped(SourceContentFolder());
+    const CGameplayConfig shipped = CGameplayConfig::LoadShipped(TestSupport::ContentFolder());
     for (const float value : {shipped.TimeToEndMission(), shipped.PlayerRotationStep(), shipped.SensitivityX(), shipped.SensitivityY(),
                               shipped.BleedingDamagePercent(), shipped.BleedingDuration(), shipped.BleedingTickInterval(),
                               shipped.FireDamagePercent(), shipped.FireDuration(), shipped.FireTickInterval()})
@@ -126,9 +119,7 @@ TEST(CGameplayConfigTest, TheShippedTuningSetsEveryValueThatDefaultsToZero)
         EXPECT_GT(value, 0.0f);
     }
     // A file that names a few values keeps the defaults of the rest.
-    const auto file = TestSupport::TempPath("morvik_partial_gameplay.yaml");
-    std::ofstream(file) << "timeToEndMission: 4\nshootCount: {minValue: 2, maxValue: 6}\n";
-    const CGameplayConfig partial = CGameplayConfig::Load(file);
+    const CGameplayConfig partial = MorvikTest::GameplayTuning("timeToEndMission: 4\nshootCount: {minValue: 2, maxValue: 6}\n");
     EXPECT_FLOAT_EQ(partial.TimeToEndMission(), 4.0f);
     EXPECT_EQ(partial.ShootCount().MaxValue(), 6);
     EXPECT_FLOAT_EQ(partial.ChainExplosionDelay(), 0.2f);

@@ -9,10 +9,9 @@
 #include "game/mission/GameplayConfig.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
+#include "support/game/GameplayTuning.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
-
-#include <fstream>
 
 namespace MorvikTest
 {
@@ -29,11 +28,8 @@ public:
 class CMissionWorld
 {
 public:
-    explicit CMissionWorld(const std::string& tuning = "timeToEndMission: 2\n")
+    explicit CMissionWorld(const std::string& tuning = "timeToEndMission: 2\n") : Config(MorvikTest::GameplayTuning(tuning))
     {
-        const auto file = std::filesystem::temp_directory_path() / ("morvik_mission_gameplay_" + std::to_string(getpid()) + ".yaml");
-        std::ofstream(file) << tuning;
-        Config = Morvik::CGameplayConfig::Load(file);
         Player.Start();
     }
 

@@ -5,6 +5,7 @@
 #include "platform/net/HttpServer.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/Sprite.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,10 @@ class CAvatarGatewayTest : public testing::Test
 protected:
     CAvatarGatewayTest()
     {
-        const auto file = std::filesystem::temp_directory_path() / ("morvik-avatar-" + std::to_string(getpid()) + ".png");
-        CImage(3, 2, u8vec4(200, 40, 40, 255)).SavePng(file);
-        std::ifstream in(file, std::ios::binary);
+        const TestSupport::CTempFolder folder("avatar");
+        CImage(3, 2, u8vec4(200, 40, 40, 255)).SavePng(folder / "avatar.png");
+        std::ifstream in(folder / "avatar.png", std::ios::binary);
         Png.assign(std::istreambuf_iterator<char>(in), {});
-        std::filesystem::remove(file);
         Server.Route(EHttpMethod::Get, "/(\\w+)/picture",
                      [this](const SHttpServerRequest& request)
                      {

@@ -4,7 +4,7 @@
 #include "engine/services/PlayerPrefs.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "support/TempPath.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -123,11 +123,7 @@ protected:
         World.Remote.Overrides[ERemoteConfigKey::OfflineModeMaxSignal] = "3";
         World.Remote.Overrides[ERemoteConfigKey::OfflineModeSignalRefreshRateSeconds] = "300";
     }
-    ~CSignalGeneratorTest() override
-    {
-        OrvaneEngine::CPlayerPrefs::Close();
-        std::filesystem::remove_all(_folder);
-    }
+    ~CSignalGeneratorTest() override { OrvaneEngine::CPlayerPrefs::Close(); }
 
     void Connect()
     {
@@ -142,7 +138,7 @@ protected:
     void SetSignal(int count) { World.Get<CUserOwnedValueEntities>().Sync(SOwnedEntityRecord::Consumable(EValueEntity::Signal, count)); }
     CSignalGenerator& Generator() { return World.Get<CSignalGenerator>(); }
 
-    std::filesystem::path _folder = TestSupport::TempPath("morvik-signal-generator-test");
+    TestSupport::CTempFolder _folder{"signal-generator"};
     CPlayerWorld World;
 };
 

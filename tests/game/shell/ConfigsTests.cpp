@@ -17,6 +17,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "support/ContentFolder.h"
+#include "support/TempFolder.h"
 #include "support/game/FakeRemoteConfig.h"
 
 #include <gtest/gtest.h>
@@ -398,7 +399,7 @@ TEST(CResourceConfigLookupsTest, RanksRunFromBronzeToGodlikeAndFlagsNeverDrawNon
 
 TEST(CContentResourceConfigsTest, AnIdGivenTwiceOrAnUnknownFieldFailsTheLoad)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("resource-configs-" + std::to_string(::getpid()));
+    const TestSupport::CTempFolder folder("resource-configs");
     std::filesystem::create_directories(folder / "settings");
     const auto load = [&folder](const std::string& text)
     {
@@ -412,7 +413,6 @@ TEST(CContentResourceConfigsTest, AnIdGivenTwiceOrAnUnknownFieldFailsTheLoad)
         "a");
     EXPECT_THROW(load("missionLocations:\n  - {Id: Iraq, Background: a}\n  - {Id: Iraq, Background: b}\n"), std::runtime_error);
     EXPECT_THROW(load("missionPosters:\n  - {Id: Tank, Picture: a}\n"), std::exception);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

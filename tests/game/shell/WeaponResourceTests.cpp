@@ -10,6 +10,7 @@
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/ContentFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ protected:
     }
 
     /// The baked content beside the test program (build/bin/../content).
-    static std::filesystem::path Baked() { return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content"; }
+    static std::filesystem::path Baked() { return TestSupport::BakedContentFolder(); }
     static std::string Read(const std::filesystem::path& file)
     {
         std::ifstream input(file, std::ios::binary);

@@ -20,6 +20,7 @@
 #include "platform/render/resources/Image.h"
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/scene/Transform.h"
+#include "support/Shots.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -275,11 +276,9 @@ TEST_F(CArmorySceneTest, APartChosenOnTheShownRifleFillsThePictureWithItsCloseUp
         Frames(60); // the blend between cameras ends
         Renderer.DrawFrame();
         const CImage image = Get<CArmoryCameraController>("Cameras/Camera").RenderTexture()->ReadPixels();
-        const char* folder = std::getenv("MORVIK_SHOTS");
-        const std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
-        std::filesystem::create_directories(path);
-        image.SavePng(path / (name + ".png"));
-        std::printf("shot: %s\n", (path / (name + ".png")).string().c_str());
+        const std::filesystem::path file = TestSupport::ShotFile(name);
+        image.SavePng(file);
+        std::printf("shot: %s\n", file.string().c_str());
         return image;
     };
     const CImage orbit = picture("armory_orbit");

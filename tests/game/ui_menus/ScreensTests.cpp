@@ -32,8 +32,11 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
+#include "support/HeadlessWindow.h"
 #include "support/LogCapture.h"
+#include "support/Shots.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -43,31 +46,6 @@ namespace MenusTests
 
 namespace
 {
-
-std::string Content()
-{
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
-        {
-            return (folder / "content").string();
-        }
-        if (folder == folder.parent_path())
-        {
-            break;
-        }
-    }
-    throw std::runtime_error("no content folder");
-}
-
-SApplicationSettings Window()
-{
-    SApplicationSettings settings;
-    settings.Window.Headless = true;
-    settings.Window.Width = 540;
-    settings.Window.Height = 960;
-    return settings;
-}
 
 /// A loader's step: done when its flag is set.
 CTask<> StepDone(std::shared_ptr<bool> done)
@@ -87,17 +65,17 @@ protected:
         // A previous test's application quit, which retires the process's singletons.
         CTranslation::SetDestroyed(false);
         CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
-        CLanguageFiles::AddFolder(Resources, std::filesystem::path(Content()) / "texts");
+        CLanguageFiles::AddFolder(Resources, std::filesystem::path(TestSupport::ContentFolder()) / "texts");
         auto& atlas = App.Ui().Sprites();
         for (const char* sprite : {"panel", "button_amber"})
         {
-            atlas.AddFile(std::string("ui/") + sprite, Content() + "/ui/" + sprite + ".svg", vec4(32));
+            atlas.AddFile(std::string("ui/") + sprite, TestSupport::ContentFolder() + "/ui/" + sprite + ".svg", vec4(32));
         }
-        atlas.AddFile("loading/title_art", Content() + "/layouts/loading/sprites/title_art.svg", vec4(0), 0.5f);
-        atlas.AddFile("loading/dot", Content() + "/layouts/loading/sprites/dot.svg");
-        atlas.AddFile("loading/bar_track", Content() + "/layouts/loading/sprites/bar_track.svg", vec4(24, 0, 24, 0));
-        atlas.AddFile("loading/bar_fill", Content() + "/layouts/loading/sprites/bar_fill.svg", vec4(24, 0, 24, 0));
-        atlas.AddFile("privacy/shield", Content() + "/layouts/privacy/sprites/shield.svg");
+        atlas.AddFile("loading/title_art", TestSupport::ContentFolder() + "/layouts/loading/sprites/title_art.svg", vec4(0), 0.5f);
+        atlas.AddFile("loading/dot", TestSupport::ContentFolder() + "/layouts/loading/sprites/dot.svg");
+        atlas.AddFile("loading/bar_track", TestSupport::ContentFolder() + "/layouts/loading/sprites/bar_track.svg", vec4(24, 0, 24, 0));
+        atlas.AddFile("loading/bar_fill", TestSupport::ContentFolder() + "/layouts/loading/sprites/bar_fill.svg", vec4(24, 0, 24, 0));
+        atlas.AddFile("privacy/shield", TestSupport::ContentFolder() + "/layouts/privacy/sprites/shield.svg");
         _services = {&Bus, &Cts, &Bundles, &Audio, &*CTranslation::Instance(), &Remote, &Modes, nullptr, &Info, false};
         SWorldServices::Current = &_services;
         auto& project = App.Scenes().Persistent().CreateObject("ProjectContext");
@@ -160,7 +138,9 @@ children:
         auto found = _includes.find(name);
         if (found == _includes.end())
         {
-            found = _includes.emplace(std::string(name), LoadYamlFile(Content() + "/layouts/" + std::string(name) + ".yaml")).first;
+            found =
+                _includes.emplace(std::string(name), LoadYamlFile(TestSupport::ContentFolder() + "/layouts/" + std::string(name) + ".yaml"))
+                    .first;
         }
         return found->second;
     }
@@ -176,17 +156,7 @@ children:
         }
         throw std::runtime_error("no " + TypeName<T>());
     }
-    std::string Shot(const std::string& name)
-    {
-        const char* folder = std::getenv("MORVIK_SHOTS");
-        std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
-        std::filesystem::create_directories(path);
-        std::string file = (path / (name + ".png")).string();
-        App.Renderer().DrawFrame();
-        App.Renderer().SaveScreenshot(file);
-        std::printf("shot: %s\n", file.c_str());
-        return file;
-    }
+    std::string Shot(const std::string& name) { return TestSupport::SaveShot(App.Renderer(), name); }
     vec2 WindowCentre(CObject& object)
     {
         auto& rect = object.RequireComponent<CRectTransform>();
@@ -212,7 +182,7 @@ children:
     CEventSystem& Events() { return Find<CEventSystem>(); }
     CPrivacyPolicyMenu& Privacy() { return Find<Morvik::CMenuManager>().GetMenu<CPrivacyPolicyMenu>(12); }
 
-    CApplication App{Window()};
+    CApplication App{TestSupport::HeadlessWindow()};
     CBuiltInResources Resources;
     CEngineHost Host{App.Loop(), Resources};
     CRootEventBus Bus;

@@ -31,7 +31,9 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
 #include "support/FrameSteps.h"
+#include "support/HeadlessWindow.h"
 #include "support/LogCapture.h"
+#include "support/Shots.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +45,6 @@ namespace ResultTests
 {
 namespace
 {
-
-SApplicationSettings ShotWindow()
-{
-    SApplicationSettings settings;
-    settings.Window.Headless = true;
-    settings.Window.Width = 540;
-    settings.Window.Height = 960;
-    return settings;
-}
 
 /// The result screens drawn in an offscreen window with the game's texts and sprites.
 class CResultShotsTest : public testing::Test, protected TestSupport::CFrameSteps
@@ -114,16 +107,7 @@ protected:
         EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }
 
-    void Shot(const std::string& name)
-    {
-        const char* folder = std::getenv("MORVIK_SHOTS");
-        std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
-        std::filesystem::create_directories(path);
-        std::string file = (path / (name + ".png")).string();
-        App.Renderer().DrawFrame();
-        App.Renderer().SaveScreenshot(file);
-        std::printf("shot: %s\n", file.c_str());
-    }
+    void Shot(const std::string& name) { TestSupport::SaveShot(App.Renderer(), name); }
     /// Every visible text fits its box and came from the language file.
     void ExpectTextsFit()
     {
@@ -146,7 +130,7 @@ protected:
         Frames(1);
     }
 
-    CApplication App{ShotWindow()};
+    CApplication App{TestSupport::HeadlessWindow()};
     CRootEventBus Bus;
     MorvikTest::CFakeAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;

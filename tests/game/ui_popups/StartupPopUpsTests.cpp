@@ -27,7 +27,7 @@
 #include "platform/core/Scheduler.h"
 #include "services/auth/AuthService.h"
 #include "services/purchasing/Purchasing.h"
-#include "support/TempPath.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <set>
@@ -282,11 +282,9 @@ class CPopUpOffersHandlerTest : public CPopUpHandlerTest
 {
 protected:
     CPopUpOffersHandlerTest()
-        : Prefs(TestSupport::TempPath("morvik-offer-popups")),
-          Downloader(Scenes.Create("Images").CreateObject("Images").AddComponent<OrvaneEngine::CImageDownloader>()),
+        : Downloader(Scenes.Create("Images").CreateObject("Images").AddComponent<OrvaneEngine::CImageDownloader>()),
           Handler(AddHandler<CPopUpOffersHandler>())
     {
-        std::filesystem::remove_all(Prefs);
         OrvaneEngine::CPlayerPrefs::Open(Prefs);
         Purchasing.Inject(World.Bus);
         Purchasing.Initialize();
@@ -314,13 +312,9 @@ protected:
         Queue.RunAll();
     }
 
-    ~CPopUpOffersHandlerTest() override
-    {
-        OrvaneEngine::CPlayerPrefs::Close();
-        std::filesystem::remove_all(Prefs);
-    }
+    ~CPopUpOffersHandlerTest() override { OrvaneEngine::CPlayerPrefs::Close(); }
 
-    std::filesystem::path Prefs;
+    TestSupport::CTempFolder Prefs{"offer-popups"};
     CSubscriptionTryGunMenuTriggerController Subscription;
     Tessaro::CLocalPurchasing Purchasing;
     OrvaneEngine::CImageDownloader& Downloader;

@@ -36,7 +36,9 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
 #include "support/FrameSteps.h"
+#include "support/HeadlessWindow.h"
 #include "support/LogCapture.h"
+#include "support/Shots.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -49,15 +51,6 @@ namespace
 {
 
 using ServerData::CConsumableValueEntity;
-
-SApplicationSettings ShotWindow()
-{
-    SApplicationSettings settings;
-    settings.Window.Headless = true;
-    settings.Window.Width = 540;
-    settings.Window.Height = 960;
-    return settings;
-}
 
 /// The kit's sample board drawn in an offscreen window with the game's texts, sprites and fonts.
 class CKitShotsTest : public testing::Test, protected TestSupport::CFrameSteps
@@ -123,18 +116,9 @@ protected:
         }
         return found->second;
     }
-    void Shot(const std::string& name)
-    {
-        const char* folder = std::getenv("MORVIK_SHOTS");
-        std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
-        std::filesystem::create_directories(path);
-        std::string file = (path / (name + ".png")).string();
-        App.Renderer().DrawFrame();
-        App.Renderer().SaveScreenshot(file);
-        std::printf("shot: %s\n", file.c_str());
-    }
+    void Shot(const std::string& name) { TestSupport::SaveShot(App.Renderer(), name); }
 
-    CApplication App{ShotWindow()};
+    CApplication App{TestSupport::HeadlessWindow()};
     CBuiltInResources Resources;
     CEngineHost Host{App.Loop(), Resources};
     MorvikTest::CPlayerWorld Player{MorvikTest::CPlayerWorld::StartUnixMs, {}, &App.Scheduler()};

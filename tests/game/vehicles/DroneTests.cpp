@@ -7,7 +7,7 @@
 #include "game/vehicles/drones/DroneHealth.h"
 #include "game/vehicles/drones/DronePart.h"
 #include "game/vehicles/drones/FlyingVehicleTilt.h"
-#include "support/TempPath.h"
+#include "support/game/GameplayTuning.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +141,7 @@ TEST_F(CDroneTest, AnAlertedDroneFliesToAFreePointFiresItsBurstsThereAndMovesOn)
 
 TEST_F(CDroneTest, APlannedRangeOfBurstsNeverReachesItsMaximum)
 {
-    const auto file = TestSupport::TempPath("morvik_drones_gameplay.yaml");
-    std::ofstream(file) << "shootCount: {minValue: 2, maxValue: 4}\n";
-    Config = Morvik::CGameplayConfig::Load(file);
+    Config = MorvikTest::GameplayTuning("shootCount: {minValue: 2, maxValue: 4}\n");
     UseDronePoints();
     Morvik::CDrone& drone = Drone(EAgentState::AlertWaiting);
     std::set<int> bursts;

@@ -11,12 +11,11 @@
 #include "game/vfx/TimedVisual.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/scene/Transform.h"
-#include "support/TempPath.h"
+#include "support/game/GameplayTuning.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 using Morvik::ETransportState;
 using ServerData::EWaypointId;
@@ -157,10 +156,9 @@ protected:
     CTankTest()
     {
         // Bursts of exactly two shells, a second's wait before the first and two seconds between them.
-        const auto file = TestSupport::TempPath("morvik_tank_gameplay.yaml");
-        std::ofstream(file) << "tankDamage: 12\ntankShootCount: {minValue: 2, maxValue: 3}\ntankInitialDelay: {minValue: 1, maxValue: 1}\n"
-                               "tankShootDelay: {minValue: 2, maxValue: 2}\n";
-        Config = Morvik::CGameplayConfig::Load(file);
+        Config = MorvikTest::GameplayTuning(
+            "tankDamage: 12\ntankShootCount: {minValue: 2, maxValue: 3}\ntankInitialDelay: {minValue: 1, maxValue: 1}\n"
+            "tankShootDelay: {minValue: 2, maxValue: 2}\n");
         Pools.AddEffects(VfxPool, {{Morvik::EVfxId::TankShot, "CTimedVisual"}, {Morvik::EVfxId::TankShotExplosion, "CTimedVisual"}}, Scene);
         GameTime.Inject(Bus);
         GameTime.Setup();

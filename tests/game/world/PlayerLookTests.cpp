@@ -7,12 +7,10 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/scene/Scene.h"
-#include "support/TempPath.h"
+#include "support/game/GameplayTuning.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace Morvik;
 using namespace Platform;
@@ -39,9 +37,7 @@ class CPlayerLookTest : public testing::Test
 protected:
     CPlayerLookTest()
     {
-        const auto file = TestSupport::TempPath("morvik_look_gameplay.yaml");
-        std::ofstream(file) << "playerRotationStep: 10\nsensitivityX: 5\nsensitivityY: 4\n";
-        Config = CGameplayConfig::Load(file);
+        Config = MorvikTest::GameplayTuning("playerRotationStep: 10\nsensitivityX: 5\nsensitivityY: 4\n");
         World.Start();
         Rig = &Loader.Instantiate(ParseYaml(RigYaml, "rig.yaml"), Scene).RequireComponent<CPlayerRotation>();
         Rig->Inject(World.Bus, World.Remote, Config, World.Get<CUser>());

@@ -6,6 +6,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -387,8 +388,8 @@ layers:
 
 TEST_F(CAnimatorTest, ComponentRunsOnTheSchedulerClockAndLibraryLoadsTheShippedRifle)
 {
-    // The shipped rifle graph, found from the test program: build/bin/ lies two folders below the sources.
-    auto root = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content" / "animation";
+    // The shipped rifle graph.
+    auto root = std::filesystem::path(TestSupport::ContentFolder()) / "animation";
     ASSERT_TRUE(std::filesystem::exists(root / "rifle" / "rifle.yaml")) << root;
     CAnimationLibrary library(root.string());
     auto graph = library.Graph("rifle/rifle");
@@ -445,7 +446,7 @@ namespace
 
 TEST_F(CAnimatorTest, AParameterSetBeforeTheFirstFrameOfANamedGraphIsKept)
 {
-    auto root = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content" / "animation";
+    auto root = std::filesystem::path(TestSupport::ContentFolder()) / "animation";
     CAnimationLibrary library(root.string());
     CObject& rifle = CTemplateLoader().Instantiate(
         ParseYaml(

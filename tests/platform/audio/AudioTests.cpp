@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameSteps.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -331,7 +332,7 @@ TEST_F(CAudioTest, OnANullDeviceVoicesAreTakenAndGivenBack)
 {
     // The null backend mixes into nothing: a device without a sound card, as on build machines.
     setenv("ALSOFT_DRIVERS", "null", 1);
-    auto folder = std::filesystem::temp_directory_path() / ("morvik-audio-" + std::to_string(::getpid()));
+    const TestSupport::CTempFolder folder("audio");
     std::filesystem::create_directories(folder / "sounds");
     {
         auto bytes = MakeWav({.Frames = 4000});
@@ -370,12 +371,11 @@ TEST_F(CAudioTest, OnANullDeviceVoicesAreTakenAndGivenBack)
     }
     // The source outlives the system: it forgets its voice without touching the closed device.
     Frames(2);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(CAudioTest, ShortClipsStayLoadedAndLongOnesGoWhenNothingHoldsThem)
 {
-    auto folder = std::filesystem::temp_directory_path() / ("morvik-audio-cache-" + std::to_string(::getpid()));
+    const TestSupport::CTempFolder folder("audio-cache");
     std::filesystem::create_directories(folder / "sounds");
     auto write = [&](const char* name, std::uint32_t frames)
     {
@@ -401,7 +401,6 @@ TEST_F(CAudioTest, ShortClipsStayLoadedAndLongOnesGoWhenNothingHoldsThem)
         ASSERT_TRUE(again);
         EXPECT_EQ(again->Frames(), 8000u * 120u);
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,10 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
-
-std::filesystem::path MakeFolder(const char* name)
-{
-    auto folder = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    Platform::CDataFolder::Ensure(folder);
-    return folder;
-}
-
-} // namespace
-
 TEST(CDataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstEnds)
 {
-    const auto folder = MakeFolder("morvik-lock-");
+    const TestSupport::CTempFolder folder("lock");
+    Platform::CDataFolder::Ensure(folder);
     {
         Platform::CDataFolderLock first(folder);
         EXPECT_THROW(Platform::CDataFolderLock second(folder), Platform::CDataFolderInUseError);
@@ -40,7 +29,7 @@ TEST(CDataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstEnds)
             }
             catch (const Platform::CDataFolderInUseError& error)
             {
-                ::_exit(std::string(error.what()).find(folder.string()) != std::string::npos ? 3 : 4);
+                ::_exit(std::string(error.what()).find(folder.Path().string()) != std::string::npos ? 3 : 4);
             }
         }
         int status = 0;
@@ -49,12 +38,12 @@ TEST(CDataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstEnds)
     }
     // The first holder ended: the folder is free again.
     EXPECT_NO_THROW(Platform::CDataFolderLock again(folder));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CDataFolderLockTest, TakingTheFolderRemovesOnlyTheTemporaryFilesOfInterruptedWrites)
 {
-    const auto folder = MakeFolder("morvik-leftovers-");
+    const TestSupport::CTempFolder folder("leftovers");
+    Platform::CDataFolder::Ensure(folder);
     std::filesystem::create_directories(folder / "bundles");
     // {name, left by a write that a kill cut short}
     const std::vector<std::pair<std::string, bool>> files = {
@@ -72,7 +61,6 @@ TEST(CDataFolderLockTest, TakingTheFolderRemovesOnlyTheTemporaryFilesOfInterrupt
     {
         EXPECT_EQ(std::filesystem::exists(folder / name), !leftover) << name;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CDataFolderLockTest, AFolderThatCannotBeOpenedIsAFilesystemError)

@@ -3,6 +3,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/PreferencesFile.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,6 @@ namespace
 class CDeviceTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Root = fs::temp_directory_path() / ("morvik-device-" + std::to_string(::getpid()));
-        fs::remove_all(Root);
-        fs::create_directories(Root);
-    }
-    void TearDown() override
-    {
-        fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(Root);
-    }
-
     static unsigned Mode(const fs::path& path)
     {
         struct stat info{};
@@ -47,7 +36,7 @@ protected:
         return text.str();
     }
 
-    fs::path Root;
+    TestSupport::CTempFolder Root{"device"};
 };
 
 } // namespace

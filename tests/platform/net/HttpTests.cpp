@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -125,10 +126,7 @@ protected:
                          return SHttpServerResponse{200, "fresh body", "text/plain", {{"Cache-Control", "max-age=600"}}};
                      });
         Server.Start();
-        CacheFolder = std::filesystem::temp_directory_path() / ("morvik-http-" + std::to_string(getpid()));
-        std::filesystem::remove_all(CacheFolder);
     }
-    void TearDown() override { std::filesystem::remove_all(CacheFolder); }
 
     /// Steps the main thread until the task ends, for at most some real seconds.
     template <class T>
@@ -156,7 +154,7 @@ protected:
     CHttpServer Server;
     std::atomic<int> Hits{0};
     std::string LastIfNoneMatch;
-    std::filesystem::path CacheFolder;
+    TestSupport::CTempFolder CacheFolder{"http"};
 };
 
 } // namespace

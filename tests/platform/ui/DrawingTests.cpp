@@ -13,7 +13,7 @@
 #include "platform/ui/graphics/UiRawMesh.h"
 #include "platform/ui/graphics/UiTexture.h"
 #include "platform/ui/text/UiText.h"
-#include "support/TempPath.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -279,8 +279,7 @@ TEST(UiDrawing, ParticlesDrawBetweenTheirSiblingsAndRawMeshesDrawAsGiven)
 TEST(UiDrawing, AtlasPagesNoScreenDrawsLeaveTheGpuAndComeBackFromTheirFiles)
 {
     CUiTestApp app;
-    auto folder = TestSupport::TempPath("morvik-ui-idle-pages");
-    std::filesystem::create_directories(folder);
+    const TestSupport::CTempFolder folder("ui-idle-pages");
     CImage(64, 32, u8vec4(255, 128, 0, 255)).SavePng(folder / "pages_0.png");
     CImage(64, 32, u8vec4(0, 64, 255, 255)).SavePng(folder / "pages_1.png");
     {
@@ -313,5 +312,4 @@ TEST(UiDrawing, AtlasPagesNoScreenDrawsLeaveTheGpuAndComeBackFromTheirFiles)
     EXPECT_TRUE(Near(PixelAt(app.Capture(), {300, 300}), "#FF8000"));
     EXPECT_EQ(app.Ui.DrawStats().FilePageBytes, 2 * page);
     EXPECT_FALSE(app.Ui.Sprites().Find("orange")->Texture()->HoldsPixels()) << "its pixels live on the GPU alone";
-    std::filesystem::remove_all(folder);
 }

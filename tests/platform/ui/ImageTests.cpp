@@ -6,7 +6,7 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/graphics/UiTexture.h"
-#include "support/TempPath.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -136,8 +136,7 @@ TEST(UiImage, PreserveAspectFitsTheSpriteInsideAndNativeSizeTakesItsSize)
 TEST(UiSpriteAtlas, LoadsWhatTheBakerPackedAndSaysWhatIsWrongWithABadIndex)
 {
     CUiBench bench;
-    auto folder = TestSupport::TempPath("morvik-ui-atlas");
-    std::filesystem::create_directories(folder);
+    const TestSupport::CTempFolder folder("ui-atlas");
     CImage page(64, 32, u8vec4(255, 176, 32, 255));
     page.SavePng(folder / "test_0.png");
     {

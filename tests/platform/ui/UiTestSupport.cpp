@@ -8,6 +8,8 @@
 #include "platform/ui/events/UiEventSystem.h"
 
 #include "support/ContentFolder.h"
+#include "support/HeadlessWindow.h"
+#include "support/Shots.h"
 #include <filesystem>
 #include <stdexcept>
 
@@ -16,38 +18,16 @@ using namespace Platform;
 namespace UiTests
 {
 
-namespace
-{
-
-SApplicationSettings Headless(int width, int height)
-{
-    SApplicationSettings settings;
-    settings.Window.Headless = true;
-    settings.Window.Width = width;
-    settings.Window.Height = height;
-    return settings;
-}
-
-} // namespace
-
 vec4 SImage::At(int x, int y) const
 {
     std::size_t index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 4;
     return vec4(Pixels[index], Pixels[index + 1], Pixels[index + 2], Pixels[index + 3]) / 255.0f;
 }
 
-std::string ShotFolder()
-{
-    const char* folder = std::getenv("MORVIK_SHOTS");
-    std::string path = folder ? folder : (std::filesystem::temp_directory_path() / "morvik-ui-shots").string();
-    std::filesystem::create_directories(path);
-    return path;
-}
-
 using TestSupport::ContentFolder;
 
 CUiTestApp::CUiTestApp(int width, int height)
-    : App(Headless(width, height)), Input(App.Input()), Ui(App.Ui()), Scene(App.Scenes().Create("UiTest"))
+    : App(TestSupport::HeadlessWindow(width, height)), Input(App.Input()), Ui(App.Ui()), Scene(App.Scenes().Create("UiTest"))
 {
     App.Scenes().MarkLoaded(Scene);
     App.Scenes().SetActiveScene(Scene);
@@ -83,7 +63,7 @@ std::string CUiTestApp::Shot(const std::string& name)
 {
     Frames(1);
     App.Renderer().DrawFrame();
-    std::string path = ShotFolder() + "/" + name + ".png";
+    std::string path = TestSupport::ShotFile(name).string();
     App.Renderer().SaveScreenshot(path);
     return path;
 }

@@ -79,8 +79,6 @@ private:
     void Feed(Platform::SWindowEvent::EKind kind, Platform::vec2 screen);
 };
 
-/// Where screenshots go: $MORVIK_SHOTS or a folder in the temp directory.
-std::string ShotFolder();
 using TestSupport::ContentFolder;
 
 } // namespace UiTests

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
-#include "support/TempPath.h"
+#include "support/Shots.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -105,12 +106,7 @@ SPicture ReadPnm(const fs::path& file)
 class CShowcaseWindowTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Folder = fs::temp_directory_path() / ("morvik-window-test-" + std::to_string(::getpid()));
-        fs::create_directories(Folder);
-        Program = fs::canonical("/proc/self/exe").parent_path() / "morvik-showcase";
-    }
+    void SetUp() override { Program = fs::canonical("/proc/self/exe").parent_path() / "morvik-showcase"; }
     void TearDown() override
     {
         // Only the two processes this test started.
@@ -122,7 +118,6 @@ protected:
                 Shell("kill " + pid + " 2>/dev/null; sleep 0.5; kill -9 " + pid + " 2>/dev/null");
             }
         }
-        fs::remove_all(Folder);
     }
 
     /// Starts Xvfb on a free display and answers its name (":" when it did not start).
@@ -138,7 +133,7 @@ protected:
         return ":" + Shell("head -n1 " + (Folder / "display").string());
     }
 
-    fs::path Folder;
+    TestSupport::CTempFolder Folder{"window"};
     fs::path Program;
 };
 
@@ -197,7 +192,7 @@ TEST_F(CShowcaseWindowTest, AClickOnTheMenusListInARealWindowPicksItsRowAndTheWi
     // From the screen, whose colours xwd reads plainly, cut to the window.
     Shell(env + "xwd -silent -root | xwdtopnm 2>/dev/null | pamcut -left " + std::to_string(left) + " -top " + std::to_string(top) +
           " -width " + std::to_string(width) + " -height " + std::to_string(height) + " > " + picture.string() + " 2>/dev/null");
-    fs::path png = TestSupport::TempPath("morvik-showcase-window.png");
+    fs::path png = TestSupport::ShotFile("showcase_window");
     Shell("pnmtopng " + picture.string() + " > " + png.string() + " 2>/dev/null");
     SPicture shot = ReadPnm(picture);
     ASSERT_EQ(shot.Width, width);

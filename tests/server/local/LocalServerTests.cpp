@@ -9,6 +9,7 @@
 #include "data/net/hits/UserUpdateHits.h"
 #include "platform/device/DataFolder.h"
 #include "server/LocalServer.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +38,6 @@ class LocalServerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        _dir = std::filesystem::temp_directory_path() /
-               ("morvik-server-test-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_dir);
         LocalServer::SLocalServerOptions options;
         options.DataDir = _dir;
         options.Key = _key;
@@ -48,11 +46,7 @@ protected:
         _server->Start();
         _endPoint.Init(EServerType::Develop, Platform::CIpAddress::Loopback(), _server->Port());
     }
-    void TearDown() override
-    {
-        _server.reset();
-        std::filesystem::remove_all(_dir);
-    }
+    void TearDown() override { _server.reset(); }
 
     std::vector<std::shared_ptr<IHit>> Send(std::vector<std::shared_ptr<IHit>> hits)
     {
@@ -101,7 +95,7 @@ protected:
         return _packer.PackData(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }
 
-    std::filesystem::path _dir;
+    TestSupport::CTempFolder _dir{"server"};
     Platform::SAes128Key _key = CCipherSetting::MakeRandom();
     CTcpCrypter _crypter{_key};
     CZipProvider _zip;
@@ -413,9 +407,7 @@ TEST_F(LocalServerTest, HitsNotServedYetAnswerInternalError)
 // line, not as a store error that the start-up does not expect.
 TEST(LocalServerStore, AFullDiskIsReportedAsTheDataFoldersFault)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("morvik-store-full-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TestSupport::CTempFolder dir("store-full");
     // Every write to this device fails for want of room, as a full disk's do.
     std::filesystem::create_symlink("/dev/full", dir / "server.db");
     LocalServer::SLocalServerOptions options;
@@ -433,5 +425,4 @@ TEST(LocalServerStore, AFullDiskIsReportedAsTheDataFoldersFault)
         // The store names the file the link leads to.
         EXPECT_EQ(Platform::CDataFolder::DescribeError(error), "cannot use the data folder: the disk of /dev/full is full");
     }
-    std::filesystem::remove_all(dir);
 }
