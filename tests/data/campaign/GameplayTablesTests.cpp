@@ -1,6 +1,7 @@
 #include "data/campaign/gameplay/BulletTimeChanceByMissionConfig.h"
 #include "data/campaign/gameplay/PlayStylesConfig.h"
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,6 @@ class CTestScopeZoom final : public CScopeZoomConfigBase
 class CTestBulletTime final : public CBulletTimeChanceByMissionConfigBase
 {
 };
-
-std::string MessageOf(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no error";
-}
 
 } // namespace
 
@@ -46,8 +34,8 @@ TEST(ScopeZoom, LevelsClampAndCycle)
     EXPECT_EQ(zoom.ClampLevel(0), 1);
     EXPECT_EQ(zoom.ClampLevel(4), 3);
     EXPECT_EQ(zoom.ClampLevel(2), 2);
-    EXPECT_EQ(MessageOf([&] { zoom.GetZoomOption(0); }), "Scope zoom level 0 is out of range, configured options: 3.");
-    EXPECT_EQ(MessageOf([&] { zoom.GetZoomOption(4); }), "Scope zoom level 4 is out of range, configured options: 3.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { zoom.GetZoomOption(0); }), "Scope zoom level 0 is out of range, configured options: 3.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { zoom.GetZoomOption(4); }), "Scope zoom level 4 is out of range, configured options: 3.");
 }
 
 TEST(ScopeZoom, TutorialHandMissionsCompareByLevelAndVariant)
@@ -62,13 +50,13 @@ TEST(ScopeZoom, TutorialHandMissionsCompareByLevelAndVariant)
 TEST(ScopeZoom, BadTablesFail)
 {
     CTestScopeZoom zoom;
-    EXPECT_EQ(MessageOf([&] { zoom.Validate(); }), "Scope zoom options are not configured.");
-    EXPECT_EQ(MessageOf([&] { zoom.AddZoomOption(2.0f, 0.0f); }), "Scope zoom real multiplier must be positive, got 0.");
-    EXPECT_EQ(MessageOf([&] { zoom.AddZoomOption(2.0f, -1.5f); }), "Scope zoom real multiplier must be positive, got -1.5.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { zoom.Validate(); }), "Scope zoom options are not configured.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { zoom.AddZoomOption(2.0f, 0.0f); }), "Scope zoom real multiplier must be positive, got 0.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { zoom.AddZoomOption(2.0f, -1.5f); }), "Scope zoom real multiplier must be positive, got -1.5.");
     EXPECT_THROW(zoom.AddZoomOption(2.0f, std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);
     EXPECT_EQ(zoom.GetNextLevel(1), 1);
     zoom.AddTutorialHandMission(EMissionId::IraqStreets01Mission1, EMissionVariant::Variant2);
-    EXPECT_EQ(MessageOf([&] { zoom.AddTutorialHandMission(EMissionId::IraqStreets01Mission1, EMissionVariant::Variant2); }),
+    EXPECT_EQ(TestSupport::ErrorOf([&] { zoom.AddTutorialHandMission(EMissionId::IraqStreets01Mission1, EMissionVariant::Variant2); }),
               "Scope zoom tutorial hand mission IraqStreets01Mission1 Variant2 is defined more than once.");
 }
 

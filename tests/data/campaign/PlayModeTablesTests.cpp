@@ -1,6 +1,7 @@
 #include "data/campaign/modes/DuelConfig.h"
 #include "data/campaign/modes/SideJobConfig.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,6 @@ namespace
 class CTestSideJob final : public CSideJobConfigBase
 {
 };
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no error";
-}
 
 } // namespace
 
@@ -48,22 +36,26 @@ TEST(SideJobConfig, MissionsByType)
         EXPECT_EQ(mission.Icon(), EMissionIcon::None);
         EXPECT_EQ(mission.Poster(), EMissionPoster::None);
     }
-    EXPECT_EQ(ErrorOf([&] { sideJob.GetMissions(EMissionType::Duel); }), "Unsupported side job mission type: Duel");
-    EXPECT_EQ(ErrorOf([&] { sideJob.GetMissions(EMissionType::Normal); }), "Unsupported side job mission type: Normal");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { sideJob.GetMissions(EMissionType::Duel); }), "Unsupported side job mission type: Duel");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { sideJob.GetMissions(EMissionType::Normal); }), "Unsupported side job mission type: Normal");
 }
 
 TEST(SideJobConfig, CareerTargetsAddUpWithTheFallbackPastTheList)
 {
     CTestSideJob sideJob;
-    EXPECT_EQ(ErrorOf([&] { sideJob.GetCareerReward(0); }), "Career reward index 0 is out of range and no fallback reward is set.");
-    EXPECT_EQ(ErrorOf([&] { sideJob.GetXpTargetForReward(0); }), "Career reward index 0 is out of range and no fallback reward is set.");
-    EXPECT_EQ(ErrorOf([&] { sideJob.GetSurviveDifficulty(ESideJobDifficulty::Hard); }), "Survive difficulty Hard is not configured.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { sideJob.GetCareerReward(0); }),
+              "Career reward index 0 is out of range and no fallback reward is set.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { sideJob.GetXpTargetForReward(0); }),
+              "Career reward index 0 is out of range and no fallback reward is set.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { sideJob.GetSurviveDifficulty(ESideJobDifficulty::Hard); }),
+              "Survive difficulty Hard is not configured.");
     EXPECT_EQ(sideJob.JobMissionBaseXp(), 0);
 
     sideJob.AddCareerBriefcaseReward(100, {CConsumableValueEntity::SoftCurrency(500)});
     sideJob.AddCareerBoostReward(200, ECareerBoostId::ReloadSpeed, 0.05f);
     sideJob.AddCareerBoostReward(300, ECareerBoostId::PerkDuration, 60.0f, EPerkId::Silencer);
-    EXPECT_EQ(ErrorOf([&] { sideJob.GetCareerReward(3); }), "Career reward index 3 is out of range and no fallback reward is set.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { sideJob.GetCareerReward(3); }),
+              "Career reward index 3 is out of range and no fallback reward is set.");
     sideJob.SetCareerFallbackReward(500, {CConsumableValueEntity::HardCurrency(5)});
 
     const std::pair<int, int> targets[] = {{-1, 0}, {0, 100}, {1, 300}, {2, 600}, {3, 1100}, {4, 1600}};
@@ -81,9 +73,9 @@ TEST(SideJobConfig, CareerTargetsAddUpWithTheFallbackPastTheList)
 TEST(SideJobConfig, BoostRewards)
 {
     CTestSideJob sideJob;
-    EXPECT_EQ(ErrorOf([&] { sideJob.AddCareerBoostReward(10, ECareerBoostId::PerkDuration, 30.0f); }),
+    EXPECT_EQ(TestSupport::ErrorOf([&] { sideJob.AddCareerBoostReward(10, ECareerBoostId::PerkDuration, 30.0f); }),
               "PerkDuration boost requires a target perk - use the overload with EPerkId");
-    EXPECT_EQ(ErrorOf([&] { sideJob.AddCareerBoostReward(10, ECareerBoostId::PerkDuration, 30.0f, EPerkId::None); }),
+    EXPECT_EQ(TestSupport::ErrorOf([&] { sideJob.AddCareerBoostReward(10, ECareerBoostId::PerkDuration, 30.0f, EPerkId::None); }),
               "PerkDuration boost requires a target perk, got EPerkId.None");
     EXPECT_TRUE(sideJob.CareerRewards().empty());
     for (auto boost :

@@ -2,6 +2,7 @@
 #include "data/missions/MissionVariant.h"
 #include "engine/logging/OrvaneException.h"
 #include "platform/core/Errors.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -69,19 +70,6 @@ std::vector<std::string> DescribeFirstWave(const CMissionVariantConfig& config)
         spawns.push_back(Describe(spawn));
     }
     return spawns;
-}
-
-std::string BuilderError(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no error";
 }
 
 /// A script of two variants, made like every level's script.
@@ -175,13 +163,13 @@ TEST(MissionBuilder, SpawnsNeedAWave)
     const std::string message = "Cannot add spawn to a mission event that is not a wave.";
     CMissionBuilder builder;
     builder.Create(EMissionVariant::Default, {});
-    EXPECT_EQ(BuilderError([&] { builder.AddSpawn(EWaypointId::SpawnPoint1, ECharacterId::InsurgentBasic, true); }), message);
+    EXPECT_EQ(TestSupport::ErrorOf([&] { builder.AddSpawn(EWaypointId::SpawnPoint1, ECharacterId::InsurgentBasic, true); }), message);
     builder.AddHostageRescue(EHostageId::FemaleIraq);
-    EXPECT_EQ(BuilderError([&] { builder.AddTank(EWaypointId::VehicleSpawnPoint1); }), message);
+    EXPECT_EQ(TestSupport::ErrorOf([&] { builder.AddTank(EWaypointId::VehicleSpawnPoint1); }), message);
     // The refused spawn is still the current one.
     EXPECT_NO_THROW(builder.SetMovementPath({EWaypointId::MovePoint1}));
     builder.AddAnimation(EMissionAnimationId::None, 1.0f);
-    EXPECT_EQ(BuilderError([&] { builder.AddVehicle(EWaypointId::VehicleSpawnPoint1, EVehicleId::Humvee, 1); }), message);
+    EXPECT_EQ(TestSupport::ErrorOf([&] { builder.AddVehicle(EWaypointId::VehicleSpawnPoint1, EVehicleId::Humvee, 1); }), message);
 
     // Without a variant being built every other call fails loudly, and so does Build.
     CMissionBuilder idle;
@@ -215,7 +203,7 @@ TEST(MissionBuilder, SpawnEntriesAreReplacedAndKeptInOrder)
     CMissionBuilder builder;
     builder.Create(EMissionVariant::Default, {}).AddKillWave(1.0f, EMissionWaveType::Normal);
     builder.AddSpawn(EWaypointId::SpawnPoint1, ECharacterId::AllySoldier, true);
-    EXPECT_EQ(BuilderError([&] { builder.AddWaitPoint(EWaypointId::MovePoint2, 1.5f); }),
+    EXPECT_EQ(TestSupport::ErrorOf([&] { builder.AddWaitPoint(EWaypointId::MovePoint2, 1.5f); }),
               "Adding wait point " + Platform::TypeName<CWaitPoint>() + " failed, because movement path info is not set");
     builder.SetMovementPath({EWaypointId::MovePoint1, EWaypointId::MovePoint2})
         .AddWaitPoint(EWaypointId::MovePoint1, 2.0f)

@@ -4,6 +4,7 @@
 #include "data/net/TcpClient.h"
 #include "data/net/hits/PingHits.h"
 #include "platform/core/Scheduler.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -77,19 +78,6 @@ void Linger(Platform::CTcpSocket& socket)
     }
 }
 
-std::string MessageOf(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no error";
-}
-
 } // namespace
 
 TEST(TcpFrame, HeaderIsLittleEndianVersionThenLength)
@@ -133,7 +121,7 @@ TEST(TcpFrame, ReaderRefusesBrokenFrames)
                     Linger(socket);
                 }
             });
-        EXPECT_EQ(MessageOf([&] { ReadFrom(peer, rules); }), item.Expected) << item.Name;
+        EXPECT_EQ(TestSupport::ErrorOf([&] { ReadFrom(peer, rules); }), item.Expected) << item.Name;
     }
 }
 

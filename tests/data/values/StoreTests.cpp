@@ -2,6 +2,7 @@
 #include "data/values/store/BubbleOfferConfig.h"
 #include "data/values/store/InAppPrices.h"
 #include "data/values/store/Subscriptions.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,6 @@ using namespace ServerData;
 
 namespace
 {
-
-std::string MessageOf(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::runtime_error& error)
-    {
-        return error.what();
-    }
-    return "no error";
-}
 
 TEST(InAppPrices, MapPricePointsToStoreProductsAndBack)
 {
@@ -46,20 +34,23 @@ TEST(InAppPrices, MapPricePointsToStoreProductsAndBack)
 TEST(InAppPrices, UnknownPricesAndIdsThrow)
 {
     CInAppPrices prices;
-    EXPECT_EQ(MessageOf([&] { prices.GetStoreId(EInAppPrice::None); }), "Price not found for None");
-    EXPECT_EQ(MessageOf([&] { prices.GetPriceId("TELVAR.SPECIALPACK11"); }), "Price not found for storeId: TELVAR.SPECIALPACK11");
-    EXPECT_EQ(MessageOf([&] { prices.GetPriceId(""); }), "Price not found for storeId: ");
+    EXPECT_EQ(TestSupport::ErrorOf<std::runtime_error>([&] { prices.GetStoreId(EInAppPrice::None); }), "Price not found for None");
+    EXPECT_EQ(TestSupport::ErrorOf<std::runtime_error>([&] { prices.GetPriceId("TELVAR.SPECIALPACK11"); }),
+              "Price not found for storeId: TELVAR.SPECIALPACK11");
+    EXPECT_EQ(TestSupport::ErrorOf<std::runtime_error>([&] { prices.GetPriceId(""); }), "Price not found for storeId: ");
 }
 
 TEST(Subscriptions, LookUpsByVariantAndPrice)
 {
     CSubscriptions subscriptions;
     EXPECT_EQ(subscriptions.GetSubscriptionPrice(ESubscription::Premium, ESubscripionVariant::VariantC), EInAppPrice::PremiumSubscriptionC);
-    EXPECT_EQ(MessageOf([&] { subscriptions.GetSubscriptionPrice(ESubscription::Premium, ESubscripionVariant::None); }),
+    EXPECT_EQ(TestSupport::ErrorOf<std::runtime_error>(
+                  [&] { subscriptions.GetSubscriptionPrice(ESubscription::Premium, ESubscripionVariant::None); }),
               "Subscription not found for subscription: Premium, variant: None");
     EXPECT_EQ(subscriptions.GetSubscription(EInAppPrice::PremiumSubscriptionD),
               std::make_pair(ESubscription::Premium, ESubscripionVariant::VariantD));
-    EXPECT_EQ(MessageOf([&] { subscriptions.GetSubscription(EInAppPrice::Usd5); }), "Subscription not found for storeId: Usd5");
+    EXPECT_EQ(TestSupport::ErrorOf<std::runtime_error>([&] { subscriptions.GetSubscription(EInAppPrice::Usd5); }),
+              "Subscription not found for storeId: Usd5");
     EXPECT_FALSE(subscriptions.IsSubscription(EInAppPrice::Usd5));
     EXPECT_TRUE(subscriptions.IsSubscription(EInAppPrice::PremiumSubscriptionD));
     EXPECT_EQ(subscriptions.AllPrices(), (std::vector{EInAppPrice::PremiumSubscriptionA, EInAppPrice::PremiumSubscriptionB,

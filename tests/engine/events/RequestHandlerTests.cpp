@@ -1,5 +1,6 @@
 #include "engine/events/ChildEventBus.h"
 #include "engine/events/RootEventBus.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +35,10 @@ protected:
     std::shared_ptr<CChildEventBus> Second = CChildEventBus::Create(Root);
     std::vector<std::string> Log;
 
-    template <class F>
-    static std::string MessageOf(F&& call)
-    {
-        try
-        {
-            call();
-        }
-        catch (const std::exception& error)
-        {
-            return error.what();
-        }
-        return "nothing thrown";
-    }
-
     template <class T>
     static std::string FailureOf(const CTask<T>& task)
     {
-        return MessageOf([&] { task.Result(); });
+        return TestSupport::ErrorOf([&] { task.Result(); });
     }
 
     static std::optional<CFoundResponse> Ask(IEventBus& bus, std::string key = {})
@@ -127,7 +114,7 @@ TEST_F(CRequestTest, TheFourKindsOfOneTypeLiveSideBySideAndTheCallChoosesTheKind
 TEST_F(CRequestTest, ASecondHandlerOfOneKindIsRefusedAndTheFirstStays)
 {
     AnswerOn(*First, "first", "1");
-    EXPECT_EQ(MessageOf([&] { AnswerOn(*First, "again", "2"); }), "Command already exists in the database.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { AnswerOn(*First, "again", "2"); }), "Command already exists in the database.");
     EXPECT_EQ(Ask(*First)->Value, "1");
     AnswerOn(Root, "root", "3"); // another bus is another table
     EXPECT_EQ(Ask(*First)->Value, "3");
@@ -137,14 +124,14 @@ TEST_F(CRequestTest, TheFirstBusThatHoldsTheTypeDecidesEvenWhenItsKindIsWrong)
 {
     Root.AddTaskHandler<CFindRequest>([](const CFindRequest&) {});
     AnswerOn(*First, "child", "value");
-    EXPECT_EQ(MessageOf([&] { Ask(Root); }), "Command not found in the database.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { Ask(Root); }), "Command not found in the database.");
     auto task = Root.ProcessTaskAsync(CFindRequest{});
     EXPECT_EQ(FailureOf(task), "Command not found in the database.");
 
     Root.ClearTask<CFindRequest>(); // also clears the child's, one table deep
     Second->AddTaskHandler<CFindRequest>([](const CFindRequest&) {});
     First->AddAsyncTaskHandler<CFindRequest>([](const CFindRequest&, CCancellationToken) { return CompletedTask(); });
-    EXPECT_EQ(MessageOf([&] { Second->ProcessTask(CFindRequest{}); }), "Command not found in the database."); // First holds it
+    EXPECT_EQ(TestSupport::ErrorOf([&] { Second->ProcessTask(CFindRequest{}); }), "Command not found in the database."); // First holds it
     EXPECT_TRUE(Log.empty());
 }
 
@@ -168,7 +155,7 @@ TEST_F(CRequestTest, AChildWithoutAResponseIsPassedOverButTheRootsEmptyAnswerSta
 
     Log.clear();
     Second->Clear();
-    EXPECT_EQ(MessageOf([&] { Ask(Root); }), "Command handler for CFindRequest not found.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { Ask(Root); }), "Command handler for CFindRequest not found.");
     EXPECT_EQ(Log, (std::vector<std::string>{"first"}));
 
     Log.clear();
@@ -180,8 +167,8 @@ TEST_F(CRequestTest, AChildWithoutAResponseIsPassedOverButTheRootsEmptyAnswerSta
 TEST_F(CRequestTest, ARequestNoBusHandlesFailsWithItsShortName)
 {
     const std::string message = "Command handler for CFindRequest not found.";
-    EXPECT_EQ(MessageOf([&] { First->ProcessTask(CFindRequest{}); }), message);
-    EXPECT_EQ(MessageOf([&] { Ask(Root); }), message);
+    EXPECT_EQ(TestSupport::ErrorOf([&] { First->ProcessTask(CFindRequest{}); }), message);
+    EXPECT_EQ(TestSupport::ErrorOf([&] { Ask(Root); }), message);
     CTask<> oneWay;
     EXPECT_NO_THROW(oneWay = Second->ProcessTaskAsync<CFindRequest>());
     auto withResponse = Root.ProcessTaskAsync<CFindRequest, CFoundResponse>();
@@ -202,10 +189,10 @@ TEST_F(CRequestTest, ClearTaskFromAChildRemovesOneTableDeepOnEveryBus)
     AnswerOn(*Second, "second", "x");
     First->ClearTask<CFindRequest>();
     Root.ProcessTaskAsync(CFindRequest{}).Forget();
-    EXPECT_EQ(MessageOf([&] { Ask(Root); }), "Command not found in the database.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { Ask(Root); }), "Command not found in the database.");
     EXPECT_EQ(Log, (std::vector<std::string>{"root async"}));
     First->ClearTask<CFindRequest>();
-    EXPECT_EQ(MessageOf([&] { Ask(Root); }), "Command handler for CFindRequest not found.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { Ask(Root); }), "Command handler for CFindRequest not found.");
 }
 
 TEST_F(CRequestTest, TheFormsWithoutARequestHandTheHandlerADefaultOne)
@@ -306,7 +293,7 @@ TEST_F(CRequestTest, AnOwnersHandlersEndWithItAndARunInProgressIsCancelled)
     EXPECT_EQ(*unwound, 2); // the handler's clean-up ran while its object was whole
     EXPECT_TRUE(interrupted.IsCancelled());
     finder.reset();
-    EXPECT_EQ(MessageOf([&] { Ask(Root); }), "Command handler for CFindRequest not found.");
+    EXPECT_EQ(TestSupport::ErrorOf([&] { Ask(Root); }), "Command handler for CFindRequest not found.");
     First->AddTaskHandler<CFindRequest, CFoundResponse>([](const CFindRequest&) { return CFoundResponse{"new"}; }); // the place is free
 }
 

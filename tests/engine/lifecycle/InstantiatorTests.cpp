@@ -4,6 +4,7 @@
 #include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
+#include "support/TemplateBundles.h"
 
 namespace LifecycleTests
 {
@@ -51,48 +52,13 @@ public:
     SJournal* Journal = nullptr;
 };
 
-/// Serves every link from the built-in templates; nothing here opens a bundle.
-class CTemplateBundles final : public IBundleManager
-{
-public:
-    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType, const SBundleItemType& type) override
-    {
-        if (const auto* found = Resources->FindTemplate(link.AssetPath()))
-        {
-            return type.ResultFor(CBundleObject(const_cast<CObject&>(*found)));
-        }
-        throw std::runtime_error("Can't find asset " + link.AssetPath());
-    }
-    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
-    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
-                         std::function<void(const CBundleObject&)>) override
-    {
-        Unused();
-    }
-    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    void UnloadBundle(std::int32_t, bool) override { Unused(); }
-    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    void ClearCache(EBundleCacheType) override { Unused(); }
-    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
-    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
-
-    CBuiltInResources* Resources = nullptr;
-
-private:
-    [[noreturn]] static void Unused() { throw std::logic_error("the instantiator only loads items"); }
-};
-
 /// A started framework, a level with its scene context, and an enemy template with a gun child.
 class CInstantiatorTest : public CLifecycleTest
 {
 protected:
     COrvaneFramework* Framework = nullptr;
     CScene* Level = nullptr;
-    CTemplateBundles Bundles;
+    TestSupport::CTemplateBundles Bundles;
     CObject* Enemy = nullptr;
 
     void SetUp() override
@@ -100,13 +66,19 @@ protected:
         MakeProjectContext();
         Level = &MakeScene("Level", true);
         Framework = &StartFramework();
-        Bundles.Resources = &Resources;
-        Enemy = &Resources.AddTemplate("Enemy");
+        Enemy = &AddTemplate("Enemy");
         AddProbe(*Enemy, "enemy");
         AddProbe(Enemy->CreateChild("Gun"), "gun");
         Journal.Lines.clear();
     }
 
+    /// A built-in template that the bundles serve by its name.
+    CObject& AddTemplate(const std::string& name)
+    {
+        auto& original = Resources.AddTemplate(name);
+        Bundles.Add(name, original);
+        return original;
+    }
     CContainer& LevelContainer() const { return Level->FindRoot("SceneContext")->RequireComponent<CSceneContext>().Container(); }
     COrvaneInstantiator MakeInstantiator() { return COrvaneInstantiator(*Framework, Bundles, LevelContainer()); }
 };
@@ -146,7 +118,7 @@ TEST_F(CInstantiatorTest, AnObjectContextServesItsCopyWhichIsNotRegisteredForTea
 {
     auto instantiator = MakeInstantiator();
     COrvaneDestroyer destroyer(*Framework, LevelContainer());
-    auto& withContext = Resources.AddTemplate("Turret");
+    auto& withContext = AddTemplate("Turret");
     withContext.AddComponent<CObjectContext>();
     withContext.AddComponent<CMarkerInstaller>();
     AddProbe<CMarkedProbe>(withContext, "turret");
@@ -194,7 +166,7 @@ TEST_F(CInstantiatorTest, ALinkedTemplateIsCopiedUnderItsParentAndAnInjectionErr
     EXPECT_EQ(&gun.Object().RequireComponent<CProbe>(), &gun);
     EXPECT_THROW(instantiator.Instantiate<CProbe>(CBundleLink(7, "Missing"), nullptr, EBundleCacheType::None), std::runtime_error);
 
-    auto& broken = Resources.AddTemplate("Broken");
+    auto& broken = AddTemplate("Broken");
     AddProbe<CBrokenProbe>(broken, "first");
     AddProbe(broken.CreateChild("Later"), "later");
     Journal.Lines.clear();

@@ -1,6 +1,7 @@
 #include "engine/locale/CountryCodes.h"
 #include "engine/locale/IsoCodeFiles.h"
 #include "engine/locale/LanguageCodes.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,6 @@ public:
 private:
     ELanguageIsoStandard _standard;
 };
-
-template <class E>
-std::string MessageOf(E&& call)
-{
-    try
-    {
-        call();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no error";
-}
 
 } // namespace
 
@@ -97,9 +84,9 @@ TEST(CountryCodesTest, PrivacyConsentAndMissingRows)
     EXPECT_EQ(CCountryCodes::CountriesWhichRequirePrivacyConsent().size(), 30u);
 
     auto undefined = static_cast<ECountryCode>(999);
-    EXPECT_EQ(MessageOf([&] { CCountryCodes::GetStringTwoCharFormat(undefined); }),
+    EXPECT_EQ(TestSupport::ErrorOf([&] { CCountryCodes::GetStringTwoCharFormat(undefined); }),
               "Two characters long language code enum not found for countryCode:999");
-    EXPECT_EQ(MessageOf([&] { CCountryCodes::GetStringThreeCharFormat(ECountryCode::None); }),
+    EXPECT_EQ(TestSupport::ErrorOf([&] { CCountryCodes::GetStringThreeCharFormat(ECountryCode::None); }),
               "Three characters long language code enum not found for countryCode:None");
     EXPECT_THROW(CCountryCodes::GetCode(undefined), std::out_of_range);
     EXPECT_EQ(CCountryCodes::TryGetCodeData(undefined), nullptr);
@@ -143,11 +130,11 @@ TEST(LanguageCodesTest, StringFormsUseTheTerminologyCodes)
     {
         EXPECT_EQ(CLanguageCodes::GetString(c.Code, c.Standard), c.Expected) << Platform::EnumName(c.Code);
     }
-    EXPECT_EQ(MessageOf([] { CLanguageCodes::GetString(ELanguageCode::De, None); }), "Unknown code:None");
+    EXPECT_EQ(TestSupport::ErrorOf([] { CLanguageCodes::GetString(ELanguageCode::De, None); }), "Unknown code:None");
     EXPECT_EQ(CLanguageCodes::GetString(ELanguageCode::De, CUpperFormatter(ThreeLetters_ISO6392)), "[deu]");
     EXPECT_EQ(CLanguageCodes::GetString(ELanguageCode::De, CUpperFormatter(TwoLetters_ISO6391)), "[de]");
-    EXPECT_EQ(MessageOf([] { CLanguageCodes::GetString(ELanguageCode::De, CUpperFormatter(None)); }), "Unknown length");
-    EXPECT_EQ(MessageOf([] { CLanguageCodes::GetRawStringTwoChar(static_cast<ELanguageCode>(500)); }),
+    EXPECT_EQ(TestSupport::ErrorOf([] { CLanguageCodes::GetString(ELanguageCode::De, CUpperFormatter(None)); }), "Unknown length");
+    EXPECT_EQ(TestSupport::ErrorOf([] { CLanguageCodes::GetRawStringTwoChar(static_cast<ELanguageCode>(500)); }),
               "Two characters long language code enum not found for languageCode:500");
 }
 
@@ -155,7 +142,7 @@ TEST(IsoCodeFilesTest, AMissingFolderIsAClearError)
 {
     std::filesystem::path saved = CIsoCodeFiles::Folder();
     CIsoCodeFiles::SetFolder("/nonexistent/iso");
-    EXPECT_NE(MessageOf([] { CIsoCodeFiles::ReadCountryAlpha3(); }).find("/nonexistent/iso/iso_3166-1.json"), std::string::npos);
+    EXPECT_NE(TestSupport::ErrorOf([] { CIsoCodeFiles::ReadCountryAlpha3(); }).find("/nonexistent/iso/iso_3166-1.json"), std::string::npos);
     CIsoCodeFiles::SetFolder(saved);
     EXPECT_EQ(CIsoCodeFiles::ReadCountryAlpha3().size(), 249u);
 }

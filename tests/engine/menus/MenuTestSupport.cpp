@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 
 #include "support/ContentFolder.h"
+#include "support/SceneTeardown.h"
 #include <filesystem>
 #include <variant>
 
@@ -46,18 +47,6 @@ std::vector<std::string> SJournal::Starting(const std::string& prefix) const
         }
     }
     return found;
-}
-
-CBundleObject CTemplateBundles::LoadObject(const IBundleLink& link, EBundleCacheType cacheType, const SBundleItemType& type)
-{
-    auto found = _templates.find(link.AssetPath());
-    if (found == _templates.end())
-    {
-        throw std::runtime_error("Can't find asset " + link.AssetPath());
-    }
-    ++Loads;
-    LastCacheType = cacheType;
-    return type.ResultFor(CBundleObject(*found->second));
 }
 
 void CRecordingAnalytics::SendData(std::string_view eventName, const CAnalyticsParameters& parameters)
@@ -187,15 +176,7 @@ CMenuWorld::CMenuWorld(CFrameLoop& loop, CSceneManager& scenes, bool translation
 
 CMenuWorld::~CMenuWorld()
 {
-    for (auto* scene : Scenes.Scenes())
-    {
-        if (scene != &Scenes.Persistent())
-        {
-            Scenes.Unload(*scene);
-        }
-    }
-    Scenes.Persistent().DestroyAll();
-    Scenes.Persistent().FlushDestroyed();
+    TestSupport::UnloadEveryScene(Scenes);
     CDeviceLanguage::OverrideLocale(std::nullopt);
     SJournal::Current = nullptr;
     SMenuServices::Current = nullptr;

@@ -25,6 +25,7 @@
 #include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/TemplateBundles.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -47,36 +48,7 @@ struct SJournal
     static SJournal* Current;
 };
 
-/// Serves bundle links from templates registered by path; nothing here opens a bundle.
-class CTemplateBundles final : public IBundleManager
-{
-public:
-    void Add(const std::string& path, CObject& original) { _templates[path] = &original; }
-    int Loads = 0;
-
-    CBundleObject LoadObject(const IBundleLink& link, EBundleCacheType cacheType, const SBundleItemType& type) override;
-    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
-    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
-                         std::function<void(const CBundleObject&)>) override
-    {
-        Unused();
-    }
-    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    void UnloadBundle(std::int32_t, bool) override { Unused(); }
-    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    void ClearCache(EBundleCacheType) override { Unused(); }
-    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
-    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
-    EBundleCacheType LastCacheType = EBundleCacheType::None;
-
-private:
-    [[noreturn]] static void Unused() { throw std::logic_error("menus only load items"); }
-    std::map<std::string, CObject*> _templates;
-};
+using TestSupport::CTemplateBundles;
 
 /// The game's token, reset by hand.
 class CTestCtsProvider final : public ICtsProvider

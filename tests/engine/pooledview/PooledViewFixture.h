@@ -21,6 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/TemplateBundles.h"
 
 #include <gtest/gtest.h>
 
@@ -112,32 +113,6 @@ public:
     void OnPoolRecycle(std::function<void()> onComplete) override { Write(onComplete ? "part recycle with callback" : "part recycle"); }
 };
 
-/// Serves nothing: the lists' views are copies of templates inside their own trees.
-class CNoBundles final : public IBundleManager
-{
-public:
-    CBundleObject LoadObject(const IBundleLink&, EBundleCacheType, const SBundleItemType&) override { Unused(); }
-    CTask<CBundleObject> LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType) override { Unused(); }
-    void LoadObjectAsync(CBundleLink, EBundleCacheType, CCancellationToken, SBundleItemType,
-                         std::function<void(const CBundleObject&)>) override
-    {
-        Unused();
-    }
-    std::shared_ptr<CBundleLoadResult> LoadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    std::shared_ptr<CBundleLoadResult> DownloadBundles(std::vector<std::int32_t>, CCancellationToken) override { Unused(); }
-    void UnloadBundle(std::int32_t, bool) override { Unused(); }
-    bool IsBundleDownloaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesDownloaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    bool IsBundleLoaded(std::int32_t) const override { Unused(); }
-    bool AreBundlesLoaded(const std::vector<std::int32_t>&) const override { Unused(); }
-    void ClearCache(EBundleCacheType) override { Unused(); }
-    CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
-    std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
-
-private:
-    [[noreturn]] static void Unused() { throw std::logic_error("the lists load no bundles"); }
-};
-
 /// A started framework with a level whose container binds an instantiator; lists are built from YAML in the level
 /// and go through the framework as the game's copies do. Errors logged are kept for the tests to read.
 class CPooledViewWorld
@@ -167,7 +142,8 @@ public:
     TestSupport::CLogCapture Errors;
     CBuiltInResources Resources;
     CEngineHost Host;
-    CNoBundles Bundles;
+    // Serves nothing: the lists' views are copies of templates inside their own trees.
+    TestSupport::CTemplateBundles Bundles;
     CTemplateLoader Loader;
     CScene* Level = nullptr;
     COrvaneFramework* Framework = nullptr;

@@ -13,7 +13,7 @@
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
-#include "support/game/TemplateBundles.h"
+#include "support/TemplateBundles.h"
 
 #include <utility>
 
@@ -53,7 +53,7 @@ public:
     Morvik::CUserLiveEvents LiveEvents;
     OrvaneEngine::CBuiltInResources BuiltIn;
     OrvaneEngine::CEngineHost Host{Loop, BuiltIn};
-    GameTestSupport::CTemplateBundles Bundles;
+    TestSupport::CTemplateBundles Bundles;
     Platform::CContainer Container;
     OrvaneEngine::OrvaneFramework::COrvaneInstantiator Instantiator{
         OrvaneEngine::OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence(), Bundles, Container};

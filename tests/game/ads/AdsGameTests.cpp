@@ -59,11 +59,13 @@
 #include "services/ads/IAdsManager.h"
 #include "services/ads/LocalMediationSdk.h"
 #include "services/attribution/Singular.h"
+#include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/Shots.h"
+#include "support/TemplateBundles.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
-#include "support/game/TemplateBundles.h"
 #include "support/services/RecordingSingular.h"
 
 #include <gtest/gtest.h>
@@ -80,22 +82,6 @@ using namespace Platform;
 
 namespace
 {
-
-std::string Content()
-{
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
-        {
-            return (folder / "content").string();
-        }
-        if (folder == folder.parent_path())
-        {
-            break;
-        }
-    }
-    throw std::runtime_error("no content folder");
-}
 
 class CAudio final : public IAudioManager
 {
@@ -233,17 +219,17 @@ protected:
         CDeviceClock::UseSteppedTime(1'800'000'000'000);
         CTranslation::SetDestroyed(false);
         CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
-        CLanguageFiles::AddFolder(Resources, std::filesystem::path(Content()) / "texts");
+        CLanguageFiles::AddFolder(Resources, std::filesystem::path(TestSupport::ContentFolder()) / "texts");
         auto& atlas = App.Ui().Sprites();
         for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate"})
         {
-            atlas.AddFile(std::string("ui/") + sprite, Content() + "/ui/" + sprite + ".svg", vec4(32));
+            atlas.AddFile(std::string("ui/") + sprite, TestSupport::ContentFolder() + "/ui/" + sprite + ".svg", vec4(32));
         }
-        atlas.AddFile("ui/hud/bar_track", Content() + "/ui/hud/bar_track.svg", vec4(16, 0, 16, 0));
-        atlas.AddFile("ui/hud/bar_fill", Content() + "/ui/hud/bar_fill.svg", vec4(16, 0, 16, 0));
-        atlas.AddFile("ads/placeholder_art", Content() + "/layouts/ads/sprites/placeholder_art.svg", vec4(0), 0.5f);
-        atlas.AddFile("ads/badge", Content() + "/layouts/ads/sprites/badge.svg", vec4(32));
-        atlas.AddFile("ads/close", Content() + "/layouts/ads/sprites/close.svg");
+        atlas.AddFile("ui/hud/bar_track", TestSupport::ContentFolder() + "/ui/hud/bar_track.svg", vec4(16, 0, 16, 0));
+        atlas.AddFile("ui/hud/bar_fill", TestSupport::ContentFolder() + "/ui/hud/bar_fill.svg", vec4(16, 0, 16, 0));
+        atlas.AddFile("ads/placeholder_art", TestSupport::ContentFolder() + "/layouts/ads/sprites/placeholder_art.svg", vec4(0), 0.5f);
+        atlas.AddFile("ads/badge", TestSupport::ContentFolder() + "/layouts/ads/sprites/badge.svg", vec4(32));
+        atlas.AddFile("ads/close", TestSupport::ContentFolder() + "/layouts/ads/sprites/close.svg");
         _services = {&Bus, &Cts, &Bundles, &Audio, &*CTranslation::Instance(), &Remote, &Analytics, &Modes, &Waiting, &Logger};
         SServices::Current = &_services;
         CObject& layout =
@@ -293,7 +279,9 @@ protected:
         auto found = _includes.find(name);
         if (found == _includes.end())
         {
-            found = _includes.emplace(std::string(name), LoadYamlFile(Content() + "/layouts/" + std::string(name) + ".yaml")).first;
+            found =
+                _includes.emplace(std::string(name), LoadYamlFile(TestSupport::ContentFolder() + "/layouts/" + std::string(name) + ".yaml"))
+                    .first;
         }
         return found->second;
     }
@@ -320,16 +308,7 @@ protected:
         }
         throw std::runtime_error("no " + TypeName<T>());
     }
-    void Shot(const std::string& name)
-    {
-        const char* folder = std::getenv("MORVIK_SHOTS");
-        std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
-        std::filesystem::create_directories(path);
-        std::string file = (path / (name + ".png")).string();
-        App.Renderer().DrawFrame();
-        App.Renderer().SaveScreenshot(file);
-        std::printf("shot: %s\n", file.c_str());
-    }
+    void Shot(const std::string& name) { TestSupport::SaveShot(App.Renderer(), name); }
     CObject& Screen() { return *Find<CUiAdPlaceholderScreen>().Object().FindPath("Screen"); }
     CObject& Tooltip() { return *Find<CUiAdPlaceholderScreen>().Object().FindPath("Tooltip/Holder"); }
     void Tap(const std::string& path)
@@ -380,7 +359,7 @@ protected:
     CEngineHost Host{App.Loop(), Resources};
     CRootEventBus Bus;
     GameTestSupport::CTestCtsProvider Cts;
-    GameTestSupport::CTemplateBundles Bundles;
+    TestSupport::CTemplateBundles Bundles;
     CAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
     CAnalytics Analytics;

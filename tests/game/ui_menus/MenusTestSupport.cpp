@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "support/ContentFolder.h"
+#include "support/SceneTeardown.h"
 #include <filesystem>
 
 namespace MenusTests
@@ -121,15 +122,7 @@ CMenusTest::CMenusTest()
 
 CMenusTest::~CMenusTest()
 {
-    for (auto* scene : Scenes.Scenes())
-    {
-        if (scene != &Scenes.Persistent())
-        {
-            Scenes.Unload(*scene);
-        }
-    }
-    Scenes.Persistent().DestroyAll();
-    Scenes.Persistent().FlushDestroyed();
+    TestSupport::UnloadEveryScene(Scenes);
     SWorldServices::Current = nullptr;
 }
 

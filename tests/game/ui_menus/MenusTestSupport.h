@@ -21,9 +21,9 @@
 #include "platform/tween/TweenRunner.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/TemplateBundles.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
-#include "support/game/TemplateBundles.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace Morvik;
 
-using GameTestSupport::CTemplateBundles;
+using TestSupport::CTemplateBundles;
 
 using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;

@@ -22,9 +22,8 @@
 #include "platform/scene/SceneManager.h"
 #include <filesystem>
 
-#include "support/game/TemplateBundles.h"
-
 #include "support/ContentFolder.h"
+#include "support/TemplateBundles.h"
 #include "support/game/ScreenTestParts.h"
 #include <map>
 #include <memory>
@@ -62,7 +61,7 @@ using TestSupport::ContentFolder;
 /// Resource configs with the badge of every play style, as the game ships them.
 CResourceConfigs& PlayStyleConfigs();
 
-using GameTestSupport::CTemplateBundles;
+using TestSupport::CTemplateBundles;
 
 using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;

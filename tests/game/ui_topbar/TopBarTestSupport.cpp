@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "support/ContentFolder.h"
+#include "support/SceneTeardown.h"
 #include <filesystem>
 
 namespace TopBarTests
@@ -85,15 +86,7 @@ CTopBarTest::CTopBarTest()
 
 CTopBarTest::~CTopBarTest()
 {
-    for (auto* scene : Scenes.Scenes())
-    {
-        if (scene != &Scenes.Persistent())
-        {
-            Scenes.Unload(*scene);
-        }
-    }
-    Scenes.Persistent().DestroyAll();
-    Scenes.Persistent().FlushDestroyed();
+    TestSupport::UnloadEveryScene(Scenes);
     Current = nullptr;
 }
 

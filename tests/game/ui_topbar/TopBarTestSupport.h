@@ -14,9 +14,9 @@
 #include "platform/tween/TweenRunner.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/TemplateBundles.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
-#include "support/game/TemplateBundles.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ protected:
     CTweenRunner Tweens{Loop};
     CBuiltInResources Resources;
     CEngineHost Host{Loop, Resources};
-    GameTestSupport::CTemplateBundles Bundles;
+    TestSupport::CTemplateBundles Bundles;
     CTestCtsProvider Cts;
     CUser* User = nullptr;
     CScene* Scene = nullptr;

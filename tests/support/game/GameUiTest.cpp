@@ -57,6 +57,8 @@
 #include "services/purchasing/Purchasing.h"
 
 #include "support/ContentFolder.h"
+#include "support/SceneTeardown.h"
+#include "support/Shots.h"
 #include "support/game/ScreenTestParts.h"
 #include <cstdio>
 #include <filesystem>
@@ -239,15 +241,7 @@ CGameUiTest::CGameUiTest()
 
 CGameUiTest::~CGameUiTest()
 {
-    for (auto* scene : Scenes.Scenes())
-    {
-        if (scene != &Scenes.Persistent())
-        {
-            Scenes.Unload(*scene);
-        }
-    }
-    Scenes.Persistent().DestroyAll();
-    Scenes.Persistent().FlushDestroyed();
+    TestSupport::UnloadEveryScene(Scenes);
     CDeviceLanguage::OverrideLocale(std::nullopt);
     g_test = nullptr;
 }
@@ -435,14 +429,7 @@ void CGameUiTest::CompleteTutorialMission()
 
 std::string CGameUiTest::Shot(const std::string& name)
 {
-    const char* folder = std::getenv("MORVIK_SHOTS");
-    std::filesystem::path path = folder ? folder : std::filesystem::temp_directory_path() / "morvik-ui-shots";
-    std::filesystem::create_directories(path);
-    std::string file = (path / (name + ".png")).string();
-    Renderer.DrawFrame();
-    Renderer.SaveScreenshot(file);
-    std::printf("shot: %s\n", file.c_str());
-    return file;
+    return TestSupport::SaveShot(Renderer, name);
 }
 
 vec2 CGameUiTest::WindowCentre(CObject& object)

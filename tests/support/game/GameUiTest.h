@@ -35,9 +35,9 @@
 #include "platform/ui/UiSystem.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/TemplateBundles.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
-#include "support/game/TemplateBundles.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ using namespace Platform;
 using namespace OrvaneEngine;
 using namespace Morvik;
 
-using GameTestSupport::CTemplateBundles;
+using TestSupport::CTemplateBundles;
 
 using GameTestSupport::CTestCtsProvider;
 using GameTestSupport::CTestGameModes;

@@ -69,40 +69,39 @@ public:
     int LodForced = 0;
 };
 
-/// A hostage's rope and body.
-class CFakeHostageRope final : public Platform::CComponent, public Morvik::IHostageBinding
+/// What a hostage's rope and body answer alike: shots pass through them, set nothing off, and leave them rescuable.
+template <class TPart, Morvik::EImpactId Impact, bool ReducesDamage>
+class CFakeHostagePart : public Platform::CComponent, public TPart
 {
 public:
-    Morvik::EImpactId ImpactId() const override { return Morvik::EImpactId::Rope; }
+    Morvik::EImpactId ImpactId() const override { return Impact; }
     Platform::CTransform& Transform() const override { return CComponent::Transform(); }
-    bool IsReduceDamage() const override { return false; }
+    bool IsReduceDamage() const override { return ReducesDamage; }
     bool TriggerShoot() const override { return false; }
     bool IsShootThrough() const override { return true; }
     float ImpactScale() const override { return 1; }
     Platform::SUniqueId HitId() const override { return Id; }
     void Hit(const Morvik::CHitInfo&) override {}
     bool IsRescueAvailable() const override { return true; }
-    Platform::vec3 RopeCenterPosition() const override { return Center; }
 
     Platform::SUniqueId Id = Platform::SUniqueId::New();
+};
+
+/// A hostage's rope.
+class CFakeHostageRope final : public CFakeHostagePart<Morvik::IHostageBinding, Morvik::EImpactId::Rope, false>
+{
+public:
+    Platform::vec3 RopeCenterPosition() const override { return Center; }
+
     Platform::vec3 Center{1, 2, 3};
 };
 
-class CFakeHostageBody final : public Platform::CComponent, public Morvik::IHostageBodyPart
+/// A hostage's body, bound by its rope.
+class CFakeHostageBody final : public CFakeHostagePart<Morvik::IHostageBodyPart, Morvik::EImpactId::Flesh, true>
 {
 public:
-    Morvik::EImpactId ImpactId() const override { return Morvik::EImpactId::Flesh; }
-    Platform::CTransform& Transform() const override { return CComponent::Transform(); }
-    bool IsReduceDamage() const override { return true; }
-    bool TriggerShoot() const override { return false; }
-    bool IsShootThrough() const override { return true; }
-    float ImpactScale() const override { return 1; }
-    Platform::SUniqueId HitId() const override { return Id; }
-    void Hit(const Morvik::CHitInfo&) override {}
-    bool IsRescueAvailable() const override { return true; }
     Morvik::IHostageBinding& Binding() const override { return *Rope; }
 
-    Platform::SUniqueId Id = Platform::SUniqueId::New();
     Morvik::IHostageBinding* Rope = nullptr;
 };
 

@@ -7,17 +7,17 @@
 #include <stdexcept>
 #include <string>
 
-namespace GameTestSupport
+namespace TestSupport
 {
 
-/// A bundle manager that serves template objects registered by path, for screens tested without baked bundles.
-/// Only item loads are served; anything else fails the test.
+/// A bundle manager that serves template objects registered by path, for whatever is tested without baked bundles.
+/// Only item loads are served, and counted; anything else fails the test.
 class CTemplateBundles final : public OrvaneEngine::IBundleManager
 {
 public:
     void Add(const std::string& path, Platform::CObject& original) { _templates[path] = &original; }
 
-    OrvaneEngine::CBundleObject LoadObject(const OrvaneEngine::IBundleLink& link, OrvaneEngine::EBundleCacheType,
+    OrvaneEngine::CBundleObject LoadObject(const OrvaneEngine::IBundleLink& link, OrvaneEngine::EBundleCacheType cacheType,
                                            const OrvaneEngine::SBundleItemType& type) override
     {
         auto found = _templates.find(link.AssetPath());
@@ -25,6 +25,8 @@ public:
         {
             throw std::runtime_error("Can't find asset " + link.AssetPath());
         }
+        ++Loads;
+        LastCacheType = cacheType;
         return type.ResultFor(OrvaneEngine::CBundleObject(*found->second));
     }
     Platform::CTask<OrvaneEngine::CBundleObject> LoadObjectAsync(OrvaneEngine::CBundleLink, OrvaneEngine::EBundleCacheType,
@@ -54,10 +56,13 @@ public:
     OrvaneEngine::CBundleInfo& GetBundleInfo(std::int32_t) override { Unused(); }
     std::vector<std::int32_t> GetBundlesWithDependencies(const std::vector<std::int32_t>&) const override { Unused(); }
 
+    int Loads = 0;
+    OrvaneEngine::EBundleCacheType LastCacheType = OrvaneEngine::EBundleCacheType::None;
+
 private:
-    [[noreturn]] static void Unused() { throw std::logic_error("screens under test only load items"); }
+    [[noreturn]] static void Unused() { throw std::logic_error("only item loads are served here"); }
 
     std::map<std::string, Platform::CObject*> _templates;
 };
 
-} // namespace GameTestSupport
+} // namespace TestSupport
