@@ -13,7 +13,9 @@
 #include "platform/net/HttpServer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -197,25 +199,16 @@ private:
 };
 
 /// A temporary package and data folder, the main thread's scheduler and a scene to put managers in.
-class CBundleTest : public testing::Test
+class CBundleTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    static std::filesystem::path MakeRoot()
-    {
-        return std::filesystem::temp_directory_path() /
-               ("morvik-bundles-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
+    CBundleTest() : CFrameSteps([this](float seconds) { Scheduler.Step(seconds); }) {}
 
-    void SetUp() override
-    {
-        std::filesystem::remove_all(Root);
-        std::filesystem::create_directories(Package());
-    }
+    void SetUp() override { std::filesystem::create_directories(Package()); }
     void TearDown() override
     {
         Scene.DestroyAll();
         Scene.FlushDestroyed();
-        std::filesystem::remove_all(Root);
     }
 
     std::filesystem::path Package() const { return Root / "package"; }
@@ -241,15 +234,8 @@ protected:
         }
         ASSERT_TRUE(done());
     }
-    void RunFrames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Scheduler.Step(1.0f / 60.0f);
-        }
-    }
 
-    std::filesystem::path Root = MakeRoot();
+    TestSupport::CTempFolder Root{"bundles"};
     CScheduler Scheduler;
     // Before the client, so that the client ends first and lets go of its kept-alive connections.
     CTestContentServer Server;

@@ -260,7 +260,7 @@ TEST_F(CLoadedBundlesTest, AsynchronousLoadsCompleteOnLaterFramesAndReportFailur
     manager.LoadItemAsync<CBundleFile>(CBundleLink(1, "icons/coin.png"), EBundleCacheType::None, cancel.Token(),
                                        [&](CRef<CBundleFile>) { ++calls; });
     RunUntil([&] { return calls >= 2; });
-    RunFrames(5);
+    Frames(5);
     EXPECT_EQ(calls, 2);
     // The missing file fails at once, before the other's bytes are read.
     ASSERT_EQ(delivered.size(), 2u);

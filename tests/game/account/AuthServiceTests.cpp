@@ -22,6 +22,7 @@
 #include "services/auth/FacebookService.h"
 #include "services/auth/GoogleSignIn.h"
 #include "services/platform/DeviceIdentifier.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -130,10 +131,10 @@ std::shared_ptr<ServerData::CLinkAccountResponse> LinkTo(std::string uid, std::v
 }
 
 /// The auth service over a player, a dispatcher the test answers, and sign-ins that always hand out a token.
-class CAuthServiceTest : public testing::Test
+class CAuthServiceTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CAuthServiceTest()
+    CAuthServiceTest() : CFrameSteps([this](float seconds) { World.Scheduler.Step(seconds); })
     {
         World.Start();
         World.Bus.Send(CUserSetSignal(World.Get<CUser>()));
@@ -150,17 +151,10 @@ protected:
             });
     }
 
-    void Step(int frames = 3)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            World.Scheduler.Step();
-        }
-    }
     void SignIn(EAuthType type)
     {
         Auth.TrySignInAsync(type).Forget();
-        Step();
+        Frames(3);
     }
     std::shared_ptr<ServerData::CAuthInfoResponse> Conflict()
     {
@@ -229,7 +223,7 @@ TEST_F(CAuthServiceTest, AnIdentityLinkedAtOnceStoresTheNewUidAndAnnouncesOneRew
     SignIn(EAuthType::Meta);
     EXPECT_TRUE(Locked()) << "no second sign-in while one runs";
     auto asked = std::dynamic_pointer_cast<ServerData::CAuthInfoRequest>(Dispatcher.Answer(LinkTo("new-uid", {EAuthType::Meta})));
-    Step();
+    Frames(3);
 
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->OtherServiceToken, "fb-token");
@@ -268,24 +262,24 @@ TEST_F(CAuthServiceTest, TheMigrationChoiceDecidesTheLinkTheRemotePlayerAndTheRe
         Auth.InitAuth("local-uid", {});
         SignIn(EAuthType::Google);
         Dispatcher.Answer(Conflict());
-        Step();
+        Frames(3);
         ASSERT_TRUE(Dialog);
         Dialog(c.Choice);
-        Step();
+        Frames(3);
         if (c.Linked)
         {
             auto link =
                 std::dynamic_pointer_cast<ServerData::CLinkAccountRequest>(Dispatcher.Answer(LinkTo("linked-uid", {EAuthType::Google})));
             ASSERT_TRUE(link);
             EXPECT_EQ(link->UseRemoteUser, c.UseRemote);
-            Step();
+            Frames(3);
         }
         EXPECT_EQ(LoadedUsers.size(), c.UseRemote ? 1u : 0u);
         if (c.UseRemote)
         {
             EXPECT_TRUE(Completed.empty()) << "announced only once the remote player is loaded";
             RemoteLoad.SetResult(true);
-            Step();
+            Frames(3);
         }
         ASSERT_EQ(Completed.size(), 1u);
         EXPECT_EQ(Completed[0].IsSuccess, c.Success);
@@ -302,10 +296,10 @@ TEST_F(CAuthServiceTest, AnAccountPendingDeletionIsKeptThenSignedInOnceWithOneRe
 {
     SignIn(EAuthType::Apple);
     Dispatcher.Answer(std::make_shared<ServerData::CAccountDeletionPendingResponse>());
-    Step();
+    Frames(3);
     auto cancel = std::dynamic_pointer_cast<ServerData::CCancelAccountDeletionOfServiceAuthRequest>(
         Dispatcher.Answer(std::make_shared<ServerData::CCancelAccountDeletionOfServiceAuthResponse>()));
-    Step();
+    Frames(3);
     ASSERT_TRUE(cancel);
     EXPECT_EQ(cancel->ServiceToken, "store-token");
     EXPECT_TRUE(Completed.empty()) << "nothing is announced before the account is linked";
@@ -313,7 +307,7 @@ TEST_F(CAuthServiceTest, AnAccountPendingDeletionIsKeptThenSignedInOnceWithOneRe
     ASSERT_EQ(Dispatcher.Pending.size(), 1u) << "the second sign-in asks again";
     EXPECT_TRUE(std::dynamic_pointer_cast<ServerData::CAuthInfoRequest>(Dispatcher.Pending.front()->Hit));
     Dispatcher.Answer(LinkTo("kept-uid", {EAuthType::Apple}));
-    Step();
+    Frames(3);
     ASSERT_EQ(Completed.size(), 1u);
     EXPECT_TRUE(Completed[0].ReceiveReward);
     EXPECT_EQ(Auth.GetAuthUidOrDefault(), "kept-uid");
@@ -323,9 +317,9 @@ TEST_F(CAuthServiceTest, AFailedDeletionCancelStartsNoSecondSignInAndAnnouncesNo
 {
     SignIn(EAuthType::Apple);
     Dispatcher.Answer(std::make_shared<ServerData::CAccountDeletionPendingResponse>());
-    Step();
+    Frames(3);
     Dispatcher.Fail(EErrorCode::Timeout);
-    Step(10);
+    Frames(10);
     EXPECT_TRUE(Dispatcher.Pending.empty());
     EXPECT_TRUE(Completed.empty());
     EXPECT_FALSE(Locked());
@@ -343,14 +337,14 @@ TEST_F(CAuthServiceTest, FailuresBeforeOrAtTheServerAnnounceNothingAndReleaseThe
     Google.Result = SSignInResult("store-user", "store-token");
     SignIn(EAuthType::Google);
     Dispatcher.Fail(EErrorCode::ServerUnreachable);
-    Step();
+    Frames(3);
     SignIn(EAuthType::Google);
     Dispatcher.Answer(Conflict());
-    Step();
+    Frames(3);
     Dialog(EUserMigrationResult::UseLocal);
-    Step();
+    Frames(3);
     Dispatcher.Fail(EErrorCode::Timeout);
-    Step();
+    Frames(3);
 
     EXPECT_TRUE(Completed.empty());
     EXPECT_EQ(Auth.GetAuthUidOrDefault(), "");
@@ -361,12 +355,12 @@ TEST_F(CAuthServiceTest, AGameResetWhileThePlayerChoosesEndsTheSignInSilently)
 {
     SignIn(EAuthType::Google);
     Dispatcher.Answer(Conflict());
-    Step();
+    Frames(3);
     ASSERT_TRUE(Cts.Linked);
     Cts.Linked->Cancel();
-    Step();
+    Frames(3);
     Dialog(EUserMigrationResult::UseLocal);
-    Step();
+    Frames(3);
     EXPECT_TRUE(Dispatcher.Pending.empty());
     EXPECT_TRUE(Completed.empty());
     EXPECT_FALSE(Locked());

@@ -5,6 +5,7 @@
 #include "game/mission/GameplayConfig.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameSteps.h"
 #include "support/game/GunFakes.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,16 @@ using namespace Platform;
 namespace
 {
 
-class CGunSwayTest : public testing::Test
+class CGunSwayTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
     CGunSwayTest()
+        : CFrameSteps(
+              [this](float seconds)
+              {
+                  Scheduler.Step(seconds);
+                  Scene.RunUpdates();
+              })
     {
         Holder = &Scene.CreateObject("SwayHolder");
         Sway = &Scene.CreateObject("Rifle").AddComponent<CGunSway>();
@@ -28,14 +35,6 @@ protected:
     ~CGunSwayTest() override { Scene.DestroyAll(); }
 
     void SetupSway(float stability) { Sway->Setup(Holder->Transform(), Config, stability); }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Scheduler.Step(1.0f / 60.0f);
-            Scene.RunUpdates();
-        }
-    }
     void ZoomInAndWait()
     {
         Bus.Send(CZoomSwitchSignal(true));

@@ -43,6 +43,7 @@
 #include "platform/scene/SceneManager.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "support/game/NoAds.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
@@ -190,7 +191,9 @@ protected:
     /// The funnels keep their steps in the preferences: a folder of the test's own.
     struct SPreferences
     {
-        SPreferences() { OrvaneEngine::CPlayerPrefs::Open(MorvikTest::CPlayerWorld::DefaultSaveFolder()); }
+        SPreferences() { OrvaneEngine::CPlayerPrefs::Open(Folder); }
+        ~SPreferences() { OrvaneEngine::CPlayerPrefs::Close(); }
+        TestSupport::CTempFolder Folder{"prefs"};
     };
 
     TestSupport::CLogCapture Errors;

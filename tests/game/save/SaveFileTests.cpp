@@ -35,6 +35,7 @@
 #include "data/records/user/EAvatarIcon.h"
 #include "data/records/user/UserInfoDto.h"
 #include "game/player/info/UserInfo.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,52 +66,9 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-/// Every log line of a test, from any thread.
-class CLogLines
-{
-public:
-    CLogLines()
-    {
-        Platform::CLog::SetListener(
-            [this](Platform::ELogSeverity severity, std::string_view line)
-            {
-                std::lock_guard lock(_mutex);
-                _lines.emplace_back(severity, std::string(line));
-            });
-    }
-    ~CLogLines() { Platform::CLog::SetListener({}); }
-
-    bool Has(Platform::ELogSeverity severity, std::string_view text)
-    {
-        std::lock_guard lock(_mutex);
-        for (const auto& [lineSeverity, line] : _lines)
-        {
-            if (lineSeverity == severity && line.find(text) != std::string::npos)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    int Count(Platform::ELogSeverity severity, std::string_view text)
-    {
-        std::lock_guard lock(_mutex);
-        return static_cast<int>(std::ranges::count_if(_lines, [&](const auto& entry)
-                                                      { return entry.first == severity && entry.second.find(text) != std::string::npos; }));
-    }
-
-private:
-    std::mutex _mutex;
-    std::vector<std::pair<Platform::ELogSeverity, std::string>> _lines;
-};
-
 class CSaveFileTest : public ::testing::Test
 {
 protected:
-    CSaveFileTest() : Folder(CPlayerWorld::DefaultSaveFolder()) {}
-    ~CSaveFileTest() override { std::filesystem::remove_all(Folder); }
-
     std::filesystem::path SavePath() const { return Folder / "save.json"; }
 
     /// Opens every feature early, as the same remote configuration does for both runs of a player.
@@ -226,7 +184,7 @@ protected:
         return ReadBytes(SavePath());
     }
 
-    std::filesystem::path Folder;
+    TestSupport::CTempFolder Folder{"save"};
 };
 
 } // namespace
@@ -235,7 +193,7 @@ TEST_F(CSaveFileTest, APlayerWhoUsedEverySubModelComesBackIdentical)
 {
     std::string before;
     {
-        CPlayerWorld fresh(CPlayerWorld::StartUnixMs, CPlayerWorld::DefaultSaveFolder());
+        CPlayerWorld fresh;
         Configure(fresh);
         const Platform::CJson untouched = (fresh.Start(), SavedUserDataToJson(fresh.Snapshot()));
 
@@ -326,12 +284,12 @@ TEST_F(CSaveFileTest, AnUnreadableSaveIsKeptAsideAndReported)
         SCOPED_TRACE(name);
         std::filesystem::remove(Folder / "save.unreadable.json");
         WriteBytes(SavePath(), bytes);
-        CLogLines log;
+        TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
         CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
         CSaveLoadResult result = Load(world);
         EXPECT_FALSE(result.IsSuccess());
         EXPECT_TRUE(result.Exception);
-        EXPECT_TRUE(log.Has(Platform::ELogSeverity::Error, "Loading the save file"));
+        EXPECT_GT(log.Count(Platform::ELogSeverity::Error, "Loading the save file"), 0);
         EXPECT_EQ(ReadBytes(Folder / "save.unreadable.json"), bytes) << "the unreadable file is kept";
         // The new player's first write then makes a fresh save beside the kept one.
         world.Start();
@@ -369,13 +327,13 @@ TEST_F(CSaveFileTest, VersionsBelowFourLoseThePlayerAndNewerOnesAreUsedWithAWarn
         data.SpritesData.Sprites = {{EPersistentSpriteType::FacebookAvatar, 2, 1, {137, 80, 78, 71}}};
         const auto bytes = handler.Encode(data);
         WriteBytes(SavePath(), bytes);
-        CLogLines log;
+        TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
         CSaveLoadResult result = Load(world);
         ASSERT_TRUE(result.IsSuccess());
         EXPECT_EQ(result.SavedGameData->UserData.has_value(), version >= 4);
         EXPECT_EQ(result.SavedGameData->SaveVersion, std::max(version, 4));
         EXPECT_EQ(result.SavedGameData->SpritesData, data.SpritesData) << "the pictures stay";
-        EXPECT_EQ(log.Has(Platform::ELogSeverity::Warning, "Save file version is higher"), version > 4);
+        EXPECT_EQ(log.Count(Platform::ELogSeverity::Warning, "Save file version is higher") > 0, version > 4);
     }
 }
 
@@ -385,7 +343,7 @@ TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSave)
     CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
     CUser& user = world.Start();
     Play(world, user);
-    CLogLines log;
+    TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
     // No file may grow past a few bytes: every write of the new save fails as on a full disk.
     auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit previous{};
@@ -414,7 +372,7 @@ TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSave)
     world.Get<CAutoSaver>().Tick();
     world.Get<CSaveGameHandler>().WaitForWrite();
     EXPECT_NE(ReadBytes(SavePath()), good);
-    EXPECT_TRUE(log.Has(Platform::ELogSeverity::Info, "The game saves again"));
+    EXPECT_GT(log.Count(Platform::ELogSeverity::Info, "The game saves again"), 0);
 }
 
 TEST_F(CSaveFileTest, AKillDuringWritesLeavesAWholeSave)

@@ -16,6 +16,7 @@
 #include "services/notifications/Messaging.h"
 #include "services/notifications/NotificationPermissionHandler.h"
 #include "services/purchasing/Purchasing.h"
+#include "support/LogCapture.h"
 
 #include <fstream>
 
@@ -232,7 +233,7 @@ TEST(CServerEndpointTest, TheRecordOfThisVersionChoosesTheServerElseProductionOf
     {
         SCOPED_TRACE(test.Name);
         CBootWorld boot;
-        CBootLog log;
+        TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
         if (!test.Record.empty())
         {
             boot.Database.Records["/ServerConfig/4_12_0"] = test.Record;

@@ -81,33 +81,6 @@ class CTestScope final : public Platform::CLifetimeOwner
 {
 };
 
-/// Every log line of a test, from any thread.
-class CBootLog
-{
-public:
-    CBootLog()
-    {
-        Platform::CLog::SetListener(
-            [this](Platform::ELogSeverity severity, std::string_view line)
-            {
-                std::lock_guard lock(_mutex);
-                _lines.emplace_back(severity, std::string(line));
-            });
-    }
-    ~CBootLog() { Platform::CLog::SetListener({}); }
-
-    int Count(Platform::ELogSeverity severity, std::string_view text)
-    {
-        std::lock_guard lock(_mutex);
-        return static_cast<int>(std::ranges::count_if(_lines, [&](const auto& entry)
-                                                      { return entry.first == severity && entry.second.find(text) != std::string::npos; }));
-    }
-
-private:
-    std::mutex _mutex;
-    std::vector<std::pair<Platform::ELogSeverity, std::string>> _lines;
-};
-
 /// The game server's transport, answered in memory on the client's worker thread.
 /// A store that never starts an update.
 class CNoInAppUpdate final : public Tessaro::IInAppUpdate

@@ -11,6 +11,7 @@
 #include "game/sync/account/AccountDeletionHandler.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "platform/core/WorkerLockstep.h"
+#include "support/LogCapture.h"
 
 #include <fstream>
 
@@ -103,7 +104,7 @@ protected:
         Boot.Get<CConnectionStatus>().NotifyServerReached();
     }
 
-    CBootLog Log;
+    TestSupport::CLogCapture Log{TestSupport::CLogCapture::EverySeverity};
     CBootWorld Boot;
     CFixedReplyTcp Tcp;
     CServerClient Client;
@@ -403,7 +404,7 @@ protected:
                                                            { Errors.push_back(signal.ErrorCode); });
     }
 
-    CBootLog Log;
+    TestSupport::CLogCapture Log{TestSupport::CLogCapture::EverySeverity};
     CBootWorld Boot;
     CAccountDeletionHandler Handler;
     CTestScope Scope;

@@ -7,6 +7,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/shell/boot/ServerConnectionStatusUtils.h"
 #include "game/sync/connection/NetworkConnectionChecker.h"
+#include "support/LogCapture.h"
 
 using namespace Morvik;
 using namespace MorvikTest;
@@ -108,7 +109,7 @@ TEST(CAssignedServerInstanceProviderTest, AMissingOrUnreadableSettingsFileMeansI
     };
     for (const auto& test : cases)
     {
-        CBootLog log;
+        TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
         CFakeResources resources;
         resources.Text = test.Text;
         const CAssignedServerInstanceProvider provider(&resources);

@@ -2,6 +2,7 @@
 #include "support/services/RecordingSingular.h"
 
 #include "data/records/user/ServerUserDto.h"
+#include "support/LogCapture.h"
 
 using namespace Morvik;
 using namespace MorvikTest;
@@ -117,7 +118,7 @@ TEST_F(CServerConnectionTest, AnUnansweredConnectIsRetriedEveryThreeSecondsOfRea
 
 TEST_F(CServerConnectionTest, WithoutTheInternetTheConnectionWaitsAndWarnsEveryFiveSeconds)
 {
-    CBootLog log;
+    TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
     Platform::CDevice::ForceNetworkReachability(Platform::ENetworkReachability::NotReachable);
     EXPECT_FALSE(Connect(12));
     EXPECT_EQ(Boot.Tcp.Count(EHit::ConnectRequest), 0);

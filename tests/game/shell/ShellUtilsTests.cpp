@@ -7,6 +7,7 @@
 #include "game/shell/utils/TimerAsync.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "support/LogCapture.h"
 
 using namespace Morvik;
 using namespace MorvikTest;
@@ -119,7 +120,7 @@ TEST(CConnectionStatusProviderTest, EstablishedNeedsTheConnectionAPlayerWithASes
 
 TEST(CLoggerDecoratorTest, DebugStaysOutOfABuiltGameAndTheOtherLevelsPassThrough)
 {
-    CBootLog log;
+    TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
     CLoggerDecorator logger;
     logger.LogLevel(OrvaneEngine::ELogLevel::Debug, "debug detail");
     logger.LogLevel(OrvaneEngine::ELogLevel::Warning, "a warning");

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,20 @@ namespace
 {
 
 /// A shooter's rig (a yaw object with a tilted head holding the camera) driven by fed mouse events, a frame at a time.
-class CLookZoomTest : public testing::Test
+class CLookZoomTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
+    CLookZoomTest()
+        : CFrameSteps(
+              [this](float seconds)
+              {
+                  Input.Process();
+                  Scheduler.Step(seconds);
+                  Scene.RunStarts();
+                  Scene.RunUpdates();
+              })
+    {
+    }
     ~CLookZoomTest() override { Scene.DestroyAll(); }
 
     StaticShooterLookZoom_LegacyInput& Rig(bool requireRightButton, float headPitch = 0)
@@ -47,16 +59,6 @@ protected:
         SWindowEvent wheel{SWindowEvent::EKind::Wheel};
         wheel.Wheel = notches;
         Input.Feed(wheel);
-    }
-    void Frame(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            Input.Process();
-            Scheduler.Step(1.0 / 60.0);
-            Scene.RunStarts();
-            Scene.RunUpdates();
-        }
     }
     CCamera& Camera() { return Scene.Roots().front()->Children().front()->RequireComponent<CCamera>(); }
 
@@ -103,7 +105,7 @@ TEST_F(CLookZoomTest, WithoutTheButtonRequiredTheViewFollowsTheMouseAndTheWheelZ
     EXPECT_FLOAT_EQ(look.TargetFov(), 30);
     EXPECT_LT(Camera().FieldOfView(), 50);
     EXPECT_GT(Camera().FieldOfView(), 30);
-    Frame(60);
+    Frames(60);
     EXPECT_NEAR(Camera().FieldOfView(), 30, 0.05f);
     Wheel(5);
     Frame();

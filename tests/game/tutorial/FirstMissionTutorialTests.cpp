@@ -49,7 +49,7 @@ TEST_F(CFirstMissionTutorialTest, ANewPlayersMissionIsTaughtStepByStepAndTheTuto
     // Each step waits for its signal and acts in the frame after it, not inside the delivery.
     Player.Bus.Send(CLoadingScreenHiddenSignal{});
     EXPECT_TRUE(Commentators.empty());
-    Step();
+    Frame();
     ASSERT_EQ(Commentators.size(), 1u);
     EXPECT_EQ(Commentators[0].TextLocalizationKey, "Tutorial.Mission.Part1");
     EXPECT_EQ(Commentators[0].Type, ETutorialCommentatorType::Small);
@@ -77,7 +77,7 @@ TEST_F(CFirstMissionTutorialTest, ANewPlayersMissionIsTaughtStepByStepAndTheTuto
     ASSERT_EQ(Completed.size(), 1u);
     EXPECT_EQ(Manager().CurrentProcess(), nullptr);
     EXPECT_TRUE(Manager().IsFollowUpEvaluationPending());
-    Step();
+    Frame();
     EXPECT_FALSE(Manager().IsFollowUpEvaluationPending()) << "nothing was pending, so nothing follows";
 }
 
@@ -103,7 +103,7 @@ TEST_F(CFirstMissionTutorialTest, TheFirstKillFreezesTheGameForTheZoomOutHintUnt
         ASSERT_TRUE(process.IsCheckingRaycasts());
         SendAndStep(CAgentCountChangedSignal(3, 1));
         EXPECT_EQ(process.IsCheckingRaycasts(), !test.Freezes);
-        Step(60);
+        Frames(60);
         ASSERT_EQ(Freezes.size(), test.Freezes ? 1u : 0u);
         if (!test.Freezes)
         {
@@ -126,7 +126,7 @@ TEST_F(CFirstMissionTutorialTest, ACancelledRunStartsAgainFromTheFirstStepAndLea
     LoadMission();
     PlayToFirstDrag();
     SendAndStep(CAgentCountChangedSignal(3, 1));
-    Step(60);
+    Frames(60);
     ASSERT_EQ(Freezes.size(), 1u);
     auto& process = dynamic_cast<CFirstMissionTutorialProcess&>(*Manager().CurrentProcess());
     ASSERT_TRUE(process.IsFollowingKills());
@@ -185,13 +185,13 @@ TEST_F(CFirstMissionTutorialTest, AFollowUpOwedWhileTheScreenIsBusyIsEvaluatedWh
     Modes.Current = std::make_shared<CMainMenuGameMode>();
     SendAndStep(CMissionEndSignal(EMissionResultType{}, EMissionFailedType{}));
     ASSERT_TRUE(TutorialDone());
-    Step();
+    Frame();
     EXPECT_TRUE(Manager().IsFollowUpEvaluationPending());
     EXPECT_EQ(Manager().PendingTriggers(), 1u);
 
     EnterMission();
     Player.Bus.Send(OrvaneEngine::CMenuCloseEndSignal(static_cast<int>(EMenuId::PauseMenu)));
-    Step();
+    Frame();
     EXPECT_FALSE(Manager().IsFollowUpEvaluationPending());
     EXPECT_EQ(Manager().PendingTriggers(), 0u) << "replayed: no tutorial can start on it any more";
     EXPECT_EQ(Started.size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(CFirstMissionTutorialTest, TheShootNowFlashFollowsTheAimOnlyOntoAPersonAn
         for (int frame = 0; frame < 10; ++frame)
         {
             process.Tick();
-            Step();
+            Frame();
         }
         EXPECT_EQ(Helpers.size(), test.Flashes ? 2u : 0u) << test.Near->Object().Name() << ", " << test.Far->Object().Name();
         for (const auto& helper : Helpers)

@@ -19,6 +19,7 @@
 #include "game/ui/tutorial/TutorialRectsProvider.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameSteps.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,10 @@ public:
 
 /// A new player in a world with the tutorial manager and everything its tutorials ask for; the bus's signals of
 /// interest are counted as they go by.
-class CTutorialTest : public testing::Test
+class CTutorialTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CTutorialTest()
+    CTutorialTest() : CFrameSteps([this](float seconds) { Player.Scheduler.Step(seconds); })
     {
         Events = &Scene.CreateObject("EventSystem").AddComponent<OrvaneEngine::CEventSystem>();
         auto& container = Player.Container;
@@ -91,14 +92,7 @@ protected:
     void SendAndStep(const T& signal)
     {
         Player.Bus.Send(signal);
-        Step();
-    }
-    void Step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            Player.Scheduler.Step();
-        }
+        Frame();
     }
 
     bool TutorialDone() { return Player.Get<Morvik::CUser>().Progress().Tutorial().IsComplete(ServerData::ETutorialType::TutorialMission); }

@@ -83,7 +83,7 @@ protected:
     {
         Manager();
         Player.Bus.Send(CWeaponMissionNeededDialogSignal(Requirements(), {}, false, 1));
-        Step(20);
+        Frames(20);
     }
     /// Upgrades the equipped rifle's part as the parts panel would and tells of it.
     void Upgrade(EWeaponPartType part)
@@ -210,12 +210,12 @@ TEST_F(CWeaponUpgradeTutorialTest, AButtonOnAHiddenPanelIsPointedAtOnlyOnceThePa
     AskForUpgrade();
     SendAndStep(OrvaneEngine::CMenuCloseStartSignal(static_cast<std::int32_t>(EMenuId::DialogMenu)));
     SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
-    Step(5);
+    Frames(5);
     EXPECT_FALSE(HandOn(ETutorialRect::ArmoryUpgradeWeaponPartButton));
     EXPECT_FALSE(Events->IsInputLocked()) << "the player may still open the panel by hand";
 
     group.SetInteractable(true);
-    Step(2);
+    Frames(2);
     EXPECT_TRUE(HandOn(ETutorialRect::ArmoryUpgradeWeaponPartButton));
     EXPECT_TRUE(Allows(ETutorialRect::ArmoryUpgradeWeaponPartButton));
 }
@@ -229,7 +229,7 @@ TEST_F(CWeaponUpgradeTutorialTest, WithoutAReadyDialogTheLockIsLetGoAndTheTutori
     SendAndStep(CMainMenuHudTabSwitchedSignal(EMainMenuHudTabId::Armoury, EMainMenuHudTabId::Map));
     MeetRequirements();
     EXPECT_TRUE(Events->IsInputLocked());
-    Step(400);
+    Frames(400);
     EXPECT_FALSE(Events->IsInputLocked());
     EXPECT_TRUE(Done());
 }

@@ -1,7 +1,8 @@
 #include "services/achievements/AchievementsService.h"
 
 #include "platform/core/Scheduler.h"
-#include "support/TempPath.h"
+#include "support/FrameSteps.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,54 +28,48 @@ public:
     int Activations = 0;
 };
 
-void StepFrames(Platform::CScheduler& scheduler, int frames = 2)
+/// The achievements over a recording client, on a scheduler of their own.
+class CGooglePlayGamesAchievementsTest : public testing::Test, protected TestSupport::CFrameSteps
 {
-    for (int i = 0; i < frames; ++i)
-    {
-        scheduler.Step();
-    }
-}
+protected:
+    CGooglePlayGamesAchievementsTest() : CFrameSteps([this](float seconds) { Scheduler.Step(seconds); }) {}
+
+    Platform::CScheduler Scheduler;
+    CRecordingClient Client;
+    CGooglePlayGamesAchievements Achievements{Client};
+    Platform::CCancellationSource Source;
+};
 
 } // namespace
 
-TEST(GooglePlayGamesAchievements, CallsWaitForSignInAndRunInOrderOnceSignedIn)
+TEST_F(CGooglePlayGamesAchievementsTest, CallsWaitForSignInAndRunInOrderOnceSignedIn)
 {
-    Platform::CScheduler scheduler;
-    CRecordingClient client;
-    CGooglePlayGamesAchievements achievements(client);
-    Platform::CCancellationSource source;
-    achievements.InitializeAsync(source.Token()).Forget();
-    achievements.InitializeAsync(source.Token()).Forget();
-    achievements.Unlock("a");
-    achievements.Increment("b", 2);
-    EXPECT_TRUE(client.Calls.empty());
+    Achievements.InitializeAsync(Source.Token()).Forget();
+    Achievements.InitializeAsync(Source.Token()).Forget();
+    Achievements.Unlock("a");
+    Achievements.Increment("b", 2);
+    EXPECT_TRUE(Client.Calls.empty());
 
-    client.Answer(true);
-    StepFrames(scheduler);
-    achievements.SetMinimumProgress("c", 3);
-    EXPECT_EQ(client.Calls, (std::vector<std::string>{"unlock a", "add b 2", "min c 3"}));
-    EXPECT_EQ(client.Activations, 1);
+    Client.Answer(true);
+    Frames(2);
+    Achievements.SetMinimumProgress("c", 3);
+    EXPECT_EQ(Client.Calls, (std::vector<std::string>{"unlock a", "add b 2", "min c 3"}));
+    EXPECT_EQ(Client.Activations, 1);
 }
 
-TEST(GooglePlayGamesAchievements, AFailedSignInDropsQueuedAndLaterCalls)
+TEST_F(CGooglePlayGamesAchievementsTest, AFailedSignInDropsQueuedAndLaterCalls)
 {
-    Platform::CScheduler scheduler;
-    CRecordingClient client;
-    CGooglePlayGamesAchievements achievements(client);
-    Platform::CCancellationSource source;
-    achievements.InitializeAsync(source.Token()).Forget();
-    achievements.Unlock("a");
-    client.Answer(false);
-    StepFrames(scheduler);
-    achievements.Unlock("b");
-    EXPECT_TRUE(client.Calls.empty());
+    Achievements.InitializeAsync(Source.Token()).Forget();
+    Achievements.Unlock("a");
+    Client.Answer(false);
+    Frames(2);
+    Achievements.Unlock("b");
+    EXPECT_TRUE(Client.Calls.empty());
 }
 
 TEST(LocalGameServicesClient, KeepsUnlocksAndStepsAcrossRunsAndNeverLowersAMinimum)
 {
-    const auto folder = TestSupport::TempPath("morvik-achievements-test");
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TestSupport::CTempFolder folder("achievements");
     {
         CLocalGameServicesClient client(folder);
         client.Activate();
@@ -89,5 +84,4 @@ TEST(LocalGameServicesClient, KeepsUnlocksAndStepsAcrossRunsAndNeverLowersAMinim
     EXPECT_TRUE(again.IsUnlocked("x"));
     EXPECT_EQ(again.Steps("kills"), 3);
     EXPECT_EQ(again.Steps("collection"), 4);
-    std::filesystem::remove_all(folder);
 }

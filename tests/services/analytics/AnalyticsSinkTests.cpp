@@ -5,8 +5,9 @@
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/cloud/FirebaseInitialization.h"
+#include "support/FrameSteps.h"
 #include "support/LogCapture.h"
-#include "support/TempPath.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,34 +22,24 @@ namespace
 using namespace Tessaro;
 using OrvaneEngine::CAnalyticsParameters;
 
-class CAnalyticsSinkTest : public testing::Test
+class CAnalyticsSinkTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CAnalyticsSinkTest()
+    CAnalyticsSinkTest() : CFrameSteps([this](float seconds) { Scheduler.Step(seconds); })
     {
         CFirebaseInitialization::Clear();
         CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
     }
     ~CAnalyticsSinkTest() override
     {
         CFirebaseInitialization::Clear();
         CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
-        std::filesystem::remove_all(Folder);
     }
 
-    void Step()
-    {
-        for (int i = 0; i < 4; ++i)
-        {
-            Scheduler.Step(1.0 / 60.0);
-        }
-    }
     void Start()
     {
         Analytics.InitializeAsync().Forget();
-        Step();
+        Frames(4);
     }
     std::vector<Platform::CJson> Lines(std::string_view kind) const
     {
@@ -66,7 +57,7 @@ protected:
     }
 
     Platform::CScheduler Scheduler;
-    std::filesystem::path Folder = TestSupport::TempPath("morvik-analytics-sink-tests");
+    TestSupport::CTempFolder Folder{"analytics-sink"};
     CLocalAnalytics Service{Folder};
     CFirebaseAnalytics Analytics{Service};
     TestSupport::CLogCapture Errors;
@@ -144,7 +135,7 @@ TEST_F(CAnalyticsSinkTest, EventsBeforeTheSuiteStartsArriveInOrderWithTheirOwnPa
     Analytics.SendData("third", {});
     EXPECT_EQ(Lines("event").size(), 3u) << "goes straight to the service once the suite runs";
     Analytics.InitializeAsync().Forget();
-    Step();
+    Frames(4);
     EXPECT_EQ(Lines("event").size(), 3u) << "a second start drains nothing";
 }
 
@@ -178,7 +169,7 @@ TEST_F(CAnalyticsSinkTest, AFailedStartLeavesCollectionOffAndTheEventsWaiting)
         }
     }(Analytics, error)
                                                                  .Forget();
-    Step();
+    Frames(4);
     EXPECT_EQ(error, "Firebase init failed with UnavailableMissing");
     EXPECT_FALSE(Service.IsCollectionEnabled());
     EXPECT_EQ(Analytics.QueuedEvents(), 1u);

@@ -3,6 +3,7 @@
 #include "platform/net/HttpClient.h"
 #include "services/cloud/FirebaseInitialization.h"
 #include "services/cloud/RemoteDatabase.h"
+#include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,10 @@ namespace
 
 using namespace Tessaro;
 
-class CCloudStartupTest : public testing::Test
+class CCloudStartupTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CCloudStartupTest()
+    CCloudStartupTest() : CFrameSteps([this](float seconds) { Scheduler.Step(seconds); })
     {
         CFirebaseInitialization::Clear();
         CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
@@ -27,14 +28,6 @@ protected:
     {
         CFirebaseInitialization::Clear();
         CLocalCloudSuite::SetDependencyStatus(EDependencyStatus::Available);
-    }
-
-    void Step(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            Scheduler.Step(1.0 / 60.0);
-        }
     }
 
     /// Runs the gate as a caller of its own and tells how it ended.
@@ -72,7 +65,7 @@ TEST_F(CCloudStartupTest, CallersOfOneFrameShareOneCheck)
     {
         Call(call);
     }
-    Step(4);
+    Frames(4);
     EXPECT_EQ(CLocalCloudSuite::DependencyChecks() - before, 1);
     for (const auto& call : calls)
     {
@@ -93,7 +86,7 @@ TEST_F(CCloudStartupTest, OnlyTheAttemptsOwnCallerSeesItFailAndTheNextCallTriesA
     SCall first, waiting;
     Call(first);
     Call(waiting);
-    Step(4);
+    Frames(4);
     EXPECT_EQ(first.Error, "Firebase init failed with UnavailableMissing");
     EXPECT_TRUE(waiting.Done);
     EXPECT_EQ(waiting.Error, "");
@@ -103,7 +96,7 @@ TEST_F(CCloudStartupTest, OnlyTheAttemptsOwnCallerSeesItFailAndTheNextCallTriesA
     const int before = CLocalCloudSuite::DependencyChecks();
     SCall retry;
     Call(retry);
-    Step(4);
+    Frames(4);
     EXPECT_EQ(CLocalCloudSuite::DependencyChecks() - before, 1);
     EXPECT_EQ(retry.Error, "");
 }
@@ -116,7 +109,7 @@ TEST_F(CCloudStartupTest, TheDatabaseReadsNothingWhenTheSuiteCannotStartAndSaysS
     std::string value = "unread";
     [](CFirebaseDatabase& database, std::string& value) -> Platform::CTask<>
     { value = co_await database.TryGetValueAsync({"ServerConfig", "1_0_0"}); }(database, value).Forget();
-    Step(4);
+    Frames(4);
     EXPECT_EQ(value, "");
     ASSERT_EQ(Errors.Lines().size(), 1u);
     EXPECT_NE(Errors.Lines()[0].find("Firebase init failed with UnavailableDisabled"), std::string::npos);
@@ -129,7 +122,7 @@ TEST_F(CCloudStartupTest, ANodeTheDatabaseDoesNotHoldReadsEmptyAndIsLogged)
     std::string value = "unread";
     [](CFirebaseDatabase& database, std::string& value) -> Platform::CTask<>
     { value = co_await database.TryGetValueAsync({"Leagues"}); }(database, value).Forget();
-    Step(4);
+    Frames(4);
     EXPECT_EQ(value, "");
     ASSERT_EQ(Errors.Lines().size(), 1u);
     EXPECT_NE(Errors.Lines()[0].find("no value at /Leagues"), std::string::npos);

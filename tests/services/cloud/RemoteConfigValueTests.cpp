@@ -2,6 +2,7 @@
 
 #include "platform/core/Scheduler.h"
 #include "services/cloud/RemoteConfigValue.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -146,16 +147,10 @@ TEST(BaseFirebaseRemoteConfig, AnswersDefaultsAndRefusesUnknownOrRepeatedKeys)
 namespace
 {
 
-class CRemoteConfigFetchTest : public testing::Test
+class CRemoteConfigFetchTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    void Step(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            Scheduler.Step(1.0 / 60.0);
-        }
-    }
+    CRemoteConfigFetchTest() : CFrameSteps([this](float seconds) { Scheduler.Step(seconds); }) {}
 
     Platform::CScheduler Scheduler;
     CScriptedRemoteConfigService Service;
@@ -172,7 +167,7 @@ TEST_F(CRemoteConfigFetchTest, ActivationTakesTheServedValuesOfRegisteredKeysOnl
     Service.Served.Insert("nobody_s_key", "5");
 
     config.TryFetchAsync(5).Forget();
-    Step(3);
+    Frames(3);
     config.TryActivateFetchedDataAsync().Forget();
 
     EXPECT_EQ(config.GetValue(ETestKey::First).StringValue, "0");
@@ -196,11 +191,11 @@ TEST_F(CRemoteConfigFetchTest, AFetchPastTheLimitReportsPendingFirstAndItsOwnSta
         released = true;
     }(config, released)
                                                          .Forget();
-    Step(40);
+    Frames(40);
     EXPECT_TRUE(released);
     ASSERT_EQ(config.Reports.size(), 1u);
     EXPECT_EQ(config.Reports[0].second, ERemoteConfigFetchStatus::Pending);
-    Step(100);
+    Frames(100);
     ASSERT_EQ(config.Reports.size(), 2u);
     EXPECT_EQ(config.Reports[1], std::make_pair(std::string("fetch"), ERemoteConfigFetchStatus::Success));
 }
@@ -213,7 +208,7 @@ TEST_F(CRemoteConfigFetchTest, AFailedFetchIsReportedAndKeepsTheDefaultsWhenOnly
     Service.FailFetch = true;
 
     strict.TryFetchAsync(5).Forget();
-    Step(3);
+    Frames(3);
     strict.TryActivateFetchedDataAsync().Forget();
 
     EXPECT_EQ(strict.GetValue(ETestKey::First).IntValue, 1);
@@ -222,7 +217,7 @@ TEST_F(CRemoteConfigFetchTest, AFailedFetchIsReportedAndKeepsTheDefaultsWhenOnly
     CTestRemoteConfig lenient(Service, false);
     lenient.AddKey(ETestKey::First, "first_key", "1");
     lenient.TryFetchAsync(5).Forget();
-    Step(3);
+    Frames(3);
     lenient.TryActivateFetchedDataAsync().Forget();
     EXPECT_EQ(lenient.GetValue(ETestKey::First).IntValue, 9);
 }

@@ -5,7 +5,8 @@
 #include "services/crash/CrashlyticsKeys.h"
 #include "services/crash/FirebaseCrashlytics.h"
 #include "services/crash/LocalCrashlytics.h"
-#include "support/TempPath.h"
+#include "support/FrameSteps.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +20,16 @@ namespace
 
 using namespace Tessaro;
 
-class CCrashReportingTest : public testing::Test
+class CCrashReportingTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CCrashReportingTest()
-    {
-        CFirebaseInitialization::Clear();
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-    }
-    ~CCrashReportingTest() override
-    {
-        CFirebaseInitialization::Clear();
-        std::filesystem::remove_all(Folder);
-    }
+    CCrashReportingTest() : CFrameSteps([this](float seconds) { Scheduler.Step(seconds); }) { CFirebaseInitialization::Clear(); }
+    ~CCrashReportingTest() override { CFirebaseInitialization::Clear(); }
 
     void Start()
     {
         Crashlytics.InitializeAsync().Forget();
-        for (int i = 0; i < 4; ++i)
-        {
-            Scheduler.Step(1.0 / 60.0);
-        }
+        Frames(4);
         ASSERT_TRUE(Crashlytics.IsInitialized());
     }
     std::vector<Platform::CJson> Reports() const
@@ -55,7 +44,7 @@ protected:
     }
 
     Platform::CScheduler Scheduler;
-    std::filesystem::path Folder = TestSupport::TempPath("morvik-crash-tests");
+    TestSupport::CTempFolder Folder{"crash"};
     CLocalCrashReports Reports_{Folder};
     CFirebaseCrashlytics Crashlytics{Reports_};
 };

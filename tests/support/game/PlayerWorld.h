@@ -3,6 +3,7 @@
 // A whole player model on a real event bus, stepped clocks and fakes of the services around it, for the tests of
 // the player's sub-models and of a month of play.
 
+#include "support/TempFolder.h"
 #include "support/game/FakeRemoteConfig.h"
 
 #include "data/campaign/PlayModesConfig.h"
@@ -106,7 +107,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace MorvikTest
@@ -194,11 +194,12 @@ public:
     /// 2027-03-01 00:00 UTC, a Monday.
     static constexpr std::int64_t StartUnixMs = 1'803'859'200'000;
 
-    /// A test that runs its own application passes the application's scheduler, since only one may exist.
+    /// A test that runs its own application passes the application's scheduler, since only one may exist. With no save
+    /// folder given, the world saves in a temporary folder of its own.
     explicit CPlayerWorld(std::int64_t startUnixMs = StartUnixMs, std::filesystem::path saveFolder = {},
                           Platform::CScheduler* scheduler = nullptr)
         : Scheduler{scheduler ? *scheduler : _ownScheduler.emplace()},
-          SaveFolder{saveFolder.empty() ? DefaultSaveFolder() : std::move(saveFolder)}
+          SaveFolder{saveFolder.empty() ? _ownFolder.emplace("world").Path() : std::move(saveFolder)}
     {
         Platform::CDeviceClock::UseSteppedTime(startUnixMs);
         Platform::CRandomSeeds::SetMaster(7);
@@ -316,18 +317,9 @@ public:
         return key;
     }
 
-    /// A folder of its own for each world, so tests never share a save.
-    static std::filesystem::path DefaultSaveFolder()
-    {
-        static int counter = 0;
-        auto folder =
-            std::filesystem::temp_directory_path() / ("morvik-world-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(folder);
-        return folder;
-    }
-
 private:
     std::optional<Platform::CScheduler> _ownScheduler;
+    std::optional<TestSupport::CTempFolder> _ownFolder;
 
 public:
     Platform::CScheduler& Scheduler;
