@@ -20,6 +20,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -217,8 +218,7 @@ TEST_F(CLevelContentTest, TheRiverCrashsBakedSurfacesAreTakenForItsOwnCollidersA
     {
         GTEST_SKIP() << "the level is not baked";
     }
-    const std::filesystem::path out = std::filesystem::path(testing::TempDir()) / "walkable-surface-bake";
-    std::filesystem::remove_all(out);
+    const TestSupport::CTempFolder out("walkable-surface-bake");
     const SLevelScenes level{
         "AfghanistanRiverCrash01", "AfghanistanRiverCrash01Mission01", {ServerData::EMissionId::AfghanistanRiverCrash01Mission1}};
     OrvaneEngine::SBakeSettings settings;
@@ -256,7 +256,6 @@ TEST_F(CLevelContentTest, TheRiverCrashsBakedSurfacesAreTakenForItsOwnCollidersA
     more.AddTriangle(vec3(0, 1, 0), vec3(1, 1, 0), vec3(0, 1, 1), false);
     CNavMesh mesh(surfaces.Settings);
     EXPECT_EQ(CNavMeshCache().Build(mesh, more, file), ENavMeshSource::Built);
-    std::filesystem::remove_all(out);
 }
 
 TEST_F(CLevelContentTest, TheRiverCrashPlayedAgainWalksTheSameMeshItWouldBuildAfresh)

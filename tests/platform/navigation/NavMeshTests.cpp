@@ -6,6 +6,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -197,8 +198,7 @@ TEST_F(CNavMeshTest, TheCacheBuildsEachGeometryOnceAndKeepsTheNewest)
 
 TEST_F(CNavMeshTest, ABakedMeshIsTakenOnlyForItsOwnCollidersAndIsByteForByteAFreshBuild)
 {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "navmesh-bake";
-    std::filesystem::remove_all(folder);
+    const TestSupport::CTempFolder folder("navmesh-bake");
     const std::filesystem::path file = folder / "yard.navmesh";
     auto yard = [&]
     {
@@ -263,7 +263,6 @@ TEST_F(CNavMeshTest, ABakedMeshIsTakenOnlyForItsOwnCollidersAndIsByteForByteAFre
     EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Built);
     EXPECT_TRUE(CNavMeshCache::Bake(plain, NavMesh.Settings(), file));
     EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Baked);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CNavMeshBuild, AWideLevelBuiltOnManyThreadsComesOutTheSameEveryTime)

@@ -6,6 +6,7 @@
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/Model.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "support/TempFolder.h"
 
 #include <cstring>
 #include <filesystem>
@@ -236,7 +237,6 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }
-    ~CModelTest() override { std::filesystem::remove_all(Folder); }
 
     CRenderer& ContentRenderer()
     {
@@ -247,7 +247,7 @@ protected:
         return *_renderer;
     }
 
-    std::filesystem::path Folder = std::filesystem::path(testing::TempDir()) / "morvik-render-content";
+    TestSupport::CTempFolder Folder{"render-content"};
 
 private:
     std::unique_ptr<CRenderer> _renderer;

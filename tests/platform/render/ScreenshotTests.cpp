@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "platform/render/renderers/Decal.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -93,13 +94,13 @@ TEST_F(CRenderTest, AScreenshotOfALitSceneIsSavedAsAPng)
     CCamera& camera = AddCamera();
     BuildOutpost(Renderer(), Level, camera);
     CImage shown = Draw();
-    auto file = std::filesystem::path(testing::TempDir()) / "morvik-render-outpost.png";
+    const TestSupport::CTempFolder folder("render-outpost");
+    const auto file = folder / "outpost.png";
     Renderer().SaveScreenshot(file);
     CImage saved = CImage::Load(file);
     ASSERT_EQ(saved.Width(), Width);
     ASSERT_EQ(saved.Height(), Height);
     EXPECT_TRUE(std::equal(saved.Pixels().begin(), saved.Pixels().end(), shown.Pixels().begin()));
-    std::cout << "outpost screenshot: " << file.string() << "\n";
     // The sky is graded: the zenith is bluer than the horizon.
     u8vec4 top = shown.At(Width / 2, 4);
     u8vec4 horizon = At(shown, PixelOf(camera, vec3(0, 6, 400)));
