@@ -21,11 +21,11 @@
 #include "game/characters/CharacterBodyPartCollection.h"
 #include "game/characters/CharacterModel.h"
 #include "game/characters/visuals/CharacterVisual.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/ShowAgent.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/world/points/Waypoint.h"
 
 namespace Morvik

@@ -4,11 +4,11 @@
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "game/ads/AdData.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "services/ads/AdSignals.h"
 #include "services/ads/IAdsProvider.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignIds.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
@@ -9,7 +10,6 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "services/ads/AdSignals.h"
 
 namespace Morvik

@@ -4,11 +4,11 @@
 #include "game/bullets/ExplosiveBulletModifier.h"
 #include "game/bullets/NormalBulletModifier.h"
 #include "game/bullets/PiercingBulletModifier.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/gun/WeaponGameplayData.h"
 #include "game/hits/DamageOverTimeEffect.h"
 #include "game/hits/ParalyzingEffect.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/shell/configs/ResourceConfigs.h"
 
 namespace Morvik
 {

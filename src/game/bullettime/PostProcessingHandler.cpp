@@ -1,8 +1,8 @@
 #include "game/bullettime/PostProcessingHandler.h"
 
 #include "engine/cancellation/CtsProvider.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/render/Renderer.h"

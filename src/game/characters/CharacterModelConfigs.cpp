@@ -1,6 +1,6 @@
 #include "game/characters/CharacterModelConfigs.h"
 
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 #include "platform/core/EnumNames.h"
 
 namespace Morvik

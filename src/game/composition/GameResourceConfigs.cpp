@@ -2,9 +2,9 @@
 
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/modes/bundles/BundleIds.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"
 #include "platform/render/resources/Material.h"

@@ -4,7 +4,7 @@
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/enemyhealth/GoreHeadshotValueProvider.h"
 
+#include "game/config/DebugConfig.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/player/events/UserFakeEvents.h"
-#include "game/shell/configs/DebugConfig.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik

@@ -2,10 +2,10 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/render/Renderer.h"
 
 namespace Morvik

@@ -1,8 +1,8 @@
 #include "game/gun/ScopeDisplayOptionShoot.h"
 
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/gun/GunScope.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/shooting/Zoom.h"
 #include "services/cloud/RemoteConfigValue.h"
 

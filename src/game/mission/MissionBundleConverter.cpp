@@ -4,8 +4,8 @@
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "engine/logging/OrvaneException.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

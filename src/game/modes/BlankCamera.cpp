@@ -1,10 +1,10 @@
 #include "game/modes/BlankCamera.h"
 
 #include "engine/events/EventBus.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 
 namespace Morvik

@@ -6,11 +6,11 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPoolsCollection.h"
 #include "engine/pools/SimpleEnginePool.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/BundledTemplateCollection.h"
-#include "game/shell/configs/ResourceConfigs.h"
 
 #include <algorithm>
 #include <map>

@@ -3,12 +3,12 @@
 #include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
 #include "game/ads/MorvikAppLovinConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/modes/scenes/SceneConfig.h"
 #include "game/privacy/AttHandler.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "services/ads/IAdsManager.h"
 
 namespace Morvik

@@ -2,12 +2,12 @@
 
 #include "data/records/user/UserInfoDto.h"
 #include "engine/events/EventBus.h"
+#include "game/config/DebugConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/info/UserInfo.h"
-#include "game/shell/configs/DebugConfig.h"
 
 namespace Morvik
 {

@@ -1,6 +1,7 @@
 #include "game/results/ResultsInstall.h"
 
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -10,7 +11,6 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/results/MissionRewardsSource.h"
 #include "game/results/PlayerResultsDispatcher.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/di/Container.h"
 
 namespace Morvik

@@ -6,15 +6,15 @@
 #include "engine/events/EventBus.h"
 #include "game/bullettime/IGameClock.h"
 #include "game/camera/GameCameraController.h"
+#include "game/config/DebugConfig.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/gun/GunAnimator.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/configs/DebugConfig.h"
-#include "game/shell/configs/ResourceConfigs.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "game/account/AuthService.h"
 #include "game/composition/GameComposition.h"
 #include "game/composition/ProjectInstaller.h"
-#include "game/shell/configs/ServerConfig.h"
+#include "game/config/ServerConfig.h"
 #include "game/sync/account/CommunicationTokenProvider.h"
 #include "game/sync/account/UserAuth.h"
 #include "platform/app/Application.h"

@@ -1,9 +1,9 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionBuilder.h"
 #include "data/missions/MissionVariants.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/MissionBundleConverter.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "support/ContentFolder.h"
 #include "support/game/GameplayTuning.h"
 

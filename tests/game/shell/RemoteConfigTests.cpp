@@ -1,5 +1,5 @@
-#include "game/shell/remoteconfig/FirebaseRemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigIntArrayParser.h"
+#include "game/config/remote/FirebaseRemoteConfig.h"
+#include "game/config/remote/RemoteConfigIntArrayParser.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "support/LogCapture.h"

@@ -1,9 +1,9 @@
 #include "ArmorySceneTestSupport.h"
 
 #include "data/weapons/WeaponsConfig.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 
 namespace ArmorySceneTests

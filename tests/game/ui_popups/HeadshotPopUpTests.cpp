@@ -1,13 +1,13 @@
 #include "PopUpHandlerFixture.h"
 
 #include "data/values/ETutorialType.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/ui/headshot/HeadshotEventPopUpHandler.h"
 
 namespace PopUpHandlersTests

@@ -3,6 +3,7 @@
 #include "support/game/PlayerWorld.h"
 
 #include "data/campaign/CampaignIds.h"
+#include "game/config/DebugConfig.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/ITutorialManager.h"
 #include "game/messages/LoadingSignals.h"
@@ -15,7 +16,6 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/configs/DebugConfig.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "platform/scene/Object.h"

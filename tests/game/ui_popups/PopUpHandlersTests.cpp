@@ -2,6 +2,8 @@
 
 #include "data/campaign/CampaignIds.h"
 #include "data/values/EGlobalVariable.h"
+#include "game/config/DebugConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -19,8 +21,6 @@
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/configs/DebugConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "game/ui/dailyrewards/DailyRewardsPopUpHandler.h"

@@ -1,6 +1,7 @@
 #include "support/game/GameUiTest.h"
 
 #include "data/values/EGlobalVariable.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/player/campaign/Campaign.h"
@@ -9,7 +10,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/rewards/UserDailyRewards.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/ui/dailyrewards/DailyRewardsMenu.h"
 #include "game/ui/rateus/RateUsMenu.h"
 #include "game/ui/rateus/RateUsStar.h"

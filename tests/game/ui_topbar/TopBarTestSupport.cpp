@@ -1,6 +1,6 @@
 #include "TopBarTestSupport.h"
 
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/lifecycle/OrvaneFramework.h"

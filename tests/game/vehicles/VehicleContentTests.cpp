@@ -1,6 +1,6 @@
 #include "engine/bundles/BundleLink.h"
 #include "game/composition/GameResourceConfigs.h"
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/vehicles/drones/KeyDroneModel.h"
 #include "game/vehicles/tank/TankModel.h"
 #include "game/vehicles/transport/TransportModel.h"

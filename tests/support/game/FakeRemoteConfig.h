@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 
 #include <map>
 #include <string>

@@ -8,10 +8,10 @@
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterAnimator.h"
 #include "game/characters/CharacterModel.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/targets/MissionTarget.h"
-#include "game/shell/configs/ResourceConfigs.h"
 
 namespace Morvik
 {

@@ -5,6 +5,8 @@
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfigBase.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/mission/MissionBundleConverter.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/bundles/BundleIds.h"
@@ -13,8 +15,6 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/shell/configs/ResourceConfigs.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

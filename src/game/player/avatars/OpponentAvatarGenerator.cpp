@@ -1,8 +1,8 @@
 #include "game/player/avatars/OpponentAvatarGenerator.h"
 
 #include "data/records/user/EAvatarIcon.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/player/avatars/ProfilePicturesManager.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/core/RandomSource.h"
 
 namespace Morvik

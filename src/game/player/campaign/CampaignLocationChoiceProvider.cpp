@@ -2,7 +2,7 @@
 
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/CampaignEnvironmentResolver.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 
 #include <algorithm>
 

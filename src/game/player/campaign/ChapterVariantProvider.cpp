@@ -1,8 +1,8 @@
 #include "game/player/campaign/ChapterVariantProvider.h"
 
 #include "data/campaign/CampaignEnvironmentResolver.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/campaign/CampaignLocationChoiceProvider.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

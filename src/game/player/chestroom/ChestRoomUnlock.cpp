@@ -1,8 +1,8 @@
 #include "game/player/chestroom/ChestRoomUnlock.h"
 
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

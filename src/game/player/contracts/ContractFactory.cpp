@@ -4,10 +4,10 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -2,11 +2,11 @@
 
 #include "data/features/headshot/HeadshotManiaConfigBase.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/events/HeadshotManiaLeaderboard.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,10 +2,10 @@
 
 #include "data/weapons/WeaponConfig.h"
 #include "engine/translation/ITranslation.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"

@@ -4,6 +4,8 @@
 #include "data/values/EEntityModificationSource.h"
 #include "engine/events/EventBus.h"
 #include "engine/mapper/Mapper.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
@@ -11,8 +13,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/rewards/UserRewardsGenerator.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/sync/time/LocalTime.h"
 #include "game/sync/time/ServerTime.h"
 

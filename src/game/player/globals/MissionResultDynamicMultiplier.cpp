@@ -1,8 +1,8 @@
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 
 #include "data/values/EGlobalVariable.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #include "game/player/holdings/EnergyManager.h"
 
 #include "engine/math/Math.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/sidejob/UserSideJob.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

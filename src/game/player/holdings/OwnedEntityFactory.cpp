@@ -3,10 +3,10 @@
 #include "data/values/economy/ExponentialInflationABTest.h"
 #include "data/values/entities/DefaultEntitiesCountConfig.h"
 #include "data/values/entities/EntityConfigs.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/SignalManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -5,13 +5,13 @@
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "engine/services/PlayerPrefs.h"
+#include "game/config/ServerConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/SignalManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/configs/ServerConfig.h"
 #include "platform/core/Scheduler.h"
 
 #include <charconv>

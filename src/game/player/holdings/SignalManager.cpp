@@ -1,6 +1,6 @@
 #include "game/player/holdings/SignalManager.h"
 
-#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 
 namespace Morvik
 {

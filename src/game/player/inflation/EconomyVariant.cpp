@@ -1,8 +1,8 @@
 #include "game/player/inflation/EconomyVariant.h"
 
 #include "data/values/economy/ExponentialInflationABTest.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "platform/core/Format.h"
 
 #include <stdexcept>

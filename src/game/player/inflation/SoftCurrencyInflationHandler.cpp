@@ -2,11 +2,11 @@
 
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationABTest.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/math/Math.h"
 

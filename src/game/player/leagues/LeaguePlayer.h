@@ -2,7 +2,7 @@
 
 #include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/weapons/EWeaponId.h"
-#include "game/shell/configs/CountryFlagConfig.h"
+#include "game/config/CountryFlagConfig.h"
 
 #include <string>
 

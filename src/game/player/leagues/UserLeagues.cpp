@@ -7,6 +7,8 @@
 #include "data/values/EValueEntity.h"
 #include "data/values/IValueEntity.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -23,8 +25,6 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sort.h"
 

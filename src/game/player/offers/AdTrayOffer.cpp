@@ -3,10 +3,10 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/purchases/DailyOfferClaims.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/sync/time/ServerTime.h"
 
 namespace Morvik

@@ -4,6 +4,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
@@ -16,7 +17,6 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/DailyOfferClaims.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/sync/time/ServerTime.h"
 #include "platform/math/Math.h"
 

@@ -2,10 +2,10 @@
 
 #include "data/values/IValueEntity.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "data/values/EGlobalVariable.h"
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
@@ -13,7 +14,6 @@
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/UserOffers.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/sync/time/ServerTime.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/player/perks/PerksLevelsProvider.h"
 
-#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

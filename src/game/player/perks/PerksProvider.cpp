@@ -1,8 +1,8 @@
 #include "game/player/perks/PerksProvider.h"
 
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Log.h"
 
 namespace Morvik

@@ -4,13 +4,13 @@
 #include "data/values/BonusValue.h"
 #include "data/values/PercentBonusValue.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/player/progress/ProgressTutorial.h"
 
 #include "engine/events/EventBus.h"
+#include "game/config/ServerConfig.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/configs/ServerConfig.h"
 
 #include <array>
 #include <utility>

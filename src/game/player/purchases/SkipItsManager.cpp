@@ -4,6 +4,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/UserRequests.h"
@@ -13,7 +14,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -5,9 +5,9 @@
 #include "engine/events/EventBus.h"
 #include "engine/services/HapticsService.h"
 #include "engine/translation/Translation.h"
+#include "game/config/DebugConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/configs/DebugConfig.h"
 #include "platform/device/Device.h"
 
 namespace Morvik

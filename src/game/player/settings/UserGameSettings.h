@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/locale/LanguageCodes.h"
+#include "game/messages/EGraphicsQuality.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
@@ -28,15 +29,6 @@ enum class EGameFrameRate : int
     Max = 3,
 };
 ENUM_NAMES(EGameFrameRate, None, FrameRate30, FrameRate60, Max)
-
-enum class EGraphicsQuality : int
-{
-    Low = 0,
-    Medium = 1,
-    High = 2,
-    Ultra = 3,
-};
-ENUM_NAMES(EGraphicsQuality, Low, Medium, High, Ultra)
 
 /// The stored settings; only the local save carries them.
 struct SGameSettingsRecord

@@ -8,6 +8,8 @@
 #include "data/values/PercentBonusValue.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
@@ -17,8 +19,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/configs/ResourceConfigs.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/RandomSource.h"
 

@@ -1,8 +1,8 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/core/Log.h"
 
 namespace Morvik

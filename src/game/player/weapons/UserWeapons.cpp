@@ -5,12 +5,12 @@
 #include "data/weapons/WeaponsConfigBase.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/core/Log.h"
 
 namespace Morvik

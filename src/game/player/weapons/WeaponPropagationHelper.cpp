@@ -2,10 +2,10 @@
 
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

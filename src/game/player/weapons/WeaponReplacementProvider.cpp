@@ -1,8 +1,8 @@
 #include "game/player/weapons/WeaponReplacementProvider.h"
 
-#include "game/shell/configs/ResourceConfigs.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/WeaponReplacementsConfig.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/WeaponReplacementsConfig.h"
 #include "platform/core/Log.h"
 
 namespace Morvik

@@ -2,7 +2,7 @@
 
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/WaitForSignal.h"
-#include "game/shell/configs/ServerConfig.h"
+#include "game/config/ServerConfig.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "platform/core/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/net/hits/DebugHits.h"
 #include "engine/events/WaitForSignal.h"
-#include "game/shell/configs/ServerConfig.h"
+#include "game/config/ServerConfig.h"
 #include "game/sync/hits/HitBuilder.h"
 
 #include <memory>

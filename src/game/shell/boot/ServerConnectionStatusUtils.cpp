@@ -1,6 +1,6 @@
 #include "game/shell/boot/ServerConnectionStatusUtils.h"
 
-#include "game/shell/configs/ServerConfig.h"
+#include "game/config/ServerConfig.h"
 #include "services/cloud/RemoteDatabase.h"
 
 #include <charconv>

@@ -2,9 +2,9 @@
 
 #include "data/net/ClientEndPoints.h"
 #include "engine/build/ConfigVersion.h"
+#include "game/config/ServerConfig.h"
 #include "game/shell/boot/ServerConfigFetch.h"
 #include "game/shell/boot/ServerConnectionStatusUtils.h"
-#include "game/shell/configs/ServerConfig.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
 #include "platform/core/Log.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/network/InternetReachabilityChecker.h"
+#include "game/config/ServerConfig.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/configs/ServerConfig.h"
 
 namespace Morvik
 {

@@ -4,10 +4,10 @@
 #include "engine/events/EventBus.h"
 #include "game/actors/Agent.h"
 #include "game/characters/CharacterModel.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/vehicles/transport/TransportKinds.h"
 
 namespace Morvik

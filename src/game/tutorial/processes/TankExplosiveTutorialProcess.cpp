@@ -2,9 +2,9 @@
 
 #include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/hits/ExplosionBarrel.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/vehicles/tank/Tank.h"
 #include "platform/scene/Object.h"
 

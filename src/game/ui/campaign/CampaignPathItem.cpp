@@ -1,9 +1,9 @@
 #include "game/ui/campaign/CampaignPathItem.h"
 
 #include "data/campaign/MissionConfig.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/campaign/IMission.h"
-#include "game/shell/configs/ResourceConfigs.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"

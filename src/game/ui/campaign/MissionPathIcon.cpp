@@ -2,8 +2,8 @@
 
 #include "data/campaign/MissionConfig.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"

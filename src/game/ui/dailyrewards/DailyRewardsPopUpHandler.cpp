@@ -1,6 +1,7 @@
 #include "game/ui/dailyrewards/DailyRewardsPopUpHandler.h"
 
 #include "engine/events/EventBus.h"
+#include "game/config/DebugConfig.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ServerSignals.h"
@@ -8,7 +9,6 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/configs/DebugConfig.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "platform/content/Template.h"

@@ -1,8 +1,8 @@
 #include "game/ui/hud/EdgeScrollZone.h"
 
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/InputSignals.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"

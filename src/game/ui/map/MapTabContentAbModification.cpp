@@ -1,6 +1,6 @@
 #include "game/ui/map/MapTabContentAbModification.h"
 
-#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/layout/LayoutRebuilder.h"

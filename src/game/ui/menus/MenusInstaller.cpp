@@ -2,10 +2,10 @@
 
 #include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ITutorialManager.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/diorama/DioramaMenuTrigger.h"
 #include "game/ui/goto/GoToManager.h"
 #include "game/ui/hud/GameModeHudManager.h"

@@ -1,6 +1,7 @@
 #include "game/ui/missionresult/DuelMissionMenuController.h"
 
 #include "data/values/ConsumableValueEntity.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
@@ -10,7 +11,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/results/PlayerResultsData.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/hud/TweenExtensions.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"

@@ -2,10 +2,10 @@
 
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "game/config/ServerConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/User.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/shell/configs/ServerConfig.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "platform/di/Container.h"

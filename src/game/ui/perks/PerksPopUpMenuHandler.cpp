@@ -1,6 +1,8 @@
 #include "game/ui/perks/PerksPopUpMenuHandler.h"
 
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
@@ -9,8 +11,6 @@
 #include "game/player/User.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "platform/content/Template.h"

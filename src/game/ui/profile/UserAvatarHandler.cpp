@@ -2,9 +2,9 @@
 
 #include "data/records/user/EAvatarIcon.h"
 #include "engine/uiwrappers/UiComponentImage.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/values/EGlobalVariable.h"
 #include "engine/events/EventBus.h"
+#include "game/config/DebugConfig.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
@@ -11,7 +12,6 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/configs/DebugConfig.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "platform/content/Template.h"

@@ -2,7 +2,7 @@
 
 #include "engine/events/SignalsDb.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/ui/widgets/MonoPanel.h"
 
 #include <optional>

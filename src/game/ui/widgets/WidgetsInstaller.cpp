@@ -2,6 +2,8 @@
 
 #include "data/values/store/BaseInAppPrices.h"
 #include "engine/events/EventBus.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/UserProvider.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/offers/OfferClaimHandler.h"
@@ -9,8 +11,6 @@
 #include "game/player/purchases/SubscriptionPrices.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/RewardedAdOpportunityAggregator.h"
-#include "game/shell/configs/ResourceConfigs.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/buttons/AdsIcon.h"
 #include "game/ui/buttons/BuyButtonHandlerFactory.h"
 #include "game/ui/buttons/UiGlobalsConfig.h"

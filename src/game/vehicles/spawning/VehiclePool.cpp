@@ -1,7 +1,7 @@
 #include "game/vehicles/spawning/VehiclePool.h"
 
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 #include "platform/content/Template.h"
 
 namespace Morvik

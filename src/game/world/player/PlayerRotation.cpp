@@ -1,6 +1,7 @@
 #include "game/world/player/PlayerRotation.h"
 
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
@@ -9,7 +10,6 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/world/player/PlayerPoint.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"

@@ -2,9 +2,9 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/player/User.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"

@@ -1,6 +1,6 @@
 #include "game/ui/armory/parts/WeaponPartIcons.h"
 
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 

@@ -3,9 +3,9 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
 #include "data/weapons/WeaponUpgradesPriceManagerBase.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/inflation/EconomyVariant.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 
 namespace Morvik
 {

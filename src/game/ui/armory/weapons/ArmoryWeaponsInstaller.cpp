@@ -1,9 +1,9 @@
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
 
 #include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/player/User.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/di/Container.h"
 
 namespace Morvik

@@ -2,6 +2,7 @@
 
 #include "data/values/EValueEntity.h"
 #include "engine/events/EventBus.h"
+#include "game/config/DebugConfig.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ServerSignals.h"
@@ -9,7 +10,6 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/shell/configs/DebugConfig.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "platform/content/Template.h"

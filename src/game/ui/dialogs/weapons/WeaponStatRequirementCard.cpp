@@ -4,7 +4,7 @@
 #include "data/weapons/EWeaponStatId.h"
 #include "data/weapons/WeaponPartsConfig.h"
 #include "engine/math/Math.h"
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/tween/Tweens.h"

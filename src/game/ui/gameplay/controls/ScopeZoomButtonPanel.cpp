@@ -4,6 +4,7 @@
 
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -13,7 +14,6 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "game/ui/gameplay/HudPanel.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"

@@ -3,6 +3,7 @@
 #include "data/values/ETutorialType.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
@@ -11,7 +12,6 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
 

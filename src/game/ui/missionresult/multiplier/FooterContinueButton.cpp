@@ -1,7 +1,7 @@
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
 
 #include "engine/translation/ITranslation.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"

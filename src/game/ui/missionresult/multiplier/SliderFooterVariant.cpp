@@ -1,7 +1,7 @@
 #include "game/ui/missionresult/multiplier/SliderFooterVariant.h"
 
 #include "engine/translation/ITranslation.h"
-#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "platform/scene/Object.h"

@@ -1,7 +1,7 @@
 #include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
 
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 #include "platform/content/Template.h"

@@ -2,7 +2,7 @@
 
 #include "data/values/EValueEntity.h"
 #include "engine/translation/ITranslation.h"
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/ui/hud/TweenExtensions.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"

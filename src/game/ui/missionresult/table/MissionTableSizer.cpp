@@ -1,6 +1,6 @@
 #include "game/ui/missionresult/table/MissionTableSizer.h"
 
-#include "game/shell/remoteconfig/RemoteConfig.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
 

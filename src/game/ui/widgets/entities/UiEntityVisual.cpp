@@ -1,8 +1,8 @@
 #include "game/ui/widgets/entities/UiEntityVisual.h"
 
 #include "engine/uiwrappers/UiComponentImage.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/player/events/UserLiveEvents.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"

@@ -5,7 +5,7 @@
 
 #include "data/values/EValueEntity.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/shell/configs/ValueEntityResourceConfig.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"

@@ -2,9 +2,9 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentImage.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/events/UserLiveEvents.h"
-#include "game/shell/configs/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UiSystem.h"

@@ -3,7 +3,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/shell/configs/ValueEntityResourceConfig.h"
+#include "game/config/ValueEntityResourceConfig.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"

@@ -2,7 +2,7 @@
 
 #include "data/records/user/EAvatarIcon.h"
 
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 
 #include <algorithm>
 #include <array>

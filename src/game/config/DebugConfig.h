@@ -5,7 +5,7 @@
 #include "engine/locale/LanguageCodes.h"
 #include "engine/prices/PriceTypes.h"
 #include "engine/utils/AssetPathAttribute.h"
-#include "game/player/settings/UserGameSettings.h"
+#include "game/messages/EGraphicsQuality.h"
 #include "platform/content/Fields.h"
 
 namespace Morvik

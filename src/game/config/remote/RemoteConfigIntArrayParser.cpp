@@ -1,4 +1,4 @@
-#include "game/shell/remoteconfig/RemoteConfigIntArrayParser.h"
+#include "game/config/remote/RemoteConfigIntArrayParser.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/shell/remoteconfig/WeaponReplacementsConfig.h"
+#include "game/config/remote/WeaponReplacementsConfig.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/weapons/EWeaponId.h"
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 
 #include <vector>
 

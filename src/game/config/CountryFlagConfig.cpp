@@ -1,4 +1,4 @@
-#include "game/shell/configs/CountryFlagConfig.h"
+#include "game/config/CountryFlagConfig.h"
 
 #include "platform/core/RandomSource.h"
 

@@ -1,8 +1,8 @@
-#include "game/shell/configs/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
-#include "game/shell/configs/DebugConfig.h"
-#include "game/shell/configs/ServerConfig.h"
+#include "game/config/DebugConfig.h"
+#include "game/config/ServerConfig.h"
 #include "platform/content/Yaml.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shell/remoteconfig/RemoteConfig.h"
-#include "game/shell/remoteconfig/RemoteConfigAnalytics.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigAnalytics.h"
 #include "services/cloud/BaseFirebaseRemoteConfig.h"
 
 namespace Morvik

@@ -1,4 +1,4 @@
-#include "game/shell/remoteconfig/RemoteConfigAnalytics.h"
+#include "game/config/remote/RemoteConfigAnalytics.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/shell/configs/ValueEntityResourceConfig.h"
+#include "game/config/ValueEntityResourceConfig.h"
 
 #include "platform/core/Log.h"
 

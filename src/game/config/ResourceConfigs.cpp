@@ -1,4 +1,4 @@
-#include "game/shell/configs/ResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/shell/remoteconfig/FirebaseRemoteConfig.h"
+#include "game/config/remote/FirebaseRemoteConfig.h"
 
 namespace Morvik
 {

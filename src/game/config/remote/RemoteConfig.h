@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/remoteconfig/RemoteConfigKeys.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 #include "platform/core/Task.h"
 #include "services/cloud/RemoteConfigValue.h"
 
