@@ -339,7 +339,7 @@ void CProjectInstaller::InstallBindings()
     // The duel's opponents from the server and the player's own run back to it.
     container.Bind<CGameplayModeMapper>().AsSingle().NonLazy();
 
-    container.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
+    container.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
     container.Bind<CInternetConnectionAnalyticsHandler>().AsSingle().NonLazy();
     container.Bind<CAnalyticsFirstTimeUserExperienceController>().AsSingle().NonLazy();
     container.Bind<CTweenSetup>().AsSingle().NonLazy();

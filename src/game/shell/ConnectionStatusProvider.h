@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/sync/connection/ConnectionStatus.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "platform/core/Lifetime.h"
 
 namespace OrvaneEngine
@@ -18,18 +18,18 @@ struct CConnectionStatusRefreshSignal;
 
 /// The connection status as every feature reads it, without depending on the server client: the last status the
 /// client announced, whether the game is online, and whether the server connection is fully established.
-class CConnectionStatusProvider final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+class CConnectionStatusProvider final : public Platform::CLifetimeOwner,
+                                        public OrvaneEngine::OrvaneFramework::IInitializable,
+                                        public IConnectionStatusProvider
 {
 public:
     void Inject(OrvaneEngine::IEventBus& eventBus, IServerTime& serverTime, CUserProvider& userProvider);
     /// Follows the server client's status refreshes, changed or not.
     void Initialize() override;
 
-    /// None until the first refresh; not reset by a restart.
-    EConnectionStatus Status() const { return _status; }
+    EConnectionStatus Status() const override { return _status; }
     bool IsOnline() const { return _status >= EConnectionStatus::Online; }
-    /// Connected, with a player whose session token is set, and with the server's clock known.
-    bool ServerConnectionEstablished() const;
+    bool ServerConnectionEstablished() const override;
 
 private:
     void OnStatusRefresh(const CConnectionStatusRefreshSignal& signal);

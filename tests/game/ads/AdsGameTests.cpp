@@ -167,7 +167,7 @@ public:
         c.Bind<Tessaro::IConsentSdk>().To<Tessaro::CLocalConsentSdk>().AsSingle();
         c.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
         c.Bind<CUserProvider>().AsSingle();
-        c.Bind<CConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle().NonLazy();
+        c.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle().NonLazy();
         InstallAds(c);
     }
 };

@@ -3,8 +3,8 @@
 #include "data/campaign/MissionConfig.h"
 #include "engine/events/RootEventBus.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/player/PositionCalculator.h"
 #include "game/player/campaign/CampaignChapter.h"
-#include "game/shell/PositionCalculator.h"
 #include "platform/core/Scheduler.h"
 
 #include <gtest/gtest.h>

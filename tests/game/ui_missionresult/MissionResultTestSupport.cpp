@@ -240,7 +240,7 @@ void BindResultScreenServices(CContainer& container, MorvikTest::CPlayerWorld& p
 {
     container.Bind<CResourceConfigs>().FromInstance(PlayStyleConfigs());
     // The footers' advert buttons ask whether a skip-it covers the advert.
-    container.Bind<CConnectionStatusProvider>().FromInstance(player.Get<CConnectionStatusProvider>());
+    container.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().FromInstance(player.Get<CConnectionStatusProvider>());
     container.Bind<CUserProvider>().FromInstance(player.Get<CUserProvider>());
     container.Bind<CSkipItsManager>().AsSingle();
     // The failed screen's replay passes the mission-enter connection check.

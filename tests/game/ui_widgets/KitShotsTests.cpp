@@ -83,7 +83,7 @@ protected:
         Container.Bind<IRemoteConfig>().FromInstance(Remote);
         Container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
         Container.Bind<CUserProvider>().AsSingle();
-        Container.Bind<CConnectionStatusProvider>().AsSingle();
+        Container.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
         // Rewards are shown at the worth of a new player's chapter.
         Player.Start();
         Container.Bind<CSoftCurrencyInflationHandler>().FromInstance(Player.Get<CSoftCurrencyInflationHandler>());

@@ -145,7 +145,7 @@ void CGameUiTestProjectInstaller::InstallBindings()
     Container().Bind<IGameLoader>().FromInstance(test.Loader);
     Container().Bind<ServerData::CScopeZoomConfig>().FromInstance(test.ScopeZoom);
     Container().Bind<CGameModeFactory>().FromInstance(*test.ModeFactory);
-    Container().Bind<CConnectionStatusProvider>().FromInstance(test.Player.Get<CConnectionStatusProvider>());
+    Container().Bind<CConnectionStatusProvider, IConnectionStatusProvider>().FromInstance(test.Player.Get<CConnectionStatusProvider>());
     Container().Bind<CConnectionStatus>().FromInstance(*test.Connection);
     Container().Bind<CServerConfig>().FromInstance(test.Player.ServerConfig);
     // What the main menu's map asks for.

@@ -390,9 +390,10 @@ private:
         BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager, CHeadshotManiaEventHandler>();
         BindSingles<CSaveVersionHandler, CSaveGameHandler, CSaveCenter>();
         Container.Bind<CPersistentSprites, ISavedSpritesSource>().To<CPersistentSprites>().AsSingle();
-        BindSingles<CConnectionStatusProvider, CAutoSaver, CUserDataHandler, CUserProvider, CUserAnalytics, CUserAuth, CUserGlobalVariables,
-                    CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider, CUnclaimedMissionRewards,
-                    CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager, COwnedEntityFactory,
+        Container.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
+        BindSingles<CAutoSaver, CUserDataHandler, CUserProvider, CUserAnalytics, CUserAuth, CUserGlobalVariables, CNewGamePlusProvider,
+                    CCampaignLocationChoiceProvider, CChapterVariantProvider, CUnclaimedMissionRewards, CUserPlayModes,
+                    CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager, COwnedEntityFactory,
                     CWeaponReplacementProvider, CUserWeapons, CUserOffers, CUserOwnedValueEntities, CConsumableTransactionAggregator>();
         BindSingles<CUserExpirationOffers, CUserIdentification, CUserDailyRewards, CUserFakeEvents, CUserLiveEvents, CUserGameSettings,
                     CUserContracts, CUserChestRoom, CUserDiorama, CUserSpendInfo, CFreePurchaseData, CAdTrayPurchaseData, CUserPurchases,

@@ -4,7 +4,7 @@
 #include "game/ads/AdData.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/shell/ConnectionStatusProvider.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "services/ads/AdSignals.h"
 
 namespace Morvik

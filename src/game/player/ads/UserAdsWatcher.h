@@ -20,7 +20,7 @@ struct CAdSucceededSignal;
 namespace Morvik
 {
 
-class CConnectionStatusProvider;
+class IConnectionStatusProvider;
 struct CServerConnectResponseSignal;
 struct CServerTimeMidnightSignal;
 
@@ -38,7 +38,7 @@ public:
     /// Players who have finished fewer missions than this are still learning the game, and their ads do not count.
     static constexpr int CompletedMissionsToCount = 8;
 
-    CUserAdsWatcher(OrvaneEngine::IEventBus& eventBus, CConnectionStatusProvider& connectionStatus)
+    CUserAdsWatcher(OrvaneEngine::IEventBus& eventBus, IConnectionStatusProvider& connectionStatus)
         : _eventBus(eventBus), _connectionStatus(connectionStatus)
     {
     }
@@ -63,7 +63,7 @@ private:
     void OnServerTimeMidnight(const CServerTimeMidnightSignal& signal);
 
     OrvaneEngine::IEventBus& _eventBus;
-    CConnectionStatusProvider& _connectionStatus;
+    IConnectionStatusProvider& _connectionStatus;
     std::int64_t _targetMidnightToResetProgress = 0;
     int _countAdsWatchedToday = 0;
 };

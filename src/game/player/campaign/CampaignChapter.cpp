@@ -5,8 +5,8 @@
 #include "data/campaign/MissionConfig.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/player/PositionCalculator.h"
 #include "game/player/campaign/CampaignMission.h"
-#include "game/shell/PositionCalculator.h"
 
 #include <set>
 #include <stdexcept>

@@ -13,6 +13,7 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/contracts/Contract.h"
@@ -20,7 +21,6 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shell/ConnectionStatusProvider.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "services/ads/AdSignals.h"
@@ -34,7 +34,7 @@ namespace Morvik
 using namespace ServerData;
 
 CUserContracts::CUserContracts(OrvaneEngine::IEventBus& eventBus, CContractsConfigBase& config, IContractFactory& factory,
-                               IRemoteConfig& remoteConfig, CUserPlayModes& playModes, CConnectionStatusProvider& connectionStatus,
+                               IRemoteConfig& remoteConfig, CUserPlayModes& playModes, IConnectionStatusProvider& connectionStatus,
                                CUserGlobalVariables& globalVariables, CUserLiveEvents& liveEvents)
     : _eventBus(eventBus),
       _config(config),

@@ -29,7 +29,7 @@ struct CAdSucceededSignal;
 namespace Morvik
 {
 
-class CConnectionStatusProvider;
+class IConnectionStatusProvider;
 class CContract;
 class CUserGlobalVariables;
 class CUserLiveEvents;
@@ -57,7 +57,7 @@ public:
         ServerData::EContractType::LiveEvent, ServerData::EContractType::Daily, ServerData::EContractType::Weekly};
 
     CUserContracts(OrvaneEngine::IEventBus& eventBus, ServerData::CContractsConfigBase& config, IContractFactory& factory,
-                   IRemoteConfig& remoteConfig, CUserPlayModes& playModes, CConnectionStatusProvider& connectionStatus,
+                   IRemoteConfig& remoteConfig, CUserPlayModes& playModes, IConnectionStatusProvider& connectionStatus,
                    CUserGlobalVariables& globalVariables, CUserLiveEvents& liveEvents);
 
     void Initialize() override;
@@ -105,7 +105,7 @@ private:
     IContractFactory& _factory;
     IRemoteConfig& _remoteConfig;
     CUserPlayModes& _playModes;
-    CConnectionStatusProvider& _connectionStatus;
+    IConnectionStatusProvider& _connectionStatus;
     CUserGlobalVariables& _globalVariables;
     CUserLiveEvents& _liveEvents;
     Platform::COrderedMap<ServerData::EContractType, CContracts> _contracts;

@@ -10,9 +10,9 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/UserRequests.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/rewards/UserRewardsGenerator.h"
-#include "game/shell/ConnectionStatusProvider.h"
 #include "game/sync/time/LocalTime.h"
 #include "game/sync/time/ServerTime.h"
 
@@ -21,7 +21,7 @@ namespace Morvik
 
 using namespace ServerData;
 
-void CUserLiveEvents::Inject(CConnectionStatusProvider* connectionStatus, CUserOwnedValueEntities& ownedValueEntities,
+void CUserLiveEvents::Inject(IConnectionStatusProvider* connectionStatus, CUserOwnedValueEntities& ownedValueEntities,
                              CUserRewardsGenerator& rewardsGenerator, IRemoteConfig& remoteConfig, IServerTime* serverTime,
                              ILocalTime& localTime, OrvaneEngine::IEventBus& eventBus, const OrvaneEngine::IMapper& mapper)
 {

@@ -22,7 +22,7 @@ class IMapper;
 namespace Morvik
 {
 
-class CConnectionStatusProvider;
+class IConnectionStatusProvider;
 class CUserOwnedValueEntities;
 class CUserRewardsGenerator;
 class ILocalTime;
@@ -42,7 +42,7 @@ public:
     static constexpr std::int64_t PlaceholderEventDurationInMs = 604'800'000;
     static constexpr int TickInterval = 120;
 
-    void Inject(CConnectionStatusProvider* connectionStatus, CUserOwnedValueEntities& ownedValueEntities,
+    void Inject(IConnectionStatusProvider* connectionStatus, CUserOwnedValueEntities& ownedValueEntities,
                 CUserRewardsGenerator& rewardsGenerator, IRemoteConfig& remoteConfig, IServerTime* serverTime, ILocalTime& localTime,
                 OrvaneEngine::IEventBus& eventBus, const OrvaneEngine::IMapper& mapper);
 
@@ -106,7 +106,7 @@ private:
     void OnChapterChanged(const CPlaymodeChapterChangedSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);
 
-    CConnectionStatusProvider* _connectionStatus = nullptr;
+    IConnectionStatusProvider* _connectionStatus = nullptr;
     CUserOwnedValueEntities* _ownedValueEntities = nullptr;
     CUserRewardsGenerator* _rewardsGenerator = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;

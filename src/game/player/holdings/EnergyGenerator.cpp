@@ -6,10 +6,10 @@
 #include "engine/math/Math.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ServerSignals.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "game/player/User.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/shell/ConnectionStatusProvider.h"
 #include "game/sync/time/ServerTime.h"
 
 namespace Morvik

@@ -13,7 +13,7 @@ class IEventBus;
 namespace Morvik
 {
 
-class CConnectionStatusProvider;
+class IConnectionStatusProvider;
 class CEnergyManager;
 class CUser;
 class IServerTime;
@@ -27,7 +27,7 @@ class CEnergyGenerator final : public Platform::CLifetimeOwner,
                                public OrvaneEngine::OrvaneFramework::ITickable
 {
 public:
-    CEnergyGenerator(CEnergyManager& energyManager, OrvaneEngine::IEventBus& eventBus, CConnectionStatusProvider& connectionStatus,
+    CEnergyGenerator(CEnergyManager& energyManager, OrvaneEngine::IEventBus& eventBus, IConnectionStatusProvider& connectionStatus,
                      IServerTime& serverTime)
         : _energyManager(energyManager), _eventBus(eventBus), _connectionStatus(connectionStatus), _serverTime(serverTime)
     {
@@ -53,7 +53,7 @@ private:
 
     CEnergyManager& _energyManager;
     OrvaneEngine::IEventBus& _eventBus;
-    CConnectionStatusProvider& _connectionStatus;
+    IConnectionStatusProvider& _connectionStatus;
     IServerTime& _serverTime;
     CUser* _user = nullptr;
     std::int64_t _lastTimeGeneratedInSeconds = -1;

@@ -8,10 +8,10 @@
 #include "game/config/ServerConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "game/player/User.h"
 #include "game/player/holdings/SignalManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/shell/ConnectionStatusProvider.h"
 #include "platform/core/Scheduler.h"
 
 #include <charconv>

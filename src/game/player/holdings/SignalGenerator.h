@@ -12,7 +12,7 @@ class IEventBus;
 namespace Morvik
 {
 
-class CConnectionStatusProvider;
+class IConnectionStatusProvider;
 class CSignalManager;
 class CUser;
 struct CApplicationPauseSignal;
@@ -28,7 +28,7 @@ class CSignalGenerator final : public Platform::CLifetimeOwner,
 public:
     static constexpr std::string_view AccumulatorPrefsKey = "SignalAccumulatorSeconds";
 
-    CSignalGenerator(CConnectionStatusProvider& connectionStatus, CSignalManager& signalManager, const CServerConfig& serverConfig,
+    CSignalGenerator(IConnectionStatusProvider& connectionStatus, CSignalManager& signalManager, const CServerConfig& serverConfig,
                      OrvaneEngine::IEventBus& eventBus)
         : _connectionStatus(connectionStatus), _signalManager(signalManager), _serverConfig(serverConfig), _eventBus(eventBus)
     {
@@ -52,7 +52,7 @@ private:
     void OnApplicationPause(const CApplicationPauseSignal& signal);
     void OnApplicationQuit(const CApplicationQuitSignal& signal);
 
-    CConnectionStatusProvider& _connectionStatus;
+    IConnectionStatusProvider& _connectionStatus;
     CSignalManager& _signalManager;
     const CServerConfig& _serverConfig;
     OrvaneEngine::IEventBus& _eventBus;

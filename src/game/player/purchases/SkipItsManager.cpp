@@ -8,12 +8,12 @@
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/UserRequests.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/UserOffers.h"
-#include "game/shell/ConnectionStatusProvider.h"
 
 namespace Morvik
 {

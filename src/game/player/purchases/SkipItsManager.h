@@ -12,7 +12,7 @@ class IEventBus;
 namespace Morvik
 {
 
-class CConnectionStatusProvider;
+class IConnectionStatusProvider;
 class CUserProvider;
 class IRemoteConfig;
 struct CTrySkipAdRequest;
@@ -29,7 +29,7 @@ public:
     static constexpr int PopUpRepeatTrigger = 5;
     static constexpr int TiredPackTrigger = 3;
 
-    CSkipItsManager(CConnectionStatusProvider& connectionStatus, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
+    CSkipItsManager(IConnectionStatusProvider& connectionStatus, IRemoteConfig& remoteConfig, OrvaneEngine::IEventBus& eventBus,
                     CUserProvider& userProvider)
         : _connectionStatus(connectionStatus), _remoteConfig(remoteConfig), _eventBus(eventBus), _userProvider(userProvider)
     {
@@ -48,7 +48,7 @@ private:
     int AdOfTheDay() const;
     CTrySkipAdResponse OnTrySkipAd(const CTrySkipAdRequest& request);
 
-    CConnectionStatusProvider& _connectionStatus;
+    IConnectionStatusProvider& _connectionStatus;
     IRemoteConfig& _remoteConfig;
     OrvaneEngine::IEventBus& _eventBus;
     CUserProvider& _userProvider;

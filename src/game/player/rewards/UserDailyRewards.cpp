@@ -5,12 +5,12 @@
 #include "engine/time/UnixTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/player/IConnectionStatusProvider.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
-#include "game/shell/ConnectionStatusProvider.h"
 #include "game/sync/time/ServerTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -31,7 +31,7 @@ constexpr int MissionsBeforeUnlock = 14;
 
 } // namespace DailyRewardsDetail
 
-void CUserDailyRewards::Inject(CSoftCurrencyInflationHandler& inflation, CConnectionStatusProvider& connectionStatus,
+void CUserDailyRewards::Inject(CSoftCurrencyInflationHandler& inflation, IConnectionStatusProvider& connectionStatus,
                                const CDailyRewardsConfigBase& config, CUserPlayModes& playModes, IRemoteConfig& remoteConfig,
                                IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus)
 {

@@ -17,7 +17,7 @@ class IEventBus;
 namespace Morvik
 {
 
-class CConnectionStatusProvider;
+class IConnectionStatusProvider;
 class CSoftCurrencyInflationHandler;
 class CUser;
 class CUserPlayModes;
@@ -54,7 +54,7 @@ class CUserDailyRewards final : public Platform::CLifetimeOwner, public OrvaneEn
 public:
     using CDailyRewards = std::vector<std::shared_ptr<CUserDailyReward>>;
 
-    void Inject(CSoftCurrencyInflationHandler& inflation, CConnectionStatusProvider& connectionStatus,
+    void Inject(CSoftCurrencyInflationHandler& inflation, IConnectionStatusProvider& connectionStatus,
                 const ServerData::CDailyRewardsConfigBase& config, CUserPlayModes& playModes, IRemoteConfig& remoteConfig,
                 IServerTime& serverTime, OrvaneEngine::IEventBus& eventBus);
     /// Builds one entry per day of the table and follows the chapter for the soft currency's inflation.
@@ -99,7 +99,7 @@ private:
     void RefreshSoftCurrencyRewards();
 
     CSoftCurrencyInflationHandler* _inflation = nullptr;
-    CConnectionStatusProvider* _connectionStatus = nullptr;
+    IConnectionStatusProvider* _connectionStatus = nullptr;
     const ServerData::CDailyRewardsConfigBase* _config = nullptr;
     CUserPlayModes* _playModes = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;

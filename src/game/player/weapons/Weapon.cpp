@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "game/messages/ProgressionSignals.h"
-#include "game/shell/PositionCalculator.h"
+#include "game/player/PositionCalculator.h"
 
 namespace Morvik
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/messages/EConnectionStatus.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
@@ -19,17 +20,6 @@ namespace Morvik
 {
 
 struct CServerConfig;
-
-/// How far the game is connected: to the internet, to a reachable server, to a server that accepted the player.
-enum class EConnectionStatus : int
-{
-    None = 0,
-    Offline = 1,
-    Online = 2,
-    ServerReachable = 3,
-    ServerConnected = 4,
-};
-ENUM_NAMES(EConnectionStatus, None, Offline, Online, ServerReachable, ServerConnected)
 
 /// How far the game reaches its server. Every update sends CConnectionStatusRefreshSignal, and
 /// CConnectionStatusChangedSignal before it when the status changed. Changed on the main thread only; the status may be

@@ -1,4 +1,4 @@
-#include "game/shell/PositionCalculator.h"
+#include "game/player/PositionCalculator.h"
 
 namespace Morvik
 {
