@@ -1,11 +1,11 @@
 #include "game/shell/ConnectionStatusProvider.h"
 
 #include "engine/events/EventBus.h"
+#include "game/clock/ServerTime.h"
 #include "game/messages/ServerSignals.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/sync/account/UserAuth.h"
-#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

@@ -2,6 +2,8 @@
 
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "game/clock/LocalTime.h"
+#include "game/clock/ServerTime.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/shell/ConnectionStatusProvider.h"
@@ -10,8 +12,6 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/hits/HitDispatcher.h"
-#include "game/sync/time/LocalTime.h"
-#include "game/sync/time/ServerTime.h"
 #include "platform/di/Container.h"
 
 namespace Morvik

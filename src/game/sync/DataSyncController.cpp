@@ -5,6 +5,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/mapper/Mapper.h"
 #include "engine/menus/MenuSignals.h"
+#include "game/clock/ServerTime.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -46,7 +47,6 @@
 #include "game/sync/connection/DeviceDataDtoProvider.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/hits/HitDispatcher.h"
-#include "game/sync/time/ServerTime.h"
 #include "services/ads/AdSignals.h"
 #include "services/auth/AuthService.h"
 

@@ -2,6 +2,7 @@
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "engine/mapper/Mapper.h"
+#include "game/clock/ServerTime.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -12,7 +13,6 @@
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/hits/HitBuilder.h"
-#include "game/sync/time/ServerTime.h"
 #include "support/game/DuelServices.h"
 #include "support/game/RecordingHitDispatcher.h"
 

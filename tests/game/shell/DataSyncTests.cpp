@@ -5,6 +5,7 @@
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/menus/MenuSignals.h"
+#include "game/clock/ServerTime.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -22,7 +23,6 @@
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/sync/DataSyncController.h"
 #include "game/sync/account/UserAuth.h"
-#include "game/sync/time/ServerTime.h"
 #include "services/ads/AdSignals.h"
 
 using namespace Morvik;

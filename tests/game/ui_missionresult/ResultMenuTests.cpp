@@ -2,8 +2,8 @@
 
 #include "data/values/EGlobalVariable.h"
 #include "engine/time/UnixTime.h"
+#include "game/clock/ServerTime.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/sync/time/ServerTime.h"
 #include "game/ui/missionresult/DuelMissionMenuController.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 

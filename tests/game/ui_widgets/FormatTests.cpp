@@ -3,7 +3,7 @@
 #include "engine/time/UnixTime.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiCountdown.h"
-#include "game/sync/time/ServerTime.h"
+#include "game/clock/ServerTime.h"
 #include "game/ui/widgets/MorvikCountdown.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "platform/core/DeviceClock.h"

@@ -3,8 +3,8 @@
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/campaign/modes/DuelConfig.h"
 #include "engine/time/UnixTime.h"
+#include "game/clock/ServerTime.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/sync/time/ServerTime.h"
 #include "platform/core/RandomSource.h"
 
 namespace Morvik

@@ -8,6 +8,7 @@
 #include "data/weapons/WeaponsConfigBase.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
+#include "game/clock/LocalTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/AccountSignals.h"
@@ -19,7 +20,6 @@
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/rewards/UserRewardsGenerator.h"
-#include "game/sync/time/LocalTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 

@@ -3,10 +3,10 @@
 #include "data/values/ChecksumWriter.h"
 #include "data/values/rewards/IRewardGenerator.h"
 #include "engine/events/EventBus.h"
+#include "game/clock/LocalTime.h"
+#include "game/clock/ServerTime.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UserRequests.h"
-#include "game/sync/time/LocalTime.h"
-#include "game/sync/time/ServerTime.h"
 #include "platform/crypto/Sha256.h"
 
 #include <cctype>

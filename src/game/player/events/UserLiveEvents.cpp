@@ -4,6 +4,8 @@
 #include "data/values/EEntityModificationSource.h"
 #include "engine/events/EventBus.h"
 #include "engine/mapper/Mapper.h"
+#include "game/clock/LocalTime.h"
+#include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/EconomySignals.h"
@@ -13,8 +15,6 @@
 #include "game/player/IConnectionStatusProvider.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/rewards/UserRewardsGenerator.h"
-#include "game/sync/time/LocalTime.h"
-#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

@@ -4,13 +4,13 @@
 #include "data/values/EEntityModificationSource.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
+#include "game/clock/ServerTime.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/player/IConnectionStatusProvider.h"
 #include "game/player/User.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

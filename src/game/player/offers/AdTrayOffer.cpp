@@ -3,11 +3,11 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "engine/events/EventBus.h"
+#include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/purchases/DailyOfferClaims.h"
-#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

@@ -4,8 +4,8 @@
 #include "data/values/FreeValueEntity.h"
 #include "data/values/TimedValueEntity.h"
 #include "data/values/offers/StandardOfferVisual.h"
+#include "game/clock/ServerTime.h"
 #include "game/player/offers/OfferInfo.h"
-#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

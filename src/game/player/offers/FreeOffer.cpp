@@ -4,6 +4,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
 #include "engine/events/EventBus.h"
+#include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
@@ -17,7 +18,6 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/DailyOfferClaims.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/sync/time/ServerTime.h"
 #include "platform/math/Math.h"
 
 namespace Morvik

@@ -4,6 +4,7 @@
 #include "data/values/EGlobalVariable.h"
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
+#include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
@@ -14,7 +15,6 @@
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/UserOffers.h"
-#include "game/sync/time/ServerTime.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "game/player/offers/UserExpirationOffers.h"
 
+#include "game/clock/ServerTime.h"
 #include "game/player/offers/DynamicOffer.h"
-#include "game/sync/time/ServerTime.h"
 
 #include <algorithm>
 

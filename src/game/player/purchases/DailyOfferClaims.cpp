@@ -1,8 +1,8 @@
 #include "game/player/purchases/DailyOfferClaims.h"
 
 #include "engine/events/EventBus.h"
+#include "game/clock/ServerTime.h"
 #include "game/messages/EconomySignals.h"
-#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

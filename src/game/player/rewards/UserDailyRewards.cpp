@@ -3,6 +3,7 @@
 #include "data/values/TagValueEntity.h"
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
+#include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/IConnectionStatusProvider.h"
@@ -11,7 +12,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
-#include "game/sync/time/ServerTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

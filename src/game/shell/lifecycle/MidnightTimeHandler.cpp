@@ -1,11 +1,11 @@
 #include "game/shell/lifecycle/MidnightTimeHandler.h"
 
 #include "engine/events/EventBus.h"
+#include "game/clock/LocalTime.h"
+#include "game/clock/ServerTime.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/sync/time/LocalTime.h"
-#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

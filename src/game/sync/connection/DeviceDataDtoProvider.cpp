@@ -2,8 +2,8 @@
 
 #include "engine/events/WaitForSignal.h"
 #include "engine/translation/ITranslation.h"
+#include "game/clock/LocalTime.h"
 #include "game/privacy/AttHandler.h"
-#include "game/sync/time/LocalTime.h"
 #include "services/platform/AdvertisingIdProvider.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "data/net/hits/BaseHit.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "game/clock/ServerTime.h"
 #include "game/sync/account/CommunicationTokenProvider.h"
 #include "game/sync/hits/HitDispatcher.h"
-#include "game/sync/time/ServerTime.h"
 
 namespace Morvik
 {

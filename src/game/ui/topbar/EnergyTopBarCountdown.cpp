@@ -2,12 +2,12 @@
 
 #include "data/values/ConsumableValueEntity.h"
 #include "engine/events/EventBus.h"
+#include "game/clock/ServerTime.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/sync/time/ServerTime.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"

@@ -3,7 +3,7 @@
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/formatting/OrvaneTimeSpanProvider.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "game/sync/time/ServerTime.h"
+#include "game/clock/ServerTime.h"
 #include "platform/content/Template.h"
 
 #include <cmath>

@@ -3,11 +3,11 @@
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/math/Math.h"
 #include "engine/translation/ITranslation.h"
+#include "game/clock/ServerTime.h"
 #include "game/messages/ServerSignals.h"
 #include "game/player/User.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "game/sync/time/ServerTime.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 #include "platform/content/Template.h"
 

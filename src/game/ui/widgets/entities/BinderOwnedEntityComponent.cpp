@@ -1,9 +1,9 @@
 #include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
 #include "engine/translation/ITranslation.h"
+#include "game/clock/ServerTime.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/OwnedValueEntity.h"
-#include "game/sync/time/ServerTime.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 

@@ -1,4 +1,4 @@
-#include "game/sync/time/LocalTime.h"
+#include "game/clock/LocalTime.h"
 
 #include "engine/time/UnixTime.h"
 

@@ -1,4 +1,4 @@
-#include "game/sync/time/ServerTime.h"
+#include "game/clock/ServerTime.h"
 
 #include "engine/events/EventBus.h"
 #include "engine/time/TimeConst.h"
