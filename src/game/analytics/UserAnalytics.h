@@ -1,16 +1,18 @@
 #pragma once
 
+#include "game/player/IUserAnalytics.h"
+
 namespace Morvik
 {
 
 /// Tells the analytics services who the player is.
 // PENDING: the analytics services are to come; the calls are recorded only.
-class CUserAnalytics
+class CUserAnalytics final : public IUserAnalytics
 {
 public:
-    void SetUser() { ++_setUserCount; }
-    void SetServerUser() { ++_setServerUserCount; }
-    void SetUserTester() { _isTester = true; }
+    void SetUser() override { ++_setUserCount; }
+    void SetServerUser() override { ++_setServerUserCount; }
+    void SetUserTester() override { _isTester = true; }
     int SetUserCount() const { return _setUserCount; }
     int SetServerUserCount() const { return _setServerUserCount; }
     bool IsTester() const { return _isTester; }

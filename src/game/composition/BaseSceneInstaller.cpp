@@ -187,7 +187,8 @@ void InstallUser(Platform::CContainer& container)
     container.Bind<IUnlockConditionManager, CUnlockConditionManager>().To<CUnlockConditionManager>().AsSingle();
     BindSingles<CChestRoomUnlock>(container);
     container.Bind<IContractFactory, CContractFactory>().To<CContractFactory>().AsSingle();
-    BindSingles<CUserAnalytics, CUserGlobalVariables, CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider,
+    container.Bind<CUserAnalytics, IUserAnalytics>().To<CUserAnalytics>().AsSingle();
+    BindSingles<CUserGlobalVariables, CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider,
                 CUnclaimedMissionRewards, CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager,
                 COwnedEntityFactory, CWeaponReplacementProvider, CUserWeapons, CUserOffers, CUserOwnedValueEntities,
                 CConsumableTransactionAggregator>(container);

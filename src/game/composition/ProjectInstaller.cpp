@@ -346,7 +346,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CMissionCompleteFunnel>().AsSingle().NonLazy();
     container.Bind<CMorvikGameCrashlytics>().AsSingle().NonLazy();
     InstallAds(container);
-    container.Bind<CUserDataHandler>().To<CUserDataHandler>().AsSingle().NonLazy();
+    container.Bind<CUserDataHandler, IPreloadedUserData>().To<CUserDataHandler>().AsSingle().NonLazy();
     container.Bind<CUserProvider>().To<CUserProvider>().AsSingle();
     container.Bind<CSaveCenter>().To<CSaveCenter>().AsSingle().NonLazy();
     container.Bind<CRemoteSavingEligibilityProvider>().AsSingle().NonLazy();
@@ -430,7 +430,7 @@ void CProjectInstaller::InstallServices(Platform::CContainer& container)
     container.Bind<OrvaneEngine::IHapticsService>().FromInstance(services.Haptics);
     container.Bind<CRemoteConfigAnalytics>().To<CRemoteConfigAnalytics>().AsSingle();
     container.Bind<IRemoteConfig>().To<CFirebaseRemoteConfig>().AsSingle();
-    container.Bind<CUserAuth, ICommunicationTokenProvider>().To<CUserAuth>().AsSingle();
+    container.Bind<CUserAuth, ICommunicationTokenProvider, IUserAuth>().To<CUserAuth>().AsSingle();
     container.Bind<OrvaneEngine::COnLowMemoryCleanup>().AsSingle().NonLazy();
     container.Bind<CFacebookAvatarGateway>().AsSingle();
     container.Bind<Tessaro::CGoogleSignIn>().FromFactory([](Platform::CContainer&) { return GetGoogleSignIn(); });

@@ -4,11 +4,13 @@
 #include "game/player/ServerResponseDataSync.h"
 
 #include "engine/events/EventBus.h"
-#include "game/analytics/UserAnalytics.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/ClientErrorProcessor.h"
+#include "game/player/IPreloadedUserData.h"
+#include "game/player/IUserAnalytics.h"
+#include "game/player/IUserAuth.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/bonus/UserBonusValues.h"
 #include "game/player/chestroom/UserChestRoom.h"
@@ -29,8 +31,6 @@
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/rewards/UserDailyRewards.h"
-#include "game/save/UserDataHandler.h"
-#include "game/sync/account/UserAuth.h"
 #include "platform/core/Saturating.h"
 
 namespace Morvik
@@ -43,10 +43,10 @@ void CUser::Inject(CUserOwnedValueEntities& ownedValueEntities, CUserExpirationO
                    CUserFakeEvents& fakeEvents, CUserLiveEvents& liveEvents, CUserGameSettings& settings, CUserContracts& contracts,
                    CUserChestRoom& chestRoom, CUserSideJob& sideJob, CUserDiorama& diorama, CUserSpendInfo& spendInfo,
                    CUserPlayModes& playModes, CUserPurchases& purchases, CUserBonusValues& bonusValues, CUserProgress& progress,
-                   CUserLeagues& leagues, CUserWeapons& weapons, CUserInfo& info, CUserOffers& offers, CUserAuth& auth,
+                   CUserLeagues& leagues, CUserWeapons& weapons, CUserInfo& info, CUserOffers& offers, IUserAuth& auth,
                    CUserAdsWatcher& adsWatcher, CUserPerks& perks, CUserShopPerks& shopPerks, CUserPlayStyles& playStyles,
-                   CUserDataHandler& userDataHandler, CEnergyGenerator& energyGenerator, CSignalGenerator& signalGenerator,
-                   CUserAnalytics& userAnalytics, OrvaneEngine::IEventBus& eventBus)
+                   IPreloadedUserData& userDataHandler, CEnergyGenerator& energyGenerator, CSignalGenerator& signalGenerator,
+                   IUserAnalytics& userAnalytics, OrvaneEngine::IEventBus& eventBus)
 {
     _ownedValueEntities = &ownedValueEntities;
     _expirationOffers = &expirationOffers;

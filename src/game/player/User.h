@@ -15,13 +15,13 @@ namespace Morvik
 class CEnergyGenerator;
 class CSignalGenerator;
 class CUserAdsWatcher;
-class CUserAnalytics;
-class CUserAuth;
+class IUserAnalytics;
+class IUserAuth;
 class CUserBonusValues;
 class CUserChestRoom;
 class CUserContracts;
 class CUserDailyRewards;
-class CUserDataHandler;
+class IPreloadedUserData;
 class CUserDiorama;
 class CUserExpirationOffers;
 class CUserFakeEvents;
@@ -59,9 +59,9 @@ public:
                 CUserLiveEvents& liveEvents, CUserGameSettings& settings, CUserContracts& contracts, CUserChestRoom& chestRoom,
                 CUserSideJob& sideJob, CUserDiorama& diorama, CUserSpendInfo& spendInfo, CUserPlayModes& playModes,
                 CUserPurchases& purchases, CUserBonusValues& bonusValues, CUserProgress& progress, CUserLeagues& leagues,
-                CUserWeapons& weapons, CUserInfo& info, CUserOffers& offers, CUserAuth& auth, CUserAdsWatcher& adsWatcher,
-                CUserPerks& perks, CUserShopPerks& shopPerks, CUserPlayStyles& playStyles, CUserDataHandler& userDataHandler,
-                CEnergyGenerator& energyGenerator, CSignalGenerator& signalGenerator, CUserAnalytics& userAnalytics,
+                CUserWeapons& weapons, CUserInfo& info, CUserOffers& offers, IUserAuth& auth, CUserAdsWatcher& adsWatcher,
+                CUserPerks& perks, CUserShopPerks& shopPerks, CUserPlayStyles& playStyles, IPreloadedUserData& userDataHandler,
+                CEnergyGenerator& energyGenerator, CSignalGenerator& signalGenerator, IUserAnalytics& userAnalytics,
                 OrvaneEngine::IEventBus& eventBus);
 
     void Initialize() override;
@@ -97,7 +97,7 @@ public:
     CUserWeapons& Weapons() const { return *_weapons; }
     CUserInfo& Info() const { return *_info; }
     CUserOffers& Offers() const { return *_offers; }
-    CUserAuth& Auth() const { return *_auth; }
+    IUserAuth& Auth() const { return *_auth; }
     CUserAdsWatcher& AdsWatcher() const { return *_adsWatcher; }
     CUserPerks& Perks() const { return *_perks; }
     CUserShopPerks& ShopPerks() const { return *_shopPerks; }
@@ -131,16 +131,16 @@ private:
     CUserWeapons* _weapons = nullptr;
     CUserInfo* _info = nullptr;
     CUserOffers* _offers = nullptr;
-    CUserAuth* _auth = nullptr;
+    IUserAuth* _auth = nullptr;
     CUserAdsWatcher* _adsWatcher = nullptr;
     CUserPerks* _perks = nullptr;
     CUserShopPerks* _shopPerks = nullptr;
     CUserPlayStyles* _playStyles = nullptr;
     bool _validData = false;
-    CUserDataHandler* _userDataHandler = nullptr;
+    IPreloadedUserData* _userDataHandler = nullptr;
     CEnergyGenerator* _energyGenerator = nullptr;
     CSignalGenerator* _signalGenerator = nullptr;
-    CUserAnalytics* _userAnalytics = nullptr;
+    IUserAnalytics* _userAnalytics = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
 };
 

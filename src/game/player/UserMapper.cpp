@@ -41,8 +41,6 @@
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/save/ISavedSpritesSource.h"
-#include "game/save/SavedGameData.h"
 #include "services/ads/AdTypes.h"
 
 #include <functional>
@@ -125,7 +123,6 @@ CUserMapper::CUserMapper(OrvaneEngine::IMapper& mapper) : _mapper(mapper)
     AddPerkMapping();
     AddShopPerkMapping();
     AddPlayStylesMapping();
-    AddPersistentSpritesMappings();
 }
 
 void CUserMapper::AddTutorialMappings()
@@ -594,14 +591,6 @@ void CUserMapper::AddPlayStylesMapping()
                                     });
     Add<CUserPlayStyles, CPlayStylesDto>(_mapper, [&mapper = _mapper](const CUserPlayStyles& playStyles)
                                          { return PlayStylesDtoOf(mapper.Map<CUserPlayStyles, CCounters>(playStyles)); });
-}
-
-void CUserMapper::AddPersistentSpritesMappings()
-{
-    // The pictures are kept beside the user block, in their own part of the save.
-    // Declared on a pointer, since the interface cannot be held by value.
-    UserMapperDetail::Add<const ISavedSpritesSource*, CSavedSprites>(_mapper, [](const ISavedSpritesSource* sprites)
-                                                                     { return sprites->GetSavedSprites(); });
 }
 
 } // namespace Morvik

@@ -48,7 +48,6 @@ private:
     void AddPerkMapping();
     void AddShopPerkMapping();
     void AddPlayStylesMapping();
-    void AddPersistentSpritesMappings();
 
     OrvaneEngine::IMapper& _mapper;
 };

@@ -84,7 +84,8 @@ CGetSavedGameDataResponse CUserDataHandler::GetSavedGameData(const CGetSavedGame
     auto data = std::make_shared<CSavedGameData>();
     data->SaveVersion = CSaveVersionHandler::SaveVersion;
     data->UserData = _mapper.Map<CUser, SUserData>(*_user);
-    data->SpritesData = _mapper.Map<const ISavedSpritesSource*, CSavedSprites>(&_savedSprites);
+    // The pictures are kept beside the user block, in their own part of the save, as their holder gives them.
+    data->SpritesData = _savedSprites.GetSavedSprites();
     return CGetSavedGameDataResponse(std::move(data));
 }
 

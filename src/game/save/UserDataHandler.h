@@ -2,6 +2,7 @@
 
 #include "engine/events/EventBusSignal.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/player/IPreloadedUserData.h"
 #include "game/save/ISavedSpritesSource.h"
 #include "game/save/SavedGameData.h"
 #include "platform/core/Lifetime.h"
@@ -29,7 +30,9 @@ struct CSetUserDataRequest;
 
 /// Turns the player into the save's record and sets it up from one; keeps the record that the boot read from the
 /// save file until the player model is set up from it.
-class CUserDataHandler final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+class CUserDataHandler final : public Platform::CLifetimeOwner,
+                               public OrvaneEngine::OrvaneFramework::IInitializable,
+                               public IPreloadedUserData
 {
 public:
     CUserDataHandler(OrvaneEngine::IEventBus& eventBus, ISavedSpritesSource& savedSprites, const OrvaneEngine::IMapper& mapper)
@@ -42,7 +45,7 @@ public:
 
     void PreloadUserData(std::shared_ptr<const SUserData> savedUserData) { _userData = std::move(savedUserData); }
     /// Sets the player up from the preloaded data, or as a new player when there was none, and drops the data.
-    void SetupUserFromPreloadedData(CUser& user);
+    void SetupUserFromPreloadedData(CUser& user) override;
 
     CGetSavedGameDataResponse GetSavedGameData(const CGetSavedGameDataRequest& request);
     /// Applies the server's part of the connect answer to the player set up from the save.

@@ -3,9 +3,9 @@
 #include "engine/events/EventBus.h"
 #include "game/clock/ServerTime.h"
 #include "game/messages/ServerSignals.h"
+#include "game/player/IUserAuth.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
-#include "game/sync/account/UserAuth.h"
 
 namespace Morvik
 {
@@ -29,7 +29,7 @@ bool CConnectionStatusProvider::ServerConnectionEstablished() const
         return false;
     }
     const CUser* user = _userProvider->UserRaw();
-    return user && user->Auth().IsCommunicationInitialized() && _serverTime->IsInitialized();
+    return user && user->Auth().HasToken() && _serverTime->IsInitialized();
 }
 
 void CConnectionStatusProvider::OnStatusRefresh(const CConnectionStatusRefreshSignal& signal)

@@ -391,10 +391,13 @@ private:
         BindSingles<CSaveVersionHandler, CSaveGameHandler, CSaveCenter>();
         Container.Bind<CPersistentSprites, ISavedSpritesSource>().To<CPersistentSprites>().AsSingle();
         Container.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
-        BindSingles<CAutoSaver, CUserDataHandler, CUserProvider, CUserAnalytics, CUserAuth, CUserGlobalVariables, CNewGamePlusProvider,
-                    CCampaignLocationChoiceProvider, CChapterVariantProvider, CUnclaimedMissionRewards, CUserPlayModes,
-                    CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager, COwnedEntityFactory,
-                    CWeaponReplacementProvider, CUserWeapons, CUserOffers, CUserOwnedValueEntities, CConsumableTransactionAggregator>();
+        Container.Bind<CUserAuth, IUserAuth>().To<CUserAuth>().AsSingle();
+        Container.Bind<CUserAnalytics, IUserAnalytics>().To<CUserAnalytics>().AsSingle();
+        Container.Bind<CUserDataHandler, IPreloadedUserData>().To<CUserDataHandler>().AsSingle();
+        BindSingles<CAutoSaver, CUserProvider, CUserGlobalVariables, CNewGamePlusProvider, CCampaignLocationChoiceProvider,
+                    CChapterVariantProvider, CUnclaimedMissionRewards, CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob,
+                    CEnergyManager, CSignalManager, COwnedEntityFactory, CWeaponReplacementProvider, CUserWeapons, CUserOffers,
+                    CUserOwnedValueEntities, CConsumableTransactionAggregator>();
         BindSingles<CUserExpirationOffers, CUserIdentification, CUserDailyRewards, CUserFakeEvents, CUserLiveEvents, CUserGameSettings,
                     CUserContracts, CUserChestRoom, CUserDiorama, CUserSpendInfo, CFreePurchaseData, CAdTrayPurchaseData, CUserPurchases,
                     CUserBonusValues, CUserProgress, CUserLeagues, CUserInfo, CUserAdsWatcher, CUserPerks, CUserShopPerks, CUserPlayStyles,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/IUserAuth.h"
 #include "game/sync/account/CommunicationTokenProvider.h"
 
 #include <mutex>
@@ -15,13 +16,13 @@ namespace Morvik
 
 /// The player's session with the game server: the communication token the server handed out. Written on the main
 /// thread, read from the dispatcher's thread too.
-class CUserAuth final : public ICommunicationTokenProvider
+class CUserAuth final : public ICommunicationTokenProvider, public IUserAuth
 {
 public:
     /// Takes the token of the server's part of the connect answer.
     void ServerSetup(const ServerData::CUserAuthDto& auth);
-    void UpdateToken(std::string token);
-    bool HasToken() const { return IsCommunicationInitialized(); }
+    void UpdateToken(std::string token) override;
+    bool HasToken() const override { return IsCommunicationInitialized(); }
     std::string Token() const { return CommunicationToken(); }
     std::string CommunicationToken() const override;
 
