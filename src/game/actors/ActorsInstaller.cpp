@@ -35,7 +35,7 @@ void InstallActors(Platform::CContainer& container, Platform::CScene& scene)
         container.Bind<CCharacterModelPool>().FromInstance(Detail::SceneCharacterModelPool(scene));
     }
     container.Bind<CAgentBulletFactory>().To<CAgentBulletFactory>().AsSingle();
-    container.Bind<CAgentFactory>().To<CAgentFactory>().AsSingle();
+    container.Bind<CAgentFactory, IAgentSpawner>().To<CAgentFactory>().AsSingle();
 }
 
 } // namespace Morvik

@@ -152,6 +152,7 @@ public:
     CAgentParachuteHandler& ParachuteHandler() const { return *_parachuteHandler; }
     CAgentTargetHandler& TargetHandler() const { return *_targetHandler; }
     CAgentHealth& AgentHealth() const { return *_health; }
+    ServerData::ECharacterModelId CharacterModelId() const override { return _characterModelId; }
     CAgentTarget& AgentTarget() const { return *_agentTarget; }
     CAgentMovement& Movement() const { return *_movement; }
     CAgentSkillHandler& SkillHandler() const { return *_skillHandler; }

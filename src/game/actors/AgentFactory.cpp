@@ -22,6 +22,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/mounts/ParachutePool.h"
 #include "game/ragdolls/RagdollCollection.h"
+#include "game/vehicles/Vehicle.h"
 #include "game/vehicles/spawning/VehicleCollection.h"
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
@@ -175,6 +176,47 @@ std::shared_ptr<CAgent> CAgentFactory::Create(ServerData::ECharacterId character
 {
     Platform::CRef<CWaypoint> spawnPoint(_pointHandler.GetWaypoint(spawnPointId));
     return Create(characterId, spawnPoint, requiredToMission, {}, {}, initialState, showAgentType, true, agentType, EAgentSubState::Crouch);
+}
+
+std::shared_ptr<IMissionTarget> CAgentFactory::SpawnAgent(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
+                                                          ServerData::EShowAgentType showAgentType, EAgentType agentType,
+                                                          EAgentSubState initialSubState)
+{
+    return Create(spawn, initialState, showAgentType, agentType, initialSubState);
+}
+
+void CAgentFactory::SpawnCrew(const std::shared_ptr<IVehicle>& vehicle, const ServerData::CMissionSpawn& spawn, bool targetElimination,
+                              std::vector<std::shared_ptr<IMissionTarget>>& added)
+{
+    const auto* entry = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::TransportSpawn);
+    auto transport = std::dynamic_pointer_cast<ITransportVehicle>(vehicle);
+    if (transport)
+    {
+        if (entry->DriverId != ServerData::ECharacterId::None)
+        {
+            std::shared_ptr<CAgent> driver = Create(entry->DriverId, spawn.WaypointId(), false, EAgentState::Driving, EAgentType::Driver,
+                                                    ServerData::EShowAgentType::None);
+            transport->SetDriver(driver);
+            added.push_back(std::move(driver));
+        }
+        for (const auto& [characterId, required] : entry->PassengerCharacterIds())
+        {
+            const bool isTarget = required && targetElimination;
+            std::shared_ptr<CAgent> passenger =
+                Create(characterId, spawn.WaypointId(), required, EAgentState::DriveWait,
+                       isTarget ? EAgentType::TargetKill : EAgentType::Combatant, ServerData::EShowAgentType::Enemy);
+            transport->AddPassenger(passenger);
+            added.push_back(std::move(passenger));
+        }
+        auto withSpecial = std::dynamic_pointer_cast<ITransportHaveSpecial>(vehicle);
+        if (entry->SpecialCharacterId != ServerData::ECharacterId::None && withSpecial)
+        {
+            std::shared_ptr<CAgent> special = Create(entry->SpecialCharacterId, spawn.WaypointId(), true, EAgentState::Mounted,
+                                                     EAgentType::Combatant, ServerData::EShowAgentType::Enemy);
+            withSpecial->SetSpecial(special);
+            added.push_back(std::move(special));
+        }
+    }
 }
 
 } // namespace Morvik

@@ -4,6 +4,7 @@
 #include "data/missions/MissionSpawn.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
+#include "game/mission/events/IAgentSpawner.h"
 #include "platform/core/Ref.h"
 
 #include <memory>
@@ -27,12 +28,12 @@ struct SAgentServices;
 
 /// Creates the agents of the mission's waves and vehicle crews: picks the character's model, takes it from its
 /// pool, places it at the spawn waypoint and builds the agent, which starts its first behaviour at once.
-class CAgentFactory final
+class CAgentFactory final : public IAgentSpawner
 {
 public:
     CAgentFactory(CCharacterModelPool& modelPool, const ServerData::CCharactersConfig& charactersConfig,
                   const CResourceConfigs& resourceConfigs, CPointHandler& pointHandler, Platform::CContainer& container);
-    ~CAgentFactory();
+    ~CAgentFactory() override;
 
     void Inject(IShowAgentProvider* showAgentProvider) { _showAgentProvider = showAgentProvider; }
 
@@ -50,6 +51,12 @@ public:
     /// A crew member of a vehicle: no route, no special points, hostile, crouching.
     std::shared_ptr<CAgent> Create(ServerData::ECharacterId characterId, ServerData::EWaypointId spawnPointId, bool requiredToMission,
                                    EAgentState initialState, EAgentType agentType, ServerData::EShowAgentType showAgentType);
+
+    std::shared_ptr<IMissionTarget> SpawnAgent(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
+                                               ServerData::EShowAgentType showAgentType, EAgentType agentType,
+                                               EAgentSubState initialSubState) override;
+    void SpawnCrew(const std::shared_ptr<IVehicle>& vehicle, const ServerData::CMissionSpawn& spawn, bool targetElimination,
+                   std::vector<std::shared_ptr<IMissionTarget>>& added) override;
 
 private:
     const SAgentServices& Services();

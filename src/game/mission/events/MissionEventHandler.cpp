@@ -8,7 +8,6 @@
 #include "engine/events/EventBus.h"
 #include "engine/events/WaitForSignal.h"
 #include "engine/logging/OrvaneException.h"
-#include "game/actors/AgentFactory.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/ITutorialManager.h"

@@ -1,13 +1,12 @@
 #include "game/mission/events/MissionWaveController.h"
 
+#include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionSpawn.h"
 #include "data/missions/MissionWave.h"
 #include "engine/events/EventBus.h"
-#include "game/actors/Agent.h"
-#include "game/actors/AgentFactory.h"
-#include "game/actors/health/AgentHealth.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/mission/events/IAgentSpawner.h"
 #include "game/mission/events/WaveSpawnInfo.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/vehicles/Vehicle.h"
@@ -33,31 +32,19 @@ static EAgentState InitialWaveState(const ServerData::CMissionWave& wave, int wa
 
 } // namespace Detail
 
-std::shared_ptr<CAgent> CMissionWaveController::CreateAgent(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
-                                                            ServerData::EShowAgentType showAgentType, EAgentType agentType,
-                                                            EAgentSubState initialSubState)
+std::shared_ptr<IMissionTarget> CMissionWaveController::CreateAgent(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
+                                                                    ServerData::EShowAgentType showAgentType, EAgentType agentType,
+                                                                    EAgentSubState initialSubState)
 {
-    if (!_agentFactory)
+    if (!_agentSpawner)
     {
         Platform::LogError("Agent at waypoint {} skipped: the scene has no agent factory.", static_cast<int>(spawn.WaypointId()));
         return nullptr;
     }
-    return _agentFactory->Create(spawn, initialState, showAgentType, agentType, initialSubState);
+    return _agentSpawner->SpawnAgent(spawn, initialState, showAgentType, agentType, initialSubState);
 }
 
-std::shared_ptr<CAgent> CMissionWaveController::CreateAgent(ServerData::ECharacterId characterId, ServerData::EWaypointId spawnPoint,
-                                                            bool requiredToMission, EAgentState initialState, EAgentType agentType,
-                                                            ServerData::EShowAgentType showAgentType)
-{
-    if (!_agentFactory)
-    {
-        Platform::LogError("Crew member at waypoint {} skipped: the scene has no agent factory.", static_cast<int>(spawnPoint));
-        return nullptr;
-    }
-    return _agentFactory->Create(characterId, spawnPoint, requiredToMission, initialState, agentType, showAgentType);
-}
-
-void CMissionWaveController::AddAgent(std::shared_ptr<CAgent> agent, std::vector<std::shared_ptr<IMissionTarget>>& added)
+void CMissionWaveController::AddAgent(std::shared_ptr<IMissionTarget> agent, std::vector<std::shared_ptr<IMissionTarget>>& added)
 {
     if (agent)
     {
@@ -67,8 +54,7 @@ void CMissionWaveController::AddAgent(std::shared_ptr<CAgent> agent, std::vector
 
 ServerData::ECharacterModelId CMissionWaveController::TargetModelId(const IMissionTarget& target)
 {
-    const auto* agent = dynamic_cast<const CAgent*>(&target);
-    return agent ? agent->AgentHealth().CharacterModelId() : ServerData::ECharacterModelId::None;
+    return target.CharacterModelId();
 }
 
 CMissionWaveController::CMissionWaveController(CMissionTargetCollection& targetCollection, OrvaneEngine::IEventBus& eventBus)
@@ -76,9 +62,9 @@ CMissionWaveController::CMissionWaveController(CMissionTargetCollection& targetC
 {
 }
 
-void CMissionWaveController::Inject(CAgentFactory* agentFactory, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection)
+void CMissionWaveController::Inject(IAgentSpawner* agentSpawner, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection)
 {
-    _agentFactory = agentFactory;
+    _agentSpawner = agentSpawner;
     _vehicleFactory = vehicleFactory;
     _vehicleCollection = vehicleCollection;
 }
@@ -187,34 +173,13 @@ void CMissionWaveController::SpawnVehicle(const ServerData::CMissionSpawn& spawn
     {
         added.push_back(std::move(target));
     }
-    const auto* entry = spawn.TryGetInfo<ServerData::CVehicleSpawn>(ServerData::ESpawnInfo::TransportSpawn);
-    auto transport = std::dynamic_pointer_cast<ITransportVehicle>(vehicle);
-    if (transport)
+    if (_agentSpawner)
     {
-        if (entry->DriverId != ServerData::ECharacterId::None)
-        {
-            std::shared_ptr<CAgent> driver = CreateAgent(entry->DriverId, spawn.WaypointId(), false, EAgentState::Driving,
-                                                         EAgentType::Driver, ServerData::EShowAgentType::None);
-            transport->SetDriver(driver);
-            AddAgent(std::move(driver), added);
-        }
-        for (const auto& [characterId, required] : entry->PassengerCharacterIds())
-        {
-            const bool isTarget = required && wave.WaveType() == ServerData::EMissionWaveType::TargetElimination;
-            std::shared_ptr<CAgent> passenger =
-                CreateAgent(characterId, spawn.WaypointId(), required, EAgentState::DriveWait,
-                            isTarget ? EAgentType::TargetKill : EAgentType::Combatant, ServerData::EShowAgentType::Enemy);
-            transport->AddPassenger(passenger);
-            AddAgent(std::move(passenger), added);
-        }
-        auto withSpecial = std::dynamic_pointer_cast<ITransportHaveSpecial>(vehicle);
-        if (entry->SpecialCharacterId != ServerData::ECharacterId::None && withSpecial)
-        {
-            std::shared_ptr<CAgent> special = CreateAgent(entry->SpecialCharacterId, spawn.WaypointId(), true, EAgentState::Mounted,
-                                                          EAgentType::Combatant, ServerData::EShowAgentType::Enemy);
-            withSpecial->SetSpecial(special);
-            AddAgent(std::move(special), added);
-        }
+        _agentSpawner->SpawnCrew(vehicle, spawn, wave.WaveType() == ServerData::EMissionWaveType::TargetElimination, added);
+    }
+    else if (std::dynamic_pointer_cast<ITransportVehicle>(vehicle))
+    {
+        Platform::LogError("Crew at waypoint {} skipped: the scene has no agent factory.", static_cast<int>(spawn.WaypointId()));
     }
     _eventBus.Send(CVehicleSpawnedSignal(std::move(vehicle)));
 }

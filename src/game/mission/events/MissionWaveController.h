@@ -28,8 +28,7 @@ enum class ECharacterModelId : int;
 namespace Morvik
 {
 
-class CAgent;
-class CAgentFactory;
+class IAgentSpawner;
 class CMissionTargetCollection;
 class CVehicleCollection;
 class CVehicleFactory;
@@ -49,7 +48,7 @@ class CMissionWaveController final : public Platform::CLifetimeOwner,
 public:
     CMissionWaveController(CMissionTargetCollection& targetCollection, OrvaneEngine::IEventBus& eventBus);
     /// The spawners of the actors.
-    void Inject(CAgentFactory* agentFactory, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection);
+    void Inject(IAgentSpawner* agentSpawner, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection);
 
     void Initialize() override;
 
@@ -70,17 +69,16 @@ private:
                       std::vector<std::shared_ptr<IMissionTarget>>& added);
     void SpawnDrone(const ServerData::CMissionSpawn& spawn, int waveIndex, std::vector<std::shared_ptr<IMissionTarget>>& added);
     void RegisterTargets(const CWaveSpawnInfo& spawnInfo);
-    std::shared_ptr<CAgent> CreateAgent(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
-                                        ServerData::EShowAgentType showAgentType, EAgentType agentType, EAgentSubState initialSubState);
-    std::shared_ptr<CAgent> CreateAgent(ServerData::ECharacterId characterId, ServerData::EWaypointId spawnPoint, bool requiredToMission,
-                                        EAgentState initialState, EAgentType agentType, ServerData::EShowAgentType showAgentType);
-    static void AddAgent(std::shared_ptr<CAgent> agent, std::vector<std::shared_ptr<IMissionTarget>>& added);
+    std::shared_ptr<IMissionTarget> CreateAgent(const ServerData::CMissionSpawn& spawn, EAgentState initialState,
+                                                ServerData::EShowAgentType showAgentType, EAgentType agentType,
+                                                EAgentSubState initialSubState);
+    static void AddAgent(std::shared_ptr<IMissionTarget> agent, std::vector<std::shared_ptr<IMissionTarget>>& added);
     CSpawnRandomWaveResponse OnSpawnRandomWave(const CSpawnRandomWaveRequest& request);
     void OnAgentCountChanged(const CAgentCountChangedSignal& signal);
 
     CMissionTargetCollection& _targetCollection;
     OrvaneEngine::IEventBus& _eventBus;
-    CAgentFactory* _agentFactory = nullptr;
+    IAgentSpawner* _agentSpawner = nullptr;
     CVehicleFactory* _vehicleFactory = nullptr;
     CVehicleCollection* _vehicleCollection = nullptr;
     OrvaneEngine::CEvent<void> _eventCompleted{"mission_wave_completed"};

@@ -17,7 +17,8 @@ class CTransform;
 namespace ServerData
 {
 enum class EBodyPart : int;
-}
+enum class ECharacterModelId : int;
+} // namespace ServerData
 
 namespace Morvik
 {
@@ -72,6 +73,8 @@ public:
     virtual bool IsEnemy() const = 0;
     /// Releases the actor: its model and marker go back to their pools.
     virtual void Clear() = 0;
+    /// The character model it shows: an agent's own, None for anything else.
+    virtual ServerData::ECharacterModelId CharacterModelId() const;
 };
 
 /// A mission target that others can shoot at.

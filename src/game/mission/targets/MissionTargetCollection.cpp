@@ -2,7 +2,6 @@
 
 #include "engine/events/Event.h"
 #include "engine/events/EventBus.h"
-#include "game/actors/brain/AgentAlerter.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 
@@ -95,17 +94,6 @@ void CMissionTargetCollection::KillActiveTargetsEditor()
         if (target->IsEnemy())
         {
             target->Health().Kill();
-        }
-    }
-}
-
-void CMissionTargetCollection::AlertTargetsEditor()
-{
-    for (IMissionTarget* target : Alive())
-    {
-        if (auto* alertable = dynamic_cast<IAlertable*>(target); alertable && target->IsEnemy())
-        {
-            alertable->Alerter().TryAlert();
         }
     }
 }

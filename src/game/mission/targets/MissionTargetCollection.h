@@ -70,8 +70,6 @@ public:
 
     /// Debug: kills every enemy target.
     void KillActiveTargetsEditor();
-    /// Debug: every alertable enemy target tries an alert.
-    void AlertTargetsEditor();
 
 private:
     /// A target that can be alerted, cast once when it joins.
