@@ -36,9 +36,6 @@ public:
     /// 0001-01-01 00:00:00.
     SDateTime() = default;
     static SDateTime FromTicks(std::int64_t ticks);
-    /// Throws std::out_of_range for a month, day or time of day that does not exist.
-    static SDateTime FromDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
-    static SDateTime FromUnixMs(std::int64_t unixMs);
     static SDateTime UnixEpoch() { return FromTicks(UnixEpochTicks); }
 
     std::int64_t Ticks() const { return _ticks; }
@@ -47,13 +44,8 @@ public:
     /// Whole seconds since the Unix epoch, truncated toward zero.
     std::int64_t UnixSeconds() const { return (_ticks - UnixEpochTicks) / TicksPerSecond; }
 
-    int Year() const;
-    int Month() const;
+    /// The day of the month, 1 to 31.
     int Day() const;
-    int Hour() const;
-    int Minute() const;
-    int Second() const;
-    int Millisecond() const;
     EDayOfWeek DayOfWeek() const;
     /// Midnight of the same day.
     SDateTime Date() const { return FromTicks(_ticks - _ticks % TicksPerDay); }

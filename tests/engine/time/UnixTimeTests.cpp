@@ -1,3 +1,5 @@
+#include "DateOf.h"
+
 #include "engine/time/TimeConst.h"
 #include "engine/time/UnixTime.h"
 #include "platform/core/DeviceClock.h"
@@ -5,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace OrvaneEngine;
+using TimeTests::DateOf;
 using namespace std::chrono_literals;
 
 namespace
@@ -67,7 +70,7 @@ TEST_F(CUnixTimeTest, OffsetMovesSecondsAndMillisecondsButNotTheMillisecondConve
 {
     COffsetListener listener;
     CUnixTime::OnTimeChanged().Connect(listener, [&listener] { ++listener.Calls; });
-    SDateTime date = SDateTime::FromDate(2024, 1, 10);
+    SDateTime date = DateOf(2024, 1, 10);
     std::int64_t plainSecs = CUnixTime::GetTimestampIsSecsFromTime(date);
     std::int64_t plainMs = CUnixTime::GetTimestampIsMsFromTime(date);
     EXPECT_EQ(CUnixTime::TimestampInSecs(), Now / 1000);
@@ -78,7 +81,7 @@ TEST_F(CUnixTimeTest, OffsetMovesSecondsAndMillisecondsButNotTheMillisecondConve
     EXPECT_EQ(CUnixTime::TimestampInMs(), Now + 5000);
     EXPECT_EQ(CUnixTime::GetTimestampIsSecsFromTime(date), plainSecs + 5);
     EXPECT_EQ(CUnixTime::GetTimestampIsMsFromTime(date), plainMs);
-    EXPECT_EQ(CUnixTime::GetDateTime(), SDateTime::FromUnixMs(Now + 5000));
+    EXPECT_EQ(CUnixTime::GetDateTime(), SDateTime::UnixEpoch().AddMilliseconds(Now + 5000));
     EXPECT_EQ(listener.Calls, 1);
 
     CUnixTime::AddTimeOffsetInSecs(-5);
@@ -100,18 +103,18 @@ TEST_F(CUnixTimeTest, NextWeekdayIsAlwaysStrictlyAfterTheUtcDate)
 
     // Monday 2024-01-08 23:30 UTC is already Tuesday 01:30 at UTC+2, yet the weekday is read on the UTC date:
     // the answer is the instant that local Tuesday began, before the given time.
-    std::int64_t mondayLate = SDateTime::FromDate(2024, 1, 8, 23, 30).UnixMs();
-    EXPECT_EQ(CUnixTime::GetNextDayInMs(mondayLate, 2 * HourMs, EDayOfWeek::Tuesday), SDateTime::FromDate(2024, 1, 8, 22).UnixMs());
+    std::int64_t mondayLate = DateOf(2024, 1, 8, 23, 30).UnixMs();
+    EXPECT_EQ(CUnixTime::GetNextDayInMs(mondayLate, 2 * HourMs, EDayOfWeek::Tuesday), DateOf(2024, 1, 8, 22).UnixMs());
 
-    SDateTime next = CUnixTime::GetNextDay(SDateTime::FromDate(2024, 2, 28, 18), EDayOfWeek::Thursday);
-    EXPECT_EQ(next, SDateTime::FromDate(2024, 2, 29));
-    EXPECT_EQ(CUnixTime::GetNextDay(SDateTime::FromDate(2024, 12, 31, 5), EDayOfWeek::Tuesday), SDateTime::FromDate(2025, 1, 7));
+    SDateTime next = CUnixTime::GetNextDay(DateOf(2024, 2, 28, 18), EDayOfWeek::Thursday);
+    EXPECT_EQ(next, DateOf(2024, 2, 29));
+    EXPECT_EQ(CUnixTime::GetNextDay(DateOf(2024, 12, 31, 5), EDayOfWeek::Tuesday), DateOf(2025, 1, 7));
 }
 
 TEST_F(CUnixTimeTest, DatesOutsideTheCalendarRangeThrow)
 {
     EXPECT_THROW(CUnixTime::GetDate(std::numeric_limits<std::int64_t>::max() / 20'000, 0), std::out_of_range);
     EXPECT_THROW(CUnixTime::GetDate(-62'135'596'800'001, 0), std::out_of_range);
-    EXPECT_EQ(CUnixTime::GetDate(-62'135'596'800'000, 0), SDateTime::FromDate(1, 1, 1));
-    EXPECT_THROW(CUnixTime::GetNextDay(SDateTime::FromDate(9999, 12, 31), EDayOfWeek::Monday), std::out_of_range);
+    EXPECT_EQ(CUnixTime::GetDate(-62'135'596'800'000, 0), DateOf(1, 1, 1));
+    EXPECT_THROW(CUnixTime::GetNextDay(DateOf(9999, 12, 31), EDayOfWeek::Monday), std::out_of_range);
 }
