@@ -11,12 +11,6 @@ namespace OrvaneEngine
 namespace
 {
 
-std::optional<std::string>& LocaleOverride()
-{
-    static std::optional<std::string> locale;
-    return locale;
-}
-
 /// The language part and the rest of a locale name, lower case: "zh_Hant.UTF-8" is ("zh", "hant").
 std::pair<std::string, std::string> LocaleParts(std::string_view locale)
 {
@@ -34,10 +28,6 @@ std::pair<std::string, std::string> LocaleParts(std::string_view locale)
 
 std::string CDeviceLanguage::Locale()
 {
-    if (LocaleOverride())
-    {
-        return *LocaleOverride();
-    }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
     {
         const char* value = std::getenv(variable);
@@ -63,11 +53,6 @@ std::string CDeviceLanguage::LocaleLanguageCode()
 ESystemLanguage CDeviceLanguage::Language()
 {
     return FromLocale(Locale());
-}
-
-void CDeviceLanguage::OverrideLocale(std::optional<std::string> locale)
-{
-    LocaleOverride() = std::move(locale);
 }
 
 ESystemLanguage CDeviceLanguage::FromLocale(std::string_view locale)

@@ -2,7 +2,6 @@
 
 #include "platform/core/EnumNames.h"
 
-#include <optional>
 #include <string>
 
 namespace OrvaneEngine
@@ -44,7 +43,7 @@ ENUM_NAMES(ESystemLanguage, Unknown, Arabic, Chinese, ChineseSimplified, Chinese
            Ukrainian, Vietnamese, Other)
 
 /// The language of the device's default locale. On a desktop the locale comes from the environment (LC_ALL,
-/// LC_MESSAGES, LANG, as "cs_CZ.UTF-8"); the driver and tests may set it instead.
+/// LC_MESSAGES, LANG, as "cs_CZ.UTF-8").
 class CDeviceLanguage final
 {
 public:
@@ -54,8 +53,6 @@ public:
     static std::string LocaleLanguageCode();
     /// The locale's language as the system names it.
     static ESystemLanguage Language();
-    /// Replaces the device's locale ("pt_BR", "zh_Hant"); nothing gives the device's own back.
-    static void OverrideLocale(std::optional<std::string> locale);
 
     /// The system language of a locale name such as "pt_BR.UTF-8" or "zh-Hans".
     static ESystemLanguage FromLocale(std::string_view locale);

@@ -8,7 +8,6 @@
 #include "engine/menus/MenuSignals.h"
 #include "engine/menus/dialogs/DialogButtonsFactory.h"
 #include "engine/menus/dialogs/DialogContentFactory.h"
-#include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "platform/content/Yaml.h"
@@ -16,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "support/Locale.h"
 
 #include "support/ContentFolder.h"
 #include "support/SceneTeardown.h"
@@ -156,7 +156,7 @@ CMenuWorld::CMenuWorld(CFrameLoop& loop, CSceneManager& scenes, bool translation
     _services = {nullptr, &Cts, &Bundles, &Analytics, &Crashlytics, nullptr, &Animations};
     if (translation)
     {
-        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        TestSupport::OverrideLocale("en_GB.UTF-8");
         CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
         _services.Translation = &*CTranslation::Instance();
     }
@@ -177,7 +177,7 @@ CMenuWorld::CMenuWorld(CFrameLoop& loop, CSceneManager& scenes, bool translation
 CMenuWorld::~CMenuWorld()
 {
     TestSupport::UnloadEveryScene(Scenes);
-    CDeviceLanguage::OverrideLocale(std::nullopt);
+    TestSupport::OverrideLocale(std::nullopt);
     SJournal::Current = nullptr;
     SMenuServices::Current = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/UiText.h"
+#include "support/Locale.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ protected:
 
     CTranslationTest()
     {
-        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        TestSupport::OverrideLocale("en_GB.UTF-8");
         Scenes.Create("Main");
         CLanguageFiles::Add(Resources, "build", "en\ncs\nde\n");
         CLanguageFiles::Add(Resources, "en",
@@ -78,7 +79,7 @@ protected:
             CTranslation::Instance()->Object().Destroy();
             Loop.RunFrame(0.016f);
         }
-        CDeviceLanguage::OverrideLocale(std::nullopt);
+        TestSupport::OverrideLocale(std::nullopt);
     }
     CTranslation& Service() { return *CTranslation::Instance(); }
 };
@@ -172,7 +173,7 @@ TEST_F(CTranslationTest, SupportedListAndDeviceLanguage)
 
 TEST_F(CTranslationTest, DetectsTheDeviceLanguageAtStartAndNoneMeansIt)
 {
-    CDeviceLanguage::OverrideLocale("cs_CZ.UTF-8");
+    TestSupport::OverrideLocale("cs_CZ.UTF-8");
     auto& service = Service();
     EXPECT_EQ(service.SystemLanguage(), ELanguageCode::Cs);
     service.SetLanguage(ELanguageCode::De);
@@ -185,7 +186,7 @@ TEST_F(CTranslationTest, DetectsTheDeviceLanguageAtStartAndNoneMeansIt)
 
 TEST_F(CTranslationTest, HindiLocaleChoosesHindiOnlyWhenShipped)
 {
-    CDeviceLanguage::OverrideLocale("hi_IN");
+    TestSupport::OverrideLocale("hi_IN");
     CLanguageFiles::Add(Resources, "build", "en\nhi\n");
     EXPECT_EQ(Service().SystemLanguage(), ELanguageCode::Hi);
 }

@@ -16,7 +16,6 @@
 #include "engine/logging/Logger.h"
 #include "engine/menus/IWaitingScreen.h"
 #include "engine/services/Analytics.h"
-#include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "engine/widgets/UiButton.h"
@@ -61,6 +60,7 @@
 #include "services/attribution/Singular.h"
 #include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
+#include "support/Locale.h"
 #include "support/LogCapture.h"
 #include "support/Shots.h"
 #include "support/TemplateBundles.h"
@@ -218,7 +218,7 @@ protected:
     {
         CDeviceClock::UseSteppedTime(1'800'000'000'000);
         CTranslation::SetDestroyed(false);
-        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        TestSupport::OverrideLocale("en_GB.UTF-8");
         CLanguageFiles::AddFolder(Resources, std::filesystem::path(TestSupport::ContentFolder()) / "texts");
         auto& atlas = App.Ui().Sprites();
         for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate"})
@@ -268,7 +268,7 @@ protected:
         }
         App.Scenes().Persistent().DestroyAll();
         App.Scenes().Persistent().FlushDestroyed();
-        CDeviceLanguage::OverrideLocale(std::nullopt);
+        TestSupport::OverrideLocale(std::nullopt);
         SServices::Current = nullptr;
         CDeviceClock::UseRealTime();
         EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});

@@ -5,7 +5,6 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/contexts/ProjectContext.h"
-#include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "engine/widgets/UiButton.h"
@@ -35,6 +34,7 @@
 #include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
+#include "support/Locale.h"
 #include "support/LogCapture.h"
 #include "support/Shots.h"
 
@@ -64,7 +64,7 @@ protected:
     {
         // A previous test's application quit, which retires the process's singletons.
         CTranslation::SetDestroyed(false);
-        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        TestSupport::OverrideLocale("en_GB.UTF-8");
         CLanguageFiles::AddFolder(Resources, std::filesystem::path(TestSupport::ContentFolder()) / "texts");
         auto& atlas = App.Ui().Sprites();
         for (const char* sprite : {"panel", "button_amber"})
@@ -128,7 +128,7 @@ children:
         }
         App.Scenes().Persistent().DestroyAll();
         App.Scenes().Persistent().FlushDestroyed();
-        CDeviceLanguage::OverrideLocale(std::nullopt);
+        TestSupport::OverrideLocale(std::nullopt);
         SWorldServices::Current = nullptr;
         EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }

@@ -5,7 +5,6 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/network/InternetReachabilityChecker.h"
-#include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "engine/widgets/UiButton.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/text/UiText.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
+#include "support/Locale.h"
 #include "support/LogCapture.h"
 #include "support/Shots.h"
 #include "support/game/PlayerWorld.h"
@@ -53,7 +53,7 @@ protected:
     CResultShotsTest() : CFrameSteps([this](float seconds) { App.Step(seconds); })
     {
         CTranslation::SetDestroyed(false);
-        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        TestSupport::OverrideLocale("en_GB.UTF-8");
         CLanguageFiles::AddFolder(World.Resources, std::filesystem::path(ContentFolder()) / "texts");
         auto& atlas = App.Ui().Sprites();
         const std::string content = ContentFolder();
@@ -102,7 +102,7 @@ protected:
     ~CResultShotsTest() override
     {
         CResultScene::Close(App.Scenes());
-        CDeviceLanguage::OverrideLocale(std::nullopt);
+        TestSupport::OverrideLocale(std::nullopt);
         SResultServices::Current = nullptr;
         EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }

@@ -10,7 +10,6 @@
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/time/UnixTime.h"
-#include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "game/clock/ServerTime.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/text/UiText.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
+#include "support/Locale.h"
 #include "support/LogCapture.h"
 #include "support/Shots.h"
 #include "support/game/PlayerWorld.h"
@@ -61,7 +61,7 @@ protected:
           _loader([this](std::string_view name) -> const CJson& { return Include(name); })
     {
         CTranslation::SetDestroyed(false);
-        CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+        TestSupport::OverrideLocale("en_GB.UTF-8");
         CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
         const std::string content = ContentFolder();
         auto& atlas = App.Ui().Sprites();
@@ -103,7 +103,7 @@ protected:
     {
         App.Scenes().Persistent().DestroyAll();
         App.Scenes().Persistent().FlushDestroyed();
-        CDeviceLanguage::OverrideLocale(std::nullopt);
+        TestSupport::OverrideLocale(std::nullopt);
         EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }
 

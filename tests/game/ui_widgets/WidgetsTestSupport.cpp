@@ -5,7 +5,6 @@
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/time/UnixTime.h"
-#include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -21,6 +20,7 @@
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
+#include "support/Locale.h"
 
 #include "support/ContentFolder.h"
 #include "support/game/ScreenTestParts.h"
@@ -58,7 +58,7 @@ CWidgetTest::CWidgetTest()
     : CFrameSteps(Loop), _loader([this](std::string_view name) -> const CJson& { return Include(name); })
 {
     CTranslation::SetDestroyed(false);
-    CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+    TestSupport::OverrideLocale("en_GB.UTF-8");
     AddSprites(Ui.Sprites());
     FillPlayerAvatarResourceConfigs(Player.Resources);
     LoadContentResourceConfigs(Player.Resources, ContentFolder());
@@ -79,7 +79,7 @@ CWidgetTest::CWidgetTest()
 
 CWidgetTest::~CWidgetTest()
 {
-    CDeviceLanguage::OverrideLocale(std::nullopt);
+    TestSupport::OverrideLocale(std::nullopt);
 }
 
 const CJson& CWidgetTest::Include(std::string_view name)

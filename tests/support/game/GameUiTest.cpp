@@ -12,7 +12,6 @@
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "engine/translation/DeviceLanguage.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "game/composition/GameResourceConfigs.h"
@@ -55,6 +54,7 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
 #include "services/purchasing/Purchasing.h"
+#include "support/Locale.h"
 
 #include "support/ContentFolder.h"
 #include "support/SceneTeardown.h"
@@ -212,7 +212,7 @@ CGameUiTest::CGameUiTest()
 {
     g_test = this;
     CTranslation::SetDestroyed(false);
-    CDeviceLanguage::OverrideLocale("en_GB.UTF-8");
+    TestSupport::OverrideLocale("en_GB.UTF-8");
     CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
     AddSprites(Ui.Sprites());
     // As the shipped remote configuration has them.
@@ -242,7 +242,7 @@ CGameUiTest::CGameUiTest()
 CGameUiTest::~CGameUiTest()
 {
     TestSupport::UnloadEveryScene(Scenes);
-    CDeviceLanguage::OverrideLocale(std::nullopt);
+    TestSupport::OverrideLocale(std::nullopt);
     g_test = nullptr;
 }
 
