@@ -1,6 +1,5 @@
 #include "engine/translation/TranslationValidator.h"
 
-#include "engine/translation/LanguageFiles.h"
 #include "engine/translation/TranslationData.h"
 #include "engine/translation/TranslationFilesLocator.h"
 #include "engine/translation/TranslationValidationCheckerCsv.h"
@@ -9,17 +8,6 @@
 
 namespace OrvaneEngine
 {
-
-std::vector<std::string> CTranslationValidator::ValidateFile(std::string_view name, std::string_view text, std::string_view englishText)
-{
-    CTranslationValidationCheckerCsv checker;
-    const bool basic = englishText.empty();
-    if (!basic)
-    {
-        checker.ReadBaseLanguage({"en", std::string(englishText)});
-    }
-    return checker.Validate({std::string(name), std::string(text)}, basic);
-}
 
 int CTranslationValidator::ValidateAll(const CBuiltInResources& resources)
 {
@@ -75,24 +63,6 @@ int CTranslationValidator::ValidateAll(const CBuiltInResources& resources)
         Platform::LogInfo("{}", "END OF VALIDATION: " + Platform::ToUpper(files[i].Name));
     }
     return errorCount;
-}
-
-std::vector<std::string> CTranslationValidator::MissingTextKeys(const CBuiltInResources& resources, const std::vector<std::string>& keys)
-{
-    CTranslationData english;
-    if (auto file = CLanguageFiles::Find(resources, "en"))
-    {
-        english.Parse(file->Text, true);
-    }
-    std::vector<std::string> missing;
-    for (const auto& key : keys)
-    {
-        if (!english.KeyExists(key))
-        {
-            missing.push_back(key);
-        }
-    }
-    return missing;
 }
 
 } // namespace OrvaneEngine

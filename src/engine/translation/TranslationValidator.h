@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 namespace OrvaneEngine
 {
 
@@ -20,10 +16,6 @@ public:
 
     /// Validates every language of the list file; returns the number of errors logged (0: all files are sound).
     static int ValidateAll(const CBuiltInResources& resources);
-    /// Validates one file's text; English is the reference for the keyword counts (empty: only the basic check).
-    static std::vector<std::string> ValidateFile(std::string_view name, std::string_view text, std::string_view englishText);
-    /// The keys of the list that the English file does not have, in the list's order.
-    static std::vector<std::string> MissingTextKeys(const CBuiltInResources& resources, const std::vector<std::string>& keys);
 };
 
 } // namespace OrvaneEngine

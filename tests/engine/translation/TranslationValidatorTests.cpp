@@ -39,7 +39,9 @@ TEST(CTranslationValidatorTest, ChecksEachLineAgainstEnglish)
     };
     for (const auto& c : cases)
     {
-        auto errors = CTranslationValidator::ValidateFile("cs", std::string("\"h\":\"h\":\"h\":\"h\"\n") + c.Line, English);
+        CTranslationValidationCheckerCsv checker;
+        checker.ReadBaseLanguage({"en", English});
+        auto errors = checker.Validate({"cs", std::string("\"h\":\"h\":\"h\":\"h\"\n") + c.Line}, false);
         if (std::string(c.Error).empty())
         {
             EXPECT_TRUE(errors.empty()) << c.Line << ": " << (errors.empty() ? "" : errors[0]);
@@ -52,7 +54,7 @@ TEST(CTranslationValidatorTest, ChecksEachLineAgainstEnglish)
     }
 }
 
-TEST(CTranslationValidatorTest, ValidatesTheListedFilesAndFindsMissingKeys)
+TEST(CTranslationValidatorTest, ValidatesTheListedFiles)
 {
     CBuiltInResources resources;
     CLanguageFiles::Add(resources, "build", "cs\nen\n");
@@ -61,7 +63,6 @@ TEST(CTranslationValidatorTest, ValidatesTheListedFilesAndFindsMissingKeys)
     EXPECT_EQ(CTranslationValidator::ValidateAll(resources), 1);
     CLanguageFiles::Add(resources, "cs", "\"Key\":\"Comment\":\"Max\":\"Text\"\n\"Time\":\"\":\"20\":\"V {0} {1}\"\n");
     EXPECT_EQ(CTranslationValidator::ValidateAll(resources), 0);
-    EXPECT_EQ(CTranslationValidator::MissingTextKeys(resources, {"Time", "Nope", "Red"}), std::vector<std::string>{"Nope"});
 }
 
 TEST(CTranslationValidatorTest, LinesEndAnyWayColonsInATextStayAndEnglishIsFoundFirst)
