@@ -20,12 +20,6 @@ void CAudioClip::EnsureWorkingCopy()
     }
 }
 
-const std::vector<Platform::SSoundAsset>& CAudioClip::WorkingOrder()
-{
-    EnsureWorkingCopy();
-    return _clonedClips;
-}
-
 void CAudioClip::Play(Platform::CAudioSource& source)
 {
     EnsureWorkingCopy();

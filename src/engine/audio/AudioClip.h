@@ -30,8 +30,6 @@ public:
 
     const std::vector<Platform::SSoundAsset>& Clips() const { return _clips; }
     const std::string& Mixer() const { return _mixer; }
-    /// The variants in their working order: the first is the one played last.
-    const std::vector<Platform::SSoundAsset>& WorkingOrder();
 
 private:
     void EnsureWorkingCopy();

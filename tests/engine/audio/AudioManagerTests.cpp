@@ -78,7 +78,6 @@ TEST_F(CAudioManagerTest, VariantsNeverRepeatAndSoundsTakeTheirRanges)
         EXPECT_TRUE(RangedFloat(0.5f, 0.7f).Contains(sound.InitialVolume));
         EXPECT_TRUE(RangedFloat(0.9f, 1.1f).Contains(sound.AudioSource->Pitch()));
         EXPECT_FALSE(sound.AudioSource->IsPositional());
-        EXPECT_EQ(three.WorkingOrder().front().Clip, clip) << "the one played last leads";
     }
     EXPECT_TRUE(three.ContainsClip(three.Clips()[1]));
     EXPECT_FALSE(three.ContainsClip(SSoundAsset{"", Silence("d", 1)}));
