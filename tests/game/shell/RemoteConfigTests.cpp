@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace Morvik;
@@ -147,21 +148,17 @@ TEST_F(CRemoteConfigTest, ReadingNoneFailsWithItsName)
     }
 }
 
-TEST(RemoteConfigKeys, AreFoundByEnumeratorNameAndExactKeyString)
+TEST(RemoteConfigKeys, AreNamedByEnumeratorAndKeyString)
 {
     EXPECT_EQ(Platform::EnumName(ERemoteConfigKey::SkipItsToggle), "SkipItsToggle");
     EXPECT_EQ(Platform::EnumParse<ERemoteConfigKey>("HeadshotManiaPopUpFrequencyVariant"),
               ERemoteConfigKey::HeadshotManiaPopUpFrequencyVariant);
     EXPECT_EQ(Platform::EnumParse<ERemoteConfigKey>("NoSuchKey"), std::nullopt);
 
-    const auto* row = FindRemoteConfigKey("skipIts_toggle");
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->Key, ERemoteConfigKey::SkipItsToggle);
-    EXPECT_EQ(FindRemoteConfigKey("skipits_toggle"), nullptr);
-    EXPECT_EQ(FindRemoteConfigKey(ERemoteConfigKey::None), nullptr);
-    EXPECT_EQ(FindRemoteConfigKey(static_cast<ERemoteConfigKey>(13)), nullptr);
-    ASSERT_NE(FindRemoteConfigKey(ERemoteConfigKey::FirstPerkVariant), nullptr);
-    EXPECT_EQ(FindRemoteConfigKey(ERemoteConfigKey::FirstPerkVariant)->StringKey, "perks_first_perk_variant");
+    auto keyString = [](ERemoteConfigKey key)
+    { return std::ranges::find(RemoteConfigKeyTable(), key, &SRemoteConfigKeyInfo::Key)->StringKey; };
+    EXPECT_EQ(keyString(ERemoteConfigKey::SkipItsToggle), "skipIts_toggle");
+    EXPECT_EQ(keyString(ERemoteConfigKey::FirstPerkVariant), "perks_first_perk_variant");
 }
 
 TEST_F(CRemoteConfigTest, ReportsEachFetchToAnalyticsAndActivatesWhateverWasFetched)

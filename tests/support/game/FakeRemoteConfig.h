@@ -2,7 +2,9 @@
 
 #include "game/config/remote/RemoteConfig.h"
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace MorvikTest
@@ -16,7 +18,12 @@ public:
     Platform::CTask<> TryActivateFetchedDataAsync() override { co_return; }
     Tessaro::SRemoteConfigValue GetValue(Morvik::ERemoteConfigKey key) const override
     {
-        const auto* info = Morvik::FindRemoteConfigKey(key);
+        const auto table = Morvik::RemoteConfigKeyTable();
+        const auto info = std::ranges::find(table, key, &Morvik::SRemoteConfigKeyInfo::Key);
+        if (info == table.end())
+        {
+            throw std::out_of_range("no remote configuration key " + std::to_string(static_cast<int>(key)));
+        }
         if (auto found = Overrides.find(key); found != Overrides.end())
         {
             return Tessaro::SRemoteConfigValue(info->StringKey, found->second);

@@ -1,6 +1,5 @@
 #include "game/config/remote/RemoteConfigKeys.h"
 
-#include <algorithm>
 #include <array>
 
 namespace Morvik
@@ -29,18 +28,6 @@ std::span<const Platform::SEnumEntry<ERemoteConfigKey>> EnumTable(ERemoteConfigK
 std::span<const SRemoteConfigKeyInfo> RemoteConfigKeyTable()
 {
     return RemoteConfigRows;
-}
-
-const SRemoteConfigKeyInfo* FindRemoteConfigKey(ERemoteConfigKey key)
-{
-    auto found = std::ranges::find(RemoteConfigRows, key, &SRemoteConfigKeyInfo::Key);
-    return found == RemoteConfigRows.end() ? nullptr : &*found;
-}
-
-const SRemoteConfigKeyInfo* FindRemoteConfigKey(std::string_view stringKey)
-{
-    auto found = std::ranges::find(RemoteConfigRows, stringKey, &SRemoteConfigKeyInfo::StringKey);
-    return found == RemoteConfigRows.end() ? nullptr : &*found;
 }
 
 } // namespace Morvik

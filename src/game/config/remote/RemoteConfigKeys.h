@@ -189,10 +189,4 @@ struct SRemoteConfigKeyInfo
 /// Every registered key in the order of the table (None excluded).
 std::span<const SRemoteConfigKeyInfo> RemoteConfigKeyTable();
 
-/// The row of a key, or null for None and for values that name no key.
-const SRemoteConfigKeyInfo* FindRemoteConfigKey(ERemoteConfigKey key);
-
-/// The row whose key string is exactly this one (letter case counts), or null.
-const SRemoteConfigKeyInfo* FindRemoteConfigKey(std::string_view stringKey);
-
 } // namespace Morvik
