@@ -80,17 +80,6 @@ float CTween::FullDuration() const
     return tween ? tween.Core->FullDuration() : 0;
 }
 
-int CTween::CompletedLoops() const
-{
-    MORVIK_RESOLVE_TWEEN(tween);
-    if (!tween)
-    {
-        return 0;
-    }
-    const auto& core = *tween.Core;
-    return core.Complete ? core.Loops : core.Loop + core.LoopOffset;
-}
-
 CTween& CTween::SetEase(EEase ease)
 {
     if (MORVIK_RESOLVE_TWEEN(tween); tween)

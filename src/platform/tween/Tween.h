@@ -75,7 +75,6 @@ public:
     float Duration() const;
     /// Delay plus every loop; infinite for endless loops.
     float FullDuration() const;
-    int CompletedLoops() const;
 
     // Settings. Timing settings take effect only before the tween starts.
     CTween& SetEase(EEase ease);

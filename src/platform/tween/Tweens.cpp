@@ -17,14 +17,6 @@ namespace Detail
 namespace
 {
 
-/// A tween that only waits: sequences of delays and delayed calls.
-class CIdlePlugin final : public ITweenPlugin
-{
-public:
-    void Begin() override {}
-    void Apply(float, int) override {}
-};
-
 float SmoothStepOf(float t)
 {
     return -(std::cos(std::numbers::pi_v<float> * t) - 1.0f) / 2.0f;
@@ -217,13 +209,6 @@ CTween TweenFloat(const CLifetimeOwner& owner, float from, float to, float durat
 CTween TweenInt(const CLifetimeOwner& owner, int from, int to, float duration, std::function<void(int)> setter)
 {
     return TweenValue<int>(owner, from, to, duration, std::move(setter));
-}
-
-CTween DelayedCall(const CLifetimeOwner& owner, float delay, std::function<void()> callback)
-{
-    CTween tween = CTweenRunner::Current().Create(owner, std::make_unique<Detail::CIdlePlugin>(), 0);
-    tween.SetDelay(delay).OnComplete(std::move(callback));
-    return tween;
 }
 
 CSequence MakeSequence(const CLifetimeOwner& owner)

@@ -175,8 +175,6 @@ CTween TweenValue(const CLifetimeOwner& owner, T from, T to, float duration, std
 CTween TweenFloat(const CLifetimeOwner& owner, float from, float to, float duration, std::function<void(float)> setter);
 /// Counts whole numbers (each step rounds to the nearest).
 CTween TweenInt(const CLifetimeOwner& owner, int from, int to, float duration, std::function<void(int)> setter);
-/// A tween of nothing that calls back after a delay.
-CTween DelayedCall(const CLifetimeOwner& owner, float delay, std::function<void()> callback);
 CSequence MakeSequence(const CLifetimeOwner& owner);
 
 /// How a rotation tween goes: the short way, or through the Euler angles so that whole turns are made.

@@ -105,7 +105,6 @@ TEST_F(CTweenTest, EndlessYoyoRunsUntilKilledAndKeepsItsPhase)
     EXPECT_NEAR(value, 0, 1e-4f);
     Advance(0.125f);
     EXPECT_NEAR(value, 0.25f, 1e-4f);
-    EXPECT_EQ(tween.CompletedLoops(), 250);
     tween.Kill();
     EXPECT_FALSE(tween.IsActive());
 }
@@ -297,15 +296,6 @@ TEST_F(CTweenTest, CallbackThatKillsItsOwnTweenStopsIt)
     Advance(0.25f);
     EXPECT_EQ(updates, 2);
     EXPECT_FLOAT_EQ(value, 0.5f);
-}
-
-TEST_F(CTweenTest, DelayedCallAndSequenceOfDelayedCalls)
-{
-    DelayedCall(Owner, 0.5f, Note("late"));
-    Advance(0.4f);
-    EXPECT_TRUE(Log.empty());
-    Advance(0.1f);
-    EXPECT_EQ(Log, (std::vector<std::string>{"late"}));
 }
 
 // Awaiting.
