@@ -76,12 +76,6 @@ CDepthOfFieldRenderPass::CDepthOfFieldRenderPass(const CDepthOfFieldRenderFeatur
                                                 std::vector<std::string>{"blur_kawase.frag", "dof_blur.frag", "dof_composite.frag"});
     // Pictures drawn into textures here start at the bottom, so their coordinates are used as they are.
     _dofBlitMesh = std::make_unique<CScreenMesh>(BandVertices(data, false, false), BandIndices());
-    _dofBlitMeshScreenOffsetsSum = data.Bottom().Offset() + data.Bottom().Size() + data.Up().Offset() + data.Up().Size();
-    for (int i = 0; i < MaxPyramidSize; ++i)
-    {
-        _downPyramidId[static_cast<std::size_t>(i)] = "_FreezedBloomMipDown_" + std::to_string(i);
-        _upPyramidId[static_cast<std::size_t>(i)] = "_FreezedBloomMipUp_" + std::to_string(i);
-    }
 }
 
 CDepthOfFieldRenderPass::~CDepthOfFieldRenderPass()

@@ -113,22 +113,15 @@ public:
     /// The size of every step, down and then up.
     static std::vector<glm::ivec2> PyramidSizes(glm::ivec2 descriptor, int iterations);
 
-    float ScreenOffsetsSum() const { return _dofBlitMeshScreenOffsetsSum; }
-    const std::string& DownPyramidId(int level) const { return _downPyramidId[static_cast<std::size_t>(level)]; }
-
 private:
     void BlitBands(const CTexture& source, CRenderTarget* destination, int width, int height, int pass) const;
     CRenderTarget& Reallocate(std::shared_ptr<CRenderTarget>& handle, glm::ivec2 size);
 
-    std::string _profilingSampler = "Depth Of Field";
     const CDepthOfFieldRenderFeature::CData& _data;
     std::unique_ptr<CPassMaterial> _material;
     std::unique_ptr<CScreenMesh> _dofBlitMesh;
-    float _dofBlitMeshScreenOffsetsSum = 0;
     std::array<std::shared_ptr<CRenderTarget>, MaxPyramidSize> _downPyramid;
-    std::array<std::string, MaxPyramidSize> _downPyramidId;
     std::array<std::shared_ptr<CRenderTarget>, MaxPyramidSize> _upPyramid;
-    std::array<std::string, MaxPyramidSize> _upPyramidId;
 };
 
 } // namespace Platform
