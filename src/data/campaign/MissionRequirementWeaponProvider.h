@@ -25,8 +25,6 @@ public:
     CMissionRequirementWeaponProvider(const CChapterMissionsConfig& parentSet, const CMissionConfig& parentMission, EMissionType targetType,
                                       int targetStageIndex, int targetWeaponsTier);
 
-    const CMissionConfig& ParentMission() const { return _parentMission; }
-
     /// Upgrades per part, for the parts that got at least one, in the order they first got one.
     CPartCounts GetWeaponParts(const CWeaponTierConfigBase& tierConfig, const CWeaponUpgradesPriceManagerBase& priceManager) const;
     /// Every single upgrade in step order, with the count of that part's earlier upgrades.

@@ -17,9 +17,7 @@ public:
 
     EValueEntity Id() const override { return EValueEntity::Timed; }
     bool IsSet() const { return _isSet; }
-    void SetIsSet(bool isSet) { _isSet = isSet; }
     std::int64_t ResetTimeInMs() const { return _resetTimeInMs; }
-    void SetResetTimeInMs(std::int64_t resetTimeInMs) { _resetTimeInMs = resetTimeInMs; }
 
     std::string GetValueForAnalytics(EEntityAnalyticsValue value) const override;
     /// Writes the kind alone: the reset time is state, not part of the price.

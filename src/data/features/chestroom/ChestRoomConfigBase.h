@@ -47,7 +47,6 @@ public:
     void Init(Platform::COrderedMap<int, CChestSlotConfig> currencySlots, CChestBestPrizeSlotConfig bestPrizeSlot, int requiredKeys,
               std::vector<int> adKeyRewards);
 
-    const Platform::COrderedMap<int, CChestSlotConfig>& CurrencySlots() const { return _currencySlots; }
     const CChestBestPrizeSlotConfig& BestPrizeSlot() const { return _bestPrizeSlot; }
     const std::vector<int>& AdKeyRewards() const { return _adKeyRewards; }
     int RequiredKeys() const { return _requiredKeys; }

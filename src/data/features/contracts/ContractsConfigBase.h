@@ -104,7 +104,6 @@ public:
     int GetInstanceCount(EContractId id, EContractType type);
 
     void SetLiveEventContractsVariant(int variant) { _liveEventVariant = variant; }
-    int LiveEventVariant() const { return _liveEventVariant; }
     /// Scales every soft-currency reward, never below 1. Each call scales the current values again.
     void SetupAbTest(float scRewardCoefficient);
 

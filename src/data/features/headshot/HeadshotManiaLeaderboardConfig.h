@@ -31,7 +31,6 @@ class CHeadshotManiaLeaderboardConfig
 public:
     /// Rows of the leaderboard, the player's own included.
     int TotalPositions() const { return _totalPositions; }
-    void SetTotalPositions(int totalPositions) { _totalPositions = totalPositions; }
     void AddTotalPositions(int totalPositions) { _totalPositions += totalPositions; }
 
     const std::vector<std::shared_ptr<IRewardGenerator>>& PrizePoolRewards() const { return _prizePool; }

@@ -23,7 +23,6 @@ protected:
     }
 
     CEntityConfigs& AllEntityConfigs() const { return *_allEntityConfigs; }
-    EValueEntityTags TagsToApply() const { return _tagsToApply; }
 
 private:
     CEntityConfigs* _allEntityConfigs;

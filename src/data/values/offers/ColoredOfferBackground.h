@@ -14,7 +14,6 @@ public:
     explicit CColoredOfferBackground(std::string hexColor) : _hexColor(std::move(hexColor)) {}
 
     const std::string& HexColor() const { return _hexColor; }
-    void SetHexColor(std::string hexColor) { _hexColor = std::move(hexColor); }
 
 private:
     std::string _hexColor;

@@ -40,7 +40,6 @@ public:
     const std::shared_ptr<IOfferBackground>& Background() const { return _background; }
     std::optional<std::int64_t> PopUpIntervalInMs() const { return _popUpIntervalInMs; }
     EOfferRibbonType RibbonType() const { return _ribbonType; }
-    void SetRibbonType(EOfferRibbonType ribbonType) { _ribbonType = ribbonType; }
 
 private:
     std::shared_ptr<IOfferTitle> _title;
