@@ -47,7 +47,6 @@ public:
 
     /// The last step sent (after a restart, the stored number).
     const IFunnelStep& CurrentValue() const { return *_currentValue; }
-    const std::string& EventKey() const { return _eventKey; }
 
 private:
     IAnalytics& _analytics;

@@ -26,8 +26,6 @@ public:
     /// Sets how many threads the shared pool gets; only before its first use.
     static void SetSharedThreads(unsigned threads);
 
-    unsigned ThreadCount() const { return static_cast<unsigned>(_threads.size()); }
-
     /// Runs body(begin, end) over [0, count) in chunks of about grain, on the pool and on the calling thread;
     /// returns when all are done. The first exception thrown by a chunk is thrown here, after the rest have run.
     void ParallelFor(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& body);

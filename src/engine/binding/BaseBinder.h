@@ -56,7 +56,6 @@ public:
         _listener = 0;
     }
     void Unbind() { Unbind(_bindable); }
-    bool IsBound() const { return _bindable != nullptr; }
 
     void PauseBinding() { BindingPaused = true; }
     void ResumeBinding()

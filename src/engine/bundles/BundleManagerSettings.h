@@ -34,7 +34,6 @@ public:
     void SetOfflineMode(bool offlineMode) { _offlineMode = offlineMode; }
     /// When off, the manager answers as if every bundle were downloaded and loaded.
     bool UseBundles() const { return _useBundles; }
-    void SetUseBundles(bool useBundles) { _useBundles = useBundles; }
 
 private:
     std::string _cdnUrl;

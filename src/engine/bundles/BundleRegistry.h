@@ -31,9 +31,6 @@ public:
     /// Returns how many were freed.
     std::size_t UnloadUnusedAssets(const CBundleCache& cache);
 
-    std::size_t OpenCount() const { return _open.size(); }
-    std::size_t KeptCount() const { return _kept.Templates.size() + _kept.Assets.size(); }
-
 private:
     static void Destroy(SLoadedBundleObjects& objects);
 

@@ -32,7 +32,6 @@ public:
     void SortInjectables(std::vector<SFrameworkComponentRef>& list) const;
 
     bool IsInitializationScopeRunning() const { return _initializationScopeIsRunning; }
-    bool IsInTemplateScope() const { return !_templateInitializationScopes.empty(); }
     CScriptExecutionOrder& ScriptExecutionOrder() { return _scriptExecutionOrder; }
 
 private:

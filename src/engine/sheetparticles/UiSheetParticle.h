@@ -63,9 +63,6 @@ public:
     /// Asks the canvas to draw the quad again this frame.
     void MarkMeshDirty() { _meshDirty = true; }
 
-    float MaxPopDuration() const { return _popDurationMinMax.Max; }
-    float MaxStayTime() const { return _stayTimeMinMax.Max; }
-    float MaxMoveDuration() const { return _moveDurationMinMax.Max; }
     float MoveSpeedMod() const { return _moveSpeedMod; }
     /// The image's current texture coordinates: bottom left, bottom right, top left, top right.
     const std::array<Platform::vec2, 4>& Uvs() const { return _uvs; }

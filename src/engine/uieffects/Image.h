@@ -18,8 +18,6 @@ public:
         HorizontalSlice = 1,
     };
 
-    ESlicingType SlicingType() const { return _slicingType; }
-
 protected:
     void PopulateMesh(Platform::CUiMesh& mesh) override;
 

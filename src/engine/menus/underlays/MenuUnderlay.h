@@ -35,7 +35,6 @@ public:
     /// the target alpha would.
     void UpdateBackgroundLayerAlpha(float foregroundAlpha);
 
-    float TargetAlpha() const { return _targetAlpha; }
     float Alpha() const;
 
 private:
