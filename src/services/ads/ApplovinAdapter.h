@@ -72,7 +72,6 @@ public:
 
     /// Seconds before the next load after that many failures in a row: 2, 4, 8 ... 64.
     static double RetryDelaySeconds(int retryAttempt);
-    int InterstitialRetryAttempt() const { return _interstitialRetryAttempt; }
     int RewardedRetryAttempt() const { return _rewardedRetryAttempt; }
 
 private:

@@ -63,7 +63,6 @@ public:
 
 protected:
     OrvaneEngine::IEventBus& EventBus() const { return *_eventBus; }
-    IAdsProvider& AdsProvider() const { return *_adsProvider; }
 
 private:
     void OnProviderInitialized();

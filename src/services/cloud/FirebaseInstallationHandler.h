@@ -22,7 +22,6 @@ public:
 
     /// The id is made at random on the first start and kept in the preferences.
     Platform::CTask<> SetInstallationIdAsync();
-    const std::string& InstallationId() const { return _installationId; }
 
 private:
     OrvaneEngine::IAnalytics& _analytics;

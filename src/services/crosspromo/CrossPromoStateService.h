@@ -17,9 +17,6 @@ public:
     void UpdatePromoterStates(const ServerData::CNullableArray<ServerData::CCrossPromoPromoterStateDto>& states);
     void UpdateParticipantStates(const ServerData::CNullableArray<ServerData::CCrossPromoParticipantStateDto>& states);
 
-    const std::vector<ServerData::CCrossPromoPromoterStateDto>& PromoterStates() const { return _promoterStates; }
-    const std::vector<ServerData::CCrossPromoParticipantStateDto>& ParticipantStates() const { return _participantStates; }
-
 private:
     std::vector<ServerData::CCrossPromoPromoterStateDto> _promoterStates;
     std::vector<ServerData::CCrossPromoParticipantStateDto> _participantStates;

@@ -8,7 +8,6 @@ namespace Tessaro
 class CPurchaseDebugger final
 {
 public:
-    bool ShouldSimulateFailure() const { return false; }
 };
 
 } // namespace Tessaro
