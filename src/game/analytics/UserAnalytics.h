@@ -13,9 +13,6 @@ public:
     void SetUser() override { ++_setUserCount; }
     void SetServerUser() override { ++_setServerUserCount; }
     void SetUserTester() override { _isTester = true; }
-    int SetUserCount() const { return _setUserCount; }
-    int SetServerUserCount() const { return _setServerUserCount; }
-    bool IsTester() const { return _isTester; }
 
 private:
     int _setUserCount = 0;

@@ -26,7 +26,6 @@ public:
     float AgentDamageReduction(float damage, float resistancePercent) const override;
     void ResetShootData() override;
 
-    bool HasEnemyHit() const { return _hasEnemyHit; }
     static bool IsExplosible(const IImpactable& impactable);
 
 private:

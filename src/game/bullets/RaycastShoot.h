@@ -30,8 +30,6 @@ public:
 
     static constexpr float MaxDistance = 5000.0f;
 
-    float MissShootRadius() const { return _missShootRadius; }
-
     /// From the scope point along its forward axis (zero when that axis is degenerate).
     Platform::SRay GetRayFromScope() const;
     const CSortedRaycastHits& RaycastDistance(const Platform::SRay& ray, float distance);

@@ -46,7 +46,6 @@ public:
     void UpdateTimeScale();
 
     const std::vector<CSlowmoAnimation>& Animations() const { return _chanceAnimations; }
-    int CurrentAnimationIndex() const { return _currentAnimationIndex; }
     /// Where uniform numbers in [0, 1) come from; the engine's global generator unless a test says otherwise.
     void SetRandom(std::function<float()> random) { _random = std::move(random); }
 

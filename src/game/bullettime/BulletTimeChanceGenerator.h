@@ -67,8 +67,6 @@ public:
         _sceneObjectOf = std::move(lookup);
     }
 
-    bool IsScriptedActive() const { return _scriptedBulletTimeActive; }
-    bool IsForcedFired() const { return _forcedBulletTimeFired; }
     int CurrentHeadShotCount() const { return _currentHeadShotCount; }
 
 private:

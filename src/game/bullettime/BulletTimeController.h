@@ -100,11 +100,9 @@ public:
     Platform::CTask<> PrewarmAsync(Platform::CCancellationToken token);
 
     EBulletTimeType CurrentType() const { return _bulletTimeType; }
-    const SShootImpactInfo& TargetImpact() const { return _targetImpact; }
     CBulletTimeChanceGenerator& ChanceGenerator() const { return *_chanceGenerator; }
     CBulletTimeScaleHandler& ScaleHandler() const { return *_scaleHandler; }
     const CBulletTimeCamera& Cameras() const { return *_bulletTimeCamera; }
-    CBulletTimeObject& BulletObject() const { return *_bulletTimeObject; }
     bool IsSequenceRunning() const { return _ctsAnimation != nullptr; }
 
     /// Fails with a message naming what is wrong when the authored rig cannot work: a missing offset record, a time

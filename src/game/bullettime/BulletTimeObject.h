@@ -32,7 +32,6 @@ public:
 
     const std::vector<SShootImpactInfo>& ShootImpactResults() const { return _shootImpactResults; }
     std::size_t CurrentIndex() const { return _currentIndex; }
-    bool HasModifier() const { return _modifier != nullptr; }
 
 protected:
     void Update() override { Step(); }

@@ -44,8 +44,6 @@ public:
                                                       Platform::CCancellationToken token);
     void Reset();
 
-    float DefaultTimeScale() const { return _defaultTimeScale; }
-
     OrvaneEngine::CEvent<> OnBulletTimeScaleChanged{"bullet_time_scale_changed"};
 
 private:

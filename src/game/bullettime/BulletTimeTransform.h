@@ -46,7 +46,6 @@ private:
     Platform::CTask<> RunFlight();
 
 public:
-    Platform::vec3 EndBulletPosition() const { return _endBulletPosition; }
     bool IsFlying() const { return _flight.IsValid() && !_flight.IsDone(); }
 
 private:

@@ -42,11 +42,6 @@ public:
     void SetRadialBlurStrength(float strength);
     void DisableEffects();
 
-    const CRadialBlurEffectComponent& RadialBlurEffect() const { return _radialBlurEffect; }
-    const CRadialBlurRenderPassFeature& RadialBlurFeature() const { return _radialBlurFeature; }
-    float VolumeWeight() const { return _volumeWeight; }
-    bool IsVolumeEnabled() const { return _volumeEnabled; }
-
 private:
     bool IsEnabledRemotely() const;
     Platform::CTask<> SetValueAnimated(std::function<void(float)> setter, float start, float end, float duration,

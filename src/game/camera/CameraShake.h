@@ -23,7 +23,6 @@ public:
     void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
     void Initialize() override;
 
-    float CurrentPowerShake() const { return _currentPowerShake; }
     void OnCameraShake(const CCameraShakeSignal& signal);
 
 private:

@@ -19,15 +19,9 @@ namespace Morvik
 class CVirtualCamera final : public Platform::CComponent
 {
 public:
-    Platform::CTransform* TrackingTarget() const { return _trackingTarget; }
     void SetTrackingTarget(Platform::CTransform* target) { _trackingTarget = target; }
-    Platform::CTransform* FollowTarget() const { return _followTarget; }
     void SetFollowTarget(Platform::CTransform* target) { _followTarget = target; }
-    Platform::vec3 FollowOffset() const { return _followOffset; }
     void SetFollowOffset(Platform::vec3 offset) { _followOffset = offset; }
-    /// Where the camera looks, from the tracked target: a view that is partly covered (the armory's close-ups under
-    /// the parts panel) looks past its target so that the target stands in the part left open.
-    Platform::vec3 LookOffset() const { return _lookOffset; }
     /// The body the camera watches (its colliders; it may fall toward the lens) and the solids that may hide it (the
     /// `occluders` layers). The camera then looks at the middle of the body from its follow offset, turned about the
     /// body only as far as it takes to see the whole of it past those solids, and keeps `clearance` from the body and
@@ -103,6 +97,8 @@ private:
     Platform::vec3 _framedCentre{0};
 
     Platform::vec3 _followOffset{0};
+    // Where the camera looks, from the tracked target: a view that is partly covered (the armory's close-ups under
+    // the parts panel) looks past its target so that the target stands in the part left open.
     Platform::vec3 _lookOffset{0};
     float _fieldOfView = 60.0f;
     float _farClipPlane = 1000.0f;
@@ -134,11 +130,9 @@ public:
         _blendStyle = style;
         _blendTime = seconds;
     }
-    ECameraBlendStyle BlendStyle() const { return _blendStyle; }
     CVirtualCamera* LiveCamera() const { return _live; }
     int Channel() const { return _channel; }
     void SetChannel(int channel) { _channel = channel; }
-    bool IsBlending() const { return _blendElapsed < _blendDuration; }
     /// Applies the live camera now; the brain also does so every late update.
     void UpdateCamera(float deltaTime);
 

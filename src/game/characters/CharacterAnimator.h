@@ -64,7 +64,6 @@ public:
     void SetWalkDirection(float walkDirection);
     void SetMountAngle(float angle);
     void SetMaxRandomVariantCount(int variantCount) { _maxRandomVariantCount = variantCount; }
-    int MaxRandomVariantCount() const { return _maxRandomVariantCount; }
     void RandomizeAnimationVariant();
 
     void Shoot(CCallback onShotFired, CCallback onAnimationEnd);

@@ -27,7 +27,6 @@ public:
 
     void TryActivateGoreHeadshot();
     void SetHeadRenderersActive(bool active);
-    bool IsHeadShown() const { return _active; }
     void OnReturnToPool() override;
 
 private:

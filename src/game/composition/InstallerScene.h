@@ -24,7 +24,6 @@ public:
     /// The first parent of the scene's container; the project container when it has none.
     Platform::CContainer& GetParentContainer() const;
 
-    bool IsGameModeScene() const { return _isGameModeScene; }
     void SetGameModeScene(bool isGameModeScene) { _isGameModeScene = isGameModeScene; }
     const std::shared_ptr<OrvaneEngine::CChildEventBus>& ChildEventBus() const { return _childEventBus; }
 

@@ -158,20 +158,15 @@ struct CDebugConfig
 
     /// With the editor, the quality used instead of the one detected from the device; a built game never uses it.
     EGraphicsQuality GraphicsQuality() const { return _graphicsQuality; }
-    void SetGraphicsQuality(EGraphicsQuality quality) { _graphicsQuality = quality; }
     /// A language that replaces the player's at every start; None for the player's own.
     OrvaneEngine::ELanguageCode LanguageToDebug() const { return _languageToDebug; }
-    /// With the editor, the price tables' currency shown for real-money offers instead of the store's.
-    OrvaneEngine::ECurrencyType CurrencyToDebug() const { return _currencyToDebug; }
     /// The pop-up triggers act only while it is set, and while it is off the privacy-policy step counts as accepted;
     /// the game's pop-ups need it set.
     bool ShowPopUps() const { return _showPopUps; }
     void SetShowPopUps(bool showPopUps) { _showPopUps = showPopUps; }
-    bool PauseGameOnLostFocus() const { return _pauseGameOnLostFocus; }
     /// A copy of the promotional-video switches as authored; gameplay reads CMarketingDebug instead.
     SMarketingDebug MarketingDebug() const { return _marketingDebug; }
     /// Play-testing choices of the editor.
-    bool PlayFromCurrentScenes() const { return _playFromCurrentScenes; }
     ServerData::EMissionVariant MissionVariant() const { return _missionVariant; }
     ServerData::EWeaponId ForceWeaponId() const { return _weaponId; }
 

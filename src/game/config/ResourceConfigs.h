@@ -262,8 +262,6 @@ public:
     const CLeagueResourceConfig* GetLeagueConfig(ServerData::ELeagueRankId id) const { return LeagueRanks.Find(id); }
     /// Throws std::out_of_range for a model kind without a config.
     const CCharacterModelConfig& GetCharacterModelConfig(ServerData::ECharacterModelId id) const { return CharacterModels.At(id); }
-    /// Throws std::out_of_range for a vehicle kind without a config.
-    const CVehicleModelConfig& GetVehicleModelConfig(ServerData::EVehicleId id) const { return VehicleModels.At(id); }
 };
 
 /// The sprite of an atlas name; nothing for an empty name or one the atlases lack (which is logged).

@@ -72,7 +72,6 @@ struct CServerConfig
     void SetServerType(ServerData::EServerType serverType) { _serverType = serverType; }
     /// Deletes the player's account at start (development).
     bool DeleteUser() const { return _deleteUser; }
-    void SetDeleteUser(bool deleteUser) { _deleteUser = deleteUser; }
     /// The boot's connection pings again on every status refresh below ServerReachable.
     bool TryReconnect() const { return _tryReconnect; }
     void SetTryReconnect(bool tryReconnect) { _tryReconnect = tryReconnect; }
@@ -81,7 +80,6 @@ struct CServerConfig
     void SetSkipTutorial(ESkipTutorial skipTutorial) { _skipTutorial = skipTutorial; }
     /// Shots use no ammunition (development).
     bool LikeABoss() const { return _likeABoss; }
-    void SetLikeABoss(bool likeABoss) { _likeABoss = likeABoss; }
     /// A test account to log in with (development).
     EUserPresetId PresetId() const { return _presetId; }
     void SetPresetId(EUserPresetId presetId) { _presetId = presetId; }
@@ -94,7 +92,6 @@ struct CServerConfig
     void SetForceClientOffline(bool forceClientOffline) { _forceClientOffline = forceClientOffline; }
     /// A latency in seconds that the client asks the server to add (development).
     int FakeDelayInSecs() const { return _fakeDelayInSecs; }
-    void SetFakeDelayInSecs(int fakeDelayInSecs) { _fakeDelayInSecs = fakeDelayInSecs; }
     /// The transport waits 9999 s for an answer instead of its default.
     bool IgnoreHitTimeoutTime() const { return _ignoreHitTimeoutTime; }
     /// Every request to the server times out before it is sent (development).

@@ -80,7 +80,6 @@ public:
 
     int CurrentPoints() const { return _currentPoints; }
     const std::vector<CDuelAction>& Actions() const { return _actions; }
-    std::int64_t DuelTimeInMs() const { return _duelTimeInMs; }
     void SetDuelTime(std::int64_t milliseconds) { _duelTimeInMs = milliseconds; }
 
 private:

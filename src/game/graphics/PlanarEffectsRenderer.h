@@ -29,8 +29,6 @@ public:
     void Inject(CGraphicsQuality& graphicsQuality, Platform::CRenderer* renderer);
     void Construct() override;
 
-    bool ReflectionsWanted() const { return _reflectionsWanted; }
-
 private:
     /// The level's reflection, once its scene has loaded beside the mission's.
     Platform::CPlanarReflections* Reflections();

@@ -100,8 +100,6 @@ public:
 
     void OnAnimationEvent(Platform::CAnimator& animator, const Platform::SAnimationEvent& event) override;
 
-    bool IsSilenceShoot() const { return _isSilenceShoot; }
-
 private:
     void PlayOnce3D(const CGunAudioBank::CClip& clip);
     void PlayOnce2D(const CGunAudioBank::CClip& clip);

@@ -79,7 +79,6 @@ public:
     CFireEffect(OrvaneEngine::ICtsProvider& ctsProvider, float damagePercentOfMaxHealth, float duration, float tickInterval,
                 bool isWholeBodyBurn);
 
-    bool IsWholeBodyBurn() const { return _isWholeBodyBurn; }
     bool IsApplicableToDeadTarget() const override { return true; }
     void Apply(SAgentEffectContext& context) override;
 

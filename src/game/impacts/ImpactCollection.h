@@ -38,9 +38,6 @@ class CImpactCollection final : public Platform::CLifetimeOwner
 public:
     CImpactCollection(CImpactPool& pool, CVfxCollection& vfxCollection, OrvaneEngine::IEventBus& eventBus);
 
-    /// The marketing capture's switch: flesh hits then show nothing.
-    void SetBloodAndGoreDisabled(bool disabled) { _disableBloodAndGore = disabled; }
-
     template <class T>
     T& Get(EImpactId id)
     {

@@ -71,8 +71,6 @@ public:
     void Step(float deltaTime, bool anyPointerHeld);
 
     bool IsDragging() const { return _isDragging; }
-    bool IsInputBlocked() const { return _inputBlocked; }
-    bool IsLoadingScreen() const { return _loadingScreen; }
     const CTouchesDb& Touches() const { return _touchesDb; }
 
 protected:

@@ -28,7 +28,6 @@ public:
     void Inject(OrvaneEngine::IEventBus& eventBus, CResourceConfigs& resourceConfigs);
     void Initialize() override;
 
-    int CameraCount() const { return _cameraCount; }
     /// For a camera made in code rather than authored.
     void SetTargets(Platform::CCamera& camera, Platform::CAudioListener& audioListener)
     {

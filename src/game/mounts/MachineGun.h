@@ -30,8 +30,6 @@ public:
     bool IsLookingAt(Platform::vec3 targetPosition) const override;
 
 protected:
-    CShootableStatsHolder* StatsHolder() const { return _shootableStatsHolder; }
-
 private:
     Platform::CRef<Platform::CObject> _rotationTransform;
     /// The barrel; a child of the turning part.

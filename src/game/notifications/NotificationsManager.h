@@ -20,8 +20,6 @@ class CNotificationsManager final : public Platform::CLifetimeOwner
 public:
     explicit CNotificationsManager(OrvaneEngine::IEventBus& eventBus);
 
-    bool AreNotificationsActive() const { return _active; }
-
 private:
     void OnSetNotificationsActive(const CSetNotificationsActiveTask& task);
 

@@ -34,8 +34,6 @@ public:
     void OnGetFromPool() override { Evaluate(std::nullopt); }
     void OnReturnToPool() override { GiveBack(); }
 
-    bool HasInstance() const { return static_cast<bool>(_currentInstance); }
-
 protected:
     void OnDestroy() override { Terminate(); }
 

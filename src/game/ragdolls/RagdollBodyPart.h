@@ -43,7 +43,6 @@ public:
     CCharacterBodyPart* LinkedBodyPart() const { return _linked.Get(); }
     Platform::CRigidBody& RigidBody() const { return *_rigidBody; }
     ERagdollState State() const { return _state; }
-    float RecoverState() const { return _recoverState; }
 
 private:
     ServerData::EBodyPart _part = ServerData::EBodyPart::None;

@@ -58,14 +58,9 @@ public:
     int EnemiesKilled() const { return _enemiesKilled; }
     int ShotsFired() const { return _shotsFired; }
     int ShotsHit() const { return _shotsHit; }
-    int CountTargetHits() const { return _countTargetHits; }
     int HeadshotCount() const { return _headshotCount; }
     int ExplosiveKills() const { return _explosiveKills; }
-    int InjuredCount() const { return _injuredCount; }
-    int LongShots() const { return _longShots; }
     int DriverKills() const { return _driverKills; }
-    int MovingTargetsHit() const { return _movingTargetsHit; }
-    int MultiKillShots() const { return _multiKillShots; }
     int DronesDestroyed() const { return _dronesDestroyed; }
 
     void OnShoot(const CShootSignal& signal);

@@ -21,7 +21,6 @@ public:
 
     /// Inclusive on every face.
     bool IsWithinLevelBounds(Platform::vec3 position) const;
-    Platform::vec3 HalfExtents() const { return {_width, _height, _length}; }
     void SetHalfExtents(Platform::vec3 halfExtents);
 
 private:

@@ -50,7 +50,6 @@ public:
     ~CZoom();
 
     bool IsZoomed() const { return _isZoomed; }
-    bool WantsToZoom() const { return _wantToZoom; }
     bool IsPreview() const { return _isPreview; }
     int ZoomLevel() const { return _zoomLevel; }
     /// The rifle camera's zoomed view, after the remote test has had its say.

@@ -62,7 +62,6 @@ public:
     void RefreshState() override;
 
     int FunnelProgress() const { return _tutorialFunnelProgress; }
-    CTutorialSequencesManager& SequencesManager() const { return *_sequencesManager; }
     bool HasInputLock() const;
 
 protected:

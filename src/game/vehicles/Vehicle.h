@@ -107,7 +107,6 @@ public:
     Platform::vec3 Position() const;
     CScriptedVehicleModel& Model() const { return _model; }
     CTransportDamageHandler& DamageHandler() const { return *_damageHandler; }
-    int VehicleHealth() const { return _vehicleHealth; }
 
 protected:
     const SVehicleServices& Services() const { return _services; }

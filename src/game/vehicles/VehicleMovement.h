@@ -95,7 +95,6 @@ public:
     float GetCurrentSpeed() const { return _currentSpeed; }
     bool IsDoneMoving() const { return _isDoneMoving; }
     const CMovePath* CurrentPath() const { return _currentPath ? &*_currentPath : nullptr; }
-    int CurrentPointIndex() const { return _currentPointIndex; }
     CScriptedVehicleModel& Model() const { return *_model; }
 
 protected:

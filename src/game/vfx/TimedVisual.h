@@ -59,7 +59,6 @@ public:
     std::vector<Platform::CTransform*> AllTransforms() const;
 
     float EmissionTimeLeft() const { return _emissionTime; }
-    float StopTimeLeft() const { return _stopTime; }
 
     void OnReturnToPool() override;
     /// One step of game time; the clock's tick calls it.

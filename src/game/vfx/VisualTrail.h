@@ -27,7 +27,6 @@ public:
     /// How long a point stays.
     float EmitTime() const { return _time; }
     const std::vector<SPoint>& Points() const { return _points; }
-    Platform::CTransform& TrailTransform() const { return Transform(); }
 
 protected:
     void LateUpdate() override;

@@ -63,7 +63,6 @@ public:
     bool NewPointAfterSpecial() const { return Is(ESkillId::Jump); }
     bool IsJump() const { return Is(ESkillId::Jump); }
     bool IsLocked() const { return _locked; }
-    bool IsEndOfDrive() const { return _endOfDrive; }
 
 private:
     bool Is(ESkillId id) const { return _skill && _skill->SkillId == id; }

@@ -27,7 +27,6 @@ public:
     void Tick();
     void TryAlert();
     bool IsSafe() const;
-    int TickCount() const { return _tickCount; }
 
 private:
     CAgentState& _state;

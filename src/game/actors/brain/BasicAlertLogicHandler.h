@@ -25,8 +25,6 @@ public:
 
     /// The brain whose route the agent follows while it patrols.
     void SetBrain(const CAgentBrain& brain) { _brain = &brain; }
-    int CurrentShotCount() const { return _currentShotCount; }
-    int TotalShotCount() const { return _totalShotCount; }
 
 protected:
     /// Starts a walk to a new point when the role wants one; true when it did (or decided to wait instead).

@@ -24,8 +24,6 @@ public:
     void HandleAlertLogic() override;
     void MoveToCurrentMovementPoint() override;
 
-    bool HasEscaped() const { return _escaped; }
-
 private:
     bool ReachedRouteEnd() const;
     void ResumeRoute();

@@ -37,7 +37,6 @@ public:
     /// Gives the ragdoll back; the model is animated again.
     void DisableRagdoll();
     bool HasRagdoll() const { return static_cast<bool>(_ragdoll); }
-    float RecoveryTimer() const { return _recoveryTimer; }
     /// Lets the model go: the ragdoll returns and nothing is moved any more.
     void Clear();
 

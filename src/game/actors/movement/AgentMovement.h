@@ -44,8 +44,6 @@ public:
     float Speed() const;
     float RunSpeed() const;
     float WalkSpeed() const { return _walkSpeed; }
-    float CrouchSpeed() const { return _crouchSpeed; }
-    float HurtSpeed() const { return _hurtSpeed; }
     Platform::vec3 MoveDirection() const;
 
 private:

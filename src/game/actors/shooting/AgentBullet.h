@@ -46,10 +46,8 @@ public:
     void Step(float deltaTime);
 
     bool IsFinished() const { return _finished; }
-    bool ReachedTarget() const { return _reachedTarget; }
     float DistanceTravelled() const { return _distanceTravelled; }
     float MaxDistance() const { return _maxDistance; }
-    bool DealsDamage() const { return _dealsDamage; }
     float Damage() const { return _damage; }
     float RagdollForce() const { return _ragdollForce; }
 

@@ -70,7 +70,6 @@ public:
     const SAgentShootInfo& DefaultShootInfo() const { return _defaultInfo; }
     bool HitTarget() const { return _hitTarget; }
     int ShotCount() const { return _shotCount; }
-    float PendingDelay() const { return _shotDelay; }
 
 private:
     void OnStateChanged();

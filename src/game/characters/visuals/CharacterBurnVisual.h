@@ -31,7 +31,6 @@ public:
     void StartWholeBodyBurn(float duration);
     void SpawnBurnVfx(Platform::CObject& parent, Platform::vec3 position, float duration);
     void OnReturnToPool();
-    std::size_t ActiveBurnCount() const { return _activeVfxBurns.size(); }
 
 private:
     CVfxCollection* _vfxCollection = nullptr;

@@ -27,7 +27,6 @@ public:
     void EnableOutline();
     void DisableOutline();
     void OnReturnToPool();
-    bool IsOutlined() const { return _outlined; }
 
 private:
     struct SRendererLayer;

@@ -57,14 +57,9 @@ public:
     void ShowBleedingAtHitPoint(ServerData::EBodyPart bodyPart, Platform::vec3 hitPoint, Platform::vec3 hitDirection, float duration);
     void ForceLODModel(int indexLOD);
     void ChangeLODModel(const CBulletTimeSignal& signal);
-    bool IsForcedLod() const { return _isForcedLod; }
 
     void OnGetFromPool() override;
     void OnReturnToPool() override;
-
-    CCharacterBloodVisual* BloodVisual() const { return _bloodVisual.get(); }
-    CCharacterBurnVisual* BurnVisual() const { return _burnVisual.get(); }
-    CCharacterOutlineVisual* OutlineVisual() const { return _outlineVisual.get(); }
 
 private:
     void EnsureBuilt();

@@ -35,7 +35,6 @@ public:
     /// Back to the model's own colours.
     const std::vector<Platform::vec4>& GetResetVertexColor();
     const std::vector<Platform::vec4>& VertexColors() const { return _vertexColors; }
-    const std::vector<Platform::vec3>& BakedVertices() const { return _bakedVertices; }
     static int GetClosestVertex(const std::vector<Platform::vec3>& bakedVertices, Platform::vec3 localHitPoint);
 
 private:

@@ -69,7 +69,6 @@ public:
     bool IsLastWave() const { return _currentEventIndex + 1 >= static_cast<int>(_missionEvents.size()); }
     int RemainingEnemyCount() const;
     bool MissionEnd() const { return _missionEnd; }
-    void SetMissionEnd(bool missionEnd) { _missionEnd = missionEnd; }
     int CurrentEventIndex() const { return _currentEventIndex; }
 
     /// Debug: ends the waves as won (the last death) or lost.

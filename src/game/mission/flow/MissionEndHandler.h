@@ -51,8 +51,6 @@ public:
     void BeginMission() { _isMissionEnded = false; }
     /// Books and announces an end; nothing once the mission has ended.
     void EndMission(EMissionResultType result);
-    bool IsMissionEnded() const { return _isMissionEnded; }
-    bool IsLastEnemyKilled() const { return _isLastEnemyKilled; }
 
     /// Lets through the first end of a mission and refuses the rest.
     bool IsSignalValid(const CMissionEndSignal& signal) override;

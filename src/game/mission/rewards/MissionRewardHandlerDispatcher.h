@@ -44,9 +44,6 @@ public:
     void ClaimRewardWithMultiplier(const SRewardParticleSources& sources, const SParticleSource& extraParticleSource, float multiplier);
     bool IsJobHandlerActive() const;
 
-    CMissionRewardHandler& NormalHandler() const { return *_normalHandler; }
-    CJobMissionRewardHandler& JobHandler() const { return *_jobHandler; }
-
 private:
     IMissionRewardHandler& Current() const;
 

@@ -29,7 +29,6 @@ public:
     }
 
     void Initialize() override;
-    bool IsBlocked() const { return _blocked; }
 
 private:
     void OnGameModeLoadStarted(const CGameModeLoadStartedSignal& signal);

@@ -65,7 +65,6 @@ public:
 
     /// Null for a bundle the game knows nothing more of.
     const CMorvikAssetBundle* FindMorvikBundle(std::int32_t bundleId) const;
-    void SetMorvikBundles(std::vector<CMorvikAssetBundle> bundles) { _morvikBundles = std::move(bundles); }
 
 private:
     std::vector<CMorvikAssetBundle> _morvikBundles;

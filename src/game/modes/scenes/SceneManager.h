@@ -80,7 +80,6 @@ public:
 
     /// The loaded scenes by name, oldest first.
     const std::vector<std::string>& LoadedScenes() const { return _loadedScenes; }
-    CSceneLoadingTasksBuffer& TasksBuffer() { return _tasksBuffer; }
 
 private:
     Platform::CTask<> LoadOrActivateScene(ESceneId sceneId, ESceneLoadMode mode, bool isBatchSceneLoad);

@@ -37,8 +37,6 @@ public:
     int CurrentWaveKeysCount() const { return _currentWaveKeysCount; }
     int AvailableKeys() const { return _availableKeys; }
     bool HasKeys() const { return _availableKeys > 0; }
-    int OpenedChestCount() const { return _openedChestCount; }
-    int WatchedAdsCount() const { return _watchedAdsCount; }
 
     /// Spends a key on the next chest and rolls its currency; the reward is granted later by ClaimCurrencyReward.
     /// Throws std::logic_error without a key, after the last chest, and for the best-prize chest (its key is spent).

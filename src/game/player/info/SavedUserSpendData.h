@@ -33,12 +33,6 @@ public:
     float Past30Days() const override { return _past30Days; }
     float Past60Days() const override { return _past60Days; }
     float Past90Days() const override { return _past90Days; }
-    void SetTotal(float value) { _total = value; }
-    void SetPast7Days(float value) { _past7Days = value; }
-    void SetPast15Days(float value) { _past15Days = value; }
-    void SetPast30Days(float value) { _past30Days = value; }
-    void SetPast60Days(float value) { _past60Days = value; }
-    void SetPast90Days(float value) { _past90Days = value; }
 
     Platform::CJson ToJson() const;
     static CSavedUserSpendData FromJson(const Platform::CJson& json);

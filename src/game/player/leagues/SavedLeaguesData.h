@@ -78,8 +78,6 @@ public:
     std::int64_t LeagueGenerationTime() const override { return _leagueGenerationTime; }
     ServerData::CViewArray<ServerData::ILeaguePlayerData> LeaguePlayers() const override { return _leaguePlayers; }
     ServerData::CViewArray<ServerData::ILeagueData> League() const override { return _league; }
-    const std::vector<CSavedLeaguePlayerData>& LeaguePlayerRecords() const { return _leaguePlayers; }
-    const std::vector<CSavedLeagueData>& LeagueRecords() const { return _league; }
 
     Platform::CJson ToJson() const;
     /// Absent or mistyped members read as empty.

@@ -18,7 +18,6 @@ public:
 
     bool IsSet() const { return _nextMidnight != 0; }
     std::int64_t NextMidnight() const { return _nextMidnight; }
-    std::int64_t PreviousMidnight() const { return _previousMidnight; }
     /// The day that holds the time.
     void SetFrom(std::int64_t serverTimeInMs);
     /// A claim at the previous midnight belongs to the day; one at the next midnight does not.

@@ -47,7 +47,6 @@ public:
     /// Unix milliseconds after which the offer is over; none: it never ends.
     std::optional<std::int64_t> ExpirationTimeInMs() const { return _expirationTimeInMs; }
     int FrontendOrderPriority() const { return _frontendOrderPriority; }
-    void SetFrontendOrderPriority(int priority) { _frontendOrderPriority = priority; }
     void SetRemainingBuyCount(std::optional<int> count) { _remainingBuyCount = count; }
     /// The length of the looping countdown shown on the offer; none: no countdown.
     std::optional<std::int64_t> FakeTimeDurationInMs() const { return _fakeTimeDurationInMs; }

@@ -37,15 +37,9 @@ public:
     void AfterBuy() override {}
     bool IsValidForShop(const CUserOfferInfo& info) const override;
 
-    void SetGuid(std::string guid) { _guid = std::move(guid); }
     void SetPrice(std::shared_ptr<ServerData::IValueEntity> price) { _price = std::move(price); }
     void SetRewards(CRewards rewards) { _rewards = std::move(rewards); }
     void SetRemainingBuyCount(std::optional<int> count) { _remainingBuyCount = count; }
-    void SetMaxBuyCount(std::optional<int> count) { _maxBuyCount = count; }
-    void SetShowBuyCount(bool show) { _showBuyCount = show; }
-    void SetAnalyticsId(std::string analyticsId) { _analyticsId = std::move(analyticsId); }
-    void SetCountdownTitle(std::string title) { _countdownTitle = std::move(title); }
-    void SetVisual(std::shared_ptr<const ServerData::IOfferVisual> visual) { _visual = std::move(visual); }
     void SetTags(std::vector<ServerData::EOfferTag> tags) { _tags = std::move(tags); }
 
 private:

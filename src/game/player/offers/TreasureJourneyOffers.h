@@ -49,7 +49,6 @@ public:
 
     void SetNextOffer(std::shared_ptr<CTreasureJourneyOffer> next) { _nextOffer = std::move(next); }
     void SetAsPurchased() { _isPurchased = true; }
-    void SetPurchased(bool purchased) { _isPurchased = purchased; }
     void SetActive(bool active) { _isActive = active; }
 
 private:
@@ -75,8 +74,6 @@ public:
     void ServerSetup(const ServerData::CTreasureJourneyOffersDto* journey);
 
     const std::vector<std::shared_ptr<CTreasureJourneyOffer>>& Offers() const { return _offers; }
-    /// The UTC day number the chain was made for.
-    std::int64_t CurrentDay() const { return _currentDay; }
     bool IsActive() const;
     bool CanShowStandardMarker() const;
     bool CanShowMarkerVariant2() const;

@@ -108,7 +108,6 @@ public:
     ServerData::CViewArray<ServerData::IUserPurchaseData> Purchases() const override { return _purchases; }
     const ServerData::IFreeOfferData* FreeOfferData() const override { return &_freeOffer; }
     const ServerData::IAdTrayOfferData* AdTrayOfferData() const override { return &_adTrayOffer; }
-    const std::vector<CSavedPurchaseData>& PurchaseRecords() const { return _purchases; }
 
     Platform::CJson ToJson() const;
     static CSavedPurchasesData FromJson(const Platform::CJson& json);

@@ -31,7 +31,6 @@ public:
     void BeginAutoPing();
 
     bool LastStatus() const { return _lastStatus; }
-    bool IsPinging() const { return _isPinging; }
     bool IsTrailingPingScheduled() const { return _trailingPingScheduled; }
 
 private:

@@ -27,8 +27,6 @@ public:
                 OrvaneEngine::ICrashlytics& crashlytics);
     void Initialize() override;
 
-    bool IsLoading() const { return _isLoading; }
-
 protected:
     /// Pausing sends the pause signal; unpausing sends nothing.
     void OnApplicationPause(bool paused) override;

@@ -38,7 +38,6 @@ public:
     void Initialize() override;
     void Tick() override;
 
-    STime TargetLocalTimeMidnight() const { return _targetLocalTimeMidnight; }
     STime TargetServerTimeMidnight() const { return _targetServerTimeMidnight; }
 
 private:

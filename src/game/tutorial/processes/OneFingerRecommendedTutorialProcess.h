@@ -26,8 +26,6 @@ public:
     bool CanBeStarted(const OrvaneEngine::IEventBusSignal* signal) override;
     void Start() override;
 
-    int CountDoubleTouches() const { return _countDoubleTouches; }
-
 protected:
     void SetState(ETutorialStateId state) override { _state = state; }
     void QueueScript() override;

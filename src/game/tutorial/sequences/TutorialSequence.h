@@ -48,8 +48,6 @@ public:
     bool ShouldSkip() const override { return _skipCondition && _skipCondition(); }
     Platform::CTask<> Execute(Platform::CCancellationToken token) override;
 
-    std::size_t RemainingTasks() const { return _tasks.size(); }
-
 protected:
     OrvaneEngine::IEventBus& Bus() const override { return _eventBus; }
     void AppendTask(std::unique_ptr<ITutorialTask> task) override { _tasks.push_back(std::move(task)); }

@@ -19,7 +19,6 @@ public:
         _onComplete = std::move(onComplete);
         _avatarMenuProvided = true;
     }
-    bool IsAvatarMenuProvided() const { return _avatarMenuProvided; }
 
 private:
     std::function<void()> _onComplete;

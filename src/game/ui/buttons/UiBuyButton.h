@@ -110,8 +110,6 @@ public:
     bool IsInteractable() const;
     /// On screen and pressable.
     bool IsShownToPlayer() const;
-    bool HasHandler() const { return _buyButtonHandler != nullptr; }
-    CUiChargeablePriceVisual& ChargeablePriceVisual() const { return *_chargeablePriceVisual; }
 
 private:
     Platform::CTask<> RunClickFlow(bool skipCondition);

@@ -79,7 +79,6 @@ public:
     void SetMarkerActive(bool active);
 
     const std::string& CenteredText() const;
-    const std::string& CenteredTextKey() const { return _centeredTextKey; }
 
 private:
     void ResetLook();

@@ -48,8 +48,6 @@ public:
     void Inject(ILazyStartupQueue* lazyStartupQueue) { _lazyStartupQueue = lazyStartupQueue; }
     void Initialize() override;
 
-    bool IsAnnouncementIncoming() const { return _isAnnouncementIncoming; }
-
 private:
     void OnMissionEnd(const CMissionEndSignal& signal);
     void OnGameModeLoaded(const CGameModeLoadedSignal& signal);

@@ -104,7 +104,6 @@ public:
     int GetRandomSeedForChapter(ServerData::EChapterId chapterId) const;
 
     const CCampaignPathItem* CurrentMission() const { return _currentMission; }
-    const CCampaignPathItem* LastBossMission() const { return _lastBossMission; }
     const Platform::COrderedMap<int, CCampaignPathItem*>& CurrentChapterMissions() const { return _currentChapterMissions; }
     const std::vector<CCampaignPreviewChapter*>& ActivePreviewChapters() const { return _activePreviewChapters; }
     /// Scrolls the view to the preview of that chapter, or to the current mission for the current chapter.

@@ -82,8 +82,6 @@ public:
     int Tier() const;
     int CellIndex() const { return _cellIndex; }
     const std::shared_ptr<IMission>& Mission() const { return _mission; }
-    bool IsLastBossMission() const { return _isLastBossMission; }
-    Platform::CObject* CurrentPathRoot() const { return _currentPathRoot; }
 
 private:
     bool IsBoss() const;

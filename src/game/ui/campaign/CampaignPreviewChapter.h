@@ -61,8 +61,6 @@ public:
     void SetSiblingIndex(int index);
 
     int CellIndex() const { return _cellIndex; }
-    bool HasPathPiece() const { return _pathFillImage != nullptr; }
-    Platform::CRectTransform& CurrentPointRoot() const { return *_currentPointRoot; }
 
 private:
     Platform::CRef<Platform::CRectTransform> _mainTransform;

@@ -62,7 +62,6 @@ public:
 
     int QueuedCount() const { return static_cast<int>(_notifyDataList.size()); }
     bool IsInQueue(const std::string& key) const { return _notifyDataMap.contains(key); }
-    bool IsShowingCard() const { return _isShowingCard; }
 
 private:
     void OnContractProgressChanged(const CContractProgressChangedSignal& signal);

@@ -38,7 +38,6 @@ public:
 
     const SViewContent& TableContent() const { return _tableContent; }
     OrvaneEngine::CUiButton* CloseButton() const { return _closeButton.Get(); }
-    bool IsShowAnimationRunning() const { return _showAnimation.IsValid() && !_showAnimation.IsDone(); }
 
 protected:
     /// Keeps the signal as the content's own class; false when it is of another.
@@ -59,7 +58,6 @@ protected:
     OrvaneEngine::IEventBus& EventBus() const { return *_eventBus; }
     OrvaneEngine::ICtsProvider& CtsProvider() const { return *_ctsProvider; }
     OrvaneEngine::ITranslation& Translation() const { return *_translation; }
-    const std::shared_ptr<const IDialogSignal>& ShownSignal() const { return _signal; }
 
 private:
     Platform::CTask<> AnimateShow(Platform::CCancellationToken token);

@@ -45,7 +45,6 @@ public:
     const std::string& BodyText() const { return _bodyTextInfo->Text(); }
     const std::string& InjuryText() const { return _injuryTextInfo->Text(); }
     float Alpha() const { return _canvasGroup->Alpha(); }
-    bool IsEventIconShown() const { return _eventIcon && _eventIcon->ActiveSelf(); }
 
 private:
     void OnMorvikShoot(const CShootSignal& signal);

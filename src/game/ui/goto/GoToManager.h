@@ -48,7 +48,6 @@ public:
     void LockInput();
     void UnlockInput();
     bool IsInputLocked() const { return _lockCount > 0; }
-    const CInputLock& GoToInputLock() const { return *_inputLock; }
 
 private:
     void AddHandler(std::type_index signalType, std::unique_ptr<IGoToHandler> handler);

@@ -39,7 +39,6 @@ public:
     /// The rifle to lead the player to, by the rules of owned rifles first, then free, then the cheapest.
     std::pair<ServerData::EWeaponId, int> GetTargetWeapon(int weaponTier) const;
     bool IsWatching() const { return !_subscribedEventIds.empty(); }
-    bool IsArrowVisible() const { return _isArrowVisible; }
 
 protected:
     Platform::CTask<> OnProcess() override;
@@ -75,7 +74,6 @@ public:
 
     /// The required part of the equipped rifle whose next upgrade costs least; None when none has a price.
     ServerData::EWeaponPartType GetNextUpgradePart() const;
-    const CRequirements& ProcessRequirements() const { return _processRequirements; }
     bool IsWatching() const { return static_cast<bool>(_upgradedPartSignalGuid); }
 
 protected:

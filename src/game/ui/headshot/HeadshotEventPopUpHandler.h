@@ -56,8 +56,6 @@ public:
                 OrvaneEngine::IEventBus& eventBus, CDebugConfig* debugConfig);
     void Initialize() override;
 
-    int PositionChangeCount() const { return _positionChangeCount; }
-
 private:
     void OnHeadshotsCountChanged(const CHeadshotEventPlayerKillsChangedSignal& signal);
     void OnMainMenuTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);

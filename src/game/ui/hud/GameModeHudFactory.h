@@ -62,8 +62,6 @@ public:
     CGameModeHudBase& CreateHud(EGameMode gameMode, Platform::CRectTransform& parent) override;
     std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const override;
 
-    void SetConfigs(std::vector<CGameModeHudConfig> configs) { _gameModeHudConfigs = std::move(configs); }
-
 private:
     const CGameModeHudConfig& GetConfig(EGameMode gameMode) const;
 

@@ -88,7 +88,6 @@ public:
 
     bool IsLoadingScreenHideBlocked() const;
     void SetOverlayEnabled(bool isActive);
-    std::size_t PendingStepCount() const { return _loadingStepsQueue.size(); }
 
 private:
     void SetScreenByMode(ELoadingScreenMode mode);

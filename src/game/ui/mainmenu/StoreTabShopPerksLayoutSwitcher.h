@@ -57,7 +57,6 @@ public:
     void Tick() override;
     void Refresh();
 
-    const std::vector<ServerData::EPerkId>& ActivationOrder() const { return _activationOrder; }
     /// Throws std::invalid_argument for a perk that is not one of the two shop perks.
     static Platform::SColor FillColor(ServerData::EPerkId perkId);
 

@@ -42,7 +42,6 @@ public:
     void ShowPanel();
     void HidePanel();
     void RepaintTitleText();
-    bool IsPanelVisible() const { return _isVisible; }
 
 private:
     void OnTabSwitched(const CMainMenuHudTabSwitchedSignal& signal);

@@ -10,9 +10,6 @@ namespace Morvik
 class CWeaponReadyPanel final : public CMonoPanel
 {
 public:
-    Platform::CRectTransform& LeftArrow() const { return *_leftArrow; }
-    Platform::CRectTransform& RightArrow() const { return *_rightArrow; }
-
 private:
     Platform::CRef<Platform::CRectTransform> _leftArrow;
     Platform::CRef<Platform::CRectTransform> _rightArrow;

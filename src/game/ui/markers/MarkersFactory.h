@@ -48,8 +48,6 @@ public:
     CUiMarker* CreateMarker(EMenuMarkerType type, Platform::CRectTransform& rootParent) override;
     std::vector<const OrvaneEngine::IBundleLink*> GetBundleLinks() const override;
 
-    void SetMarkersData(std::vector<CMarkerPrefabData> data) { _markersData = std::move(data); }
-
 private:
     std::vector<CMarkerPrefabData> _markersData;
 

@@ -39,7 +39,6 @@ public:
 
     bool IsVisible() const;
     void RefreshVisibility();
-    bool IsAlerted() const { return _isAlerted; }
 
 private:
     void Pulse(float scale, bool withColor);

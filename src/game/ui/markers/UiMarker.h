@@ -56,7 +56,6 @@ public:
     void SetParent(Platform::CRectTransform& parent, bool worldPositionStays);
 
     EMenuMarkerType MarkerType() const { return _markerType; }
-    EMenuMarkerInfoType InfoType() const { return _infoType; }
     bool IsShown() const;
 
 private:

@@ -76,7 +76,6 @@ public:
     void OnMenuCloseEnd() override;
 
     CPlayerTopBar* PlayerTopBar() const { return _playerTopBar; }
-    void SetPlayerTopBar(CPlayerTopBar* playerTopBar) { _playerTopBar = playerTopBar; }
     /// Whether a tap beside the content closes the menu; the background stays once made, and only obeys the flag.
     void SetCloseMenuOnBackgroundClick(bool close) { _closeMenuOnBackgroundClick = close; }
     /// The invisible background button, or null when the menu has none.

@@ -36,8 +36,6 @@ public:
     /// Called once the footer has the duel's results: the multiplied-rewards lines are filled for them.
     void SetWinnerStatus(bool isWinner);
 
-    bool IsWinner() const { return _isWinner; }
-
 private:
     void CountUp(OrvaneEngine::CUiComponentText& text, int from, int to, const std::string& icon);
     int HeadshotCount() const;

@@ -54,7 +54,6 @@ public:
 
     bool IsActive() const { return _isActive; }
     int Count() const { return _count; }
-    const CRewardEntity& RewardData() const { return _rewardData; }
     Platform::CObject* TotalParticlesSource() const;
 
 private:

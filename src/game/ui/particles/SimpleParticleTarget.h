@@ -15,7 +15,6 @@ public:
     }
 
     EParticleEntityId ParticleId() const override { return _particleId; }
-    void SetParticleId(EParticleEntityId particleId) { _particleId = particleId; }
     Platform::CRef<Platform::CRectTransform> TargetTransform() const override { return _targetTransform; }
     void OnParticleFinished(const OrvaneEngine::SParticleModuleData&) override {}
     void AwaitMoreParticles(int, int, int) override {}

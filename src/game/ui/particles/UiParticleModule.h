@@ -81,8 +81,6 @@ public:
         _defaultSourceForSpend = CParticleEnd<ICurrencyParticlesSource>(&source);
     }
 
-    ICurrencyParticlesTarget* DefaultTarget() const { return _defaultTarget.Get(); }
-    ICurrencyParticlesTarget* TemporaryTarget() const { return _temporaryTarget.Get(); }
     /// The emissions still on their way.
     std::size_t ActiveEmissions() const { return _emissions.size(); }
 

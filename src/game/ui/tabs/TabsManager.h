@@ -54,7 +54,6 @@ public:
     STabViewData GetTabData(int tab, bool checkExistence) const;
 
     int SelectedTab() const { return _selectedTab; }
-    void SetSelectedTab(int tab) { _selectedTab = tab; }
 
 private:
     static int ButtonId(const CTabButton& button);

@@ -62,7 +62,6 @@ public:
     bool IsVisible() const { return _isVisible; }
     bool IsTextAnimating() const { return _textSequence.IsActive(); }
     bool CanCloseMenuOnClickBackground() const { return _canCloseMenuOnClickBackground; }
-    bool IsTapToContinueActive() const { return tapToContinueActive; }
 
     void SetActive(bool active);
     void SetCharacter(bool useBlacklistCharacter);

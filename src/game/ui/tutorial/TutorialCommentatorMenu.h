@@ -46,7 +46,6 @@ public:
     void HideCommentator();
 
     const std::string& TextKey() const { return _textKey; }
-    bool CanBeClosed() const { return _canBeClosed; }
     CTutorialCommentatorGraphics* VisibleCommentator() const;
 
 private:

@@ -31,7 +31,6 @@ public:
     void OnMenuCloseStart() override;
 
     void SetState(ETutorialShootHelperState state);
-    ETutorialShootHelperState HelperState() const { return _state; }
     bool IsAnimating() const { return _sequence.IsActive(); }
     /// The frozen zoom-out hint takes the click that goes on.
     bool WaitsForContinue() const;

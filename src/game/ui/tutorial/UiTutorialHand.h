@@ -41,7 +41,6 @@ public:
 
     void Hide();
     bool IsShown() const { return IsEnabled(); }
-    bool IsDelayLockHeld() const { return _delayLockHeld; }
     /// What the hand points at while shown.
     const std::shared_ptr<ITutorialGraphicsTarget>& Target() const { return _target; }
 

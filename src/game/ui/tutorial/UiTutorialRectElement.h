@@ -15,8 +15,6 @@ public:
     void Inject(ITutorialRectsProvider& provider) { _provider = &provider; }
     void Initialize() override;
 
-    ETutorialRect RectType() const { return _rectType; }
-
 private:
     ETutorialRect _rectType = ETutorialRect::None;
     ITutorialRectsProvider* _provider = nullptr;

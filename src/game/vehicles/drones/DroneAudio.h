@@ -15,8 +15,6 @@ public:
     /// Silences the hum and plays the explosion once.
     void DroneExplosiveSound();
 
-    float MinPitch() const { return _minPitch; }
-    float MaxPitch() const { return _maxPitch; }
     /// The pitch the engine glides to at that speed.
     float PitchFor(float speed) const;
 

@@ -26,7 +26,6 @@ public:
     Platform::vec3 MoveVector() const override { return _nextPoint - _currentPoint; }
     float CurrentSpeed() const override { return _currentSpeed; }
     bool IsHovering() const { return _isStopping; }
-    bool IsRotatingToPlayer() const { return _isRotatingToPlayer; }
     Platform::vec3 NextPoint() const { return _nextPoint; }
 
 private:

@@ -63,7 +63,6 @@ public:
 
     Platform::vec3 MoveVector() const override;
     float CurrentSpeed() const override { return _currentSpeed; }
-    Platform::vec3 TargetPoint() const { return _targetPoint; }
 
 private:
     CKeyDroneModel& _model;

@@ -64,7 +64,6 @@ public:
     CTankModel& TankModel() const;
     CTankMovement& TankMovement() const { return *_vehicleMovement; }
     CVehicleTurretHandler& TurretHandler() const { return *_turretHandler; }
-    CVehicleMarkHandler& MarkHandler() const { return *_vehicleMarkHandler; }
     CEntityTargetHandler& TargetHandler() const { return *_entityTargetHandler; }
 
     void Construct() override;

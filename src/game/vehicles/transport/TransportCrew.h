@@ -54,7 +54,6 @@ public:
     void AlertDriveWait();
 
     CAgent& Agent() const { return *_agent; }
-    const std::shared_ptr<CAgent>& AgentPointer() const { return _agent; }
     Platform::CObject& SeatTransform() const { return _seat; }
     /// None for the driver.
     CTransportCrewDisembarkPath* DisembarkPath() const { return _disembarkPath.get(); }

@@ -28,7 +28,6 @@ public:
 
     void RollDown(Platform::vec3 worldPoint);
     void RollUp();
-    bool IsRolling() const { return _isRolling; }
     void OnGetFromPool() override;
     void OnReturnToPool() override;
 
@@ -62,7 +61,6 @@ public:
     void StopAllCurrentSound();
     void CrashSound();
     void ExplosionSound();
-    bool IsSwitchPending() const { return _switch.has_value(); }
 
 private:
     Platform::CTask<> SwitchToLoop(float delay);

@@ -34,7 +34,6 @@ public:
 
     bool CanMove() const { return _canMove; }
     void SetCanMove(bool canMove) { _canMove = canMove; }
-    bool CanSearch() const { return _canSearch; }
     void SetCanSearch(bool canSearch) { _canSearch = canSearch; }
     bool IsStopped() const { return _isStopped; }
     void SetStopped(bool stopped) { _isStopped = stopped; }
@@ -50,8 +49,6 @@ public:
     void SetMaxSpeed(float speed) { _maxSpeed = speed; }
     float RotationSpeed() const { return _rotationSpeed; }
     void SetRotationSpeed(float degreesPerSecond) { _rotationSpeed = degreesPerSecond; }
-    float EndReachedDistance() const { return _endReachedDistance; }
-    void SetEndReachedDistance(float distance) { _endReachedDistance = distance; }
 
 private:
     void Search();

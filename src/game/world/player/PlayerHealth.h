@@ -30,7 +30,6 @@ public:
 
     float Health() const { return _health; }
     float MaxHealth() const { return _maxHealth; }
-    bool IsInTutorial() const { return _isInTutorial; }
 
     /// The player's hit id stays the empty one.
     Platform::SUniqueId HitId() const override { return {}; }

@@ -48,9 +48,6 @@ public:
     /// Signed degrees of the look target, around the initial look's frame.
     float CurrentPitch() const { return _currentXRotation; }
     float CurrentYaw() const { return _currentYRotation; }
-    bool IsNewDamping() const { return _isNewDamping; }
-    bool IsTimeFreeze() const { return _isTimeFreeze; }
-    Platform::quat TargetRotation() const { return _targetRotation; }
 
     /// The critically damped spring of each Euler angle towards the target, as the new feel eases by.
     static Platform::quat SmoothDampQuaternion(Platform::quat current, Platform::quat target, Platform::vec3& velocity, float smoothTime,

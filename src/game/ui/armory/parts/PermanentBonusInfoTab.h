@@ -30,7 +30,6 @@ class CPermanentBonusInfoTab final : public Platform::CComponent
 public:
     bool IsVisible() const { return _isVisible; }
     float OnscreenX() const { return _onscreenX; }
-    float OffscreenX() const { return _offscreenX; }
 
     void SetVisibleImmediate(bool visible);
     /// Ends with cancellation when the token is cancelled, where the slide stands.

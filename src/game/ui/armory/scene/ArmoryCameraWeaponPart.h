@@ -25,8 +25,6 @@ public:
     void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
     void Initialize() override;
 
-    ServerData::EWeaponPartType TargetPart() const { return _targetPart; }
-
 private:
     void OnWeaponPartSelected(const CArmoryWeaponPartSelectedSignal& signal);
 

@@ -182,7 +182,6 @@ public:
     std::vector<CWeaponListCard*> VisibleCards() const;
     /// Where the content scrolls to show the entry: card i's left edge less half the viewport, kept inside the content.
     static float ScrollOffset(int index, float spacing, float viewportWidth, float contentWidth);
-    bool IsScrolling() const { return _scrollCount > 0; }
 
 private:
     void UpdateData();

@@ -51,12 +51,8 @@ public:
     void Initialize() override;
     void SetProgress(const CWeaponStatProgressData& data);
 
-    float InnerWidth() const { return _progressWidth; }
     /// The widths the layers are heading for.
     float CurrentTarget() const { return _currentTarget; }
-    float NextTarget() const { return _nextTarget; }
-    float MaxTarget() const { return _maxTarget; }
-    bool IsBonusShown() const { return _bonusShown; }
 
 private:
     void SetWidth(Platform::CRectTransform& rect, float width) const;

@@ -52,7 +52,6 @@ public:
     void RefreshEnabledState();
     int GetCurrentLevel() const;
     bool IsEnabled() const { return _isEnabled; }
-    bool IsHandActive() const { return _isHandActive; }
     static std::string FormatDisplayMultiplier(float multiplier);
     static std::string GetMissionToken(const ServerData::CMissionId& missionId);
 

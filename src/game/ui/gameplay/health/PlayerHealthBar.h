@@ -37,9 +37,6 @@ public:
     void ShowHpBar(bool useAnimation);
     void Hide();
 
-    float CurrentHealth() const { return _currentHealth; }
-    bool IsPainBarAnimating() const { return !_painAnimation.IsDone(); }
-
 private:
     Platform::CTask<> AnimatePainBar();
     void SetWidth(Platform::CRectTransform& bar, float width);

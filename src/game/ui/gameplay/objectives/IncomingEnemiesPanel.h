@@ -39,7 +39,6 @@ public:
     bool IsPlaying() const { return _isAnimating; }
     float Alpha() const { return _canvasGroup->Alpha(); }
     float Height() const;
-    void SetDuelModeHandler(CDuelModeHandler* handler) { _duelModeHandler = handler; }
 
 private:
     void OnEnemiesIncomingSignal(const CAgentsWaveStartedSignal& signal);

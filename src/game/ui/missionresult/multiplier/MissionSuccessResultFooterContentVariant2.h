@@ -35,9 +35,7 @@ public:
     Platform::CTask<> PlayShowAnimationAsync(Platform::CCancellationToken token) override;
     void ShowImmediately() override;
 
-    float OfferedMultiplier() const { return _multiplier; }
     OrvaneEngine::CUiButton& ContinueButton() const { return *_continue.ContinueButton; }
-    OrvaneEngine::CUiButton& AdButton() const { return *_adMultiplierButton; }
     CUiBuyButton& PriceButton() const { return *_priceMultiplierButton; }
 
 private:

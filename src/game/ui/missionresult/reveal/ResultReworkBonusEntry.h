@@ -33,10 +33,6 @@ public:
                                       Platform::CCancellationToken token);
     void ShowImmediately();
 
-    int RewardTarget() const { return _rewardTarget; }
-    int MultiplierTarget() const { return _multiplierTarget; }
-    const std::string& BonusName() const { return _bonusName; }
-
 private:
     Platform::CTask<> PlayNameTypewriterAsync(std::string fullName, float duration, Platform::CCancellationToken token);
     Platform::CTask<> FadeGroupsAsync(float duration, Platform::CCancellationToken token);

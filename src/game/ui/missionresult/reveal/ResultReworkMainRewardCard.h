@@ -26,8 +26,6 @@ public:
     Platform::CTask<> PlayAmountCountUpAsync(const CResultReworkAnimationConfig& config, Platform::CCancellationToken token);
     void ShowImmediately();
 
-    int TargetAmount() const { return _targetAmount; }
-    bool IsOfflineVisual() const { return _isOfflineVisual; }
     /// Where the flying particles of this card's reward start.
     Platform::CObject& ParticleHolder() { return Object(); }
 

@@ -45,7 +45,6 @@ public:
     void StartRotate(float duration);
     /// Stops where it stands.
     void StopRotate();
-    bool IsRotating() const { return _rotateTween.IsActive(); }
 
 private:
     float _duration = 24;

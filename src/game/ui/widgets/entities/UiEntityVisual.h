@@ -96,7 +96,6 @@ public:
     /// The icon the entity shows now; false when it has none to load.
     bool TryLoadEntityIcon(std::shared_ptr<const Platform::CSprite>& sprite) const;
     ServerData::EValueEntity TargetEntity() const { return _targetEntity; }
-    void SetTargetEntity(ServerData::EValueEntity entity) { _targetEntity = entity; }
     OrvaneEngine::CUiComponentImage& Icon() const;
 
 private:
