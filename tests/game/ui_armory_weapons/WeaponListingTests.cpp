@@ -165,6 +165,8 @@ TEST_F(CWeaponStatsTest, ASelectedPartShowsItsGainOnlyOnTheStatsItCarriesAndNone
     EXPECT_TRUE(gain.IsPartsMode);
     EXPECT_TRUE(gain.CanShowBonus);
     EXPECT_GT(gain.NextUpgradeProgress, gain.CurrentProgress);
+    // A gain, not a second value: it reads "+120" beside the stat's "120/360".
+    EXPECT_EQ(gain.NextUpgradeDifferencePercent.front(), '+');
     EXPECT_FALSE(Progress(EWeaponStatId::Damage, EWeaponId::Kar98, 1, other).CanShowBonus);
 
     // The starting rifle is owned: take its carrying part to its last level.
@@ -186,9 +188,10 @@ TEST_F(CWeaponStatsTest, ReloadMeasuresTheTimeBelowEightSecondsAndWritesTheSecon
     const auto progress = Progress(EWeaponStatId::Reload, EWeaponId::Kar98, 1, carrier);
     EXPECT_TRUE(progress.CanShowBonus);
     EXPECT_GT(progress.NextUpgradeProgress, progress.CurrentProgress);
-    // "0.12s": the seconds saved with two decimals.
+    // "-0.12s": the seconds saved with two decimals.
     const auto& gain = progress.NextUpgradeDifferencePercent;
-    ASSERT_GE(gain.size(), 5u);
+    ASSERT_GE(gain.size(), 6u);
+    EXPECT_EQ(gain.front(), '-');
     EXPECT_EQ(gain.substr(gain.size() - 4, 1), ".");
     EXPECT_EQ(gain.back(), 's');
     EXPECT_NE(progress.VisualValue.find("s/"), std::string::npos);

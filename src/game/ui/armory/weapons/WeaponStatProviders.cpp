@@ -170,7 +170,7 @@ CWeaponStatProgressData CWeaponDamageStatProgressProvider::GetProgress(EWeaponId
     const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Damage);
     return {v.Current / v.Scale,
             v.Next / v.Scale,
-            ToText(CMath::RoundToInt(v.Next - v.Current)),
+            Format("+{0}", CMath::RoundToInt(v.Next - v.Current)),
             v.Full / v.Scale,
             Format("{0}/{1}", Truncate(v.Current), v.Full),
             v.Next - v.Current > 0,
@@ -183,7 +183,7 @@ CWeaponStatProgressData CWeaponStabilityStatProgressProvider::GetProgress(EWeapo
     const float gain = (v.Next / v.Scale - v.Current / v.Scale) * 100;
     return {v.Current / v.Scale,
             v.Next / v.Scale,
-            Format("{0}%", CMath::RoundToInt(gain)),
+            Format("+{0}%", CMath::RoundToInt(gain)),
             v.Full / v.Scale,
             Format("{0}%/{1}%", Truncate(v.Current), v.Full),
             gain > 0,
@@ -195,7 +195,7 @@ CWeaponStatProgressData CWeaponRangeStatProgressProvider::GetProgress(EWeaponId 
     const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Range);
     return {v.Current / v.Scale,
             v.Next / v.Scale,
-            Format("{0}m", CMath::RoundToInt(v.Next - v.Current)),
+            Format("+{0}m", CMath::RoundToInt(v.Next - v.Current)),
             v.Full / v.Scale,
             Format("{0}m/{1}m", Truncate(v.Current), v.Full),
             v.Current < v.Next,
@@ -208,12 +208,9 @@ CWeaponStatProgressData CWeaponMagazineStatProgressProvider::GetProgress(EWeapon
     // Rounds come whole: a gain inside the same whole number is no gain.
     const int current = Truncate(v.Current);
     const int next = Truncate(v.Next);
-    return {static_cast<float>(current) / v.Scale,
-            static_cast<float>(next) / v.Scale,
-            ToText(next - current),
-            v.Full / v.Scale,
-            Format("{0}/{1}", current, v.Full),
-            current < next,
+    return {static_cast<float>(current) / v.Scale, static_cast<float>(next) / v.Scale,
+            Format("+{0}", next - current),        v.Full / v.Scale,
+            Format("{0}/{1}", current, v.Full),    current < next,
             selectedPart != EWeaponPartType::None};
 }
 
@@ -223,7 +220,7 @@ CWeaponStatProgressData CWeaponReloadStatProgressProvider::GetProgress(EWeaponId
     const float range = SlowestReload - v.Scale;
     return {(SlowestReload - v.Current) / range,
             (SlowestReload - v.Next) / range,
-            FormatNumber(v.Current - v.Next, "F2") + "s",
+            "-" + FormatNumber(v.Current - v.Next, "F2") + "s",
             (SlowestReload - v.Full) / range,
             UpToTwoDecimals(v.Current) + "s/" + UpToTwoDecimals(v.Full) + "s",
             v.Next < v.Current && v.Next > 0,
@@ -235,7 +232,7 @@ CWeaponStatProgressData CWeaponVelocityStatProgressProvider::GetProgress(EWeapon
     const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Velocity);
     return {v.Current / v.Scale,
             v.Next / v.Scale,
-            ToText(CMath::RoundToInt(v.Next - v.Current)),
+            Format("+{0}", CMath::RoundToInt(v.Next - v.Current)),
             v.Full / v.Scale,
             Format("{0}/{1}", Truncate(v.Current), v.Full),
             v.Next - v.Current > 0,
