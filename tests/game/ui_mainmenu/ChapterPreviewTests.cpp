@@ -93,6 +93,15 @@ TEST(ChapterPreviewLock, TheLockStaysInTheMiddleOfTheViewWithinItsChapter)
     EXPECT_FLOAT_EQ(CCampaignPreviewChapter::LockY(2000, -5000, 1600, 1880, 300), 1580);
 }
 
+TEST(ChapterPreviewLock, TheLockFadesAsItSlidesUnderTheHeader)
+{
+    // A view 1600 high whose top 480 the header covers: the card shows whole up to 1120 and is gone 150 higher.
+    EXPECT_FLOAT_EQ(CCampaignPreviewChapter::LockAlpha(900, 1600, 480), 1);
+    EXPECT_FLOAT_EQ(CCampaignPreviewChapter::LockAlpha(1120, 1600, 480), 1);
+    EXPECT_FLOAT_EQ(CCampaignPreviewChapter::LockAlpha(1195, 1600, 480), 0.5f);
+    EXPECT_FLOAT_EQ(CCampaignPreviewChapter::LockAlpha(1500, 1600, 480), 0);
+}
+
 } // namespace
 
 } // namespace MainMenuTests

@@ -267,6 +267,13 @@ float CCampaignPreviewChapter::LockY(float startY, float contentY, float viewpor
     return std::clamp(-(startY + contentY - 0.5f * viewportHeight), 0.0f, std::max(0.0f, height - topOffset));
 }
 
+float CCampaignPreviewChapter::LockAlpha(float lockTop, float viewportHeight, float headerInset)
+{
+    // Gone once the card's top is this far under the header.
+    constexpr float FadeDistance = 150;
+    return std::clamp((viewportHeight - headerInset - lockTop) / FadeDistance + 1, 0.0f, 1.0f);
+}
+
 void CCampaignPreviewChapter::RepositionLockContent()
 {
     if (!_scrollRect)
@@ -277,6 +284,8 @@ void CCampaignPreviewChapter::RepositionLockContent()
     const float viewport = _scrollRect->Viewport().Rect().Size.y;
     const float y = LockY(_startPosY, contentY, viewport, GetHeight(), _topOffset);
     _lockHolder->SetAnchoredPosition({_lockHolder->AnchoredPosition().x, y});
+    const float lockTop = _startPosY + contentY + y + _lockHolder->Rect().Size.y;
+    _lockHolderGroup->SetAlpha(LockAlpha(lockTop, viewport, _headerInset));
 }
 
 void CCampaignPreviewChapter::ClearAnimationState()

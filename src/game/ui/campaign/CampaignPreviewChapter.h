@@ -135,6 +135,9 @@ public:
     ServerData::EChapterId ChapterId() const;
     /// Where the lock stands for that scroll: in the middle of the view, within the chapter.
     static float LockY(float startY, float contentY, float viewportHeight, float height, float topOffset);
+    /// How opaque the lock's card is with its top edge that high in the view: whole below the header that covers the
+    /// view's top, fading out as the card slides under it, so that its texts never show through the header's.
+    static float LockAlpha(float lockTop, float viewportHeight, float headerInset);
 
 private:
     Platform::COptionalRef<CCampaignPreviewPaths> _paths;
@@ -142,12 +145,15 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _locationNameText;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _backgroundImage;
     Platform::CRef<Platform::CRectTransform> _lockHolder;
+    Platform::CRef<Platform::CCanvasGroup> _lockHolderGroup;
     Platform::CRef<Platform::CCanvasGroup> _faderGroup;
     Platform::CRef<Platform::CRectTransform> _lockIconHolder;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _backgroundFaderImage;
     Platform::CRef<OrvaneEngine::CUiComponentImage> _lockIcon;
     SViewContent _lockPanel;
     float _topOffset = 300;
+    /// What the map's header covers of the view's top.
+    float _headerInset = 0;
 
     CChapterVariantProvider* _chapterVariantProvider = nullptr;
     CNewGamePlusProvider* _newGamePlus = nullptr;
@@ -159,7 +165,8 @@ private:
     float _startPosY = 0;
 
     AUTHORED_FIELDS_EXTEND(CCampaignPreviewChapter, CMonoPanel, _paths, _chapterTierText, _locationNameText, _backgroundImage, _lockHolder,
-                           _faderGroup, _lockIconHolder, _backgroundFaderImage, _lockIcon, _lockPanel, _topOffset)
+                           _lockHolderGroup, _faderGroup, _lockIconHolder, _backgroundFaderImage, _lockIcon, _lockPanel, _topOffset,
+                           _headerInset)
 };
 
 } // namespace Morvik
