@@ -21,7 +21,6 @@ namespace SettingsScreenTests
 {
 
 using namespace Morvik;
-using Platform::ToUpper;
 
 // The settings menu itself, in the game's screen test scene.
 class CSettingsScreenTest : public GameUiTests::CGameUiTest
@@ -60,14 +59,15 @@ TEST_F(CSettingsScreenTest, ASecondPressMidSlideEndsTheKnobAndItsGreyAtTheFinalS
 
 TEST_F(CSettingsScreenTest, TheFrameRateAndGraphicsButtonsCycleThroughTheirListsAndSayWhereTheyAre)
 {
-    // {button, its list in order}: each press shows the next entry, and the last is followed by the first.
+    // {button, its list in order}: each press shows the next entry, and the last is followed by the first. Buttons
+    // speak in capitals.
     const std::vector<std::pair<std::string, std::vector<std::string>>> cycles = {
         {"Panel/FrameRate/Value", {"30 FPS", "60 FPS", "MAX"}},
         {"Panel/Graphics/Value", {"LOW", "MEDIUM", "HIGH", "ULTRA"}},
     };
     for (const auto& [button, list] : cycles)
     {
-        const auto label = [&] { return ToUpper(Label(button + "/Label")); };
+        const auto label = [&] { return Label(button + "/Label"); };
         auto at = std::find(list.begin(), list.end(), label());
         ASSERT_NE(at, list.end()) << label();
         for (std::size_t i = 0; i < list.size(); ++i)

@@ -98,7 +98,7 @@ void CSettingsFrameRateButton::Repaint()
     const int value = _frameRates[static_cast<std::size_t>(std::max(_index, 0))].second;
     if (value < 1)
     {
-        _text->SetValue(_translation->GetText("SettingsMenu.Button.Fps.Max").value_or(""));
+        _text->SetValue(ToUpper(_translation->GetText("SettingsMenu.Button.Fps.Max").value_or("")));
         return;
     }
     _text->SetValue(Format("{0} {1}", value, _translation->GetText("SettingsMenu.Button.Fps").value_or("")));
@@ -129,7 +129,7 @@ void CSettingsGraphicButton::Next()
 void CSettingsGraphicButton::Repaint()
 {
     const std::string key = "SettingsMenu.Graphic." + EnumName(_qualities[static_cast<std::size_t>(_index)]);
-    _text->SetValue(_translation->GetText(key).value_or(key));
+    _text->SetValue(ToUpper(_translation->GetText(key).value_or(key)));
 }
 
 } // namespace Morvik
