@@ -7,7 +7,7 @@
 namespace OrvaneEngine
 {
 
-std::optional<Platform::CSequence> DoublePulseTweenStrategy::GetTween(const STweenTarget& target)
+std::optional<Platform::CSequence> CDoublePulseTweenStrategy::GetTween(const STweenTarget& target)
 {
     Platform::CTransform* transform = target.Transform();
     if (!transform)
@@ -26,11 +26,11 @@ std::optional<Platform::CSequence> DoublePulseTweenStrategy::GetTween(const STwe
     return sequence;
 }
 
-const std::type_info& DoublePulseTweenStrategy::GetTargetType() const
+const std::type_info& CDoublePulseTweenStrategy::GetTargetType() const
 {
     return typeid(Platform::CTransform);
 }
 
-REGISTER_COMPONENT(DoublePulseTweenStrategy);
+REGISTER_COMPONENT(CDoublePulseTweenStrategy);
 
 } // namespace OrvaneEngine

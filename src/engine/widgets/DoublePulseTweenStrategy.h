@@ -9,7 +9,7 @@ namespace OrvaneEngine
 {
 
 /// A pause, then two quick pulses to a scale and back to the scale the object had when the animation started.
-class DoublePulseTweenStrategy final : public CTweenStrategy
+class CDoublePulseTweenStrategy final : public CTweenStrategy
 {
 public:
     std::optional<Platform::CSequence> GetTween(const STweenTarget& target) override;
@@ -21,7 +21,7 @@ private:
     float _delayBetweenScales = 1.0f;
     Platform::EEase _easeType = Platform::DefaultEase;
 
-    AUTHORED_FIELDS(DoublePulseTweenStrategy, _targetScale, _scaleDuration, _delayBetweenScales, _easeType)
+    AUTHORED_FIELDS(CDoublePulseTweenStrategy, _targetScale, _scaleDuration, _delayBetweenScales, _easeType)
 };
 
 } // namespace OrvaneEngine

@@ -140,7 +140,7 @@ TEST_F(CTweenerTest, MarkersStartedApartPulseInStep)
 TEST_F(CTweenerTest, DoublePulseWaitsThenPulsesTwiceBackToItsRestScale)
 {
     CTweener& tweener =
-        MakeBadge("DoublePulseTweenStrategy", "{targetScale: [3, 3, 3], scaleDuration: 0.1, delayBetweenScales: 0.2, easeType: Linear}");
+        MakeBadge("CDoublePulseTweenStrategy", "{targetScale: [3, 3, 3], scaleDuration: 0.1, delayBetweenScales: 0.2, easeType: Linear}");
     tweener.Object().Transform().SetLocalScale(vec3(2));
     tweener.Enable();
     std::vector<float> seen;
