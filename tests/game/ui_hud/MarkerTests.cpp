@@ -116,10 +116,10 @@ TEST_F(CMarkerTest, AMarkerFollowsItsActorAndPointsFromTheEdgeOnceHeIsOffScreen)
     Shot("hud_markers");
 }
 
-TEST_F(CMarkerTest, EdgeArrowsSlideAlongTheEdgeClearOfTheHudsButtons)
+TEST_F(CMarkerTest, EdgeArrowsSlideAlongTheEdgeClearOfTheHudsButtonsAndHitInfo)
 {
-    CObject& buttons = *Hud().Object().FindPath("Buttons");
-    buttons.FindPath("Reload")->SetActive(true);
+    CObject& hud = Hud().Object();
+    hud.FindPath("Buttons/Reload")->SetActive(true);
     CObject& anchor = Anchor({0, 0, 40});
     auto& enemy = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, anchor);
     // Along both sides, the top and the bottom, from end to end.
@@ -137,10 +137,10 @@ TEST_F(CMarkerTest, EdgeArrowsSlideAlongTheEdgeClearOfTheHudsButtons)
             Frame();
             ASSERT_TRUE(On(enemy.Object(), side + "/Visual")) << side << " " << along;
             const SRect arrow = enemy.Object().FindPath(side)->RequireComponent<CRectTransform>().WorldRect();
-            for (const char* button : {"Pause", "ScopeZoom", "Unzoom", "Reload"})
+            for (const char* part : {"Buttons/Pause", "Buttons/ScopeZoom", "Buttons/Unzoom", "Buttons/Reload", "Top/HitInfo"})
             {
-                EXPECT_FALSE(arrow.Overlaps(buttons.FindPath(button)->RequireComponent<CRectTransform>().WorldRect()))
-                    << side << " arrow at " << along << " on " << button;
+                EXPECT_FALSE(arrow.Overlaps(hud.FindPath(part)->RequireComponent<CRectTransform>().WorldRect()))
+                    << side << " arrow at " << along << " on " << part;
             }
         }
     }

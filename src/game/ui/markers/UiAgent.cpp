@@ -145,10 +145,10 @@ void CUiAgent::FixPosition(float width, float height, EUiAgentPosition side)
     vec2 position = _rectTransform->AnchoredPosition();
     position.x = std::clamp(position.x, width / 2 - area.x / 2, std::max(width / 2 - area.x / 2, area.x / 2 - width / 2));
     position.y = std::clamp(position.y, -area.y / 2, std::max(-area.y / 2, area.y / 2 - height));
-    _rectTransform->SetAnchoredPosition(KeepClearOfButtons(position, vec2(width, height), side, area));
+    _rectTransform->SetAnchoredPosition(KeepClearOfHud(position, vec2(width, height), side, area));
 }
 
-vec2 CUiAgent::KeepClearOfButtons(vec2 position, vec2 size, EUiAgentPosition side, vec2 area) const
+vec2 CUiAgent::KeepClearOfHud(vec2 position, vec2 size, EUiAgentPosition side, vec2 area) const
 {
     auto* pools = Object().GetComponentInParent<CUiEnemyPools>();
     auto* parent = _rectTransform->ParentRect();

@@ -81,7 +81,7 @@ protected:
     virtual void OnSetup();
     virtual void OnVisibilityChanged();
 
-    /// Keeps an edge mark of that size on that side inside the safe area and clear of the HUD's buttons.
+    /// Keeps an edge mark of that size on that side inside the safe area and clear of the HUD's buttons and panels.
     void FixPosition(float width, float height, EUiAgentPosition side);
     Platform::vec2 SafeAreaSize() const;
     Platform::SRect RootCanvasRect() const;
@@ -91,8 +91,8 @@ protected:
 
 private:
     /// Slides an edge mark at that place along its edge, to the nearer end of any stretch where it would touch a
-    /// button of the HUD.
-    Platform::vec2 KeepClearOfButtons(Platform::vec2 position, Platform::vec2 size, EUiAgentPosition side, Platform::vec2 area) const;
+    /// button or panel of the HUD.
+    Platform::vec2 KeepClearOfHud(Platform::vec2 position, Platform::vec2 size, EUiAgentPosition side, Platform::vec2 area) const;
 
     Platform::CRef<CUiAgentMark> _mark;
     Platform::CRectTransform* _rectTransform = nullptr;

@@ -49,7 +49,7 @@ public:
     /// A marker from that kind's pool, or null when no pool serves it.
     CUiAgent* GetOrDefault(ServerData::EShowAgentType type);
     void Return(CUiAgent& marker);
-    /// Where the HUD's buttons that are switched on stand, in canvas units: the edge arrows keep clear of them.
+    /// Where the HUD's buttons and panels that are switched on stand, in canvas units: the edge arrows keep clear of them.
     std::vector<Platform::SRect> KeepClearRects() const;
 
 private:
