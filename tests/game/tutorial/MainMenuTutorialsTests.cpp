@@ -69,6 +69,34 @@ TEST_F(CMainMenuTutorialsTest, ThePlayTutorialStartsOnTheFirstMainMenuAndEndsWhe
     EXPECT_EQ(Started.size(), 1u);
 }
 
+TEST_F(CMainMenuTutorialsTest, ThePlayTutorialStartedAfterTheMapCameUpLetsGoWhenAMissionLoadsAndComesAgainAfter)
+{
+    // Another tutorial held the manager while the map came up: this one starts only after its activation went by.
+    auto mainMenu = std::make_shared<CMainMenuGameMode>();
+    Modes.Current = mainMenu;
+    SendAndStep(CGameModeActivatedSignal(mainMenu));
+    SendAndStep(CGameModeLoadedSignal(mainMenu));
+    ASSERT_EQ(Started.size(), 1u);
+    ASSERT_TRUE(Manager().IsRunning());
+
+    // Play pressed at once: the mission's load lets it go, so the mission's start does not take it up.
+    SendAndStep(CEntityChangedSignal(nullptr, nullptr, ServerData::EEntityModificationSource::StartLevel, ""));
+    auto mission = std::make_shared<CGamePlayMode>(CGamePlayMode::SData{});
+    SendAndStep(CGameModeLoadStartedSignal(mission));
+    EXPECT_EQ(Canceled.size(), 1u);
+    EXPECT_FALSE(Manager().IsRunning());
+    EXPECT_EQ(Manager().CurrentProcess(), nullptr);
+    EXPECT_FALSE(IsComplete(ETutorialType::MainMenuPlayMission));
+    Modes.Current = mission;
+    SendAndStep(CGameModeActivatedSignal(mission));
+    EXPECT_FALSE(Manager().IsRunning());
+
+    // The next main menu with no mission won shows it from its start.
+    Modes.Current = mainMenu;
+    SendAndStep(CGameModeLoadedSignal(mainMenu));
+    EXPECT_EQ(Started.size(), 2u);
+}
+
 TEST_F(CMainMenuTutorialsTest, TheSecondPinchOfAMissionFreezesItForTheOneFingerAdviceUntilTheCommentatorCloses)
 {
     // Pinches on the main menu do not count.

@@ -53,8 +53,21 @@ void CMainMenuPlayButtonTutorialProcess::QueueScript()
         .AddTask<CGameModeDeactivatedSignal>([this] { FinishTutorial(); });
 }
 
+bool CMainMenuPlayButtonTutorialProcess::CanCancel(const OrvaneEngine::IEventBusSignal* signal)
+{
+    // Started after the map had come up (another tutorial held the manager until then), it is still waiting for the
+    // map: a mission loading now would take it along, and the mission's start would scroll the map and lock every
+    // touch but the play button's over the game. It lets go instead and comes again with the next main menu.
+    if (State() == ETutorialStateId::Running && !_guiding && dynamic_cast<const CGameModeLoadStartedSignal*>(signal))
+    {
+        return true;
+    }
+    return CBaseTutorialProcess::CanCancel(signal);
+}
+
 void CMainMenuPlayButtonTutorialProcess::ScrollPathContent()
 {
+    _guiding = true;
     auto* hud = _hudManager ? _hudManager->GetHud<CMainMenuHud>(EGameMode::MainMenu) : nullptr;
     auto* map = hud ? hud->GetTabContent<CMapTabContent>(EMainMenuHudTabId::Map) : nullptr;
     if (!map)
@@ -90,6 +103,7 @@ void CMainMenuPlayButtonTutorialProcess::TargetOnMainMenuPlayButton(ETutorialRec
 
 void CMainMenuPlayButtonTutorialProcess::Cancel()
 {
+    _guiding = false;
     CBaseTutorialProcess::Cancel();
     EventBus().Send(CCloseMenuSignal(EMenuId::ChaptersPreviewMenu));
     EventBus().Send(CHideTutorialHighlightSignal{});

@@ -29,6 +29,7 @@ public:
 protected:
     void SetState(ETutorialStateId state) override { _state = state; }
     void QueueScript() override;
+    bool CanCancel(const OrvaneEngine::IEventBusSignal* signal) override;
     void Cancel() override;
 
 private:
@@ -37,6 +38,8 @@ private:
 
     ETutorialStateId _state = ETutorialStateId::None;
     CGameModeHudManager* _hudManager = nullptr;
+    /// The map came up with the tutorial running, so its scroll and pointing have begun.
+    bool _guiding = false;
 };
 
 } // namespace Morvik
