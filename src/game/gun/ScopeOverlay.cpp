@@ -56,8 +56,10 @@ void CScopeOverlay::Update()
     {
         return;
     }
-    // The hold runs on the rifle's clock: its clips slow down in the kill camera and stand still when the game stops.
-    _lensHold -= Platform::CScheduler::Current().DeltaTime() * _gameTimeScale;
+    // The hold runs on the clock of the view's zoom-out, game time on the real clock, so the two end together: it
+    // slows in the kill camera and stands still when the game stops, but not with the engine's clock, which the kill
+    // camera slows for its physics.
+    _lensHold -= Platform::CScheduler::Current().UnscaledDeltaTime() * _gameTimeScale;
     if (_lensHold <= 0)
     {
         _lensHold = 0;

@@ -150,13 +150,25 @@ TEST_F(CRifleContentTest, TheScopeOverlayShowsWhileAimedAndGivesWayToTheKillCame
     Bus.Send(CZoomSwitchSignal(true));
     Run(0.5f);
     EXPECT_TRUE(overlay.IsShown());
-    // The hold keeps to the rifle's clock, which runs slow while the game is slowed down.
+    // The hold keeps to the zoom-out's clock, game time on the real clock: slow while the game is slowed down...
     Bus.Send(CGameTimeScaleChangedSignal(0.1f));
     Bus.Send(CZoomSwitchSignal(false));
     Run(0.6f);
     EXPECT_TRUE(overlay.IsShown());
     Run(1.0f);
     EXPECT_FALSE(overlay.IsShown());
+    // ...but not with the engine's clock, which the kill camera slows for its physics: the lens goes as the view opens.
+    Bus.Send(CGameTimeScaleChangedSignal(1.0f));
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(1.0f);
+    ASSERT_TRUE(overlay.IsShown());
+    Bus.Send(CZoomSwitchSignal(false));
+    Run(0.05f);
+    ASSERT_EQ(Gun->ActiveState(), EGunAnimatorState::Unzoom);
+    Scheduler.SetTimeScale(0.05f);
+    Run(0.1f);
+    EXPECT_FALSE(overlay.IsShown());
+    Scheduler.SetTimeScale(1.0f);
 }
 
 TEST_F(CRifleContentTest, TheRifleStaysOutOfSightWhileTheEyeIsAtTheScopeThroughAKillCamera)
