@@ -129,7 +129,7 @@ TEST_F(CMenuPartTest, TheSizeSetterFitsAPanelToItsParentUpToTheMaximum)
 
 TEST_F(CMenuPartTest, AnAuthoredWidthLimitWinsOverTheGamesDefault)
 {
-    CObject& panel = World.Loader().Instantiate(ParseYaml(R"(
+    CObject& panel = World.Templates.Instantiate(ParseYaml(R"(
 name: Panel
 components:
   - {type: CRectTransform, fields: {sizeDelta: [500, 100]}}
@@ -140,8 +140,8 @@ children:
       - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
       - {type: CMenuHorizontalMaximumSizeSetter, fields: {overridMaximumSize: '.#CMenuHorizontalMaximumSizeOverride'}}
 )",
-                                                          "panel"),
-                                                *Scene);
+                                                           "panel"),
+                                                 *Scene, "panel");
     CDefaultWidth defaults;
     auto& setter = panel.FindChild("Body")->RequireComponent<CMenuHorizontalMaximumSizeSetter>();
     setter.Inject(&defaults);

@@ -26,10 +26,7 @@ namespace MenuTests
 {
 
 SJournal* SJournal::Current = nullptr;
-SMenuServices* SMenuServices::Current = nullptr;
 
-REGISTER_COMPONENT(CMenuProjectInstaller);
-REGISTER_COMPONENT(CMenuSceneInstaller);
 REGISTER_COMPONENT(CTestMenu);
 REGISTER_COMPONENT(CPartProbe);
 REGISTER_COMPONENT(CProbeStrategy);
@@ -57,58 +54,6 @@ void CRecordingAnalytics::SendData(std::string_view eventName, const CAnalyticsP
         line += " " + key + "=" + std::get<std::string>(value);
     }
     Events.push_back(line);
-}
-
-void CMenuProjectInstaller::InstallBindings()
-{
-    auto& services = *SMenuServices::Current;
-    Container().Bind<IEventBus>().FromFactory([](CContainer&) { return std::make_unique<CRootEventBus>(); });
-    Container().Bind<ICtsProvider>().FromInstance(*services.Cts);
-    Container().Bind<IBundleManager>().FromInstance(*services.Bundles);
-    Container().Bind<IAnalytics>().FromInstance(*services.Analytics);
-    Container().Bind<ICrashlytics>().FromInstance(*services.Crashlytics);
-    if (services.Translation)
-    {
-        Container().Bind<ITranslation>().FromInstance(*services.Translation);
-    }
-    Container().Bind<CAnimationLibrary>().FromInstance(*services.Animations);
-}
-
-void CMenuSceneInstaller::InstallBindings()
-{
-    auto find = [this]<class T>() -> T*
-    {
-        for (auto* root : Object().Scene().Roots())
-        {
-            if (auto* found = root->GetComponentInChildren<T>(true))
-            {
-                return found;
-            }
-        }
-        return nullptr;
-    };
-    if (auto* eventSystem = find.operator()<CEventSystem>())
-    {
-        Container().Bind<CEventSystem>().FromInstance(*eventSystem);
-    }
-    if (auto* factory = find.operator()<CDialogContentFactory>())
-    {
-        Container().Bind<CDialogContentFactory>().FromInstance(*factory);
-    }
-    if (auto* factory = find.operator()<CDialogButtonsFactory>())
-    {
-        Container().Bind<CDialogButtonsFactory>().FromInstance(*factory);
-    }
-    if (auto* manager = find.operator()<CMenuManager>())
-    {
-        Container().Bind<IMenuManager>().FromInstance(static_cast<IMenuManager&>(*manager));
-    }
-    Container().Bind<OrvaneFramework::COrvaneInstantiator>().FromFactory(
-        [](CContainer& container)
-        {
-            return std::make_unique<OrvaneFramework::COrvaneInstantiator>(container.Resolve<OrvaneFramework::COrvaneFramework>(),
-                                                                          container.Resolve<IBundleManager>(), container);
-        });
 }
 
 void CTestMenu::OnMenuOpenStart()
@@ -147,23 +92,47 @@ CTask<> CProbeStrategy::Run(std::string what, CCancellationToken token)
 }
 
 CMenuWorld::CMenuWorld(CFrameLoop& loop, CSceneManager& scenes, bool translation)
-    : Scenes(scenes),
-      Host(loop, Resources),
-      Animations(ContentFolder() + "/animation"),
-      _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+    : Scenes(scenes), Host(loop, Resources), Animations(ContentFolder() + "/animation")
 {
     SJournal::Current = &Journal;
-    _services = {nullptr, &Cts, &Bundles, &Analytics, &Crashlytics, nullptr, &Animations};
     if (translation)
     {
         TestSupport::OverrideLocale("en_GB.UTF-8");
         CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
-        _services.Translation = &*CTranslation::Instance();
     }
-    SMenuServices::Current = &_services;
-    auto& project = Scenes.Persistent().CreateObject("ProjectContext");
-    auto& context = project.AddComponent<CProjectContext>();
-    project.AddComponent<CMenuProjectInstaller>();
+    _installers.Project(
+        [this, translation](CContainer& container)
+        {
+            container.Bind<IEventBus>().FromFactory([](CContainer&) { return std::make_unique<CRootEventBus>(); });
+            container.Bind<ICtsProvider>().FromInstance(Cts);
+            container.Bind<IBundleManager>().FromInstance(Bundles);
+            container.Bind<IAnalytics>().FromInstance(Analytics);
+            container.Bind<ICrashlytics>().FromInstance(Crashlytics);
+            if (translation)
+            {
+                container.Bind<ITranslation>().FromInstance(*CTranslation::Instance());
+            }
+            container.Bind<CAnimationLibrary>().FromInstance(Animations);
+        });
+    // The scene's event system, dialog factories and menu manager, found in the scene.
+    _installers.Scene(
+        [](CContainer& container, CScene& scene)
+        {
+            TestSupport::BindSceneBasics(container, scene);
+            if (auto* factory = FindInScene<CDialogContentFactory>(scene))
+            {
+                container.Bind<CDialogContentFactory>().FromInstance(*factory);
+            }
+            if (auto* factory = FindInScene<CDialogButtonsFactory>(scene))
+            {
+                container.Bind<CDialogButtonsFactory>().FromInstance(*factory);
+            }
+            if (auto* manager = FindInScene<CMenuManager>(scene))
+            {
+                container.Bind<IMenuManager>().FromInstance(static_cast<IMenuManager&>(*manager));
+            }
+        });
+    auto& context = TestSupport::CreateProject(Scenes);
     Framework = &OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
     loop.RunFrame(1.0f / 60.0f);
     Bus = &context.Container().Resolve<IEventBus>();
@@ -179,92 +148,19 @@ CMenuWorld::~CMenuWorld()
     TestSupport::UnloadEveryScene(Scenes);
     TestSupport::OverrideLocale(std::nullopt);
     SJournal::Current = nullptr;
-    SMenuServices::Current = nullptr;
-}
-
-const CJson& CMenuWorld::Include(std::string_view name)
-{
-    auto found = _includes.find(name);
-    if (found == _includes.end())
-    {
-        std::string file = ContentFolder() + "/layouts/" + std::string(name) + ".yaml";
-        found = _includes.emplace(std::string(name), LoadYamlFile(file)).first;
-    }
-    return found->second;
-}
-
-CObject& CMenuWorld::AddTemplate(const std::string& path, const std::string& yaml)
-{
-    CObject& original = _loader.Instantiate(ParseYaml(yaml, path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
-    Bundles.Add(path, original);
-    return original;
-}
-
-CObject& CMenuWorld::AddLayout(const std::string& path)
-{
-    CObject& original = _loader.Instantiate(Include(path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
-    Bundles.Add(path, original);
-    return original;
-}
-
-CScene& CMenuWorld::LoadScene(const std::string& name, const std::string& yaml)
-{
-    return LoadScene(name, ParseYaml(yaml, name));
-}
-
-CScene& CMenuWorld::LoadSceneLayout(const std::string& name, const std::string& path)
-{
-    return LoadScene(name, Include(path));
-}
-
-CScene& CMenuWorld::LoadScene(const std::string& name, const CJson& tree)
-{
-    CScene& scene = Scenes.Create(name);
-    auto& context = scene.CreateObject("SceneContext");
-    context.AddComponent<CSceneContext>();
-    context.AddComponent<CMenuSceneInstaller>();
-    _loader.Instantiate(tree, scene, nullptr, name);
-    Scenes.SetActiveScene(scene);
-    Scenes.MarkLoaded(scene);
-    return scene;
 }
 
 CScene& CMenuTest::LoadMenuScene(const std::string& menuReferences, const std::string& extraRoots)
 {
-    std::string yaml = R"(
-name: Root
-children:
-  - name: EventSystem
-    components: [{type: CEventSystem}]
-  - name: Canvas
-    components: [{type: CCanvas}]
-    children:
-      - name: Menus
-        components: [{type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}]
-  - name: MenuManager
-    components:
-      - type: CMenuManager
-        fields:
-          defaultMenusParent: Canvas/Menus
-          menuReferences: )" +
-                       menuReferences + "\n" + extraRoots;
-    Scene = &World.LoadScene("Main", yaml);
+    Scene = &World.LoadScene("Main", TestSupport::MenuSceneYaml({.References = menuReferences, .Roots = extraRoots}));
     return *Scene;
 }
 
 std::string CMenuTest::MenuYaml(std::int32_t id, const std::string& name, const std::string& menuFields, const std::string& components,
                                 const std::string& children)
 {
-    std::string yaml = "name: " + name + "\ncomponents:\n" +
-                       "  - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}\n"
-                       "  - {type: CCanvas}\n  - {type: CGraphicRaycaster}\n  - {type: CCanvasGroup}\n  - {type: CCanvasMenuActivator}\n" +
-                       "  - {type: CTestMenu, fields: {id: " + std::to_string(id) + ", menuName: " + name + menuFields + "}}\n" +
-                       components;
-    if (!children.empty())
-    {
-        yaml += "children:\n" + children;
-    }
-    return yaml;
+    return TestSupport::MenuTemplateYaml(
+        name, "{type: CTestMenu, fields: {id: " + std::to_string(id) + ", menuName: " + name + menuFields + "}}", components, children);
 }
 
 } // namespace MenuTests

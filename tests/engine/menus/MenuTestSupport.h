@@ -26,7 +26,7 @@
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateBundles.h"
-#include <map>
+#include "support/TemplateScenes.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,33 +86,6 @@ public:
     void Log(std::string_view) override {}
     void LogException(const std::exception&) override {}
     std::vector<std::pair<std::string, std::string>> Keys;
-};
-
-/// What the installers bind: the fixture's services.
-struct SMenuServices
-{
-    IEventBus* Bus = nullptr;
-    ICtsProvider* Cts = nullptr;
-    IBundleManager* Bundles = nullptr;
-    IAnalytics* Analytics = nullptr;
-    ICrashlytics* Crashlytics = nullptr;
-    ITranslation* Translation = nullptr;
-    Platform::CAnimationLibrary* Animations = nullptr;
-    static SMenuServices* Current;
-};
-
-/// Binds the fixture's services in the project container.
-class CMenuProjectInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
-};
-
-/// Binds the scene's event system and menu manager, found in the scene, and the instantiator.
-class CMenuSceneInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
 };
 
 /// A menu whose id, name and escape answer are authored; it writes its hooks as "Name:hook".
@@ -190,32 +163,28 @@ public:
     ~CMenuWorld();
 
     /// A menu template, as YAML, served under the path.
-    CObject& AddTemplate(const std::string& path, const std::string& yaml);
+    CObject& AddTemplate(const std::string& path, const std::string& yaml) { return Templates.AddTemplate(path, yaml); }
     /// A template read from a layout file under content/layouts, served under its path without extension.
-    CObject& AddLayout(const std::string& path);
+    CObject& AddLayout(const std::string& path) { return Templates.AddLayout(path); }
     /// A scene: a scene context with the test installer, then the authored roots; loaded and active.
-    CScene& LoadScene(const std::string& name, const std::string& yaml);
+    CScene& LoadScene(const std::string& name, const std::string& yaml) { return Templates.LoadScene(Scenes, name, ParseYaml(yaml, name)); }
     /// The same from a layout file under content/layouts.
-    CScene& LoadSceneLayout(const std::string& name, const std::string& path);
-    CTemplateLoader& Loader() { return _loader; }
+    CScene& LoadSceneLayout(const std::string& name, const std::string& path)
+    {
+        return Templates.LoadScene(Scenes, name, Templates.Include(path));
+    }
 
     template <class T>
     T& Find(CScene& scene) const
     {
-        for (auto* root : scene.Roots())
-        {
-            if (auto* found = root->GetComponentInChildren<T>(true))
-            {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+        return RequireInScene<T>(scene);
     }
 
     CSceneManager& Scenes;
     CBuiltInResources Resources;
     CEngineHost Host;
     CTemplateBundles Bundles;
+    TestSupport::CTemplateScenes Templates{Resources, Bundles};
     CTestCtsProvider Cts;
     CRecordingAnalytics Analytics;
     CRecordingCrashlytics Crashlytics;
@@ -228,14 +197,8 @@ public:
     IEventBus* Bus = nullptr;
     OrvaneFramework::COrvaneFramework* Framework = nullptr;
 
-    const CJson& Include(std::string_view name);
-
 private:
-    CScene& LoadScene(const std::string& name, const CJson& tree);
-
-    SMenuServices _services;
-    std::map<std::string, CJson, std::less<>> _includes;
-    CTemplateLoader _loader;
+    TestSupport::CFixtureBindings _installers;
 };
 
 /// A frame loop without a window, for the menus' logic.

@@ -26,6 +26,7 @@
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
 #include "support/Shots.h"
+#include "support/Touches.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -73,15 +74,10 @@ protected:
     CObject& Continue() { return *Menu().Object().FindPath("Content/Card/Continue"); }
 
     /// The middle of an object in window pixels from the top left, where the driver would tap it.
-    vec2 WindowCentre(CObject& object)
-    {
-        auto& rect = object.RequireComponent<CRectTransform>();
-        return rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
-    }
+    static vec2 WindowCentre(CObject& object) { return TestSupport::WindowCentre(object); }
     void Tap(vec2 at)
     {
-        App.Input().Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
-        App.Input().Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+        TestSupport::FeedTap(App.Input(), at);
         Frames(1);
     }
     std::string Shot(const std::string& name) { return TestSupport::SaveShot(App.Renderer(), name); }

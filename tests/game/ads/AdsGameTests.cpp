@@ -1,18 +1,10 @@
-#include "data/campaign/CampaignConfig.h"
-#include "data/campaign/ChapterConfig.h"
-#include "data/campaign/MissionConfig.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/OrvaneFramework.h"
-#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "engine/lifecycle/contexts/ProjectContext.h"
-#include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/logging/Logger.h"
 #include "engine/menus/IWaitingScreen.h"
 #include "engine/services/Analytics.h"
@@ -38,7 +30,6 @@
 #include "game/player/UserProvider.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "platform/app/Application.h"
-#include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
@@ -60,10 +51,14 @@
 #include "services/attribution/Singular.h"
 #include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
+#include "support/HeadlessWindow.h"
 #include "support/Locale.h"
 #include "support/LogCapture.h"
+#include "support/SceneTeardown.h"
 #include "support/Shots.h"
 #include "support/TemplateBundles.h"
+#include "support/TemplateScenes.h"
+#include "support/Touches.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 #include "support/services/RecordingSingular.h"
@@ -121,86 +116,6 @@ public:
     std::vector<std::string> Events;
 };
 
-class CGameModes final : public IGameModeManager
-{
-public:
-    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
-    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
-
-    std::shared_ptr<IGameModeData> Current = std::make_shared<CNullGameMode>();
-};
-
-/// What the project and base scene containers take from the test.
-struct SServices
-{
-    IEventBus* Bus = nullptr;
-    ICtsProvider* Cts = nullptr;
-    IBundleManager* Bundles = nullptr;
-    IAudioManager* Audio = nullptr;
-    ITranslation* Translation = nullptr;
-    IRemoteConfig* Remote = nullptr;
-    IAnalytics* Analytics = nullptr;
-    IGameModeManager* Modes = nullptr;
-    IWaitingScreen* Waiting = nullptr;
-    ILogger* Logger = nullptr;
-    static inline SServices* Current = nullptr;
-};
-
-/// The project: the test's services, the local stand-ins the game starts, then the game's ad install.
-class CAdsProjectInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override
-    {
-        auto& c = Container();
-        auto& s = *SServices::Current;
-        c.Bind<IEventBus>().FromInstance(*s.Bus);
-        c.Bind<ICtsProvider>().FromInstance(*s.Cts);
-        c.Bind<IBundleManager>().FromInstance(*s.Bundles);
-        c.Bind<IAudioManager>().FromInstance(*s.Audio);
-        c.Bind<ITranslation>().FromInstance(*s.Translation);
-        c.Bind<IRemoteConfig>().FromInstance(*s.Remote);
-        c.Bind<IAnalytics>().FromInstance(*s.Analytics);
-        c.Bind<IGameModeManager>().FromInstance(*s.Modes);
-        c.Bind<ILogger>().FromInstance(*s.Logger);
-        c.Bind<Tessaro::ISingular, MorvikTest::CRecordingSingular>().To<MorvikTest::CRecordingSingular>().AsSingle();
-        c.Bind<Tessaro::IConsentSdk>().To<Tessaro::CLocalConsentSdk>().AsSingle();
-        c.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
-        c.Bind<CUserProvider>().AsSingle();
-        c.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle().NonLazy();
-        InstallAds(c);
-    }
-};
-
-/// The base scene: its event system, the instantiator, a waiting screen, then the game's ad install.
-class CAdsSceneInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override
-    {
-        auto& c = Container();
-        CScene& scene = Object().Scene();
-        for (auto* root : scene.Roots())
-        {
-            if (auto* eventSystem = root->GetComponentInChildren<CEventSystem>(true))
-            {
-                c.Bind<CEventSystem>().FromInstance(*eventSystem);
-            }
-        }
-        c.Bind<OrvaneFramework::COrvaneInstantiator>().FromFactory(
-            [](CContainer& container)
-            {
-                return std::make_unique<OrvaneFramework::COrvaneInstantiator>(container.Resolve<OrvaneFramework::COrvaneFramework>(),
-                                                                              container.Resolve<IBundleManager>(), container);
-            });
-        c.Bind<IWaitingScreen>().FromInstance(*SServices::Current->Waiting);
-        InstallAdsBaseScene(c, scene);
-    }
-};
-
-REGISTER_COMPONENT(CAdsProjectInstaller);
-REGISTER_COMPONENT(CAdsSceneInstaller);
-
 /// The game's ads from the request to the placeholder on screen, in an offscreen window with the game's texts and
 /// sprites, over the local ad network.
 class CAdsGameTest : public testing::Test, protected TestSupport::CFrameSteps
@@ -213,8 +128,7 @@ protected:
               {
                   CDeviceClock::Advance(std::chrono::microseconds(static_cast<std::int64_t>(seconds * 1e6f + 0.5f)));
                   App.Step(seconds);
-              }),
-          _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+              })
     {
         CDeviceClock::UseSteppedTime(1'800'000'000'000);
         CTranslation::SetDestroyed(false);
@@ -230,24 +144,38 @@ protected:
         atlas.AddFile("ads/placeholder_art", TestSupport::ContentFolder() + "/layouts/ads/sprites/placeholder_art.svg", vec4(0), 0.5f);
         atlas.AddFile("ads/badge", TestSupport::ContentFolder() + "/layouts/ads/sprites/badge.svg", vec4(32));
         atlas.AddFile("ads/close", TestSupport::ContentFolder() + "/layouts/ads/sprites/close.svg");
-        _services = {&Bus, &Cts, &Bundles, &Audio, &*CTranslation::Instance(), &Remote, &Analytics, &Modes, &Waiting, &Logger};
-        SServices::Current = &_services;
-        CObject& layout =
-            _loader.Instantiate(Include("ads/ads_canvas"), Resources.TemplateScene(), &Resources.TemplateHolder(), "ads_canvas");
-        Bundles.Add(CAdsCanvas::LayoutPath, layout);
-        auto& project = App.Scenes().Persistent().CreateObject("ProjectContext");
-        project.AddComponent<CProjectContext>();
-        project.AddComponent<CAdsProjectInstaller>();
-        OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+        // The project: the test's services, the local stand-ins the game starts, then the game's ad install.
+        Installers.Project(
+            [this](CContainer& c)
+            {
+                c.Bind<IEventBus>().FromInstance(Bus);
+                c.Bind<ICtsProvider>().FromInstance(Cts);
+                c.Bind<IBundleManager>().FromInstance(Bundles);
+                c.Bind<IAudioManager>().FromInstance(Audio);
+                c.Bind<ITranslation>().FromInstance(*CTranslation::Instance());
+                c.Bind<IRemoteConfig>().FromInstance(Remote);
+                c.Bind<IAnalytics>().FromInstance(Analytics);
+                c.Bind<IGameModeManager>().FromInstance(Modes);
+                c.Bind<ILogger>().FromInstance(Logger);
+                c.Bind<Tessaro::ISingular, MorvikTest::CRecordingSingular>().To<MorvikTest::CRecordingSingular>().AsSingle();
+                c.Bind<Tessaro::IConsentSdk>().To<Tessaro::CLocalConsentSdk>().AsSingle();
+                c.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
+                c.Bind<CUserProvider>().AsSingle();
+                c.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle().NonLazy();
+                InstallAds(c);
+            });
+        // The base scene: its event system, the instantiator, a waiting screen, then the game's ad install.
+        Installers.Scene(
+            [this](CContainer& c, CScene& scene)
+            {
+                TestSupport::BindSceneBasics(c, scene);
+                c.Bind<IWaitingScreen>().FromInstance(Waiting);
+                InstallAdsBaseScene(c, scene);
+            });
+        _templates.AddTree(CAdsCanvas::LayoutPath, _templates.Include("ads/ads_canvas"));
+        _project = &TestSupport::CreateProject(App.Scenes());
         Frames(1);
-        CScene& scene = App.Scenes().Create("Base");
-        scene.CreateObject("EventSystem").AddComponent<CEventSystem>();
-        auto& context = scene.CreateObject("SceneContext");
-        context.AddComponent<CSceneContext>();
-        context.AddComponent<CAdsSceneInstaller>();
-        App.Scenes().SetActiveScene(scene);
-        App.Scenes().MarkLoaded(scene);
-        Scene = &scene;
+        Scene = &_templates.LoadScene(App.Scenes(), "Base", ParseYaml("name: EventSystem\ncomponents: [{type: CEventSystem}]", "Base"));
         Frames(2);
         Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Online));
         // The tracking-consent step starts the network at boot.
@@ -259,78 +187,28 @@ protected:
     }
     ~CAdsGameTest() override
     {
-        for (auto* scene : App.Scenes().Scenes())
-        {
-            if (scene != &App.Scenes().Persistent())
-            {
-                App.Scenes().Unload(*scene);
-            }
-        }
-        App.Scenes().Persistent().DestroyAll();
-        App.Scenes().Persistent().FlushDestroyed();
+        TestSupport::UnloadEveryScene(App.Scenes());
         TestSupport::OverrideLocale(std::nullopt);
-        SServices::Current = nullptr;
         CDeviceClock::UseRealTime();
         EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }
 
-    const CJson& Include(std::string_view name)
-    {
-        auto found = _includes.find(name);
-        if (found == _includes.end())
-        {
-            found =
-                _includes.emplace(std::string(name), LoadYamlFile(TestSupport::ContentFolder() + "/layouts/" + std::string(name) + ".yaml"))
-                    .first;
-        }
-        return found->second;
-    }
-    CContainer& Project()
-    {
-        for (auto* root : App.Scenes().Persistent().Roots())
-        {
-            if (auto* context = root->GetComponent<CProjectContext>())
-            {
-                return context->Container();
-            }
-        }
-        throw std::runtime_error("no project context");
-    }
+    CContainer& Project() { return _project->Container(); }
     template <class T>
     T& Find() const
     {
-        for (auto* root : Scene->Roots())
-        {
-            if (auto* found = root->GetComponentInChildren<T>(true))
-            {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no " + TypeName<T>());
+        return RequireInScene<T>(*Scene);
     }
     void Shot(const std::string& name) { TestSupport::SaveShot(App.Renderer(), name); }
     CObject& Screen() { return *Find<CUiAdPlaceholderScreen>().Object().FindPath("Screen"); }
     CObject& Tooltip() { return *Find<CUiAdPlaceholderScreen>().Object().FindPath("Tooltip/Holder"); }
     void Tap(const std::string& path)
     {
-        auto& rect = Find<CUiAdPlaceholderScreen>().Object().FindPath(path)->RequireComponent<CRectTransform>();
-        const vec2 at = rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
-        App.Input().Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
-        App.Input().Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+        TestSupport::FeedTap(App.Input(), TestSupport::WindowCentre(*Find<CUiAdPlaceholderScreen>().Object().FindPath(path)));
         Frames(1);
     }
     /// The campaign's first mission as the mode being played.
-    static std::shared_ptr<CGamePlayMode> FirstMission()
-    {
-        static const ServerData::CCampaignConfig campaign;
-        const auto* chapter = campaign.Chapters().front();
-        CGamePlayMode::SData data;
-        // The table owns the mission and outlives the test.
-        data.MissionConfig =
-            std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), chapter->GetCampaignMissions(0).front());
-        data.ChapterConfig = chapter;
-        return std::make_shared<CGamePlayMode>(std::move(data));
-    }
+    static std::shared_ptr<CGamePlayMode> FirstMission() { return std::make_shared<CGamePlayMode>(GameTestSupport::MissionModeData()); }
     /// Asks for an ad as the screens do; the answer lands in the optional once the ad has ended.
     CTask<> Ask(ServerData::EAdPlacement placement, Tessaro::EAdUnit unit, std::optional<bool>* answer)
     {
@@ -347,14 +225,7 @@ protected:
         }
     }
 
-    CApplication App{[]
-                     {
-                         SApplicationSettings settings;
-                         settings.Window.Headless = true;
-                         settings.Window.Width = 540;
-                         settings.Window.Height = 960;
-                         return settings;
-                     }()};
+    CApplication App{TestSupport::HeadlessWindow()};
     CBuiltInResources Resources;
     CEngineHost Host{App.Loop(), Resources};
     CRootEventBus Bus;
@@ -363,16 +234,16 @@ protected:
     CAudio Audio;
     MorvikTest::CFakeRemoteConfig Remote;
     CAnalytics Analytics;
-    CGameModes Modes;
+    GameTestSupport::CTestGameModes Modes;
     CWaitingScreen Waiting;
     CLogger Logger;
     CScene* Scene = nullptr;
     TestSupport::CLogCapture Errors;
+    TestSupport::CFixtureBindings Installers;
 
 private:
-    SServices _services;
-    std::map<std::string, CJson, std::less<>> _includes;
-    CTemplateLoader _loader;
+    CProjectContext* _project = nullptr;
+    TestSupport::CTemplateScenes _templates{Resources, Bundles};
 };
 
 TEST_F(CAdsGameTest, ARewardedAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot)
@@ -427,7 +298,7 @@ TEST_F(CAdsGameTest, OnlyTheInterstitialsThePolicyAllowsReachTheScreen)
     // After a mission the interstitial is asked for, and the no-ads rule refuses it.
     Modes.Current = FirstMission();
     Bus.Send(CMissionEndSignal(EMissionResultType::Success, EMissionFailedType::None));
-    auto& handler = Find<CAdsSceneInstaller>().Container().Resolve<CInterstitialAdsHandler>();
+    auto& handler = TestSupport::ResolveInScene<CInterstitialAdsHandler>(*Scene);
     EXPECT_TRUE(handler.IsAdArmed());
     EXPECT_EQ(handler.ArmedPlacement(), ServerData::EAdPlacement::MissionEnd);
     auto play = Bus.ProcessTaskAsync(CPlayInterstitialRequest());

@@ -16,18 +16,17 @@
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/content/Template.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateBundles.h"
+#include "support/TemplateScenes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,35 +61,12 @@ private:
     AUTHORED_FIELDS_EXTEND(CTestGameMenu, CMorvikMenuCore, _id, _layer, _canBeClosedByEscape)
 };
 
-/// What the installers take from the fixture.
-struct SWorldServices
-{
-    IEventBus* Bus = nullptr;
-    ICtsProvider* Cts = nullptr;
-    IBundleManager* Bundles = nullptr;
-    IAudioManager* Audio = nullptr;
-    ITranslation* Translation = nullptr;
-    IRemoteConfig* Remote = nullptr;
-    IGameModeManager* Modes = nullptr;
-    CUser* User = nullptr;
-    CUserInfo* UserInfo = nullptr;
-    /// Without a player only the menu manager and the screens are installed, not the whole menu frame.
-    bool WholeMenuFrame = true;
-    static SWorldServices* Current;
-};
-
-class CTestProjectInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
-};
-
-/// The scene's event system and instantiator, then the game's menus and screens through their install functions.
-class CTestSceneInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
-};
+/// The project's bindings of the menus' tests: the fixture's services, and the player when there is one.
+void BindMenusProject(CContainer& container, IEventBus& bus, ICtsProvider& cts, IBundleManager& bundles, IAudioManager& audio,
+                      ITranslation& translation, IRemoteConfig& remote, IGameModeManager& modes, CUser* user, CUserInfo& userInfo);
+/// The scene's: its basics, then the game's menu frame and the result screen, or only the menu manager found in the
+/// scene; and the loading screens' install when the scene holds them.
+void BindMenusScene(CContainer& container, CScene& scene, bool wholeMenuFrame);
 
 /// A scene of game menus on a frame loop without a window.
 class CMenusTest : public testing::Test, protected TestSupport::CFrameSteps
@@ -105,11 +81,11 @@ protected:
     /// Any menu template, as YAML, served under the path and referenced by the scene under the id.
     CObject& AddMenuTemplate(const std::string& path, const std::string& yaml, EMenuId id);
     /// A template read from a layout file under content/layouts, served under its path.
-    CObject& AddLayout(const std::string& path);
+    CObject& AddLayout(const std::string& path) { return _templates.AddLayout(path); }
     /// The scene: an event system and the game menu manager whose references are the menus added so far, and extra
     /// roots (a YAML list of objects, indented as children of the root).
     CScene& LoadScene(const std::string& extraChildren = "");
-    const CJson& Include(std::string_view name);
+    const CJson& Include(std::string_view name) { return _templates.Include(name); }
 
     Morvik::CMenuManager& Manager();
     CEventSystem& Events();
@@ -120,20 +96,13 @@ protected:
     template <class T>
     T& Find() const
     {
-        for (auto* root : Scene->Roots())
-        {
-            if (auto* found = root->GetComponentInChildren<T>(true))
-            {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+        return RequireInScene<T>(*Scene);
     }
     /// A service of the scene's container.
     template <class T>
     T& Resolve() const
     {
-        return Find<CSceneContext>().Container().template Resolve<T>();
+        return TestSupport::ResolveInScene<T>(*Scene);
     }
     /// The held locks of the highest layer, by name.
     std::vector<std::string> TopLocks() const;
@@ -150,13 +119,11 @@ protected:
     CUser* User = nullptr;
     CScene* Scene = nullptr;
     TestSupport::CLogCapture Errors;
+    TestSupport::CFixtureBindings Installers;
 
 private:
-    SWorldServices _services;
-    std::vector<std::pair<EMenuId, std::string>> _menus;
-    std::vector<std::shared_ptr<const ServerData::CMissionConfig>> _missions;
-    std::map<std::string, CJson, std::less<>> _includes;
-    CTemplateLoader _loader;
+    std::vector<std::pair<int, std::string>> _menus;
+    TestSupport::CTemplateScenes _templates{Resources, Bundles};
 };
 
 } // namespace MenusTests

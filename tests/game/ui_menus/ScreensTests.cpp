@@ -3,8 +3,6 @@
 #include "data/records/user/UserInfoDto.h"
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/events/RootEventBus.h"
-#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "engine/widgets/UiButton.h"
@@ -36,7 +34,9 @@
 #include "support/HeadlessWindow.h"
 #include "support/Locale.h"
 #include "support/LogCapture.h"
+#include "support/SceneTeardown.h"
 #include "support/Shots.h"
+#include "support/Touches.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -58,9 +58,7 @@ CTask<> StepDone(std::shared_ptr<bool> done)
 class CScreensTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
-    CScreensTest()
-        : CFrameSteps([this](float seconds) { App.Step(seconds); }),
-          _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+    CScreensTest() : CFrameSteps([this](float seconds) { App.Step(seconds); })
     {
         // A previous test's application quit, which retires the process's singletons.
         CTranslation::SetDestroyed(false);
@@ -76,96 +74,39 @@ protected:
         atlas.AddFile("loading/bar_track", TestSupport::ContentFolder() + "/layouts/loading/sprites/bar_track.svg", vec4(24, 0, 24, 0));
         atlas.AddFile("loading/bar_fill", TestSupport::ContentFolder() + "/layouts/loading/sprites/bar_fill.svg", vec4(24, 0, 24, 0));
         atlas.AddFile("privacy/shield", TestSupport::ContentFolder() + "/layouts/privacy/sprites/shield.svg");
-        _services = {&Bus, &Cts, &Bundles, &Audio, &*CTranslation::Instance(), &Remote, &Modes, nullptr, &Info, false};
-        SWorldServices::Current = &_services;
-        auto& project = App.Scenes().Persistent().CreateObject("ProjectContext");
-        project.AddComponent<CProjectContext>();
-        project.AddComponent<CTestProjectInstaller>();
-        OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+        Installers.Project(
+            [this](CContainer& container)
+            { BindMenusProject(container, Bus, Cts, Bundles, Audio, *CTranslation::Instance(), Remote, Modes, nullptr, Info); });
+        Installers.Scene([](CContainer& container, CScene& scene) { BindMenusScene(container, scene, false); });
+        TestSupport::CreateProject(App.Scenes());
         Frames(1);
-        CObject& menu =
-            _loader.Instantiate(Include("privacy/privacy_menu"), Resources.TemplateScene(), &Resources.TemplateHolder(), "privacy");
-        Bundles.Add("privacy/privacy_menu", menu);
-        CScene& scene = App.Scenes().Create("Base");
-        auto& context = scene.CreateObject("SceneContext");
-        context.AddComponent<CSceneContext>();
-        context.AddComponent<CTestSceneInstaller>();
-        _loader.Instantiate(ParseYaml(R"(
-name: Base
-children:
-  - name: EventSystem
-    components: [{type: CEventSystem}]
-  - name: Canvas
-    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
-    children:
-      - name: Menus
-        components: [{type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}]
-  - name: MenuManager
-    components:
-      - type: Morvik::CMenuManager
-        fields:
-          defaultMenusParent: Canvas/Menus
-          menuReferences: [{id: 12, bundleLink: {assetPath: privacy/privacy_menu}}]
-)",
-                                      "Base"),
-                            scene, nullptr, "Base");
+        _templates.AddLayout("privacy/privacy_menu");
+        const std::string yaml = TestSupport::MenuSceneYaml({.Manager = "Morvik::CMenuManager",
+                                                             .References = TestSupport::MenuReferences({{12, "privacy/privacy_menu"}}),
+                                                             .Canvas = "[{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]"});
         // Each screen is a template of its own: its references start at its root.
-        _loader.Instantiate(Include("loading/loading_screen"), scene, nullptr, "loading_screen");
-        _loader.Instantiate(Include("loading/processing_screen"), scene, nullptr, "processing_screen");
-        App.Scenes().SetActiveScene(scene);
-        App.Scenes().MarkLoaded(scene);
-        Scene = &scene;
+        const CJson base = ParseYaml(yaml, "Base");
+        Scene = &_templates.LoadScene(
+            App.Scenes(), "Base", {&base, &_templates.Include("loading/loading_screen"), &_templates.Include("loading/processing_screen")});
         Frames(2);
     }
     ~CScreensTest() override
     {
-        for (auto* scene : App.Scenes().Scenes())
-        {
-            if (scene != &App.Scenes().Persistent())
-            {
-                App.Scenes().Unload(*scene);
-            }
-        }
-        App.Scenes().Persistent().DestroyAll();
-        App.Scenes().Persistent().FlushDestroyed();
+        TestSupport::UnloadEveryScene(App.Scenes());
         TestSupport::OverrideLocale(std::nullopt);
-        SWorldServices::Current = nullptr;
         EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }
 
-    const CJson& Include(std::string_view name)
-    {
-        auto found = _includes.find(name);
-        if (found == _includes.end())
-        {
-            found =
-                _includes.emplace(std::string(name), LoadYamlFile(TestSupport::ContentFolder() + "/layouts/" + std::string(name) + ".yaml"))
-                    .first;
-        }
-        return found->second;
-    }
     template <class T>
     T& Find() const
     {
-        for (auto* root : Scene->Roots())
-        {
-            if (auto* found = root->GetComponentInChildren<T>(true))
-            {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no " + TypeName<T>());
+        return RequireInScene<T>(*Scene);
     }
     std::string Shot(const std::string& name) { return TestSupport::SaveShot(App.Renderer(), name); }
-    vec2 WindowCentre(CObject& object)
-    {
-        auto& rect = object.RequireComponent<CRectTransform>();
-        return rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
-    }
+    static vec2 WindowCentre(CObject& object) { return TestSupport::WindowCentre(object); }
     void Tap(vec2 at)
     {
-        App.Input().Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
-        App.Input().Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+        TestSupport::FeedTap(App.Input(), at);
         Frames(1);
     }
     /// Every text on screen fits its box and came from the language file.
@@ -194,11 +135,10 @@ children:
     CUserInfo Info{Bus};
     CScene* Scene = nullptr;
     TestSupport::CLogCapture Errors;
+    TestSupport::CFixtureBindings Installers;
 
 private:
-    SWorldServices _services;
-    std::map<std::string, CJson, std::less<>> _includes;
-    CTemplateLoader _loader;
+    TestSupport::CTemplateScenes _templates{Resources, Bundles};
 };
 
 } // namespace

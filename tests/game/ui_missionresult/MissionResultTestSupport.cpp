@@ -5,21 +5,15 @@
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 
-#include "data/campaign/CampaignConfig.h"
-#include "data/campaign/ChapterConfig.h"
-#include "data/campaign/MissionConfig.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/input/EventSystem.h"
-#include "engine/lifecycle/OrvaneFramework.h"
-#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/lifecycle/contexts/SceneContext.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/network/InternetReachabilityChecker.h"
 #include "engine/translation/ITranslation.h"
 #include "game/config/ServerConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"
 #include "game/player/purchases/SkipItsManager.h"
@@ -41,11 +35,6 @@
 
 namespace ResultTests
 {
-
-SResultServices* SResultServices::Current = nullptr;
-
-REGISTER_COMPONENT(CResultProjectInstaller);
-REGISTER_COMPONENT(CResultSceneInstaller);
 
 using TestSupport::ContentFolder;
 
@@ -78,89 +67,46 @@ CResourceConfigs& PlayStyleConfigs()
     return configs;
 }
 
-void CResultProjectInstaller::InstallBindings()
+void CResultScene::Attach(SResultServices services)
 {
-    auto& services = *SResultServices::Current;
-    Container().Bind<IEventBus>().FromInstance(*services.Bus);
-    Container().Bind<ICtsProvider>().FromInstance(*services.Cts);
-    Container().Bind<Platform::CAnimationLibrary>().FromInstance(*services.Animations);
-    Container().Bind<IBundleManager>().FromInstance(*services.Bundles);
-    Container().Bind<IAudioManager>().FromInstance(*services.Audio);
-    Container().Bind<ITranslation>().FromInstance(*services.Translation);
-    Container().Bind<IRemoteConfig>().FromInstance(*services.Remote);
-    Container().Bind<IGameModeManager>().FromInstance(*services.Modes);
-    Container().Bind<IGameLoader>().FromInstance(*services.Loader);
-    if (services.User)
-    {
-        Container().Bind<CUser>().FromInstance(*services.User);
-    }
-    if (services.BindPlayer)
-    {
-        services.BindPlayer(Container());
-    }
-}
-
-void CResultSceneInstaller::InstallBindings()
-{
-    CScene& scene = Object().Scene();
-    for (auto* root : scene.Roots())
-    {
-        if (auto* eventSystem = root->GetComponentInChildren<CEventSystem>(true))
-        {
-            Container().Bind<CEventSystem>().FromInstance(*eventSystem);
-        }
-        if (auto* manager = root->GetComponentInChildren<Morvik::CMenuManager>(true))
-        {
-            Container().Bind<Morvik::CMenuManager, IMenuManager, IDialogMenuManager>().FromInstance(*manager);
-        }
-    }
-    Container().Bind<OrvaneFramework::COrvaneInstantiator>().FromFactory(
-        [](CContainer& container)
-        {
-            return std::make_unique<OrvaneFramework::COrvaneInstantiator>(container.Resolve<OrvaneFramework::COrvaneFramework>(),
-                                                                          container.Resolve<IBundleManager>(), container);
-        });
-    InstallWidgets(Container(), scene);
-    InstallMissionResult(Container());
-}
-
-CResultScene::CResultScene()
-    : _loader([this](std::string_view name) -> const CJson& { return Include(name); })
-{
-}
-
-const CJson& CResultScene::Include(std::string_view name)
-{
-    auto found = _includes.find(name);
-    if (found == _includes.end())
-    {
-        found = _includes.emplace(std::string(name), LoadYamlFile(ContentFolder() + "/layouts/" + std::string(name) + ".yaml")).first;
-    }
-    return found->second;
-}
-
-CObject& CResultScene::Instantiate(std::string_view layout, CScene& scene)
-{
-    return _loader.Instantiate(Include(layout), scene, nullptr, layout);
-}
-
-void CResultScene::Attach(SResultServices& services)
-{
-    services.Cts = &Cts;
-    services.Animations = &Animations;
-    services.Bundles = &Bundles;
-    services.Modes = &Modes;
-    services.Loader = &Loader;
-    Loader.Bus = services.Bus;
+    _services = std::move(services);
+    Loader.Bus = _services.Bus;
     Loader.Modes = &Modes;
+    _installers.Project(
+        [this](CContainer& container)
+        {
+            container.Bind<IEventBus>().FromInstance(*_services.Bus);
+            container.Bind<ICtsProvider>().FromInstance(Cts);
+            container.Bind<Platform::CAnimationLibrary>().FromInstance(Animations);
+            container.Bind<IBundleManager>().FromInstance(Bundles);
+            container.Bind<IAudioManager>().FromInstance(*_services.Audio);
+            container.Bind<ITranslation>().FromInstance(*_services.Translation);
+            container.Bind<IRemoteConfig>().FromInstance(*_services.Remote);
+            container.Bind<IGameModeManager>().FromInstance(Modes);
+            container.Bind<IGameLoader>().FromInstance(Loader);
+            if (_services.User)
+            {
+                container.Bind<CUser>().FromInstance(*_services.User);
+            }
+            if (_services.BindPlayer)
+            {
+                _services.BindPlayer(container);
+            }
+        });
+    _installers.Scene(
+        [](CContainer& container, CScene& scene)
+        {
+            TestSupport::BindSceneBasics(container, scene);
+            container.Bind<Morvik::CMenuManager, IMenuManager, IDialogMenuManager>().FromInstance(
+                RequireInScene<Morvik::CMenuManager>(scene));
+            InstallWidgets(container, scene);
+            InstallMissionResult(container);
+        });
 }
 
 void CResultScene::Open(Platform::CSceneManager& scenes, const std::function<void()>& frame)
 {
-    auto& project = scenes.Persistent().CreateObject("ProjectContext");
-    project.AddComponent<CProjectContext>();
-    project.AddComponent<CResultProjectInstaller>();
-    OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+    TestSupport::CreateProject(scenes);
     frame();
     Load(scenes);
     frame();
@@ -168,55 +114,17 @@ void CResultScene::Open(Platform::CSceneManager& scenes, const std::function<voi
     Resolve<CMissionResultsSource>().SetProvider([this]() -> IPlayerResultsProvider* { return &Results; });
 }
 
-void CResultScene::Close(Platform::CSceneManager& scenes)
-{
-    for (auto* scene : scenes.Scenes())
-    {
-        if (scene != &scenes.Persistent())
-        {
-            scenes.Unload(*scene);
-        }
-    }
-    scenes.Persistent().DestroyAll();
-    scenes.Persistent().FlushDestroyed();
-}
-
 CScene& CResultScene::Load(Platform::CSceneManager& scenes)
 {
-    CObject& menu = _loader.Instantiate(Include("missionresult/mission_result_menu"), Resources.TemplateScene(),
-                                        &Resources.TemplateHolder(), "missionresult/mission_result_menu");
-    Bundles.Add("missionresult/mission_result_menu", menu);
-    CObject& methods = _loader.Instantiate(Include("missionresult/methods_menu"), Resources.TemplateScene(), &Resources.TemplateHolder(),
-                                           "missionresult/methods_menu");
-    Bundles.Add("missionresult/methods_menu", methods);
-    CScene& scene = scenes.Create("Base");
-    auto& context = scene.CreateObject("SceneContext");
-    context.AddComponent<CSceneContext>();
-    context.AddComponent<CResultSceneInstaller>();
-    _loader.Instantiate(ParseYaml(R"(
-name: Base
-children:
-  - name: EventSystem
-    components: [{type: CEventSystem}]
-  - name: Canvas
-    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
-    children:
-      - name: Menus
-        components: [{type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}]
-  - name: MenuManager
-    components:
-      - type: Morvik::CMenuManager
-        fields:
-          defaultMenusParent: Canvas/Menus
-          menuReferences: [{id: 1, bundleLink: {assetPath: missionresult/mission_result_menu}},
-                           {id: 53, bundleLink: {assetPath: missionresult/methods_menu}}]
-)",
-                                  "Base"),
-                        scene, nullptr, "Base");
-    scenes.SetActiveScene(scene);
-    scenes.MarkLoaded(scene);
-    Scene = &scene;
-    return scene;
+    _templates.AddLayout("missionresult/mission_result_menu");
+    _templates.AddLayout("missionresult/methods_menu");
+    const std::string yaml = TestSupport::MenuSceneYaml(
+        {.Manager = "Morvik::CMenuManager",
+         .References = TestSupport::MenuReferences({{static_cast<int>(EMenuId::MissionResultMenu), "missionresult/mission_result_menu"},
+                                                    {static_cast<int>(EMenuId::MethodsMenu), "missionresult/methods_menu"}}),
+         .Canvas = "[{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]"});
+    Scene = &_templates.LoadScene(scenes, "Base", ParseYaml(yaml, "Base"));
+    return *Scene;
 }
 
 Morvik::CMenuManager& CResultScene::Manager() const
@@ -228,13 +136,6 @@ CMissionResultMenu& CResultScene::Menu() const
 {
     return Manager().GetMenu<CMissionResultMenu>(static_cast<std::int32_t>(EMenuId::MissionResultMenu));
 }
-
-template <class T>
-T& CResultScene::Resolve() const
-{
-    return Find<CSceneContext>().Container().template Resolve<T>();
-}
-template CMissionResultsSource& CResultScene::Resolve<CMissionResultsSource>() const;
 
 void BindResultScreenServices(CContainer& container, MorvikTest::CPlayerWorld& player, CConnectionStatus& connection)
 {
@@ -252,25 +153,7 @@ void BindResultScreenServices(CContainer& container, MorvikTest::CPlayerWorld& p
 std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type, SHeadshotManiaEventState headshotEvent,
                                                 std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses)
 {
-    static const ServerData::CCampaignConfig campaign;
-    const auto* chapter = campaign.Chapters().front();
-    const ServerData::CMissionConfig* first = chapter->GetCampaignMissions(0).front();
-    std::shared_ptr<const ServerData::CMissionConfig> mission;
-    if (type == first->Type())
-    {
-        // The table owns it and outlives the test.
-        mission = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), first);
-    }
-    else
-    {
-        const auto& set = chapter->GetChapterMissionsConfig(0);
-        const auto& id = first->GetMissionId(0);
-        mission = std::make_shared<ServerData::CMissionConfig>(*chapter, set, 0, 0, id.Id(), type, id.VariantId(),
-                                                               ServerData::EMissionIcon{}, ServerData::EMissionPoster{});
-    }
-    CGamePlayMode::SData data;
-    data.MissionConfig = mission;
-    data.ChapterConfig = chapter;
+    CGamePlayMode::SData data = GameTestSupport::MissionModeData(type);
     data.HeadshotManiaEventState = headshotEvent;
     data.GameplayBonuses = std::move(bonuses);
     return std::make_shared<CGamePlayMode>(std::move(data));

@@ -7,10 +7,8 @@
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "platform/animation/AnimationLibrary.h"
-#include "support/ContentFolder.h"
 
 #include "engine/events/EventBus.h"
-#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
@@ -18,14 +16,12 @@
 #include "game/results/PlayerResultsData.h"
 #include "game/results/PlayerResultsSnipe.h"
 #include "game/ui/menus/MenuManager.h"
-#include "platform/content/Template.h"
 #include "platform/scene/SceneManager.h"
-#include <filesystem>
-
-#include "support/ContentFolder.h"
 #include "support/TemplateBundles.h"
+#include "support/TemplateScenes.h"
 #include "support/game/ScreenTestParts.h"
-#include <map>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,68 +89,40 @@ public:
     int PlayStyleRequests = 0;
 };
 
-/// What the installers take from the fixture.
+/// What the result screen's scene takes from the fixture; it serves the rest itself.
 struct SResultServices
 {
     IEventBus* Bus = nullptr;
-    ICtsProvider* Cts = nullptr;
-    Platform::CAnimationLibrary* Animations = nullptr;
-    IBundleManager* Bundles = nullptr;
     IAudioManager* Audio = nullptr;
     ITranslation* Translation = nullptr;
     IRemoteConfig* Remote = nullptr;
-    IGameModeManager* Modes = nullptr;
-    IGameLoader* Loader = nullptr;
     CUser* User = nullptr;
     /// Binds what the user's container holds for the reward handlers.
     std::function<void(CContainer&)> BindPlayer;
-    static SResultServices* Current;
-};
-
-class CResultProjectInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
-};
-
-class CResultSceneInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
 };
 
 /// The base scene of the result screens: loads the shipped menu template and a game menu manager that serves it.
 class CResultScene
 {
 public:
-    CResultScene();
-
-    /// Hands the fixture's fakes to the installers; before the project is made.
-    void Attach(SResultServices& services);
+    /// Hands the installers the fixture's services and the scene's own; before the project is made.
+    void Attach(SResultServices services);
     /// Makes the project, loads the base scene and lets the screen read `Results`; `frame` runs one frame.
     void Open(Platform::CSceneManager& scenes, const std::function<void()>& frame);
-    /// Unloads every scene and empties the persistent one.
-    static void Close(Platform::CSceneManager& scenes);
     CScene& Load(Platform::CSceneManager& scenes);
-    const CJson& Include(std::string_view name);
-    CObject& Instantiate(std::string_view layout, CScene& scene);
 
     Morvik::CMenuManager& Manager() const;
     CMissionResultMenu& Menu() const;
     template <class T>
     T& Find() const
     {
-        for (auto* root : Scene->Roots())
-        {
-            if (auto* found = root->GetComponentInChildren<T>(true))
-            {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+        return RequireInScene<T>(*Scene);
     }
     template <class T>
-    T& Resolve() const;
+    T& Resolve() const
+    {
+        return TestSupport::ResolveInScene<T>(*Scene);
+    }
 
     CBuiltInResources Resources;
     CTemplateBundles Bundles;
@@ -167,16 +135,17 @@ public:
     CScene* Scene = nullptr;
 
 private:
-    std::map<std::string, CJson, std::less<>> _includes;
-    CTemplateLoader _loader;
+    SResultServices _services;
+    TestSupport::CFixtureBindings _installers;
+    TestSupport::CTemplateScenes _templates{Resources, Bundles};
 };
 
 /// Binds what the footers' advert buttons and the failed screen's replay ask for, the shop's and the connection's
 /// parts from the player world.
 void BindResultScreenServices(CContainer& container, MorvikTest::CPlayerWorld& player, CConnectionStatus& connection);
 
-/// A gameplay mode of the first campaign mission, or of a mission of that type.
-/// A campaign mission of the type; the headshot event's state and the mission's bonuses are none unless given.
+/// A gameplay mode of the first campaign mission, played as a mission of the type; the headshot event's state and the
+/// mission's bonuses are none unless given.
 std::shared_ptr<CGamePlayMode> MakeGamePlayMode(ServerData::EMissionType type, SHeadshotManiaEventState headshotEvent = {},
                                                 std::vector<std::shared_ptr<ServerData::IBonusValue>> bonuses = {});
 

@@ -8,6 +8,7 @@
 #include "game/player/progress/UserPlayStyles.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
+#include "support/SceneTeardown.h"
 
 namespace ResultTests
 {
@@ -16,12 +17,13 @@ CResultMenuTest::CResultMenuTest() : CFrameSteps(Loop)
 {
     CCanvas::SetScreen({1080, 1920});
     User = &Player.Start();
-    _services.Bus = &Player.Bus;
-    _services.Audio = &Player.Audio;
-    _services.Translation = &Player.Translation;
-    _services.Remote = &Player.Remote;
-    _services.User = User;
-    _services.BindPlayer = [this](CContainer& container)
+    SResultServices services;
+    services.Bus = &Player.Bus;
+    services.Audio = &Player.Audio;
+    services.Translation = &Player.Translation;
+    services.Remote = &Player.Remote;
+    services.User = User;
+    services.BindPlayer = [this](CContainer& container)
     {
         container.Bind<CUnclaimedMissionRewards>().FromInstance(Player.Get<CUnclaimedMissionRewards>());
         container.Bind<CMissionRewardHandlerDispatcher>().AsSingle();
@@ -30,8 +32,7 @@ CResultMenuTest::CResultMenuTest() : CFrameSteps(Loop)
         container.Bind<CMissionResultDynamicMultiplier>().FromInstance(Offer);
         BindResultScreenServices(container, Player, Connection);
     };
-    World.Attach(_services);
-    SResultServices::Current = &_services;
+    World.Attach(std::move(services));
     World.Open(Scenes, [this] { Frame(); });
     // The HUD manager's count of full-screen menus.
     Player.Bus.AddTaskHandler<COpenFullscreenMenuRequest>([this](const COpenFullscreenMenuRequest&) { ++FullscreenMenus; });
@@ -43,8 +44,7 @@ CResultMenuTest::CResultMenuTest() : CFrameSteps(Loop)
 
 CResultMenuTest::~CResultMenuTest()
 {
-    CResultScene::Close(Scenes);
-    SResultServices::Current = nullptr;
+    TestSupport::UnloadEveryScene(Scenes);
 }
 
 void CResultMenuTest::EndMission(EMissionResultType result, EMissionFailedType failed, ServerData::EMissionType type,

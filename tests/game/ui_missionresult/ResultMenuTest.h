@@ -83,9 +83,6 @@ protected:
     int Leaves = 0;
     int FullscreenMenus = 0;
     int Retries = 0;
-
-private:
-    SResultServices _services;
 };
 
 /// A won mission under the single reveal, paying 120 soft and 5 gold.

@@ -33,6 +33,7 @@
 #include "support/HeadlessWindow.h"
 #include "support/Locale.h"
 #include "support/LogCapture.h"
+#include "support/SceneTeardown.h"
 #include "support/Shots.h"
 #include "support/game/PlayerWorld.h"
 
@@ -81,29 +82,28 @@ protected:
         _player.Bind<CUnclaimedMissionRewards>().FromInstance(_unclaimed);
         _player.Bind<CUser>().FromInstance(_user);
         _rewards.Initialize();
-        _services.Bus = &Bus;
-        _services.Audio = &Audio;
-        _services.Translation = &*CTranslation::Instance();
-        _services.Remote = &Remote;
+        SResultServices services;
+        services.Bus = &Bus;
+        services.Audio = &Audio;
+        services.Translation = &*CTranslation::Instance();
+        services.Remote = &Remote;
         // The footers' gold buttons ask for the player; nothing here buys.
-        _services.User = &_user;
-        _services.BindPlayer = [this](CContainer& container)
+        services.User = &_user;
+        services.BindPlayer = [this](CContainer& container)
         {
             container.Bind<CMissionRewardHandlerDispatcher>().FromInstance(_rewards);
             container.Bind<IUnlockConditionManager>().FromInstance(_unlocks);
             BindResultScreenServices(container, _playerWorld, _connection);
         };
-        World.Attach(_services);
-        SResultServices::Current = &_services;
+        World.Attach(std::move(services));
         Bus.AddTaskHandler<COpenFullscreenMenuRequest>([](const COpenFullscreenMenuRequest&) {});
         Bus.AddTaskHandler<CCloseFullscreenMenuRequest>([](const CCloseFullscreenMenuRequest&) {});
         World.Open(App.Scenes(), [this] { Frames(1); });
     }
     ~CResultShotsTest() override
     {
-        CResultScene::Close(App.Scenes());
+        TestSupport::UnloadEveryScene(App.Scenes());
         TestSupport::OverrideLocale(std::nullopt);
-        SResultServices::Current = nullptr;
         EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
     }
 
@@ -156,7 +156,6 @@ private:
     public:
         bool IsUnlocked(EUnlockConditionId id) const override { return id == EUnlockConditionId::MethodsUnlock; }
     } _unlocks;
-    SResultServices _services;
 };
 
 TEST_F(CResultShotsTest, EachStateDrawsWhole)

@@ -5,22 +5,20 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/content/Template.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateBundles.h"
+#include "support/TemplateScenes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,23 +31,10 @@ using namespace OrvaneEngine;
 using namespace Morvik;
 
 using GameTestSupport::CTestCtsProvider;
-class CTestProjectInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
-};
-
-class CTestSceneInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
-};
 
 /// A scene holding the top bar and the reward particles of the base scene, on a frame loop without a window.
 class CTopBarTest : public testing::Test, protected TestSupport::CFrameSteps
 {
-    friend class CTestProjectInstaller;
-
 protected:
     CTopBarTest();
     ~CTopBarTest() override;
@@ -61,20 +46,13 @@ protected:
     template <class T>
     T& Find() const
     {
-        for (auto* root : Scene->Roots())
-        {
-            if (auto* found = root->GetComponentInChildren<T>(true))
-            {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+        return RequireInScene<T>(*Scene);
     }
     CObject& Object(const std::string& path) const;
     template <class T>
     T& Resolve() const
     {
-        return Find<CSceneContext>().Container().template Resolve<T>();
+        return TestSupport::ResolveInScene<T>(*Scene);
     }
     /// Books a gain as the player model does, which then announces the rewards with their particle sources.
     void Gain(ServerData::EValueEntity id, int count, CRef<CObject> source = {});
@@ -91,14 +69,10 @@ protected:
     CUser* User = nullptr;
     CScene* Scene = nullptr;
     TestSupport::CLogCapture Errors;
-
-    static CTopBarTest* Current;
+    TestSupport::CFixtureBindings Installers;
 
 private:
-    const CJson& Include(std::string_view name);
-
-    std::map<std::string, CJson, std::less<>> _includes;
-    CTemplateLoader _loader;
+    TestSupport::CTemplateScenes _templates{Resources, Bundles};
 };
 
 } // namespace TopBarTests

@@ -1,17 +1,8 @@
 #include "support/game/GameUiTest.h"
 
-#include "data/missions/MissionVariantConfig.h"
-
-#include "data/campaign/CampaignConfig.h"
-#include "data/campaign/ChapterConfig.h"
-#include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfig.h"
 #include "data/values/ETutorialType.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "engine/lifecycle/OrvaneFramework.h"
-#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/contexts/ProjectContext.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
 #include "game/composition/GameResourceConfigs.h"
@@ -66,21 +57,10 @@
 namespace GameUiTests
 {
 
-REGISTER_COMPONENT(CGameUiTestProjectInstaller);
-REGISTER_COMPONENT(CGameUiTestSceneInstaller);
-
 namespace
 {
 
-CGameUiTest* g_test = nullptr;
-
 using TestSupport::ContentFolder;
-
-const ServerData::CCampaignConfig& Campaign()
-{
-    static const ServerData::CCampaignConfig campaign;
-    return campaign;
-}
 
 /// The sprites the HUD and its menus draw with, as the baker's atlas names them.
 void AddSprites(CSpriteAtlas& atlas)
@@ -128,89 +108,72 @@ void AddSprites(CSpriteAtlas& atlas)
 
 } // namespace
 
-void CGameUiTestProjectInstaller::InstallBindings()
+void CGameUiTest::BindProject(CContainer& container)
 {
-    auto& test = *g_test;
-    Container().Bind<IEventBus>().FromInstance(test.Player.Bus);
-    Container().Bind<ICtsProvider>().FromInstance(test.Cts);
-    Container().Bind<IBundleManager>().FromInstance(test.Bundles);
-    Container().Bind<IAudioManager>().FromInstance(test.Audio);
-    Container().Bind<ITranslation>().FromInstance(*CTranslation::Instance());
-    Container().Bind<CTranslationProvider>().AsSingle();
-    Container().Bind<IRemoteConfig>().FromInstance(test.Player.Remote);
-    Container().Bind<IGameModeManager>().FromInstance(test.Modes);
-    Container().Bind<CUser>().FromInstance(*test.User);
-    Container().Bind<CUserInfo>().FromInstance(test.User->Info());
-    Container().Bind<IUnlockConditionManager>().FromInstance(test.Player.Get<IUnlockConditionManager>());
-    Container().Bind<IGameLoader>().FromInstance(test.Loader);
-    Container().Bind<ServerData::CScopeZoomConfig>().FromInstance(test.ScopeZoom);
-    Container().Bind<CGameModeFactory>().FromInstance(*test.ModeFactory);
-    Container().Bind<CConnectionStatusProvider, IConnectionStatusProvider>().FromInstance(test.Player.Get<CConnectionStatusProvider>());
-    Container().Bind<CConnectionStatus>().FromInstance(*test.Connection);
-    Container().Bind<CServerConfig>().FromInstance(test.Player.ServerConfig);
+    container.Bind<IEventBus>().FromInstance(Player.Bus);
+    container.Bind<ICtsProvider>().FromInstance(Cts);
+    container.Bind<IBundleManager>().FromInstance(Bundles);
+    container.Bind<IAudioManager>().FromInstance(Audio);
+    container.Bind<ITranslation>().FromInstance(*CTranslation::Instance());
+    container.Bind<CTranslationProvider>().AsSingle();
+    container.Bind<IRemoteConfig>().FromInstance(Player.Remote);
+    container.Bind<IGameModeManager>().FromInstance(Modes);
+    container.Bind<CUser>().FromInstance(*User);
+    container.Bind<CUserInfo>().FromInstance(User->Info());
+    container.Bind<IUnlockConditionManager>().FromInstance(Player.Get<IUnlockConditionManager>());
+    container.Bind<IGameLoader>().FromInstance(Loader);
+    container.Bind<ServerData::CScopeZoomConfig>().FromInstance(ScopeZoom);
+    container.Bind<CGameModeFactory>().FromInstance(*ModeFactory);
+    container.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().FromInstance(Player.Get<CConnectionStatusProvider>());
+    container.Bind<CConnectionStatus>().FromInstance(*Connection);
+    container.Bind<CServerConfig>().FromInstance(Player.ServerConfig);
     // What the main menu's map asks for.
-    Container().Bind<ServerData::CPlayModesConfig>().FromInstance(test.Player.Tables.PlayModes);
-    Container().Bind<ServerData::CWeaponsConfig>().FromInstance(test.Player.Tables.Weapons);
-    Container().Bind<ServerData::CWeaponsConfigBase>().FromInstance(test.Player.Tables.Weapons);
-    Container().Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(test.Player.Tables.DailyRewards);
-    Container().Bind<CChapterVariantProvider>().FromInstance(test.Player.Get<CChapterVariantProvider>());
-    Container().Bind<CNewGamePlusProvider>().FromInstance(test.Player.Get<CNewGamePlusProvider>());
-    Container().Bind<CSoftCurrencyInflationHandler>().FromInstance(test.Player.Get<CSoftCurrencyInflationHandler>());
-    Container().Bind<CUserGlobalVariables>().FromInstance(test.Player.Get<CUserGlobalVariables>());
-    Container().Bind<CUserDailyRewards>().FromInstance(test.Player.Get<CUserDailyRewards>());
-    Container().Bind<CUserPlayModes>().FromInstance(test.Player.Get<CUserPlayModes>());
-    Container().Bind<CUserShopPerks>().FromInstance(test.Player.Get<CUserShopPerks>());
-    Container().Bind<ServerData::CTcpEndPoint>().FromInstance(test.TcpEndPoint);
-    Container().Bind<ServerData::CClientEndPoints>().FromInstance(test.EndPoints);
-    Container().Bind<IAssignedServerInstanceProvider>().FromInstance(test.ServerInstance);
+    container.Bind<ServerData::CPlayModesConfig>().FromInstance(Player.Tables.PlayModes);
+    container.Bind<ServerData::CWeaponsConfig>().FromInstance(Player.Tables.Weapons);
+    container.Bind<ServerData::CWeaponsConfigBase>().FromInstance(Player.Tables.Weapons);
+    container.Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(Player.Tables.DailyRewards);
+    container.Bind<CChapterVariantProvider>().FromInstance(Player.Get<CChapterVariantProvider>());
+    container.Bind<CNewGamePlusProvider>().FromInstance(Player.Get<CNewGamePlusProvider>());
+    container.Bind<CSoftCurrencyInflationHandler>().FromInstance(Player.Get<CSoftCurrencyInflationHandler>());
+    container.Bind<CUserGlobalVariables>().FromInstance(Player.Get<CUserGlobalVariables>());
+    container.Bind<CUserDailyRewards>().FromInstance(Player.Get<CUserDailyRewards>());
+    container.Bind<CUserPlayModes>().FromInstance(Player.Get<CUserPlayModes>());
+    container.Bind<CUserShopPerks>().FromInstance(Player.Get<CUserShopPerks>());
+    container.Bind<ServerData::CTcpEndPoint>().FromInstance(TcpEndPoint);
+    container.Bind<ServerData::CClientEndPoints>().FromInstance(EndPoints);
+    container.Bind<IAssignedServerInstanceProvider>().FromInstance(ServerInstance);
     // The pause menu's replay is the common buy button: it pays through the player and shows the price's icon.
-    Container().Bind<CResourceConfigs>().FromInstance(test.Player.Resources);
-    Container().Bind<ServerData::CBaseInAppPrices>().FromInstance(test.Player.Tables.InAppPrices);
-    Container().Bind<IServerTime>().FromInstance(test.Player.Get<IServerTime>());
-    Container().Bind<CUserProvider>().FromInstance(test.Player.Get<CUserProvider>());
+    container.Bind<CResourceConfigs>().FromInstance(Player.Resources);
+    container.Bind<ServerData::CBaseInAppPrices>().FromInstance(Player.Tables.InAppPrices);
+    container.Bind<IServerTime>().FromInstance(Player.Get<IServerTime>());
+    container.Bind<CUserProvider>().FromInstance(Player.Get<CUserProvider>());
     // Every buy button with an advert asks whether a skip-it covers it.
-    Container().Bind<CSkipItsManager>().AsSingle();
-    Container().Bind<Tessaro::IPurchasing, Tessaro::CLocalPurchasing>().To<Tessaro::CLocalPurchasing>().AsSingle();
+    container.Bind<CSkipItsManager>().AsSingle();
+    container.Bind<Tessaro::IPurchasing, Tessaro::CLocalPurchasing>().To<Tessaro::CLocalPurchasing>().AsSingle();
     // What the dialogs ask for.
-    Container().Bind<IAnalytics>().FromInstance(test.Analytics);
-    Container().Bind<CSignalManager>().FromInstance(test.Player.Get<CSignalManager>());
-    Container().Bind<CUserPerks>().FromInstance(test.Player.Get<CUserPerks>());
+    container.Bind<IAnalytics>().FromInstance(Analytics);
+    container.Bind<CSignalManager>().FromInstance(Player.Get<CSignalManager>());
+    container.Bind<CUserPerks>().FromInstance(Player.Get<CUserPerks>());
 }
 
-void CGameUiTestSceneInstaller::InstallBindings()
+void CGameUiTest::BindScene(CContainer& container, CScene& scene)
 {
-    CScene& scene = Object().Scene();
-    for (auto* root : scene.Roots())
-    {
-        if (auto* eventSystem = root->GetComponentInChildren<CEventSystem>(true))
-        {
-            Container().Bind<CEventSystem>().FromInstance(*eventSystem);
-            break;
-        }
-    }
-    Container().Bind<OrvaneFramework::COrvaneInstantiator>().FromFactory(
-        [](CContainer& container)
-        {
-            return std::make_unique<OrvaneFramework::COrvaneInstantiator>(container.Resolve<OrvaneFramework::COrvaneFramework>(),
-                                                                          container.Resolve<IBundleManager>(), container);
-        });
-    InstallMenus(Container(), scene);
-    InstallHud(Container(), scene);
-    InstallWidgets(Container(), scene);
-    InstallPauseMenu(Container());
-    InstallMarkers(Container());
-    InstallTutorials(Container());
-    InstallMainMenu(Container(), scene);
-    InstallArmoryWeapons(Container());
-    InstallDialogs(Container());
+    TestSupport::BindSceneBasics(container, scene);
+    InstallMenus(container, scene);
+    InstallHud(container, scene);
+    InstallWidgets(container, scene);
+    InstallPauseMenu(container);
+    InstallMarkers(container);
+    InstallTutorials(container);
+    InstallMainMenu(container, scene);
+    InstallArmoryWeapons(container);
+    InstallDialogs(container);
     // The profile screens paint the player's avatar through the top bar's handler.
-    Container().Bind<CUserAvatarHandler>().To<CUserAvatarHandler>().AsSingle();
+    container.Bind<CUserAvatarHandler>().To<CUserAvatarHandler>().AsSingle();
 }
 
-CGameUiTest::CGameUiTest()
-    : CFrameSteps(Loop), _loader([this](std::string_view name) -> const CJson& { return Include(name); })
+CGameUiTest::CGameUiTest() : CFrameSteps(Loop)
 {
-    g_test = this;
     CTranslation::SetDestroyed(false);
     TestSupport::OverrideLocale("en_GB.UTF-8");
     CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
@@ -232,10 +195,9 @@ CGameUiTest::CGameUiTest()
             ++FreezeSignals;
             Frozen = signal.Freeze;
         });
-    auto& project = Scenes.Persistent().CreateObject("ProjectContext");
-    project.AddComponent<CProjectContext>();
-    project.AddComponent<CGameUiTestProjectInstaller>();
-    OrvaneFramework::COrvaneFrameworkInvoker::EnsureExistence();
+    _installers.Project([this](CContainer& container) { BindProject(container); });
+    _installers.Scene(&CGameUiTest::BindScene);
+    TestSupport::CreateProject(Scenes);
     Frame();
 }
 
@@ -243,17 +205,6 @@ CGameUiTest::~CGameUiTest()
 {
     TestSupport::UnloadEveryScene(Scenes);
     TestSupport::OverrideLocale(std::nullopt);
-    g_test = nullptr;
-}
-
-const CJson& CGameUiTest::Include(std::string_view name)
-{
-    auto found = _includes.find(name);
-    if (found == _includes.end())
-    {
-        found = _includes.emplace(std::string(name), LoadYamlFile(ContentFolder() + "/layouts/" + std::string(name) + ".yaml")).first;
-    }
-    return found->second;
 }
 
 std::string CGameUiTest::ContentPath(const std::string& path)
@@ -263,15 +214,12 @@ std::string CGameUiTest::ContentPath(const std::string& path)
 
 CObject& CGameUiTest::AddTemplate(const std::string& path, const std::string& yaml)
 {
-    CObject& original = _loader.Instantiate(ParseYaml(yaml, path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
-    Bundles.Add(path, original);
-    return original;
+    return _templates.AddTemplate(path, yaml);
 }
 
 CObject& CGameUiTest::AddLayout(const std::string& path)
 {
-    CObject& original = _loader.Instantiate(Include(path), Resources.TemplateScene(), &Resources.TemplateHolder(), path);
-    Bundles.Add(path, original);
+    CObject& original = _templates.AddLayout(path);
     // Layouts link each other as the game's bundle stores them.
     Bundles.Add("layouts/" + path + ".json", original);
     return original;
@@ -312,43 +260,23 @@ CScene& CGameUiTest::LoadMenuScene(std::initializer_list<std::pair<EMenuId, cons
 
 CScene& CGameUiTest::LoadScene(const std::string& hudConfigs, const std::string& extraChildren)
 {
-    std::string references = "[";
+    std::vector<std::pair<int, std::string>> references;
     for (const auto& [id, path] : _menus)
     {
-        references += "{id: " + std::to_string(static_cast<int>(id)) + ", bundleLink: {assetPath: " + path + "}}, ";
+        references.emplace_back(static_cast<int>(id), path);
     }
-    references += "]";
-    std::string yaml = R"(
-name: Root
-children:
-  - name: EventSystem
-    components: [{type: CEventSystem}]
-  - name: Canvas
-    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
-    children:
-      - name: Hud
+    const std::string yaml = TestSupport::MenuSceneYaml({.Manager = "Morvik::CMenuManager",
+                                                         .References = TestSupport::MenuReferences(references),
+                                                         .Canvas = "[{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]",
+                                                         .BelowMenus = R"(      - name: Hud
         components:
           - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
           - {type: CCanvasGroup}
           - {type: CGameModeHudLayer, fields: {holder: "Canvas/Hud#CRectTransform", canvasGroup: "Canvas/Hud#CCanvasGroup"}}
           - {type: CGameModeHudFactory, fields: {gameModeHudConfigs: )" +
-                       hudConfigs + R"(}}
-      - name: Menus
-        components: [{type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}]
-  - name: MenuManager
-    components:
-      - type: Morvik::CMenuManager
-        fields:
-          defaultMenusParent: Canvas/Menus
-          menuReferences: )" +
-                       references + "\n" + extraChildren;
-    CScene& scene = Scenes.Create("Base");
-    auto& context = scene.CreateObject("SceneContext");
-    context.AddComponent<CSceneContext>();
-    context.AddComponent<CGameUiTestSceneInstaller>();
-    _loader.Instantiate(ParseYaml(yaml, "Base"), scene, nullptr, "Base");
-    Scenes.SetActiveScene(scene);
-    Scenes.MarkLoaded(scene);
+                                                                       hudConfigs + "}}\n",
+                                                         .Roots = extraChildren});
+    CScene& scene = _templates.LoadScene(Scenes, "Base", ParseYaml(yaml, "Base"));
     Scene = &scene;
     Frames(2);
     return scene;
@@ -373,38 +301,7 @@ std::shared_ptr<CGamePlayMode> CGameUiTest::EnterMission(bool duel)
 
 std::shared_ptr<CGamePlayMode> CGameUiTest::EnterMission(ServerData::EMissionType type)
 {
-    const auto* chapter = Campaign().Chapters().front();
-    const auto& set = chapter->GetChapterMissionsConfig(0);
-    const ServerData::CMissionConfig* first = chapter->GetCampaignMissions(0).front();
-    std::shared_ptr<const ServerData::CMissionConfig> mission;
-    const bool duel = type == ServerData::EMissionType::Duel;
-    if (duel)
-    {
-        const auto& id = first->GetMissionId(0);
-        mission = std::make_shared<ServerData::CDuelMissionConfig>(*chapter, set, 0, 0, id.Id(), id.VariantId(), ServerData::EMissionIcon{},
-                                                                   ServerData::EMissionPoster{});
-    }
-    else if (type != ServerData::EMissionType::Normal)
-    {
-        const auto& id = first->GetMissionId(0);
-        mission = std::make_shared<ServerData::CMissionConfig>(*chapter, set, 0, 0, id.Id(), type, id.VariantId(),
-                                                               ServerData::EMissionIcon{}, ServerData::EMissionPoster{});
-    }
-    else
-    {
-        // The table owns it and outlives the test.
-        mission = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), first);
-    }
-    _missions.push_back(mission);
-    CGamePlayMode::SData data;
-    data.MissionConfig = mission;
-    data.ChapterConfig = chapter;
-    data.MissionId = first->GetMissionId(0);
-    // A script without events, as every mode the game makes has one.
-    static const ServerData::CMissionVariantConfig variant(data.MissionId.VariantId(), {}, std::nullopt);
-    data.MissionVariantConfig = &variant;
-    auto mode = std::make_shared<CGamePlayMode>(std::move(data));
-    return mode;
+    return std::make_shared<CGamePlayMode>(GameTestSupport::MissionModeData(type));
 }
 
 void CGameUiTest::LoadMode(std::shared_ptr<IGameModeData> mode)
@@ -432,16 +329,9 @@ std::string CGameUiTest::Shot(const std::string& name)
     return TestSupport::SaveShot(Renderer, name);
 }
 
-vec2 CGameUiTest::WindowCentre(CObject& object)
-{
-    auto& rect = object.RequireComponent<CRectTransform>();
-    return rect.Canvas()->CanvasToWindow(rect.WorldRect().Center());
-}
-
 void CGameUiTest::Tap(vec2 at)
 {
-    Input.Feed({SWindowEvent::EKind::PointerDown, at.x, at.y});
-    Input.Feed({SWindowEvent::EKind::PointerUp, at.x, at.y});
+    TestSupport::FeedTap(Input, at);
     Frame();
 }
 

@@ -12,7 +12,6 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/network/InternetReachabilityChecker.h"
@@ -36,6 +35,8 @@
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateBundles.h"
+#include "support/TemplateScenes.h"
+#include "support/Touches.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
 
@@ -112,25 +113,9 @@ public:
     std::vector<std::pair<EGameMode, bool>> Loads;
 };
 
-class CGameUiTestProjectInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
-};
-
-/// The scene's event system and instantiator, then the menus, the HUD layer, the mission's HUD services and the
-/// main menu's.
-class CGameUiTestSceneInstaller final : public CBaseDiInstaller
-{
-public:
-    void InstallBindings() override;
-};
-
 /// The base scene with its HUD layer, in a window without a display.
 class CGameUiTest : public testing::Test, protected TestSupport::CFrameSteps
 {
-    friend class CGameUiTestProjectInstaller;
-
 protected:
     CGameUiTest();
     ~CGameUiTest() override;
@@ -151,26 +136,19 @@ protected:
     CScene& LoadMenuScene(std::initializer_list<std::pair<EMenuId, const char*>> menus);
     /// The base scene with the main menu's HUD and the badge factory its tabs and cards ask for.
     CScene& LoadMainMenuScene();
-    const CJson& Include(std::string_view name);
+    const CJson& Include(std::string_view name) { return _templates.Include(name); }
     /// A file below the content folder.
     static std::string ContentPath(const std::string& path);
 
     template <class T>
     T& Find() const
     {
-        for (auto* root : Scene->Roots())
-        {
-            if (auto* found = root->GetComponentInChildren<T>(true))
-            {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no " + TypeName<T>() + " in the scene");
+        return RequireInScene<T>(*Scene);
     }
     template <class T>
     T& Resolve() const
     {
-        return Find<CSceneContext>().Container().template Resolve<T>();
+        return TestSupport::ResolveInScene<T>(*Scene);
     }
 
     /// A gameplay mode of the first campaign mission, or of a duel or a mission of the given type.
@@ -183,7 +161,7 @@ protected:
 
     /// Draws the frame to a PNG under the shots folder and gives its path.
     std::string Shot(const std::string& name);
-    vec2 WindowCentre(CObject& object);
+    static vec2 WindowCentre(CObject& object) { return TestSupport::WindowCentre(object); }
     void Tap(vec2 at);
     /// Every visible text fits its box and came from the language file.
     void ExpectTextsFit(CObject& root);
@@ -230,10 +208,14 @@ protected:
                                     {"MissionResultMenu: No menu reference", "DialogMenu: No menu reference"}};
 
 private:
+    /// The fixture's services, the player's parts and what the screens ask for, in the project.
+    void BindProject(CContainer& container);
+    /// The scene's basics, then the menus, the HUD layer, the mission's HUD services and the main menu's.
+    static void BindScene(CContainer& container, CScene& scene);
+
+    TestSupport::CFixtureBindings _installers;
     std::vector<std::pair<EMenuId, std::string>> _menus;
-    std::vector<std::shared_ptr<const ServerData::CMissionConfig>> _missions;
-    std::map<std::string, CJson, std::less<>> _includes;
-    CTemplateLoader _loader;
+    TestSupport::CTemplateScenes _templates{Resources, Bundles};
 };
 
 } // namespace GameUiTests

@@ -1,7 +1,9 @@
 #pragma once
 
-// Small pieces that every screen test needs: where the content is, the game's token and the current game mode.
+// Small pieces that every screen test needs: where the content is, the game's token, the current game mode and a
+// mission's mode to put there.
 
+#include "data/campaign/CampaignIds.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
@@ -67,5 +69,9 @@ public:
 
     std::shared_ptr<Morvik::IGameModeData> Current;
 };
+
+/// What a gameplay mode of the first campaign mission holds, played as a mission of the type: its chapter, its id and
+/// a script without events, as every mode the game makes has one. The mode owns the mission's config.
+Morvik::CGamePlayMode::SData MissionModeData(ServerData::EMissionType type = ServerData::EMissionType::Normal);
 
 } // namespace GameTestSupport
