@@ -5,11 +5,15 @@
 #include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
 #include "engine/logging/OrvaneException.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <map>
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 using namespace ServerData;
 
@@ -55,6 +59,88 @@ int CountEnemies(const CMissionVariantConfig& config)
         }
     }
     return enemies;
+}
+
+/// Whoever a spawn brings: the man on foot, or the vehicle's driver, its special character and its passengers.
+std::vector<ECharacterId> Crew(const CMissionSpawn& spawn)
+{
+    std::vector<ECharacterId> characters;
+    if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
+    {
+        characters.push_back(character->CharacterId);
+    }
+    if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
+    {
+        characters.push_back(vehicle->DriverId);
+        characters.push_back(vehicle->SpecialCharacterId);
+        for (const auto& [passenger, required] : vehicle->PassengerCharacterIds())
+        {
+            characters.push_back(passenger);
+        }
+    }
+    return characters;
+}
+
+/// Every man of every variant of the mission, on foot or in a seat, is one of these.
+void ExpectOnlyCharacters(EMissionId mission, std::initializer_list<ECharacterId> allowed)
+{
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(mission))
+    {
+        for (const auto* wave : Waves(Registry().GetVariantConfig(mission, variant)))
+        {
+            for (const auto& spawn : wave->Spawns())
+            {
+                for (auto id : Crew(spawn))
+                {
+                    EXPECT_TRUE(id == ECharacterId::None || std::ranges::find(allowed, id) != allowed.end())
+                        << Platform::EnumName(variant) << " " << Platform::EnumName(id);
+                }
+            }
+        }
+    }
+}
+
+/// The allies that fight beside the player in the wave.
+int CountAllies(const CMissionWave& wave)
+{
+    return static_cast<int>(std::ranges::count_if(wave.Spawns(), [](const CMissionSpawn& spawn)
+                                                  { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
+}
+
+/// The waves that end after their time, whoever still stands.
+int CountTimedWaves(const std::vector<const CMissionWave*>& waves)
+{
+    return static_cast<int>(std::ranges::count_if(waves, [](const CMissionWave* wave) { return wave->EndInTime; }));
+}
+
+/// Only these variants of the mission open with a wave that ends after its time, of that many seconds; no other wave
+/// of the mission ends so.
+void ExpectTimedOpeningOnlyIn(EMissionId mission, std::initializer_list<EMissionVariant> timed, float seconds)
+{
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(mission))
+    {
+        const auto waves = Waves(Registry().GetVariantConfig(mission, variant));
+        const bool opensTimed = std::ranges::find(timed, variant) != timed.end();
+        EXPECT_EQ(CountTimedWaves(waves), opensTimed ? 1 : 0) << Platform::EnumName(variant);
+        EXPECT_EQ(waves[0]->EndTimeInSec(), opensTimed ? seconds : 0.0f) << Platform::EnumName(variant);
+    }
+}
+
+/// Only the mission's defence, when it has one, is fought in defence waves, beside that many allies; every other
+/// variant's waves are plain ones without allies.
+void ExpectDefenceOnlyIn(EMissionId mission, std::optional<EMissionVariant> defence, int allies)
+{
+    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(mission))
+    {
+        const bool defends = variant == defence;
+        int found = 0;
+        for (const auto* wave : Waves(Registry().GetVariantConfig(mission, variant)))
+        {
+            EXPECT_EQ(wave->WaveType(), defends ? EMissionWaveType::Defence : EMissionWaveType::Normal) << Platform::EnumName(variant);
+            found += CountAllies(*wave);
+        }
+        EXPECT_EQ(found, defends ? allies : 0) << Platform::EnumName(variant);
+    }
 }
 
 /// The tanks of every wave.
@@ -161,172 +247,208 @@ TEST(MissionVariants, ScriptsHaveTheirShape)
     using enum EMissionVariant;
     struct SShape
     {
-        EMissionId Mission;
         EMissionVariant Variant;
         int Waves;
         int Enemies;
     };
-    const SShape shapes[] = {
-        {EMissionId::AfghanistanBase01Mission1, Default, 2, 4},      {EMissionId::AfghanistanBase01Mission1, Variant1, 1, 11},
-        {EMissionId::AfghanistanBase01Mission1, Variant2, 2, 10},    {EMissionId::AfghanistanBase01Mission1, Variant3, 3, 13},
-        {EMissionId::AfghanistanBase01Mission1, Variant4, 3, 11},    {EMissionId::AfghanistanBase01Mission1, Variant5, 2, 8},
-        {EMissionId::IraqEmbassy01Mission1, Default, 1, 9},          {EMissionId::IraqEmbassy01Mission1, Variant1, 2, 10},
-        {EMissionId::IraqEmbassy01Mission1, Variant2, 2, 8},         {EMissionId::IraqEmbassy01Mission1, Variant3, 3, 14},
-        {EMissionId::IraqEmbassy01Mission1, Variant4, 1, 4},         {EMissionId::IraqEmbassy01Mission1, Variant5, 2, 7},
-        {EMissionId::IraqEmbassy01Mission1, Variant6, 4, 10},        {EMissionId::IraqEmbassy01Mission1, Variant7, 2, 10},
-        {EMissionId::IraqEmbassy01Mission1, Variant8, 2, 13},        {EMissionId::IraqEmbassy01Mission1, Variant9, 3, 7},
-        {EMissionId::IraqEmbassy01Mission1, Variant1_mar, 3, 21},    {EMissionId::IraqOilFields01Mission1, Default, 1, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant1, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant2, 2, 9},
-        {EMissionId::IraqOilFields01Mission1, Variant3, 2, 14},      {EMissionId::IraqOilFields01Mission1, Variant4, 1, 4},
-        {EMissionId::IraqOilFields01Mission1, Variant5, 2, 9},       {EMissionId::IraqOilFields01Mission1, Variant6, 2, 8},
-        {EMissionId::IraqOilFields01Mission1, Variant7, 2, 15},      {EMissionId::IraqOilFields01Mission1, Variant8, 3, 7},
-        {EMissionId::IraqOilFields01Mission1, Variant9, 1, 4},       {EMissionId::IraqOilFields01Mission1, Variant1_mar, 3, 27},
-        {EMissionId::AfghanistanHideout01Mission1, Default, 1, 10},  {EMissionId::AfghanistanHideout01Mission1, Variant1, 2, 8},
-        {EMissionId::AfghanistanHideout01Mission1, Variant2, 2, 10}, {EMissionId::AfghanistanHideout01Mission1, Variant3, 2, 14},
-        {EMissionId::AfghanistanHideout01Mission1, Variant4, 3, 12}, {EMissionId::AfghanistanHideout01Mission1, Variant5, 3, 12},
-        {EMissionId::AfghanistanHideout01Mission1, Variant6, 2, 9},  {EMissionId::IraqStreets01Mission1, Default, 1, 10},
-        {EMissionId::IraqStreets01Mission1, Variant1, 2, 10},        {EMissionId::IraqStreets01Mission1, Variant2, 2, 8},
-        {EMissionId::IraqStreets01Mission1, Variant3, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant4, 1, 5},
-        {EMissionId::IraqStreets01Mission1, Variant5, 3, 9},         {EMissionId::IraqStreets01Mission1, Variant6, 2, 6},
-        {EMissionId::IraqStreets01Mission1, Variant7, 2, 12},        {EMissionId::IraqStreets01Mission1, Variant8, 2, 8},
-        {EMissionId::AfghanistanCity01Mission1, Default, 1, 12},     {EMissionId::AfghanistanCity01Mission1, Variant1, 2, 11},
-        {EMissionId::AfghanistanCity01Mission1, Variant2, 2, 11},    {EMissionId::AfghanistanCity01Mission1, Variant3, 3, 13},
-        {EMissionId::AfghanistanCity01Mission1, Variant4, 3, 15},    {EMissionId::AfghanistanCity01Mission1, Variant5, 2, 9},
-        {EMissionId::AfghanistanCity01Mission1, Variant6, 3, 5},
+    struct SLevel
+    {
+        EMissionId Mission;
+        std::vector<SShape> Shapes;
     };
-    constexpr auto RiverCrash = EMissionId::AfghanistanRiverCrash01Mission1;
-    const SShape riverCrash[] = {
-        {RiverCrash, Default, 1, 9},  {RiverCrash, Variant1, 2, 10}, {RiverCrash, Variant2, 2, 11},     {RiverCrash, Variant3, 3, 14},
-        {RiverCrash, Variant4, 2, 6}, {RiverCrash, Variant5, 2, 12}, {RiverCrash, Variant6, 4, 13},     {RiverCrash, Variant7, 2, 13},
-        {RiverCrash, Variant8, 4, 9}, {RiverCrash, Variant9, 4, 8},  {RiverCrash, Variant1_mar, 2, 35},
+    const SLevel levels[] = {
+        {EMissionId::AfghanistanBase01Mission1,
+         {{Default, 2, 4}, {Variant1, 1, 11}, {Variant2, 2, 10}, {Variant3, 3, 13}, {Variant4, 3, 11}, {Variant5, 2, 8}}},
+        {EMissionId::IraqEmbassy01Mission1,
+         {{Default, 1, 9},
+          {Variant1, 2, 10},
+          {Variant2, 2, 8},
+          {Variant3, 3, 14},
+          {Variant4, 1, 4},
+          {Variant5, 2, 7},
+          {Variant6, 4, 10},
+          {Variant7, 2, 10},
+          {Variant8, 2, 13},
+          {Variant9, 3, 7},
+          {Variant1_mar, 3, 21}}},
+        {EMissionId::IraqOilFields01Mission1,
+         {{Default, 1, 9},
+          {Variant1, 2, 9},
+          {Variant2, 2, 9},
+          {Variant3, 2, 14},
+          {Variant4, 1, 4},
+          {Variant5, 2, 9},
+          {Variant6, 2, 8},
+          {Variant7, 2, 15},
+          {Variant8, 3, 7},
+          {Variant9, 1, 4},
+          {Variant1_mar, 3, 27}}},
+        {EMissionId::AfghanistanHideout01Mission1,
+         {{Default, 1, 10},
+          {Variant1, 2, 8},
+          {Variant2, 2, 10},
+          {Variant3, 2, 14},
+          {Variant4, 3, 12},
+          {Variant5, 3, 12},
+          {Variant6, 2, 9}}},
+        {EMissionId::IraqStreets01Mission1,
+         {{Default, 1, 10},
+          {Variant1, 2, 10},
+          {Variant2, 2, 8},
+          {Variant3, 2, 12},
+          {Variant4, 1, 5},
+          {Variant5, 3, 9},
+          {Variant6, 2, 6},
+          {Variant7, 2, 12},
+          {Variant8, 2, 8}}},
+        {EMissionId::AfghanistanCity01Mission1,
+         {{Default, 1, 12},
+          {Variant1, 2, 11},
+          {Variant2, 2, 11},
+          {Variant3, 3, 13},
+          {Variant4, 3, 15},
+          {Variant5, 2, 9},
+          {Variant6, 3, 5}}},
+        {EMissionId::AfghanistanRiverCrash01Mission1,
+         {{Default, 1, 9},
+          {Variant1, 2, 10},
+          {Variant2, 2, 11},
+          {Variant3, 3, 14},
+          {Variant4, 2, 6},
+          {Variant5, 2, 12},
+          {Variant6, 4, 13},
+          {Variant7, 2, 13},
+          {Variant8, 4, 9},
+          {Variant9, 4, 8},
+          {Variant1_mar, 2, 35}}},
+        {EMissionId::SiberiaArcticBase01Mission1,
+         {{Default, 1, 9},
+          {Variant1, 2, 10},
+          {Variant2, 2, 9},
+          {Variant3, 3, 13},
+          {Variant4, 2, 10},
+          {Variant5, 2, 9},
+          {Variant6, 3, 11},
+          {Variant7, 3, 6}}},
+        {EMissionId::EuropePowerPlant01Mission1,
+         {{Default, 1, 10},
+          {Variant1, 2, 9},
+          {Variant2, 2, 9},
+          {Variant3, 2, 6},
+          {Variant4, 5, 14},
+          {Variant5, 2, 10},
+          {Variant6, 3, 11},
+          {Variant7, 3, 0}}},
+        {EMissionId::SouthAmericaFavela01Mission1,
+         {{Default, 1, 10}, {Variant1, 1, 10}, {Variant2, 1, 9}, {Variant3, 3, 11}, {Variant4, 3, 10}, {Variant5, 2, 6}}},
+        {EMissionId::SouthAmericaCartelMansion01Mission1,
+         {{Default, 1, 9},
+          {Variant1, 1, 10},
+          {Variant2, 1, 10},
+          {Variant3, 1, 6},
+          {Variant4, 2, 10},
+          {Variant5, 2, 10},
+          {Variant6, 3, 12},
+          {Variant7, 2, 9},
+          {Variant8, 2, 5}}},
+        {EMissionId::SiberiaSubmarineDock01Mission1,
+         {{Default, 1, 10},
+          {Variant1, 1, 9},
+          {Variant2, 1, 9},
+          {Variant3, 2, 10},
+          {Variant4, 2, 11},
+          {Variant5, 3, 9},
+          {Variant6, 2, 10},
+          {Variant7, 4, 7},
+          {Variant8, 2, 7}}},
+        {EMissionId::SouthAmericaRiverPort01Mission1,
+         {{Default, 1, 9},
+          {Variant1, 1, 9},
+          {Variant2, 1, 9},
+          {Variant3, 3, 11},
+          {Variant4, 4, 11},
+          {Variant5, 2, 11},
+          {Variant6, 3, 7},
+          {Variant7, 3, 5}}},
+        {EMissionId::SiberiaAmmoWarehouse01Mission1,
+         {{Default, 1, 10},
+          {Variant1, 2, 9},
+          {Variant2, 2, 10},
+          {Variant3, 2, 7},
+          {Variant4, 3, 11},
+          {Variant5, 2, 10},
+          {Variant6, 2, 9},
+          {Variant7, 3, 5}}},
+        {EMissionId::EuropeDam01Mission1,
+         {{Default, 1, 10},
+          {Variant1, 1, 8},
+          {Variant2, 1, 9},
+          {Variant3, 4, 8},
+          {Variant4, 3, 9},
+          {Variant5, 2, 8},
+          {Variant6, 2, 9},
+          {Variant7, 2, 5}}},
+        {EMissionId::EuropeFactory01Mission1,
+         {{Default, 1, 10},
+          {Variant1, 2, 10},
+          {Variant2, 2, 10},
+          {Variant3, 2, 10},
+          {Variant4, 3, 11},
+          {Variant5, 2, 9},
+          {Variant6, 2, 6}}},
     };
-    constexpr auto ArcticBase = EMissionId::SiberiaArcticBase01Mission1;
-    const SShape arcticBase[] = {
-        {ArcticBase, Default, 1, 9},   {ArcticBase, Variant1, 2, 10}, {ArcticBase, Variant2, 2, 9},  {ArcticBase, Variant3, 3, 13},
-        {ArcticBase, Variant4, 2, 10}, {ArcticBase, Variant5, 2, 9},  {ArcticBase, Variant6, 3, 11}, {ArcticBase, Variant7, 3, 6},
-    };
-    constexpr auto PowerPlant = EMissionId::EuropePowerPlant01Mission1;
-    const SShape powerPlant[] = {
-        {PowerPlant, Default, 1, 10},  {PowerPlant, Variant1, 2, 9},  {PowerPlant, Variant2, 2, 9},  {PowerPlant, Variant3, 2, 6},
-        {PowerPlant, Variant4, 5, 14}, {PowerPlant, Variant5, 2, 10}, {PowerPlant, Variant6, 3, 11}, {PowerPlant, Variant7, 3, 0},
-    };
-    constexpr auto Favela = EMissionId::SouthAmericaFavela01Mission1;
-    const SShape favela[] = {
-        {Favela, Default, 1, 10},  {Favela, Variant1, 1, 10}, {Favela, Variant2, 1, 9},
-        {Favela, Variant3, 3, 11}, {Favela, Variant4, 3, 10}, {Favela, Variant5, 2, 6},
-    };
-    constexpr auto CartelMansion = EMissionId::SouthAmericaCartelMansion01Mission1;
-    const SShape cartelMansion[] = {
-        {CartelMansion, Default, 1, 9},   {CartelMansion, Variant1, 1, 10}, {CartelMansion, Variant2, 1, 10},
-        {CartelMansion, Variant3, 1, 6},  {CartelMansion, Variant4, 2, 10}, {CartelMansion, Variant5, 2, 10},
-        {CartelMansion, Variant6, 3, 12}, {CartelMansion, Variant7, 2, 9},  {CartelMansion, Variant8, 2, 5},
-    };
-    constexpr auto SubmarineDock = EMissionId::SiberiaSubmarineDock01Mission1;
-    const SShape submarineDock[] = {
-        {SubmarineDock, Default, 1, 10},  {SubmarineDock, Variant1, 1, 9},  {SubmarineDock, Variant2, 1, 9},
-        {SubmarineDock, Variant3, 2, 10}, {SubmarineDock, Variant4, 2, 11}, {SubmarineDock, Variant5, 3, 9},
-        {SubmarineDock, Variant6, 2, 10}, {SubmarineDock, Variant7, 4, 7},  {SubmarineDock, Variant8, 2, 7},
-    };
-    constexpr auto RiverPort = EMissionId::SouthAmericaRiverPort01Mission1;
-    const SShape riverPort[] = {
-        {RiverPort, Default, 1, 9},   {RiverPort, Variant1, 1, 9},  {RiverPort, Variant2, 1, 9}, {RiverPort, Variant3, 3, 11},
-        {RiverPort, Variant4, 4, 11}, {RiverPort, Variant5, 2, 11}, {RiverPort, Variant6, 3, 7}, {RiverPort, Variant7, 3, 5},
-    };
-    constexpr auto AmmoWarehouse = EMissionId::SiberiaAmmoWarehouse01Mission1;
-    const SShape ammoWarehouse[] = {
-        {AmmoWarehouse, Default, 1, 10}, {AmmoWarehouse, Variant1, 2, 9},  {AmmoWarehouse, Variant2, 2, 10},
-        {AmmoWarehouse, Variant3, 2, 7}, {AmmoWarehouse, Variant4, 3, 11}, {AmmoWarehouse, Variant5, 2, 10},
-        {AmmoWarehouse, Variant6, 2, 9}, {AmmoWarehouse, Variant7, 3, 5},
-    };
-    constexpr auto Dam = EMissionId::EuropeDam01Mission1;
-    const SShape dam[] = {
-        {Dam, Default, 1, 10}, {Dam, Variant1, 1, 8}, {Dam, Variant2, 1, 9}, {Dam, Variant3, 4, 8},
-        {Dam, Variant4, 3, 9}, {Dam, Variant5, 2, 8}, {Dam, Variant6, 2, 9}, {Dam, Variant7, 2, 5},
-    };
-    constexpr auto Factory = EMissionId::EuropeFactory01Mission1;
-    const SShape factory[] = {
-        {Factory, Default, 1, 10},  {Factory, Variant1, 2, 10}, {Factory, Variant2, 2, 10}, {Factory, Variant3, 2, 10},
-        {Factory, Variant4, 3, 11}, {Factory, Variant5, 2, 9},  {Factory, Variant6, 2, 6},
-    };
-    std::vector<SShape> all(std::begin(shapes), std::end(shapes));
-    all.insert(all.end(), std::begin(powerPlant), std::end(powerPlant));
-    all.insert(all.end(), std::begin(riverCrash), std::end(riverCrash));
-    all.insert(all.end(), std::begin(arcticBase), std::end(arcticBase));
-    all.insert(all.end(), std::begin(favela), std::end(favela));
-    all.insert(all.end(), std::begin(cartelMansion), std::end(cartelMansion));
-    all.insert(all.end(), std::begin(submarineDock), std::end(submarineDock));
-    all.insert(all.end(), std::begin(riverPort), std::end(riverPort));
-    all.insert(all.end(), std::begin(ammoWarehouse), std::end(ammoWarehouse));
-    all.insert(all.end(), std::begin(dam), std::end(dam));
-    all.insert(all.end(), std::begin(factory), std::end(factory));
     int scripts = 0;
     ForEachScript([&](EMissionId, const CMissionVariantConfig&) { ++scripts; });
-    EXPECT_EQ(scripts, static_cast<int>(all.size()));
-    for (const auto& shape : all)
+    int shapes = 0;
+    for (const auto& level : levels)
     {
-        SCOPED_TRACE(Platform::EnumName(shape.Mission) + " " + Platform::EnumName(shape.Variant));
-        const auto& config = Registry().GetVariantConfig(shape.Mission, shape.Variant);
-        EXPECT_EQ(config.VariantId(), shape.Variant);
-        EXPECT_EQ(static_cast<int>(Waves(config).size()), shape.Waves);
-        EXPECT_EQ(CountEnemies(config), shape.Enemies);
-        EXPECT_EQ(config.IsHostageMission(), shape.Mission == EMissionId::IraqOilFields01Mission1 && shape.Variant == Variant9);
+        for (const auto& shape : level.Shapes)
+        {
+            SCOPED_TRACE(Platform::EnumName(level.Mission) + " " + Platform::EnumName(shape.Variant));
+            const auto& config = Registry().GetVariantConfig(level.Mission, shape.Variant);
+            EXPECT_EQ(config.VariantId(), shape.Variant);
+            EXPECT_EQ(static_cast<int>(Waves(config).size()), shape.Waves);
+            EXPECT_EQ(CountEnemies(config), shape.Enemies);
+            EXPECT_EQ(config.IsHostageMission(), level.Mission == EMissionId::IraqOilFields01Mission1 && shape.Variant == Variant9);
+            ++shapes;
+        }
     }
+    EXPECT_EQ(scripts, shapes);
 }
 
 TEST(MissionVariants, LevelsBringTheirVehicles)
 {
-    using Vehicles = std::map<EVehicleId, int>;
-    const std::pair<EMissionId, Vehicles> levels[] = {
-        {EMissionId::IraqEmbassy01Mission1,
-         {{EVehicleId::MilitaryTruck_Explosive, 5}, {EVehicleId::Humvee, 5}, {EVehicleId::MilitaryHelicopter, 4}, {EVehicleId::Tank, 2}}},
-        {EMissionId::IraqOilFields01Mission1,
-         {{EVehicleId::MilitaryTruck_Explosive, 3}, {EVehicleId::Humvee, 3}, {EVehicleId::MilitaryHelicopter, 3}, {EVehicleId::Tank, 3}}},
-        {EMissionId::AfghanistanHideout01Mission1,
-         {{EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
-        {EMissionId::IraqStreets01Mission1,
-         {{EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
-        {EMissionId::AfghanistanCity01Mission1,
-         {{EVehicleId::Tank, 3}, {EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::MilitaryHelicopter, 2}, {EVehicleId::Humvee, 1}}},
-        {EMissionId::AfghanistanRiverCrash01Mission1,
-         {{EVehicleId::Humvee, 5},
-          {EVehicleId::Boat, 4},
-          {EVehicleId::Tank, 4},
-          {EVehicleId::MilitaryTruck_Explosive, 3},
-          {EVehicleId::MilitaryHelicopter, 1}}},
-        {EMissionId::EuropePowerPlant01Mission1,
-         {{EVehicleId::MilitaryTruck_Explosive, 4}, {EVehicleId::Tank, 3}, {EVehicleId::Humvee, 2}, {EVehicleId::MilitaryHelicopter, 1}}},
-        {EMissionId::EuropeDam01Mission1,
-         {{EVehicleId::Boat, 3},
-          {EVehicleId::Humvee, 2},
-          {EVehicleId::Tank, 2},
-          {EVehicleId::MilitaryTruck_Explosive, 1},
-          {EVehicleId::MilitaryHelicopter, 1}}},
-        {EMissionId::SiberiaArcticBase01Mission1,
-         {{EVehicleId::MilitaryTruck_Explosive, 2},
-          {EVehicleId::Humvee, 2},
-          {EVehicleId::Tank, 2},
-          {EVehicleId::Boat, 1},
-          {EVehicleId::MilitaryHelicopter, 1}}},
-        {EMissionId::SouthAmericaFavela01Mission1,
-         {{EVehicleId::Tank, 2}, {EVehicleId::Humvee, 1}, {EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::MilitaryHelicopter, 1}}},
-        {EMissionId::SouthAmericaCartelMansion01Mission1,
-         {{EVehicleId::MilitaryHelicopter, 3}, {EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::Humvee, 1}, {EVehicleId::Tank, 1}}},
-        {EMissionId::SiberiaSubmarineDock01Mission1,
-         {{EVehicleId::Boat, 2},
-          {EVehicleId::MilitaryHelicopter, 2},
-          {EVehicleId::MilitaryTruck_Explosive, 1},
-          {EVehicleId::Humvee, 1},
-          {EVehicleId::Tank, 1}}},
-        {EMissionId::SouthAmericaRiverPort01Mission1,
-         {{EVehicleId::Boat, 4}, {EVehicleId::Humvee, 2}, {EVehicleId::Tank, 2}, {EVehicleId::MilitaryHelicopter, 1}}},
-        {EMissionId::SiberiaAmmoWarehouse01Mission1,
-         {{EVehicleId::Tank, 3}, {EVehicleId::MilitaryTruck_Explosive, 2}, {EVehicleId::Humvee, 1}, {EVehicleId::MilitaryHelicopter, 1}}},
-        {EMissionId::EuropeFactory01Mission1,
-         {{EVehicleId::Humvee, 2}, {EVehicleId::MilitaryTruck_Explosive, 1}, {EVehicleId::MilitaryHelicopter, 1}, {EVehicleId::Tank, 1}}},
+    // How many of each vehicle all the variants of a level bring, in the order of the columns.
+    constexpr EVehicleId Columns[] = {EVehicleId::MilitaryTruck_Explosive, EVehicleId::Humvee, EVehicleId::MilitaryHelicopter,
+                                      EVehicleId::Tank, EVehicleId::Boat};
+    const std::pair<EMissionId, std::array<int, std::size(Columns)>> levels[] = {
+        {EMissionId::IraqEmbassy01Mission1, {5, 5, 4, 2, 0}},
+        {EMissionId::IraqOilFields01Mission1, {3, 3, 3, 3, 0}},
+        {EMissionId::AfghanistanHideout01Mission1, {2, 2, 1, 1, 0}},
+        {EMissionId::IraqStreets01Mission1, {1, 2, 1, 1, 0}},
+        {EMissionId::AfghanistanCity01Mission1, {2, 1, 2, 3, 0}},
+        {EMissionId::AfghanistanRiverCrash01Mission1, {3, 5, 1, 4, 4}},
+        {EMissionId::EuropePowerPlant01Mission1, {4, 2, 1, 3, 0}},
+        {EMissionId::EuropeDam01Mission1, {1, 2, 1, 2, 3}},
+        {EMissionId::SiberiaArcticBase01Mission1, {2, 2, 1, 2, 1}},
+        {EMissionId::SouthAmericaFavela01Mission1, {1, 1, 1, 2, 0}},
+        {EMissionId::SouthAmericaCartelMansion01Mission1, {1, 1, 3, 1, 0}},
+        {EMissionId::SiberiaSubmarineDock01Mission1, {1, 1, 2, 1, 2}},
+        {EMissionId::SouthAmericaRiverPort01Mission1, {0, 2, 1, 2, 4}},
+        {EMissionId::SiberiaAmmoWarehouse01Mission1, {2, 1, 1, 3, 0}},
+        {EMissionId::EuropeFactory01Mission1, {1, 2, 1, 1, 0}},
     };
-    for (const auto& [mission, expected] : levels)
+    for (const auto& [mission, counts] : levels)
     {
-        Vehicles vehicles;
+        std::map<EVehicleId, int> expected;
+        for (std::size_t column = 0; column < std::size(Columns); ++column)
+        {
+            if (counts[column] > 0)
+            {
+                expected[Columns[column]] = counts[column];
+            }
+        }
+        std::map<EVehicleId, int> vehicles;
         for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(mission))
         {
             for (const auto* wave : Waves(Registry().GetVariantConfig(mission, variant)))
@@ -457,59 +579,15 @@ TEST(MissionVariants, ScriptsWrittenOut)
     EXPECT_EQ(Waves(alarm)[0]->EndTimeInSec(), 10.0f);
     EXPECT_FALSE(Waves(alarm)[1]->EndInTime);
     EXPECT_FALSE(Waves(alarm)[2]->EndInTime);
-    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(EMissionId::AfghanistanHideout01Mission1))
-    {
-        const auto& config = Registry().GetVariantConfig(EMissionId::AfghanistanHideout01Mission1, variant);
-        const auto waves = Waves(config);
-        const auto timed = std::ranges::count_if(waves, [](const CMissionWave* wave) { return wave->EndInTime; });
-        EXPECT_EQ(timed, variant == EMissionVariant::Variant5 ? 1 : 0) << Platform::EnumName(variant);
-        // The hideout's men are the Afghan fighters and their weak ones, on foot and in every seat.
-        for (const auto* wave : waves)
-        {
-            for (const auto& spawn : wave->Spawns())
-            {
-                std::vector<ECharacterId> characters;
-                if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
-                {
-                    characters.push_back(character->CharacterId);
-                }
-                if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
-                {
-                    characters.push_back(vehicle->DriverId);
-                    characters.push_back(vehicle->SpecialCharacterId);
-                    for (const auto& [passenger, required] : vehicle->PassengerCharacterIds())
-                    {
-                        characters.push_back(passenger);
-                    }
-                }
-                for (auto id : characters)
-                {
-                    EXPECT_TRUE(id == ECharacterId::None || id == ECharacterId::AirportBasic || id == ECharacterId::AirportBasicWeak)
-                        << Platform::EnumName(variant) << " " << Platform::EnumName(id);
-                }
-            }
-        }
-    }
+    ExpectTimedOpeningOnlyIn(EMissionId::AfghanistanHideout01Mission1, {EMissionVariant::Variant5}, 10.0f);
+    // The hideout's men are the Afghan fighters and their weak ones, on foot and in every seat.
+    ExpectOnlyCharacters(EMissionId::AfghanistanHideout01Mission1, {ECharacterId::AirportBasic, ECharacterId::AirportBasicWeak});
 
     // The river crash: its defence holds two allies in both of its defence waves, and only the alarm and the assault
     // open with a time wave, of three seconds.
     const auto river = EMissionId::AfghanistanRiverCrash01Mission1;
-    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(river))
-    {
-        const auto waves = Waves(Registry().GetVariantConfig(river, variant));
-        const bool alarm = variant == EMissionVariant::Variant9 || variant == EMissionVariant::Variant1_mar;
-        EXPECT_EQ(std::ranges::count_if(waves, [](const CMissionWave* wave) { return wave->EndInTime; }), alarm ? 1 : 0)
-            << Platform::EnumName(variant);
-        EXPECT_EQ(waves[0]->EndTimeInSec(), alarm ? 3.0f : 0.0f) << Platform::EnumName(variant);
-        int allies = 0;
-        for (const auto* wave : waves)
-        {
-            EXPECT_EQ(wave->WaveType(), variant == EMissionVariant::Variant4 ? EMissionWaveType::Defence : EMissionWaveType::Normal);
-            allies += static_cast<int>(std::ranges::count_if(wave->Spawns(), [](const CMissionSpawn& spawn)
-                                                             { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
-        }
-        EXPECT_EQ(allies, variant == EMissionVariant::Variant4 ? 2 : 0) << Platform::EnumName(variant);
-    }
+    ExpectDefenceOnlyIn(river, EMissionVariant::Variant4, 2);
+    ExpectTimedOpeningOnlyIn(river, {EMissionVariant::Variant9, EMissionVariant::Variant1_mar}, 3.0f);
 
     // The power plant: its defence holds two allies through both of its defence waves, the alarm opens with waves
     // of three and two seconds, and the armoured push brings a tank in each of its waves, the first two three
@@ -543,8 +621,7 @@ TEST(MissionVariants, ScriptsWrittenOut)
         {
             times.push_back(wave->EndTimeInSec());
             EXPECT_EQ(wave->WaveType(), expected.Allies > 0 ? EMissionWaveType::Defence : EMissionWaveType::Normal);
-            allies += static_cast<int>(std::ranges::count_if(wave->Spawns(), [](const CMissionSpawn& spawn)
-                                                             { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
+            allies += CountAllies(*wave);
         }
         EXPECT_EQ(times, expected.Times);
         EXPECT_EQ(allies, expected.Allies);
@@ -552,88 +629,23 @@ TEST(MissionVariants, ScriptsWrittenOut)
     }
 
     // The cartel villa: only its defence, in a single wave, brings allies, two of them.
-    const auto mansion = EMissionId::SouthAmericaCartelMansion01Mission1;
-    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(mansion))
-    {
-        const bool defends = variant == EMissionVariant::Variant3;
-        int allies = 0;
-        for (const auto* wave : Waves(Registry().GetVariantConfig(mansion, variant)))
-        {
-            EXPECT_EQ(wave->WaveType(), defends ? EMissionWaveType::Defence : EMissionWaveType::Normal) << Platform::EnumName(variant);
-            allies += static_cast<int>(std::ranges::count_if(wave->Spawns(), [](const CMissionSpawn& spawn)
-                                                             { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
-        }
-        EXPECT_EQ(allies, defends ? 2 : 0) << Platform::EnumName(variant);
-    }
+    ExpectDefenceOnlyIn(EMissionId::SouthAmericaCartelMansion01Mission1, EMissionVariant::Variant3, 2);
 
     // The ammunition depot: only its gate's defence is fought beside two allies, in both of its waves; every wave
     // ends by kills.
     const auto depot = EMissionId::SiberiaAmmoWarehouse01Mission1;
-    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(depot))
-    {
-        const bool gate = variant == EMissionVariant::Variant3;
-        int allies = 0;
-        for (const auto* wave : Waves(Registry().GetVariantConfig(depot, variant)))
-        {
-            EXPECT_FALSE(wave->EndInTime) << Platform::EnumName(variant);
-            EXPECT_EQ(wave->WaveType(), gate ? EMissionWaveType::Defence : EMissionWaveType::Normal) << Platform::EnumName(variant);
-            allies += static_cast<int>(std::ranges::count_if(wave->Spawns(), [](const CMissionSpawn& spawn)
-                                                             { return spawn.TryGetInfo(ESpawnInfo::FriendlyFraction) != nullptr; }));
-        }
-        EXPECT_EQ(allies, gate ? 2 : 0) << Platform::EnumName(variant);
-    }
+    ExpectDefenceOnlyIn(depot, EMissionVariant::Variant3, 2);
+    ExpectTimedOpeningOnlyIn(depot, {}, 0.0f);
 
     // The dam: only its third variant opens with a time wave, of eleven seconds, and every wave is a plain one.
-    const auto dam = EMissionId::EuropeDam01Mission1;
-    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(dam))
-    {
-        const auto waves = Waves(Registry().GetVariantConfig(dam, variant));
-        const bool timed = variant == EMissionVariant::Variant3;
-        EXPECT_EQ(std::ranges::count_if(waves, [](const CMissionWave* wave) { return wave->EndInTime; }), timed ? 1 : 0)
-            << Platform::EnumName(variant);
-        EXPECT_EQ(waves[0]->EndTimeInSec(), timed ? 11.0f : 0.0f) << Platform::EnumName(variant);
-        for (const auto* wave : waves)
-        {
-            EXPECT_EQ(wave->WaveType(), EMissionWaveType::Normal) << Platform::EnumName(variant);
-        }
-    }
+    ExpectTimedOpeningOnlyIn(EMissionId::EuropeDam01Mission1, {EMissionVariant::Variant3}, 11.0f);
+    ExpectDefenceOnlyIn(EMissionId::EuropeDam01Mission1, std::nullopt, 0);
 
     // The works: only the alarm opens with a time wave, of two seconds, and the brigade's fighters and their weak ones
     // fill every seat and every spawn.
-    for (auto variant : Registry().GetVariantIdsForMissionOrEmpty(EMissionId::EuropeFactory01Mission1))
-    {
-        const auto waves = Waves(Registry().GetVariantConfig(EMissionId::EuropeFactory01Mission1, variant));
-        const bool alarm = variant == EMissionVariant::Variant4;
-        EXPECT_EQ(std::ranges::count_if(waves, [](const CMissionWave* wave) { return wave->EndInTime; }), alarm ? 1 : 0)
-            << Platform::EnumName(variant);
-        EXPECT_EQ(waves[0]->EndTimeInSec(), alarm ? 2.0f : 0.0f) << Platform::EnumName(variant);
-        for (const auto* wave : waves)
-        {
-            for (const auto& spawn : wave->Spawns())
-            {
-                std::vector<ECharacterId> characters;
-                if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
-                {
-                    characters.push_back(character->CharacterId);
-                }
-                if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
-                {
-                    characters.push_back(vehicle->DriverId);
-                    characters.push_back(vehicle->SpecialCharacterId);
-                    for (const auto& [passenger, required] : vehicle->PassengerCharacterIds())
-                    {
-                        characters.push_back(passenger);
-                    }
-                }
-                for (auto id : characters)
-                {
-                    EXPECT_TRUE(id == ECharacterId::None || id == ECharacterId::ParamilitarySoldierBasic ||
-                                id == ECharacterId::ParamilitarySoldierBasicWeak)
-                        << Platform::EnumName(variant) << " " << Platform::EnumName(id);
-                }
-            }
-        }
-    }
+    ExpectTimedOpeningOnlyIn(EMissionId::EuropeFactory01Mission1, {EMissionVariant::Variant4}, 2.0f);
+    ExpectOnlyCharacters(EMissionId::EuropeFactory01Mission1,
+                         {ECharacterId::ParamilitarySoldierBasic, ECharacterId::ParamilitarySoldierBasicWeak});
 
     const auto& defence = Registry().GetVariantConfig(EMissionId::IraqEmbassy01Mission1, EMissionVariant::Variant5);
     EXPECT_EQ(Waves(defence)[0]->WaveType(), EMissionWaveType::Defence);
@@ -670,33 +682,13 @@ TEST(MissionVariants, ScriptsWrittenOut)
         for (const auto* wave : Waves(Registry().GetVariantConfig(port, variant)))
         {
             times.push_back(wave->EndTimeInSec());
-            for (const auto& spawn : wave->Spawns())
-            {
-                std::vector<ECharacterId> characters;
-                if (const auto* character = spawn.TryGetInfo<CCharacterSpawn>(ESpawnInfo::CharacterSpawn))
-                {
-                    characters.push_back(character->CharacterId);
-                }
-                if (const auto* vehicle = spawn.TryGetInfo<CVehicleSpawn>(ESpawnInfo::TransportSpawn))
-                {
-                    characters.push_back(vehicle->DriverId);
-                    for (const auto& [passenger, required] : vehicle->PassengerCharacterIds())
-                    {
-                        characters.push_back(passenger);
-                    }
-                }
-                for (auto id : characters)
-                {
-                    EXPECT_TRUE(id == ECharacterId::None || id == ECharacterId::InsurgentBasic || id == ECharacterId::InsurgentBasicWeak)
-                        << Platform::EnumName(variant) << " " << Platform::EnumName(id);
-                }
-            }
         }
         const std::vector<float> expected = variant == EMissionVariant::Variant3   ? std::vector<float>{2, 0, 0}
                                             : variant == EMissionVariant::Variant4 ? std::vector<float>{3, 3, 0, 0}
                                                                                    : std::vector<float>(times.size(), 0.0f);
         EXPECT_EQ(times, expected) << Platform::EnumName(variant);
     }
+    ExpectOnlyCharacters(port, {ECharacterId::InsurgentBasic, ECharacterId::InsurgentBasicWeak});
 }
 
 TEST(MissionVariants, DuelMapsAndSideJobsPlayWrittenScripts)
