@@ -8,6 +8,7 @@
 #include "game/vfx/VfxId.h"
 
 #include "AgentFixture.h"
+#include "support/game/RigTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +18,6 @@ using ServerData::EWaypointId;
 
 namespace
 {
-
-constexpr const char* GunnerNestYaml = R"(
-name: Nest
-position: [0, 0, 20]
-components:
-  - type: CMachineGunNest
-    fields: {rotationTransform: Swivel, firingTransform: Swivel/Barrel, shootPoint: Swivel/Barrel/Muzzle, rotationSpeed: 6,
-             mountPoint: "Seat#CMachineGunNestPoint", normalGo: Intact, destroyedGo: Wreck}
-children:
-  - name: Swivel
-    position: [0, 1.2, 0]
-    children:
-      - name: Barrel
-        children: [{name: Muzzle, position: [0, 0, 1]}]
-  - name: Seat
-    position: [0, 0, -0.8]
-    components: [{type: CMachineGunNestPoint, fields: {waypointId: MountPoint1}}]
-  - name: Intact
-  - name: Wreck
-    active: false
-)";
 
 /// The player as a gunner sees it: a valid target standing somewhere in front of the nest.
 class CPlayerBeforeTheNest final : public Platform::CLifetimeOwner, public ITargetable, public IDamageableTransform
@@ -74,7 +54,10 @@ protected:
                                 {EVfxId::MuzzleMachineGun, "CTimedVisual"},
                                 {EVfxId::ExplosionMachineGunNest, "CTimedVisual"}},
                                World.Scene);
-        Nest = &World.Loader.Instantiate(Platform::ParseYaml(GunnerNestYaml, "nest.yaml"), World.Scene).RequireComponent<CMachineGunNest>();
+        Nest = &World.Loader
+                    .Instantiate(NestTemplate({.Position = "[0, 0, 20]", .SwivelHeight = 1.2f, .SeatBehind = 0.8f, .RotationSpeed = 6}),
+                                 World.Scene)
+                    .RequireComponent<CMachineGunNest>();
         Nest->Object().SetParent(&World.PointsRoot.Object());
         Nest->Inject(Stats, World.Vfx);
         Nest->MountPoint().Inject(World.GameTime, World.Config);

@@ -38,6 +38,7 @@
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "support/game/GunFakes.h"
+#include "support/game/HitChain.h"
 
 #include <gtest/gtest.h>
 
@@ -63,28 +64,7 @@ protected:
     {
         Muzzle = &Scene.CreateObject("Muzzle");
         Controller = &Scene.CreateObject("KillCamera").AddComponent<CBulletTimeController>();
-        Pool = &Scene.CreateObject("Pool").AddComponent<CVfxPool>();
-        Vfx = std::make_unique<CVfxCollection>(Bus, *Pool);
-        Perks = std::make_unique<CPerkImpactVfxHandler>(*Vfx);
-        // Where enemies see the shots come from.
-        Rotation = &Loader
-                        .Instantiate(ParseYaml(R"(
-name: Rig
-components:
-  - type: CPlayerRotation
-    fields: {weaponTransform: "Holder/Weapon", weaponIncrementalRotation: "Holder/Weapon/Incremental", rotateParent: "Look",
-             enemyAimPosition: "Look/Aim", oldSwayHolder: "Holder", newSwayHolder: "Holder"}
-children:
-  - name: Look
-    children: [{name: Aim}]
-  - name: Holder
-    children: [{name: Weapon, children: [{name: Incremental}]}]
-)",
-                                               "rig.yaml"),
-                                     Scene)
-                        .RequireComponent<CPlayerRotation>();
-        Hits = std::make_unique<CHitHandler>(Targets, *Perks, *Rotation, Bus);
-        Blasts = std::make_unique<CExplosionHandler>(Bus, Targets, *Vfx, Config);
+        Chain = std::make_unique<SHitChain>(Scene, Loader, Bus, Targets, Config);
         RaycastShoot = std::make_unique<CRaycastShoot>(Muzzle->Transform(), 1.0f, Raycaster, Bus);
     }
     ~CAmmunitionTest() override { Scene.DestroyAll(); }
@@ -97,13 +77,13 @@ children:
         switch (ammo)
         {
         case EAmmo::Normal:
-            context.Modifier = std::make_shared<CNormalBulletModifier>(Config, *Hits);
+            context.Modifier = std::make_shared<CNormalBulletModifier>(Config, Chain->Hits);
             break;
         case EAmmo::Piercing:
-            context.Modifier = std::make_shared<CPiercingBulletModifier>(Config, *Hits);
+            context.Modifier = std::make_shared<CPiercingBulletModifier>(Config, Chain->Hits);
             break;
         case EAmmo::Explosive:
-            context.Modifier = std::make_shared<CExplosiveBulletModifier>(*Hits, *Perks, *Blasts, 10.0f);
+            context.Modifier = std::make_shared<CExplosiveBulletModifier>(Chain->Hits, Chain->Perks, Chain->Blasts, 10.0f);
             break;
         }
         ShotBullet = std::make_unique<CBaseBullet>(std::move(context), 300.0f, Bus, Cts, *RaycastShoot, Muzzle->Transform(), *Controller);
@@ -133,12 +113,7 @@ children:
     CMissionTargetCollection Targets{Bus};
     CObject* Muzzle = nullptr;
     CBulletTimeController* Controller = nullptr;
-    CVfxPool* Pool = nullptr;
-    std::unique_ptr<CVfxCollection> Vfx;
-    std::unique_ptr<CPerkImpactVfxHandler> Perks;
-    CPlayerRotation* Rotation = nullptr;
-    std::unique_ptr<CHitHandler> Hits;
-    std::unique_ptr<CExplosionHandler> Blasts;
+    std::unique_ptr<SHitChain> Chain;
     std::unique_ptr<CRaycastShoot> RaycastShoot;
     std::unique_ptr<CBaseBullet> ShotBullet;
     CShotLine Line{Scene};
@@ -186,7 +161,7 @@ TEST_F(CAmmunitionTest, EachAmmoStopsWhereItShould)
         // Only the previous case's line goes: the muzzle, kill camera and pool are the fixture's.
         for (CObject* root : Scene.Roots())
         {
-            if (root != Muzzle && root != &Controller->Object() && root != &Pool->Object())
+            if (root != Muzzle && root != &Controller->Object() && root != &Chain->Pool.Object())
             {
                 root->Destroy();
             }
@@ -205,7 +180,7 @@ TEST_F(CAmmunitionTest, TheFactoryPicksExplosiveOverPiercingAndTheFirstEffectOfA
 {
     using ServerData::EBonusValueId;
     CResourceConfigs resources;
-    CBulletFactory factory(Bus, Cts, *Hits, *Vfx, resources, Config, *Blasts, *Controller, *Perks);
+    CBulletFactory factory(Bus, Cts, Chain->Hits, Chain->Vfx, resources, Config, Chain->Blasts, *Controller, Chain->Perks);
     auto percent = [](EBonusValueId id, float value) { return ServerData::CPercentBonusValue::CreateNew(id, value); };
     const CBulletFactory::CBonuses bonuses{percent(EBonusValueId::PiercingAmmo, 0), percent(EBonusValueId::FireAmmo, 0),
                                            percent(EBonusValueId::ExplosiveAmmo, 0), percent(EBonusValueId::FireAmmo, 0),
@@ -274,7 +249,7 @@ TEST_F(CAmmunitionTest, EveryImpactShowsAnEffectAndEachDamageableGetsItsOwnAmmoE
     auto factory = std::make_shared<CCountingFactory>();
     SBulletContext context;
     context.Damage = 100;
-    context.Modifier = std::make_shared<CPiercingBulletModifier>(Config, *Hits);
+    context.Modifier = std::make_shared<CPiercingBulletModifier>(Config, Chain->Hits);
     context.EffectFactories.Insert(EEffectType::Bleeding, factory);
     CBaseBullet bullet(std::move(context), 300.0f, Bus, Cts, *RaycastShoot, Muzzle->Transform(), *Controller);
 
@@ -324,7 +299,7 @@ TEST_F(CAmmunitionTest, ASilencedShotAlertsOnlyTheEnemiesBesideTheCharacterItStr
 
         SBulletContext context;
         context.Damage = 100;
-        context.Modifier = std::make_shared<CPiercingBulletModifier>(Config, *Hits);
+        context.Modifier = std::make_shared<CPiercingBulletModifier>(Config, Chain->Hits);
         if (silenced)
         {
             context.ActiveBonuses.push_back(ServerData::CBonusValue::CreateNew(ServerData::EBonusValueId::Silencer));
@@ -342,18 +317,18 @@ TEST_F(CAmmunitionTest, ASilencedShotAlertsOnlyTheEnemiesBesideTheCharacterItStr
 TEST_F(CAmmunitionTest, AFireAmmoBlastSetsFlamesAroundItOnlyOnAPlainSurface)
 {
     CInstantiatorWorld effects(Scheduler, Bus);
-    effects.AddEffects(*Pool, {{EVfxId::CharacterBurn, "CTimedVisual"}}, Scene);
+    effects.AddEffects(Chain->Pool, {{EVfxId::CharacterBurn, "CTimedVisual"}}, Scene);
     SBulletContext context;
     context.Damage = 100;
-    context.Modifier = std::make_shared<CNormalBulletModifier>(Config, *Hits);
+    context.Modifier = std::make_shared<CNormalBulletModifier>(Config, Chain->Hits);
     context.ActiveBonuses.push_back(ServerData::CBonusValue::CreateNew(ServerData::EBonusValueId::FireAmmo));
     CBaseBullet bullet(std::move(context), 300.0f, Bus, Cts, *RaycastShoot, Muzzle->Transform(), *Controller);
 
     auto blastOn = [&](IImpactable& struck)
     {
-        const std::size_t before = Vfx->InUseCount();
-        Perks->TryShowExplosionFire(SShootImpactInfo(CRef<IImpactable>(&struck), {0, 0, 10}, {0, 0, -1}, {0, 0, 1}, 10), bullet);
-        return Vfx->InUseCount() - before;
+        const std::size_t before = Chain->Vfx.InUseCount();
+        Chain->Perks.TryShowExplosionFire(SShootImpactInfo(CRef<IImpactable>(&struck), {0, 0, 10}, {0, 0, -1}, {0, 0, 1}, 10), bullet);
+        return Chain->Vfx.InUseCount() - before;
     };
     EXPECT_EQ(blastOn(Scene.CreateObject("Wall").AddComponent<CImpactableObject>()), 4u);
     EXPECT_EQ(blastOn(Scene.CreateObject("Crate").AddComponent<CDestroyableObject>()), 0u) << "an object that breaks";

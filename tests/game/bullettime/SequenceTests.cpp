@@ -36,6 +36,7 @@
 #include "platform/render/Renderer.h"
 #include "services/cloud/RemoteConfigValue.h"
 #include "support/game/GunFakes.h"
+#include "support/game/HitChain.h"
 
 #include <gtest/gtest.h>
 
@@ -45,19 +46,6 @@ using namespace Platform;
 
 namespace
 {
-
-constexpr const char* RotationYaml = R"(
-name: Rotation
-components:
-  - type: CPlayerRotation
-    fields: {weaponTransform: "Holder/Weapon", weaponIncrementalRotation: "Holder/Weapon/Incremental", rotateParent: "Look",
-             enemyAimPosition: "Look/Aim", oldSwayHolder: "Holder", newSwayHolder: "Holder"}
-children:
-  - name: Look
-    children: [{name: Aim}]
-  - name: Holder
-    children: [{name: Weapon, children: [{name: Incremental}]}]
-)";
 
 constexpr const char* RigYaml = R"(
 name: KillCamera
@@ -139,17 +127,12 @@ protected:
         Post->Inject(Remote, Cts, nullptr);
         Post->Construct();
 
-        Pool = &Scene.CreateObject("Pool").AddComponent<CVfxPool>();
-        Vfx = std::make_unique<CVfxCollection>(Bus, *Pool);
-        Perks = std::make_unique<CPerkImpactVfxHandler>(*Vfx);
-        // The player's rig with the parts it turns, as the play-mode scene authors it: it runs every frame of the flight.
-        Rotation = &Loader.Instantiate(ParseYaml(RotationYaml, "rotation.yaml"), Scene).RequireComponent<CPlayerRotation>();
-        Hits = std::make_unique<CHitHandler>(Targets, *Perks, *Rotation, Bus);
-        Blasts = std::make_unique<CExplosionHandler>(Bus, Targets, *Vfx, Config);
-        Hostage = std::make_unique<CHostageRescueBulletModifier>(Config, *Hits);
+        // The player's rig runs every frame of the flight.
+        Chain = std::make_unique<SHitChain>(Scene, Loader, Bus, Targets, Config);
+        Hostage = std::make_unique<CHostageRescueBulletModifier>(Config, Chain->Hits);
         PopUpPool = &Scene.CreateObject("PopUpPool").AddComponent<CPopUpDamagePool>();
-        PopUps = std::make_unique<CPopUpDamageCollection>(*PopUpPool, *Rotation, Bus);
-        Controller->Inject(Bus, Cts, Services, State, Clock, *Blasts, *Camera, *Post, *Hostage, nullptr, nullptr, PopUps.get());
+        PopUps = std::make_unique<CPopUpDamageCollection>(*PopUpPool, Chain->Rotation, Bus);
+        Controller->Inject(Bus, Cts, Services, State, Clock, Chain->Blasts, *Camera, *Post, *Hostage, nullptr, nullptr, PopUps.get());
         Controller->Initialize();
         Controller->ChanceGenerator().SetChances(0, 0, 0, 1);
 
@@ -214,12 +197,7 @@ protected:
     CBulletTimeController* Controller = nullptr;
     CPostProcessingHandler* Post = nullptr;
     CGameCameraController* Camera = nullptr;
-    CVfxPool* Pool = nullptr;
-    std::unique_ptr<CVfxCollection> Vfx;
-    std::unique_ptr<CPerkImpactVfxHandler> Perks;
-    CPlayerRotation* Rotation = nullptr;
-    std::unique_ptr<CHitHandler> Hits;
-    std::unique_ptr<CExplosionHandler> Blasts;
+    std::unique_ptr<SHitChain> Chain;
     std::unique_ptr<CHostageRescueBulletModifier> Hostage;
     CPopUpDamagePool* PopUpPool = nullptr;
     std::unique_ptr<CPopUpDamageCollection> PopUps;

@@ -13,6 +13,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "support/game/RigTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -21,27 +22,6 @@ using namespace Platform;
 
 namespace
 {
-
-// A swivel a metre up with its barrel and muzzle, and the point behind it, as a nest template lays them out.
-constexpr const char* NestYaml = R"(
-name: Nest
-components:
-  - type: CMachineGunNest
-    fields: {rotationTransform: Swivel, firingTransform: Swivel/Barrel, shootPoint: Swivel/Barrel/Muzzle, rotationSpeed: 4,
-             mountPoint: "Seat#CMachineGunNestPoint", normalGo: Intact, destroyedGo: Wreck}
-children:
-  - name: Swivel
-    position: [0, 1, 0]
-    children:
-      - name: Barrel
-        children: [{name: Muzzle, position: [0, 0, 1]}]
-  - name: Seat
-    position: [0, 0, -1]
-    components: [{type: CMachineGunNestPoint, fields: {waypointId: MountPoint1}}]
-  - name: Intact
-  - name: Wreck
-    active: false
-)";
 
 class CMachineGunTest : public testing::Test
 {
@@ -80,7 +60,7 @@ protected:
     CVfxPool& VfxPool = Scene.CreateObject("Vfx").AddComponent<CVfxPool>();
     CVfxCollection Vfx{Bus, VfxPool};
     CGameTime& Clock = Scene.CreateObject("Clock").AddComponent<CGameTime>();
-    CMachineGunNest& Nest = Loader.Instantiate(ParseYaml(NestYaml, "nest.yaml"), Scene).RequireComponent<CMachineGunNest>();
+    CMachineGunNest& Nest = Loader.Instantiate(MorvikTest::NestTemplate(), Scene).RequireComponent<CMachineGunNest>();
     CMachineGunNestPoint& Point = Nest.MountPoint();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "support/game/GameplayTuning.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/RigTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,6 @@ using namespace Platform;
 namespace
 {
 
-constexpr const char* RigYaml = R"(
-name: Rig
-components:
-  - type: CPlayerRotation
-    fields: {weaponTransform: "OldHolder/Weapon", weaponIncrementalRotation: "OldHolder/Weapon/Incremental", rotateParent: "Look",
-             enemyAimPosition: "Look/Aim", oldSwayHolder: "OldHolder", newSwayHolder: "NewHolder"}
-children:
-  - name: Look
-    children: [{name: Aim}]
-  - name: OldHolder
-    children: [{name: Weapon, children: [{name: Incremental}]}]
-  - name: NewHolder
-)";
-
 class CPlayerLookTest : public testing::Test
 {
 protected:
@@ -39,7 +26,7 @@ protected:
     {
         Config = MorvikTest::GameplayTuning("playerRotationStep: 10\nsensitivityX: 5\nsensitivityY: 4\n");
         World.Start();
-        Rig = &Loader.Instantiate(ParseYaml(RigYaml, "rig.yaml"), Scene).RequireComponent<CPlayerRotation>();
+        Rig = &Loader.Instantiate(MorvikTest::PlayerRotationTemplate(), Scene).RequireComponent<CPlayerRotation>();
         Rig->Inject(World.Bus, World.Remote, Config, World.Get<CUser>());
         Rig->Initialize();
     }
