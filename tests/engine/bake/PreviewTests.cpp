@@ -13,11 +13,30 @@ namespace BakeTests
 
 using namespace OrvaneEngine;
 
+namespace
+{
+
+/// A 96-pixel square preview of a source below the folder's content, which gets the game's shaders, into a picture
+/// named after the source.
+SPreviewSettings SquarePreview(const std::filesystem::path& root, const std::string& source)
+{
+    std::filesystem::copy(std::filesystem::path(TestSupport::ContentFolder()) / "shaders", root / "content/shaders");
+    SPreviewSettings settings;
+    settings.Content = root / "content";
+    settings.Out = root / "out";
+    settings.Source = source;
+    settings.Png = root / (std::filesystem::path(source).stem().string() + ".png");
+    settings.Width = 96;
+    settings.Height = 96;
+    return settings;
+}
+
+} // namespace
+
 TEST(PreviewTests, APartOfAScreenIsDrawnWholeOnAScreenOfItsOwn)
 {
     const TestSupport::CTempFolder root("preview-part");
     std::filesystem::create_directories(root / "content/layouts");
-    std::filesystem::copy(std::filesystem::path(TestSupport::ContentFolder()) / "shaders", root / "content/shaders");
     // A dialog's content: no canvas of its own, a red card in the lower half and a blue badge in the upper.
     std::ofstream(root / "content/layouts/part.yaml") << R"(name: Part
 components:
@@ -37,13 +56,7 @@ children:
       - type: CUiImage
         fields: {color: "#2040E0"}
 )";
-    SPreviewSettings settings;
-    settings.Content = root / "content";
-    settings.Out = root / "out";
-    settings.Source = "content/layouts/part.yaml";
-    settings.Png = root / "part.png";
-    settings.Width = 96;
-    settings.Height = 96;
+    const SPreviewSettings settings = SquarePreview(root, "content/layouts/part.yaml");
     RenderPreview(settings);
     auto image = Platform::CImage::Load(settings.Png);
     // The top of the picture is its first row.
@@ -61,17 +74,10 @@ TEST(PreviewTests, DrawsAModelUnderItsPalettesSun)
     const TestSupport::CTempFolder root("preview");
     std::filesystem::create_directories(root / "content/models");
     std::filesystem::create_directories(root / "content/palettes");
-    std::filesystem::copy(std::filesystem::path(TestSupport::ContentFolder()) / "shaders", root / "content/shaders");
     std::ofstream(root / "content/palettes/base.yaml") << "colors: {red: \"#E02020\"}\nlight:\n  sun: {direction: [0.3, -0.8, 0.5]}\n";
     std::ofstream(root / "content/models/box.yaml") << "palette: base\nparts:\n  - box: {size: 1, bevel: 0.05}\n    color: red\n";
 
-    SPreviewSettings settings;
-    settings.Content = root / "content";
-    settings.Out = root / "out";
-    settings.Source = "content/models/box.yaml";
-    settings.Png = root / "box.png";
-    settings.Width = 96;
-    settings.Height = 96;
+    SPreviewSettings settings = SquarePreview(root, "content/models/box.yaml");
     RenderPreview(settings);
     auto image = Platform::CImage::Load(settings.Png);
     ASSERT_EQ(image.Width(), 96);
