@@ -100,46 +100,40 @@ bool CLevelWalkTest::PlayLevel()
     return CLevelContentTest::PlayLevel(level.BakedModel, level.LocationScene, level.MissionScene);
 }
 
+/// A level whose files follow the common layout: its model under models/<location>/<name>, and its location and
+/// first mission's scenes under scenes/<location>/<name>, named after the mission.
+static SLevelCase LevelOf(const std::string& location, const std::string& name, ServerData::EMissionId mission)
+{
+    std::string scene = EnumName(mission);
+    scene.erase(scene.rfind("Mission1"));
+    const std::string folder = "scenes/" + location + "/" + name + "/";
+    return {"models/" + location + "/" + name + ".gltf", folder + scene + ".yaml", folder + scene + "Mission01.yaml", mission};
+}
+
+// The first levels' files are laid out each in its own way.
 INSTANTIATE_TEST_SUITE_P(
     Levels, CLevelWalkTest,
-    testing::Values(
-        SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
-                   "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1, false},
-        SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
-                   ServerData::EMissionId::IraqEmbassy01Mission1},
-        SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
-                   "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
-        SLevelCase{"models/afghanistan/hideout.gltf", "scenes/afghanistan/hideout/AfghanistanHideout01.yaml",
-                   "scenes/afghanistan/hideout/AfghanistanHideout01Mission01.yaml", ServerData::EMissionId::AfghanistanHideout01Mission1},
-        SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
-                   "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1},
-        SLevelCase{"models/afghanistan/city.gltf", "scenes/afghanistan/city/AfghanistanCity01.yaml",
-                   "scenes/afghanistan/city/AfghanistanCity01Mission01.yaml", ServerData::EMissionId::AfghanistanCity01Mission1},
-        SLevelCase{"models/afghanistan/rivercrash.gltf", "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01.yaml",
-                   "scenes/afghanistan/rivercrash/AfghanistanRiverCrash01Mission01.yaml",
-                   ServerData::EMissionId::AfghanistanRiverCrash01Mission1},
-        SLevelCase{"models/europe/powerplant.gltf", "scenes/europe/powerplant/EuropePowerPlant01.yaml",
-                   "scenes/europe/powerplant/EuropePowerPlant01Mission01.yaml", ServerData::EMissionId::EuropePowerPlant01Mission1},
-        SLevelCase{"models/southamerica/favela.gltf", "scenes/southamerica/favela/SouthAmericaFavela01.yaml",
-                   "scenes/southamerica/favela/SouthAmericaFavela01Mission01.yaml", ServerData::EMissionId::SouthAmericaFavela01Mission1},
-        SLevelCase{"models/siberia/arcticbase.gltf", "scenes/siberia/arcticbase/SiberiaArcticBase01.yaml",
-                   "scenes/siberia/arcticbase/SiberiaArcticBase01Mission01.yaml", ServerData::EMissionId::SiberiaArcticBase01Mission1},
-        SLevelCase{"models/southamerica/cartelmansion.gltf", "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01.yaml",
-                   "scenes/southamerica/cartelmansion/SouthAmericaCartelMansion01Mission01.yaml",
-                   ServerData::EMissionId::SouthAmericaCartelMansion01Mission1},
-        SLevelCase{"models/siberia/submarinedock.gltf", "scenes/siberia/submarinedock/SiberiaSubmarineDock01.yaml",
-                   "scenes/siberia/submarinedock/SiberiaSubmarineDock01Mission01.yaml",
-                   ServerData::EMissionId::SiberiaSubmarineDock01Mission1},
-        SLevelCase{"models/southamerica/riverport.gltf", "scenes/southamerica/riverport/SouthAmericaRiverPort01.yaml",
-                   "scenes/southamerica/riverport/SouthAmericaRiverPort01Mission01.yaml",
-                   ServerData::EMissionId::SouthAmericaRiverPort01Mission1},
-        SLevelCase{"models/siberia/ammowarehouse.gltf", "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01.yaml",
-                   "scenes/siberia/ammowarehouse/SiberiaAmmoWarehouse01Mission01.yaml",
-                   ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1},
-        SLevelCase{"models/europe/dam.gltf", "scenes/europe/dam/EuropeDam01.yaml", "scenes/europe/dam/EuropeDam01Mission01.yaml",
-                   ServerData::EMissionId::EuropeDam01Mission1},
-        SLevelCase{"models/europe/factory.gltf", "scenes/europe/factory/EuropeFactory01.yaml",
-                   "scenes/europe/factory/EuropeFactory01Mission01.yaml", ServerData::EMissionId::EuropeFactory01Mission1}));
+    testing::Values(SLevelCase{"models/afghanistan/valley.gltf", "scenes/afghanistan/AfghanistanBaseScene01.yaml",
+                               "scenes/afghanistan/AfghanistanBase01Mission01.yaml", ServerData::EMissionId::AfghanistanBase01Mission1,
+                               false},
+                    SLevelCase{"models/iraq/embassy.gltf", "scenes/iraq/IraqEmbassyScene01.yaml", "scenes/iraq/IraqEmbassy01Mission01.yaml",
+                               ServerData::EMissionId::IraqEmbassy01Mission1},
+                    SLevelCase{"models/iraq/oilfields.gltf", "scenes/iraq/oilfields/IraqOilFieldsScene01.yaml",
+                               "scenes/iraq/oilfields/IraqOilFields01Mission01.yaml", ServerData::EMissionId::IraqOilFields01Mission1},
+                    SLevelCase{"models/iraq/streets.gltf", "scenes/iraq/streets/IraqStreetsScene01.yaml",
+                               "scenes/iraq/streets/IraqStreets01Mission01.yaml", ServerData::EMissionId::IraqStreets01Mission1},
+                    LevelOf("afghanistan", "hideout", ServerData::EMissionId::AfghanistanHideout01Mission1),
+                    LevelOf("afghanistan", "city", ServerData::EMissionId::AfghanistanCity01Mission1),
+                    LevelOf("afghanistan", "rivercrash", ServerData::EMissionId::AfghanistanRiverCrash01Mission1),
+                    LevelOf("europe", "powerplant", ServerData::EMissionId::EuropePowerPlant01Mission1),
+                    LevelOf("southamerica", "favela", ServerData::EMissionId::SouthAmericaFavela01Mission1),
+                    LevelOf("siberia", "arcticbase", ServerData::EMissionId::SiberiaArcticBase01Mission1),
+                    LevelOf("southamerica", "cartelmansion", ServerData::EMissionId::SouthAmericaCartelMansion01Mission1),
+                    LevelOf("siberia", "submarinedock", ServerData::EMissionId::SiberiaSubmarineDock01Mission1),
+                    LevelOf("southamerica", "riverport", ServerData::EMissionId::SouthAmericaRiverPort01Mission1),
+                    LevelOf("siberia", "ammowarehouse", ServerData::EMissionId::SiberiaAmmoWarehouse01Mission1),
+                    LevelOf("europe", "dam", ServerData::EMissionId::EuropeDam01Mission1),
+                    LevelOf("europe", "factory", ServerData::EMissionId::EuropeFactory01Mission1)));
 
 bool WithinTheTurn(const CPlayerPoint& playerPoint, vec3 position)
 {

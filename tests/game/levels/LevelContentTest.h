@@ -68,9 +68,9 @@ private:
 /// A level as the game plays it: its location and mission scenes, with the walkable ground scanned over both.
 struct SLevelCase
 {
-    const char* BakedModel;
-    const char* LocationScene;
-    const char* MissionScene;
+    std::string BakedModel;
+    std::string LocationScene;
+    std::string MissionScene;
     ServerData::EMissionId Mission;
     bool CoverShowsCrouchedChest = true;
 };
