@@ -203,6 +203,8 @@ TEST_F(CTargetTutorialsTest, TheBarrelTutorialWaitsForItsFlagPointsAtALooseBarre
     EXPECT_EQ(process.State(), ETutorialStateId::NotStarted) << "a barrel fixed to a vehicle does not count";
     CExplosionBarrel& loose = Barrel(false);
     EXPECT_EQ(CExplosiveBarrelTutorialProcess::FindFirstActiveBarrelOrDefault(), &loose);
+    SendAndStep(CMissionLeaveSignal{});
+    EXPECT_EQ(process.State(), ETutorialStateId::NotStarted) << "a mission being left has nothing to point at";
     SendAndStep(CGameModeActivatedSignal(Modes.Current));
     ASSERT_EQ(process.State(), ETutorialStateId::Running);
     const std::size_t arrows = ArrowsShown.size();

@@ -33,6 +33,12 @@ void CMissionArrowTutorialProcess::Initialize()
 
 bool CMissionArrowTutorialProcess::CanBeStarted(const OrvaneEngine::IEventBusSignal* signal)
 {
+    // A mission being left still is the current mode, but its targets go with it: started then, the tutorial would
+    // end unseen and hold the manager while the main menu comes up.
+    if (dynamic_cast<const CMissionLeaveSignal*>(signal))
+    {
+        return false;
+    }
     return CBaseTutorialProcess::CanBeStarted(signal) && _remoteConfig->GetValue(_toggleKey).BoolValue &&
            dynamic_cast<const CGamePlayMode*>(_gameModeManager->CurrentGameModeData().get()) != nullptr && HasTarget();
 }
