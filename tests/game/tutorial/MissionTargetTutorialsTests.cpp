@@ -223,6 +223,22 @@ TEST_F(CTargetTutorialsTest, TheBarrelTutorialWaitsForItsFlagPointsAtALooseBarre
     EXPECT_EQ(ArrowsShown.size(), arrows);
 }
 
+TEST_F(CTargetTutorialsTest, AMissionLeftWithTheBarrelUnshotTakesTheArrowAwayAndFreesTheManager)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::TutorialExplosiveBarrelToggle] = "true";
+    Barrel(false);
+    Manager();
+    EnterMission();
+    auto& process = Process<CExplosiveBarrelTutorialProcess>(ETutorialType::ExplosiveBarrel);
+    SendAndStep(CGameModeActivatedSignal(Modes.Current));
+    ASSERT_EQ(process.State(), ETutorialStateId::Running);
+    const std::size_t hidden = ArrowsHidden.size();
+    SendAndStep(CGameModeLoadStartedSignal(std::make_shared<CMainMenuGameMode>()));
+    EXPECT_EQ(process.State(), ETutorialStateId::NotStarted);
+    EXPECT_GT(ArrowsHidden.size(), hidden);
+    EXPECT_EQ(Manager().CurrentProcess(), nullptr);
+}
+
 TEST_F(CTargetTutorialsTest, TheTankTutorialTracksOnlyATankWithABarrelAndEndsWhenABarrelOnAVehicleExplodes)
 {
     Player.Remote.Overrides[ERemoteConfigKey::TutorialTankExplosiveToggle] = "true";

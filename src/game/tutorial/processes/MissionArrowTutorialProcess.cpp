@@ -5,6 +5,7 @@
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
 #include "game/modes/GameModeData.h"
@@ -86,6 +87,17 @@ void CMissionArrowTutorialProcess::OnTargetHit(const CTargetHitSignal& signal)
     {
         FinishTutorial();
     }
+}
+
+bool CMissionArrowTutorialProcess::CanCancel(const OrvaneEngine::IEventBusSignal* signal)
+{
+    // Left unfinished when the mission goes: its target and camera go with it, and the next mission with one starts
+    // it again.
+    if (State() == ETutorialStateId::Running && dynamic_cast<const CGameModeLoadStartedSignal*>(signal))
+    {
+        return true;
+    }
+    return CBaseTutorialProcess::CanCancel(signal);
 }
 
 void CMissionArrowTutorialProcess::Cancel()

@@ -41,6 +41,7 @@ protected:
     explicit CMissionArrowTutorialProcess(ERemoteConfigKey toggleKey) : _toggleKey(toggleKey) {}
 
     void SetState(ETutorialStateId state) override { _state = state; }
+    bool CanCancel(const OrvaneEngine::IEventBusSignal* signal) override;
     void Cancel() override;
     void FinishTutorial() override;
 
