@@ -5,14 +5,47 @@
 
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
+#include "platform/core/Format.h"
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 namespace OrvaneEngine
 {
+
+namespace TextKeysDetail
+{
+
+/// Why a line's text does not fit the maximum length it gives its translators, or nothing when it fits. An empty
+/// maximum sets no limit; lengths count UTF-16 units, as the game cuts texts.
+std::optional<std::string> LengthProblem(const std::vector<std::string>& columns)
+{
+    const std::string maximum = CTranslationValidationCheckerCsv::Unquoted(columns[2]);
+    if (maximum.empty())
+    {
+        return std::nullopt;
+    }
+    std::size_t limit = 0;
+    const auto [end, error] = std::from_chars(maximum.data(), maximum.data() + maximum.size(), limit);
+    if (error != std::errc() || end != maximum.data() + maximum.size())
+    {
+        return "the maximum length \"" + maximum + "\" is not a whole number";
+    }
+    const std::size_t length = Platform::Utf16Length(CTranslationValidationCheckerCsv::Unquoted(columns[3]));
+    if (length > limit)
+    {
+        return "the text of \"" + CTranslationValidationCheckerCsv::Unquoted(columns[0]) + "\" is " + std::to_string(length) +
+               " characters long, over its maximum of " + maximum;
+    }
+    return std::nullopt;
+}
+
+} // namespace TextKeysDetail
 
 std::unique_ptr<CLanguageFileKeys> CLanguageFileKeys::Load(const std::filesystem::path& content)
 {
@@ -69,7 +102,12 @@ std::unique_ptr<CLanguageFileKeys> CLanguageFileKeys::Load(const std::filesystem
             throw Platform::CContentError(keys->_source + ":" + std::to_string(reader.LineNumber()) + ": " + problems.front() +
                                           " (a line is \"key\":\"comment\":\"max length\":\"text\")");
         }
-        keys->_keys.insert(CTranslationValidationCheckerCsv::Unquoted(CTranslationValidationCheckerCsv::SplitColumns(line).front()));
+        const auto columns = CTranslationValidationCheckerCsv::SplitColumns(line);
+        if (auto problem = TextKeysDetail::LengthProblem(columns))
+        {
+            throw Platform::CContentError(keys->_source + ":" + std::to_string(reader.LineNumber()) + ": " + *problem);
+        }
+        keys->_keys.insert(CTranslationValidationCheckerCsv::Unquoted(columns.front()));
     }
     return keys;
 }

@@ -301,6 +301,33 @@ TEST_F(CBakeTest, TextKeysComeFromTheEnglishFileInEitherForm)
         EXPECT_NE(std::string(error.what()).find("content/texts/en.txt:2: Line with ID __\"A.B\"__"), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("forbidden characters"), std::string::npos) << error.what();
     }
+    // A text longer than the maximum its translators are given fails at its line; an accented letter counts once.
+    struct SCase
+    {
+        const char* Line;
+        const char* Expected;
+    };
+    for (const auto& c : {
+             SCase{"\"A.B\":\"\":\"5\":\"Hello\"", ""},
+             SCase{"\"A.B\":\"\":\"5\":\"H\u00e9llo\"", ""},
+             SCase{"\"A.B\":\"\":\"\":\"No limit at all\"", ""},
+             SCase{"\"A.B\":\"\":\"4\":\"Hello\"",
+                   "content/texts/en.txt:2: the text of \"A.B\" is 5 characters long, over its maximum of 4"},
+             SCase{"\"A.B\":\"\":\"ten\":\"Hello\"", "content/texts/en.txt:2: the maximum length \"ten\" is not a whole number"},
+         })
+    {
+        Write("texts/en.txt", std::string("\"Key\":\"Comment\":\"Max\":\"Text\"\n") + c.Line + "\n");
+        try
+        {
+            CLanguageFileKeys::Load(Settings.Content);
+            EXPECT_EQ(*c.Expected, 0) << c.Line << " was taken";
+        }
+        catch (const Platform::CContentError& error)
+        {
+            EXPECT_NE(*c.Expected, 0) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.Expected), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST_F(CBakeTest, ADamagedCacheOnlyCostsAFullBake)
