@@ -83,6 +83,11 @@ TEST_F(CRevealTest, TheFullRevealCountsTheTotalsUpAndBooksTheRewardsOnceOnContin
     EXPECT_TRUE(Reveal().BonusRewards().Object().FindPath("Divider0/Left")->ActiveSelf());
     EXPECT_FALSE(Reveal().BonusRewards().Object().FindPath("Divider1/Left")->ActiveSelf());
     Seconds(8);
+    // The full row's cells share it; the lone bonus of the second row spans its row.
+    auto width = [this](const char* path) { return CRectTransform::Of(*Reveal().BonusRewards().Object().FindPath(path)).Rect().Width(); };
+    EXPECT_FLOAT_EQ(width("Row0/Left"), width("Row0/Right"));
+    EXPECT_FLOAT_EQ(width("Row1/Left"), 2 * width("Row0/Left"));
+    EXPECT_FLOAT_EQ(width("Row1/Right"), 0);
     EXPECT_EQ(Total(ServerData::EValueEntity::SoftCurrency), 1060);
     EXPECT_EQ(Total(ServerData::EValueEntity::HardCurrency), 500);
     EXPECT_FLOAT_EQ(Reveal().Methods().NewLabelFill(), 1.0f);

@@ -58,6 +58,7 @@ void CResultReworkBonusEntry::Setup(std::string bonusName, int multiplier, int r
     SetMultiplierText(multiplier);
     SetRewardText(rewardAmount);
     SetGroupsAlpha(1);
+    _layoutElement->SetFlexibleSize({1, -1});
 }
 
 void CResultReworkBonusEntry::SetNameVisibleCharacters(int count)
@@ -90,6 +91,7 @@ void CResultReworkBonusEntry::Clear()
     _multiplierText->SetValue(std::string());
     _rewardText->SetValue(std::string());
     SetGroupsAlpha(0);
+    _layoutElement->SetFlexibleSize({0, -1});
 }
 
 void CResultReworkBonusEntry::PrepareForAnimation()

@@ -7,6 +7,7 @@
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/layout/LayoutElement.h"
 
 #include <functional>
 #include <string>
@@ -17,7 +18,8 @@ namespace Morvik
 
 class CResultReworkAnimationConfig;
 
-/// One cell of the mission-bonus grid: the bonus's name typed out, how often it was earned and what it pays.
+/// One cell of the mission-bonus grid: the bonus's name typed out, how often it was earned and what it pays. An empty
+/// cell takes no width in its row, so a bonus without a neighbour spans the row.
 class CResultReworkBonusEntry final : public Platform::CComponent
 {
 public:
@@ -42,12 +44,13 @@ private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _multiplierText;
     Platform::CRef<OrvaneEngine::CUiComponentText> _rewardText;
     std::vector<Platform::CRef<Platform::CCanvasGroup>> _fadeGroups;
+    Platform::CRef<Platform::CLayoutElement> _layoutElement;
     std::string _bonusName;
     int _multiplierTarget = 0;
     int _rewardTarget = 0;
     int _visibleCharacters = 0;
 
-    AUTHORED_FIELDS(CResultReworkBonusEntry, _nameText, _multiplierText, _rewardText, _fadeGroups)
+    AUTHORED_FIELDS(CResultReworkBonusEntry, _nameText, _multiplierText, _rewardText, _fadeGroups, _layoutElement)
 };
 
 } // namespace Morvik

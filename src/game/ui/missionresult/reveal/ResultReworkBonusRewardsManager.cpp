@@ -96,7 +96,7 @@ void CResultReworkBonusRewardsManager::Repaint(const CMissionResultsData& result
             }
             else
             {
-                // A row with one bonus keeps its right cell as an empty slot, so the grid stays two wide.
+                // A row with one bonus keeps its right cell as an empty slot, which yields its width to the bonus.
                 _rightEntries[row]->SetActive(left < bonuses.size());
                 _rightEntries[row]->Clear();
             }
