@@ -21,6 +21,7 @@
 #include "game/ui/map/WeaponReadyPanel.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
 
@@ -121,10 +122,14 @@ TEST_F(MapPanels, AShortRifleShowsTheCardsOfWhatItLacksAndAReadyOneTheArrows)
     EXPECT_FALSE(Ready().IsVisible());
     const auto cards = Requirements().ShownCards();
     ASSERT_FALSE(cards.empty());
+    // They stand in the header, where they hide no point of the path.
+    const SRect header = CRectTransform::Of(*Hud().Object().FindPath("Pages/Map/Header")).WorldRect();
     for (const auto* card : cards)
     {
         EXPECT_FALSE(card->Value().empty());
-        EXPECT_FLOAT_EQ(card->Scale(), 0.8f);
+        EXPECT_FLOAT_EQ(card->Scale(), 0.7f);
+        const SRect rect = CRectTransform::Of(*card->Object().FindPath("Body")).WorldRect();
+        EXPECT_TRUE(header.Contains(rect.Min) && header.Contains(rect.Max()));
     }
     // The rifle is of the chapter's tier, so no tier card.
     EXPECT_FALSE(Requirements().IsTierCardShown());
@@ -145,7 +150,7 @@ TEST_F(MapPanels, ARifleOfAnotherTierGetsTheTierCardAfterTheStats)
     EXPECT_TRUE(Requirements().ShownCards().empty());
     ASSERT_TRUE(Requirements().IsTierCardShown());
     EXPECT_EQ(Requirements().TierCard().Value(), std::to_string(tier + 1));
-    EXPECT_FLOAT_EQ(Requirements().TierCard().Scale(), 0.8f);
+    EXPECT_FLOAT_EQ(Requirements().TierCard().Scale(), 0.7f);
     Requirements().Repaint({}, tier, tier);
     EXPECT_FALSE(Requirements().IsTierCardShown());
 }
