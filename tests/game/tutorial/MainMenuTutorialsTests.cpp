@@ -97,6 +97,34 @@ TEST_F(CMainMenuTutorialsTest, ThePlayTutorialStartedAfterTheMapCameUpLetsGoWhen
     EXPECT_EQ(Started.size(), 2u);
 }
 
+TEST_F(CMainMenuTutorialsTest, AMissionLoadedWithoutPressingPlayLetsThePlayTutorialGoOnItsWay)
+{
+    // The map is up and the tutorial points at the play button, but the mission comes by another way: the lock that
+    // leaves only the play button must not go with it into the mission.
+    auto mainMenu = std::make_shared<CMainMenuGameMode>();
+    Modes.Current = mainMenu;
+    SendAndStep(CGameModeLoadedSignal(mainMenu));
+    SendAndStep(CGameModeActivatedSignal(mainMenu));
+    ASSERT_TRUE(Manager().IsRunning());
+    SendAndStep(CGameModeLoadStartedSignal(std::make_shared<CGamePlayMode>(CGamePlayMode::SData{})));
+    EXPECT_EQ(Canceled.size(), 1u);
+    EXPECT_FALSE(Manager().IsRunning());
+    EXPECT_FALSE(Events->IsInputLocked());
+    EXPECT_FALSE(IsComplete(ETutorialType::MainMenuPlayMission));
+
+    // Pressed, play spends the energy and starts the load within one frame: the tutorial holds on to its finish.
+    SendAndStep(CGameModeLoadedSignal(mainMenu));
+    SendAndStep(CGameModeActivatedSignal(mainMenu));
+    ASSERT_TRUE(Manager().IsRunning());
+    Player.Bus.Send(CMissionPlayButtonClicked());
+    Player.Bus.Send(CEntityChangedSignal(nullptr, nullptr, ServerData::EEntityModificationSource::StartLevel, ""));
+    SendAndStep(CGameModeLoadStartedSignal(std::make_shared<CGamePlayMode>(CGamePlayMode::SData{})));
+    EXPECT_EQ(Canceled.size(), 1u);
+    SendAndStep(CGameModeDeactivatedSignal(mainMenu, EGameMode::GamePlay));
+    EXPECT_TRUE(IsComplete(ETutorialType::MainMenuPlayMission));
+    EXPECT_EQ(Steps(ETutorialType::MainMenuPlayMission), (std::vector<std::string>{"StartTutorial", "StartTutorial", "ClickPlay"}));
+}
+
 TEST_F(CMainMenuTutorialsTest, TheSecondPinchOfAMissionFreezesItForTheOneFingerAdviceUntilTheCommentatorCloses)
 {
     // Pinches on the main menu do not count.

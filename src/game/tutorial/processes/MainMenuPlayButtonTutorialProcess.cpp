@@ -4,6 +4,7 @@
 #include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/TutorialSignals.h"
@@ -32,6 +33,20 @@ void CMainMenuPlayButtonTutorialProcess::Inject(ITutorialRectsProvider& rectsPro
     _hudManager = hudManager;
 }
 
+void CMainMenuPlayButtonTutorialProcess::Initialize()
+{
+    CBaseTutorialProcess::Initialize();
+    // Heard at once, ahead of the script's steps, so that the load that the press starts finds it noted.
+    EventBus().Subscribe<CMissionPlayButtonClicked>(*this,
+                                                    [this](const CMissionPlayButtonClicked&)
+                                                    {
+                                                        if (State() == ETutorialStateId::Running)
+                                                        {
+                                                            _playPressed = true;
+                                                        }
+                                                    });
+}
+
 ServerData::ETutorialType CMainMenuPlayButtonTutorialProcess::Type() const
 {
     return ServerData::ETutorialType::MainMenuPlayMission;
@@ -55,10 +70,11 @@ void CMainMenuPlayButtonTutorialProcess::QueueScript()
 
 bool CMainMenuPlayButtonTutorialProcess::CanCancel(const OrvaneEngine::IEventBusSignal* signal)
 {
-    // Started after the map had come up (another tutorial held the manager until then), it is still waiting for the
-    // map: a mission loading now would take it along, and the mission's start would scroll the map and lock every
-    // touch but the play button's over the game. It lets go instead and comes again with the next main menu.
-    if (State() == ETutorialStateId::Running && !_guiding && dynamic_cast<const CGameModeLoadStartedSignal*>(signal))
+    // A mission that loads before play was pressed came some other way: the tutorial started after the map had come
+    // up (another tutorial held the manager until then), or the mission was started without the play button. Kept
+    // on, it would take its lock of every touch but the play button's into the mission, and a late start would
+    // scroll the map over the game. It lets go instead and comes again with the next main menu.
+    if (State() == ETutorialStateId::Running && !_playPressed && dynamic_cast<const CGameModeLoadStartedSignal*>(signal))
     {
         return true;
     }
@@ -67,7 +83,6 @@ bool CMainMenuPlayButtonTutorialProcess::CanCancel(const OrvaneEngine::IEventBus
 
 void CMainMenuPlayButtonTutorialProcess::ScrollPathContent()
 {
-    _guiding = true;
     auto* hud = _hudManager ? _hudManager->GetHud<CMainMenuHud>(EGameMode::MainMenu) : nullptr;
     auto* map = hud ? hud->GetTabContent<CMapTabContent>(EMainMenuHudTabId::Map) : nullptr;
     if (!map)
@@ -103,7 +118,7 @@ void CMainMenuPlayButtonTutorialProcess::TargetOnMainMenuPlayButton(ETutorialRec
 
 void CMainMenuPlayButtonTutorialProcess::Cancel()
 {
-    _guiding = false;
+    _playPressed = false;
     CBaseTutorialProcess::Cancel();
     EventBus().Send(CCloseMenuSignal(EMenuId::ChaptersPreviewMenu));
     EventBus().Send(CHideTutorialHighlightSignal{});

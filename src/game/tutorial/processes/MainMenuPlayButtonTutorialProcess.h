@@ -22,6 +22,7 @@ public:
                 OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::ICtsProvider& ctsProvider, OrvaneEngine::IEventBus& eventBus,
                 CUser& user, CGameModeHudManager* hudManager);
 
+    void Initialize() override;
     ETutorialStateId State() const override { return _state; }
     ServerData::ETutorialType Type() const override;
     bool CanBeStarted(const OrvaneEngine::IEventBusSignal* signal) override;
@@ -38,8 +39,8 @@ private:
 
     ETutorialStateId _state = ETutorialStateId::None;
     CGameModeHudManager* _hudManager = nullptr;
-    /// The map came up with the tutorial running, so its scroll and pointing have begun.
-    bool _guiding = false;
+    /// The play button was pressed during this run.
+    bool _playPressed = false;
 };
 
 } // namespace Morvik
