@@ -296,6 +296,48 @@ TEST_F(CArmorySceneTest, APartChosenOnTheShownRifleFillsThePictureWithItsCloseUp
     EXPECT_FALSE(std::equal(orbit.Pixels().begin(), orbit.Pixels().end(), scope.Pixels().begin(), scope.Pixels().end()));
 }
 
+TEST_F(CArmorySceneTest, TheCloseUpOfALargePartKeepsTheRifleBetweenTheStatsAndThePartsPanel)
+{
+    // The picture has the page's shape on a 540 by 960 screen, at half its size. The rifle's stats cover it down to a
+    // third of its height and the parts panel from 54% on, so a close-up must frame its part in the band between.
+    ShowLoadedRifle(270, 430);
+    auto& rifle = Get<CArmoryWeaponProvider>("Weapon").TargetModel()->Object();
+    const auto picture = [&]
+    {
+        Frames(2);
+        Renderer.DrawFrame();
+        return Get<CArmoryCameraController>("Cameras/Camera").RenderTexture()->ReadPixels();
+    };
+    // The share of the rifle's pixels in the band. The small parts' close-ups show the rest of the rifle all round
+    // them, so only the parts that fill their close-up tell.
+    for (const auto part : {EWeaponPartType::Barrel, EWeaponPartType::Body, EWeaponPartType::Stock})
+    {
+        World.Bus.Send(CArmoryWeaponPartSelectedSignal(part));
+        Frames(60); // the blend between cameras ends
+        const CImage with = picture();
+        rifle.SetActive(false);
+        const CImage without = picture();
+        rifle.SetActive(true);
+        std::size_t inBand = 0;
+        std::size_t all = 0;
+        for (int y = 0; y < with.Height(); ++y)
+        {
+            const float fromTop = (static_cast<float>(y) + 0.5f) / static_cast<float>(with.Height());
+            for (int x = 0; x < with.Width(); ++x)
+            {
+                const auto i = static_cast<std::size_t>(y) * static_cast<std::size_t>(with.Width()) + static_cast<std::size_t>(x);
+                if (with.Pixels()[i] != without.Pixels()[i])
+                {
+                    ++all;
+                    inBand += fromTop > 0.33f && fromTop < 0.54f ? 1 : 0;
+                }
+            }
+        }
+        ASSERT_GT(all, 0u) << Platform::EnumName(part);
+        EXPECT_GT(static_cast<float>(inBand) / static_cast<float>(all), 0.85f) << Platform::EnumName(part);
+    }
+}
+
 TEST_F(CArmorySceneTest, TheRifleStaysInSightFromEverySideOfTheOrbit)
 {
     ShowLoadedRifle(270, 320);
