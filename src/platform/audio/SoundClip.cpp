@@ -1,9 +1,8 @@
 #include "platform/audio/SoundClip.h"
 
-#include <AL/al.h>
+#include "platform/device/Files.h"
 
-#include <fstream>
-#include <iterator>
+#include <AL/al.h>
 
 namespace Platform
 {
@@ -98,21 +97,12 @@ float CSoundClip::Length() const
 
 std::shared_ptr<CSoundClip> CSoundClip::LoadWav(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-    {
-        throw CAudioError(path.string() + ": cannot open the sound file");
-    }
-    // Read in one go: a level's ambience is megabytes, and a byte at a time through the stream took tens of
-    // milliseconds of its load.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::vector<std::uint8_t> bytes(error ? 0 : static_cast<std::size_t>(size));
-    if (error || !file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes)
     {
         throw CAudioError(path.string() + ": cannot read the sound file");
     }
-    return FromWav(bytes, path.string());
+    return FromWav(*bytes, path.string());
 }
 
 std::shared_ptr<CSoundClip> CSoundClip::FromWav(std::span<const std::uint8_t> bytes, std::string name)

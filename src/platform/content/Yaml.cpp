@@ -1,10 +1,9 @@
 #include "platform/content/Yaml.h"
 
 #include "platform/content/Fields.h"
+#include "platform/device/Files.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <yaml-cpp/yaml.h>
 
 namespace Platform
@@ -101,16 +100,15 @@ CJson ParseYaml(std::string_view text, std::string_view file)
     }
 }
 
-CJson LoadYamlFile(const std::string& path)
+CJson LoadYamlFile(const std::filesystem::path& path, std::string_view name)
 {
-    std::ifstream input(path, std::ios::binary);
-    if (!input)
+    const std::string shown = name.empty() ? path.string() : std::string(name);
+    const auto text = ReadFile(path);
+    if (!text)
     {
-        throw CContentError(path + ": cannot be read");
+        throw CContentError(shown + ": cannot be read");
     }
-    std::ostringstream text;
-    text << input.rdbuf();
-    return ParseYaml(text.str(), path);
+    return ParseYaml(*text, shown);
 }
 
 } // namespace Platform

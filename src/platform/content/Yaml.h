@@ -2,6 +2,7 @@
 
 #include "platform/json/Json.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace Platform
 /// they read; quoted ones stay texts. Every map gets a "__line" member (from 1) for error messages.
 /// Throws CContentError with the file and line of a syntax error.
 CJson ParseYaml(std::string_view text, std::string_view file);
-CJson LoadYamlFile(const std::string& path);
+/// Reads a YAML file the same way; its errors name it `name`, or its path when that is empty.
+/// Throws CContentError when the file cannot be read.
+CJson LoadYamlFile(const std::filesystem::path& path, std::string_view name = {});
 
 } // namespace Platform

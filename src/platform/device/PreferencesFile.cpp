@@ -2,10 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace Platform
 {
@@ -61,17 +59,14 @@ CPreferencesFile::CPreferencesFile(std::filesystem::path file) : _file(std::move
 
 void CPreferencesFile::Load()
 {
-    std::ifstream in(_file, std::ios::binary);
-    if (!in)
+    const auto text = ReadFile(_file);
+    if (!text)
     {
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    in.close();
     try
     {
-        auto document = CJson::Parse(text.str());
+        auto document = CJson::Parse(*text);
         for (const auto& [key, entry] : document.At("Values").AsObject())
         {
             _values.Insert(key, PreferencesDetail::FromJson(entry));

@@ -1,12 +1,11 @@
 #include "platform/navigation/NavMeshFile.h"
 
+#include "platform/device/Files.h"
 #include "platform/navigation/NavMeshState.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <type_traits>
 
@@ -163,29 +162,20 @@ void SNavMeshFile::Write(const std::filesystem::path& file) const
         out.PutTiles(surface.Snapshot->MeshTiles);
     }
 
-    std::filesystem::create_directories(file.parent_path());
     std::filesystem::path temporary = file;
     temporary += ".tmp";
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream.write(reinterpret_cast<const char*>(out.Bytes.data()), static_cast<std::streamsize>(out.Bytes.size()));
-        if (!stream.flush())
-        {
-            throw std::runtime_error("could not write " + temporary.string());
-        }
-    }
+    WriteFile(temporary, out.Bytes);
     std::filesystem::rename(temporary, file);
 }
 
 std::optional<SNavMeshFile> SNavMeshFile::Read(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes)
     {
         return std::nullopt;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    CNavFileReader in(bytes, file);
+    CNavFileReader in(*bytes, file);
     auto magic = in.Get<std::array<char, 4>>();
     if (std::memcmp(magic.data(), NavMeshFileMagic, sizeof NavMeshFileMagic) != 0)
     {

@@ -2,10 +2,9 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Platform
@@ -41,25 +40,6 @@ CClock::time_point FromMilliseconds(std::int64_t milliseconds)
 bool IsSingleLine(std::string_view text)
 {
     return text.find_first_of("\r\n") == std::string_view::npos;
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
-bool WriteFile(const std::filesystem::path& path, std::string_view content)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    return static_cast<bool>(out.flush());
 }
 
 /// The max-age of a Cache-Control header in seconds; nothing when the response must be revalidated.
@@ -199,7 +179,12 @@ void CHttpCache::Store(const std::string& url, const SHttpResponse& response, CC
     std::error_code error;
     // The description goes last, so a reader never pairs it with a half-written body.
     std::filesystem::remove(metaPath, error);
-    if (!WriteFile(bodyTemp, response.Body) || !WriteFile(metaTemp, meta))
+    try
+    {
+        WriteFile(bodyTemp, response.Body);
+        WriteFile(metaTemp, meta);
+    }
+    catch (const std::filesystem::filesystem_error&)
     {
         LogWarning("The HTTP cache cannot write into {}", _folder.string());
         std::filesystem::remove(bodyTemp, error);

@@ -1,11 +1,10 @@
 #include "platform/render/resources/Shader.h"
 
+#include "platform/device/Files.h"
 #include "platform/render/resources/Gpu.h"
 
 #include <GLES3/gl3.h>
-#include <fstream>
 #include <glm/gtc/type_ptr.hpp>
-#include <sstream>
 
 namespace Platform
 {
@@ -15,14 +14,12 @@ namespace
 
 std::string ReadShaderFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    auto text = ReadFile(file);
+    if (!text)
     {
         throw CRenderError("cannot read the shader " + file.string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(*text);
 }
 
 /// Puts the variant's defines after the version line, which must stay first.

@@ -1,5 +1,6 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/ShelfPacker.h"
@@ -7,8 +8,6 @@
 #include "platform/ui/graphics/UiTexture.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace Platform
@@ -64,17 +63,15 @@ std::shared_ptr<const CSprite> CSpriteAtlas::AddFile(std::string name, const std
 
 void CSpriteAtlas::LoadBaked(const std::string& indexPath)
 {
-    std::ifstream file(indexPath, std::ios::binary);
-    if (!file)
+    const auto text = ReadFile(indexPath);
+    if (!text)
     {
         throw std::runtime_error("cannot read the sprite atlas " + indexPath);
     }
-    std::stringstream text;
-    text << file.rdbuf();
     CJson index;
     try
     {
-        index = CJson::Parse(text.str());
+        index = CJson::Parse(*text);
     }
     catch (const std::exception& error)
     {

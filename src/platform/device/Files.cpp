@@ -1,0 +1,83 @@
+#include "platform/device/Files.h"
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace Platform
+{
+
+namespace
+{
+
+template <class TBytes>
+std::optional<TBytes> ReadWhole(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        return std::nullopt;
+    }
+    // One read for the size the disk gives, with a byte to spare so that it meets the end; a file that has no size
+    // (as under /proc) or grew meanwhile goes on in blocks.
+    constexpr std::size_t Block = 64 * 1024;
+    std::error_code error;
+    const auto expected = std::filesystem::file_size(file, error);
+    TBytes bytes;
+    bytes.resize(error || expected == 0 ? Block : static_cast<std::size_t>(expected) + 1);
+    std::size_t filled = 0;
+    while (in.read(reinterpret_cast<char*>(bytes.data() + filled), static_cast<std::streamsize>(bytes.size() - filled)))
+    {
+        filled = bytes.size();
+        bytes.resize(bytes.size() + Block);
+    }
+    if (in.bad())
+    {
+        return std::nullopt;
+    }
+    bytes.resize(filled + static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file)
+{
+    return ReadWhole<std::string>(file);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file)
+{
+    return ReadWhole<std::vector<std::uint8_t>>(file);
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view content)
+{
+    if (file.has_parent_path())
+    {
+        std::filesystem::create_directories(file.parent_path());
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out.flush())
+    {
+        // The stream keeps no error of its own; the system's last one is the likeliest cause.
+        throw std::filesystem::filesystem_error("cannot write", file, std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+    }
+}
+
+void WriteFile(const std::filesystem::path& file, std::span<const std::uint8_t> content)
+{
+    WriteFile(file, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+}
+
+void WriteFileIfChanged(const std::filesystem::path& file, std::string_view content)
+{
+    if (const auto current = ReadFile(file); current && *current == content)
+    {
+        return;
+    }
+    WriteFile(file, content);
+}
+
+} // namespace Platform
