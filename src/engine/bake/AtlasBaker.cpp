@@ -8,11 +8,11 @@
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Sort.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/ShelfPacker.h"
 
-#include <fstream>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -25,14 +25,6 @@ using Platform::CJson;
 
 namespace
 {
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream input(path, std::ios::binary);
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
-}
 
 /// A sprite drawn from a model source rather than from an SVG.
 bool IsModel(const std::string& file)
@@ -331,7 +323,7 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
             throw CContentError(where[i] + ": there is no SVG content/" + sprite.File);
         }
         read.insert(sprite.File);
-        std::string svg = ReadText(path);
+        std::string svg = Platform::ReadFile(path).value_or(std::string());
         std::string svgWhere = "content/" + sprite.File;
         glm::vec2 natural = NaturalSize(svg, svgWhere);
         int width = sprite.Width;
@@ -447,8 +439,7 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
     }
     index.Set("pages", std::move(pageNames));
     index.Set("sprites", std::move(sheet));
-    std::ofstream output(_out / "atlases" / (stem + ".json"), std::ios::binary | std::ios::trunc);
-    output << index.Dump(1);
+    Platform::WriteFile(_out / "atlases" / (stem + ".json"), index.Dump(1));
     written.push_back("atlases/" + stem + ".json");
     return written;
 }

@@ -1,6 +1,7 @@
 #include "engine/bake/BakeCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
 #include <fstream>
@@ -13,16 +14,14 @@ using Platform::CJson;
 
 CBakeCache::CBakeCache(std::filesystem::path content, std::filesystem::path file) : _content(std::move(content)), _file(std::move(file))
 {
-    std::ifstream input(_file, std::ios::binary);
-    if (!input)
+    const auto text = Platform::ReadFile(_file);
+    if (!text)
     {
         return;
     }
-    std::ostringstream text;
-    text << input.rdbuf();
     try
     {
-        CJson json = CJson::Parse(text.str());
+        CJson json = CJson::Parse(*text);
         for (const auto& [step, entry] : json.AsObject())
         {
             SEntry out;
@@ -169,13 +168,9 @@ void CBakeCache::Save()
         out.Set("outputs", std::move(outputs));
         json.Set(step, std::move(out));
     }
-    std::filesystem::create_directories(_file.parent_path());
     std::filesystem::path temporary = _file;
     temporary += ".tmp";
-    {
-        std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-        output << json.Dump(1);
-    }
+    Platform::WriteFile(temporary, json.Dump(1));
     std::filesystem::rename(temporary, _file);
 }
 

@@ -11,8 +11,6 @@
 #include "platform/content/Yaml.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace OrvaneEngine
 {
@@ -253,15 +251,7 @@ void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std:
         // Every YAML file is read before it ships, so a broken one fails here with its line, not in the game.
         if (HasExtension(source, ".yaml"))
         {
-            Platform::ParseYaml(
-                [&]
-                {
-                    std::ifstream input(s.Content / source, std::ios::binary);
-                    std::ostringstream text;
-                    text << input.rdbuf();
-                    return text.str();
-                }(),
-                "content/" + source);
+            Platform::LoadYamlFile(s.Content / source, "content/" + source);
         }
         CopySource(s, source);
         return std::set<std::string>{};

@@ -7,12 +7,11 @@
 #include "platform/content/Yaml.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace OrvaneEngine
 {
@@ -21,39 +20,6 @@ using namespace Platform;
 
 namespace BundleBakerDetail
 {
-
-std::string ReadText(const std::filesystem::path& file)
-{
-    std::ifstream input(file, std::ios::binary);
-    if (!input)
-    {
-        throw CContentError("cannot read " + file.string());
-    }
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
-}
-
-void WriteText(const std::filesystem::path& file, const std::string& text)
-{
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush())
-    {
-        throw CContentError("cannot write " + file.string());
-    }
-}
-
-void WriteIfChanged(const std::filesystem::path& file, const std::string& text)
-{
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error) && ReadText(file) == text)
-    {
-        return;
-    }
-    WriteText(file, text);
-}
 
 /// The line markers the YAML reader adds are for error messages at bake time; the game needs none of them.
 CJson WithoutMarkers(const CJson& node)
@@ -106,7 +72,7 @@ public:
             if (file.find("..") == std::string::npos && std::filesystem::is_regular_file(_settings.Content / below))
             {
                 _read.insert(below);
-                CJson json = ParseYaml(ReadText(_settings.Content / below), "content/" + below);
+                CJson json = LoadYamlFile(_settings.Content / below, "content/" + below);
                 return _loaded.emplace(std::string(name), std::move(json)).first->second;
             }
         }
@@ -209,7 +175,7 @@ std::string CBundleBaker::AssetPath(const std::string& source)
 std::vector<SBundleSource> CBundleBaker::ReadList(const SBakeSettings& settings, const std::vector<std::string>& sources)
 {
     const std::string file = "content/" + std::string(ListSource);
-    CJson list = ParseYaml(BundleD::ReadText(settings.Content / ListSource), file);
+    CJson list = LoadYamlFile(settings.Content / ListSource, file);
     const CJson* entries = list.IsObject() ? list.Find("bundles") : nullptr;
     if (!entries || !entries->IsArray())
     {
@@ -300,8 +266,8 @@ std::set<std::string> CBundleBaker::Bake(const SBakeSettings& settings, const SB
         {
             kind = CBundleManifest::TemplateKind;
             std::string where = "content/" + source;
-            CJson tree = loader.Expand(ParseYaml(BundleD::ReadText(settings.Content / source), where), where);
-            BundleD::WriteText(target, BundleD::WithoutMarkers(tree).Dump());
+            CJson tree = loader.Expand(LoadYamlFile(settings.Content / source, where), where);
+            WriteFile(target, BundleD::WithoutMarkers(tree).Dump());
             if (source.starts_with("scenes/"))
             {
                 manifest.Scenes.push_back(std::filesystem::path(source).stem().string());
@@ -319,7 +285,7 @@ std::set<std::string> CBundleBaker::Bake(const SBakeSettings& settings, const SB
         outputs.push_back(below + path);
     }
     manifest.Version = manifest.ComputeVersion();
-    BundleD::WriteText(folder / CBundleManifest::FileName, manifest.Write());
+    WriteFile(folder / CBundleManifest::FileName, manifest.Write());
     outputs.push_back(below + std::string(CBundleManifest::FileName));
     return read;
 }
@@ -332,7 +298,7 @@ void CBundleBaker::WriteIndex(const SBakeSettings& settings, const std::vector<S
         configs.push_back(
             CAssetBundleConfig::FromBakedFolder(CBakedBundleIndex::BundleFolder(settings.Out) / bundle.Name, bundle.Delivery));
     }
-    BundleD::WriteIfChanged(settings.Out / CBakedBundleIndex::FileName, CBakedBundleIndex::Write(configs));
+    WriteFileIfChanged(settings.Out / CBakedBundleIndex::FileName, CBakedBundleIndex::Write(configs));
 }
 
 } // namespace OrvaneEngine

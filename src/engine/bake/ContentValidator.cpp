@@ -5,13 +5,12 @@
 #include "platform/content/Fields.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace OrvaneEngine
 {
@@ -61,10 +60,7 @@ std::string LocationOf(const CJson& node, const std::string& fallback)
 
 CJson ReadYamlMarked(const std::filesystem::path& path, const std::string& name)
 {
-    std::ifstream input(path, std::ios::binary);
-    std::ostringstream text;
-    text << input.rdbuf();
-    CJson json = Platform::ParseYaml(text.str(), name);
+    CJson json = Platform::LoadYamlFile(path, name);
     MarkFile(json, name);
     return json;
 }
@@ -321,12 +317,10 @@ void CContentValidator::CheckAsset(const std::string& path, const std::string& w
     if (names == _meshNames.end())
     {
         std::set<std::string> meshes;
-        std::ifstream input(std::filesystem::is_regular_file(baked) ? baked : _settings.Content / file, std::ios::binary);
-        std::ostringstream text;
-        text << input.rdbuf();
+        const auto text = Platform::ReadFile(std::filesystem::is_regular_file(baked) ? baked : _settings.Content / file);
         try
         {
-            CJson gltf = CJson::Parse(text.str());
+            CJson gltf = CJson::Parse(text.value_or(std::string()));
             if (const CJson* list = gltf.Find("meshes"))
             {
                 for (const CJson& mesh : list->AsArray())
@@ -373,10 +367,7 @@ void CContentValidator::LoadSprites()
         {
             continue;
         }
-        std::ifstream input(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << input.rdbuf();
-        CJson index = CJson::Parse(text.str());
+        CJson index = CJson::Parse(Platform::ReadFile(entry.path()).value_or(std::string()));
         if (const CJson* sprites = index.Find("sprites"))
         {
             for (const auto& [name, sprite] : sprites->AsObject())

@@ -18,6 +18,7 @@
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/device/Files.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsQuality.h"
@@ -41,9 +42,7 @@
 #include "platform/ui/text/UiText.h"
 
 #include <cmath>
-#include <fstream>
 #include <glm/gtx/quaternion.hpp>
-#include <sstream>
 
 namespace OrvaneEngine
 {
@@ -324,10 +323,7 @@ void LoadAtlases(const SPreviewSettings& settings, CSpriteAtlas& atlas)
         {
             continue;
         }
-        std::ifstream input(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << input.rdbuf();
-        CJson index = CJson::Parse(text.str());
+        CJson index = CJson::Parse(Platform::ReadFile(entry.path()).value_or(std::string()));
         std::vector<CImage> pages;
         for (const CJson& page : index.At("pages").AsArray())
         {
@@ -386,11 +382,8 @@ void ShowEnglishTexts(const SPreviewSettings& settings, CObject& root)
     {
         return;
     }
-    std::ifstream input(file, std::ios::binary);
-    std::stringstream content;
-    content << input.rdbuf();
     CTranslationData english;
-    english.Parse(content.str(), true);
+    english.Parse(Platform::ReadFile(file).value_or(std::string()), true);
     for (CUiLocalizedText* localized : texts)
     {
         auto* text = localized->Object().GetComponent<CUiText>();

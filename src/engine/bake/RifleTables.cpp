@@ -2,13 +2,12 @@
 
 #include "engine/modelkit/ContentFiles.h"
 #include "platform/content/Fields.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace OrvaneEngine
 {
@@ -434,30 +433,6 @@ private:
     std::string _templatesFolder;
 };
 
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream input(path, std::ios::binary);
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
-}
-
-/// Leaves a file that already says the same alone, so the bake cache and the build see no change.
-void WriteIfChanged(const std::filesystem::path& path, const std::string& text)
-{
-    if (std::filesystem::is_regular_file(path) && ReadText(path) == text)
-    {
-        return;
-    }
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream output(path, std::ios::binary | std::ios::trunc);
-    output << text;
-    if (!output)
-    {
-        throw std::runtime_error("cannot write " + path.string());
-    }
-}
-
 void RemoveLeftovers(const std::filesystem::path& folder, const std::filesystem::path& content, const std::set<std::string>& keep)
 {
     if (!std::filesystem::is_directory(folder))
@@ -562,7 +537,8 @@ std::vector<std::string> CRifleTables::Generate() const
     std::vector<std::string> written;
     for (const auto& [name, text] : sources)
     {
-        WriteIfChanged(_content / name, text);
+        // A file that already says the same is left alone, so the bake cache and the build see no change.
+        Platform::WriteFileIfChanged(_content / name, text);
         keep.insert(name);
         written.push_back(name);
     }

@@ -6,12 +6,11 @@
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"
+#include "platform/device/Files.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -84,8 +83,7 @@ std::unique_ptr<CLanguageFileKeys> CLanguageFileKeys::Load(const std::filesystem
         }
         return keys;
     }
-    std::ifstream input(found, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    const std::string text = Platform::ReadFile(found).value_or(std::string());
     // The same rules as the translators' check, on the English file alone.
     CTranslationValidationCheckerCsv checker;
     CTextAssetReader reader(text);

@@ -4,9 +4,8 @@
 #include "engine/bundles/BundleManifest.h"
 #include "platform/core/Format.h"
 #include "platform/crypto/Sha256.h"
+#include "platform/device/Files.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace OrvaneEngine
@@ -63,14 +62,12 @@ CAssetBundleConfig::CAssetBundleConfig(std::int32_t bundleId, std::string bundle
 
 CAssetBundleConfig CAssetBundleConfig::FromBakedFolder(const std::filesystem::path& folder, EBundleType deliveryType)
 {
-    std::ifstream in(folder / CBundleManifest::FileName, std::ios::binary);
-    if (!in)
+    auto read = Platform::ReadFile(folder / CBundleManifest::FileName);
+    if (!read)
     {
         throw CBundleFormatError(Format("no bundle manifest in {0}", folder.string()));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string manifestText = std::move(text).str();
+    std::string manifestText = std::move(*read);
     auto manifest = CBundleManifest::Parse(manifestText);
     // Rounded up, so that a small bundle still weighs something in the progress.
     auto kilobytes = (manifestText.size() + manifest.ContentSize() + 1023) / 1024;

@@ -5,9 +5,6 @@
 #include "platform/core/Format.h"
 #include "platform/json/Json.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace OrvaneEngine
 {
 
@@ -21,16 +18,10 @@ std::vector<CAssetBundleConfig> CBakedBundleIndex::Load(const std::filesystem::p
     {
         return {};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-    {
-        throw CBundleFormatError(Format("cannot read {0}", file.string()));
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string text = ReadBundleFile(file);
     try
     {
-        return Parse(text.str());
+        return Parse(text);
     }
     catch (const CBundleFormatError& failure)
     {

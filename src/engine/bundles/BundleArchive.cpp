@@ -3,9 +3,6 @@
 #include "platform/core/Format.h"
 #include "platform/crypto/Sha256.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace OrvaneEngine
 {
 
@@ -16,23 +13,11 @@ namespace ArchiveDetail
 
 constexpr std::size_t HeaderSize = CBundleArchive::Magic.size() + 4;
 
-std::string ReadWholeFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-    {
-        throw CBundleFormatError(Format("cannot read {0}", file.string()));
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
 } // namespace ArchiveDetail
 
 std::string CBundleArchive::Pack(const std::filesystem::path& folder)
 {
-    std::string manifestText = ArchiveDetail::ReadWholeFile(folder / CBundleManifest::FileName);
+    std::string manifestText = ReadBundleFile(folder / CBundleManifest::FileName);
     auto manifest = CBundleManifest::Parse(manifestText);
     if (manifestText.size() > 0xffffffffu)
     {
@@ -47,7 +32,7 @@ std::string CBundleArchive::Pack(const std::filesystem::path& folder)
     out += manifestText;
     for (const auto& asset : manifest.Assets)
     {
-        std::string bytes = ArchiveDetail::ReadWholeFile(folder / asset.Path);
+        std::string bytes = ReadBundleFile(folder / asset.Path);
         if (bytes.size() != asset.Size || CSha256::Hex(bytes) != asset.Sha256)
         {
             throw CBundleFormatError(Format("{0} in {1} differs from its manifest", asset.Path, folder.string()));

@@ -3,6 +3,7 @@
 #include "engine/bundles/AssetBundleConfig.h"
 #include "platform/core/Format.h"
 #include "platform/crypto/Sha256.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
 #include <limits>
@@ -12,6 +13,16 @@ namespace OrvaneEngine
 {
 
 using namespace Platform;
+
+std::string ReadBundleFile(const std::filesystem::path& file)
+{
+    auto text = ReadFile(file);
+    if (!text)
+    {
+        throw CBundleFormatError(Format("cannot read {0}", file.string()));
+    }
+    return std::move(*text);
+}
 
 namespace ManifestDetail
 {

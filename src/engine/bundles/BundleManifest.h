@@ -18,6 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A file of a baked bundle, whole; throws CBundleFormatError naming it when it cannot be read.
+std::string ReadBundleFile(const std::filesystem::path& file);
+
 /// One asset of a bundle as its manifest lists it.
 struct SBundleAssetEntry
 {

@@ -7,9 +7,6 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Object.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace OrvaneEngine
 {
 
@@ -25,18 +22,6 @@ struct CContentBundle::SStorage
 
 namespace ContentDetail
 {
-
-std::string ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-    {
-        throw CBundleFormatError(Format("cannot read {0}", file.string()));
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
 
 void CheckBelongsTo(const CBundleManifest& manifest, const CAssetBundleConfig& config)
 {
@@ -54,10 +39,10 @@ std::unique_ptr<CContentBundle> CContentBundle::Open(const std::filesystem::path
     std::error_code error;
     if (std::filesystem::is_regular_file(location, error))
     {
-        auto bytes = std::make_shared<const std::string>(ContentDetail::ReadFile(location));
+        auto bytes = std::make_shared<const std::string>(ReadBundleFile(location));
         return FromArchive(CBundleArchive::Open(std::move(bytes), config.Checksum()), config);
     }
-    std::string manifestText = ContentDetail::ReadFile(location / CBundleManifest::FileName);
+    std::string manifestText = ReadBundleFile(location / CBundleManifest::FileName);
     if (CSha256::Hex(manifestText) != config.Checksum())
     {
         throw CBundleFormatError(Format("the manifest in {0} is not the one this build expects", location.string()));
@@ -109,7 +94,7 @@ std::string CContentBundle::CAssetReader::Read() const
         return std::string(_storage->Archive->AssetBytes(_entry));
     }
     // A folder can change under us, so each read is checked.
-    std::string bytes = ContentDetail::ReadFile(_storage->Folder / _entry.Path);
+    std::string bytes = ReadBundleFile(_storage->Folder / _entry.Path);
     if (bytes.size() != _entry.Size || CSha256::Hex(bytes) != _entry.Sha256)
     {
         throw CBundleFormatError(Format("{0} in bundle {1} differs from its manifest", _entry.Path, _storage->Manifest.Name));

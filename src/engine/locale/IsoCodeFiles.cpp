@@ -1,11 +1,10 @@
 #include "engine/locale/IsoCodeFiles.h"
 
 #include "platform/core/Format.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 
 namespace OrvaneEngine
@@ -22,17 +21,15 @@ std::filesystem::path FolderPath = "/usr/share/iso-codes/json";
 std::unordered_map<std::string, std::string> ReadPairs(const std::string& fileName, const std::string& table, bool upperCase)
 {
     std::filesystem::path path = CIsoCodeFiles::Folder() / fileName;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const auto text = Platform::ReadFile(path);
+    if (!text)
     {
         throw std::runtime_error(Platform::Format("cannot read the ISO code table {0}", path.string()));
     }
-    std::stringstream text;
-    text << file.rdbuf();
     std::unordered_map<std::string, std::string> pairs;
     try
     {
-        Platform::CJson document = Platform::CJson::Parse(text.str());
+        Platform::CJson document = Platform::CJson::Parse(*text);
         for (const Platform::CJson& entry : document.At(table).AsArray())
         {
             const Platform::CJson* alpha2 = entry.Find("alpha_2");

@@ -1,9 +1,9 @@
 #include "engine/meshkit/GltfWriter.h"
 
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
 #include <cstring>
-#include <fstream>
 #include <unordered_map>
 
 namespace OrvaneEngine
@@ -353,15 +353,8 @@ void CGltfWriter::Write(const std::filesystem::path& file) const
     buffers.PushBack(std::move(bufferEntry));
     document.Set("buffers", std::move(buffers));
 
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream bin(binary, std::ios::binary | std::ios::trunc);
-    bin.write(reinterpret_cast<const char*>(buffer.Bytes.data()), static_cast<std::streamsize>(buffer.Bytes.size()));
-    std::ofstream json(file, std::ios::binary | std::ios::trunc);
-    json << document.Dump(1);
-    if (!bin || !json)
-    {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    Platform::WriteFile(binary, buffer.Bytes);
+    Platform::WriteFile(file, document.Dump(1));
 }
 
 } // namespace OrvaneEngine

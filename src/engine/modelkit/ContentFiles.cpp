@@ -3,9 +3,6 @@
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace OrvaneEngine
 {
 
@@ -40,15 +37,7 @@ Platform::CJson CContentFiles::LoadYaml(std::string_view name, std::string_view 
         std::lock_guard lock(_mutex);
         _read.insert(file);
     }
-    return Platform::ParseYaml(
-        [&]
-        {
-            std::ifstream input(path, std::ios::binary);
-            std::ostringstream text;
-            text << input.rdbuf();
-            return text.str();
-        }(),
-        "content/" + file);
+    return Platform::LoadYamlFile(path, "content/" + file);
 }
 
 std::set<std::string> CContentFiles::ReadFiles() const

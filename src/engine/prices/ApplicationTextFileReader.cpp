@@ -1,7 +1,7 @@
 #include "engine/prices/ApplicationTextFileReader.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/device/Files.h"
+
 #include <stdexcept>
 
 namespace OrvaneEngine
@@ -10,14 +10,12 @@ namespace OrvaneEngine
 std::string CApplicationTextFileReader::GetFileContent(std::string_view relativePath)
 {
     std::filesystem::path path = _baseDirectory / std::filesystem::path(relativePath);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    auto text = Platform::ReadFile(path);
+    if (!text)
     {
         throw std::runtime_error("cannot read the text file " + path.string());
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    return std::move(*text);
 }
 
 } // namespace OrvaneEngine

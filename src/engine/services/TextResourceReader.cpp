@@ -1,10 +1,9 @@
 #include "engine/services/TextResourceReader.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace OrvaneEngine
@@ -49,10 +48,7 @@ std::string CTextResourceReader::GetFileContent(std::string_view relativePath)
         Platform::LogWarning("No text resource named {} (asked for {})", name, relativePath);
         return {};
     }
-    std::ifstream in(found->second, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    return Platform::ReadFile(found->second).value_or(std::string());
 }
 
 } // namespace OrvaneEngine

@@ -1,8 +1,9 @@
 #include "engine/synth/WavFile.h"
 
+#include "platform/device/Files.h"
+
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace OrvaneEngine
@@ -72,19 +73,12 @@ void SWavSound::Write(const std::filesystem::path& file) const
     {
         PutU16(bytes, static_cast<std::uint16_t>(sample));
     }
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-    {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    Platform::WriteFile(file, bytes);
 }
 
 SWavSound SWavSound::Read(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes = Platform::ReadFileBytes(file).value_or(std::vector<std::uint8_t>());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     {
         throw std::runtime_error(file.string() + " is not a WAVE file");

@@ -2,8 +2,8 @@
 
 #include "engine/lifecycle/EngineHost.h"
 #include "platform/core/Format.h"
+#include "platform/device/Files.h"
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -18,14 +18,6 @@ std::string LanguageResourcePath(std::string_view name)
     return std::string(CLanguageFiles::Folder) + Platform::ToLower(name);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 void CLanguageFiles::AddFolder(CBuiltInResources& resources, const std::filesystem::path& folder)
@@ -35,7 +27,7 @@ void CLanguageFiles::AddFolder(CBuiltInResources& resources, const std::filesyst
     {
         return;
     }
-    std::string listText = ReadWholeFile(list);
+    std::string listText = Platform::ReadFile(list).value_or(std::string());
     Add(resources, ListName, listText);
     std::istringstream lines(listText);
     std::string line;
@@ -45,7 +37,7 @@ void CLanguageFiles::AddFolder(CBuiltInResources& resources, const std::filesyst
         auto file = folder / (Platform::ToLower(name) + ".txt");
         if (!name.empty() && std::filesystem::exists(file))
         {
-            Add(resources, name, ReadWholeFile(file));
+            Add(resources, name, Platform::ReadFile(file).value_or(std::string()));
         }
     }
 }

@@ -3,10 +3,8 @@
 #include "engine/bundles/loading/BackgroundWork.h"
 #include "engine/bundles/loading/BundleVersionCache.h"
 #include "platform/core/Format.h"
+#include "platform/device/Files.h"
 #include "platform/net/HttpClient.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace OrvaneEngine
 {
@@ -31,14 +29,12 @@ CBundleArchive OpenChecked(std::shared_ptr<const std::string> bytes, const std::
 
 std::shared_ptr<const std::string> ReadCached(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    auto text = Platform::ReadFile(file);
+    if (!text)
     {
         throw CBundleRequestError(EBundleRequestFailure::DataProcessingError, "cannot read the cached bundle " + file.string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_shared<const std::string>(std::move(text).str());
+    return std::make_shared<const std::string>(std::move(*text));
 }
 
 } // namespace WebRequestDetail
