@@ -9,14 +9,13 @@
 #include "data/net/TcpWriter.h"
 #include "engine/logging/OrvaneException.h"
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 #include "platform/net/HttpServer.h"
 #include "platform/tcp/TcpSocket.h"
 #include "server/HitHandler.h"
 
 #include <chrono>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 namespace LocalServer
@@ -91,13 +90,7 @@ struct CLocalServer::SImpl
         }
     }
 
-    std::string RemoteConfigText()
-    {
-        std::ifstream in(Options.RemoteConfigFile, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string RemoteConfigText() { return Platform::ReadFile(Options.RemoteConfigFile).value_or(std::string()); }
 };
 
 CLocalServer::CLocalServer(SLocalServerOptions options) : _impl(std::make_unique<SImpl>(std::move(options))) {}
@@ -117,8 +110,7 @@ void CLocalServer::Start()
         [] { return Platform::CDeviceClock::UnixMs(); });
     if (!impl.Options.RemoteConfigFile.empty() && !std::filesystem::exists(impl.Options.RemoteConfigFile))
     {
-        std::filesystem::create_directories(impl.Options.RemoteConfigFile.parent_path());
-        std::ofstream(impl.Options.RemoteConfigFile) << "{}\n";
+        Platform::WriteFile(impl.Options.RemoteConfigFile, "{}\n");
     }
     const auto address = Platform::CIpAddress::Parse(impl.Options.Address);
     impl.Listener.Start(address, impl.Options.Port, [this](Platform::CTcpSocket& socket) { _impl->Serve(socket); });

@@ -4,10 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace ServerData
 {
@@ -100,12 +98,12 @@ Platform::SAes128Key CCipherSetting::MakeRandom()
 
 Platform::SAes128Key CCipherSetting::Load(const std::filesystem::path& file)
 {
+    const auto missing = [&] { return CCipherSettingError("the cipher setting " + file.string() + " is missing or cannot be read"); };
     std::error_code error;
     auto size = std::filesystem::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
-    if (error || !in)
+    if (error)
     {
-        throw CCipherSettingError("the cipher setting " + file.string() + " is missing or cannot be read");
+        throw missing();
     }
     // A setting is two short texts; anything much larger is not one, and is not read.
     constexpr std::uintmax_t maxSize = 4096;
@@ -113,11 +111,14 @@ Platform::SAes128Key CCipherSetting::Load(const std::filesystem::path& file)
     {
         throw CCipherSettingError("the cipher setting " + file.string() + " is damaged: it is far too large");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    const auto text = Platform::ReadFile(file);
+    if (!text)
+    {
+        throw missing();
+    }
     try
     {
-        return Parse(text.view());
+        return Parse(*text);
     }
     catch (const CCipherSettingError& damage)
     {

@@ -7,10 +7,9 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace Morvik
@@ -37,17 +36,12 @@ std::string DescribeException(const std::exception_ptr& exception)
 
 std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        throw std::runtime_error("cannot open " + path.string());
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    auto bytes = Platform::ReadFileBytes(path);
+    if (!bytes)
     {
         throw std::runtime_error("cannot read " + path.string());
     }
-    return bytes;
+    return std::move(*bytes);
 }
 
 } // namespace SaveGameHandlerDetail

@@ -2,10 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace Tessaro
 {
@@ -14,16 +12,14 @@ CLocalGameServicesClient::CLocalGameServicesClient(std::filesystem::path dataFol
 
 void CLocalGameServicesClient::Activate()
 {
-    std::ifstream in(_file, std::ios::binary);
-    if (!in)
+    const auto text = Platform::ReadFile(_file);
+    if (!text)
     {
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try
     {
-        const Platform::CJson document = Platform::CJson::Parse(text.str());
+        const Platform::CJson document = Platform::CJson::Parse(*text);
         for (const auto& id : document.At("Unlocked").AsArray())
         {
             _unlocked.insert(id.AsString());
