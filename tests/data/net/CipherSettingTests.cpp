@@ -1,6 +1,7 @@
 #include "data/net/CipherSetting.h"
 #include "data/net/TcpCrypter.h"
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -89,8 +90,7 @@ TEST_F(CCipherSettingTest, AMissingOrDamagedFileBesideASaveStopsTheStart)
         EXPECT_NE(std::string(error.what()).find("saved game"), std::string::npos) << error.what();
     }
     // The damaged file is left for the player to restore.
-    std::ifstream in(File);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"Key":"00"})");
+    EXPECT_EQ(Platform::ReadFile(File), R"({"Key":"00"})");
 
     // A huge file is refused without being read.
     WriteSetting(std::string(1 << 20, ' '));

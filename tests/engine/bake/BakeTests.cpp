@@ -5,6 +5,7 @@
 #include "engine/bake/TextKeys.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Template.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
 #include "platform/scene/Component.h"
@@ -12,7 +13,6 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <unistd.h>
 
 namespace BakeTests
@@ -47,13 +47,6 @@ protected:
     {
         std::filesystem::create_directories((Settings.Content / name).parent_path());
         std::ofstream(Settings.Content / name, std::ios::binary | std::ios::trunc) << text;
-    }
-    static std::string Read(const std::filesystem::path& file)
-    {
-        std::ifstream input(file, std::ios::binary);
-        std::ostringstream text;
-        text << input.rdbuf();
-        return text.str();
     }
     std::vector<std::string> Bake(std::size_t* baked = nullptr)
     {
@@ -131,7 +124,7 @@ TEST_F(CBakeTest, AtlasesPackSpritesWithTheirBorders)
     Write("atlases/ui.yaml", "page: 128\npadding: 2\nsprites:\n  - {files: icons/*.svg, size: 40}\n  - {file: ui/panel.svg, size: [60, "
                              "30], border: [8, 4, 8, 4]}\n");
     ASSERT_TRUE(Bake().empty());
-    auto index = Platform::CJson::Parse(Read(Settings.Out / "atlases/ui.json"));
+    auto index = Platform::CJson::Parse(Platform::ReadFile(Settings.Out / "atlases/ui.json").value());
     ASSERT_EQ(index.At("pages").Size(), 1u);
     auto page = Platform::CImage::Load(Settings.Out / "atlases" / index.At("pages")[0].AsString());
     EXPECT_EQ(page.Width(), 128);
@@ -175,7 +168,7 @@ TEST_F(CBakeTest, AnAtlasBakesAgainWhenItsPatternMatchesANewFile)
     std::size_t baked = 0;
     ASSERT_TRUE(Bake(&baked).empty());
     EXPECT_EQ(baked, 1u);
-    auto index = Platform::CJson::Parse(Read(Settings.Out / "atlases/ui.json"));
+    auto index = Platform::CJson::Parse(Platform::ReadFile(Settings.Out / "atlases/ui.json").value());
     EXPECT_TRUE(index.At("sprites").Contains("icons/b"));
 }
 

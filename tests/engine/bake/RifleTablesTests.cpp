@@ -2,13 +2,13 @@
 #include "engine/bake/RifleTables.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <unistd.h>
 
 namespace RifleTablesTests
@@ -189,10 +189,7 @@ TEST_F(CRifleTablesTest, TheBakeMakesTheRiflesAndDrawsTheirIconsFromTheModels)
     ASSERT_TRUE(failures.empty()) << failures.front();
     EXPECT_TRUE(std::filesystem::exists(settings.Out / "models/made/Second.gltf"));
 
-    std::ifstream input(settings.Out / "atlases/rifles.json");
-    std::stringstream text;
-    text << input.rdbuf();
-    Platform::CJson index = Platform::CJson::Parse(text.str());
+    Platform::CJson index = Platform::CJson::Parse(Platform::ReadFile(settings.Out / "atlases/rifles.json").value());
     const Platform::CJson& rect = index.At("sprites").At("rifles/First").At("rect");
     EXPECT_EQ(rect.At(std::size_t{2}).AsInt(), 96);
     EXPECT_EQ(rect.At(std::size_t{3}).AsInt(), 32);

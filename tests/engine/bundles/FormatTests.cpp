@@ -3,6 +3,7 @@
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/bundles/loading/BundleVersionCache.h"
 #include "platform/crypto/Sha256.h"
+#include "platform/device/Files.h"
 
 namespace BundleTests
 {
@@ -147,8 +148,7 @@ TEST_F(CBundleArchiveTest, ThePackerRefusesAFolderThatNoLongerMatchesItsManifest
 
 TEST_F(CBundleArchiveTest, TheConfigOfABakedFolderCarriesItsManifestsHashAndContent)
 {
-    std::ifstream in(Package() / "props" / CBundleManifest::FileName, std::ios::binary);
-    std::string manifest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string manifest = Platform::ReadFile(Package() / "props" / CBundleManifest::FileName).value();
     EXPECT_EQ(Config.Checksum(), CSha256::Hex(manifest));
     EXPECT_EQ(Config.Hash128().ToString(), CBundleManifest::Parse(manifest).Version);
     EXPECT_EQ(Config.SizeInKb(), 1);

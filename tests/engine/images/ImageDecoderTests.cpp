@@ -1,4 +1,5 @@
 #include "engine/images/ImageDecoder.h"
+#include "platform/device/Files.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiTexture.h"
@@ -7,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace OrvaneEngine;
 using namespace Platform;
@@ -18,8 +17,7 @@ TEST(ImageDecoderTests, APngBodyBecomesASpriteOfItsOwnSize)
     CImage image(3, 2, u8vec4(200, 10, 10, 255));
     const TestSupport::CTempFolder folder("image-decoder");
     image.SavePng(folder / "image.png");
-    std::ifstream stream(folder / "image.png", std::ios::binary);
-    std::string body((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::string body = ReadFile(folder / "image.png").value();
 
     CImageDecoder decoder;
     CSpritePtr sprite = decoder.Decode(body);

@@ -15,6 +15,7 @@
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/PointsCollection.h"
 #include "game/world/points/Waypoint.h"
+#include "platform/device/Files.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshFile.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -23,8 +24,6 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace LevelTests
@@ -237,8 +236,7 @@ TEST_F(CLevelContentTest, TheRiverCrashsBakedSurfacesAreTakenForItsOwnCollidersA
     auto bytes = [&](const CNavMesh& mesh)
     {
         SNavMeshFile{{{0, 0, mesh.Snapshot()}}}.Write(out / "copy.navmesh");
-        std::ifstream stream(out / "copy.navmesh", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        return Platform::ReadFile(out / "copy.navmesh").value();
     };
     const SLevelSurfaces surfaces = GatherLevelSurfaces(level, Content());
     ASSERT_FALSE(surfaces.Geometries.empty());

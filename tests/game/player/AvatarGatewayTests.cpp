@@ -1,6 +1,7 @@
 #include "game/player/avatars/FacebookAvatarGateway.h"
 #include "game/player/avatars/FacebookAvatarProvider.h"
 #include "platform/core/Scheduler.h"
+#include "platform/device/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
 #include "platform/render/resources/Image.h"
@@ -12,8 +13,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 #include <unistd.h>
 
@@ -32,8 +31,7 @@ protected:
     {
         const TestSupport::CTempFolder folder("avatar");
         CImage(3, 2, u8vec4(200, 40, 40, 255)).SavePng(folder / "avatar.png");
-        std::ifstream in(folder / "avatar.png", std::ios::binary);
-        Png.assign(std::istreambuf_iterator<char>(in), {});
+        Png = Platform::ReadFile(folder / "avatar.png").value();
         Server.Route(EHttpMethod::Get, "/(\\w+)/picture",
                      [this](const SHttpServerRequest& request)
                      {

@@ -6,6 +6,7 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/save/SavedGameData.h"
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
 #include "data/records/liveevents/LiveEventDto.h"
@@ -55,8 +56,7 @@ namespace
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Platform::ReadFileBytes(path).value_or(std::vector<std::uint8_t>());
 }
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)

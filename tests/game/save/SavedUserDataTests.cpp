@@ -2,13 +2,12 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "game/save/SavedGameData.h"
 #include "game/save/SavedUserData.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 using namespace Morvik;
@@ -17,14 +16,6 @@ using Platform::CJson;
 
 namespace
 {
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 CSavedUserData ReadUser(const std::string& userJson)
 {
@@ -37,8 +28,9 @@ CSavedUserData ReadUser(const std::string& userJson)
 // byte, so an update neither loses a player nor changes their file.
 TEST(CSavedUserDataTest, AFileOfTheCurrentFormatIsWrittenBackByteForByte)
 {
-    const std::string text =
-        ReadFile(std::filesystem::path(TestSupport::ContentFolder()).parent_path() / "tests/fuzz/corpus/save_file/save-current.json");
+    const std::string text = Platform::ReadFile(std::filesystem::path(TestSupport::ContentFolder()).parent_path() /
+                                                "tests/fuzz/corpus/save_file/save-current.json")
+                                 .value_or(std::string());
     ASSERT_FALSE(text.empty());
     const CSavedGameData data = CSavedGameData::FromJson(CJson::Parse(text));
     ASSERT_TRUE(data.UserData);
@@ -50,7 +42,8 @@ TEST(CSavedUserDataTest, AFileOfTheCurrentFormatIsWrittenBackByteForByte)
 TEST(CSavedUserDataTest, AnEarlierBuildsFileStillLoadsAndIsRewrittenStably)
 {
     const std::string text =
-        ReadFile(std::filesystem::path(TestSupport::ContentFolder()).parent_path() / "tests/fuzz/corpus/save_file/save.json");
+        Platform::ReadFile(std::filesystem::path(TestSupport::ContentFolder()).parent_path() / "tests/fuzz/corpus/save_file/save.json")
+            .value_or(std::string());
     ASSERT_FALSE(text.empty());
     const CSavedGameData data = CSavedGameData::FromJson(CJson::Parse(text));
     ASSERT_TRUE(data.UserData);

@@ -1,4 +1,5 @@
 #include "BootWorld.h"
+#include "platform/device/Files.h"
 #include "support/services/RecordingSingular.h"
 
 #include "game/messages/LoadingSignals.h"
@@ -174,8 +175,7 @@ TEST(CSavedDataFetchTest, AnUnreadableSaveIsKeptAsideAndANewPlayerStartsWithoutL
     ASSERT_TRUE(boot.RunUntil([&] { return fetch.IsDone(); }, 1));
     EXPECT_FALSE(fetch.IsFaulted());
     EXPECT_FALSE(std::filesystem::exists(save));
-    std::ifstream kept(boot.Folder / "save.unreadable.json", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
+    EXPECT_EQ(Platform::ReadFile(boot.Folder / "save.unreadable.json"), garbage);
 
     // The new player's first write makes a fresh save beside the kept one.
     boot.World.Start();
@@ -188,10 +188,8 @@ TEST(CSavedDataFetchTest, AnUnreadableSaveIsKeptAsideAndANewPlayerStartsWithoutL
     std::ofstream(save, std::ios::binary | std::ios::trunc) << "damaged again";
     auto again = boot.Get<CSaveLoaderThread>().Start();
     ASSERT_TRUE(boot.RunUntil([&] { return again.IsDone(); }, 1));
-    std::ifstream first(boot.Folder / "save.unreadable.json", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), garbage);
-    std::ifstream second(boot.Folder / "save.unreadable.1.json", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "damaged again");
+    EXPECT_EQ(Platform::ReadFile(boot.Folder / "save.unreadable.json"), garbage);
+    EXPECT_EQ(Platform::ReadFile(boot.Folder / "save.unreadable.1.json"), "damaged again");
 }
 
 TEST(CSavedDataFetchTest, ACancelledBootLeavesTheSaveWhereItIs)

@@ -6,6 +6,7 @@
 #include "game/ui/armory/scene/ArmoryAmmoModel.h"
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
 #include "platform/content/Template.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
@@ -13,11 +14,9 @@
 #include "support/ContentFolder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <glm/gtx/string_cast.hpp>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 
 namespace
 {
@@ -40,13 +39,6 @@ protected:
 
     /// The baked content beside the test program (build/bin/../content).
     static std::filesystem::path Baked() { return TestSupport::BakedContentFolder(); }
-    static std::string Read(const std::filesystem::path& file)
-    {
-        std::ifstream input(file, std::ios::binary);
-        std::ostringstream text;
-        text << input.rdbuf();
-        return text.str();
-    }
     /// The bundle's folder by its id, from the baked index.
     std::filesystem::path BundleFolder(std::int32_t id) const
     {
@@ -68,13 +60,13 @@ protected:
         }
         Platform::CTemplateLoader loader([](std::string_view name) -> const Platform::CJson&
                                          { throw std::runtime_error("a stored tree includes nothing: " + std::string(name)); });
-        return loader.Instantiate(Platform::CJson::Parse(Read(tree)), Scene, nullptr, link.AssetPath());
+        return loader.Instantiate(Platform::CJson::Parse(Platform::ReadFile(tree).value()), Scene, nullptr, link.AssetPath());
     }
 
     /// The box around every vertex of a baked model's meshes, from the positions' bounds its file records.
     static std::pair<Platform::vec3, Platform::vec3> ModelBox(const std::string& meshPath)
     {
-        Platform::CJson model = Platform::CJson::Parse(Read(Baked() / meshPath.substr(0, meshPath.find('#'))));
+        Platform::CJson model = Platform::CJson::Parse(Platform::ReadFile(Baked() / meshPath.substr(0, meshPath.find('#'))).value());
         Platform::vec3 low(1e9f);
         Platform::vec3 high(-1e9f);
         for (const auto& mesh : model.At("meshes").AsArray())
@@ -93,7 +85,7 @@ protected:
     }
 
     CResourceConfigs Resources;
-    Platform::CJson Index = Platform::CJson::Parse(Read(Baked() / "bundles/index.json"));
+    Platform::CJson Index = Platform::CJson::Parse(Platform::ReadFile(Baked() / "bundles/index.json").value());
     Platform::CScene Scene{"Weapons"};
 };
 
@@ -141,8 +133,8 @@ TEST_F(CWeaponResourceTest, EveryWeaponHasItsOwnBundleWithBothModelsAndACartridg
 
 TEST_F(CWeaponResourceTest, EveryWeaponHasAnIconAndANameOfItsOwn)
 {
-    Platform::CJson atlas = Platform::CJson::Parse(Read(Baked() / "atlases/weapons.json"));
-    const std::string texts = Read(Baked() / "texts/en.txt");
+    Platform::CJson atlas = Platform::CJson::Parse(Platform::ReadFile(Baked() / "atlases/weapons.json").value());
+    const std::string texts = Platform::ReadFile(Baked() / "texts/en.txt").value();
     std::set<std::string> names;
     for (const auto& [id, config] : Resources.Weapons)
     {

@@ -1,15 +1,14 @@
 #include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/core/EnumNames.h"
+#include "platform/device/Files.h"
 
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 using namespace Morvik;
@@ -30,10 +29,7 @@ std::set<std::string> PlacedRects()
         {
             continue;
         }
-        std::ifstream file(entry.path());
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::string content = text.str();
+        const std::string content = Platform::ReadFile(entry.path()).value();
         for (std::sregex_iterator match(content.begin(), content.end(), rectType), end; match != end; ++match)
         {
             placed.insert((*match)[1].str());

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/device/PreferencesFile.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,14 +26,6 @@ protected:
         struct stat info{};
         ::stat(path.c_str(), &info);
         return info.st_mode & 0777;
-    }
-
-    static std::string Read(const fs::path& path)
-    {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     TestSupport::CTempFolder Root{"device"};
@@ -81,13 +73,13 @@ TEST_F(CDeviceTest, AtomicWriteReplacesTheFileOwnerOnlyAndLeavesNoTemporary)
     auto folder = Root / "data";
     auto file = folder / "prefs.json";
     CDataFolder::WriteFileAtomically(file, "first");
-    EXPECT_EQ(Read(file), "first");
+    EXPECT_EQ(ReadFile(file), "first");
     EXPECT_EQ(Mode(file), 0600u);
     EXPECT_EQ(Mode(folder), 0700u);
 
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     CDataFolder::WriteFileAtomically(file, "second");
-    EXPECT_EQ(Read(file), "second");
+    EXPECT_EQ(ReadFile(file), "second");
     EXPECT_EQ(Mode(file), 0600u);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
@@ -95,7 +87,7 @@ TEST_F(CDeviceTest, AtomicWriteReplacesTheFileOwnerOnlyAndLeavesNoTemporary)
     if (::geteuid() != 0)
     {
         EXPECT_THROW(CDataFolder::WriteFileAtomically(file, "third"), fs::filesystem_error);
-        EXPECT_EQ(Read(file), "second");
+        EXPECT_EQ(ReadFile(file), "second");
     }
 }
 

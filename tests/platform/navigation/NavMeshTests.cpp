@@ -1,3 +1,4 @@
+#include "platform/device/Files.h"
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshCache.h"
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 using namespace Platform;
 
@@ -210,8 +210,7 @@ TEST_F(CNavMeshTest, ABakedMeshIsTakenOnlyForItsOwnCollidersAndIsByteForByteAFre
     auto bytes = [&](const CNavMesh& mesh)
     {
         SNavMeshFile{{{0, 0, mesh.Snapshot()}}}.Write(folder / "copy.navmesh");
-        std::ifstream stream(folder / "copy.navmesh", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        return ReadFile(folder / "copy.navmesh").value();
     };
     const std::vector<CNavGeometry> plain{yard()};
     EXPECT_TRUE(CNavMeshCache::Bake(plain, NavMesh.Settings(), file));

@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/device/Files.h"
 #include "support/Shots.h"
 #include "support/TempFolder.h"
 
@@ -44,12 +45,10 @@ std::string Shell(const std::string& command)
     return output;
 }
 
-std::string ReadFile(const fs::path& file)
+/// What a file holds so far; empty while the program has not written it.
+std::string ReadOrEmpty(const fs::path& file)
 {
-    std::ifstream input(file);
-    std::stringstream text;
-    text << input.rdbuf();
-    return text.str();
+    return Platform::ReadFile(file).value_or(std::string());
 }
 
 /// Waits until the file holds the text; false after the seconds.
@@ -58,7 +57,7 @@ bool WaitFor(const fs::path& file, const std::string& text, int seconds)
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end)
     {
-        if (ReadFile(file).find(text) != std::string::npos)
+        if (ReadOrEmpty(file).find(text) != std::string::npos)
         {
             return true;
         }
@@ -112,7 +111,7 @@ protected:
         // Only the two processes this test started.
         for (const char* name : {"app.pid", "xvfb.pid"})
         {
-            std::string pid = ReadFile(Folder / name);
+            std::string pid = ReadOrEmpty(Folder / name);
             if (!pid.empty())
             {
                 Shell("kill " + pid + " 2>/dev/null; sleep 0.5; kill -9 " + pid + " 2>/dev/null");
@@ -126,7 +125,7 @@ protected:
         Shell("(Xvfb -displayfd 1 -screen 0 720x1280x24 -nolisten tcp > " + (Folder / "display").string() + " 2> " +
               (Folder / "xvfb.log").string() + " & echo $! > " + (Folder / "xvfb.pid").string() + ")");
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (ReadFile(Folder / "display").find('\n') == std::string::npos && std::chrono::steady_clock::now() < end)
+        while (ReadOrEmpty(Folder / "display").find('\n') == std::string::npos && std::chrono::steady_clock::now() < end)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -144,13 +143,13 @@ TEST_F(CShowcaseWindowTest, AClickOnTheMenusListInARealWindowPicksItsRowAndTheWi
         << "Xvfb, xdotool, xwd and netpbm are needed (scripts/packages.txt)";
 
     std::string display = StartDisplay();
-    ASSERT_NE(display, ":") << "Xvfb did not start: " << ReadFile(Folder / "xvfb.log");
+    ASSERT_NE(display, ":") << "Xvfb did not start: " << ReadOrEmpty(Folder / "xvfb.log");
     std::string env = "DISPLAY=" + display + " ";
 
     fs::path out = Folder / "out.txt";
     Shell("(" + env + "ALSOFT_DRIVERS=null " + Program.string() + " > " + out.string() + " 2> " + (Folder / "err.txt").string() +
           " & echo $! > " + (Folder / "app.pid").string() + ")");
-    ASSERT_TRUE(WaitFor(out, "showcase ready", 120)) << ReadFile(Folder / "err.txt");
+    ASSERT_TRUE(WaitFor(out, "showcase ready", 120)) << ReadOrEmpty(Folder / "err.txt");
     std::string window = Shell(env + "xdotool search --sync --onlyvisible --name 'Morvik showcase' | head -n1");
     ASSERT_FALSE(window.empty()) << "no window named Morvik showcase on " << display;
     // A few frames for the list to fill and the view to come up.
@@ -185,7 +184,7 @@ TEST_F(CShowcaseWindowTest, AClickOnTheMenusListInARealWindowPicksItsRowAndTheWi
     Shell(env + "xdotool mousemove --window " + window + " " + x + " " + y + " mousedown 1");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Shell(env + "xdotool mouseup 1");
-    EXPECT_TRUE(WaitFor(out, "picked TARGET 1", 60)) << "the program said: " << ReadFile(out) << ReadFile(Folder / "err.txt");
+    EXPECT_TRUE(WaitFor(out, "picked TARGET 1", 60)) << "the program said: " << ReadOrEmpty(out) << ReadOrEmpty(Folder / "err.txt");
 
     // The window as the display shows it: the street, the list and the particles, not a flat colour.
     fs::path picture = Folder / "window.pnm";
@@ -226,7 +225,7 @@ TEST_F(CShowcaseWindowTest, WithNoDisplayToReachTheProgramSaysSoInOneLineAndStop
     std::string status = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + runtime.string() +
                                " ALSOFT_DRIVERS=null timeout 60 " + Program.string() + " > /dev/null 2> " + err.string() + "; echo $?");
     EXPECT_EQ(status, "1") << "the program should stop at once (124: it went on running unseen)";
-    std::string errors = ReadFile(err);
+    std::string errors = ReadOrEmpty(err);
     std::vector<std::string> lines;
     std::istringstream stream(errors);
     for (std::string line; std::getline(stream, line);)
@@ -240,7 +239,7 @@ TEST_F(CShowcaseWindowTest, WithNoDisplayToReachTheProgramSaysSoInOneLineAndStop
 TEST_F(CShowcaseWindowTest, AWindowWhoseDisplayRefusesVSyncStillKeepsToTheFrameCap)
 {
     std::string display = StartDisplay();
-    ASSERT_NE(display, ":") << "Xvfb did not start: " << ReadFile(Folder / "xvfb.log");
+    ASSERT_NE(display, ":") << "Xvfb did not start: " << ReadOrEmpty(Folder / "xvfb.log");
     ::setenv("DISPLAY", display.c_str(), 1);
     Platform::SApplicationSettings settings;
     settings.Window.VSync = true;
