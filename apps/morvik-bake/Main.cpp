@@ -14,6 +14,7 @@
 #include "engine/translation/TranslationValidator.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -23,27 +24,16 @@ namespace
 {
 
 /// content/ of the repository: beside the build folder that holds this program, else in the working folder.
-std::filesystem::path DefaultContent(const char* program)
+std::filesystem::path DefaultContent()
 {
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
-    if (error)
-    {
-        self = std::filesystem::absolute(program);
-    }
-    std::filesystem::path beside = self.parent_path().parent_path().parent_path() / "content";
+    std::filesystem::path beside = Platform::ProgramFolder().parent_path().parent_path() / "content";
     return std::filesystem::is_directory(beside) ? beside : std::filesystem::path("content");
 }
 
-std::filesystem::path DefaultOut(const char* program)
+/// content/ of the build folder that holds this program.
+std::filesystem::path DefaultOut()
 {
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
-    if (error)
-    {
-        self = std::filesystem::absolute(program);
-    }
-    return self.parent_path().parent_path() / "content";
+    return Platform::ProgramFolder().parent_path() / "content";
 }
 
 } // namespace
@@ -52,8 +42,8 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Bakes the game's content: models, sounds, icons, and checks of layouts and scenes"};
     OrvaneEngine::SBakeSettings settings;
-    settings.Content = DefaultContent(argv[0]);
-    settings.Out = DefaultOut(argv[0]);
+    settings.Content = DefaultContent();
+    settings.Out = DefaultOut();
     unsigned jobs = 0;
     std::string render;
     std::string png;

@@ -80,4 +80,11 @@ void WriteFileIfChanged(const std::filesystem::path& file, std::string_view cont
     WriteFile(file, content);
 }
 
+std::filesystem::path ProgramFolder()
+{
+    std::error_code error;
+    const auto program = std::filesystem::canonical("/proc/self/exe", error);
+    return error ? std::filesystem::current_path(error) : program.parent_path();
+}
+
 } // namespace Platform

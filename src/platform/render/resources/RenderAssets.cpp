@@ -1,6 +1,7 @@
 #include "platform/render/resources/RenderAssets.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/Model.h"
 #include "platform/render/resources/Shader.h"
@@ -19,19 +20,16 @@ CRenderAssets::~CRenderAssets() = default;
 
 std::filesystem::path CRenderAssets::DefaultContentFolder()
 {
+    // The baked content of the build the program belongs to (build/content beside build/bin): the game runs on
+    // what the baker made. The sources next to the build serve only where nothing was baked yet (a test run
+    // before the first bake), since shaders need no baking.
+    const auto program = ProgramFolder();
     std::error_code error;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
+    for (auto beside : {program / ".." / "content", program / ".." / ".." / "content"})
     {
-        // The baked content of the build the program belongs to (build/content beside build/bin): the game runs on
-        // what the baker made. The sources next to the build serve only where nothing was baked yet (a test run
-        // before the first bake), since shaders need no baking.
-        for (auto beside : {exe.parent_path() / ".." / "content", exe.parent_path() / ".." / ".." / "content"})
+        if (std::filesystem::is_directory(beside / "shaders", error))
         {
-            if (std::filesystem::is_directory(beside / "shaders", error))
-            {
-                return std::filesystem::weakly_canonical(beside, error);
-            }
+            return std::filesystem::weakly_canonical(beside, error);
         }
     }
     return std::filesystem::current_path(error) / "content";
