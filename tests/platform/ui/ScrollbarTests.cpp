@@ -5,7 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/events/ScrollRect.h"
 #include "platform/ui/events/Scrollbar.h"
-#include "platform/ui/events/TrackDirection.h"
+#include "platform/ui/events/TrackControl.h"
 
 #include <gtest/gtest.h>
 

@@ -22,31 +22,6 @@ float CScrollbar::Clamped(float value) const
     return value;
 }
 
-void CScrollbar::SetValue(float value)
-{
-    Set(value, true);
-}
-
-void CScrollbar::SetValueWithoutNotify(float value)
-{
-    Set(value, false);
-}
-
-void CScrollbar::Set(float value, bool notify)
-{
-    value = Clamped(value);
-    if (value == _value)
-    {
-        return;
-    }
-    _value = value;
-    UpdateVisuals();
-    if (notify)
-    {
-        ValueChanged(_value);
-    }
-}
-
 void CScrollbar::SetSize(float size)
 {
     size = std::clamp(size, 0.0f, 1.0f);
@@ -76,18 +51,6 @@ void CScrollbar::UpdateVisuals()
     low[axis] = start;
     high[axis] = start + _size;
     handle->SetAnchors(low, high);
-}
-
-CRectTransform& CScrollbar::Track() const
-{
-    if (auto* handle = _handleRect.Get())
-    {
-        if (auto* track = handle->ParentRect())
-        {
-            return *track;
-        }
-    }
-    return CRectTransform::Of(Object());
 }
 
 float CScrollbar::TrackFraction(vec2 screenPosition) const
@@ -126,30 +89,10 @@ void CScrollbar::OnPointerDown(SPointerEventData& data)
     FollowPointer(data.Position);
 }
 
-void CScrollbar::OnInitializePotentialDrag(SPointerEventData& data)
-{
-    data.UseDragThreshold = false;
-}
-
-void CScrollbar::OnDrag(SPointerEventData& data)
-{
-    if (IsInteractable())
-    {
-        FollowPointer(data.Position);
-    }
-}
-
 void CScrollbar::Awake()
 {
-    CSelectable::Awake();
-    _value = Clamped(_value);
+    CTrackControl::Awake();
     _size = std::clamp(_size, 0.0f, 1.0f);
-}
-
-void CScrollbar::OnEnable()
-{
-    CSelectable::OnEnable();
-    UpdateVisuals();
 }
 
 } // namespace Platform

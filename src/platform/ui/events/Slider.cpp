@@ -14,31 +14,6 @@ float CSlider::Clamped(float value) const
     return _wholeNumbers ? std::round(value) : value;
 }
 
-void CSlider::SetValue(float value)
-{
-    Set(value, true);
-}
-
-void CSlider::SetValueWithoutNotify(float value)
-{
-    Set(value, false);
-}
-
-void CSlider::Set(float value, bool notify)
-{
-    value = Clamped(value);
-    if (value == _value)
-    {
-        return;
-    }
-    _value = value;
-    UpdateVisuals();
-    if (notify)
-    {
-        ValueChanged(_value);
-    }
-}
-
 float CSlider::NormalizedValue() const
 {
     if (_maxValue == _minValue)
@@ -89,7 +64,7 @@ void CSlider::UpdateVisuals()
     }
 }
 
-void CSlider::FollowPointer(const SPointerEventData& data)
+void CSlider::FollowPointer(vec2 screenPosition)
 {
     // The track is what the handle or the fill moves within.
     CRectTransform* track = nullptr;
@@ -108,7 +83,7 @@ void CSlider::FollowPointer(const SPointerEventData& data)
     {
         track = &CRectTransform::Of(Object());
     }
-    if (auto fraction = TrackFraction(*track, data.Position, _direction))
+    if (auto fraction = TrackFraction(*track, screenPosition, _direction))
     {
         SetNormalizedValue(std::clamp(*fraction, 0.0f, 1.0f));
     }
@@ -119,34 +94,8 @@ void CSlider::OnPointerDown(SPointerEventData& data)
     CSelectable::OnPointerDown(data);
     if (IsInteractable())
     {
-        FollowPointer(data);
+        FollowPointer(data.Position);
     }
-}
-
-void CSlider::OnInitializePotentialDrag(SPointerEventData& data)
-{
-    // A slider follows the finger from its first movement.
-    data.UseDragThreshold = false;
-}
-
-void CSlider::OnDrag(SPointerEventData& data)
-{
-    if (IsInteractable())
-    {
-        FollowPointer(data);
-    }
-}
-
-void CSlider::Awake()
-{
-    CSelectable::Awake();
-    _value = Clamped(_value);
-}
-
-void CSlider::OnEnable()
-{
-    CSelectable::OnEnable();
-    UpdateVisuals();
 }
 
 REGISTER_COMPONENT(CSlider);
