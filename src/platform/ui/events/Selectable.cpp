@@ -11,41 +11,40 @@
 namespace Platform
 {
 
-const SColor& SColorBlock::ForState(ESelectionState state) const
+namespace
+{
+
+/// The look of a block (tints, sprites) that a state shows; the normal state shows `normal`.
+template <class TBlock, class T>
+const T& LookForState(const TBlock& block, ESelectionState state, const T& normal)
 {
     switch (state)
     {
     case ESelectionState::Highlighted:
-        return _highlighted;
+        return block._highlighted;
     case ESelectionState::Pressed:
-        return _pressed;
+        return block._pressed;
     case ESelectionState::Selected:
-        return _selected;
+        return block._selected;
     case ESelectionState::Disabled:
-        return _disabled;
+        return block._disabled;
     case ESelectionState::Normal:
         break;
     }
-    return _normal;
+    return normal;
+}
+
+} // namespace
+
+const SColor& SColorBlock::ForState(ESelectionState state) const
+{
+    return LookForState(*this, state, _normal);
 }
 
 const std::string& SSpriteStates::ForState(ESelectionState state) const
 {
     static const std::string none;
-    switch (state)
-    {
-    case ESelectionState::Highlighted:
-        return _highlighted;
-    case ESelectionState::Pressed:
-        return _pressed;
-    case ESelectionState::Selected:
-        return _selected;
-    case ESelectionState::Disabled:
-        return _disabled;
-    case ESelectionState::Normal:
-        break;
-    }
-    return none;
+    return LookForState(*this, state, none);
 }
 
 void CSelectable::SetInteractable(bool interactable)
