@@ -106,15 +106,8 @@ struct CShowcase::SContent
         {
             return found->second;
         }
-        for (const char* folder : {"layouts/", "templates/", "scenes/"})
-        {
-            auto file = Source / folder / (std::string(name) + ".yaml");
-            if (std::filesystem::is_regular_file(file))
-            {
-                return Includes.emplace(std::string(name), LoadYamlFile(file.string())).first->second;
-            }
-        }
-        throw CContentError("the showcase includes \"" + std::string(name) + "\", which content/ does not have");
+        const std::string below = IncludedFile(Source, name);
+        return Includes.emplace(std::string(name), LoadYamlFile(Source / below, "content/" + below)).first->second;
     }
 };
 

@@ -61,22 +61,10 @@ public:
         {
             return found->second;
         }
-        std::string file(name);
-        if (!file.ends_with(".yaml"))
-        {
-            file += ".yaml";
-        }
-        for (const char* folder : {"layouts/", "templates/", "scenes/"})
-        {
-            std::string below = folder + file;
-            if (file.find("..") == std::string::npos && std::filesystem::is_regular_file(_settings.Content / below))
-            {
-                _read.insert(below);
-                CJson json = LoadYamlFile(_settings.Content / below, "content/" + below);
-                return _loaded.emplace(std::string(name), std::move(json)).first->second;
-            }
-        }
-        throw CContentError("there is no \"" + std::string(name) + "\" in content/layouts, content/templates or content/scenes");
+        const std::string below = IncludedFile(_settings.Content, name);
+        _read.insert(below);
+        CJson json = LoadYamlFile(_settings.Content / below, "content/" + below);
+        return _loaded.emplace(std::string(name), std::move(json)).first->second;
     }
 
 private:

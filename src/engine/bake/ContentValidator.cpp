@@ -120,25 +120,13 @@ const CJson& CContentValidator::Include(std::string_view name, std::set<std::str
     {
         return *found->second;
     }
-    std::string file(name);
-    if (!file.ends_with(".yaml"))
-    {
-        file += ".yaml";
-    }
-    for (const char* folder : {"layouts/", "templates/", "scenes/"})
-    {
-        std::string below = folder + file;
-        if (file.find("..") == std::string::npos && std::filesystem::is_regular_file(_settings.Content / below))
-        {
-            read.insert(below);
-            auto json = std::make_unique<CJson>(ReadYamlMarked(_settings.Content / below, "content/" + below));
-            // Its fields are checked once, with the source that first includes it.
-            _pendingIncludes.push_back(std::string(name));
-            _includeFiles[std::string(name)] = below;
-            return *_includes.emplace(std::string(name), std::move(json)).first->second;
-        }
-    }
-    throw CContentError("there is no \"" + std::string(name) + "\" in content/layouts, content/templates or content/scenes");
+    const std::string below = Platform::IncludedFile(_settings.Content, name);
+    read.insert(below);
+    auto json = std::make_unique<CJson>(ReadYamlMarked(_settings.Content / below, "content/" + below));
+    // Its fields are checked once, with the source that first includes it.
+    _pendingIncludes.push_back(std::string(name));
+    _includeFiles[std::string(name)] = below;
+    return *_includes.emplace(std::string(name), std::move(json)).first->second;
 }
 
 std::vector<std::string> CContentValidator::ValidateTree(const std::string& source, std::set<std::string>& read)

@@ -404,7 +404,7 @@ CObject& ScreenCanvas(CScene& scene)
     return canvas;
 }
 
-/// An included tree by its name below content/layouts/, then templates/ and scenes/.
+/// An included tree, by the name the tree that includes it gives.
 const CJson& LoadInclude(const SPreviewSettings& settings, std::string_view include)
 {
     thread_local std::map<std::string, CJson, std::less<>> loaded;
@@ -413,15 +413,8 @@ const CJson& LoadInclude(const SPreviewSettings& settings, std::string_view incl
     {
         return found->second;
     }
-    std::string file = std::string(include) + (include.ends_with(".yaml") ? "" : ".yaml");
-    for (const char* folder : {"layouts/", "templates/", "scenes/"})
-    {
-        if (std::filesystem::is_regular_file(settings.Content / folder / file))
-        {
-            return loaded.emplace(std::string(include), LoadYamlFile((settings.Content / folder / file).string())).first->second;
-        }
-    }
-    throw CContentError("there is no \"" + std::string(include) + "\" in content/layouts, content/templates or content/scenes");
+    const std::string below = IncludedFile(settings.Content, include);
+    return loaded.emplace(std::string(include), LoadYamlFile(settings.Content / below, "content/" + below)).first->second;
 }
 
 /// The offscreen window pictures are drawn in. Mesa's software driver leaves a little behind each time a context

@@ -111,4 +111,25 @@ CJson LoadYamlFile(const std::filesystem::path& path, std::string_view name)
     return ParseYaml(*text, shown);
 }
 
+std::string IncludedFile(const std::filesystem::path& content, std::string_view name)
+{
+    std::string file(name);
+    if (!file.ends_with(".yaml"))
+    {
+        file += ".yaml";
+    }
+    if (file.find("..") == std::string::npos)
+    {
+        for (const char* folder : {"layouts/", "templates/", "scenes/"})
+        {
+            std::string below = folder + file;
+            if (std::error_code error; std::filesystem::is_regular_file(content / below, error))
+            {
+                return below;
+            }
+        }
+    }
+    throw CContentError("there is no \"" + std::string(name) + "\" in content/layouts, content/templates or content/scenes");
+}
+
 } // namespace Platform

@@ -17,4 +17,8 @@ CJson ParseYaml(std::string_view text, std::string_view file);
 /// Throws CContentError when the file cannot be read.
 CJson LoadYamlFile(const std::filesystem::path& path, std::string_view name = {});
 
+/// The file below the content folder that an authored include names: "ui/button" is layouts/ui/button.yaml, else the
+/// same below templates/ or scenes/. Throws CContentError when none holds it; a name may not climb out with "..".
+std::string IncludedFile(const std::filesystem::path& content, std::string_view name);
+
 } // namespace Platform

@@ -1,6 +1,8 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
+#include "platform/device/Files.h"
 #include "platform/scene/Scene.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -287,4 +289,27 @@ TEST_F(CTemplateTest, RecordsRoundTripThroughJson)
     ReadRecord(read, json);
     EXPECT_EQ(read._currency, "Hard");
     EXPECT_EQ(read._amount, 7);
+}
+
+TEST(CIncludedFileTest, AnIncludeIsALayoutBeforeATemplateOrAScene)
+{
+    TestSupport::CTempFolder content("includes");
+    for (const char* file : {"layouts/ui/button.yaml", "templates/ui/button.yaml", "templates/rifle.yaml", "scenes/town.yaml"})
+    {
+        WriteFile(content.Path() / file, "name: Any\n");
+    }
+    WriteFile(content.Path() / "secret.yaml", "name: Secret\n");
+    const struct
+    {
+        const char* Name;
+        const char* File;
+    } found[] = {{"ui/button", "layouts/ui/button.yaml"}, {"rifle", "templates/rifle.yaml"}, {"town.yaml", "scenes/town.yaml"}};
+    for (const auto& test : found)
+    {
+        EXPECT_EQ(IncludedFile(content.Path(), test.Name), test.File) << test.Name;
+    }
+    for (const char* missing : {"ui", "ui/missing", "../secret", "layouts/../../secret"})
+    {
+        EXPECT_THROW(IncludedFile(content.Path(), missing), CContentError) << missing;
+    }
 }
