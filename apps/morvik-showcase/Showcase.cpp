@@ -175,15 +175,9 @@ CShowcase::~CShowcase()
 void CShowcase::LoadSprites(const std::filesystem::path& bakedContent, const std::filesystem::path& sourceContent)
 {
     CSpriteAtlas& atlas = _app.Ui().Sprites();
-    if (!atlas.Find("icons/soft_cash") && std::filesystem::is_directory(bakedContent / "atlases"))
+    if (!atlas.Find("icons/soft_cash"))
     {
-        for (const auto& entry : std::filesystem::directory_iterator(bakedContent / "atlases"))
-        {
-            if (entry.path().extension() == ".json")
-            {
-                atlas.LoadBaked(entry.path().string());
-            }
-        }
+        atlas.LoadBakedFolder(bakedContent / "atlases");
     }
     // The sample list's own pictures are drawn from their sources, as the samples' tests do.
     auto sprites = sourceContent / "layouts" / "samples" / "sprites";

@@ -309,48 +309,6 @@ SLoaded LoadModel(const SPreviewSettings& settings, const std::string& name, CSc
     return loaded;
 }
 
-/// The baked atlases' sprites handed to the UI, as the game loads them.
-void LoadAtlases(const SPreviewSettings& settings, CSpriteAtlas& atlas)
-{
-    std::filesystem::path folder = settings.Out / "atlases";
-    if (!std::filesystem::is_directory(folder))
-    {
-        return;
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-    {
-        if (entry.path().extension() != ".json")
-        {
-            continue;
-        }
-        CJson index = CJson::Parse(Platform::ReadFile(entry.path()).value_or(std::string()));
-        std::vector<CImage> pages;
-        for (const CJson& page : index.At("pages").AsArray())
-        {
-            pages.push_back(CImage::Load(folder / page.AsString()));
-        }
-        for (const auto& [name, sprite] : index.At("sprites").AsObject())
-        {
-            const CJson& rect = sprite.At("rect");
-            int x = rect[0].AsInt32(), y = rect[1].AsInt32(), w = rect[2].AsInt32(), h = rect[3].AsInt32();
-            const CImage& page = pages.at(static_cast<std::size_t>(sprite.At("page").AsInt32()));
-            std::vector<std::uint8_t> pixels;
-            pixels.reserve(static_cast<std::size_t>(w * h * 4));
-            for (int row = 0; row < h; ++row)
-            {
-                for (int column = 0; column < w; ++column)
-                {
-                    u8vec4 pixel = page.At(x + column, y + row);
-                    pixels.insert(pixels.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
-                }
-            }
-            const CJson& border = sprite.At("border");
-            vec4 borders(border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat());
-            atlas.Add(name, w, h, pixels, borders, static_cast<float>(sprite.GetNumber("pixelsPerUnit", 1)));
-        }
-    }
-}
-
 /// A UI tree (a rectangle at its root) that is not a screen of its own: no canvas scaler sizes it to the screen.
 bool IsLayoutWithoutScaler(const CJson& tree)
 {
@@ -478,7 +436,7 @@ void RenderPreview(const SPreviewSettings& settings)
     else if (name.ends_with(".yaml"))
     {
         // A layout or scene: its models and sprites come from the last bake.
-        LoadAtlases(settings, ui.Sprites());
+        ui.Sprites().LoadBakedFolder(settings.Out / "atlases");
         CTemplateLoader loader([&](std::string_view include) -> const CJson& { return LoadInclude(settings, include); });
         CJson source = LoadYamlFile((settings.Content / name).string());
         // A part of a screen (a dialog's content, a tab's page, a card) is laid out in the screen that shows it: here

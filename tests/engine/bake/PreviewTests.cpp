@@ -1,6 +1,7 @@
 #include "engine/bake/ContentBaker.h"
 #include "engine/bake/PreviewRenderer.h"
 #include "platform/content/Fields.h"
+#include "platform/device/Files.h"
 #include "platform/render/resources/Image.h"
 #include "support/ContentFolder.h"
 #include "support/TempFolder.h"
@@ -67,6 +68,35 @@ children:
     EXPECT_LT(badge.r, 80);
     EXPECT_GT(card.r, 150);
     EXPECT_LT(card.b, 80);
+}
+
+TEST(PreviewTests, ALayoutsSpritesComeFromTheBakedAtlases)
+{
+    const TestSupport::CTempFolder root("preview-sprites");
+    // A baked page of two colours side by side; the layout shows only the green half.
+    Platform::CImage page(32, 16, Platform::u8vec4(224, 32, 32, 255));
+    for (int y = 0; y < 16; ++y)
+    {
+        for (int x = 16; x < 32; ++x)
+        {
+            page.Set(x, y, Platform::u8vec4(32, 224, 32, 255));
+        }
+    }
+    Platform::WriteFile(root / "out/atlases/icons.json",
+                        R"({"pages": ["icons_0.png"], "sprites": {"icons/go": {"page": 0, "rect": [16, 0, 16, 16]}}})");
+    page.SavePng(root / "out/atlases/icons_0.png");
+    Platform::WriteFile(root / "content/layouts/go.yaml", R"(name: Go
+components:
+  - type: CRectTransform
+    fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+  - type: CUiImage
+    fields: {sprite: icons/go}
+)");
+    const SPreviewSettings settings = SquarePreview(root, "content/layouts/go.yaml");
+    RenderPreview(settings);
+    const auto middle = Platform::CImage::Load(settings.Png).At(48, 48);
+    EXPECT_GT(middle.g, 150);
+    EXPECT_LT(middle.r, 80);
 }
 
 TEST(PreviewTests, DrawsAModelUnderItsPalettesSun)

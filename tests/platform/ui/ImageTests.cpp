@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "platform/device/Files.h"
 
 #include "platform/render/resources/Image.h"
 #include "platform/ui/Canvas.h"
@@ -189,4 +190,22 @@ TEST(UiSpriteAtlas, LoadsWhatTheBakerPackedAndSaysWhatIsWrongWithABadIndex)
         EXPECT_NE(std::string(error.what()).find("broken"), std::string::npos) << error.what();
     }
     EXPECT_THROW(atlas.LoadBaked((folder / "missing.json").string()), std::runtime_error);
+}
+
+TEST(UiSpriteAtlas, LoadsEveryIndexOfAFolderAndTheLaterNameWins)
+{
+    CUiBench bench;
+    const TestSupport::CTempFolder folder("ui-atlas-folder");
+    CImage(64, 32, u8vec4(255)).SavePng(folder / "page.png");
+    // Written in the opposite order to their names, so that the order of the folder's listing does not decide.
+    WriteFile(folder / "b.json", R"({"pages": ["page.png"], "sprites": {"coin": {"page": 0, "rect": [32, 0, 16, 16]}}})");
+    WriteFile(folder / "a.json", R"({"pages": ["page.png"], "sprites": {"coin": {"page": 0, "rect": [0, 0, 8, 8]},
+        "gem": {"page": 0, "rect": [8, 0, 8, 8]}}})");
+    WriteFile(folder / "notes.txt", "not an atlas");
+    auto& atlas = bench.Ui.Sprites();
+    atlas.LoadBakedFolder(folder / "missing");
+    EXPECT_FALSE(atlas.Find("coin"));
+    atlas.LoadBakedFolder(folder.Path());
+    ASSERT_TRUE(atlas.Find("coin") && atlas.Find("gem"));
+    EXPECT_EQ(atlas.Find("coin")->Size(), vec2(16, 16));
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiTexture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -117,6 +118,29 @@ void CSpriteAtlas::LoadBaked(const std::string& indexPath)
         _pages.push_back(std::move(texture));
         // Baked pages are full; nothing more is packed onto them.
         _packers.push_back(std::make_unique<CShelfPacker>(0));
+    }
+}
+
+void CSpriteAtlas::LoadBakedFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+    {
+        return;
+    }
+    std::vector<std::filesystem::path> indexes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        if (entry.path().extension() == ".json")
+        {
+            indexes.push_back(entry.path());
+        }
+    }
+    // A sprite two atlases share is the later one's, whatever order the system lists them in.
+    std::sort(indexes.begin(), indexes.end());
+    for (const auto& index : indexes)
+    {
+        LoadBaked(index.string());
     }
 }
 

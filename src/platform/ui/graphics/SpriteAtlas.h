@@ -2,6 +2,7 @@
 
 #include "platform/math/Math.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <span>
@@ -33,6 +34,8 @@ public:
     /// Loads an atlas that the content baker packed: its JSON index (pages, and sprites by name with their rectangle,
     /// border and pixels per unit) and the PNG pages beside it. Throws, naming the file, when either cannot be read.
     void LoadBaked(const std::string& indexPath);
+    /// Loads every baked atlas of a folder (build/content/atlases), in the order of their names; a missing folder holds none.
+    void LoadBakedFolder(const std::filesystem::path& folder);
     /// A sprite that shows a whole texture of its own (a rendered view, a large picture).
     std::shared_ptr<const CSprite> AddTexture(std::string name, std::shared_ptr<CUiTexture> texture, vec4 border = vec4(0),
                                               float pixelsPerUnit = 1);
