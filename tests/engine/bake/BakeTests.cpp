@@ -43,11 +43,7 @@ protected:
         Write("palettes/base.yaml", "colors: {white: \"#FFFFFF\", wood: \"#8A6440\"}\n");
     }
 
-    void Write(const std::string& name, const std::string& text) const
-    {
-        std::filesystem::create_directories((Settings.Content / name).parent_path());
-        std::ofstream(Settings.Content / name, std::ios::binary | std::ios::trunc) << text;
-    }
+    void Write(const std::string& name, const std::string& text) const { Platform::WriteFile(Settings.Content / name, text); }
     std::vector<std::string> Bake(std::size_t* baked = nullptr)
     {
         CContentBaker baker(Settings);
@@ -327,7 +323,7 @@ TEST_F(CBakeTest, ADamagedCacheOnlyCostsAFullBake)
 {
     Write("models/box.yaml", "parts:\n  - box: 1\n");
     ASSERT_TRUE(Bake().empty());
-    std::ofstream(Settings.Out / ".bake-cache.json", std::ios::trunc) << "{\"model:models/box.yaml\": [";
+    Platform::WriteFile(Settings.Out / ".bake-cache.json", "{\"model:models/box.yaml\": [");
     std::size_t baked = 0;
     EXPECT_TRUE(Bake(&baked).empty());
     EXPECT_EQ(baked, 1u);

@@ -37,9 +37,8 @@ SPreviewSettings SquarePreview(const std::filesystem::path& root, const std::str
 TEST(PreviewTests, APartOfAScreenIsDrawnWholeOnAScreenOfItsOwn)
 {
     const TestSupport::CTempFolder root("preview-part");
-    std::filesystem::create_directories(root / "content/layouts");
     // A dialog's content: no canvas of its own, a red card in the lower half and a blue badge in the upper.
-    std::ofstream(root / "content/layouts/part.yaml") << R"(name: Part
+    Platform::WriteFile(root / "content/layouts/part.yaml", R"(name: Part
 components:
   - type: CRectTransform
     fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
@@ -56,7 +55,7 @@ children:
         fields: {anchorMin: [0, 0.5], anchorMax: [1, 1], sizeDelta: [0, 0]}
       - type: CUiImage
         fields: {color: "#2040E0"}
-)";
+)");
     const SPreviewSettings settings = SquarePreview(root, "content/layouts/part.yaml");
     RenderPreview(settings);
     auto image = Platform::CImage::Load(settings.Png);
@@ -102,10 +101,8 @@ components:
 TEST(PreviewTests, DrawsAModelUnderItsPalettesSun)
 {
     const TestSupport::CTempFolder root("preview");
-    std::filesystem::create_directories(root / "content/models");
-    std::filesystem::create_directories(root / "content/palettes");
-    std::ofstream(root / "content/palettes/base.yaml") << "colors: {red: \"#E02020\"}\nlight:\n  sun: {direction: [0.3, -0.8, 0.5]}\n";
-    std::ofstream(root / "content/models/box.yaml") << "palette: base\nparts:\n  - box: {size: 1, bevel: 0.05}\n    color: red\n";
+    Platform::WriteFile(root / "content/palettes/base.yaml", "colors: {red: \"#E02020\"}\nlight:\n  sun: {direction: [0.3, -0.8, 0.5]}\n");
+    Platform::WriteFile(root / "content/models/box.yaml", "palette: base\nparts:\n  - box: {size: 1, bevel: 0.05}\n    color: red\n");
 
     SPreviewSettings settings = SquarePreview(root, "content/models/box.yaml");
     RenderPreview(settings);

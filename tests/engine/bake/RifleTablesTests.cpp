@@ -75,11 +75,7 @@ protected:
         Write("rifles/lines/test.yaml", Line);
     }
 
-    void Write(const std::string& name, const std::string& text) const
-    {
-        std::filesystem::create_directories((Root / "content" / name).parent_path());
-        std::ofstream(Root / "content" / name, std::ios::binary | std::ios::trunc) << text;
-    }
+    void Write(const std::string& name, const std::string& text) const { Platform::WriteFile(Root / "content" / name, text); }
     Platform::CJson Load(const std::string& name) const { return Platform::LoadYamlFile((Root / "content" / name).string()); }
     std::string Fault() const
     {

@@ -25,7 +25,7 @@ protected:
         Write("textures/mark.png", "png-bytes");
     }
 
-    void Write(const std::string& name, const std::string& text) const { WriteTestFile(Settings.Content / name, text); }
+    void Write(const std::string& name, const std::string& text) const { WriteFile(Settings.Content / name, text); }
 
     std::vector<std::string> Bake(std::size_t* baked = nullptr)
     {

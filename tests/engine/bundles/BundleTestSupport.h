@@ -9,6 +9,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/device/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
 #include "platform/scene/Object.h"
@@ -22,7 +23,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -102,12 +102,6 @@ struct STestAsset
     std::string Content;
 };
 
-inline void WriteTestFile(const std::filesystem::path& file, std::string_view content)
-{
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
-}
-
 /// A template of a crate with a lid, whose marker carries the value.
 inline std::string CrateTemplate(int value)
 {
@@ -128,11 +122,11 @@ inline CAssetBundleConfig BakeBundle(const std::filesystem::path& root, std::int
     manifest.Dependencies = std::move(dependencies);
     for (const auto& asset : assets)
     {
-        WriteTestFile(folder / asset.Path, asset.Content);
+        Platform::WriteFile(folder / asset.Path, asset.Content);
         manifest.Assets.push_back(CBundleManifest::DescribeFile(folder, asset.Path, asset.Kind));
     }
     manifest.Version = manifest.ComputeVersion();
-    WriteTestFile(folder / CBundleManifest::FileName, manifest.Write());
+    Platform::WriteFile(folder / CBundleManifest::FileName, manifest.Write());
     return CAssetBundleConfig::FromBakedFolder(folder, delivery);
 }
 

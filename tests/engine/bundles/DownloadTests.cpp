@@ -239,9 +239,9 @@ TEST_F(CDownloadTest, ADownloadOnlyRequestFillsTheCacheAndOpensNothing)
 TEST_F(CDownloadTest, OldVersionsGoAtStartAndACachedFileThatWentBadIsDroppedAndFetchedAgain)
 {
     std::filesystem::path old = CacheFolder() / "props" / (std::string(32, 'e') + ".bundle");
-    WriteTestFile(old, "an older build");
+    WriteFile(old, "an older build");
     std::filesystem::path current = CacheFolder() / "props" / (Configs[1].Hash128().ToString() + ".bundle");
-    WriteTestFile(current, ArchiveOf("props").substr(0, 60));
+    WriteFile(current, ArchiveOf("props").substr(0, 60));
     auto& manager = StartOnline();
     EXPECT_FALSE(std::filesystem::exists(old));
     EXPECT_TRUE(manager.IsBundleDownloaded(2));

@@ -142,7 +142,7 @@ TEST_F(CBundleArchiveTest, OpensWhatWasPackedAndRefusesEveryDamagedCopy)
 
 TEST_F(CBundleArchiveTest, ThePackerRefusesAFolderThatNoLongerMatchesItsManifest)
 {
-    WriteTestFile(Package() / "props" / "notes.txt", "hellO");
+    WriteFile(Package() / "props" / "notes.txt", "hellO");
     EXPECT_THROW(CBundleArchive::Pack(Package() / "props"), CBundleFormatError);
 }
 

@@ -208,7 +208,7 @@ TEST_F(CLoadedBundlesTest, MissingAssetsAndBundlesThatAreNotOpenFailWithTheirMes
 TEST_F(CLoadedBundlesTest, AnAssetAlteredOnDiskIsRefusedWhenRead)
 {
     auto& manager = StartOffline();
-    WriteTestFile(Package() / "props" / "notes.txt", "jello");
+    WriteFile(Package() / "props" / "notes.txt", "jello");
     EXPECT_THROW(manager.LoadItem<CBundleFile>(CBundleLink(2, "notes.txt"), EBundleCacheType::None), CBundleFormatError);
 }
 
@@ -320,7 +320,7 @@ TEST_F(CLoadedBundlesTest, UnloadingABundleThatIsNotOpenDoesNothing)
 
 TEST_F(CLoadedBundlesTest, APackageBundleThatIsNotTheBuildsFailsTheRequest)
 {
-    WriteTestFile(Package() / "other" / CBundleManifest::FileName, "{}");
+    WriteFile(Package() / "other" / CBundleManifest::FileName, "{}");
     auto& manager = StartManager(CBundleManagerSettings("", true, true), {Shared, Props, Other});
     auto result = manager.LoadBundles({3}, {});
     RunUntil([&] { return result->IsDone(); });
@@ -364,7 +364,7 @@ TEST_F(CLoadedBundlesTest, ABundleMayBeShippedAsAnArchiveInThePackage)
 {
     std::string archive = CBundleArchive::Pack(Package() / "other");
     std::filesystem::remove_all(Package() / "other");
-    WriteTestFile(Package() / "other", archive);
+    WriteFile(Package() / "other", archive);
     auto& manager = StartManager(CBundleManagerSettings("", true, true), {Shared, Props, Other});
     auto result = manager.LoadBundles({3}, {});
     RunUntil([&] { return result->IsDone(); });

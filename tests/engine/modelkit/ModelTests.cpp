@@ -2,6 +2,7 @@
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/ModelBuilder.h"
 #include "platform/content/Fields.h"
+#include "platform/device/Files.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"
@@ -39,11 +40,7 @@ bones:
 )");
     }
 
-    void Write(const std::string& name, const std::string& text) const
-    {
-        std::filesystem::create_directories((Root / name).parent_path());
-        std::ofstream(Root / name) << text;
-    }
+    void Write(const std::string& name, const std::string& text) const { Platform::WriteFile(Root / name, text); }
 
     SBuiltModel Build(const std::string& yaml)
     {

@@ -6,6 +6,7 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -248,8 +249,7 @@ TEST_F(CServicesTest, LowMemoryCleansUpAtMostOnceAMinuteAfterTheFirstMinute)
 
 TEST_F(CServicesTest, TextResourcesAreFoundByTheirNameAlone)
 {
-    fs::create_directories(Root / "texts" / "Localizations");
-    std::ofstream(Root / "texts" / "Localizations" / "build.txt") << "English\nGerman\n";
+    WriteFile(Root / "texts" / "Localizations" / "build.txt", "English\nGerman\n");
     CTextResourceReader reader(Root / "texts");
     EXPECT_EQ(reader.GetFileContent("Localizations/build"), "English\nGerman\n");
     EXPECT_EQ(reader.GetFileContent("elsewhere\\build.bytes"), "English\nGerman\n");

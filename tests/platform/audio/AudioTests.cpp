@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/device/Files.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 
 using namespace Platform;
 
@@ -333,12 +333,7 @@ TEST_F(CAudioTest, OnANullDeviceVoicesAreTakenAndGivenBack)
     // The null backend mixes into nothing: a device without a sound card, as on build machines.
     setenv("ALSOFT_DRIVERS", "null", 1);
     const TestSupport::CTempFolder folder("audio");
-    std::filesystem::create_directories(folder / "sounds");
-    {
-        auto bytes = MakeWav({.Frames = 4000});
-        std::ofstream(folder / "sounds" / "beep.wav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    WriteFile(folder / "sounds" / "beep.wav", MakeWav({.Frames = 4000}));
     {
         CAudioSystem audio(SAudioSettings{.ContentFolder = folder});
         ASSERT_TRUE(audio.HasDevice());
@@ -376,13 +371,7 @@ TEST_F(CAudioTest, OnANullDeviceVoicesAreTakenAndGivenBack)
 TEST_F(CAudioTest, ShortClipsStayLoadedAndLongOnesGoWhenNothingHoldsThem)
 {
     const TestSupport::CTempFolder folder("audio-cache");
-    std::filesystem::create_directories(folder / "sounds");
-    auto write = [&](const char* name, std::uint32_t frames)
-    {
-        auto bytes = MakeWav({.Frames = frames});
-        std::ofstream(folder / "sounds" / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    };
+    auto write = [&](const char* name, std::uint32_t frames) { WriteFile(folder / "sounds" / name, MakeWav({.Frames = frames})); };
     write("click.wav", 4000);
     // Two minutes of mono at 8 kHz: 1.9 MB of samples, past the megabyte that short clips stay under.
     write("ambience.wav", 8000 * 120);

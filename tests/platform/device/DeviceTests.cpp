@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,7 +122,7 @@ TEST_F(CDeviceTest, PreferencesKeepTheirKindsAcrossASave)
 TEST_F(CDeviceTest, UnreadablePreferencesAreSetAsideAndTheStoreStartsEmpty)
 {
     auto file = Root / "prefs.json";
-    std::ofstream(file) << "{\"Values\": {\"a\": {\"Int\": 1}";
+    WriteFile(file, "{\"Values\": {\"a\": {\"Int\": 1}");
     TestSupport::CLogCapture warnings(ELogSeverity::Warning);
     CPreferencesFile prefs(file);
     EXPECT_EQ(prefs.Find("a"), nullptr);
@@ -135,7 +134,7 @@ TEST_F(CDeviceTest, UnreadablePreferencesAreSetAsideAndTheStoreStartsEmpty)
 TEST_F(CDeviceTest, PreferencesThatCannotBeSavedSaySoOnceUntilASaveWorks)
 {
     // A file where the folder should be fails every write alike, as a full or read-only disk does.
-    std::ofstream(Root / "blocked") << "a file";
+    WriteFile(Root / "blocked", "a file");
     CPreferencesFile prefs(Root / "blocked" / "prefs.json");
     TestSupport::CLogCapture errors;
     for (int i = 0; i < 3; ++i)

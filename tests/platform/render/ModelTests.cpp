@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "platform/content/Template.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Gpu.h"
@@ -10,7 +11,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <glm/gtx/string_cast.hpp>
 
 namespace RenderTests
@@ -119,7 +119,7 @@ public:
         buffer.Set("byteLength", static_cast<int>(_bytes.size()));
         buffer.Set("uri", "data:application/octet-stream;base64," + Base64(_bytes));
         Json["buffers"].PushBack(buffer);
-        std::ofstream(file) << Json.Dump(2);
+        WriteFile(file, Json.Dump(2));
     }
 
     CJson Json = CJson::MakeObject();
@@ -310,7 +310,7 @@ TEST_F(CModelTest, ContentNamesMeshesByPathAndCopiesShareThem)
 
 TEST_F(CModelTest, PathsOutsideTheContentFolderAndBrokenModelsAreRefused)
 {
-    std::ofstream(Folder / "models" / "broken.gltf") << "{ not json";
+    WriteFile(Folder / "models" / "broken.gltf", "{ not json");
     EXPECT_THROW(CModel::Load(Folder / "models" / "broken.gltf"), CRenderError);
     WriteQuadModel(Folder / "models" / "odd.gltf", "Glowing");
     try

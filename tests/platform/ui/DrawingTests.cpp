@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "platform/device/Files.h"
 #include "platform/render/resources/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/text/UiText.h"
 #include "support/TempFolder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace Platform;
@@ -282,11 +282,8 @@ TEST(UiDrawing, AtlasPagesNoScreenDrawsLeaveTheGpuAndComeBackFromTheirFiles)
     const TestSupport::CTempFolder folder("ui-idle-pages");
     CImage(64, 32, u8vec4(255, 128, 0, 255)).SavePng(folder / "pages_0.png");
     CImage(64, 32, u8vec4(0, 64, 255, 255)).SavePng(folder / "pages_1.png");
-    {
-        std::ofstream index(folder / "pages.json");
-        index << R"({"pages": ["pages_0.png", "pages_1.png"], "sprites": {
-            "orange": {"page": 0, "rect": [4, 4, 24, 24]}, "blue": {"page": 1, "rect": [4, 4, 24, 24]}}})";
-    }
+    WriteFile(folder / "pages.json", R"({"pages": ["pages_0.png", "pages_1.png"], "sprites": {
+        "orange": {"page": 0, "rect": [4, 4, 24, 24]}, "blue": {"page": 1, "rect": [4, 4, 24, 24]}}})");
     app.Ui.Sprites().LoadBaked((folder / "pages.json").string());
     app.Ui.SetPageBudget({.IdleBytes = 0, .IdleFrames = 2});
     CObject& root = MakeRoot(app);

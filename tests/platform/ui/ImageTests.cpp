@@ -10,7 +10,6 @@
 #include "support/TempFolder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace Platform;
@@ -140,12 +139,9 @@ TEST(UiSpriteAtlas, LoadsWhatTheBakerPackedAndSaysWhatIsWrongWithABadIndex)
     const TestSupport::CTempFolder folder("ui-atlas");
     CImage page(64, 32, u8vec4(255, 176, 32, 255));
     page.SavePng(folder / "test_0.png");
-    {
-        std::ofstream index(folder / "test.json");
-        index << R"({"pages": ["test_0.png"], "sprites": {
-            "icons/coin": {"page": 0, "rect": [2, 2, 28, 28], "border": [0, 0, 0, 0]},
-            "ui/panel": {"page": 0, "rect": [34, 2, 28, 28], "border": [8, 8, 8, 8], "pixelsPerUnit": 2}}})";
-    }
+    WriteFile(folder / "test.json", R"({"pages": ["test_0.png"], "sprites": {
+        "icons/coin": {"page": 0, "rect": [2, 2, 28, 28], "border": [0, 0, 0, 0]},
+        "ui/panel": {"page": 0, "rect": [34, 2, 28, 28], "border": [8, 8, 8, 8], "pixelsPerUnit": 2}}})");
     auto& atlas = bench.Ui.Sprites();
     EXPECT_TRUE(atlas.Pages().empty()) << "plain colours need no page of their own";
     atlas.LoadBaked((folder / "test.json").string());
@@ -176,10 +172,7 @@ TEST(UiSpriteAtlas, LoadsWhatTheBakerPackedAndSaysWhatIsWrongWithABadIndex)
     // Sprites added later go on pages of their own, never over the baked ones.
     auto added = atlas.Add("later", 4, 4, std::vector<std::uint8_t>(64, 255));
     EXPECT_NE(added->Texture(), panel->Texture());
-    {
-        std::ofstream bad(folder / "bad.json");
-        bad << R"({"pages": ["test_0.png"], "sprites": {"broken": {"page": 3, "rect": [0, 0, 1, 1]}}})";
-    }
+    WriteFile(folder / "bad.json", R"({"pages": ["test_0.png"], "sprites": {"broken": {"page": 3, "rect": [0, 0, 1, 1]}}})");
     try
     {
         atlas.LoadBaked((folder / "bad.json").string());
