@@ -2,6 +2,7 @@
 
 #include "engine/nickname/BadWordsFilter.h"
 #include "platform/core/Format.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 
@@ -10,24 +11,6 @@ namespace OrvaneEngine
 
 namespace NickNameDetail
 {
-
-/// The next code point of UTF-8 text; a malformed byte reads as itself, so it is never white space.
-char32_t NextCodePoint(std::string_view text, std::size_t& at)
-{
-    auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (at + length > text.size())
-    {
-        length = 1;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-    {
-        code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    }
-    at += length;
-    return code;
-}
 
 /// The Unicode white-space characters: a name of only these looks blank.
 bool IsWhiteSpace(char32_t c)
@@ -40,7 +23,7 @@ bool IsBlank(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();)
     {
-        if (!IsWhiteSpace(NextCodePoint(text, at)))
+        if (!IsWhiteSpace(Platform::NextCodePoint(text, at)))
         {
             return false;
         }

@@ -1,5 +1,7 @@
 #include "platform/core/Format.h"
 
+#include "platform/core/Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -289,24 +291,12 @@ std::string ToText(double value)
     return ShortestFloat(value);
 }
 
-namespace
-{
-
-std::size_t Utf8SequenceBytes(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
-} // namespace
-
 std::size_t Utf16Length(std::string_view utf8)
 {
     std::size_t units = 0;
-    for (std::size_t i = 0; i < utf8.size();)
+    for (std::size_t at = 0; at < utf8.size();)
     {
-        const std::size_t bytes = Utf8SequenceBytes(static_cast<unsigned char>(utf8[i]));
-        units += bytes == 4 ? 2 : 1;
-        i += bytes;
+        units += NextCodePoint(utf8, at) > 0xFFFF ? 2 : 1;
     }
     return units;
 }
@@ -314,19 +304,16 @@ std::size_t Utf16Length(std::string_view utf8)
 std::string_view Utf16Prefix(std::string_view utf8, std::size_t maxUnits)
 {
     std::size_t units = 0;
-    std::size_t i = 0;
-    while (i < utf8.size())
+    for (std::size_t at = 0; at < utf8.size();)
     {
-        const std::size_t bytes = Utf8SequenceBytes(static_cast<unsigned char>(utf8[i]));
-        const std::size_t width = bytes == 4 ? 2 : 1;
-        if (units + width > maxUnits)
+        const std::size_t start = at;
+        units += NextCodePoint(utf8, at) > 0xFFFF ? 2 : 1;
+        if (units > maxUnits)
         {
-            break;
+            return utf8.substr(0, start);
         }
-        units += width;
-        i += bytes;
     }
-    return utf8.substr(0, std::min(i, utf8.size()));
+    return utf8;
 }
 
 std::string Trim(std::string_view text)

@@ -101,6 +101,24 @@ TEST(FormatTest, LengthsCountUtf16Units)
     EXPECT_EQ(Utf16Length("\xC3\xA9t\xC3\xA9"), 3u); // "été": two-byte letters are one unit each
     EXPECT_EQ(Utf16Length("\xE2\x82\xAC"), 1u);      // the euro sign
     EXPECT_EQ(Utf16Length("a\xF0\x9F\x98\x80"), 3u); // a letter and a smiley, a surrogate pair
+    // Damaged text: a stray continuation byte and a sequence cut short count a unit a byte, and a cut agrees.
+    EXPECT_EQ(Utf16Length("\200ab"), 3u);
+    EXPECT_EQ(Utf16Length("a\xE2\x82"), 3u);
+    EXPECT_EQ(Utf16Prefix("\200ab", 2), "\200a");
+
+    // A cut is whole characters, and never half of a surrogate pair.
+    const struct
+    {
+        std::string_view Text;
+        std::size_t Units;
+        std::string_view Prefix;
+    } cuts[] = {
+        {"abc", 5, "abc"}, {"abc", 0, ""}, {"été", 2, "ét"}, {"a😀b", 2, "a"}, {"a😀b", 3, "a😀"},
+    };
+    for (const auto& cut : cuts)
+    {
+        EXPECT_EQ(Utf16Prefix(cut.Text, cut.Units), cut.Prefix) << cut.Text << " to " << cut.Units;
+    }
 }
 
 TEST(EnumNamesTest, NamesAndParsesEnumeratorsAndPrintsUnnamedValuesAsNumbers)
