@@ -105,7 +105,7 @@ SPicture ReadPnm(const fs::path& file)
 class CShowcaseWindowTest : public testing::Test
 {
 protected:
-    void SetUp() override { Program = fs::canonical("/proc/self/exe").parent_path() / "morvik-showcase"; }
+    void SetUp() override { Program = Platform::ProgramFolder() / "morvik-showcase"; }
     void TearDown() override
     {
         // Only the two processes this test started.
