@@ -53,6 +53,9 @@ option(MORVIK_TSAN "Build with ThreadSanitizer" OFF)
 if(MORVIK_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
+    # What the build itself runs (the bake) reads the suppressions of libraries that are not built with the sanitizer;
+    # the tsan test preset gives the tests the same.
+    set(MORVIK_RUN_ENV ${CMAKE_COMMAND} -E env TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp)
 endif()
 
 
