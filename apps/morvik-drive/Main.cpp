@@ -17,7 +17,9 @@ namespace
 std::atomic<std::uint64_t> g_allocations{0};
 }
 
-// The driver counts allocations for `perf`; nothing of this is linked into the game.
+// The driver counts allocations for `perf`; nothing of this is linked into the game. ThreadSanitizer brings an
+// operator new of its own, which it needs to follow the heap between threads, so under it `perf` counts none.
+#if !__has_feature(thread_sanitizer)
 void* operator new(std::size_t size)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -36,6 +38,7 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+#endif
 
 std::uint64_t MorvikDrive::AllocationCount()
 {
