@@ -35,6 +35,7 @@
 #include "game/ui/tabs/TabContent.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/text/UiText.h"
 #include <map>
 #include <set>
@@ -291,6 +292,12 @@ TEST_F(MainMenuHud, ChoosingTheDefendMissionOnTheMapLetsTheRifleThroughAndNamesT
     EXPECT_EQ(Resolve<CPlayMissionHandler>().MissionType(), ServerData::EMissionType::Grinding);
     EXPECT_TRUE(Resolve<CPlayMissionHandler>().IsWeaponReady());
     EXPECT_EQ(Find("Pages/Map/Header/Panel/Mission/Name").RequireComponent<CUiText>().Text(), "DEFEND");
+    // The number follows the shorter name in the next frame, with its gap.
+    Frame();
+    const SRect name = Find("Pages/Map/Header/Panel/Mission/Name").RequireComponent<CRectTransform>().WorldRect();
+    const SRect number = Find("Pages/Map/Header/Panel/Mission/Number").RequireComponent<CRectTransform>().WorldRect();
+    EXPECT_NEAR(name.Size.x, Find("Pages/Map/Header/Panel/Mission/Name").RequireComponent<CUiText>().PreferredWidth(), 0.5f);
+    EXPECT_NEAR(number.Min.x, name.Max().x + 16, 0.5f);
     Hud().SwitchToMap(ServerData::EMissionType::Bosses);
     // A campaign kind chooses the campaign's next mission, a normal one at the start.
     EXPECT_EQ(Resolve<CPlayMissionHandler>().MissionType(), ServerData::EMissionType::Normal);

@@ -147,6 +147,59 @@ TEST(UiLayout, ContentSizeFitterSizesAListToItsRowsAndAWrappedTextToItsLines)
     EXPECT_NEAR(height, text.Layout().Extent.y, 0.5f);
 }
 
+TEST(UiLayout, AGroupThatLeavesAChildItsOwnSizePlacesTheSiblingsByWhatTheChildsFitterMadeOfIt)
+{
+    CUiBench bench;
+    CObject& canvas = bench.MakeCanvas();
+    auto makeText = [](CObject& parent, const std::string& name, const std::string& shown, EFitMode width, EFitMode height)
+    {
+        CObject& object = parent.CreateChild(name);
+        CRectTransform::Of(object).SetSizeDelta({10, 80});
+        auto& text = object.AddComponent<CUiText>();
+        text.SetFontSize(60);
+        text.SetText(shown);
+        object.AddComponent<CContentSizeFitter>().SetFit(width, height);
+        return &text;
+    };
+
+    // A row: the name sizes itself to its text, the number follows it.
+    CObject& row = bench.MakeBox(canvas, "Row", {0, 1000}, {1000, 80});
+    auto& group = row.AddComponent<CHorizontalLayoutGroup>();
+    group.SetSpacing(16);
+    group.SetChildAlignment(EChildAlignment::Left);
+    group.SetChildControlSize(false, false);
+    CUiText* name = makeText(row, "Name", "MISSION", EFitMode::PreferredSize, EFitMode::Unconstrained);
+    CObject& number = bench.MakeBox(row, "Number", {0, 0}, {60, 80});
+    // A column: a wrapped text sizes its height to its lines, the box below follows it.
+    CObject& column = bench.MakeBox(canvas, "Column", {0, 0}, {300, 900});
+    auto& columnGroup = column.AddComponent<CVerticalLayoutGroup>();
+    columnGroup.SetSpacing(10);
+    columnGroup.SetChildControlSize(true, false);
+    CUiText* note = makeText(column, "Note", "one", EFitMode::Unconstrained, EFitMode::PreferredSize);
+    note->SetWrap(true);
+    CRectTransform::Of(note->Object()).SetSizeDelta({300, 10});
+    CObject& below = bench.MakeBox(column, "Below", {0, 0}, {300, 50});
+
+    auto expectFollowing = [&]
+    {
+        EXPECT_NEAR(RectOf(name->Object()).Size.x, name->PreferredWidth(), 0.5f);
+        EXPECT_NEAR(RectOf(number).Min.x, RectOf(name->Object()).Max().x + 16, 1e-3f);
+        EXPECT_NEAR(RectOf(note->Object()).Size.y, note->PreferredHeight(), 0.5f);
+        EXPECT_NEAR(RectOf(below).Max().y, RectOf(note->Object()).Min.y - 10, 1e-3f);
+    };
+    bench.Frame();
+    expectFollowing();
+    float mission = RectOf(name->Object()).Size.x;
+    float oneLine = RectOf(note->Object()).Size.y;
+
+    name->SetText("DEFEND");
+    note->SetText("one two three four five six seven eight nine ten");
+    bench.Frame();
+    EXPECT_LT(RectOf(name->Object()).Size.x, mission);
+    EXPECT_GT(RectOf(note->Object()).Size.y, oneLine);
+    expectFollowing();
+}
+
 TEST(UiLayout, OnlyMarkedLayoutsRunAndAnImmediateRebuildNeedsNoFrame)
 {
     CUiBench bench;

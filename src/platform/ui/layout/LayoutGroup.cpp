@@ -76,6 +76,13 @@ void CLinearLayoutGroup::SetSpacing(float spacing)
     SetDirty();
 }
 
+void CLinearLayoutGroup::SetChildControlSize(bool width, bool height)
+{
+    _childControlWidth = width;
+    _childControlHeight = height;
+    SetDirty();
+}
+
 void CLinearLayoutGroup::SetChildForceExpand(bool width, bool height)
 {
     _childForceExpandWidth = width;

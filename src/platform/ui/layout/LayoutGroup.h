@@ -93,6 +93,8 @@ class CLinearLayoutGroup : public CLayoutGroup
 public:
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing);
+    /// Whether the group sizes its children along each axis, or leaves them their own sizes.
+    void SetChildControlSize(bool width, bool height);
     /// Whether children stretch to share spare room along each axis.
     void SetChildForceExpand(bool width, bool height);
 

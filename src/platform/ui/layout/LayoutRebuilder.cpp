@@ -45,8 +45,21 @@ bool HasGroup(const CObject& object)
     return object.ActiveInHierarchy() && !EnabledOf<ILayoutGroup>(object).empty();
 }
 
-/// Sizes, children first, following only objects that lay out their children.
-void CalculateLayout(CRectTransform& rect, bool horizontal)
+void ApplyLayout(ILayoutController& controller, bool horizontal)
+{
+    if (horizontal)
+    {
+        controller.SetLayoutHorizontal();
+    }
+    else
+    {
+        controller.SetLayoutVertical();
+    }
+}
+
+/// Sizes, children first, following only objects that lay out their children. A child's own size fitter sizes it as
+/// soon as its content is measured, so a group that leaves that size to the child places its siblings by the new one.
+void CalculateLayout(CRectTransform& rect, bool horizontal, bool inGroup = false)
 {
     CObject& object = rect.Object();
     if (!object.ActiveInHierarchy())
@@ -59,7 +72,7 @@ void CalculateLayout(CRectTransform& rect, bool horizontal)
         {
             if (auto* childRect = child->GetComponent<CRectTransform>())
             {
-                CalculateLayout(*childRect, horizontal);
+                CalculateLayout(*childRect, horizontal, true);
             }
         }
     }
@@ -72,6 +85,13 @@ void CalculateLayout(CRectTransform& rect, bool horizontal)
         else
         {
             element->CalculateLayoutInputVertical();
+        }
+    }
+    if (inGroup)
+    {
+        for (auto* fitter : EnabledOf<ILayoutSelfController>(object))
+        {
+            ApplyLayout(*fitter, horizontal);
         }
     }
 }
@@ -89,29 +109,18 @@ void ControlLayout(CRectTransform& rect, bool horizontal)
     {
         return;
     }
-    auto apply = [horizontal](ILayoutController* controller)
-    {
-        if (horizontal)
-        {
-            controller->SetLayoutHorizontal();
-        }
-        else
-        {
-            controller->SetLayoutVertical();
-        }
-    };
     for (auto* controller : controllers)
     {
         if (dynamic_cast<ILayoutSelfController*>(controller))
         {
-            apply(controller);
+            ApplyLayout(*controller, horizontal);
         }
     }
     for (auto* controller : controllers)
     {
         if (!dynamic_cast<ILayoutSelfController*>(controller))
         {
-            apply(controller);
+            ApplyLayout(*controller, horizontal);
         }
     }
     for (auto* child : object.Children())
