@@ -143,6 +143,31 @@ TEST_F(CGameplayHudTest, LaterWavesDropTheIncomingStripOneAtATime)
     EXPECT_TRUE(shown());
 }
 
+TEST_F(CGameplayHudTest, AWaveDuringTheObjectiveBannerDropsItsStripBelowTheStartBannersWithAGap)
+{
+    CompleteTutorialMission();
+    StartMission();
+    auto& banner = *Hud().Object().GetComponentInChildren<CMissionObjective>(true);
+    auto& strip = *Hud().Object().GetComponentInChildren<CIncomingEnemiesPanel>(true);
+    Seconds(2.5f);
+    ASSERT_EQ(banner.Alpha(), 1);
+    auto bottomOf = [this](const std::string& path) { return Part(path).RequireComponent<CRectTransform>().WorldRect().Min.y; };
+    const float bannersBottom = std::min(bottomOf("StartBanners/Objective"), bottomOf("StartBanners/BossObjective"));
+    auto& stripRect = Part("StartBanners/IncomingEnemies").RequireComponent<CRectTransform>();
+
+    Player.Bus.Send(CAgentsWaveStartedSignal(1, 3, ServerData::EMissionWaveType::Normal, {}));
+    // It opens downwards from a top edge that stays clear of both start banners.
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        Frame();
+        EXPECT_GE(bannersBottom - stripRect.WorldRect().Max().y, 20) << "frame " << frame;
+    }
+    EXPECT_EQ(banner.Alpha(), 1);
+    EXPECT_EQ(strip.Alpha(), 1);
+    EXPECT_NEAR(strip.Height(), 140, 0.5f);
+    Shot("hud_objective_and_incoming");
+}
+
 TEST_F(CGameplayHudTest, BossAndSurvivalMissionsOpenWithTheBossBannerInstead)
 {
     CompleteTutorialMission();
