@@ -3,8 +3,9 @@
 #include "game/messages/InputSignals.h"
 #include "game/messages/UiSignals.h"
 
+#include "data/campaign/MissionId.h"
 #include "game/gun/EGunAnimatorState.h"
-#include "game/messages/InputSignals.h"
+#include "game/messages/TutorialSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/gameplay/controls/ScopeZoomButtonPanel.h"
@@ -44,6 +45,40 @@ TEST_F(CGameplayHudTest, TheZoomButtonStepsThroughTheLevelsAndKeepsTheChoice)
     zoom.RefreshEnabledState();
     EXPECT_EQ(Part("Buttons/ScopeZoom").RequireComponent<CCanvasGroup>().Alpha(), 0);
     EXPECT_FALSE(Part("Buttons/ScopeZoom").RequireComponent<CCanvasGroup>().BlocksRaycasts());
+}
+
+TEST_F(CGameplayHudTest, InAMissionThatTeachesTheZoomTheHandPointsAtTheButtonOnceForThePlayersLifetime)
+{
+    CGamePlayMode::SData data = GameTestSupport::MissionModeData();
+    data.MissionId = ServerData::CMissionId(ServerData::EMissionId::AfghanistanHideout01Mission1, ServerData::EMissionVariant::Variant1);
+    auto teaching = std::make_shared<CGamePlayMode>(std::move(data));
+    int shown = 0;
+    int hidden = 0;
+    Player.Bus.Subscribe<CShowTutorialHandSignal>([&](const CShowTutorialHandSignal&) { ++shown; });
+    Player.Bus.Subscribe<CHideTutorialHandSignal>([&](const CHideTutorialHandSignal&) { ++hidden; });
+
+    // Another mission: no hand.
+    StartMission();
+    Seconds(0.5f);
+    EXPECT_EQ(shown, 0);
+    DeactivateMode();
+
+    // The hand comes as the loading screen hides and goes on the first zoom-in.
+    LoadMode(teaching);
+    Player.Bus.Send(CLoadingScreenHiddenSignal{});
+    Seconds(0.5f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 0);
+    Player.Bus.Send(CZoomSwitchSignal(true));
+    Frame();
+    EXPECT_EQ(hidden, 1);
+    DeactivateMode();
+
+    // The same mission again: it was shown once, so never again.
+    LoadMode(teaching);
+    Player.Bus.Send(CLoadingScreenHiddenSignal{});
+    Seconds(0.5f);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(CGameplayHudTest, TheUnzoomButtonShowsOnceZoomedInAndTellsTheTouchInputWhenHovered)
