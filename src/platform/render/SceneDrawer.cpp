@@ -108,34 +108,61 @@ vec4 Row(const mat4& m, int row)
     return vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
 }
 
-/// The share of the view's height a mesh covers, for its level of detail: its radius (or, for a merged batch, its
-/// members' radius) over the distance to the nearest point of its box.
-float ScreenHeight(const CMeshRenderer& renderer, const SBounds& bounds, vec3 camera, float lodScale)
+/// The radius a renderer's mesh takes its level of detail by: its bounds', or, for a merged batch, its members'.
+float LodRadius(const CMeshRenderer& renderer, const SBounds& bounds)
 {
     const CMesh& mesh = *renderer.Mesh();
-    float radius = glm::length(bounds.Extents);
     if (mesh.LodRadius() > 0)
     {
         vec3 scale = glm::abs(renderer.Object().Transform().LossyScale());
-        radius = mesh.LodRadius() * std::max({scale.x, scale.y, scale.z});
+        return mesh.LodRadius() * std::max({scale.x, scale.y, scale.z});
     }
+    return glm::length(bounds.Extents);
+}
+
+/// The share of the view's height a piece of a radius covers, for its level of detail: the radius over the distance
+/// to the nearest point of its box.
+float ScreenHeight(float radius, const SBounds& bounds, vec3 camera, float lodScale)
+{
     vec3 nearest = glm::clamp(camera, bounds.Min(), bounds.Max());
     return radius * lodScale / std::max(glm::length(nearest - camera), radius * 0.5f + 0.001f);
 }
 
 /// The level of detail to draw: the renderer's own when it forces one, the full mesh right before the eye, else the
 /// one its share of the view asks for under the quality's bias and cap.
-std::size_t LodFor(const CMeshRenderer& renderer, const CMesh& mesh, float screenHeight, const SGraphicsSettings& settings)
+const SMeshLod& LodFor(const CMeshRenderer& renderer, std::span<const SMeshLod> lods, float screenHeight, const SGraphicsSettings& settings)
 {
     if (renderer.ForcedLod() >= 0)
     {
-        return std::min<std::size_t>(static_cast<std::size_t>(renderer.ForcedLod()), mesh.Lods().size() - 1);
+        return lods[std::min<std::size_t>(static_cast<std::size_t>(renderer.ForcedLod()), lods.size() - 1)];
     }
     if (screenHeight >= settings.FullDetailScreenHeight)
     {
-        return 0;
+        return lods[0];
     }
-    return mesh.SelectLod(screenHeight, settings.LodBias, settings.MaxLodLevel);
+    return lods[SelectLevel(lods, screenHeight, settings.LodBias, settings.MaxLodLevel)];
+}
+
+/// Calls visit(bounds, radius, levels) for what of a renderer in the frustum (its world bounds) the frustum takes in:
+/// its whole mesh, or each part of a split one.
+template <class Visit>
+void VisitPieces(const CMeshRenderer& renderer, const CMesh& mesh, const SBounds& bounds, bool skinned, const SFrustum& frustum,
+                 Visit&& visit)
+{
+    if (mesh.Parts().empty() || skinned)
+    {
+        visit(bounds, LodRadius(renderer, bounds), std::span<const SMeshLod>(mesh.Lods()));
+        return;
+    }
+    const mat4& model = renderer.Object().Transform().LocalToWorld();
+    for (const SMeshPart& part : mesh.Parts())
+    {
+        SBounds partBounds = part.Bounds.Transformed(model);
+        if (frustum.Intersects(partBounds))
+        {
+            visit(partBounds, glm::length(partBounds.Extents), std::span<const SMeshLod>(part.Lods));
+        }
+    }
 }
 
 /// A mirroring transform turns its triangles over on screen; their front is then clockwise. A mirrored view (a
@@ -149,6 +176,15 @@ bool& MirroredView()
 void FaceFor(const mat4& model)
 {
     glFrontFace((glm::determinant(glm::mat3(model)) < 0) != MirroredView() ? GL_CW : GL_CCW);
+}
+
+/// Draws a run of a mesh's indices and counts it.
+void DrawIndices(CMesh& mesh, std::uint32_t first, std::uint32_t count)
+{
+    mesh.Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    CGpu::CountDraw(static_cast<int>(count / 3));
 }
 
 } // namespace
@@ -429,8 +465,6 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
             continue;
         }
         const CMaterial& material = renderer->Material() ? *renderer->Material() : DefaultMaterial();
-        float distance = glm::length(bounds.Center - _cameraPosition);
-        float screenHeight = ScreenHeight(*renderer, bounds, _cameraPosition, _lodScale);
         bool skinned = mesh->IsSkinned() && dynamic_cast<CSkinnedMeshRenderer*>(renderer) != nullptr;
         std::uint32_t variant = 0;
         if (skinned)
@@ -448,16 +482,17 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
         variant |= material.Lighting == ELighting::Unlit ? VariantUnlit : 0u;
         variant |= _reflection && renderer->Instance()._reflection > 0 ? VariantReflection : 0u;
         bool transparent = renderer->IsTransparent();
-        SItem item{order++,
-                   renderer,
-                   mesh,
-                   &material,
-                   LodFor(*renderer, *mesh, screenHeight, settings),
-                   distance,
-                   variant,
-                   skinned,
-                   !transparent && outline.Layer >= 0 && renderer->Object().Layer() == outline.Layer};
-        (transparent ? _transparent : _opaque).push_back(item);
+        bool outlined = !transparent && outline.Layer >= 0 && renderer->Object().Layer() == outline.Layer;
+        VisitPieces(
+            *renderer, *mesh, bounds, skinned, frustum,
+            [&](const SBounds& piece, float radius, std::span<const SMeshLod> lods)
+            {
+                const SMeshLod& lod = LodFor(*renderer, lods, ScreenHeight(radius, piece, _cameraPosition, _lodScale), settings);
+                SItem item{
+                    order++, renderer, mesh,    &material, lod.FirstIndex, lod.IndexCount, glm::length(piece.Center - _cameraPosition),
+                    variant, skinned,  outlined};
+                (transparent ? _transparent : _opaque).push_back(item);
+            });
     }
     // Opaque: grouped by program to spare switches, near first within it so hidden pixels are rejected early.
     // Ties keep the order renderers were enabled in; sorting by that index as well allocates nothing, unlike a stable sort.
@@ -518,11 +553,7 @@ void CSceneDrawer::DrawItem(const SItem& item)
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    const SMeshLod& lod = item.Mesh->Lods()[item.Lod];
-    item.Mesh->Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lod.IndexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(lod.FirstIndex) * sizeof(std::uint32_t)));
-    CGpu::CountDraw(static_cast<int>(lod.IndexCount / 3));
+    DrawIndices(*item.Mesh, item.FirstIndex, item.IndexCount);
 }
 
 void CSceneDrawer::RenderShadows(const CCamera& camera, const CLight& light, const SGraphicsSettings& settings)
@@ -568,14 +599,14 @@ void CSceneDrawer::RenderShadows(const CCamera& camera, const CLight& light, con
             program.Set("u_model", renderer->Object().Transform().LocalToWorld());
         }
         FaceFor(skinned ? mat4(1) : renderer->Object().Transform().LocalToWorld());
-        // Shadows take a coarser level than the camera would: nobody inspects a shadow's facets.
-        std::size_t level =
-            mesh->SelectLod(ScreenHeight(*renderer, bounds, cameraPosition, lodScale), settings.LodBias * 0.5f, settings.MaxLodLevel);
-        const SMeshLod& lod = mesh->Lods()[level];
-        mesh->Bind();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lod.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(lod.FirstIndex) * sizeof(std::uint32_t)));
-        CGpu::CountDraw(static_cast<int>(lod.IndexCount / 3));
+        VisitPieces(*renderer, *mesh, bounds, skinned, frustum,
+                    [&](const SBounds& piece, float radius, std::span<const SMeshLod> lods)
+                    {
+                        // Shadows take a coarser level than the camera would: nobody inspects a shadow's facets.
+                        const SMeshLod& lod = lods[SelectLevel(lods, ScreenHeight(radius, piece, cameraPosition, lodScale),
+                                                               settings.LodBias * 0.5f, settings.MaxLodLevel)];
+                        DrawIndices(*mesh, lod.FirstIndex, lod.IndexCount);
+                    });
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glFrontFace(GL_CCW);
@@ -621,11 +652,7 @@ void CSceneDrawer::DrawOutlines(const SOutline& outline, int width, int height)
         }
         FaceFor(item.Skinned ? mat4(1) : item.Renderer->Object().Transform().LocalToWorld());
         item.Mesh->EnsureOutlineNormals();
-        const SMeshLod& lod = item.Mesh->Lods()[item.Lod];
-        item.Mesh->Bind();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lod.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(lod.FirstIndex) * sizeof(std::uint32_t)));
-        CGpu::CountDraw(static_cast<int>(lod.IndexCount / 3));
+        DrawIndices(*item.Mesh, item.FirstIndex, item.IndexCount);
     }
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);

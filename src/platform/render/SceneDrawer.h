@@ -52,7 +52,9 @@ private:
         CMeshRenderer* Renderer;
         CMesh* Mesh;
         const void* Material;
-        std::size_t Lod;
+        /// The run of the mesh's indices to draw: a level of detail of the mesh or of one of its parts.
+        std::uint32_t FirstIndex;
+        std::uint32_t IndexCount;
         float Distance;
         std::uint32_t Variant;
         bool Skinned;

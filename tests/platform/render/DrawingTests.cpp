@@ -3,6 +3,8 @@
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/render/resources/Texture.h"
 
+#include <glm/gtx/component_wise.hpp>
+
 namespace RenderTests
 {
 
@@ -177,6 +179,58 @@ TEST_F(CRenderTest, LevelsOfDetailSwitchWithDistance)
     renderer.Object().Transform().SetPosition(vec3(0, 0, -1.5f));
     Draw();
     EXPECT_EQ(Renderer().LastFrameStats().Triangles, sphere->TriangleCount(0));
+}
+
+TEST_F(CRenderTest, ASplitMeshDrawsOnlyItsPartsInViewEachAtItsOwnLevel)
+{
+    SGraphicsSettings full = CGraphicsQuality::Preset(EGraphicsQuality::High);
+    full.Shadows = false;
+    full.PostProcessing = false;
+    Quality.SetSettings(full);
+    // From the middle of the town, looking one way: half of it lies behind.
+    CCamera& camera = AddCamera(vec3(2, 8, 2), vec3(15, 10, 0));
+    camera.SetClear(ECameraClear::Color);
+    AddSun();
+    auto whole = MakeTown(200, 10);
+    whole->GenerateLods(SLodOptions{.PartTriangles = 100000});
+    auto split = MakeTown(200, 10);
+    split->GenerateLods(SLodOptions{.PartTriangles = 1500, .PartSize = 20});
+    ASSERT_GT(split->Parts().size(), 4u);
+    auto& wholeRenderer = AddMesh(whole, vec3(0), MakeMaterial(ELighting::Baked));
+    auto& splitRenderer = AddMesh(split, vec3(0), MakeMaterial(ELighting::Baked));
+    wholeRenderer.SetForcedLod(0);
+    splitRenderer.SetForcedLod(0);
+
+    splitRenderer.SetEnabled(false);
+    CImage wholeImage = Draw();
+    int wholeTriangles = Renderer().LastFrameStats().Triangles;
+    EXPECT_EQ(wholeTriangles, whole->TriangleCount(0)) << "one piece is drawn whole, even from inside it";
+    splitRenderer.SetEnabled(true);
+    wholeRenderer.SetEnabled(false);
+    CImage splitImage = Draw();
+    int splitTriangles = Renderer().LastFrameStats().Triangles;
+    EXPECT_LT(splitTriangles * 3, wholeTriangles * 2) << "the parts behind are left out";
+    EXPECT_GT(Renderer().LastFrameStats().DrawCalls, 1);
+    int differing = 0;
+    for (int y = 0; y < Height; ++y)
+    {
+        for (int x = 0; x < Width; ++x)
+        {
+            glm::ivec4 a(At(wholeImage, {x, y}));
+            glm::ivec4 b(At(splitImage, {x, y}));
+            differing += glm::compMax(glm::abs(a - b)) > 8 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(differing, Width * Height / 500) << "the same picture";
+
+    // Looking across the town from its edge, at Low, the far parts take coarser levels.
+    camera.Object().Transform().SetPosition(vec3(2, 8, -98));
+    Draw();
+    int fullTriangles = Renderer().LastFrameStats().Triangles;
+    splitRenderer.SetForcedLod(-1);
+    Quality.SetLevel(EGraphicsQuality::Low);
+    Draw();
+    EXPECT_LT(Renderer().LastFrameStats().Triangles * 4, fullTriangles * 3);
 }
 
 TEST_F(CRenderTest, ACameraWithATargetRendersIntoIt)

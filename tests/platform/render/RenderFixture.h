@@ -87,6 +87,57 @@ inline std::shared_ptr<CMesh> MakeSphere(float radius, int rings, int segments, 
     return std::make_shared<CMesh>(std::move(data), "Sphere");
 }
 
+/// A flat-shaded town of `blocks` by `blocks` houses on a ground of 2 m cells, `size` across: green ground, red walls
+/// whose feet stand on the ground's corners, as a level's scenery is baked into one mesh.
+inline std::shared_ptr<CMesh> MakeTown(float size, int blocks)
+{
+    SMeshData data;
+    auto quad = [&](vec3 a, vec3 b, vec3 c, vec3 d, vec4 color)
+    {
+        auto base = static_cast<std::uint32_t>(data.Positions.size());
+        vec3 normal = glm::normalize(glm::cross(d - a, b - a));
+        for (vec3 corner : {a, b, c, d})
+        {
+            data.Positions.push_back(corner);
+            data.Normals.push_back(normal);
+            data.Colors.push_back(color);
+        }
+        for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
+        {
+            data.Indices.push_back(base + index);
+        }
+    };
+    const vec4 ground(0.2f, 0.7f, 0.2f, 1);
+    const vec4 wall(0.8f, 0.15f, 0.1f, 1);
+    int cells = static_cast<int>(size / 2);
+    float half = size * 0.5f;
+    for (int z = 0; z < cells; ++z)
+    {
+        for (int x = 0; x < cells; ++x)
+        {
+            vec3 at(static_cast<float>(x) * 2 - half, 0, static_cast<float>(z) * 2 - half);
+            quad(at, at + vec3(2, 0, 0), at + vec3(2, 0, 2), at + vec3(0, 0, 2), ground);
+        }
+    }
+    float step = size / static_cast<float>(blocks);
+    for (int z = 0; z < blocks; ++z)
+    {
+        for (int x = 0; x < blocks; ++x)
+        {
+            vec3 min(static_cast<float>(x) * step - half + 4, 0, static_cast<float>(z) * step - half + 4);
+            vec3 max = min + vec3(8, 6, 8);
+            vec3 p[8] = {{min.x, 0, min.z},     {max.x, 0, min.z},     {max.x, 0, max.z},     {min.x, 0, max.z},
+                         {min.x, max.y, min.z}, {max.x, max.y, min.z}, {max.x, max.y, max.z}, {min.x, max.y, max.z}};
+            quad(p[0], p[1], p[5], p[4], wall);
+            quad(p[1], p[2], p[6], p[5], wall);
+            quad(p[2], p[3], p[7], p[6], wall);
+            quad(p[3], p[0], p[4], p[7], wall);
+            quad(p[4], p[5], p[6], p[7], wall);
+        }
+    }
+    return std::make_shared<CMesh>(std::move(data), "Town");
+}
+
 inline std::shared_ptr<CMaterial> MakeMaterial(ELighting lighting = ELighting::Lit, bool flat = true)
 {
     auto material = std::make_shared<CMaterial>();

@@ -88,6 +88,88 @@ TEST(Mesh, LevelsOfDetailAreChosenByScreenHeightBiasAndFinestLevel)
     EXPECT_EQ(box->Lods().size(), 1u);
 }
 
+TEST(Mesh, ALargeStillMeshIsSplitIntoPartsThatKeepEveryTriangleAndFaceTheirOwnWay)
+{
+    // The triangles of one level as sorted corner positions, to compare meshes whose vertices were laid out again.
+    auto triangles = [](const CMesh& mesh, std::span<const std::uint32_t> indices)
+    {
+        std::vector<std::array<float, 9>> out;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        {
+            std::array<vec3, 3> corners{mesh.Data().Positions[indices[i]], mesh.Data().Positions[indices[i + 1]],
+                                        mesh.Data().Positions[indices[i + 2]]};
+            std::sort(corners.begin(), corners.end(), [](vec3 a, vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
+            out.push_back({corners[0].x, corners[0].y, corners[0].z, corners[1].x, corners[1].y, corners[1].z, corners[2].x, corners[2].y,
+                           corners[2].z});
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto before = MakeTown(200, 10);
+    auto original = triangles(*before, before->Data().Indices);
+    struct SCase
+    {
+        const char* Name;
+        int PartTriangles;
+        bool Split;
+    };
+    for (const SCase& c : {SCase{"split", 1500, true}, SCase{"whole", 100000, false}})
+    {
+        SCOPED_TRACE(c.Name);
+        auto town = MakeTown(200, 10);
+        town->GenerateLods(
+            SLodOptions{.MaxLevels = 3, .Reduction = 0.5f, .MaxError = 0.05f, .PartTriangles = c.PartTriangles, .PartSize = 20});
+        ASSERT_EQ(town->Parts().size() > 1, c.Split);
+        ASSERT_GE(town->Lods().size(), 2u);
+        EXPECT_EQ(triangles(*town, town->LodIndices(0)), original) << "the full level draws every triangle once";
+        EXPECT_EQ(triangles(*town, town->Data().Indices), original);
+        for (std::size_t level = 0; level < town->Lods().size(); ++level)
+        {
+            // The whole mesh's level is its parts' levels one after another.
+            std::uint32_t next = town->Lods()[level].FirstIndex;
+            for (const SMeshPart& part : town->Parts())
+            {
+                ASSERT_EQ(part.Lods.size(), town->Lods().size());
+                EXPECT_EQ(part.Lods[level].FirstIndex, next);
+                next += part.Lods[level].IndexCount;
+                SBounds box(part.Bounds.Center, part.Bounds.Size() + vec3(0.01f));
+                auto run = town->LodIndices(level).subspan(part.Lods[level].FirstIndex - town->Lods()[level].FirstIndex,
+                                                           part.Lods[level].IndexCount);
+                EXPECT_TRUE(
+                    std::all_of(run.begin(), run.end(), [&](std::uint32_t index) { return box.Contains(town->Data().Positions[index]); }))
+                    << "every level of a part lies in its box";
+            }
+            if (c.Split)
+            {
+                EXPECT_EQ(next, town->Lods()[level].FirstIndex + town->Lods()[level].IndexCount);
+            }
+        }
+        // Where a wall's foot meets the ground, a simplified triangle takes the corners of its own face: the ground
+        // stays green and the walls red.
+        auto coarse = town->LodIndices(town->Lods().size() - 1);
+        int wrong = 0;
+        for (std::size_t i = 0; i + 2 < coarse.size(); i += 3)
+        {
+            const auto& data = town->Data();
+            vec3 a = data.Positions[coarse[i]];
+            vec3 face = glm::cross(data.Positions[coarse[i + 2]] - a, data.Positions[coarse[i + 1]] - a);
+            if (glm::length(face) < 1e-4f)
+            {
+                continue;
+            }
+            float up = glm::normalize(face).y;
+            bool ground = up > 0.99f && a.y == 0;
+            bool wall = std::abs(up) < 0.01f;
+            for (std::size_t k = 0; k < 3; ++k)
+            {
+                bool green = data.Colors[coarse[i + k]].g > 0.5f;
+                wrong += (ground && !green) || (wall && green) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(Frustum, KeepsWhatIsInViewAndDropsTheRest)
 {
     mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.5f, 100.0f);

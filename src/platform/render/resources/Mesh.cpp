@@ -3,7 +3,10 @@
 #include "platform/render/resources/Gpu.h"
 
 #include <GLES3/gl3.h>
+#include <limits>
 #include <meshoptimizer.h>
+#include <numeric>
+#include <unordered_map>
 
 namespace Platform
 {
@@ -35,6 +38,100 @@ std::vector<std::uint32_t> WeldByPosition(const std::vector<vec3>& positions, st
     uniqueCount = meshopt_generateVertexRemap(remap.data(), nullptr, positions.size(), positions.data(), positions.size(), sizeof(vec3));
     return remap;
 }
+
+/// Orders the triangles into parts and gives where each part ends: a run is halved across the middle of its
+/// triangles' centres along the longer side of their box over the ground, until it holds PartTriangles or reaches
+/// less than PartSize across. Dense streets so end in small parts and open ground in large ones. Within a part the
+/// triangles keep the mesh's order, whose neighbours share vertices.
+std::vector<std::size_t> SplitTriangles(const std::vector<vec3>& positions, const std::vector<std::uint32_t>& indices,
+                                        std::vector<std::uint32_t>& triangles, const SLodOptions& options)
+{
+    std::vector<vec3> centres(triangles.size());
+    for (std::size_t t = 0; t < centres.size(); ++t)
+    {
+        centres[t] = (positions[indices[t * 3]] + positions[indices[t * 3 + 1]] + positions[indices[t * 3 + 2]]) / 3.0f;
+    }
+    std::vector<std::size_t> ends;
+    auto split = [&](auto& self, std::size_t begin, std::size_t end) -> void
+    {
+        auto first = triangles.begin() + static_cast<std::ptrdiff_t>(begin);
+        auto last = triangles.begin() + static_cast<std::ptrdiff_t>(end);
+        SBounds box(centres[*first], vec3(0));
+        std::for_each(first, last, [&](std::uint32_t t) { box.Encapsulate(centres[t]); });
+        int axis = box.Size().x >= box.Size().z ? 0 : 2;
+        if (end - begin <= static_cast<std::size_t>(options.PartTriangles) || box.Size()[axis] < options.PartSize)
+        {
+            std::sort(first, last);
+            ends.push_back(end);
+            return;
+        }
+        // Both halves hold a triangle: the box's ends are centres.
+        float middle = box.Center[axis];
+        auto cut = std::partition(first, last, [&](std::uint32_t t) { return centres[t][axis] < middle; });
+        auto at = static_cast<std::size_t>(cut - triangles.begin());
+        self(self, begin, at);
+        self(self, at, end);
+    };
+    split(split, 0, triangles.size());
+    return ends;
+}
+
+void CopyVertex(const SMeshData& from, std::uint32_t index, SMeshData& to)
+{
+    to.Positions.push_back(from.Positions[index]);
+    to.Normals.push_back(from.Normals[index]);
+    to.Colors.push_back(from.Colors[index]);
+    to.Uvs.push_back(from.Uvs[index]);
+    if (!from.Joints.empty())
+    {
+        to.Joints.push_back(from.Joints[index]);
+        to.Weights.push_back(from.Weights[index]);
+    }
+}
+
+/// The vertices at each welded position, to turn a simplified triangle's corners back into vertices to draw.
+class CCornerVertices
+{
+public:
+    void Add(std::uint32_t welded, std::uint32_t vertex) { _byPosition.emplace_back(welded, vertex); }
+    void Sort() { std::sort(_byPosition.begin(), _byPosition.end()); }
+
+    /// Replaces welded corners by vertices. At a position where faces meet (a wall's foot on the ground) each vertex
+    /// carries its own face's normal and baked colour: each corner takes the vertex that faces most as its triangle
+    /// does, so that a simplified wall keeps the wall's colours.
+    void Resolve(std::vector<std::uint32_t>& indices, const std::vector<vec3>& positions, const std::vector<vec3>& normals) const
+    {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        {
+            vec3 a = positions[indices[i]];
+            vec3 face = glm::cross(positions[indices[i + 2]] - a, positions[indices[i + 1]] - a);
+            for (std::size_t k = 0; k < 3; ++k)
+            {
+                indices[i + k] = Closest(indices[i + k], face, normals);
+            }
+        }
+    }
+
+private:
+    std::uint32_t Closest(std::uint32_t welded, vec3 face, const std::vector<vec3>& normals) const
+    {
+        auto first = std::lower_bound(_byPosition.begin(), _byPosition.end(), std::pair<std::uint32_t, std::uint32_t>(welded, 0));
+        std::uint32_t best = first->second;
+        float bestFacing = -std::numeric_limits<float>::infinity();
+        for (auto at = first; at != _byPosition.end() && at->first == welded; ++at)
+        {
+            float facing = glm::dot(normals[at->second], face);
+            if (facing > bestFacing)
+            {
+                best = at->second;
+                bestFacing = facing;
+            }
+        }
+        return best;
+    }
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _byPosition;
+};
 
 } // namespace
 
@@ -116,6 +213,7 @@ void CMesh::GenerateLods(const SLodOptions& options)
 {
     _lods.resize(1);
     _lods[0].MinScreenHeight = 0;
+    _parts.clear();
     std::size_t full = _data.Indices.size();
     if (options.MaxLevels <= 1 || full / 3 < static_cast<std::size_t>(options.MinTriangles))
     {
@@ -126,44 +224,137 @@ void CMesh::GenerateLods(const SLodOptions& options)
     std::size_t uniqueCount = 0;
     std::vector<std::uint32_t> remap = WeldByPosition(_data.Positions, uniqueCount);
     std::vector<vec3> uniquePositions(uniqueCount);
-    std::vector<std::uint32_t> firstVertex(uniqueCount);
-    for (std::size_t i = _data.Positions.size(); i-- > 0;)
+    for (std::size_t i = 0; i < _data.Positions.size(); ++i)
     {
         uniquePositions[remap[i]] = _data.Positions[i];
-        firstVertex[remap[i]] = static_cast<std::uint32_t>(i);
     }
-    std::vector<std::uint32_t> welded(full);
-    for (std::size_t i = 0; i < full; ++i)
+
+    std::vector<std::uint32_t> triangles(full / 3);
+    std::iota(triangles.begin(), triangles.end(), 0u);
+    std::vector<std::size_t> ends{triangles.size()};
+    bool split = !IsSkinned() && triangles.size() > 2 * static_cast<std::size_t>(options.PartTriangles) &&
+                 std::max(_bounds.Size().x, _bounds.Size().z) > 2 * options.PartSize;
+    if (split)
     {
-        welded[i] = remap[_data.Indices[i]];
+        ends = SplitTriangles(_data.Positions, _data.Indices, triangles, options);
     }
-    std::vector<std::uint32_t> all(_data.Indices);
-    std::vector<std::uint32_t> previous = welded;
+    std::size_t partCount = ends.size();
+    // A split mesh gets its vertices again, part by part, so that each part draws from a run of them of its own.
+    SMeshData rebuilt;
+    if (split)
+    {
+        rebuilt.Indices.reserve(full);
+    }
+    // Per part: its first level in the vertices drawn, the same over the welded ones, and each welded position's
+    // vertices in the part.
+    std::vector<std::vector<std::uint32_t>> original(partCount);
+    std::vector<std::vector<std::uint32_t>> previous(partCount);
+    std::vector<CCornerVertices> corners(partCount);
+    std::vector<float> errors(partCount, options.MaxError);
+    float meshSize = std::max({_bounds.Size().x, _bounds.Size().y, _bounds.Size().z});
+    _parts.assign(split ? partCount : 0, SMeshPart{});
+    for (std::size_t part = 0, begin = 0; part < partCount; begin = ends[part++])
+    {
+        std::unordered_map<std::uint32_t, std::uint32_t> copies;
+        SBounds bounds(_data.Positions[_data.Indices[triangles[begin] * 3]], vec3(0));
+        for (std::size_t t = begin; t < ends[part]; ++t)
+        {
+            for (std::size_t k = 0; k < 3; ++k)
+            {
+                std::uint32_t index = _data.Indices[triangles[t] * 3 + k];
+                std::uint32_t drawn = index;
+                if (split)
+                {
+                    auto [found, added] = copies.try_emplace(index, static_cast<std::uint32_t>(rebuilt.Positions.size()));
+                    if (added)
+                    {
+                        CopyVertex(_data, index, rebuilt);
+                        corners[part].Add(remap[index], found->second);
+                    }
+                    drawn = found->second;
+                }
+                original[part].push_back(drawn);
+                previous[part].push_back(remap[index]);
+                bounds.Encapsulate(_data.Positions[index]);
+            }
+        }
+        if (split)
+        {
+            _parts[part].Bounds = bounds;
+            // The simplifier's error is relative to every vertex it is given: the whole mesh's, not the part's.
+            vec3 size = bounds.Size();
+            errors[part] = meshSize > 0 ? options.MaxError * std::max({size.x, size.y, size.z}) / meshSize : options.MaxError;
+            rebuilt.Indices.insert(rebuilt.Indices.end(), original[part].begin(), original[part].end());
+        }
+        else
+        {
+            for (std::size_t i = 0; i < remap.size(); ++i)
+            {
+                corners[part].Add(remap[i], static_cast<std::uint32_t>(i));
+            }
+        }
+        corners[part].Sort();
+    }
+    if (split)
+    {
+        _data = std::move(rebuilt);
+    }
+
+    std::vector<std::vector<std::vector<std::uint32_t>>> levels{original};
     std::vector<std::uint32_t> simplified(full);
     for (int level = 1; level < options.MaxLevels; ++level)
     {
-        auto target = static_cast<std::size_t>(static_cast<float>(previous.size()) * options.Reduction) / 3 * 3;
-        std::size_t count = meshopt_simplify(simplified.data(), previous.data(), previous.size(), &uniquePositions[0].x, uniqueCount,
-                                             sizeof(vec3), target, options.MaxError, 0, nullptr);
-        // A level that saves little is not worth its memory or its switch.
-        if (count == 0 || static_cast<float>(count) > static_cast<float>(previous.size()) * 0.85f)
+        std::vector<std::vector<std::uint32_t>> next(partCount);
+        std::size_t before = 0;
+        std::size_t after = 0;
+        for (std::size_t part = 0; part < partCount; ++part)
+        {
+            const auto& source = previous[part];
+            auto target = static_cast<std::size_t>(static_cast<float>(source.size()) * options.Reduction) / 3 * 3;
+            std::size_t count = meshopt_simplify(simplified.data(), source.data(), source.size(), &uniquePositions[0].x, uniqueCount,
+                                                 sizeof(vec3), target, errors[part], split ? meshopt_SimplifyLockBorder : 0u, nullptr);
+            // A part that saves little keeps what it had; a level that saves little overall is not worth its memory or
+            // its switch.
+            bool saves = count > 0 && static_cast<float>(count) <= static_cast<float>(source.size()) * 0.85f;
+            next[part] =
+                saves ? std::vector<std::uint32_t>(simplified.begin(), simplified.begin() + static_cast<std::ptrdiff_t>(count)) : source;
+            before += source.size();
+            after += next[part].size();
+        }
+        if (after == 0 || static_cast<float>(after) > static_cast<float>(before) * 0.85f)
         {
             break;
         }
-        previous.assign(simplified.begin(), simplified.begin() + static_cast<std::ptrdiff_t>(count));
-        SMeshLod lod{static_cast<std::uint32_t>(all.size()), static_cast<std::uint32_t>(count), 0};
-        for (std::uint32_t index : previous)
+        previous = next;
+        for (std::size_t part = 0; part < partCount; ++part)
         {
-            all.push_back(firstVertex[index]);
+            corners[part].Resolve(next[part], uniquePositions, _data.Normals);
         }
-        _lods.push_back(lod);
+        levels.push_back(std::move(next));
     }
-    for (std::size_t level = 0; level + 1 < _lods.size(); ++level)
+
+    // Level by level, each level's parts one after another: the whole mesh's level is then one run too.
+    std::vector<std::uint32_t> all;
+    _lods.clear();
+    for (std::size_t level = 0; level < levels.size(); ++level)
     {
-        _lods[level].MinScreenHeight = level < options.ScreenHeights.size() ? options.ScreenHeights[level] : 0.0f;
+        float minHeight = level + 1 < levels.size() && level < options.ScreenHeights.size() ? options.ScreenHeights[level] : 0.0f;
+        auto first = static_cast<std::uint32_t>(all.size());
+        for (std::size_t part = 0; part < partCount; ++part)
+        {
+            const auto& indices = levels[level][part];
+            if (split)
+            {
+                _parts[part].Lods.push_back(
+                    SMeshLod{static_cast<std::uint32_t>(all.size()), static_cast<std::uint32_t>(indices.size()), minHeight});
+            }
+            all.insert(all.end(), indices.begin(), indices.end());
+        }
+        _lods.push_back(SMeshLod{first, static_cast<std::uint32_t>(all.size()) - first, minHeight});
     }
     _lodIndices = std::move(all);
     _indicesDirty = true;
+    _verticesDirty = split && _vertexArray != 0;
 }
 
 std::span<const std::uint32_t> CMesh::LodIndices(std::size_t level) const
@@ -180,6 +371,7 @@ void CMesh::SetLods(const std::vector<std::vector<std::uint32_t>>& levels, const
         throw CRenderError("mesh " + _name + ": the first level of detail must be the full mesh");
     }
     _lods.clear();
+    _parts.clear();
     _lodIndices.clear();
     for (std::size_t level = 0; level < levels.size(); ++level)
     {
@@ -199,20 +391,25 @@ void CMesh::SetLods(const std::vector<std::vector<std::uint32_t>>& levels, const
     _indicesDirty = true;
 }
 
-std::size_t CMesh::SelectLod(float screenHeight, float bias, int minLevel) const
+std::size_t SelectLevel(std::span<const SMeshLod> lods, float screenHeight, float bias, int minLevel)
 {
     float height = screenHeight * bias;
-    std::size_t last = _lods.size() - 1;
+    std::size_t last = lods.size() - 1;
     std::size_t chosen = last;
     for (std::size_t level = 0; level < last; ++level)
     {
-        if (height >= _lods[level].MinScreenHeight)
+        if (height >= lods[level].MinScreenHeight)
         {
             chosen = level;
             break;
         }
     }
     return std::max(chosen, std::min(static_cast<std::size_t>(std::max(minLevel, 0)), last));
+}
+
+std::size_t CMesh::SelectLod(float screenHeight, float bias, int minLevel) const
+{
+    return SelectLevel(_lods, screenHeight, bias, minLevel);
 }
 
 void CMesh::UploadVertices()
@@ -274,6 +471,7 @@ std::shared_ptr<CMesh> CMesh::Clone(std::string name) const
     copy->InverseBindMatrices = InverseBindMatrices;
     copy->_bounds = _bounds;
     copy->_lods = _lods;
+    copy->_parts = _parts;
     copy->_lodIndices = _lodIndices;
     copy->_lodRadius = _lodRadius;
     return copy;

@@ -60,7 +60,23 @@ struct SLodOptions
     std::vector<float> ScreenHeights{0.3f, 0.12f};
     /// Meshes with fewer triangles keep one level.
     int MinTriangles = 48;
+    /// A still mesh of more than twice PartTriangles that reaches further than twice PartSize across (a level's
+    /// scenery) is split into parts of about PartTriangles, or PartSize across, each culled and given its level on
+    /// its own; as one piece it would always be drawn whole, and at its full level, from inside it.
+    int PartTriangles = 2500;
+    float PartSize = 30;
 };
+
+/// A piece of a split mesh: the box around its triangles and its levels of detail, runs of the same index buffer
+/// as the whole mesh's.
+struct SMeshPart
+{
+    SBounds Bounds;
+    std::vector<SMeshLod> Lods;
+};
+
+/// The level to draw of these at a screen height, scaled by the bias and never finer than minLevel.
+std::size_t SelectLevel(std::span<const SMeshLod> lods, float screenHeight, float bias, int minLevel);
 
 /// A mesh: vertices, triangles and levels of detail, kept in memory (for merging and bounds) and uploaded to the
 /// GPU on first draw. Shared by every renderer that shows it.
@@ -78,9 +94,12 @@ public:
     bool IsSkinned() const { return !_data.Joints.empty(); }
     int TriangleCount(std::size_t lod = 0) const { return static_cast<int>(_lods.at(lod).IndexCount / 3); }
 
-    /// Replaces the levels of detail with simplified ones; the first stays the full mesh.
+    /// Replaces the levels of detail with simplified ones; the first stays the full mesh. A large still mesh is split
+    /// into parts as it goes (see SLodOptions), whose seams every level keeps, so that parts at different levels meet.
     void GenerateLods(const SLodOptions& options = {});
     const std::vector<SMeshLod>& Lods() const { return _lods; }
+    /// The parts of a split mesh; empty for one drawn whole. Level i of the whole mesh is every part's level i.
+    const std::vector<SMeshPart>& Parts() const { return _parts; }
     /// The indices of one level.
     std::span<const std::uint32_t> LodIndices(std::size_t level) const;
     /// Sets levels made elsewhere (a merged batch: every member at its own level i); the first must be the full mesh.
@@ -113,6 +132,7 @@ private:
     SMeshData _data;
     SBounds _bounds;
     std::vector<SMeshLod> _lods;
+    std::vector<SMeshPart> _parts;
     /// Every level's indices, one after another, once levels exist.
     std::vector<std::uint32_t> _lodIndices;
     float _lodRadius = 0;
