@@ -1,8 +1,14 @@
 #version 300 es
 // Meshes: flat-faceted or smooth, lit by the sun and ambient (LIT), by baked vertex colours (BAKED) or not at all
-// (UNLIT); with rim light, shadows and fog.
+// (UNLIT); with rim light (RIM), shadows and fog.
 precision highp float;
 precision highp sampler2DShadow;
+
+// A baked or unlit surface with neither rim light nor reflection never asks which way it faces: it spares every
+// pixel the normal (for a flat one, two derivatives and a cross product).
+#if !defined(BAKED) && !defined(UNLIT) || defined(RIM) || defined(PLANAR_REFLECTION)
+#define FACING
+#endif
 
 layout(std140) uniform Frame
 {
@@ -31,8 +37,10 @@ uniform vec4 u_color;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 #endif
+#ifdef RIM
 // rgb: rim colour times strength; a: power.
 uniform vec4 u_rim;
+#endif
 #ifdef TEXTURED
 uniform sampler2D u_texture;
 #endif
@@ -72,6 +80,7 @@ void main()
 #endif
     vec3 toCamera = u_cameraPosition.xyz - v_world;
     float distance = length(toCamera);
+#ifdef FACING
     vec3 view = toCamera / max(distance, 0.0001);
 #ifdef FLAT
     vec3 normal = normalize(cross(dFdx(v_world), dFdy(v_world)));
@@ -83,6 +92,7 @@ void main()
     {
         normal = -normal;
     }
+#endif
     float visibility = 1.0;
 #ifdef RECEIVE_SHADOWS
     visibility = SunVisibility();
@@ -102,8 +112,10 @@ void main()
     // cloth in full sun is not washed out to white.
     vec3 color = albedo.rgb * sqrt(light);
 #endif
+#ifdef RIM
     float rim = pow(1.0 - max(dot(normal, view), 0.0), u_rim.a);
     color += u_rim.rgb * rim;
+#endif
 #ifdef PLANAR_REFLECTION
     // Small ripples bend the reflection; it shows more at grazing angles, as on real water.
     vec2 ripple = vec2(sin(v_world.x * 1.7 + u_reflection.w * 1.3), cos(v_world.z * 2.1 + u_reflection.w * 1.1)) * 0.004;

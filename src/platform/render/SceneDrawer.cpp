@@ -57,6 +57,7 @@ enum EVariant : std::uint32_t
     VariantTwoBones = 128,
     VariantSoftShadows = 256,
     VariantReflection = 512,
+    VariantRim = 1024,
 };
 
 std::string VariantDefines(std::uint32_t variant)
@@ -70,7 +71,8 @@ std::string VariantDefines(std::uint32_t variant)
                                                                   {VariantUnlit, "UNLIT"},
                                                                   {VariantTwoBones, "TWO_BONES"},
                                                                   {VariantSoftShadows, "SOFT_SHADOWS"},
-                                                                  {VariantReflection, "PLANAR_REFLECTION"}};
+                                                                  {VariantReflection, "PLANAR_REFLECTION"},
+                                                                  {VariantRim, "RIM"}};
     std::string defines;
     for (const auto& [bit, name] : names)
     {
@@ -176,6 +178,12 @@ bool& MirroredView()
 void FaceFor(const mat4& model)
 {
     glFrontFace((glm::determinant(glm::mat3(model)) < 0) != MirroredView() ? GL_CW : GL_CCW);
+}
+
+/// The rim light a renderer adds; with none, its shader leaves the rim out.
+vec3 RimLight(const SMaterialInstance& instance)
+{
+    return instance._rimColor * instance._rimStrength;
 }
 
 /// Draws a run of a mesh's indices and counts it.
@@ -481,6 +489,7 @@ void CSceneDrawer::Collect(const CCamera& camera, const SGraphicsSettings& setti
         variant |= material.Lighting == ELighting::Baked ? VariantBaked : 0u;
         variant |= material.Lighting == ELighting::Unlit ? VariantUnlit : 0u;
         variant |= _reflection && renderer->Instance()._reflection > 0 ? VariantReflection : 0u;
+        variant |= RimLight(renderer->Instance()) != vec3(0) ? VariantRim : 0u;
         bool transparent = renderer->IsTransparent();
         bool outlined = !transparent && outline.Layer >= 0 && renderer->Object().Layer() == outline.Layer;
         VisitPieces(
@@ -523,7 +532,10 @@ void CSceneDrawer::DrawItem(const SItem& item)
     vec4 color = material.BaseColor * instance._tint;
     color.a *= instance._fade;
     program.Set("u_color", color);
-    program.Set("u_rim", vec4(instance._rimColor * instance._rimStrength, std::max(instance._rimPower, 0.01f)));
+    if (item.Variant & VariantRim)
+    {
+        program.Set("u_rim", vec4(RimLight(instance), std::max(instance._rimPower, 0.01f)));
+    }
     if (material.Lighting == ELighting::Lit)
     {
         const SAmbientLight ambient = renderer.AmbientLight(_sceneAmbient);
