@@ -49,58 +49,54 @@ private:
     CMissionRequirementWeaponProvider _requirementWeaponProvider;
 };
 
-/// A boss mission of the campaign.
-class CBossMissionConfig final : public CMissionConfig
+/// A mission config whose type is fixed by its class, for the kinds that callers tell apart by class.
+template <EMissionType TType>
+class CMissionConfigOf : public CMissionConfig
 {
 public:
-    CBossMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex,
-                       EMissionId id, EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
-        : CMissionConfig(parentChapter, parentSet, index, globalIndex, id, EMissionType::Bosses, variantId, icon, poster)
+    CMissionConfigOf(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex,
+                     EMissionId id, EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
+        : CMissionConfig(parentChapter, parentSet, index, globalIndex, id, TType, variantId, icon, poster)
     {
     }
+};
+
+/// A boss mission of the campaign.
+class CBossMissionConfig final : public CMissionConfigOf<EMissionType::Bosses>
+{
+public:
+    using CMissionConfigOf::CMissionConfigOf;
 };
 
 /// A grinding mission. The campaign makes its grinding missions as plain mission configs; this kind is for callers
 /// that need to tell them apart by class.
-class CGrindingMissionConfig final : public CMissionConfig
+class CGrindingMissionConfig final : public CMissionConfigOf<EMissionType::Grinding>
 {
 public:
-    CGrindingMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex,
-                           EMissionId id, EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
-        : CMissionConfig(parentChapter, parentSet, index, globalIndex, id, EMissionType::Grinding, variantId, icon, poster)
-    {
-    }
+    using CMissionConfigOf::CMissionConfigOf;
 };
 
 /// A duel, made when a duel starts, at the position of the player's last campaign mission.
-class CDuelMissionConfig final : public CMissionConfig
+class CDuelMissionConfig final : public CMissionConfigOf<EMissionType::Duel>
 {
 public:
-    CDuelMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex,
-                       EMissionId id, EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
-        : CMissionConfig(parentChapter, parentSet, index, globalIndex, id, EMissionType::Duel, variantId, icon, poster)
-    {
-    }
+    using CMissionConfigOf::CMissionConfigOf;
 };
 
 /// A side job whose client wants a target eliminated.
-class CTargetMissionConfig final : public CMissionConfig
+class CTargetMissionConfig final : public CMissionConfigOf<EMissionType::Target>
 {
 public:
-    CTargetMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex,
-                         EMissionId id, EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster)
-        : CMissionConfig(parentChapter, parentSet, index, globalIndex, id, EMissionType::Target, variantId, icon, poster)
-    {
-    }
+    using CMissionConfigOf::CMissionConfigOf;
 };
 
 /// A side job to survive, with enemies hitting harder by the client's difficulty.
-class CSurviveMissionConfig final : public CMissionConfig
+class CSurviveMissionConfig final : public CMissionConfigOf<EMissionType::Survive>
 {
 public:
     CSurviveMissionConfig(const CChapterConfig& parentChapter, const CChapterMissionsConfig& parentSet, int index, int globalIndex,
                           EMissionId id, EMissionVariant variantId, EMissionIcon icon, EMissionPoster poster, float enemyDamageMultiplier)
-        : CMissionConfig(parentChapter, parentSet, index, globalIndex, id, EMissionType::Survive, variantId, icon, poster),
+        : CMissionConfigOf(parentChapter, parentSet, index, globalIndex, id, variantId, icon, poster),
           _enemyDamageMultiplier(enemyDamageMultiplier)
     {
     }
