@@ -3,7 +3,6 @@
 #include "data/values/SubscriptionValueEntity.h"
 #include "data/values/offers/StandardOfferVisual.h"
 #include "engine/services/PlayerPrefs.h"
-#include "game/player/offers/SimpleOffer.h"
 
 namespace Morvik
 {
@@ -15,46 +14,32 @@ CDynamicOffer::CDynamicOffer(std::string guid, std::shared_ptr<ServerData::IValu
                              std::shared_ptr<const COfferGroup> group, std::shared_ptr<const ServerData::IOfferVisual> visual,
                              ETrayIcon trayIcon, EOfferPlacement placement, std::vector<ServerData::EOfferTag> tags,
                              std::optional<std::int64_t> fakeTimeDurationInMs)
-    : _guid(std::move(guid)),
-      _price(std::move(price)),
-      _fakePrice(std::move(fakePrice)),
-      _rewards(std::move(rewards)),
-      _analyticsId(std::move(analyticsId)),
-      _countdownTitle(std::move(countdownTitle)),
+    : CServerOffer({std::move(guid), std::move(price), std::move(fakePrice), std::move(rewards), remainingBuyCount, maxBuyCount,
+                    showBuyCount, std::move(analyticsId), std::move(countdownTitle), std::move(visual), std::move(tags)}),
       _expirationTimeInMs(expirationTimeInMs),
       _frontendOrderPriority(frontendOrderPriority),
-      _remainingBuyCount(remainingBuyCount),
-      _maxBuyCount(maxBuyCount),
-      _showBuyCount(showBuyCount),
       _group(std::move(group)),
-      _visual(std::move(visual)),
       _trayIcon(trayIcon),
       _placement(placement),
-      _tags(std::move(tags)),
       _fakeTimeDurationInMs(fakeTimeDurationInMs)
 {
 }
 
-void CDynamicOffer::BookPurchase()
-{
-    BookOfferPurchase(_remainingBuyCount, _analyticsId);
-}
-
 bool CDynamicOffer::IsPremiumSubscriptionPrice() const
 {
-    const auto* subscription = dynamic_cast<const ServerData::CSubscriptionValueEntity*>(_price.get());
+    const auto* subscription = dynamic_cast<const ServerData::CSubscriptionValueEntity*>(Price().get());
     return subscription && subscription->Subscription() == ServerData::ESubscription::Premium;
 }
 
 bool CDynamicOffer::IsValidForShop(const CUserOfferInfo& info) const
 {
-    return !IsExpired(info.CurrentTimeInMs()) && _remainingBuyCount != 0 && HasPlacement(_placement, EOfferPlacement::Shop) &&
+    return !IsExpired(info.CurrentTimeInMs()) && RemainingBuyCount() != 0 && HasPlacement(_placement, EOfferPlacement::Shop) &&
            !IsPremiumSubscriptionPrice();
 }
 
 bool CDynamicOffer::IsValidForTray(std::int64_t nowInMs) const
 {
-    return !IsExpired(nowInMs) && _remainingBuyCount != 0 && HasPlacement(_placement, EOfferPlacement::Popup);
+    return !IsExpired(nowInMs) && RemainingBuyCount() != 0 && HasPlacement(_placement, EOfferPlacement::Popup);
 }
 
 bool CDynamicOffer::IsReadyForPopup(const CUserOfferInfo& info, bool skipTimeCheck) const
@@ -63,12 +48,12 @@ bool CDynamicOffer::IsReadyForPopup(const CUserOfferInfo& info, bool skipTimeChe
     {
         return false;
     }
-    const auto* visual = dynamic_cast<const ServerData::CStandardOfferVisual*>(_visual.get());
+    const auto* visual = dynamic_cast<const ServerData::CStandardOfferVisual*>(Visual().get());
     if (!visual || !visual->PopUpIntervalInMs())
     {
         return false;
     }
-    if (_remainingBuyCount == 0 || IsPremiumSubscriptionPrice() || IsExpired(info.CurrentTimeInMs()))
+    if (RemainingBuyCount() == 0 || IsPremiumSubscriptionPrice() || IsExpired(info.CurrentTimeInMs()))
     {
         return false;
     }
@@ -76,7 +61,7 @@ bool CDynamicOffer::IsReadyForPopup(const CUserOfferInfo& info, bool skipTimeChe
     {
         return true;
     }
-    const std::int64_t lastPopUp = OrvaneEngine::CPlayerPrefs::GetLong(std::string(LastPopUpPrefix) + _guid, 0);
+    const std::int64_t lastPopUp = OrvaneEngine::CPlayerPrefs::GetLong(std::string(LastPopUpPrefix) + Guid(), 0);
     return info.CurrentTimeInMs() > lastPopUp + *visual->PopUpIntervalInMs();
 }
 

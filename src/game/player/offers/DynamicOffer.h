@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/offers/IDynamicOffer.h"
+#include "game/player/offers/ServerOffer.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@ namespace Morvik
 
 /// An offer of the server's with a place, a group, a tray icon, an order in the store, an end and, for some, a
 /// countdown that starts over whenever it runs out.
-class CDynamicOffer final : public IDynamicOffer
+class CDynamicOffer final : public CServerOffer<IDynamicOffer>
 {
 public:
     /// The preference that holds when the offer last popped up, followed by its guid.
@@ -26,28 +27,14 @@ public:
                   std::shared_ptr<const COfferGroup> group, std::shared_ptr<const ServerData::IOfferVisual> visual, ETrayIcon trayIcon,
                   EOfferPlacement placement, std::vector<ServerData::EOfferTag> tags, std::optional<std::int64_t> fakeTimeDurationInMs);
 
-    std::string Guid() const override { return _guid; }
-    std::string AnalyticsId() const override { return _analyticsId; }
-    std::shared_ptr<const ServerData::IValueEntity> Price() const override { return _price; }
-    std::shared_ptr<const ServerData::IValueEntity> FakePrice() const override { return _fakePrice; }
-    CRewards Rewards() const override { return _rewards; }
-    std::optional<int> RemainingBuyCount() const override { return _remainingBuyCount; }
-    std::optional<int> MaxBuyCount() const override { return _maxBuyCount; }
-    bool ShowBuyCount() const override { return _showBuyCount; }
-    std::shared_ptr<const ServerData::IOfferVisual> Visual() const override { return _visual; }
-    std::string CountdownTitle() const override { return _countdownTitle; }
-    std::vector<ServerData::EOfferTag> Tags() const override { return _tags; }
     std::shared_ptr<const COfferGroup> Group() const override { return _group; }
     EOfferPlacement Placement() const override { return _placement; }
     ETrayIcon TrayIcon() const override { return _trayIcon; }
-    void OnBuy() override { BookPurchase(); }
-    void AfterBuy() override {}
     bool IsValidForShop(const CUserOfferInfo& info) const override;
 
     /// Unix milliseconds after which the offer is over; none: it never ends.
     std::optional<std::int64_t> ExpirationTimeInMs() const { return _expirationTimeInMs; }
     int FrontendOrderPriority() const { return _frontendOrderPriority; }
-    void SetRemainingBuyCount(std::optional<int> count) { _remainingBuyCount = count; }
     /// The length of the looping countdown shown on the offer; none: no countdown.
     std::optional<std::int64_t> FakeTimeDurationInMs() const { return _fakeTimeDurationInMs; }
 
@@ -57,25 +44,13 @@ public:
     bool IsReadyForPopup(const CUserOfferInfo& info, bool skipTimeCheck) const;
 
 private:
-    void BookPurchase();
     bool IsPremiumSubscriptionPrice() const;
 
-    std::string _guid;
-    std::shared_ptr<ServerData::IValueEntity> _price;
-    std::shared_ptr<ServerData::IValueEntity> _fakePrice;
-    CRewards _rewards;
-    std::string _analyticsId;
-    std::string _countdownTitle;
     std::optional<std::int64_t> _expirationTimeInMs;
     int _frontendOrderPriority;
-    std::optional<int> _remainingBuyCount;
-    std::optional<int> _maxBuyCount;
-    bool _showBuyCount;
     std::shared_ptr<const COfferGroup> _group;
-    std::shared_ptr<const ServerData::IOfferVisual> _visual;
     ETrayIcon _trayIcon;
     EOfferPlacement _placement;
-    std::vector<ServerData::EOfferTag> _tags;
     std::optional<std::int64_t> _fakeTimeDurationInMs;
 };
 
