@@ -24,8 +24,9 @@ CSavedUserData ReadUser(const std::string& userJson)
 
 } // namespace
 
-// A save as the game wrote it before its records had classes of their own: it reads and is written back byte for
-// byte, so an update neither loses a player nor changes their file.
+// A save as the game wrote it before its records had classes of their own, and before they listed their members
+// once: it reads and is written back byte for byte, so an update neither loses a player nor changes their file. Its
+// contracts and play styles are lists of records, read element by element.
 TEST(CSavedUserDataTest, AFileOfTheCurrentFormatIsWrittenBackByteForByte)
 {
     const std::string text = Platform::ReadFile(std::filesystem::path(TestSupport::ContentFolder()).parent_path() /
@@ -34,6 +35,21 @@ TEST(CSavedUserDataTest, AFileOfTheCurrentFormatIsWrittenBackByteForByte)
     ASSERT_FALSE(text.empty());
     const CSavedGameData data = CSavedGameData::FromJson(CJson::Parse(text));
     ASSERT_TRUE(data.UserData);
+    const SUserData& user = *data.UserData;
+    ASSERT_TRUE(user.ContractsData && user.PlayStylesData && user.DailyRewardsData && user.AdsWatcherData);
+    const auto& contracts = user.ContractsData->ContractRecords();
+    ASSERT_EQ(contracts.size(), 2u);
+    EXPECT_EQ(contracts[1].Id(), EContractId::CompleteAllWeeklyContracts);
+    EXPECT_EQ(contracts[1].Type(), EContractType::Weekly);
+    EXPECT_EQ(contracts[1].Progress(), 5);
+    EXPECT_EQ(contracts[1].Slot(), 1);
+    EXPECT_TRUE(contracts[1].IsClaimed() && contracts[1].IsBonusClaimed());
+    EXPECT_FALSE(contracts[0].IsClaimed());
+    ASSERT_EQ(user.PlayStylesData->size(), 2u);
+    EXPECT_EQ(user.PlayStylesData->at(0).PlayStyleId, EPlayStyleId::HeadHunter);
+    EXPECT_EQ(user.PlayStylesData->at(0).Counter, 4);
+    EXPECT_EQ(user.DailyRewardsData->ClaimedDayId(), EDailyRewardId::Day2);
+    EXPECT_EQ(user.AdsWatcherData->CountWatchedAds(), 3);
     EXPECT_EQ(data.ToJson().Dump(), text);
 }
 
