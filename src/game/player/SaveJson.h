@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace Morvik::SaveJson
@@ -129,6 +131,112 @@ std::vector<E> ReadEnumArray(const Platform::CJson& json, std::string_view key)
         }
     }
     return result;
+}
+
+/// One member of a saved record, and the key the file keeps it under.
+template <class TRecord, class T>
+struct SMember
+{
+    std::string_view Key;
+    T TRecord::* Field;
+};
+
+/// A saved record that lists its members with SavedMembers(), a tuple of SMember.
+template <class T>
+concept CSavedRecord = requires { T::SavedMembers(); };
+
+template <class TRecord, class... T>
+Platform::CJson WriteMembers(const TRecord& record, const std::tuple<SMember<TRecord, T>...>& members);
+template <class TRecord, class... T>
+TRecord ReadMembers(const Platform::CJson& json, const std::tuple<SMember<TRecord, T>...>& members);
+
+namespace Detail
+{
+template <class T>
+struct SRecordList : std::false_type
+{
+};
+template <CSavedRecord T>
+struct SRecordList<std::vector<T>> : std::true_type
+{
+};
+} // namespace Detail
+
+/// Reads one member by the kind of its place, with the reader of that kind above; a list of records reads each
+/// element as its record.
+template <class T>
+void Read(const Platform::CJson& json, std::string_view key, T& into)
+{
+    if constexpr (std::is_enum_v<T>)
+    {
+        into = Enum<T>(json, key);
+    }
+    else if constexpr (std::is_same_v<T, bool>)
+    {
+        into = Bool(json, key);
+    }
+    else if constexpr (std::is_same_v<T, int>)
+    {
+        into = Int(json, key);
+    }
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+    {
+        into = Long(json, key);
+    }
+    else if constexpr (std::is_same_v<T, float>)
+    {
+        into = Float(json, key);
+    }
+    else if constexpr (std::is_same_v<T, std::string>)
+    {
+        into = String(json, key);
+    }
+    else
+    {
+        static_assert(Detail::SRecordList<T>::value, "a saved member of a kind the save has no reader for");
+        into.clear();
+        for (const Platform::CJson& item : Array(json, key))
+        {
+            into.push_back(ReadMembers(item, T::value_type::SavedMembers()));
+        }
+    }
+}
+
+/// Writes one member: an enumeration as its number, a list of records as an array of their objects.
+template <class T>
+void Write(Platform::CJson& json, std::string_view key, const T& value)
+{
+    if constexpr (std::is_enum_v<T>)
+    {
+        json.Set(key, static_cast<int>(value));
+    }
+    else if constexpr (Detail::SRecordList<T>::value)
+    {
+        using TItem = typename T::value_type;
+        json.Set(key, ArrayOf(value, [](const TItem& item) { return WriteMembers(item, TItem::SavedMembers()); }));
+    }
+    else
+    {
+        json.Set(key, value);
+    }
+}
+
+/// A record as the save writes it: every listed member under its key, in the order listed.
+template <class TRecord, class... T>
+Platform::CJson WriteMembers(const TRecord& record, const std::tuple<SMember<TRecord, T>...>& members)
+{
+    Platform::CJson json = Platform::CJson::MakeObject();
+    std::apply([&](const auto&... member) { (Write(json, member.Key, record.*member.Field), ...); }, members);
+    return json;
+}
+
+/// A record as the save reads it: a member that is absent or unreadable reads as its kind's default.
+template <class TRecord, class... T>
+TRecord ReadMembers(const Platform::CJson& json, const std::tuple<SMember<TRecord, T>...>& members)
+{
+    TRecord record;
+    std::apply([&](const auto&... member) { (Read(json, member.Key, record.*member.Field), ...); }, members);
+    return record;
 }
 
 } // namespace Morvik::SaveJson

@@ -5,20 +5,20 @@
 namespace Morvik
 {
 
-using Platform::CJson;
-namespace J = SaveJson;
-
-CJson CSavedAdsWatcherData::ToJson() const
+auto CSavedAdsWatcherData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_targetMidnightToResetProgress", _targetMidnightToResetProgress);
-    json.Set("_countWatchedAds", _countWatchedAds);
-    return json;
+    return std::tuple{SaveJson::SMember{"_targetMidnightToResetProgress", &CSavedAdsWatcherData::_targetMidnightToResetProgress},
+                      SaveJson::SMember{"_countWatchedAds", &CSavedAdsWatcherData::_countWatchedAds}};
 }
 
-CSavedAdsWatcherData CSavedAdsWatcherData::FromJson(const CJson& json)
+Platform::CJson CSavedAdsWatcherData::ToJson() const
 {
-    return CSavedAdsWatcherData(J::Long(json, "_targetMidnightToResetProgress"), J::Int(json, "_countWatchedAds"));
+    return SaveJson::WriteMembers(*this, SavedMembers());
+}
+
+CSavedAdsWatcherData CSavedAdsWatcherData::FromJson(const Platform::CJson& json)
+{
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

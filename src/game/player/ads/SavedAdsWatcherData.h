@@ -31,6 +31,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedAdsWatcherData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::int64_t _targetMidnightToResetProgress = 0;

@@ -32,6 +32,9 @@ public:
     bool IsClaimed() const override { return _isClaimed; }
     bool IsBonusClaimed() const override { return _isBonusClaimed; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     ServerData::EContractId _id{};
     ServerData::EContractType _type{};
@@ -63,6 +66,9 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedContractsData FromJson(const Platform::CJson& json);
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedContractData> _contracts;

@@ -5,25 +5,21 @@
 namespace Morvik
 {
 
-using Platform::CJson;
-namespace J = SaveJson;
-
-CJson CSavedIdentificationData::ToJson() const
+auto CSavedIdentificationData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_publicId", _publicId);
-    json.Set("_publicIdShort", _publicIdShort);
-    json.Set("_facebookUserId", _facebookUserId);
-    return json;
+    return std::tuple{SaveJson::SMember{"_publicId", &CSavedIdentificationData::_publicId},
+                      SaveJson::SMember{"_publicIdShort", &CSavedIdentificationData::_publicIdShort},
+                      SaveJson::SMember{"_facebookUserId", &CSavedIdentificationData::_facebookUserId}};
 }
 
-CSavedIdentificationData CSavedIdentificationData::FromJson(const CJson& json)
+Platform::CJson CSavedIdentificationData::ToJson() const
 {
-    CSavedIdentificationData data;
-    data._publicId = J::String(json, "_publicId");
-    data._publicIdShort = J::String(json, "_publicIdShort");
-    data._facebookUserId = J::String(json, "_facebookUserId");
-    return data;
+    return SaveJson::WriteMembers(*this, SavedMembers());
+}
+
+CSavedIdentificationData CSavedIdentificationData::FromJson(const Platform::CJson& json)
+{
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -28,6 +28,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedIdentificationData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::string _publicId;

@@ -5,28 +5,25 @@
 namespace Morvik
 {
 
-using Platform::CJson;
-using namespace ServerData;
-namespace J = SaveJson;
-
-CJson CSavedUserInfoData::ToJson() const
+auto CSavedUserInfoData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_saveCreatedAt", _saveCreatedAt);
-    json.Set("_storeVersion", _storeVersion);
-    json.Set("_nickName", _nickName);
-    json.Set("_country", static_cast<int>(_country));
-    json.Set("_timeZoneOffsetInMs", _timeZoneOffsetInMs);
-    json.Set("_privacyConsent", static_cast<int>(_privacyConsent));
-    json.Set("_avatarIcon", static_cast<int>(_avatarIcon));
-    return json;
+    return std::tuple{SaveJson::SMember{"_saveCreatedAt", &CSavedUserInfoData::_saveCreatedAt},
+                      SaveJson::SMember{"_storeVersion", &CSavedUserInfoData::_storeVersion},
+                      SaveJson::SMember{"_nickName", &CSavedUserInfoData::_nickName},
+                      SaveJson::SMember{"_country", &CSavedUserInfoData::_country},
+                      SaveJson::SMember{"_timeZoneOffsetInMs", &CSavedUserInfoData::_timeZoneOffsetInMs},
+                      SaveJson::SMember{"_privacyConsent", &CSavedUserInfoData::_privacyConsent},
+                      SaveJson::SMember{"_avatarIcon", &CSavedUserInfoData::_avatarIcon}};
 }
 
-CSavedUserInfoData CSavedUserInfoData::FromJson(const CJson& json)
+Platform::CJson CSavedUserInfoData::ToJson() const
 {
-    return CSavedUserInfoData(J::Long(json, "_saveCreatedAt"), J::Int(json, "_storeVersion"), J::String(json, "_nickName"),
-                              J::Enum<OrvaneEngine::ECountryCode>(json, "_country"), J::Long(json, "_timeZoneOffsetInMs"),
-                              J::Enum<EPrivacyConsentStatus>(json, "_privacyConsent"), J::Enum<EAvatarIcon>(json, "_avatarIcon"));
+    return SaveJson::WriteMembers(*this, SavedMembers());
+}
+
+CSavedUserInfoData CSavedUserInfoData::FromJson(const Platform::CJson& json)
+{
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -43,6 +43,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedUserInfoData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::int64_t _saveCreatedAt = 0;

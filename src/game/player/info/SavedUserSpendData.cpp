@@ -5,31 +5,24 @@
 namespace Morvik
 {
 
-using Platform::CJson;
-namespace J = SaveJson;
-
-CJson CSavedUserSpendData::ToJson() const
+auto CSavedUserSpendData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_total", _total);
-    json.Set("_past7Days", _past7Days);
-    json.Set("_past15Days", _past15Days);
-    json.Set("_past30Days", _past30Days);
-    json.Set("_past60Days", _past60Days);
-    json.Set("_past90Days", _past90Days);
-    return json;
+    return std::tuple{SaveJson::SMember{"_total", &CSavedUserSpendData::_total},
+                      SaveJson::SMember{"_past7Days", &CSavedUserSpendData::_past7Days},
+                      SaveJson::SMember{"_past15Days", &CSavedUserSpendData::_past15Days},
+                      SaveJson::SMember{"_past30Days", &CSavedUserSpendData::_past30Days},
+                      SaveJson::SMember{"_past60Days", &CSavedUserSpendData::_past60Days},
+                      SaveJson::SMember{"_past90Days", &CSavedUserSpendData::_past90Days}};
 }
 
-CSavedUserSpendData CSavedUserSpendData::FromJson(const CJson& json)
+Platform::CJson CSavedUserSpendData::ToJson() const
 {
-    CSavedUserSpendData data;
-    data._total = J::Float(json, "_total");
-    data._past7Days = J::Float(json, "_past7Days");
-    data._past15Days = J::Float(json, "_past15Days");
-    data._past30Days = J::Float(json, "_past30Days");
-    data._past60Days = J::Float(json, "_past60Days");
-    data._past90Days = J::Float(json, "_past90Days");
-    return data;
+    return SaveJson::WriteMembers(*this, SavedMembers());
+}
+
+CSavedUserSpendData CSavedUserSpendData::FromJson(const Platform::CJson& json)
+{
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

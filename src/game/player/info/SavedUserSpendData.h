@@ -36,6 +36,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedUserSpendData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     float _total = 0.0f;

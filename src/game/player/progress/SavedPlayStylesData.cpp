@@ -5,32 +5,25 @@
 namespace Morvik
 {
 
-using Platform::CJson;
-using namespace ServerData;
-namespace J = SaveJson;
-
-CJson CSavedPlayStylesData::ToJson() const
+auto CSavedPlayStyleCounter::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_counters", J::ArrayOf(_counters,
-                                     [](const CSavedPlayStyleCounter& counter)
-                                     {
-                                         CJson item = CJson::MakeObject();
-                                         item.Set("_playStyleId", static_cast<int>(counter.PlayStyleId()));
-                                         item.Set("_counter", counter.Counter());
-                                         return item;
-                                     }));
-    return json;
+    return std::tuple{SaveJson::SMember{"_playStyleId", &CSavedPlayStyleCounter::_playStyleId},
+                      SaveJson::SMember{"_counter", &CSavedPlayStyleCounter::_counter}};
 }
 
-CSavedPlayStylesData CSavedPlayStylesData::FromJson(const CJson& json)
+auto CSavedPlayStylesData::SavedMembers()
 {
-    std::vector<CSavedPlayStyleCounter> counters;
-    for (const auto& item : J::Array(json, "_counters"))
-    {
-        counters.emplace_back(J::Enum<EPlayStyleId>(item, "_playStyleId"), J::Int(item, "_counter"));
-    }
-    return CSavedPlayStylesData(std::move(counters));
+    return std::tuple{SaveJson::SMember{"_counters", &CSavedPlayStylesData::_counters}};
+}
+
+Platform::CJson CSavedPlayStylesData::ToJson() const
+{
+    return SaveJson::WriteMembers(*this, SavedMembers());
+}
+
+CSavedPlayStylesData CSavedPlayStylesData::FromJson(const Platform::CJson& json)
+{
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -22,6 +22,9 @@ public:
     ServerData::EPlayStyleId PlayStyleId() const override { return _playStyleId; }
     int Counter() const override { return _counter; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     ServerData::EPlayStyleId _playStyleId{};
     int _counter = 0;
@@ -40,6 +43,9 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedPlayStylesData FromJson(const Platform::CJson& json);
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedPlayStyleCounter> _counters;

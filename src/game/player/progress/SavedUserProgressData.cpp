@@ -5,32 +5,25 @@
 namespace Morvik
 {
 
-using Platform::CJson;
-using namespace ServerData;
-namespace J = SaveJson;
-
-CJson CSavedUserProgressData::ToJson() const
+auto CSavedTutorialData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_completedTutorialData", J::ArrayOf(_completedTutorialData,
-                                                  [](const CSavedTutorialData& tutorial)
-                                                  {
-                                                      CJson item = CJson::MakeObject();
-                                                      item.Set("_completionsCount", tutorial.CompletionsCount());
-                                                      item.Set("_tutorialType", static_cast<int>(tutorial.TutorialType()));
-                                                      return item;
-                                                  }));
-    return json;
+    return std::tuple{SaveJson::SMember{"_completionsCount", &CSavedTutorialData::_completionsCount},
+                      SaveJson::SMember{"_tutorialType", &CSavedTutorialData::_tutorialType}};
 }
 
-CSavedUserProgressData CSavedUserProgressData::FromJson(const CJson& json)
+auto CSavedUserProgressData::SavedMembers()
 {
-    std::vector<CSavedTutorialData> tutorials;
-    for (const auto& item : J::Array(json, "_completedTutorialData"))
-    {
-        tutorials.emplace_back(J::Int(item, "_completionsCount"), J::Enum<ETutorialType>(item, "_tutorialType"));
-    }
-    return CSavedUserProgressData(std::move(tutorials));
+    return std::tuple{SaveJson::SMember{"_completedTutorialData", &CSavedUserProgressData::_completedTutorialData}};
+}
+
+Platform::CJson CSavedUserProgressData::ToJson() const
+{
+    return SaveJson::WriteMembers(*this, SavedMembers());
+}
+
+CSavedUserProgressData CSavedUserProgressData::FromJson(const Platform::CJson& json)
+{
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

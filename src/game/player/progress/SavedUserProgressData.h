@@ -25,6 +25,9 @@ public:
     ServerData::ETutorialType TutorialType() const override { return _tutorialType; }
     int CompletionsCount() const override { return _completionsCount; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     int _completionsCount = 0;
     ServerData::ETutorialType _tutorialType{};
@@ -46,6 +49,9 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedUserProgressData FromJson(const Platform::CJson& json);
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedTutorialData> _completedTutorialData;

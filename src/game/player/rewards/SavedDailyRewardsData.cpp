@@ -5,17 +5,20 @@
 namespace Morvik
 {
 
+auto CSavedDailyRewardsData::SavedMembers()
+{
+    return std::tuple{SaveJson::SMember{"_ClaimedDayId", &CSavedDailyRewardsData::_claimedDayId},
+                      SaveJson::SMember{"_ClaimedDay", &CSavedDailyRewardsData::_claimedDay}};
+}
+
 Platform::CJson CSavedDailyRewardsData::ToJson() const
 {
-    Platform::CJson json = Platform::CJson::MakeObject();
-    json.Set("_ClaimedDayId", static_cast<int>(_claimedDayId));
-    json.Set("_ClaimedDay", _claimedDay);
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedDailyRewardsData CSavedDailyRewardsData::FromJson(const Platform::CJson& json)
 {
-    return CSavedDailyRewardsData(SaveJson::Enum<ServerData::EDailyRewardId>(json, "_ClaimedDayId"), SaveJson::Long(json, "_ClaimedDay"));
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

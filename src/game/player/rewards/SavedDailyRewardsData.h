@@ -29,6 +29,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedDailyRewardsData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::EDailyRewardId _claimedDayId = ServerData::EDailyRewardId::None;

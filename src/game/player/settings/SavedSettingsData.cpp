@@ -5,9 +5,6 @@
 namespace Morvik
 {
 
-using Platform::CJson;
-namespace J = SaveJson;
-
 SGameSettingsRecord CSavedSettingsData::ToRecord() const
 {
     SGameSettingsRecord record;
@@ -23,35 +20,27 @@ SGameSettingsRecord CSavedSettingsData::ToRecord() const
     return record;
 }
 
-CJson CSavedSettingsData::ToJson() const
+auto CSavedSettingsData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_isMusicOn", _isMusicOn);
-    json.Set("_isSoundOn", _isSoundOn);
-    json.Set("_canShowFps", _canShowFps);
-    json.Set("_canVibrate", _canVibrate);
-    json.Set("_isNotificationOn", _isNotificationOn);
-    json.Set("_aimSensitivity", _aimSensitivity);
-    json.Set("_frameRate", static_cast<int>(_frameRate));
-    json.Set("_language", static_cast<int>(_language));
-    json.Set("_graphicQuality", static_cast<int>(_graphicQuality));
-    return json;
+    return std::tuple{SaveJson::SMember{"_isMusicOn", &CSavedSettingsData::_isMusicOn},
+                      SaveJson::SMember{"_isSoundOn", &CSavedSettingsData::_isSoundOn},
+                      SaveJson::SMember{"_canShowFps", &CSavedSettingsData::_canShowFps},
+                      SaveJson::SMember{"_canVibrate", &CSavedSettingsData::_canVibrate},
+                      SaveJson::SMember{"_isNotificationOn", &CSavedSettingsData::_isNotificationOn},
+                      SaveJson::SMember{"_aimSensitivity", &CSavedSettingsData::_aimSensitivity},
+                      SaveJson::SMember{"_frameRate", &CSavedSettingsData::_frameRate},
+                      SaveJson::SMember{"_language", &CSavedSettingsData::_language},
+                      SaveJson::SMember{"_graphicQuality", &CSavedSettingsData::_graphicQuality}};
 }
 
-CSavedSettingsData CSavedSettingsData::FromJson(const CJson& json)
+Platform::CJson CSavedSettingsData::ToJson() const
 {
-    // A missing setting reads as the format's default (false, 0), as every other member does.
-    CSavedSettingsData data;
-    data._isMusicOn = J::Bool(json, "_isMusicOn");
-    data._isSoundOn = J::Bool(json, "_isSoundOn");
-    data._canShowFps = J::Bool(json, "_canShowFps");
-    data._canVibrate = J::Bool(json, "_canVibrate");
-    data._isNotificationOn = J::Bool(json, "_isNotificationOn");
-    data._aimSensitivity = J::Float(json, "_aimSensitivity");
-    data._frameRate = J::Enum<EGameFrameRate>(json, "_frameRate");
-    data._language = J::Enum<OrvaneEngine::ELanguageCode>(json, "_language");
-    data._graphicQuality = J::Enum<EGraphicsQuality>(json, "_graphicQuality");
-    return data;
+    return SaveJson::WriteMembers(*this, SavedMembers());
+}
+
+CSavedSettingsData CSavedSettingsData::FromJson(const Platform::CJson& json)
+{
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

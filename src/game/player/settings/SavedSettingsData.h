@@ -46,6 +46,8 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedSettingsData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     bool _isMusicOn = false;
