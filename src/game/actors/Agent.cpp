@@ -37,20 +37,7 @@ class CAgent::CTickScope final : public Platform::CLifetimeOwner
 };
 
 CAgent::CAgent(const SAgentServices& services, SAgentSpawn spawn)
-    : _services(services),
-      _model(&spawn.CharacterModel),
-      _characterModelId(spawn.CharacterModelId),
-      _characterModelConfig(spawn.CharacterModelConfig),
-      _characterConfig(spawn.CharacterConfig),
-      _initialState(spawn.InitialState),
-      _scriptedMovement(std::move(spawn.ScriptedMovement)),
-      _specialPoints(std::move(spawn.SpecialPoints)),
-      _initialSubState(spawn.InitialSubState),
-      _showAgent(spawn.ShowAgent),
-      _requiredToMission(spawn.RequiredToMission),
-      _spawnPoint(std::move(spawn.SpawnPoint)),
-      _agentType(spawn.AgentType),
-      _isEnemy(spawn.IsEnemy)
+    : _services(services), _model(&spawn.CharacterModel), _spawn(std::move(spawn))
 {
 }
 
@@ -64,30 +51,32 @@ CAgent::~CAgent()
 void CAgent::Construct()
 {
     auto& s = _services;
-    _characterState = std::make_unique<CCharacterState>(s.GameplayConfig, _initialSubState, _initialState, _showAgent, _agentType);
-    const ServerData::EWaypointId spawnId = _spawnPoint ? _spawnPoint->WaypointId() : ServerData::EWaypointId::None;
+    _characterState = std::make_unique<CCharacterState>(s.GameplayConfig, _spawn.InitialSubState, _spawn.InitialState, _spawn.ShowAgent,
+                                                        _spawn.AgentType);
+    const ServerData::EWaypointId spawnId = _spawn.SpawnPoint ? _spawn.SpawnPoint->WaypointId() : ServerData::EWaypointId::None;
     _brainState = std::make_unique<CAgentBrainState>(s.PointHandler, spawnId);
-    _parachuteHandler = std::make_unique<CAgentParachuteHandler>(*_characterState, _spawnPoint, s.GameplayConfig, s.ParachutePool);
-    _targetHandler = std::make_unique<CAgentTargetHandler>(s.TargetsHandler, *_characterState, _isEnemy);
+    _parachuteHandler = std::make_unique<CAgentParachuteHandler>(*_characterState, _spawn.SpawnPoint, s.GameplayConfig, s.ParachutePool);
+    _targetHandler = std::make_unique<CAgentTargetHandler>(s.TargetsHandler, *_characterState, _spawn.IsEnemy);
     CAgentHealth::SDependencies healthDependencies{s.VfxCollection, s.PopUps,   s.DrivenVehicle, s.GameModeManager,
                                                    s.EnemyHealth,   s.EventBus, s.Translation};
-    _health = std::make_unique<CAgentHealth>(healthDependencies, _characterModelId, _characterConfig, *_characterState, _agentType,
-                                             Platform::SUniqueId::New(), _requiredToMission, _isEnemy);
-    _agentTarget = std::make_unique<CAgentTarget>(*_health, _isEnemy);
+    _health = std::make_unique<CAgentHealth>(healthDependencies, _spawn.CharacterModelId, _spawn.CharacterConfig, *_characterState,
+                                             _spawn.AgentType, Platform::SUniqueId::New(), _spawn.RequiredToMission, _spawn.IsEnemy);
+    _agentTarget = std::make_unique<CAgentTarget>(*_health, _spawn.IsEnemy);
     _movement =
-        std::make_unique<CAgentMovement>(*_targetHandler, _characterConfig, s.GameplayConfig, *_health, s.EventBus, *_characterState);
+        std::make_unique<CAgentMovement>(*_targetHandler, _spawn.CharacterConfig, s.GameplayConfig, *_health, s.EventBus, *_characterState);
     _skillHandler = std::make_unique<CAgentSkillHandler>(*_characterState);
     _shootHandler = std::make_unique<CAgentShootHandler>(*_targetHandler, s.BulletFactory, _skillHandler.get(), s.VfxCollection, *_health,
-                                                         *_characterState, _showAgent, s.EventBus);
-    _animator = std::make_unique<CAgentAnimator>(_characterModelConfig, *_targetHandler, *_shootHandler, *_skillHandler, *_movement,
+                                                         *_characterState, _spawn.ShowAgent, s.EventBus);
+    _animator = std::make_unique<CAgentAnimator>(_spawn.CharacterModelConfig, *_targetHandler, *_shootHandler, *_skillHandler, *_movement,
                                                  s.GameTime, s.EventBus, *_characterState);
     _mountHandler = std::make_unique<CAgentMountHandler>(*_targetHandler, *_brainState, *_shootHandler, s.GameplayConfig, *_animator,
-                                                         *_characterState, _spawnPoint, *this);
+                                                         *_characterState, _spawn.SpawnPoint, *this);
     _ragdollHandler = std::make_unique<CAgentRagdollHandler>(*_characterState, s.RagdollCollection, *_health);
-    CCharacterBrain::SDependencies brainDependencies{*_targetHandler,  _characterConfig, *_skillHandler, *_mountHandler, s.GameplayConfig,
-                                                     *_characterState, *_brainState,     s.PointHandler, *_health,       s.EventBus};
-    _brain = std::make_unique<CCharacterBrain>(brainDependencies, _scriptedMovement, _specialPoints, _spawnPoint, _agentType,
-                                               _requiredToMission, _isEnemy);
+    CCharacterBrain::SDependencies brainDependencies{
+        *_targetHandler,  _spawn.CharacterConfig, *_skillHandler, *_mountHandler, s.GameplayConfig,
+        *_characterState, *_brainState,           s.PointHandler, *_health,       s.EventBus};
+    _brain = std::make_unique<CCharacterBrain>(brainDependencies, _spawn.ScriptedMovement, _spawn.SpecialPoints, _spawn.SpawnPoint,
+                                               _spawn.AgentType, _spawn.RequiredToMission, _spawn.IsEnemy);
     _deathHandler = std::make_unique<CAgentDeathHandler>(*_characterState, [this] { Clear(); });
     _alerter = std::make_unique<CAgentAlerter>(*_characterState, s.MissionTargetCollection, s.GameplayConfig.RadiusEachOtherAlert());
     _effects = std::make_unique<CAgentEffects>(*_characterState, *_health, *_model);
@@ -95,7 +84,7 @@ void CAgent::Construct()
 
 float CAgent::EnemyDamageMultiplier() const
 {
-    if (!_isEnemy)
+    if (!_spawn.IsEnemy)
     {
         return 1.0f;
     }
@@ -109,32 +98,32 @@ void CAgent::Initialize()
     CCharacterModel& model = *_model;
 
     const bool markAlwaysVisible =
-        _agentType == EAgentType::TargetKill || s.RemoteConfig.GetValue(ERemoteConfigKey::ShowEnemyMarkerInScope).BoolValue;
-    if (_showAgent)
+        _spawn.AgentType == EAgentType::TargetKill || s.RemoteConfig.GetValue(ERemoteConfigKey::ShowEnemyMarkerInScope).BoolValue;
+    if (_spawn.ShowAgent)
     {
-        _showAgent->Setup(s.CameraController, Platform::CRef<Platform::CObject>(model.PopUpDamageTransform()), markAlwaysVisible);
-        if (auto* scanner = dynamic_cast<IScanAgentTargeted*>(_showAgent))
+        _spawn.ShowAgent->Setup(s.CameraController, Platform::CRef<Platform::CObject>(model.PopUpDamageTransform()), markAlwaysVisible);
+        if (auto* scanner = dynamic_cast<IScanAgentTargeted*>(_spawn.ShowAgent))
         {
             scanner->Setup(*_skillHandler);
         }
     }
 
-    const bool isBoss = _agentType == EAgentType::Boss;
+    const bool isBoss = _spawn.AgentType == EAgentType::Boss;
     _characterState->Setup(isBoss, isBoss);
 
     _mountHandler->SetModel(model);
     _parachuteHandler->Setup(model, *_health);
-    _health->Setup(model, *_effects, _showAgent);
+    _health->Setup(model, *_effects, _spawn.ShowAgent);
     model.CharacterVisual().Setup(*_characterState, model, s.VfxCollection, *_health);
-    model.BodyPartsCollection().Setup(*_health, _characterConfig, s.TutorialStateProvider, model.CharacterVisual(), *_alerter);
+    model.BodyPartsCollection().Setup(*_health, _spawn.CharacterConfig, s.TutorialStateProvider, model.CharacterVisual(), *_alerter);
 
-    const bool rotateToTarget = _characterConfig.RotateToPlayer;
+    const bool rotateToTarget = _spawn.CharacterConfig.RotateToPlayer;
     _movement->Setup(model, model.PathWalker(), rotateToTarget);
 
     SAgentShootInfo shootInfo;
-    shootInfo.Accuracy = _characterConfig.Accuracy;
-    shootInfo.Damage = _characterConfig.Damage * EnemyDamageMultiplier();
-    shootInfo.ShootForce = _characterConfig.ShootForce;
+    shootInfo.Accuracy = _spawn.CharacterConfig.Accuracy;
+    shootInfo.Damage = _spawn.CharacterConfig.Damage * EnemyDamageMultiplier();
+    shootInfo.ShootForce = _spawn.CharacterConfig.ShootForce;
     shootInfo.ShotCount = model.ShotCount();
     shootInfo.ShotDelay = model.ShotDelay();
     shootInfo.ShootPoint = Platform::CRef<Platform::CObject>(model.ShootPoint());
@@ -145,7 +134,7 @@ void CAgent::Initialize()
     _animator->Setup(model, rotateToTarget);
     _ragdollHandler->Setup(model);
     _alerter->Setup(Platform::CRef<Platform::CObject>(model.Object()));
-    _skillHandler->Setup(_characterConfig, model);
+    _skillHandler->Setup(_spawn.CharacterConfig, model);
     _deathHandler->Setup(model);
 
     _ticks = std::make_unique<CTickScope>();
@@ -162,7 +151,7 @@ void CAgent::Initialize()
 
 void CAgent::OnInitialAlerted()
 {
-    if (_isEnemy)
+    if (_spawn.IsEnemy)
     {
         _services.EventBus.Send(CAgentAlertedSignal{});
     }
@@ -237,10 +226,10 @@ void CAgent::Clear()
     {
         _lastPosition = _model->Transform().Position();
     }
-    if (_showAgent)
+    if (_spawn.ShowAgent)
     {
-        _showAgent->ReturnToPool();
-        _showAgent = nullptr;
+        _spawn.ShowAgent->ReturnToPool();
+        _spawn.ShowAgent = nullptr;
     }
     _ragdollHandler->Clear();
     _parachuteHandler->Clear();

@@ -128,8 +128,8 @@ public:
 
     // Mission target.
     IMissionTargetHealth& Health() override;
-    bool RequiredToMission() const override { return _requiredToMission; }
-    bool IsEnemy() const override { return _isEnemy; }
+    bool RequiredToMission() const override { return _spawn.RequiredToMission; }
+    bool IsEnemy() const override { return _spawn.IsEnemy; }
     void Clear() override;
     ITargetable& Target() override;
     // Alerting.
@@ -138,7 +138,7 @@ public:
     Platform::vec3 Position() const override;
 
     CAgentState& State() const;
-    EAgentType AgentType() const { return _agentType; }
+    EAgentType AgentType() const { return _spawn.AgentType; }
     /// Null once the agent is cleared.
     CCharacterModel* Model() const { return _model; }
     Platform::CTransform* Transform() const;
@@ -152,7 +152,7 @@ public:
     CAgentParachuteHandler& ParachuteHandler() const { return *_parachuteHandler; }
     CAgentTargetHandler& TargetHandler() const { return *_targetHandler; }
     CAgentHealth& AgentHealth() const { return *_health; }
-    ServerData::ECharacterModelId CharacterModelId() const override { return _characterModelId; }
+    ServerData::ECharacterModelId CharacterModelId() const override { return _spawn.CharacterModelId; }
     CAgentTarget& AgentTarget() const { return *_agentTarget; }
     CAgentMovement& Movement() const { return *_movement; }
     CAgentSkillHandler& SkillHandler() const { return *_skillHandler; }
@@ -172,18 +172,8 @@ private:
 
     SAgentServices _services;
     CCharacterModel* _model;
-    ServerData::ECharacterModelId _characterModelId;
-    const CCharacterModelConfig& _characterModelConfig;
-    const ServerData::CCharacterConfig& _characterConfig;
-    EAgentState _initialState;
-    std::vector<Platform::CRef<CWaypoint>> _scriptedMovement;
-    std::vector<Platform::CRef<CWaypoint>> _specialPoints;
-    EAgentSubState _initialSubState;
-    IShowAgent* _showAgent;
-    bool _requiredToMission;
-    Platform::CRef<CWaypoint> _spawnPoint;
-    EAgentType _agentType;
-    bool _isEnemy;
+    /// The spawn as it came. Its model stays named there after the release; _model is the one that ends with it.
+    SAgentSpawn _spawn;
 
     std::unique_ptr<CCharacterState> _characterState;
     std::unique_ptr<CAgentBrainState> _brainState;
