@@ -54,63 +54,16 @@
 #include "game/mission/MissionInstall.h"
 #include "game/modes/ModesInstaller.h"
 #include "game/notifications/NotificationsManager.h"
+#include "game/player/PlayerInstall.h"
 #include "game/player/User.h"
-#include "game/player/UserProvider.h"
-#include "game/player/ads/UserAdsWatcher.h"
-#include "game/player/avatars/OpponentAvatarGenerator.h"
-#include "game/player/avatars/ProfilePicturesManager.h"
-#include "game/player/bonus/UserBonusValues.h"
-#include "game/player/campaign/CampaignLocationChoiceProvider.h"
-#include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/NewGamePlusWelcomeHandler.h"
-#include "game/player/campaign/UnclaimedMissionRewards.h"
-#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/ChestRoomRewardIconProvider.h"
-#include "game/player/chestroom/ChestRoomUnlock.h"
-#include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/contracts/BlacklistContractRealtimeTracker.h"
 #include "game/player/contracts/BlacklistContractsNotifier.h"
-#include "game/player/contracts/ContractFactory.h"
-#include "game/player/contracts/LiveEventKillContractsHandler.h"
-#include "game/player/contracts/UserContracts.h"
-#include "game/player/diorama/UserDiorama.h"
-#include "game/player/events/HeadshotManiaEventHandler.h"
-#include "game/player/events/HeadshotManiaPrizeManager.h"
-#include "game/player/events/UserFakeEvents.h"
-#include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/player/holdings/ConsumableTransactionAggregator.h"
-#include "game/player/holdings/EnergyGenerator.h"
-#include "game/player/holdings/EnergyManager.h"
-#include "game/player/holdings/OwnedEntityFactory.h"
-#include "game/player/holdings/SignalGenerator.h"
-#include "game/player/holdings/SignalManager.h"
-#include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/player/inflation/SoftCurrencyInflationHandler.h"
-#include "game/player/info/UserIdentification.h"
-#include "game/player/info/UserInfo.h"
-#include "game/player/info/UserSpendInfo.h"
-#include "game/player/leagues/LeagueFactory.h"
-#include "game/player/leagues/UserLeagues.h"
-#include "game/player/offers/AdTrayOffer.h"
-#include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/OrphanedOfferClaimHandler.h"
-#include "game/player/offers/TreasureJourneyOffers.h"
-#include "game/player/offers/UserExpirationOffers.h"
-#include "game/player/offers/UserOffers.h"
-#include "game/player/offers/UserWeaponOffers.h"
-#include "game/player/perks/UserPerks.h"
-#include "game/player/perks/UserShopPerks.h"
-#include "game/player/progress/UserPlayStyles.h"
-#include "game/player/progress/UserProgress.h"
-#include "game/player/purchases/DailyOfferClaims.h"
-#include "game/player/purchases/UserPurchases.h"
-#include "game/player/rewards/UserDailyRewards.h"
-#include "game/player/rewards/UserRewardsGenerator.h"
 #include "game/player/sidejob/SideJobMissionReturnHandler.h"
-#include "game/player/unlocks/UnlockConditionManager.h"
-#include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/UserDataHandler.h"
 #include "game/shell/ConnectionStatusProvider.h"
@@ -160,50 +113,17 @@ REGISTER_COMPONENT(CMainMenuInstaller);
 namespace
 {
 
-template <class... T>
-void BindSingles(Platform::CContainer& container)
-{
-    (container.Bind<T>().template To<T>().AsSingle(), ...);
-}
-
-/// The generated opponents of the leagues and events, and the rewards drawn for the player.
-void InstallCompetition(Platform::CContainer& container)
+/// The player model, after the tables that its leagues' and events' opponents are drawn from and the user analytics.
+void InstallUser(Platform::CContainer& container)
 {
     container.Bind<ServerData::CLeaguesConfigBase>()
         .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CLeaguesConfig>(); })
         .AsSingle();
-    BindSingles<CProfilePicturesConfig, CProfilePicturesManager, COpponentAvatarGenerator, CUserRewardsGenerator>(container);
-    container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
     container.Bind<ServerData::CFakeEventsConfigBase>()
         .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CFakeEventsConfig>(); })
         .AsSingle();
-    BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager>(container);
-}
-
-/// The player model: the sub-models, then the player itself, which sets itself up from the saved data when it is
-/// initialised and announces itself.
-void InstallUser(Platform::CContainer& container)
-{
-    container.Bind<IUnlockConditionManager, CUnlockConditionManager>().To<CUnlockConditionManager>().AsSingle();
-    BindSingles<CChestRoomUnlock>(container);
-    container.Bind<IContractFactory, CContractFactory>().To<CContractFactory>().AsSingle();
     container.Bind<CUserAnalytics, IUserAnalytics>().To<CUserAnalytics>().AsSingle();
-    BindSingles<CUserGlobalVariables, CNewGamePlusProvider, CCampaignLocationChoiceProvider, CChapterVariantProvider,
-                CUnclaimedMissionRewards, CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob, CEnergyManager, CSignalManager,
-                COwnedEntityFactory, CWeaponReplacementProvider, CUserWeapons, CUserOffers, CUserOwnedValueEntities,
-                CConsumableTransactionAggregator>(container);
-    BindSingles<CUserExpirationOffers, CUserIdentification, CUserDailyRewards, CUserFakeEvents, CUserLiveEvents, CUserGameSettings,
-                CUserContracts, CUserChestRoom, CUserDiorama, CUserSpendInfo, CFreePurchaseData, CAdTrayPurchaseData, CUserPurchases,
-                CUserBonusValues, CUserProgress, CUserLeagues, CUserInfo, CUserAdsWatcher, CUserPerks, CUserShopPerks, CUserPlayStyles,
-                CEnergyGenerator, CSignalGenerator>(container);
-    BindSingles<CFreeOffer, CAdTrayOffer, CTreasureJourneyOffers>(container);
-    // Nothing asks for the weapon offers; the tray icons and pop-ups read them once they exist.
-    container.Bind<CUserWeaponOffers>().AsSingle().NonLazy();
-    InstallCompetition(container);
-    container.Bind<CUser>().To<CUser>().AsSingle().NonLazy();
-    container.Bind<CLiveEventKillContractsHandler>().AsSingle().NonLazy();
-    // The headshot event's schedule runs once the player is set up.
-    container.Bind<CHeadshotManiaEventHandler>().AsSingle().NonLazy();
+    InstallPlayer(container);
 }
 
 /// The features whose screens and rules are still to come, bound where they will live so that the order of the base

@@ -43,6 +43,7 @@
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/EntityMapper.h"
+#include "game/player/PlayerInstall.h"
 #include "game/player/User.h"
 #include "game/player/UserMapper.h"
 #include "game/player/UserProvider.h"
@@ -375,34 +376,20 @@ private:
                 })
             .AsSingle();
         Container.Bind<IServerTime, CServerTime>().To<CServerTime>().AsSingle();
-        Container.Bind<IUnlockConditionManager, CUnlockConditionManager>().To<CUnlockConditionManager>().AsSingle();
         Container.Bind<ServerData::CLeaguesConfigBase>().FromInstance(Tables.Leagues);
-        BindSingles<CProfilePicturesConfig, CProfilePicturesManager, COpponentAvatarGenerator, CUserRewardsGenerator>();
-        Container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
         Container.Bind<ServerData::CFakeEventsConfigBase>().FromInstance(Tables.FakeEvents);
         Container.Bind<ServerData::CChestRoomConfigBase>().FromInstance(Tables.ChestRoom);
-        BindSingles<CChestRoomUnlock>();
         Container.Bind<ServerData::CContractsConfigBase>().FromInstance(Tables.Contracts);
         Container.Bind<ServerData::CDioramaConfigBase>().FromInstance(Tables.Diorama);
-        Container.Bind<IContractFactory, CContractFactory>().To<CContractFactory>().AsSingle();
-        BindSingles<CLiveEventKillContractsHandler>();
         Container.Bind<ILocalTime, CLocalTime>().To<CLocalTime>().AsSingle();
-        BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager, CHeadshotManiaEventHandler>();
-        BindSingles<CSaveVersionHandler, CSaveGameHandler, CSaveCenter>();
+        BindSingles<CSaveVersionHandler, CSaveGameHandler, CSaveCenter, CAutoSaver, CUserProvider>();
         Container.Bind<CPersistentSprites, ISavedSpritesSource>().To<CPersistentSprites>().AsSingle();
         Container.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle();
         Container.Bind<CUserAuth, IUserAuth>().To<CUserAuth>().AsSingle();
         Container.Bind<CUserAnalytics, IUserAnalytics>().To<CUserAnalytics>().AsSingle();
         Container.Bind<CUserDataHandler, IPreloadedUserData>().To<CUserDataHandler>().AsSingle();
-        BindSingles<CAutoSaver, CUserProvider, CUserGlobalVariables, CNewGamePlusProvider, CCampaignLocationChoiceProvider,
-                    CChapterVariantProvider, CUnclaimedMissionRewards, CUserPlayModes, CSoftCurrencyInflationHandler, CUserSideJob,
-                    CEnergyManager, CSignalManager, COwnedEntityFactory, CWeaponReplacementProvider, CUserWeapons, CUserOffers,
-                    CUserOwnedValueEntities, CConsumableTransactionAggregator>();
-        BindSingles<CUserExpirationOffers, CUserIdentification, CUserDailyRewards, CUserFakeEvents, CUserLiveEvents, CUserGameSettings,
-                    CUserContracts, CUserChestRoom, CUserDiorama, CUserSpendInfo, CFreePurchaseData, CAdTrayPurchaseData, CUserPurchases,
-                    CUserBonusValues, CUserProgress, CUserLeagues, CUserInfo, CUserAdsWatcher, CUserPerks, CUserShopPerks, CUserPlayStyles,
-                    CEnergyGenerator, CSignalGenerator, CUser>();
-        BindSingles<CFreeOffer, CAdTrayOffer, CTreasureJourneyOffers>();
+        // The player as the base scene installs it.
+        InstallPlayer(Container);
     }
 
     template <class... T>
