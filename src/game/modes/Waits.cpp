@@ -16,11 +16,6 @@ Platform::CTask<> WaitUntil(std::function<bool()> condition)
     co_await Platform::Until(std::move(condition));
 }
 
-Platform::CTask<> WaitDelayUnscaled(double seconds)
-{
-    co_await Platform::DelayUnscaled(seconds);
-}
-
 Platform::CTask<> Cancellable(Platform::CTask<> wait, Platform::CCancellationToken token)
 {
     token.ThrowIfCancellationRequested();
@@ -39,11 +34,6 @@ Platform::CTask<> NextFrame(Platform::CCancellationToken token)
 Platform::CTask<> Until(std::function<bool()> condition, Platform::CCancellationToken token)
 {
     return Cancellable(WaitUntil(std::move(condition)), std::move(token));
-}
-
-Platform::CTask<> DelayUnscaled(double seconds, Platform::CCancellationToken token)
-{
-    return Cancellable(WaitDelayUnscaled(seconds), std::move(token));
 }
 
 } // namespace Morvik::Waits

@@ -13,6 +13,5 @@ namespace Morvik::Waits
 Platform::CTask<> NextFrame(Platform::CCancellationToken token);
 /// Checks once at once, then once a frame.
 Platform::CTask<> Until(std::function<bool()> condition, Platform::CCancellationToken token);
-Platform::CTask<> DelayUnscaled(double seconds, Platform::CCancellationToken token);
 
 } // namespace Morvik::Waits
