@@ -7,8 +7,6 @@
 #include "game/ui/missionresult/MissionResultInstall.h"
 #include "platform/content/Yaml.h"
 #include "platform/scene/SceneQueries.h"
-#include "platform/ui/Canvas.h"
-#include "support/SceneTeardown.h"
 
 namespace MenusTests
 {
@@ -50,10 +48,8 @@ void BindMenusScene(CContainer& container, CScene& scene, bool wholeMenuFrame)
     }
 }
 
-CMenusTest::CMenusTest() : CFrameSteps(Loop)
+CMenusTest::CMenusTest()
 {
-    CCanvas::SetScreen({1080, 1920});
-    User = &Player.Start();
     Installers.Project(
         [this](CContainer& container)
         {
@@ -61,13 +57,7 @@ CMenusTest::CMenusTest() : CFrameSteps(Loop)
                              User->Info());
         });
     Installers.Scene([](CContainer& container, CScene& scene) { BindMenusScene(container, scene, true); });
-    TestSupport::CreateProject(Scenes);
-    Frame();
-}
-
-CMenusTest::~CMenusTest()
-{
-    TestSupport::UnloadEveryScene(Scenes);
+    CreateProject();
 }
 
 CObject& CMenusTest::AddMenu(EMenuId id, const std::string& menuFields, const std::string& components, const std::string& children)
@@ -81,16 +71,14 @@ CObject& CMenusTest::AddMenu(EMenuId id, const std::string& menuFields, const st
 CObject& CMenusTest::AddMenuTemplate(const std::string& path, const std::string& yaml, EMenuId id)
 {
     _menus.emplace_back(static_cast<int>(id), path);
-    return _templates.AddTemplate(path, yaml);
+    return Templates.AddTemplate(path, yaml);
 }
 
 CScene& CMenusTest::LoadScene(const std::string& extraChildren)
 {
     const std::string yaml = TestSupport::MenuSceneYaml(
         {.Manager = "Morvik::CMenuManager", .References = TestSupport::MenuReferences(_menus), .Roots = extraChildren});
-    Scene = &_templates.LoadScene(Scenes, "Main", ParseYaml(yaml, "Main"));
-    Frames(2);
-    return *Scene;
+    return LoadYamlScene("Main", yaml);
 }
 
 Morvik::CMenuManager& CMenusTest::Manager()

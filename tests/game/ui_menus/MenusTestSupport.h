@@ -24,6 +24,7 @@
 #include "support/TemplateScenes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
+#include "support/game/WindowlessScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -69,23 +70,21 @@ void BindMenusProject(CContainer& container, IEventBus& bus, ICtsProvider& cts, 
 void BindMenusScene(CContainer& container, CScene& scene, bool wholeMenuFrame);
 
 /// A scene of game menus on a frame loop without a window.
-class CMenusTest : public testing::Test, protected TestSupport::CFrameSteps
+class CMenusTest : public GameTestSupport::CWindowlessScreenTest
 {
 protected:
     CMenusTest();
-    ~CMenusTest() override;
-    void TearDown() override { EXPECT_EQ(Errors.Lines(), std::vector<std::string>{}); }
 
     /// A menu template served under "menus/<id>"; extra components and children are YAML list entries.
     CObject& AddMenu(EMenuId id, const std::string& menuFields = "", const std::string& components = "", const std::string& children = "");
     /// Any menu template, as YAML, served under the path and referenced by the scene under the id.
     CObject& AddMenuTemplate(const std::string& path, const std::string& yaml, EMenuId id);
     /// A template read from a layout file under content/layouts, served under its path.
-    CObject& AddLayout(const std::string& path) { return _templates.AddLayout(path); }
+    CObject& AddLayout(const std::string& path) { return Templates.AddLayout(path); }
     /// The scene: an event system and the game menu manager whose references are the menus added so far, and extra
     /// roots (a YAML list of objects, indented as children of the root).
     CScene& LoadScene(const std::string& extraChildren = "");
-    const CJson& Include(std::string_view name) { return _templates.Include(name); }
+    const CJson& Include(std::string_view name) { return Templates.Include(name); }
 
     Morvik::CMenuManager& Manager();
     CEventSystem& Events();
@@ -93,37 +92,11 @@ protected:
     void EnterMainMenu();
     /// A gameplay mode of a campaign mission, or of a duel.
     std::shared_ptr<CGamePlayMode> EnterMission(bool duel = false);
-    template <class T>
-    T& Find() const
-    {
-        return RequireInScene<T>(*Scene);
-    }
-    /// A service of the scene's container.
-    template <class T>
-    T& Resolve() const
-    {
-        return TestSupport::ResolveInScene<T>(*Scene);
-    }
     /// The held locks of the highest layer, by name.
     std::vector<std::string> TopLocks() const;
 
-    MorvikTest::CPlayerWorld Player;
-    CSceneManager Scenes;
-    CFrameLoop Loop{Player.Scheduler, Scenes};
-    CTweenRunner Tweens{Loop};
-    CBuiltInResources Resources;
-    CEngineHost Host{Loop, Resources};
-    CTemplateBundles Bundles;
-    CTestCtsProvider Cts;
-    CTestGameModes Modes;
-    CUser* User = nullptr;
-    CScene* Scene = nullptr;
-    TestSupport::CLogCapture Errors;
-    TestSupport::CFixtureBindings Installers;
-
 private:
     std::vector<std::pair<int, std::string>> _menus;
-    TestSupport::CTemplateScenes _templates{Resources, Bundles};
 };
 
 } // namespace MenusTests

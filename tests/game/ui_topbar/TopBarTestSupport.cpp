@@ -6,21 +6,16 @@
 #include "game/messages/EconomySignals.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/topbar/TopBarInstaller.h"
-#include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneQueries.h"
-#include "platform/ui/Canvas.h"
-#include "support/SceneTeardown.h"
 
 namespace TopBarTests
 {
 
-CTopBarTest::CTopBarTest() : CFrameSteps(Loop)
+CTopBarTest::CTopBarTest()
 {
-    CCanvas::SetScreen({1080, 1920});
-    User = &Player.Start();
     Installers.Project(
         [this](CContainer& container)
         {
@@ -47,13 +42,7 @@ CTopBarTest::CTopBarTest() : CFrameSteps(Loop)
             }
             InstallTopBar(container, scene);
         });
-    TestSupport::CreateProject(Scenes);
-    Frame();
-}
-
-CTopBarTest::~CTopBarTest()
-{
-    TestSupport::UnloadEveryScene(Scenes);
+    CreateProject();
 }
 
 CScene& CTopBarTest::LoadScene(const std::vector<std::string>& layouts, const std::string& extraChildren)
@@ -72,9 +61,7 @@ children:
         yaml += "      - {include: " + layout + "}\n";
     }
     yaml += extraChildren;
-    Scene = &_templates.LoadScene(Scenes, "Base", ParseYaml(yaml, "Base"));
-    Frames(2);
-    return *Scene;
+    return LoadYamlScene("Base", yaml);
 }
 
 CObject& CTopBarTest::Object(const std::string& path) const
