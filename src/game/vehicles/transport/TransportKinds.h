@@ -2,7 +2,7 @@
 
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleRotation.h"
-#include "game/vehicles/transport/TransportCrew.h"
+#include "game/vehicles/transport/TransportCrewKinds.h"
 
 #include <memory>
 
