@@ -51,6 +51,7 @@
 #include "game/shell/lifecycle/RestartGameHandler.h"
 #include "game/shell/startup/ILoadingScreen.h"
 #include "game/sync/DataSyncController.h"
+#include "game/sync/ModifiedDataBatchHandler.h"
 #include "game/sync/account/CommunicationTokenProvider.h"
 #include "game/sync/account/DebugUserDeletionHandler.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"

@@ -22,6 +22,7 @@
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/sync/DataSyncController.h"
+#include "game/sync/ModifiedDataBatchHandler.h"
 #include "game/sync/account/UserAuth.h"
 #include "services/ads/AdSignals.h"
 
