@@ -14,11 +14,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Files.h"
 #include "platform/render/resources/RenderAssets.h"
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -107,10 +107,7 @@ std::int64_t CDriver::TakeClockStart() const
     // played before goes on where that one stopped, as a player's phone does between two sessions. A run that was
     // killed left no time behind: its successor takes the real time, which is later than anything it saved.
     std::int64_t stopped = 0;
-    {
-        std::ifstream file(ClockFile());
-        file >> stopped;
-    }
+    std::istringstream(Platform::ReadFile(ClockFile()).value_or(std::string())) >> stopped;
     // Taken once: only a run that ends as it should leaves its time for the next.
     std::error_code ignored;
     std::filesystem::remove(ClockFile(), ignored);

@@ -12,10 +12,11 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ServerSignals.h"
+#include "platform/device/Files.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace MorvikDrive
@@ -39,10 +40,9 @@ double Percentile(std::vector<double> values, double fraction)
 
 double ResidentMegabytes()
 {
-    std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
-    statm >> pages >> resident;
+    std::istringstream(Platform::ReadFile("/proc/self/statm").value_or(std::string())) >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 

@@ -4,7 +4,6 @@
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace OrvaneEngine
@@ -50,19 +49,15 @@ CBakeCache::CBakeCache(std::filesystem::path content, std::filesystem::path file
 
 std::uint64_t CBakeCache::HashFile(const std::filesystem::path& file)
 {
-    std::ifstream input(file, std::ios::binary);
-    if (!input)
+    const auto bytes = Platform::ReadFile(file);
+    if (!bytes)
     {
         return 0;
     }
     std::uint64_t hash = 1469598103934665603ull;
-    char buffer[65536];
-    while (input.read(buffer, sizeof buffer) || input.gcount() > 0)
+    for (const char byte : *bytes)
     {
-        for (std::streamsize i = 0; i < input.gcount(); ++i)
-        {
-            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
-        }
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
     }
     return hash == 0 ? 1 : hash;
 }

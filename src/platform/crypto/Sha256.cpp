@@ -1,11 +1,11 @@
 #include "platform/crypto/Sha256.h"
 
 #include "platform/core/Format.h"
+#include "platform/device/Files.h"
 
 #include <openssl/evp.h>
 
 #include <array>
-#include <fstream>
 #include <stdexcept>
 
 namespace Platform
@@ -69,23 +69,12 @@ std::string CSha256::Hex(std::string_view data)
 
 std::string CSha256::HexOfFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const auto content = ReadFile(file);
+    if (!content)
     {
         throw std::runtime_error("cannot read " + file.string());
     }
-    CSha256 hasher;
-    std::array<char, 64 * 1024> buffer{};
-    while (in)
-    {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        hasher.Update(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
-    }
-    if (in.bad())
-    {
-        throw std::runtime_error("cannot read " + file.string());
-    }
-    return hasher.FinishHex();
+    return Hex(*content);
 }
 
 bool CSha256::IsHexDigest(std::string_view text)

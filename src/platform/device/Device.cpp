@@ -1,10 +1,12 @@
 #include "platform/device/Device.h"
 
+#include "platform/core/Format.h"
+#include "platform/device/Files.h"
+
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
 #include <ifaddrs.h>
 #include <malloc.h>
 #include <net/if.h>
@@ -93,9 +95,7 @@ void CDevice::SetTargetFrameRate(int framesPerSecond)
 
 bool CDevice::IsDebuggerAttached()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
+    for (const std::string& line : Split(ReadFile("/proc/self/status").value_or(std::string()), '\n'))
     {
         if (line.rfind("TracerPid:", 0) == 0)
         {

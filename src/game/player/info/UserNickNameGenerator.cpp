@@ -1,8 +1,8 @@
 #include "game/player/info/UserNickNameGenerator.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/RandomSource.h"
-
-#include <fstream>
+#include "platform/device/Files.h"
 
 namespace Morvik
 {
@@ -16,8 +16,8 @@ std::vector<std::string>& CUserNickNameGenerator::Names()
 void CUserNickNameGenerator::Load(const std::filesystem::path& contentFolder)
 {
     std::vector<std::string> names;
-    std::ifstream file(contentFolder / "texts" / "NickNames.txt");
-    for (std::string line; std::getline(file, line);)
+    const auto text = Platform::ReadFile(contentFolder / "texts" / "NickNames.txt").value_or(std::string());
+    for (std::string& line : Platform::Split(text, '\n'))
     {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
         {
