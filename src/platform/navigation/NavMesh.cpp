@@ -379,15 +379,8 @@ SNavObstacle CNavMesh::AddObstacle(const SBounds& bounds)
     Copy(min, bounds.Min());
     Copy(max, bounds.Max());
     dtObstacleRef ref = 0;
-    if (dtStatusFailed(_state->TileCache->addBoxObstacle(min, max, &ref)))
-    {
-        LogWarning("navigation mesh: no room for another obstacle ({} at most)", _settings.MaxObstacles);
-        return {};
-    }
-    ++_state->Obstacles;
-    _state->AsBuilt = false;
-    Settle();
-    return SNavObstacle{ref};
+    const bool added = dtStatusSucceed(_state->TileCache->addBoxObstacle(min, max, &ref));
+    return AdmitObstacle(added, ref);
 }
 
 SNavObstacle CNavMesh::AddObstacle(vec3 center, vec3 halfExtents, float yawDegrees)
@@ -401,7 +394,13 @@ SNavObstacle CNavMesh::AddObstacle(vec3 center, vec3 halfExtents, float yawDegre
     Copy(middle, center);
     Copy(half, glm::abs(halfExtents));
     dtObstacleRef ref = 0;
-    if (dtStatusFailed(_state->TileCache->addBoxObstacle(middle, half, yawDegrees * 3.14159265f / 180.0f, &ref)))
+    const bool added = dtStatusSucceed(_state->TileCache->addBoxObstacle(middle, half, yawDegrees * 3.14159265f / 180.0f, &ref));
+    return AdmitObstacle(added, ref);
+}
+
+SNavObstacle CNavMesh::AdmitObstacle(bool added, std::uint32_t ref)
+{
+    if (!added)
     {
         LogWarning("navigation mesh: no room for another obstacle ({} at most)", _settings.MaxObstacles);
         return {};

@@ -108,6 +108,8 @@ public:
 private:
     void Reset();
     void Settle();
+    /// Counts in a cut-out the tile cache took and lets the mesh change at once; warns of one it had no room for.
+    SNavObstacle AdmitObstacle(bool added, std::uint32_t ref);
 
     SNavMeshSettings _settings;
     std::unique_ptr<Detail::SNavMeshState> _state;

@@ -207,6 +207,8 @@ TEST_F(CRenderTest, ShadersReportTheirErrorsAndTexturesTheirSize)
     catch (const CRenderError& error)
     {
         EXPECT_NE(std::string(error.what()).find("broken (vertex)"), std::string::npos) << error.what();
+        // The driver's own words say what is wrong.
+        EXPECT_NE(std::string(error.what()).find("nope"), std::string::npos) << error.what();
     }
     EXPECT_THROW(CShaderProgram("void main() {}", "void main() {}"), CRenderError) << "no version line";
     EXPECT_THROW(CTexture(0, 4, ETextureFormat::Rgba8), CRenderError);

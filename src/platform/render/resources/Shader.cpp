@@ -41,6 +41,17 @@ std::string WithDefines(std::string_view source, std::string_view defines)
     return out;
 }
 
+/// What the driver said of a shader that did not compile or a program that did not link.
+template <class TLength, class TLog>
+std::string InfoLog(GLuint object, TLength length, TLog log)
+{
+    GLint size = 0;
+    length(object, GL_INFO_LOG_LENGTH, &size);
+    std::string text(static_cast<std::size_t>(std::max(size, 1)), '\0');
+    log(object, size, nullptr, text.data());
+    return text.c_str();
+}
+
 GLuint CompileStage(GLenum stage, const std::string& source, const std::string& name)
 {
     GLuint shader = glCreateShader(stage);
@@ -51,13 +62,9 @@ GLuint CompileStage(GLenum stage, const std::string& source, const std::string& 
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE)
     {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        const std::string log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
-        throw CRenderError("shader " + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-                           " does not compile: " + log.c_str());
+        throw CRenderError("shader " + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + " does not compile: " + log);
     }
     return shader;
 }
@@ -88,12 +95,9 @@ CShaderProgram::CShaderProgram(std::string_view vertexSource, std::string_view f
     glGetProgramiv(_program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE)
     {
-        GLint length = 0;
-        glGetProgramiv(_program, GL_INFO_LOG_LENGTH, &length);
-        std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
-        glGetProgramInfoLog(_program, length, nullptr, log.data());
+        const std::string log = InfoLog(_program, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(_program);
-        throw CRenderError("shader " + _name + " does not link: " + log.c_str());
+        throw CRenderError("shader " + _name + " does not link: " + log);
     }
 }
 
