@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device/Files.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -7,10 +9,11 @@
 namespace TestSupport
 {
 
-/// The checkout's content folder, found upwards from where the test runs.
+/// The checkout's content folder, found upwards from the test program (<checkout>/<build>/bin/<test>), wherever it
+/// runs from.
 inline std::string ContentFolder()
 {
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path())
+    for (auto folder = Platform::ProgramFolder(); !folder.empty(); folder = folder.parent_path())
     {
         if (std::filesystem::exists(folder / "content" / "layouts") && std::filesystem::exists(folder / "CMakePresets.json"))
         {
@@ -21,13 +24,13 @@ inline std::string ContentFolder()
             break;
         }
     }
-    throw std::runtime_error("no content folder above " + std::filesystem::current_path().string());
+    throw std::runtime_error("no content folder above " + Platform::ProgramFolder().string());
 }
 
 /// What the build baked from the content, beside the test programs: they are <build>/bin/<test>.
 inline std::filesystem::path BakedContentFolder()
 {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content";
+    return Platform::ProgramFolder().parent_path() / "content";
 }
 
 } // namespace TestSupport

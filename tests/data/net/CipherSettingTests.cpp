@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,11 +26,7 @@ protected:
     }
     void TearDown() override { Platform::CLog::SetMinimumSeverity(Platform::ELogSeverity::Info); }
 
-    void WriteSetting(std::string_view text)
-    {
-        fs::create_directories(Folder);
-        std::ofstream(File) << text;
-    }
+    void WriteSetting(std::string_view text) { Platform::WriteFile(File, text); }
 
     static unsigned Mode(const fs::path& path)
     {

@@ -11,7 +11,6 @@
 #include "platform/scene/Component.h"
 #include "support/TempFolder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 

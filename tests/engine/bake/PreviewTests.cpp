@@ -6,7 +6,6 @@
 #include "support/ContentFolder.h"
 #include "support/TempFolder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace BakeTests

@@ -7,7 +7,6 @@
 #include "platform/render/resources/Image.h"
 #include "support/TempFolder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -10,7 +10,6 @@
 #include "platform/scene/Scene.h"
 #include "support/TempFolder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/UiText.h"
+#include "support/ContentFolder.h"
 #include "support/Locale.h"
 #include "support/LogCapture.h"
 
@@ -27,19 +28,6 @@ namespace TranslationTests
 
 using namespace OrvaneEngine;
 using namespace Platform;
-
-std::filesystem::path TextsFolder()
-{
-    for (auto folder = std::filesystem::canonical("/proc/self/exe").parent_path(); folder.has_relative_path();
-         folder = folder.parent_path())
-    {
-        if (std::filesystem::exists(folder / "content" / "texts"))
-        {
-            return folder / "content" / "texts";
-        }
-    }
-    return {};
-}
 
 class CTranslationTest : public testing::Test
 {
@@ -288,7 +276,7 @@ TEST_F(CTranslationTest, LocalizedTextsFollowLanguageChangesWhileEnabled)
 TEST(CLanguageFilesTest, ShippedEnglishFileParsesWithUniqueKeys)
 {
     CBuiltInResources resources;
-    CLanguageFiles::AddFolder(resources, TextsFolder());
+    CLanguageFiles::AddFolder(resources, std::filesystem::path(TestSupport::ContentFolder()) / "texts");
     auto english = CLanguageFiles::Find(resources, "En");
     ASSERT_TRUE(english);
     CTranslationData data;

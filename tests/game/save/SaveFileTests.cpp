@@ -42,7 +42,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <fstream>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -57,13 +56,6 @@ namespace
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
 {
     return Platform::ReadFileBytes(path).value_or(std::vector<std::uint8_t>());
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class CSaveFileTest : public ::testing::Test
@@ -283,7 +275,7 @@ TEST_F(CSaveFileTest, AnUnreadableSaveIsKeptAsideAndReported)
     {
         SCOPED_TRACE(name);
         std::filesystem::remove(Folder / "save.unreadable.json");
-        WriteBytes(SavePath(), bytes);
+        Platform::WriteFile(SavePath(), bytes);
         TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
         CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
         CSaveLoadResult result = Load(world);
@@ -326,7 +318,7 @@ TEST_F(CSaveFileTest, VersionsBelowFourLoseThePlayerAndNewerOnesAreUsedWithAWarn
         data.SaveVersion = version;
         data.SpritesData.Sprites = {{EPersistentSpriteType::FacebookAvatar, 2, 1, {137, 80, 78, 71}}};
         const auto bytes = handler.Encode(data);
-        WriteBytes(SavePath(), bytes);
+        Platform::WriteFile(SavePath(), bytes);
         TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
         CSaveLoadResult result = Load(world);
         ASSERT_TRUE(result.IsSuccess());

@@ -19,8 +19,6 @@
 #include "services/purchasing/Purchasing.h"
 #include "support/LogCapture.h"
 
-#include <fstream>
-
 using namespace Morvik;
 using namespace MorvikTest;
 
@@ -169,7 +167,7 @@ TEST(CSavedDataFetchTest, AnUnreadableSaveIsKeptAsideAndANewPlayerStartsWithoutL
     c.Bind<CFetchSavedDataHandler>().AsSingle();
     const auto save = boot.Folder / "save.json";
     const std::string garbage(300, '\x5a');
-    std::ofstream(save, std::ios::binary) << garbage;
+    Platform::WriteFile(save, garbage);
 
     auto fetch = boot.Get<CFetchSavedDataHandler>().Fetch();
     ASSERT_TRUE(boot.RunUntil([&] { return fetch.IsDone(); }, 1));
@@ -185,7 +183,7 @@ TEST(CSavedDataFetchTest, AnUnreadableSaveIsKeptAsideAndANewPlayerStartsWithoutL
     EXPECT_TRUE(std::filesystem::exists(boot.Folder / "save.unreadable.json"));
 
     // Should that save be damaged too, the next start keeps it beside the first kept copy, not over it.
-    std::ofstream(save, std::ios::binary | std::ios::trunc) << "damaged again";
+    Platform::WriteFile(save, "damaged again");
     auto again = boot.Get<CSaveLoaderThread>().Start();
     ASSERT_TRUE(boot.RunUntil([&] { return again.IsDone(); }, 1));
     EXPECT_EQ(Platform::ReadFile(boot.Folder / "save.unreadable.json"), garbage);
@@ -199,7 +197,7 @@ TEST(CSavedDataFetchTest, ACancelledBootLeavesTheSaveWhereItIs)
     c.Bind<CSaveLoaderThread>().AsTransient();
     c.Bind<CFetchSavedDataHandler>().AsSingle();
     const auto save = boot.Folder / "save.json";
-    std::ofstream(save, std::ios::binary) << std::string(300, '\x5a');
+    Platform::WriteFile(save, std::string(300, '\x5a'));
     boot.Cts.Cancel();
     auto fetch = boot.Get<CFetchSavedDataHandler>().Fetch();
     boot.RunUntil([&] { return fetch.IsDone(); }, 1);

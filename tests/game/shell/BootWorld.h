@@ -46,8 +46,10 @@
 #include "game/sync/hits/HitsDispatcher.h"
 #include "game/sync/hits/ServerClient.h"
 #include "game/sync/hits/ServerErrorHandler.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
 #include "platform/scene/Scene.h"
@@ -68,7 +70,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -258,9 +259,7 @@ public:
     std::vector<std::string> FunnelSteps(const std::string& funnel) const
     {
         std::vector<std::string> steps;
-        std::ifstream in(Folder / "analytics.jsonl");
-        std::string line;
-        while (std::getline(in, line))
+        for (const std::string& line : Platform::Split(Platform::ReadFile(Folder / "analytics.jsonl").value_or(std::string()), '\n'))
         {
             if (line.find("\"name\":\"" + funnel + "\"") != std::string::npos)
             {

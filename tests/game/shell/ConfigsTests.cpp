@@ -12,6 +12,7 @@
 #include "game/player/weapons/WeaponReplacementProvider.h"
 #include "game/shell/translation/LanguageHandler.h"
 #include "platform/content/Yaml.h"
+#include "platform/device/Files.h"
 #include "platform/render/resources/Material.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "platform/ui/UiSystem.h"
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -400,10 +400,9 @@ TEST(CResourceConfigLookupsTest, RanksRunFromBronzeToGodlikeAndFlagsNeverDrawNon
 TEST(CContentResourceConfigsTest, AnIdGivenTwiceOrAnUnknownFieldFailsTheLoad)
 {
     const TestSupport::CTempFolder folder("resource-configs");
-    std::filesystem::create_directories(folder / "settings");
     const auto load = [&folder](const std::string& text)
     {
-        std::ofstream(folder / "settings" / "resource_configs.yaml") << text;
+        Platform::WriteFile(folder / "settings" / "resource_configs.yaml", text);
         CResourceConfigs configs;
         LoadContentResourceConfigs(configs, folder);
         return configs;

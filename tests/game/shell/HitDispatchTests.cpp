@@ -11,9 +11,8 @@
 #include "game/sync/account/AccountDeletionHandler.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "platform/core/WorkerLockstep.h"
+#include "platform/device/Files.h"
 #include "support/LogCapture.h"
-
-#include <fstream>
 
 using namespace Morvik;
 using namespace MorvikTest;
@@ -432,8 +431,7 @@ TEST_F(CAccountDeletionTest, ASaveThatCannotBeRemovedHidesTheProcessingScreenAnd
 TEST_F(CAccountDeletionTest, WithoutASessionNothingIsSentAndTheSaveIsDeleted)
 {
     const auto save = Boot.Get<CSaveGameHandler>().SaveFilePath();
-    std::filesystem::create_directories(save.parent_path());
-    std::ofstream(save) << "save";
+    Platform::WriteFile(save, "save");
     Boot.RunFor(0.1);
     Boot.World.Notifications = true;
     Boot.World.Bus.ProcessTask(CDeleteAccountTask());

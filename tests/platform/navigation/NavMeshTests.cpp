@@ -9,8 +9,8 @@
 #include "platform/scene/Scene.h"
 #include "support/TempFolder.h"
 
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace Platform;
@@ -253,10 +253,10 @@ TEST_F(CNavMeshTest, ABakedMeshIsTakenOnlyForItsOwnCollidersAndIsByteForByteAFre
     EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Built);
     EXPECT_TRUE(CNavMeshCache::Bake(plain, NavMesh.Settings(), file));
     {
-        std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
-        stream.seekp(4);
+        auto baked = *ReadFileBytes(file);
         const std::uint32_t otherVersion = SNavMeshFile::Version + 1;
-        stream.write(reinterpret_cast<const char*>(&otherVersion), sizeof otherVersion);
+        std::memcpy(baked.data() + 4, &otherVersion, sizeof otherVersion);
+        WriteFile(file, baked);
     }
     EXPECT_THROW(SNavMeshFile::Read(file), std::runtime_error);
     EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Built);

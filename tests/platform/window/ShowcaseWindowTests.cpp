@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -77,7 +76,7 @@ struct SPicture
 SPicture ReadPnm(const fs::path& file)
 {
     SPicture picture;
-    std::ifstream input(file, std::ios::binary);
+    std::istringstream input(ReadOrEmpty(file));
     std::string magic;
     int maximum = 0;
     input >> magic >> picture.Width >> picture.Height >> maximum;

@@ -1,5 +1,7 @@
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "services/analytics/AnalyticsToConsole.h"
 #include "services/analytics/FirebaseAnalytics.h"
@@ -12,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,12 @@ protected:
     std::vector<Platform::CJson> Lines(std::string_view kind) const
     {
         std::vector<Platform::CJson> lines;
-        std::ifstream file(Folder / "analytics.jsonl");
-        for (std::string line; std::getline(file, line);)
+        for (const std::string& line : Platform::Split(Platform::ReadFile(Folder / "analytics.jsonl").value_or(std::string()), '\n'))
         {
+            if (line.empty())
+            {
+                continue;
+            }
             auto record = Platform::CJson::Parse(line);
             if (record.At("kind").AsString() == kind)
             {

@@ -1,5 +1,7 @@
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "services/cloud/FirebaseInitialization.h"
 #include "services/crash/CrashlyticsKeys.h"
@@ -11,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,12 @@ protected:
     std::vector<Platform::CJson> Reports() const
     {
         std::vector<Platform::CJson> reports;
-        std::ifstream file(Reports_.FilePath());
-        for (std::string line; std::getline(file, line);)
+        for (const std::string& line : Platform::Split(Platform::ReadFile(Reports_.FilePath()).value_or(std::string()), '\n'))
         {
-            reports.push_back(Platform::CJson::Parse(line));
+            if (!line.empty())
+            {
+                reports.push_back(Platform::CJson::Parse(line));
+            }
         }
         return reports;
     }

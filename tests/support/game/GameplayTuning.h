@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/mission/GameplayConfig.h"
+#include "platform/device/Files.h"
 #include "support/TempFolder.h"
 
-#include <fstream>
 #include <string>
 
 namespace MorvikTest
@@ -14,7 +14,7 @@ namespace MorvikTest
 inline Morvik::CGameplayConfig GameplayTuning(const std::string& yaml)
 {
     const TestSupport::CTempFolder folder("gameplay");
-    std::ofstream(folder / "gameplay.yaml") << yaml;
+    Platform::WriteFile(folder / "gameplay.yaml", yaml);
     return Morvik::CGameplayConfig::Load(folder / "gameplay.yaml");
 }
 

@@ -2,11 +2,12 @@
 #include "data/features/leagues/LeaguesConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "platform/core/Format.h"
+#include "platform/device/Files.h"
+#include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 using namespace ServerData;
@@ -115,12 +116,11 @@ TEST(LeaguesConfigTest, OpponentGenerationConstants)
 TEST(LeaguesConfigTest, ShippedNicknamesFillTheLargestLeague)
 {
     // The generated opponents take their names from the game's nickname list; the largest league alone needs 299.
-    auto path = std::filesystem::canonical("/proc/self/exe").parent_path() / "../../content/texts/NickNames.txt";
-    std::ifstream file(path);
-    ASSERT_TRUE(file) << path;
+    const auto path = TestSupport::ContentFolder() + "/texts/NickNames.txt";
+    const auto text = Platform::ReadFile(path);
+    ASSERT_TRUE(text) << path;
     std::set<std::string> distinct;
-    std::string line;
-    while (std::getline(file, line))
+    for (std::string& line : Platform::Split(*text, '\n'))
     {
         if (!line.empty() && line.back() == '\r')
         {
