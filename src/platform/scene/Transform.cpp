@@ -2,12 +2,39 @@
 
 #include "platform/scene/Object.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 
 namespace Platform
 {
+
+namespace
+{
+
+/// A translation times a rotation times a scale, laid out at once rather than multiplied: the same values.
+mat4 TranslationRotationScale(vec3 position, quat rotation, vec3 scale)
+{
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    mat4 matrix;
+    matrix[0] = vec4(turn[0] * scale.x, 0);
+    matrix[1] = vec4(turn[1] * scale.y, 0);
+    matrix[2] = vec4(turn[2] * scale.z, 0);
+    matrix[3] = vec4(position, 1);
+    return matrix;
+}
+
+/// The product of two such matrices, without the terms that their bottom row (0, 0, 0, 1) makes zero.
+mat4 AffineProduct(const mat4& parent, const mat4& local)
+{
+    mat4 matrix;
+    for (int column = 0; column < 3; ++column)
+    {
+        matrix[column] = parent[0] * local[column][0] + parent[1] * local[column][1] + parent[2] * local[column][2];
+    }
+    matrix[3] = parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3];
+    return matrix;
+}
+
+} // namespace
 
 // Setting what a transform already holds changes nothing: many parts place their object every frame, and dirtying
 // a whole tree for that would make every renderer and collider under it do its work again.
@@ -47,8 +74,9 @@ const mat4& CTransform::LocalToWorld() const
 {
     if (_dirty)
     {
-        mat4 local = glm::translate(mat4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(mat4(1), _localScale);
-        _localToWorld = _object.Parent() ? _object.Parent()->Transform().LocalToWorld() * local : local;
+        mat4 local = TranslationRotationScale(_localPosition, _localRotation, _localScale);
+        const CTransform* parent = Parent();
+        _localToWorld = parent ? AffineProduct(parent->LocalToWorld(), local) : local;
         _dirty = false;
         _unseen = false;
     }

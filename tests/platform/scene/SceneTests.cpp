@@ -194,6 +194,43 @@ TEST_F(CSceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne)
     EXPECT_THROW(a.SetParent(&c), std::invalid_argument);
 }
 
+TEST_F(CSceneTest, TheWorldMatrixRotationAndScaleFollowEveryChangeAboveThemAndAReparenting)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& root = scene.CreateObject("Root");
+    auto& arm = root.CreateChild("Arm");
+    auto& hand = arm.CreateChild("Hand");
+    auto& other = scene.CreateObject("Other");
+    hand.Transform().SetLocalEulerAngles({0, 0, 30});
+    hand.Transform().SetLocalScale({1, 2, 1});
+    const auto expectPose = [&](const std::vector<const CObject*>& chain, const char* step)
+    {
+        quat rotation(1, 0, 0, 0);
+        vec3 scale(1);
+        for (const CObject* object : chain)
+        {
+            rotation = rotation * object->Transform().LocalRotation();
+            scale *= object->Transform().LocalScale();
+        }
+        EXPECT_GT(std::abs(glm::dot(hand.Transform().Rotation(), rotation)), 1 - 1e-5f) << step;
+        EXPECT_LT(glm::length(hand.Transform().LossyScale() - scale), 1e-5f) << step;
+        EXPECT_LT(glm::length(hand.Transform().Forward() - rotation * vec3(0, 0, 1)), 1e-5f) << step;
+        const vec3 reach = hand.Transform().TransformPoint(vec3(1, 2, 3)) - hand.Transform().Position();
+        EXPECT_LT(glm::length(reach - rotation * (scale * vec3(1, 2, 3))), 1e-4f) << step;
+    };
+    expectPose({&root, &arm, &hand}, "as built");
+    root.Transform().SetLocalEulerAngles({0, 90, 0});
+    expectPose({&root, &arm, &hand}, "the root turned");
+    // Two changes above with no look in between.
+    arm.Transform().SetLocalEulerAngles({90, 0, 0});
+    root.Transform().SetLocalScale({3, 3, 3});
+    expectPose({&root, &arm, &hand}, "the arm turned and the root grew");
+    other.Transform().SetLocalEulerAngles({0, 0, -45});
+    other.Transform().SetLocalScale({1, 1, 4});
+    hand.SetParent(&other, false);
+    expectPose({&other, &hand}, "moved under another parent");
+}
+
 /// Counts how often its transform told it of a change.
 struct SCountingFollower final : ITransformFollower
 {
