@@ -25,7 +25,7 @@ SBuiltShape::~SBuiltShape()
     Triangles.reset();
 }
 
-SColliderEntry::SColliderEntry(CCollider& collider, std::uint64_t order, std::vector<SColliderEntry*>& moved)
+SColliderEntry::SColliderEntry(CCollider& collider, std::uint64_t order, SMovedColliders& moved)
     : Collider(&collider), Order(order), Moved(&moved)
 {
 }
@@ -40,7 +40,12 @@ void SColliderEntry::OnFollowedChanged()
     if (!Queued)
     {
         Queued = true;
-        Moved->push_back(this);
+        Moved->Fresh.push_back(this);
+    }
+    else if (Deferred)
+    {
+        // It may have changed its layer while it waited.
+        Moved->DeferredLayers |= LayerBit(Collider->Object().Layer());
     }
 }
 
@@ -62,8 +67,9 @@ void SColliderEntry::StopFollowing()
     }
     if (Queued)
     {
-        std::erase(*Moved, this);
+        std::erase(Deferred ? Moved->Deferred : Moved->Fresh, this);
         Queued = false;
+        Deferred = false;
     }
 }
 SBodyEntry::SBodyEntry(CRigidBody& body) : Body(&body) {}

@@ -4,6 +4,7 @@
 // own types are named here, never included.
 
 #include "platform/math/Math.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/scene/Transform.h"
 
 #include <cstdint>
@@ -58,11 +59,29 @@ enum class EColliderPlace
     InBody,
 };
 
+struct SColliderEntry;
+
+/// The layer's bit, or none for a number past the last layer.
+constexpr LayerMask LayerBit(int layer)
+{
+    return layer >= 0 && layer < 32 ? LayerMask{1} << layer : 0;
+}
+
+/// Standalone colliders whose transform or layer changed since the world last caught up with them. A query catches up
+/// only those on its layers; the others wait in `Deferred`, and `DeferredLayers` holds every layer that they were filed
+/// under or have been on since, so that a query on none of them passes them by without a look.
+struct SMovedColliders
+{
+    std::vector<SColliderEntry*> Fresh;
+    std::vector<SColliderEntry*> Deferred;
+    LayerMask DeferredLayers = 0;
+};
+
 /// A collider as the world holds it. A standalone one follows its object's transform: a change queues it in `Moved`, so
 /// that catching up before a query looks only at what moved since the last one.
 struct SColliderEntry final : ITransformFollower
 {
-    SColliderEntry(CCollider& collider, std::uint64_t order, std::vector<SColliderEntry*>& moved);
+    SColliderEntry(CCollider& collider, std::uint64_t order, SMovedColliders& moved);
     ~SColliderEntry();
 
     void OnFollowedChanged() override;
@@ -72,9 +91,11 @@ struct SColliderEntry final : ITransformFollower
     CCollider* Collider;
     /// Entries are caught up in the order they were made, as the world's list holds them.
     std::uint64_t Order;
-    std::vector<SColliderEntry*>* Moved;
+    SMovedColliders* Moved;
     bool Following = false;
     bool Queued = false;
+    /// Queued among the deferred ones.
+    bool Deferred = false;
     SBuiltShape Shape;
     EColliderPlace Place = EColliderPlace::Detached;
     SBodyEntry* Body = nullptr;

@@ -64,13 +64,14 @@ void CPhysicsWorld::Refilter(SBodyEntry& entry)
     _state->Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &_state->Dispatcher);
 }
 
-void CPhysicsWorld::FollowObjects()
+void CPhysicsWorld::FollowObjects(LayerMask layers)
 {
     auto& world = _state->World;
     bool layersChanged = _state->LayersVersion != CPhysicsLayers::Version();
     _state->LayersVersion = CPhysicsLayers::Version();
     if (layersChanged)
     {
+        layers = AllLayers;
         for (auto& entry : _state->Colliders)
         {
             if (entry->Place == EColliderPlace::Standalone)
@@ -82,16 +83,37 @@ void CPhysicsWorld::FollowObjects()
     // Only colliders whose transform or layer changed are looked at, in the order of the world's list, as a walk over
     // all of them would meet them; a level has hundreds of hit zones, and queries come many times a frame.
     std::vector<SColliderEntry*>& moved = _state->MovedScratch;
+    SMovedColliders& queue = _state->Moved;
     moved.clear();
-    std::swap(moved, _state->Moved);
-    std::sort(moved.begin(), moved.end(), [](const SColliderEntry* a, const SColliderEntry* b) { return a->Order < b->Order; });
-    for (SColliderEntry* entry : moved)
+    std::swap(moved, queue.Fresh);
+    if ((queue.DeferredLayers & layers) != 0)
     {
-        entry->Queued = false;
+        moved.insert(moved.end(), queue.Deferred.begin(), queue.Deferred.end());
+        queue.Deferred.clear();
+        queue.DeferredLayers = 0;
+    }
+    const auto byOrder = [](const SColliderEntry* a, const SColliderEntry* b) { return a->Order < b->Order; };
+    if (!std::is_sorted(moved.begin(), moved.end(), byOrder))
+    {
+        std::sort(moved.begin(), moved.end(), byOrder);
     }
     for (SColliderEntry* entry : moved)
     {
-        if (entry->Place != EColliderPlace::Standalone)
+        const LayerMask filed = LayerBit(entry->Layer) | LayerBit(entry->Collider->Object().Layer());
+        if (entry->Place == EColliderPlace::Standalone && (filed & layers) == 0)
+        {
+            // Neither where the world has it nor where it is now can the asked layers meet it.
+            entry->Deferred = true;
+            queue.Deferred.push_back(entry);
+            queue.DeferredLayers |= filed;
+            continue;
+        }
+        entry->Queued = false;
+        entry->Deferred = false;
+    }
+    for (SColliderEntry* entry : moved)
+    {
+        if (entry->Place != EColliderPlace::Standalone || entry->Queued)
         {
             continue;
         }

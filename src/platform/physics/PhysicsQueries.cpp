@@ -275,7 +275,7 @@ std::optional<SRaycastHit> CPhysicsWorld::Raycast(vec3 origin, vec3 direction, f
     {
         return std::nullopt;
     }
-    Synchronize();
+    Synchronize(mask);
     CastRay(*_state, origin, origin + unit * maxDistance, {mask, triggers}, false, _state->Hits);
     return NearestHit(_state->Hits, maxDistance);
 }
@@ -289,7 +289,7 @@ void CPhysicsWorld::RaycastAll(vec3 origin, vec3 direction, float maxDistance, s
     {
         return;
     }
-    Synchronize();
+    Synchronize(mask);
     CastRay(*_state, origin, origin + unit * maxDistance, {mask, triggers}, true, _state->Hits);
     AllHits(_state->Hits, maxDistance, hits);
 }
@@ -303,7 +303,7 @@ void CPhysicsWorld::RaycastThrough(vec3 origin, vec3 direction, float maxDistanc
     {
         return;
     }
-    Synchronize();
+    Synchronize(mask);
     vec3 end = origin + unit * maxDistance;
     std::vector<SRawHit>& forward = _state->Hits;
     std::vector<SRawHit>& backward = _state->BackHits;
@@ -400,7 +400,7 @@ std::optional<SRaycastHit> CPhysicsWorld::SphereCast(vec3 origin, float radius, 
     {
         return std::nullopt;
     }
-    Synchronize();
+    Synchronize(mask);
     SweepSphere(*_state, origin, radius, origin + unit * maxDistance, {mask, triggers}, false, _state->Hits);
     return NearestHit(_state->Hits, maxDistance);
 }
@@ -414,7 +414,7 @@ void CPhysicsWorld::SphereCastAll(vec3 origin, float radius, vec3 direction, flo
     {
         return;
     }
-    Synchronize();
+    Synchronize(mask);
     SweepSphere(*_state, origin, radius, origin + unit * maxDistance, {mask, triggers}, true, _state->Hits);
     AllHits(_state->Hits, maxDistance, hits);
 }
@@ -423,7 +423,7 @@ void CPhysicsWorld::OverlapSphere(vec3 center, float radius, std::vector<CRef<CC
                                   ETriggerQuery triggers)
 {
     colliders.clear();
-    Synchronize();
+    Synchronize(mask);
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject query;
     query.setCollisionShape(&sphere);
@@ -436,7 +436,7 @@ void CPhysicsWorld::OverlapBox(vec3 center, vec3 halfExtents, quat rotation, std
                                ETriggerQuery triggers)
 {
     colliders.clear();
-    Synchronize();
+    Synchronize(mask);
     vec3 half = glm::max(glm::abs(halfExtents), vec3(1e-4f));
     btBoxShape box(ToBullet(half));
     box.setMargin(std::min(DefaultMargin, std::min(half.x, std::min(half.y, half.z)) * 0.5f));

@@ -254,10 +254,10 @@ void CPhysicsWorld::Remove(CJoint& joint)
 
 // Stepping.
 
-void CPhysicsWorld::Synchronize()
+void CPhysicsWorld::Synchronize(LayerMask layers)
 {
     Reconcile();
-    FollowObjects();
+    FollowObjects(layers);
 }
 
 void CPhysicsWorld::Advance(float scaledDelta)

@@ -105,8 +105,10 @@ public:
     void Advance(float scaledDelta);
     /// One fixed step, whatever the clock.
     void Step();
-    /// Takes in components that joined or changed and objects that moved; queries and steps do this themselves.
-    void Synchronize();
+    /// Takes in components that joined or changed and objects that moved; queries and steps do this themselves. Standalone
+    /// colliders that moved off the given layers wait for a later call that asks for theirs: a query asks only for its
+    /// mask's, so rays at the ground leave the hit zones on animated bones to the step.
+    void Synchronize(LayerMask layers = AllLayers);
 
     float FixedStep() const { return _settings.FixedStep; }
     std::int64_t StepCount() const { return _steps; }
@@ -169,7 +171,7 @@ private:
     Detail::SBodyEntry* BodyFor(const CCollider& collider) const;
     void RunStep();
     void Reconcile();
-    void FollowObjects();
+    void FollowObjects(LayerMask layers);
     void WriteBack();
     void ReportContacts();
 

@@ -139,8 +139,8 @@ struct SWorldState
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
 
     /// Standalone colliders whose transform or layer changed since the world last caught up (the entries take
-    /// themselves out as they go, so the list outlives them).
-    std::vector<SColliderEntry*> Moved;
+    /// themselves out as they go, so the lists outlive them).
+    SMovedColliders Moved;
     std::vector<SColliderEntry*> MovedScratch;
     std::uint64_t NextColliderOrder = 0;
     std::vector<std::unique_ptr<SColliderEntry>> Colliders;
@@ -161,7 +161,7 @@ struct SWorldState
 constexpr float DefaultMargin = 0.04f;
 /// How much larger than a moving standalone collider its box in the broad phase is made when it must move: hit zones
 /// on the bones of a running soldier or of one riding a boat then leave it every few frames rather than every frame.
-constexpr float FollowMargin = 0.3f;
+constexpr float FollowMargin = 0.6f;
 
 inline int ToFilter(LayerMask mask)
 {

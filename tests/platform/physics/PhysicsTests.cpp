@@ -315,6 +315,24 @@ TEST_F(CPhysicsTest, EachQuerySeesWhatMovedOrChangedLayerSinceTheLastOne)
     hit = enemyAhead(0);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->Point.z, 8.5f, 0.01f);
+
+    // A query on other layers leaves what moved to the next one that asks for its layer, as it was filed or as it is now.
+    auto onlyGround = [&] { return World.Raycast(vec3(0, 0, 0), vec3(0, 0, 1), 20, CPhysicsLayers::Mask({"Ground"})); };
+    crate.Transform().SetPosition(vec3(0, 0, 11));
+    EXPECT_FALSE(onlyGround());
+    hit = enemyAhead(0);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->Point.z, 10.5f, 0.01f);
+    crate.SetLayer(CPhysicsLayers::Require("Vehicle"));
+    crate.Transform().SetPosition(vec3(0, 0, 13));
+    EXPECT_FALSE(onlyGround());
+    EXPECT_FALSE(enemyAhead(0)) << "filed as an enemy, it is a vehicle now";
+    crate.SetLayer(CPhysicsLayers::Require("Enemy"));
+    crate.Transform().SetPosition(vec3(0, 0, 15));
+    EXPECT_FALSE(onlyGround());
+    hit = enemyAhead(0);
+    ASSERT_TRUE(hit) << "filed as a vehicle, it is an enemy now";
+    EXPECT_NEAR(hit->Point.z, 14.5f, 0.01f);
 }
 
 TEST_F(CPhysicsTest, RaysThroughCoverReportWhereTheyEnterAndLeave)
