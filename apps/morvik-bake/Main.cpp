@@ -6,6 +6,8 @@
 //     morvik-bake --render content/templates/x.yaml --png x.png [--state Reload] [--time 0.8]
 //     morvik-bake --check-texts                           check the language files against English
 
+#include "platform/core/Log.h"
+#include "platform/device/Files.h"
 #include "engine/bake/ContentBaker.h"
 #include "engine/bake/PreviewRenderer.h"
 #include "engine/bake/WorkerPool.h"
@@ -13,10 +15,9 @@
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/TranslationValidator.h"
 #include "game/composition/GameResourceConfigs.h"
-#include "platform/core/Log.h"
-#include "platform/device/Files.h"
 
 #include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <filesystem>
 

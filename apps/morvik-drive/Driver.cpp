@@ -1,14 +1,7 @@
 // The driver's run: the application, the game and its server, frames, clocks, and the command loop.
 
 #include "Driver.h"
-#include "DriverParts.h"
 
-#include "CommandInput.h"
-#include "Showcase.h"
-
-#include "data/net/CipherSetting.h"
-#include "game/composition/GameComposition.h"
-#include "game/sync/hits/HitsDispatcher.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
@@ -16,6 +9,12 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "data/net/CipherSetting.h"
+#include "game/composition/GameComposition.h"
+#include "game/sync/hits/HitsDispatcher.h"
+#include "CommandInput.h"
+#include "DriverParts.h"
+#include "Showcase.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "GameProbe.h"
 #include "platform/app/Application.h"
 #include "platform/core/RandomSource.h"
 #include "platform/json/Json.h"
 #include "server/LocalServer.h"
+#include "GameProbe.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,13 +1,15 @@
 // Advance, skip and grant: moving a player on through the campaign, and what it buys on the way.
 
 #include "Driver.h"
-#include "DriverParts.h"
 
+#include "platform/core/DeviceClock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/menus/IMenuManager.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/TagValueEntity.h"
-#include "engine/events/RootEventBus.h"
-#include "engine/menus/IMenuManager.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
@@ -16,9 +18,7 @@
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"
-#include "platform/core/DeviceClock.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
+#include "DriverParts.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,7 @@
 // Aiming as a player does: a finger drags the view until a target is under the cross-hair, then lets go.
 
 #include "Driver.h"
+
 #include "DriverParts.h"
 
 #include <algorithm>

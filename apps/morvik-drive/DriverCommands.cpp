@@ -1,14 +1,13 @@
 // The commands a script line names, each with what it answers.
 
 #include "Driver.h"
-#include "DriverParts.h"
 
-#include "ShowcaseCommand.h"
-
-#include "engine/reset/RestartGameHandler.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Format.h"
 #include "platform/tcp/NetworkLink.h"
+#include "engine/reset/RestartGameHandler.h"
+#include "DriverParts.h"
+#include "ShowcaseCommand.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The kill camera, drawn part way through its flight.
 
 #include "Driver.h"
-#include "DriverParts.h"
 
 #include "platform/core/Format.h"
+#include "DriverParts.h"
 
 namespace MorvikDrive
 {

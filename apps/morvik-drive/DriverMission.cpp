@@ -1,12 +1,12 @@
 // Missions: the list, loading one, and autoplay, which plays one to its end as a player would.
 
 #include "Driver.h"
-#include "DriverParts.h"
 
-#include "data/missions/MissionVariants.h"
-#include "engine/events/RootEventBus.h"
-#include "game/messages/LoadingRequests.h"
 #include "platform/core/Format.h"
+#include "engine/events/RootEventBus.h"
+#include "data/missions/MissionVariants.h"
+#include "game/messages/LoadingRequests.h"
+#include "DriverParts.h"
 
 #include <algorithm>
 #include <chrono>

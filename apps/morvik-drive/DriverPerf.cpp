@@ -1,8 +1,8 @@
 // Perf, counts and monkey: the frame figures, what the scenes hold, and random presses.
 
 #include "Driver.h"
-#include "DriverParts.h"
 
+#include "platform/device/Files.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/menus/MenuSignals.h"
@@ -12,7 +12,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ServerSignals.h"
-#include "platform/device/Files.h"
+#include "DriverParts.h"
 
 #include <algorithm>
 #include <cmath>

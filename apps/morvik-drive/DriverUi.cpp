@@ -1,20 +1,20 @@
 // The screen as a player touches it: what is shown, what a touch reaches, clicks and the tutorials' way.
 
 #include "Driver.h"
-#include "DriverParts.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/events/Selectable.h"
+#include "platform/ui/events/UiEventSystem.h"
 #include "engine/menus/IMenuManager.h"
+#include "data/values/ETutorialType.h"
 #include "game/messages/ITutorialManager.h"
 #include "game/messages/ITutorialProcess.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/TutorialTargets.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
 #include "game/ui/tutorial/UiTutorialHand.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/events/Selectable.h"
-#include "platform/ui/events/UiEventSystem.h"
+#include "DriverParts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "CommandInput.h"
-#include "Driver.h"
-
 #include "platform/app/Window.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
+#include "CommandInput.h"
+#include "Driver.h"
 
 #include <CLI/CLI.hpp>
+
 #include <atomic>
 #include <cstdlib>
 #include <iostream>

@@ -1,10 +1,10 @@
 #include "ShowcaseCommand.h"
 
-#include "GameProbe.h"
-#include "Showcase.h"
-#include "game/player/settings/UserGameSettings.h"
 #include "platform/app/Application.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "game/player/settings/UserGameSettings.h"
+#include "GameProbe.h"
+#include "Showcase.h"
 
 #include <algorithm>
 #include <stdexcept>

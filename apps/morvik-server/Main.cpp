@@ -1,9 +1,10 @@
+#include "platform/core/Log.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
-#include "platform/core/Log.h"
 #include "server/LocalServer.h"
 
 #include <CLI/CLI.hpp>
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>

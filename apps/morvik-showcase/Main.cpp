@@ -1,8 +1,7 @@
-#include "Showcase.h"
-
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "Showcase.h"
 
 #include <CLI/CLI.hpp>
 

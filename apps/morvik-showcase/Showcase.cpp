@@ -1,12 +1,5 @@
 #include "Showcase.h"
 
-#include "engine/bundles/BundleManager.h"
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/contexts/ProjectContext.h"
-#include "engine/lifecycle/contexts/SceneContext.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "engine/sheetparticles/UiSheetParticleModule.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/Application.h"
@@ -38,6 +31,13 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/graphics/UiTexture.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/bundles/BundleManager.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "engine/sheetparticles/UiSheetParticleModule.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,14 +1,15 @@
-#include "data/net/CipherSetting.h"
-#include "data/net/ClientEndPoints.h"
-#include "game/composition/GameComposition.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
 #include "platform/render/resources/RenderAssets.h"
+#include "data/net/CipherSetting.h"
+#include "data/net/ClientEndPoints.h"
+#include "game/composition/GameComposition.h"
 #include "server/LocalServer.h"
 
 #include <CLI/CLI.hpp>
+
 #include <iostream>
 
 int main(int argc, char** argv)

@@ -1,5 +1,8 @@
 #include "server/HitHandler.h"
 
+#include "platform/core/Log.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/Sha256.h"
 #include "data/net/hits/AccountHits.h"
 #include "data/net/hits/ConnectHits.h"
 #include "data/net/hits/DebugHits.h"
@@ -9,9 +12,6 @@
 #include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/ShopHits.h"
 #include "data/net/hits/UserUpdateHits.h"
-#include "platform/core/Log.h"
-#include "platform/crypto/SecureRandom.h"
-#include "platform/crypto/Sha256.h"
 #include "server/store/UserMerge.h"
 
 #include <algorithm>

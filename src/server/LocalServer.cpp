@@ -1,17 +1,16 @@
 #include "server/LocalServer.h"
 
 #include "platform/core/DeviceClock.h"
-
+#include "platform/core/Log.h"
+#include "platform/device/Files.h"
+#include "platform/net/HttpServer.h"
+#include "platform/tcp/TcpSocket.h"
+#include "engine/logging/OrvaneException.h"
 #include "data/net/ClientEndPoints.h"
 #include "data/net/JsonSerializer.h"
 #include "data/net/ServerExceptions.h"
 #include "data/net/TcpReader.h"
 #include "data/net/TcpWriter.h"
-#include "engine/logging/OrvaneException.h"
-#include "platform/core/Log.h"
-#include "platform/device/Files.h"
-#include "platform/net/HttpServer.h"
-#include "platform/tcp/TcpSocket.h"
 #include "server/HitHandler.h"
 
 #include <chrono>

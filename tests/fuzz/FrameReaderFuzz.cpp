@@ -2,11 +2,10 @@
 // packet decoded from it. Each input is tried twice: as the bytes on the wire, and as a reply text that arrives
 // enciphered in a well-formed frame.
 
-#include "FuzzSupport.h"
-
+#include "platform/tcp/TcpSocket.h"
 #include "data/net/JsonSerializer.h"
 #include "data/net/TcpReader.h"
-#include "platform/tcp/TcpSocket.h"
+#include "FuzzSupport.h"
 
 #include <condition_variable>
 #include <mutex>

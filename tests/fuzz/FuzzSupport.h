@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Log.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/TcpCrypter.h"
-#include "platform/core/Log.h"
 
 #include <cstdint>
 #include <span>

@@ -1,10 +1,9 @@
 // A language file in each of the layouts the game reads, then every look-up the texts on screen make of it: the
 // key's text through its aliases, the fitting marks, and the holes filled with arguments.
 
-#include "FuzzSupport.h"
-
-#include "engine/translation/TranslationData.h"
 #include "platform/core/Format.h"
+#include "engine/translation/TranslationData.h"
+#include "FuzzSupport.h"
 
 #include <array>
 

@@ -2,11 +2,10 @@
 // id the tables name. An input holds the three files one after another, each ended by a zero byte: the countries'
 // currencies, the templates, the products.
 
-#include "FuzzSupport.h"
-
 #include "engine/logging/Logger.h"
 #include "engine/prices/PricesParser.h"
 #include "engine/services/TextResourceReader.h"
+#include "FuzzSupport.h"
 
 #include <array>
 

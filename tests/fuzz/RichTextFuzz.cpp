@@ -2,12 +2,12 @@
 // shape) and laid out wrapped in a box, with best fit, and measured. Players' nicknames and the server's texts reach
 // labels, so none of this may trust its input.
 
-#include "FuzzSupport.h"
+#include "platform/ui/text/RichText.h"
 
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/FontFace.h"
-#include "platform/ui/text/RichText.h"
 #include "platform/ui/text/TextLayout.h"
+#include "FuzzSupport.h"
 
 #include <cstdlib>
 

@@ -2,12 +2,11 @@
 // build's version. Each input is tried twice: as the file's bytes, and as a save text enciphered as the game writes
 // it. A save that was read must write back to a text that reads the same, since every later save starts from it.
 
-#include "FuzzSupport.h"
-
+#include "platform/json/Json.h"
 #include "engine/events/RootEventBus.h"
 #include "game/save/SaveGameHandler.h"
 #include "game/save/SaveVersionHandler.h"
-#include "platform/json/Json.h"
+#include "FuzzSupport.h"
 
 #include <cstdlib>
 #include <unistd.h>

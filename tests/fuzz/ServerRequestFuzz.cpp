@@ -2,11 +2,10 @@
 // handled hit by hit against its store. Each input is tried twice: as the bytes on the wire, and as a request text
 // that arrives enciphered in a well-formed frame.
 
-#include "FuzzSupport.h"
-
-#include "data/net/PacketHeader.h"
 #include "platform/tcp/TcpSocket.h"
+#include "data/net/PacketHeader.h"
 #include "server/LocalServer.h"
+#include "FuzzSupport.h"
 
 #include <array>
 #include <filesystem>

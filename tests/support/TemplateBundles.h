@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/bundles/IBundleManager.h"
 #include "platform/scene/Object.h"
+#include "engine/bundles/IBundleManager.h"
 
 #include <map>
 #include <stdexcept>

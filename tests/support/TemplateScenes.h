@@ -4,6 +4,12 @@
 // bundles, the project and scene contexts with installers that take the fixture's bindings, and the base scene of a
 // menu manager.
 
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
@@ -12,12 +18,6 @@
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/scene/SceneQueries.h"
 #include "support/ContentFolder.h"
 #include "support/TemplateBundles.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModeConfig.h"
-#include "platform/core/OrderedMap.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "platform/core/OrderedMap.h"
 
 #include <memory>
 #include <vector>

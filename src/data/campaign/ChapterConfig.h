@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/campaign/ChapterMissionsConfig.h"
 #include "platform/core/OrderedMap.h"
+#include "data/campaign/ChapterMissionsConfig.h"
 
 #include <array>
 #include <memory>

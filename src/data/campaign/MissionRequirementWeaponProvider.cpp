@@ -1,9 +1,9 @@
 #include "data/campaign/MissionRequirementWeaponProvider.h"
 
+#include "platform/core/OrderedMap.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/weapons/WeaponTierConfigBase.h"
 #include "data/weapons/WeaponUpgradesPriceManagerBase.h"
-#include "platform/core/OrderedMap.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/campaign/PlayModeConfig.h"
 #include "platform/core/OrderedMap.h"
+#include "data/campaign/PlayModeConfig.h"
 
 #include <memory>
 

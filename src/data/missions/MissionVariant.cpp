@@ -1,7 +1,7 @@
 #include "data/missions/MissionVariant.h"
 
-#include "engine/logging/OrvaneException.h"
 #include "platform/core/Format.h"
+#include "engine/logging/OrvaneException.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/missions/MissionVariantConfig.h"
 #include "platform/core/OrderedMap.h"
+#include "data/missions/MissionVariantConfig.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "data/missions/MissionVariants.h"
 
+#include "platform/core/Format.h"
+#include "engine/logging/OrvaneException.h"
 #include "data/missions/MissionBuilder.h"
 #include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
 #include "data/missions/afghanistan/AfghanistanCity01Mission1Variants.h"
@@ -17,8 +19,6 @@
 #include "data/missions/southamerica/SouthAmericaCartelMansion01Mission1Variants.h"
 #include "data/missions/southamerica/SouthAmericaFavela01Mission1Variants.h"
 #include "data/missions/southamerica/SouthAmericaRiverPort01Mission1Variants.h"
-#include "engine/logging/OrvaneException.h"
-#include "platform/core/Format.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/missions/MissionVariant.h"
 #include "platform/core/OrderedMap.h"
+#include "data/missions/MissionVariant.h"
 
 #include <memory>
 #include <vector>

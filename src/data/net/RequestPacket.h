@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/net/PacketData.h"
 #include "engine/build/Platform.h"
+#include "data/net/PacketData.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/net/IHit.h"
 #include "engine/logging/OrvaneException.h"
+#include "data/net/IHit.h"
 
 #include <exception>
 #include <memory>

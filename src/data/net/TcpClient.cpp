@@ -1,9 +1,9 @@
 #include "data/net/TcpClient.h"
 
-#include "data/net/ServerExceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "data/net/ServerExceptions.h"
 
 namespace ServerData
 {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/services/Crashlytics.h"
 #include "data/net/JsonSerializer.h"
 #include "data/net/PacketHeader.h"
 #include "data/net/TcpEndPoint.h"
 #include "data/net/TcpReader.h"
 #include "data/net/TcpWriter.h"
-#include "engine/services/Crashlytics.h"
 
 #include <chrono>
 #include <condition_variable>

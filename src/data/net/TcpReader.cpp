@@ -1,8 +1,8 @@
 #include "data/net/TcpReader.h"
 
-#include "data/net/ServerExceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scheduler.h"
+#include "data/net/ServerExceptions.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/net/PacketHeader.h"
 #include "platform/tcp/TcpSocket.h"
+#include "data/net/PacketHeader.h"
 
 #include <cstdint>
 #include <span>

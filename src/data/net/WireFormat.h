@@ -6,6 +6,7 @@
 #include <boost/preprocessor/seq/for_each.hpp>
 #include <boost/preprocessor/stringize.hpp>
 #include <boost/preprocessor/variadic/to_seq.hpp>
+
 #include <concepts>
 #include <limits>
 #include <memory>

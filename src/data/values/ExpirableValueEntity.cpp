@@ -1,7 +1,7 @@
 #include "data/values/ExpirableValueEntity.h"
 
-#include "data/values/ChecksumWriter.h"
 #include "platform/core/Format.h"
+#include "data/values/ChecksumWriter.h"
 
 namespace ServerData
 {

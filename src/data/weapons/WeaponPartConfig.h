@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "data/weapons/EWeaponPartType.h"
 #include "data/weapons/EWeaponRarity.h"
 #include "data/weapons/EWeaponStatId.h"
 #include "data/weapons/WeaponStatConfig.h"
-#include "platform/core/OrderedMap.h"
 
 namespace ServerData
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/EWeaponPartType.h"
 #include "data/weapons/EWeaponRarity.h"
-#include "platform/core/OrderedMap.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponTierConfig.h"
-#include "platform/core/OrderedMap.h"
 
 #include <deque>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/random/RangeValues.h"
 #include "platform/animation/AnimatorBehaviour.h"
+#include "engine/random/RangeValues.h"
 
 #include <string>
 

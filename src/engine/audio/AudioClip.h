@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/audio/IAudioClip.h"
-#include "engine/random/RangeValues.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/content/Fields.h"
+#include "engine/audio/IAudioClip.h"
+#include "engine/random/RangeValues.h"
 
 #include <string>
 #include <vector>

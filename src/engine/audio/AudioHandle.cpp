@@ -1,10 +1,10 @@
 #include "engine/audio/AudioHandle.h"
 
-#include "engine/audio/IAudioClip.h"
-#include "engine/audio/IAudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/audio/IAudioClip.h"
+#include "engine/audio/IAudioManager.h"
 
 namespace OrvaneEngine
 {

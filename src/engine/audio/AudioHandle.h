@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/audio/RunningSound.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "engine/audio/RunningSound.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <deque>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioManager.h"
 
-#include "engine/audio/AudioHandle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/Template.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/Object.h"
+#include "engine/audio/AudioHandle.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/audio/RunningAudioHandles.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/IAudioClip.h"
 #include "platform/audio/SoundClip.h"
+#include "engine/audio/IAudioClip.h"
 
 #include <memory>
 

@@ -1,10 +1,5 @@
 #include "engine/bake/AtlasBaker.h"
 
-#include "engine/bake/ModelIcon.h"
-#include "engine/bake/WorkerPool.h"
-#include "engine/modelkit/ContentFiles.h"
-#include "engine/modelkit/ModelBuilder.h"
-
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Sort.h"
@@ -12,6 +7,10 @@
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/ShelfPacker.h"
+#include "engine/bake/ModelIcon.h"
+#include "engine/bake/WorkerPool.h"
+#include "engine/modelkit/ContentFiles.h"
+#include "engine/modelkit/ModelBuilder.h"
 
 #include <memory>
 #include <regex>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/bake/ModelIcon.h"
 #include "platform/math/Math.h"
+#include "engine/bake/ModelIcon.h"
 
 #include <filesystem>
 #include <set>

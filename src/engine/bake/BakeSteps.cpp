@@ -1,5 +1,6 @@
 #include "engine/bake/BakeSteps.h"
 
+#include "platform/content/Yaml.h"
 #include "engine/bake/AtlasBaker.h"
 #include "engine/bake/BundleBaker.h"
 #include "engine/bake/ContentValidator.h"
@@ -8,7 +9,6 @@
 #include "engine/modelkit/ModelBuilder.h"
 #include "engine/synth/SoundSynth.h"
 #include "engine/synth/WavFile.h"
-#include "platform/content/Yaml.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 #include "engine/bake/BundleBaker.h"
 
-#include "engine/bake/ContentValidator.h"
-#include "engine/bundles/BakedBundleIndex.h"
-#include "engine/bundles/BundleManifest.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
+#include "engine/bake/ContentValidator.h"
+#include "engine/bundles/BakedBundleIndex.h"
+#include "engine/bundles/BundleManifest.h"
 
 #include <map>
 #include <set>

@@ -1,11 +1,11 @@
 #include "engine/bake/ContentBaker.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Sort.h"
 #include "engine/bake/BakeCache.h"
 #include "engine/bake/BakeSteps.h"
 #include "engine/bake/RifleTables.h"
 #include "engine/bake/WorkerPool.h"
-#include "platform/core/Log.h"
-#include "platform/core/Sort.h"
 
 #include <chrono>
 #include <mutex>

@@ -1,6 +1,5 @@
 #include "engine/bake/ContentValidator.h"
 
-#include "engine/bake/TextKeys.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Template.h"
@@ -9,6 +8,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/bake/TextKeys.h"
 
 #include <regex>
 

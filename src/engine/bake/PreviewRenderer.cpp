@@ -1,13 +1,5 @@
 #include "engine/bake/PreviewRenderer.h"
 
-#include "engine/bake/BakeSteps.h"
-#include "engine/bake/ContentBaker.h"
-#include "engine/meshkit/LightBaker.h"
-#include "engine/modelkit/ContentFiles.h"
-#include "engine/modelkit/ModelBuilder.h"
-#include "engine/modelkit/Palette.h"
-#include "engine/translation/TranslationData.h"
-#include "engine/translation/UiLocalizedText.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
@@ -40,9 +32,18 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/bake/BakeSteps.h"
+#include "engine/bake/ContentBaker.h"
+#include "engine/meshkit/LightBaker.h"
+#include "engine/modelkit/ContentFiles.h"
+#include "engine/modelkit/ModelBuilder.h"
+#include "engine/modelkit/Palette.h"
+#include "engine/translation/TranslationData.h"
+#include "engine/translation/UiLocalizedText.h"
+
+#include <glm/gtx/quaternion.hpp>
 
 #include <cmath>
-#include <glm/gtx/quaternion.hpp>
 
 namespace OrvaneEngine
 {

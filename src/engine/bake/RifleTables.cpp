@@ -1,9 +1,9 @@
 #include "engine/bake/RifleTables.h"
 
-#include "engine/modelkit/ContentFiles.h"
 #include "platform/content/Fields.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
+#include "engine/modelkit/ContentFiles.h"
 
 #include <array>
 #include <cmath>

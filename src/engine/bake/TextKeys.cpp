@@ -1,12 +1,11 @@
 #include "engine/bake/TextKeys.h"
 
-#include "engine/translation/TextAssetReader.h"
-#include "engine/translation/TranslationValidationCheckerCsv.h"
-
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"
 #include "platform/device/Files.h"
+#include "engine/translation/TextAssetReader.h"
+#include "engine/translation/TranslationValidationCheckerCsv.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/binding/IBindableValue.h"
 #include "platform/content/Fields.h"
+#include "engine/binding/IBindableValue.h"
 
 namespace OrvaneEngine
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "engine/binding/BaseBinder.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "platform/core/Ref.h"
 
 namespace OrvaneEngine
 {

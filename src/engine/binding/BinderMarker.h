@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
+#include "platform/core/Ref.h"
 #include "engine/binding/BaseBinder.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Ref.h"
 
 namespace OrvaneEngine
 {

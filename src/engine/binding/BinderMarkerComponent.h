@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/binding/BinderMarker.h"
 #include "platform/scene/Component.h"
+#include "engine/binding/BinderMarker.h"
 
 namespace OrvaneEngine
 {

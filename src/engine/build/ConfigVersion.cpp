@@ -1,8 +1,8 @@
 #include "engine/build/ConfigVersion.h"
 
-#include "engine/build/Platform.h"
 #include "platform/core/Format.h"
 #include "platform/di/Container.h"
+#include "engine/build/Platform.h"
 
 // The build passes these in; a build that does not still compiles and reports itself as unversioned.
 #ifndef MORVIK_VERSION

@@ -1,10 +1,10 @@
 #include "engine/bundles/AssetBundleConfig.h"
 
-#include "engine/build/Platform.h"
-#include "engine/bundles/BundleManifest.h"
 #include "platform/core/Format.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/device/Files.h"
+#include "engine/build/Platform.h"
+#include "engine/bundles/BundleManifest.h"
 
 #include <stdexcept>
 

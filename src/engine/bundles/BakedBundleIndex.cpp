@@ -1,9 +1,9 @@
 #include "engine/bundles/BakedBundleIndex.h"
 
-#include "engine/bundles/BundleManifest.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Format.h"
 #include "platform/json/Json.h"
+#include "engine/bundles/BundleManifest.h"
 
 namespace OrvaneEngine
 {

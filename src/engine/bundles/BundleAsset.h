@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/images/ImageDecoder.h"
 #include "platform/core/Lifetime.h"
+#include "engine/images/ImageDecoder.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/bundles/BundleObject.h"
 #include "platform/core/EnumNames.h"
+#include "engine/bundles/BundleObject.h"
 
 #include <cstdint>
 #include <string>

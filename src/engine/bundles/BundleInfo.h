@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "engine/bundles/AssetBundleConfig.h"
 #include "engine/bundles/ContentBundle.h"
-#include "platform/core/Ref.h"
 
 namespace OrvaneEngine
 {

@@ -1,11 +1,5 @@
 #include "engine/bundles/BundleManager.h"
 
-#include "engine/build/ConfigVersion.h"
-#include "engine/build/Platform.h"
-#include "engine/bundles/AssetBundlePaths.h"
-#include "engine/bundles/loading/BackgroundWork.h"
-#include "engine/bundles/loading/BundleLoader.h"
-#include "engine/logging/LoggerExtensions.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -13,6 +7,12 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/build/ConfigVersion.h"
+#include "engine/build/Platform.h"
+#include "engine/bundles/AssetBundlePaths.h"
+#include "engine/bundles/loading/BackgroundWork.h"
+#include "engine/bundles/loading/BundleLoader.h"
+#include "engine/logging/LoggerExtensions.h"
 
 #include <algorithm>
 #include <set>

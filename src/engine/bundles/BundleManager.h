@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/net/HttpClient.h"
+#include "platform/scene/Component.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/bundles/AssetBundleConfig.h"
 #include "engine/bundles/AssetBundlePaths.h"
@@ -12,9 +15,6 @@
 #include "engine/images/ImageDecoder.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/logging/Logger.h"
-#include "platform/content/Fields.h"
-#include "platform/net/HttpClient.h"
-#include "platform/scene/Component.h"
 
 #include <cstdint>
 #include <map>

@@ -1,10 +1,10 @@
 #include "engine/bundles/BundleManifest.h"
 
-#include "engine/bundles/AssetBundleConfig.h"
 #include "platform/core/Format.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
+#include "engine/bundles/AssetBundleConfig.h"
 
 #include <limits>
 #include <unordered_set>

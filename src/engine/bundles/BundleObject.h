@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/bundles/BundleAsset.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Object.h"
+#include "engine/bundles/BundleAsset.h"
 
 #include <string>
 #include <type_traits>

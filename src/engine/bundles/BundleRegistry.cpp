@@ -1,7 +1,7 @@
 #include "engine/bundles/BundleRegistry.h"
 
-#include "engine/bundles/BundleCache.h"
 #include "platform/scene/Object.h"
+#include "engine/bundles/BundleCache.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 #include "engine/bundles/ContentBundle.h"
 
-#include "engine/bundles/AssetBundleConfig.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Object.h"
+#include "engine/bundles/AssetBundleConfig.h"
 
 namespace OrvaneEngine
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/bundles/BundleArchive.h"
 #include "engine/bundles/BundleObject.h"
 #include "engine/images/ImageDecoder.h"
-#include "platform/core/Lifetime.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Cancellation.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/bundles/BundleObject.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "engine/cancellation/GameCtsProvider.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/reset/ResetGameSignal.h"
-#include "platform/content/Template.h"
 
 namespace OrvaneEngine
 {

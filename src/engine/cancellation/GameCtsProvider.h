@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/scene/Component.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "platform/scene/Component.h"
 
 #include <memory>
 

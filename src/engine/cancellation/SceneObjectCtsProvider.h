@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/cancellation/CtsProvider.h"
 #include "platform/scene/Component.h"
+#include "engine/cancellation/CtsProvider.h"
 
 #include <memory>
 #include <vector>

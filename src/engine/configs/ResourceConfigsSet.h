@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/configs/ResourceConfig.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/configs/ResourceConfig.h"
 
 #include <memory>
 #include <ranges>

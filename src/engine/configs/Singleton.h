@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/EngineHost.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/lifecycle/EngineHost.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
 #include "engine/events/Event.h"
 
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/EngineReadableException.h"
 #include "engine/pools/ListPool.h"
 #include "engine/reset/ResetGameSignal.h"
-#include "platform/core/Log.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/events/CallbackIdentity.h"
 #include "platform/core/Lifetime.h"
+#include "engine/events/CallbackIdentity.h"
 
 #include <concepts>
 #include <cstddef>

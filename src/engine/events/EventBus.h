@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/events/EventBusSignal.h"
-#include "engine/events/SignalPreprocessor.h"
-#include "engine/events/SignalsDb.h"
-#include "engine/events/TasksDb.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 #include "platform/di/Injectable.h"
+#include "engine/events/EventBusSignal.h"
+#include "engine/events/SignalPreprocessor.h"
+#include "engine/events/SignalsDb.h"
+#include "engine/events/TasksDb.h"
 
 #include <any>
 #include <concepts>

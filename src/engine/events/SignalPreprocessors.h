@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/events/SignalPreprocessor.h"
 #include "platform/core/Lifetime.h"
+#include "engine/events/SignalPreprocessor.h"
 
 #include <cstdint>
 #include <typeindex>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/events/CallbackIdentity.h"
 #include "engine/events/EventBusSignal.h"
-#include "platform/core/Lifetime.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/events/EventBus.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/events/EventBus.h"
 
 #include <concepts>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "engine/images/ImageDownloader.h"
 
-#include "engine/events/EventBus.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
+#include "engine/events/EventBus.h"
 
 namespace OrvaneEngine
 {

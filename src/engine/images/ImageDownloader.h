@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/events/EventBusSignal.h"
-#include "engine/images/ImageDecoder.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "engine/events/EventBusSignal.h"
+#include "engine/images/ImageDecoder.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "engine/images/RemoteImage.h"
 
-#include "engine/images/ImageDownloader.h"
 #include "platform/scene/Object.h"
+#include "engine/images/ImageDownloader.h"
 
 namespace OrvaneEngine
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/images/ImageDecoder.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "engine/images/ImageDecoder.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "engine/infoviews/BubbleWindow.h"
 
-#include "engine/widgets/UiComponentTweenExtensions.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "engine/widgets/UiComponentTweenExtensions.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "engine/infoviews/FpsCounter.h"
 
-#include "engine/build/Platform.h"
-#include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scheduler.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Object.h"
+#include "engine/build/Platform.h"
+#include "engine/events/EventBus.h"
 
 #include <cmath>
 

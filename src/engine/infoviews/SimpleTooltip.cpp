@@ -1,10 +1,10 @@
 #include "engine/infoviews/SimpleTooltip.h"
 
-#include "engine/translation/ITranslation.h"
-#include "engine/widgets/UiComponentTweenExtensions.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "engine/translation/ITranslation.h"
+#include "engine/widgets/UiComponentTweenExtensions.h"
 
 namespace OrvaneEngine
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/events/EventBus.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentGraphicGroup.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Sequence.h"
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentGraphicGroup.h"
+#include "engine/uiwrappers/UiComponentText.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "engine/infoviews/UiFloatingText.h"
 
-#include "engine/widgets/UiComponentTweenExtensions.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "engine/widgets/UiComponentTweenExtensions.h"
 
 namespace OrvaneEngine
 {

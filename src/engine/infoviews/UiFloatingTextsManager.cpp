@@ -1,10 +1,10 @@
 #include "engine/infoviews/UiFloatingTextsManager.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace OrvaneEngine
 {

@@ -1,12 +1,12 @@
 #include "engine/input/EventSystem.h"
 
-#include "engine/input/IInputLock.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/events/UiEventSystem.h"
+#include "engine/input/IInputLock.h"
 
 #include <algorithm>
 

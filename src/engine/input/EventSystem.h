@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "engine/input/GraphicRaycaster.h"
 
-#include "engine/input/EventSystem.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/events/UiEventSystem.h"
+#include "engine/input/EventSystem.h"
 
 namespace OrvaneEngine
 {

@@ -1,9 +1,5 @@
 #include "engine/lifecycle/OrvaneFramework.h"
 
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/contexts/ProjectContext.h"
-#include "engine/lifecycle/contexts/SceneContext.h"
-#include "engine/logging/EngineReadableException.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
@@ -11,6 +7,10 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
+#include "engine/logging/EngineReadableException.h"
 
 namespace OrvaneEngine::OrvaneFramework
 {

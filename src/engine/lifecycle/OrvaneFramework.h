@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/ConstructablesManager.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/lifecycle/InitializablesManager.h"
@@ -7,11 +12,6 @@
 #include "engine/lifecycle/SceneObjectsCrawler.h"
 #include "engine/lifecycle/ScriptExecutionOrder.h"
 #include "engine/lifecycle/TickableManager.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Component.h"
 
 #include <memory>
 #include <string>

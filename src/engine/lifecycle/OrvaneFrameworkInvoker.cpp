@@ -1,11 +1,11 @@
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/OrvaneFramework.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/OrvaneFramework.h"
 
 namespace OrvaneEngine::OrvaneFramework
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/lifecycle/TickableManager.h"
-#include "platform/core/OrderedMap.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "engine/lifecycle/SceneObjectsCrawler.h"
 
-#include "engine/lifecycle/contexts/SceneContext.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
 
 #include <deque>
 

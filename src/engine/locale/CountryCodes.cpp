@@ -1,7 +1,7 @@
 #include "engine/locale/CountryCodes.h"
 
-#include "engine/locale/IsoCodeFiles.h"
 #include "platform/core/Format.h"
+#include "engine/locale/IsoCodeFiles.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "engine/locale/LanguageCodes.h"
 
-#include "engine/locale/IsoCodeFiles.h"
 #include "platform/core/Format.h"
+#include "engine/locale/IsoCodeFiles.h"
 
 #include <stdexcept>
 

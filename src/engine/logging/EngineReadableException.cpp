@@ -1,7 +1,7 @@
 #include "engine/logging/EngineReadableException.h"
 
-#include "engine/build/Platform.h"
 #include "platform/core/Format.h"
+#include "engine/build/Platform.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,7 @@
 #include "engine/logging/Logger.h"
 
-#include "engine/logging/OrvaneException.h"
 #include "platform/core/Log.h"
+#include "engine/logging/OrvaneException.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/mapper/MapperContext.h"
 #include "platform/core/Errors.h"
+#include "engine/mapper/MapperContext.h"
 
 #include <any>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "engine/math/MathEngine.h"
 
-#include "engine/math/Math.h"
 #include "platform/core/RandomSource.h"
 #include "platform/math/Noise.h"
+#include "engine/math/Math.h"
 
 namespace OrvaneEngine
 {

@@ -1,11 +1,11 @@
 #include "engine/menus/BaseMenuCore.h"
 
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
 #include "engine/input/EventSystem.h"
 #include "engine/menus/BaseMenuActivator.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/DefaultInputLock.h"
 #include "engine/input/EventSystem.h"
@@ -8,10 +12,6 @@
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/IMenuPart.h"
 #include "engine/menus/strategies/BaseMenuStrategy.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/RectTransform.h"
 
 #include <functional>
 #include <memory>

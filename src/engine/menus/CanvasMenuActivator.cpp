@@ -1,9 +1,9 @@
 #include "engine/menus/CanvasMenuActivator.h"
 
-#include "engine/input/GraphicRaycaster.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "engine/input/GraphicRaycaster.h"
 
 namespace OrvaneEngine
 {

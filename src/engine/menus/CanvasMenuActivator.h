@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/BaseMenuActivator.h"
-#include "platform/core/Ref.h"
 
 namespace Platform
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Task.h"
+#include "engine/events/Event.h"
 
 #include <cstdint>
 #include <optional>

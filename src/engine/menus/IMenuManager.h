@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
+#include "engine/events/Event.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,14 +1,14 @@
 #include "engine/menus/MenuManager.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/MenuCommands.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
 
 #include <algorithm>
 #include <filesystem>

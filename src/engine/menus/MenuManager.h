@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/bundles/BundleLink.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/menus/IMenuManager.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/bundles/BundleLink.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/menus/IMenuManager.h"
 
 #include <deque>
 #include <map>

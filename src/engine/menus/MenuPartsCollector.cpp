@@ -1,10 +1,10 @@
 #include "engine/menus/MenuPartsCollector.h"
 
-#include "engine/menus/IMenu.h"
-#include "engine/menus/IMenuPart.h"
 #include "platform/content/Template.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/Object.h"
+#include "engine/menus/IMenu.h"
+#include "engine/menus/IMenuPart.h"
 
 namespace OrvaneEngine
 {

@@ -1,12 +1,12 @@
 #include "engine/menus/ScreenAnalytics.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/services/Crashlytics.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 
 namespace OrvaneEngine
 {

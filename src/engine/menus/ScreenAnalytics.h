@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/services/Analytics.h"
-#include "platform/scene/Component.h"
 
 #include <deque>
 #include <functional>

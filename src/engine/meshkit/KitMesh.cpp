@@ -1,7 +1,7 @@
 #include "engine/meshkit/KitMesh.h"
 
-#include "engine/meshkit/Outline.h"
 #include "platform/core/RandomSource.h"
+#include "engine/meshkit/Outline.h"
 
 #include <cmath>
 #include <deque>

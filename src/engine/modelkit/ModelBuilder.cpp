@@ -1,18 +1,19 @@
 #include "engine/modelkit/ModelBuilder.h"
 
+#include "platform/content/Fields.h"
+#include "platform/core/RandomSource.h"
+#include "platform/math/Noise.h"
 #include "engine/meshkit/LightBaker.h"
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/Palette.h"
 #include "engine/modelkit/PartCatalog.h"
 #include "engine/modelkit/PartParams.h"
 #include "engine/modelkit/Skeleton.h"
-#include "platform/content/Fields.h"
-#include "platform/core/RandomSource.h"
-#include "platform/math/Noise.h"
+
+#include <glm/gtx/matrix_decompose.hpp>
 
 #include <cctype>
 #include <filesystem>
-#include <glm/gtx/matrix_decompose.hpp>
 
 namespace OrvaneEngine
 {

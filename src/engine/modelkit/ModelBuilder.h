@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/meshkit/GltfWriter.h"
 #include "platform/json/Json.h"
+#include "engine/meshkit/GltfWriter.h"
 
 #include <string>
 #include <string_view>

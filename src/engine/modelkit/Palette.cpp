@@ -1,7 +1,7 @@
 #include "engine/modelkit/Palette.h"
 
-#include "engine/modelkit/ContentFiles.h"
 #include "platform/content/Fields.h"
+#include "engine/modelkit/ContentFiles.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #include "engine/modelkit/PartParams.h"
 
-#include "engine/modelkit/Palette.h"
 #include "platform/content/Fields.h"
+#include "engine/modelkit/Palette.h"
 
 namespace OrvaneEngine
 {

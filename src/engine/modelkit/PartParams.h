@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/meshkit/KitMesh.h"
 #include "platform/json/Json.h"
+#include "engine/meshkit/KitMesh.h"
 
 #include <set>
 #include <string>

@@ -1,8 +1,8 @@
+#include "platform/core/RandomSource.h"
 #include "engine/meshkit/Loft.h"
 #include "engine/meshkit/Shapes.h"
 #include "engine/modelkit/PartCatalog.h"
 #include "engine/modelkit/PartParams.h"
-#include "platform/core/RandomSource.h"
 
 #include <cmath>
 #include <numbers>

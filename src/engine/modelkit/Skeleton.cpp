@@ -1,7 +1,7 @@
 #include "engine/modelkit/Skeleton.h"
 
-#include "engine/modelkit/ContentFiles.h"
 #include "platform/content/Fields.h"
+#include "engine/modelkit/ContentFiles.h"
 
 namespace OrvaneEngine
 {

@@ -1,8 +1,8 @@
+#include "platform/core/RandomSource.h"
+#include "platform/math/Noise.h"
 #include "engine/modelkit/Palette.h"
 #include "engine/modelkit/PartCatalog.h"
 #include "engine/modelkit/PartParams.h"
-#include "platform/core/RandomSource.h"
-#include "platform/math/Noise.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "engine/nickname/BadWordsFilter.h"
 
-#include "engine/services/TextResourceReader.h"
 #include "platform/core/Format.h"
+#include "engine/services/TextResourceReader.h"
 
 namespace OrvaneEngine
 {

@@ -1,8 +1,8 @@
 #include "engine/nickname/NickNameValidator.h"
 
-#include "engine/nickname/BadWordsFilter.h"
 #include "platform/core/Format.h"
 #include "platform/core/Utf8.h"
+#include "engine/nickname/BadWordsFilter.h"
 
 #include <algorithm>
 

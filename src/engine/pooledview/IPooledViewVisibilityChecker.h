@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/pooledview/IPooledViewDataItem.h"
 #include "platform/math/Math.h"
+#include "engine/pooledview/IPooledViewDataItem.h"
 
 namespace OrvaneEngine
 {

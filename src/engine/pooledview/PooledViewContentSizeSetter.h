@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pooledview/IPooledViewContentSizeSetter.h"
 #include "engine/pooledview/IPooledViewDataProvider.h"
 #include "engine/pooledview/layouts/IPooledViewPositionProvider.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/RectTransform.h"
 
 #include <optional>
 

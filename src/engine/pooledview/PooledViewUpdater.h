@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/scene/Component.h"
 #include "engine/pooledview/IPooledViewContentSizeSetter.h"
 #include "engine/pooledview/IPooledViewDataProvider.h"
 #include "engine/pooledview/IPooledViewVisibilityChecker.h"
 #include "engine/pooledview/items/IPooledViewItemProvider.h"
 #include "engine/pooledview/layouts/IPooledViewPositionProvider.h"
-#include "platform/scene/Component.h"
 
 namespace OrvaneEngine
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pooledview/IPooledViewVisibilityChecker.h"
-#include "engine/pooledview/layouts/IPooledViewPositionProvider.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pooledview/IPooledViewVisibilityChecker.h"
+#include "engine/pooledview/layouts/IPooledViewPositionProvider.h"
 
 namespace OrvaneEngine
 {

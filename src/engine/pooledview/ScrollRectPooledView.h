@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/pooledview/PooledViewUpdater.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/events/ScrollRect.h"
+#include "engine/pooledview/PooledViewUpdater.h"
 
 namespace OrvaneEngine
 {

@@ -1,9 +1,9 @@
 #include "engine/pooledview/TestUiPool.h"
 
-#include "engine/pooledview/ScrollRectPooledView.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
+#include "engine/pooledview/ScrollRectPooledView.h"
 
 namespace OrvaneEngine
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pooledview/PooledViewDataProvider.h"
-#include "engine/pooledview/items/IPooledViewObject.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pooledview/PooledViewDataProvider.h"
+#include "engine/pooledview/items/IPooledViewObject.h"
 
 namespace OrvaneEngine
 {

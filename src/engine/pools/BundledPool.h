@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/SimpleEnginePool.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Object.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "engine/pools/SimpleEnginePool.h"
 
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/core/Log.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 
 #include <algorithm>
 

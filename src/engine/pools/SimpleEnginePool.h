@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"
+#include "engine/pools/PooledObject.h"
 
 #include <deque>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "engine/prices/PricesParser.h"
 
+#include "platform/core/Format.h"
 #include "engine/build/Path.h"
 #include "engine/logging/LoggerExtensions.h"
 #include "engine/services/TextResourceReader.h"
-#include "platform/core/Format.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/prices/PriceTypes.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/prices/PriceTypes.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 #include "engine/reset/ExitAppHandler.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/reset/AppTeardown.h"
 #include "engine/reset/ResetGameSignal.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,7 @@
 #include "engine/safearea/UiBaseSafeArea.h"
 
-#include "engine/build/Platform.h"
 #include "platform/scene/Object.h"
+#include "engine/build/Platform.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/safearea/UiBaseSafeArea.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "engine/safearea/UiBaseSafeArea.h"
 
 namespace OrvaneEngine
 {

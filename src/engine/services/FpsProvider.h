@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/services/Analytics.h"
 #include "platform/scene/Component.h"
+#include "engine/services/Analytics.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/services/HapticsService.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/services/HapticsService.h"
 
 namespace OrvaneEngine
 {

@@ -1,8 +1,8 @@
 #include "engine/services/OnLowMemoryCleanup.h"
 
-#include "engine/time/TimeConst.h"
 #include "platform/core/Scheduler.h"
 #include "platform/device/Device.h"
+#include "engine/time/TimeConst.h"
 
 namespace OrvaneEngine
 {

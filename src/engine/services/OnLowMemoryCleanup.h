@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/services/Crashlytics.h"
 #include "platform/core/Lifetime.h"
+#include "engine/services/Crashlytics.h"
 
 #include <optional>
 

@@ -1,6 +1,5 @@
 #include "engine/sheetparticles/UiSheetParticle.h"
 
-#include "engine/utils/EngineObjectExtensions.h"
 #include "platform/content/Template.h"
 #include "platform/core/RandomSource.h"
 #include "platform/math/Noise.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/utils/EngineObjectExtensions.h"
 
 #include <algorithm>
 #include <cmath>

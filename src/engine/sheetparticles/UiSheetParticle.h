@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/menus/strategies/MenuCurve.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/graphics/UiMesh.h"
+#include "engine/menus/strategies/MenuCurve.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,5 @@
 #include "engine/sheetparticles/UiSheetParticleModule.h"
 
-#include "engine/sheetparticles/UiSheetParticle.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/sheetparticles/UiSheetParticle.h"
 
 #include <algorithm>
 #include <cmath>

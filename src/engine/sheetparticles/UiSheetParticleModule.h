@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/events/Event.h"
-#include "engine/sheetparticles/SheetParticleData.h"
-#include "engine/sheetparticles/UiSheetParticle.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/UniqueId.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "engine/events/Event.h"
+#include "engine/sheetparticles/SheetParticleData.h"
+#include "engine/sheetparticles/UiSheetParticle.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "engine/time/UnixTime.h"
 
-#include "engine/time/TimeConst.h"
 #include "platform/core/DeviceClock.h"
+#include "engine/time/TimeConst.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/time/DateTime.h"
 #include "platform/core/Signal.h"
+#include "engine/time/DateTime.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "engine/translation/LanguageFiles.h"
 
-#include "engine/lifecycle/EngineHost.h"
 #include "platform/core/Format.h"
 #include "platform/device/Files.h"
+#include "engine/lifecycle/EngineHost.h"
 
 #include <memory>
 #include <sstream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/translation/Translation.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "engine/translation/Translation.h"
 
 #include <string>
 

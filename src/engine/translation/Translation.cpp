@@ -1,10 +1,10 @@
 #include "engine/translation/Translation.h"
 
-#include "engine/build/Platform.h"
-#include "engine/translation/LanguageFiles.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "engine/build/Platform.h"
+#include "engine/translation/LanguageFiles.h"
 
 #include <algorithm>
 #include <span>

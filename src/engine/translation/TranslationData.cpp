@@ -1,9 +1,9 @@
 #include "engine/translation/TranslationData.h"
 
-#include "engine/translation/LanguageFiles.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
+#include "engine/translation/LanguageFiles.h"
 
 #include <regex>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/locale/LanguageCodes.h"
 #include "platform/core/EnumNames.h"
+#include "engine/locale/LanguageCodes.h"
 
 #include <cstdint>
 #include <optional>

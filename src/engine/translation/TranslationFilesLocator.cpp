@@ -1,9 +1,9 @@
 #include "engine/translation/TranslationFilesLocator.h"
 
-#include "engine/translation/LanguageFiles.h"
-#include "engine/translation/TextAssetReader.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "engine/translation/LanguageFiles.h"
+#include "engine/translation/TextAssetReader.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "engine/translation/TranslationValidationCheckerCsv.h"
 
+#include "platform/core/Format.h"
 #include "engine/translation/TextAssetReader.h"
 #include "engine/translation/TranslationFilesLocator.h"
-#include "platform/core/Format.h"
 
 #include <regex>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/translation/ValidationChecker.h"
 #include "platform/core/EnumNames.h"
+#include "engine/translation/ValidationChecker.h"
 
 #include <map>
 #include <string>

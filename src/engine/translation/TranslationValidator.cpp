@@ -1,10 +1,10 @@
 #include "engine/translation/TranslationValidator.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "engine/translation/TranslationData.h"
 #include "engine/translation/TranslationFilesLocator.h"
 #include "engine/translation/TranslationValidationCheckerCsv.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 namespace OrvaneEngine
 {

@@ -1,9 +1,9 @@
 #include "engine/translation/UiLocalizedText.h"
 
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
+#include "engine/uiwrappers/UiComponentText.h"
 
 namespace OrvaneEngine
 {

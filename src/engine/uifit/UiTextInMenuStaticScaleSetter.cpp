@@ -1,8 +1,8 @@
 #include "engine/uifit/UiTextInMenuStaticScaleSetter.h"
 
-#include "engine/menus/IMenu.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/menus/IMenu.h"
 
 #include <array>
 

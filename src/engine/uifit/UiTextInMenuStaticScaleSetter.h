@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/menus/IMenuPart.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/menus/IMenuPart.h"
+#include "engine/uiwrappers/UiComponentText.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/uiwrappers/UiBaseComponent.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/uiwrappers/UiBaseComponent.h"
 
 namespace OrvaneEngine
 {

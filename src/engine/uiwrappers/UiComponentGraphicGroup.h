@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/IUiComponentGraphics.h"
-#include "platform/scene/Component.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/uiwrappers/IUiComponentGraphics.h"
 #include "engine/uiwrappers/UiBaseComponent.h"
-#include "platform/ui/graphics/UiGraphic.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentGraphics.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/uiwrappers/UiComponentGraphics.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/uiwrappers/UiBaseComponent.h"
 #include "platform/ui/events/Slider.h"
+#include "engine/uiwrappers/UiBaseComponent.h"
 
 namespace OrvaneEngine
 {

@@ -1,10 +1,10 @@
 #include "engine/uiwrappers/UiComponentText.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
 #include "engine/formatting/INumberFormatter.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/uiwrappers/IUiTextChangeListener.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentGraphics.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/uiwrappers/UiComponentGraphics.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "engine/widgets/TextWaveAnim.h"
 
-#include "engine/cancellation/CtsProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/graphics/UiMesh.h"
+#include "engine/cancellation/CtsProvider.h"
 
 namespace OrvaneEngine
 {

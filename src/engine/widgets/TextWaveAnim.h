@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/menus/strategies/MenuCurve.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
@@ -9,6 +7,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/menus/strategies/MenuCurve.h"
 
 #include <memory>
 #include <vector>

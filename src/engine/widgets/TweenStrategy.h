@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Sequence.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <optional>
 #include <typeinfo>

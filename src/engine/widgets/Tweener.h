@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Sequence.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/IMenuPart.h"
 #include "engine/pooledview/items/IPooledViewObjectPart.h"
 #include "engine/widgets/TweenStrategy.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
-#include "platform/tween/Sequence.h"
 
 namespace OrvaneEngine
 {

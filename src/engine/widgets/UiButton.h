@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/Signal.h"
+#include "platform/ui/events/Selectable.h"
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
 #include "engine/widgets/IButtonPressTransitionHandler.h"
-#include "platform/core/Signal.h"
-#include "platform/ui/events/Selectable.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "engine/widgets/UiCountdown.h"
 
-#include "engine/formatting/OrvaneTimeSpanProvider.h"
-#include "engine/time/UnixTime.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/formatting/OrvaneTimeSpanProvider.h"
+#include "engine/time/UnixTime.h"
 
 #include <cmath>
 

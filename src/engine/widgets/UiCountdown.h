@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pooledview/items/IPooledViewObjectPart.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/events/EventHandlers.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/IUiTextChangeListener.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/IUiTextChangeListener.h"
 
 namespace OrvaneEngine
 {

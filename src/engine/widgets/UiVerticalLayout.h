@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
+#include "engine/events/Event.h"
 #include "services/auth/AuthService.h"
 #include "services/auth/LoggedAuthServices.h"
 

@@ -1,13 +1,17 @@
 #include "game/actors/ActorsInstaller.h"
 
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/bundles/IBundleManager.h"
+#include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/actors/AgentFactory.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/characters/CharacterModelPool.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/mission/targets/ShowAgent.h"
+#include "game/world/points/PointHandler.h"
 
 namespace Morvik
 {

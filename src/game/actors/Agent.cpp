@@ -1,7 +1,7 @@
 #include "game/actors/Agent.h"
 
-#include "data/campaign/MissionConfig.h"
 #include "engine/events/EventBus.h"
+#include "data/campaign/MissionConfig.h"
 #include "game/actors/abilities/AgentMountHandler.h"
 #include "game/actors/abilities/AgentParachuteHandler.h"
 #include "game/actors/abilities/AgentSkillHandler.h"

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+#include "platform/core/UniqueId.h"
+#include "platform/math/Math.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
 #include "game/mission/targets/MissionTarget.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
-#include "platform/core/UniqueId.h"
-#include "platform/math/Math.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,8 @@
 #include "game/actors/AgentFactory.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
+#include "platform/di/Container.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
 #include "engine/translation/ITranslation.h"
@@ -29,9 +32,6 @@
 #include "game/world/points/ParachuteSpawnPoint.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/core/Log.h"
-#include "platform/core/RandomSource.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

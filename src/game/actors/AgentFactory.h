@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "data/features/characters/CharactersConfig.h"
 #include "data/missions/MissionSpawn.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
 #include "game/mission/events/IAgentSpawner.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 #include <vector>

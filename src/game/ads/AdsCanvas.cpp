@@ -1,13 +1,13 @@
 #include "game/ads/AdsCanvas.h"
 
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/logging/LoggerExtensions.h"
-#include "game/ads/UiAdPlaceholderScreen.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
 #include "services/ads/LocalMediationSdk.h"
+#include "game/ads/UiAdPlaceholderScreen.h"
 
 #include <exception>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/infoviews/SimpleTooltip.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
+#include "engine/infoviews/SimpleTooltip.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
 {

@@ -1,5 +1,8 @@
 #include "game/ads/AdsInstall.h"
 
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -8,6 +11,12 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/logging/Logger.h"
 #include "engine/menus/IWaitingScreen.h"
+#include "services/ads/AdTooltips.h"
+#include "services/ads/AdsInstaller.h"
+#include "services/ads/ConsentSdk.h"
+#include "services/ads/IAdsProvider.h"
+#include "services/ads/LocalMediationSdk.h"
+#include "services/ads/UiAdProcessingOverlay.h"
 #include "game/ads/AdsCanvas.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/InterstitialAdsHandler.h"
@@ -16,15 +25,6 @@
 #include "game/player/UserProvider.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "services/ads/AdTooltips.h"
-#include "services/ads/AdsInstaller.h"
-#include "services/ads/ConsentSdk.h"
-#include "services/ads/IAdsProvider.h"
-#include "services/ads/LocalMediationSdk.h"
-#include "services/ads/UiAdProcessingOverlay.h"
 
 namespace Morvik
 {

@@ -3,14 +3,14 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "services/ads/AdSignals.h"
+#include "services/ads/IAdsProvider.h"
 #include "game/ads/AdData.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "services/ads/AdSignals.h"
-#include "services/ads/IAdsProvider.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 #include "game/ads/InterstitialAdsHandler.h"
 
-#include "data/campaign/CampaignIds.h"
 #include "engine/events/EventBus.h"
+#include "data/campaign/CampaignIds.h"
+#include "services/ads/AdSignals.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -10,7 +11,6 @@
 #include "game/messages/ProgressionSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
-#include "services/ads/AdSignals.h"
 
 namespace Morvik
 {

@@ -1,15 +1,15 @@
 #include "game/ads/UiAdPlaceholderScreen.h"
 
-#include "engine/input/EventSystem.h"
-#include "engine/translation/ITranslation.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
-#include "game/input/InputLock.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/input/EventSystem.h"
+#include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "game/input/InputLock.h"
 
 #include <algorithm>
 #include <cmath>

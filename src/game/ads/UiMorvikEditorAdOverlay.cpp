@@ -1,15 +1,15 @@
 #include "game/ads/UiMorvikEditorAdOverlay.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/widgets/UiButton.h"
-#include "game/input/InputLock.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/graphics/UiGraphic.h"
 #include "services/ads/AdSignals.h"
 #include "services/ads/EditorAds.h"
+#include "game/input/InputLock.h"
 
 namespace Morvik
 {

@@ -1,11 +1,12 @@
 #include "game/analytics/AchievementsHandler.h"
 
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
 #include "data/missions/EBodyPart.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/IValueEntity.h"
 #include "data/weapons/WeaponConfig.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/EventBus.h"
+#include "services/achievements/AchievementsService.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/ArmorySignals.h"
@@ -21,7 +22,6 @@
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "services/achievements/AchievementsService.h"
 
 #include <algorithm>
 #include <array>

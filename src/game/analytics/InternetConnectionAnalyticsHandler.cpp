@@ -1,10 +1,10 @@
 #include "game/analytics/InternetConnectionAnalyticsHandler.h"
 
+#include "platform/core/EnumNames.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/Analytics.h"
 #include "game/messages/ServerSignals.h"
 #include "game/sync/connection/ConnectionStatus.h"
-#include "platform/core/EnumNames.h"
 
 namespace Morvik
 {

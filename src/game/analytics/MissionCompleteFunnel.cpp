@@ -1,8 +1,11 @@
 #include "game/analytics/MissionCompleteFunnel.h"
 
-#include "data/campaign/MissionConfig.h"
+#include "platform/json/Json.h"
+#include "engine/events/EventBus.h"
 #include "engine/reset/ResetGameSignal.h"
 #include "engine/services/Analytics.h"
+#include "data/campaign/MissionConfig.h"
+#include "services/attribution/Singular.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/modes/GameModeData.h"
@@ -10,8 +13,6 @@
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "platform/json/Json.h"
-#include "services/attribution/Singular.h"
 
 #include <algorithm>
 #include <string>

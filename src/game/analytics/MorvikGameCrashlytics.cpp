@@ -1,12 +1,12 @@
 #include "game/analytics/MorvikGameCrashlytics.h"
 
+#include "platform/core/EnumNames.h"
+#include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/Crashlytics.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/modes/GameModeData.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Format.h"
 
 namespace Morvik
 {

@@ -1,5 +1,7 @@
 #include "game/analytics/MorvikScreenAnalytics.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/menus/IMenu.h"
@@ -12,8 +14,6 @@
 #include "game/modes/GameModeManager.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/content/Template.h"
-#include "platform/scene/SceneManager.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/analytics/TutorialFunnelAnalytics.h"
 
-#include "data/values/ETutorialType.h"
-#include "engine/events/EventBus.h"
-#include "game/messages/TutorialSignals.h"
 #include "platform/core/EnumNames.h"
+#include "engine/events/EventBus.h"
+#include "data/values/ETutorialType.h"
+#include "game/messages/TutorialSignals.h"
 
 namespace Morvik
 {

@@ -1,18 +1,18 @@
 #include "game/bullets/BaseBullet.h"
 
-#include "data/values/IBonusValue.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/values/IBonusValue.h"
 #include "game/bullets/IBulletModifier.h"
 #include "game/bullets/RaycastShoot.h"
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/bullettime/BulletTimeController.h"
 #include "game/hits/ICharacterBodyPart.h"
 #include "game/messages/GameplaySignals.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/bullets/ShootImpactInfo.h"
-#include "game/hits/Effect.h"
-#include "game/hits/IImpactable.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Task.h"
 #include "platform/math/Math.h"
+#include "game/bullets/ShootImpactInfo.h"
+#include "game/hits/Effect.h"
+#include "game/hits/IImpactable.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "game/bullets/ExplosiveBulletModifier.h"
 
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/HitHandler.h"
 #include "game/bullets/PerkImpactVfxHandler.h"
@@ -9,8 +11,6 @@
 #include "game/hits/ICharacterBodyPart.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/vfx/VfxId.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

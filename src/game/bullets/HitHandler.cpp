@@ -1,7 +1,9 @@
 #include "game/bullets/HitHandler.h"
 
-#include "data/values/IBonusValue.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
+#include "data/values/IBonusValue.h"
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/PerkImpactVfxHandler.h"
@@ -11,8 +13,6 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/world/player/PlayerRotation.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

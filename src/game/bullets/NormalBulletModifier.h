@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/bullets/IBulletModifier.h"
 #include "platform/core/UniqueId.h"
+#include "game/bullets/IBulletModifier.h"
 
 #include <unordered_set>
 

@@ -1,5 +1,7 @@
 #include "game/bullets/PerkImpactVfxHandler.h"
 
+#include "platform/core/RandomSource.h"
+#include "platform/scene/Transform.h"
 #include "data/values/IBonusValue.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/ShootImpactInfo.h"
@@ -7,8 +9,6 @@
 #include "game/impacts/ImpactableObject.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
-#include "platform/core/RandomSource.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

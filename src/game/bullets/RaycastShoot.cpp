@@ -1,14 +1,14 @@
 #include "game/bullets/RaycastShoot.h"
 
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/hits/IImpactable.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/shooting/Raycaster.h"
 #include "game/world/Layer.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/hits/IImpactable.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
+#include "game/hits/IImpactable.h"
 
 namespace Morvik
 {

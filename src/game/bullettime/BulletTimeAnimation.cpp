@@ -1,9 +1,9 @@
 #include "game/bullettime/BulletTimeAnimation.h"
 
-#include "game/bullettime/BulletTimeScaleHandler.h"
 #include "platform/content/Template.h"
 #include "platform/core/Errors.h"
 #include "platform/core/RandomSource.h"
+#include "game/bullettime/BulletTimeScaleHandler.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 #include "game/bullettime/BulletTimeCamera.h"
 
-#include "game/camera/VirtualCamera.h"
-#include "game/world/Layer.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "game/camera/VirtualCamera.h"
+#include "game/world/Layer.h"
 
 namespace Morvik
 {

@@ -1,17 +1,16 @@
 #include "game/bullettime/BulletTimeChanceGenerator.h"
 
+#include "platform/core/RandomSource.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "data/missions/EBodyPart.h"
 #include "data/missions/MissionScriptIds.h"
+#include "data/values/IBonusValue.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/ExplosiveBulletModifier.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/Explosive.h"
 #include "game/hits/ICharacterBodyPart.h"
-#include "platform/core/RandomSource.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-
-#include "data/values/IBonusValue.h"
 
 namespace Morvik
 {

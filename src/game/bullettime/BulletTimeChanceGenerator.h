@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/bullets/ShootImpactInfo.h"
-#include "game/bullettime/EBulletTimeType.h"
 #include "platform/core/UniqueId.h"
 #include "platform/math/Math.h"
+#include "game/bullets/ShootImpactInfo.h"
+#include "game/bullettime/EBulletTimeType.h"
 
 #include <functional>
 #include <optional>

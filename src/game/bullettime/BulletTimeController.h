@@ -1,13 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/bullets/ShootImpactInfo.h"
-#include "game/bullettime/BulletTimeAnimation.h"
-#include "game/bullettime/BulletTimeObject.h"
-#include "game/bullettime/EBulletTimeType.h"
-#include "game/camera/ICameraHandler.h"
-#include "game/camera/VirtualCamera.h"
-#include "game/vfx/PopUpDamageCollection.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
@@ -16,6 +8,14 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/bullets/ShootImpactInfo.h"
+#include "game/bullettime/BulletTimeAnimation.h"
+#include "game/bullettime/BulletTimeObject.h"
+#include "game/bullettime/EBulletTimeType.h"
+#include "game/camera/ICameraHandler.h"
+#include "game/camera/VirtualCamera.h"
+#include "game/vfx/PopUpDamageCollection.h"
 
 #include <memory>
 #include <vector>

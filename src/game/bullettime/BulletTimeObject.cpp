@@ -1,11 +1,11 @@
 #include "game/bullettime/BulletTimeObject.h"
 
-#include "game/bullets/BaseBullet.h"
-#include "game/bullets/IBulletModifier.h"
-#include "game/hits/ICharacterBodyPart.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "game/bullets/BaseBullet.h"
+#include "game/bullets/IBulletModifier.h"
+#include "game/hits/ICharacterBodyPart.h"
 
 namespace Morvik
 {

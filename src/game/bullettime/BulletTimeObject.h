@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/bullets/ShootImpactInfo.h"
 #include "platform/core/UniqueId.h"
 #include "platform/scene/Component.h"
+#include "game/bullets/ShootImpactInfo.h"
 
 #include <limits>
 #include <unordered_set>

@@ -1,10 +1,10 @@
 #include "game/bullettime/BulletTimeScaleHandler.h"
 
+#include "platform/animation/AnimationCurve.h"
+#include "platform/core/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "game/bullettime/IGameClock.h"
 #include "game/messages/GameplaySignals.h"
-#include "platform/animation/AnimationCurve.h"
-#include "platform/core/Scheduler.h"
 
 #include <algorithm>
 

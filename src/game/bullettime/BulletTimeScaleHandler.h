@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "platform/animation/AnimationCurve.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/events/Event.h"
 
 namespace OrvaneEngine
 {

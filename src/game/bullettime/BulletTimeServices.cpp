@@ -1,7 +1,10 @@
 #include "game/bullettime/BulletTimeServices.h"
 
+#include "platform/core/Saturating.h"
+#include "platform/scene/Object.h"
 #include "data/campaign/gameplay/BulletTimeChanceByMissionConfigBase.h"
 #include "data/missions/MissionVariantConfig.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -17,9 +20,6 @@
 #include "game/shooting/ShootAlertHandler.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/core/Saturating.h"
-#include "platform/scene/Object.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #include "game/bullettime/BulletTimeTransform.h"
 
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/bullettime/BulletTimeObject.h"
 #include "game/bullettime/BulletTimeScaleHandler.h"
 #include "game/bullettime/PostProcessingHandler.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/bullets/ShootImpactInfo.h"
-#include "game/bullettime/BulletTimeController.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 #include "platform/math/Math.h"
+#include "game/bullets/ShootImpactInfo.h"
+#include "game/bullettime/BulletTimeController.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 #include "game/bullettime/PostProcessingHandler.h"
 
-#include "engine/cancellation/CtsProvider.h"
-#include "game/config/remote/RemoteConfig.h"
-#include "game/config/remote/RemoteConfigKeys.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/render/Renderer.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "game/camera/CameraAnimator.h"
 
-#include "game/gun/EGunAnimatorState.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/content/Template.h"
+#include "game/gun/EGunAnimatorState.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/camera/CameraOrbitalFollow.h"
 
-#include "game/camera/VirtualCamera.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "game/camera/VirtualCamera.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/camera/CameraShake.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplaySignals.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #include "game/camera/GameCameraController.h"
 
+#include "platform/content/Template.h"
+#include "platform/render/Renderer.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
-#include "platform/content/Template.h"
-#include "platform/render/Renderer.h"
 
 namespace Morvik
 {

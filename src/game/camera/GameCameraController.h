@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/camera/ICameraHandler.h"
-#include "game/camera/VirtualCamera.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/camera/ICameraHandler.h"
+#include "game/camera/VirtualCamera.h"
 
 #include <optional>
 

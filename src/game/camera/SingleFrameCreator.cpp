@@ -1,13 +1,13 @@
 #include "game/camera/SingleFrameCreator.h"
 
-#include "engine/events/EventBus.h"
-#include "game/camera/ICameraHandler.h"
-#include "game/messages/GameplayRequests.h"
 #include "platform/math/Math.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/resources/RenderTarget.h"
+#include "engine/events/EventBus.h"
+#include "game/camera/ICameraHandler.h"
+#include "game/messages/GameplayRequests.h"
 
 namespace Morvik
 {

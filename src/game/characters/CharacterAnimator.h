@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "engine/pools/PooledObject.h"
 
 #include <functional>
 

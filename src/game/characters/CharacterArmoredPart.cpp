@@ -1,9 +1,9 @@
 #include "game/characters/CharacterArmoredPart.h"
 
-#include "game/characters/CharacterBodyPart.h"
-#include "game/hits/HitInfo.h"
 #include "platform/content/Template.h"
 #include "platform/core/RandomSource.h"
+#include "game/characters/CharacterBodyPart.h"
+#include "game/hits/HitInfo.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
-#include "game/hits/ICharacterBodyPart.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/pools/PooledObject.h"
+#include "game/hits/ICharacterBodyPart.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/content/Fields.h"
 #include "engine/audio/AudioClip.h"
 #include "game/shell/audio/AudioEntities.h"
-#include "platform/content/Fields.h"
 
 #include <memory>
 

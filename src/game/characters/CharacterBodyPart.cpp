@@ -1,5 +1,9 @@
 #include "game/characters/CharacterBodyPart.h"
 
+#include "platform/content/Template.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Object.h"
 #include "data/values/IBonusValue.h"
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/actors/health/AgentHealth.h"
@@ -12,10 +16,6 @@
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/SnipeTutorialStateProvider.h"
 #include "game/world/Layer.h"
-#include "platform/content/Template.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

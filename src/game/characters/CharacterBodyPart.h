@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/missions/EBodyPart.h"
-#include "engine/pools/PooledObject.h"
-#include "game/characters/CharacterArmoredPart.h"
-#include "game/hits/Effect.h"
-#include "game/hits/ICharacterBodyPart.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/PhysicsListeners.h"
 #include "platform/scene/Component.h"
+#include "engine/pools/PooledObject.h"
+#include "data/missions/EBodyPart.h"
+#include "game/characters/CharacterArmoredPart.h"
+#include "game/hits/Effect.h"
+#include "game/hits/ICharacterBodyPart.h"
 
 namespace Morvik
 {

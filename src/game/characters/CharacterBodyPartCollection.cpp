@@ -1,10 +1,10 @@
 #include "game/characters/CharacterBodyPartCollection.h"
 
-#include "game/characters/CharacterBodyPart.h"
+#include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "game/characters/CharacterBodyPart.h"
 
-#include "platform/content/Template.h"
 #include <stdexcept>
 
 namespace Morvik

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/features/characters/CharactersConfigBase.h"
-#include "data/missions/EBodyPart.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "data/features/characters/CharactersConfigBase.h"
+#include "data/missions/EBodyPart.h"
 
 #include <map>
 

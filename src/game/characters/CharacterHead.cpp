@@ -1,9 +1,9 @@
 #include "game/characters/CharacterHead.h"
 
+#include "platform/content/Template.h"
 #include "game/enemyhealth/GoreHeadshotValueProvider.h"
 #include "game/impacts/Impact.h"
 #include "game/impacts/ImpactCollection.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/characters/CharacterModel.h"
 
+#include "platform/content/Template.h"
 #include "game/vfx/VfxId.h"
 #include "game/world/paths/AgentPathWalker.h"
 #include "game/world/points/ParachuteSpawnPoint.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "engine/pools/PooledObject.h"
 #include "game/characters/CharacterAnimator.h"
 #include "game/characters/CharacterAudio.h"
@@ -7,9 +10,6 @@
 #include "game/characters/CharacterHead.h"
 #include "game/characters/visuals/CharacterRenderers.h"
 #include "game/characters/visuals/CharacterVisual.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

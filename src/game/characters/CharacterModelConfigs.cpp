@@ -1,7 +1,7 @@
 #include "game/characters/CharacterModelConfigs.h"
 
-#include "game/config/ResourceConfigs.h"
 #include "platform/core/EnumNames.h"
+#include "game/config/ResourceConfigs.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #include "game/characters/CharacterModelPool.h"
 
+#include "platform/content/Template.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/config/ResourceConfigs.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/features/characters/CharactersConfigBase.h"
 #include "engine/pools/BundledPoolsCollection.h"
+#include "data/features/characters/CharactersConfigBase.h"
 #include "game/characters/CharacterModel.h"
 
 #include <set>

@@ -1,16 +1,16 @@
 #include "game/composition/AppTeardown.h"
 
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/contexts/ProjectContext.h"
-#include "game/modes/bundles/MorvikBundleManager.h"
-#include "game/modes/scenes/SceneBuilders.h"
-#include "game/modes/scenes/SceneManager.h"
 #include "platform/app/Application.h"
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
+#include "game/modes/bundles/MorvikBundleManager.h"
+#include "game/modes/scenes/SceneBuilders.h"
+#include "game/modes/scenes/SceneManager.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #include "game/composition/GameResourceConfigs.h"
 
+#include "platform/content/Yaml.h"
+#include "platform/core/EnumNames.h"
+#include "platform/render/resources/Material.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/modes/bundles/BundleIds.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/EnumNames.h"
-#include "platform/render/resources/Material.h"
 
 #include <algorithm>
 #include <array>

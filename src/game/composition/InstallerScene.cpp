@@ -1,13 +1,13 @@
 #include "game/composition/InstallerScene.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/ChildEventBus.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "game/modes/GameModeCts.h"
 #include "game/modes/GameModeManager.h"
-#include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
 
 namespace Morvik
 {

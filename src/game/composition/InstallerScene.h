@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "platform/content/Fields.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "game/composition/LocationInstaller.h"
 
-#include "game/world/WorldInstall.h"
 #include "platform/content/Template.h"
+#include "game/world/WorldInstall.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #include "game/composition/MissionInstaller.h"
 
+#include "platform/content/Template.h"
 #include "game/mission/MissionInstall.h"
 #include "game/world/WorldInstall.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #include "game/composition/SnipeInstaller.h"
 
+#include "platform/content/Template.h"
+#include "platform/di/Container.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/actors/ActorsInstaller.h"
 #include "game/gun/GunInstall.h"
 #include "game/mission/MissionInstall.h"
 #include "game/ui/missionresult/MissionResultInstall.h"
 #include "game/world/WorldInstall.h"
-#include "platform/content/Template.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/config/BuildConfig.h"
 
+#include "platform/content/Yaml.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/ServerConfig.h"
-#include "platform/content/Yaml.h"
 
 #include <memory>
 

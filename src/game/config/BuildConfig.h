@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/content/Fields.h"
 #include "engine/bundles/BundleManagerSettings.h"
 #include "engine/utils/AssetPathAttribute.h"
-#include "platform/content/Fields.h"
 
 #include <filesystem>
 #include <string>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/campaign/MissionId.h"
-#include "data/weapons/EWeaponId.h"
+#include "platform/content/Fields.h"
 #include "engine/locale/LanguageCodes.h"
 #include "engine/prices/PriceTypes.h"
 #include "engine/utils/AssetPathAttribute.h"
+#include "data/campaign/MissionId.h"
+#include "data/weapons/EWeaponId.h"
 #include "game/messages/EGraphicsQuality.h"
-#include "platform/content/Fields.h"
 
 namespace Morvik
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/ui/Color.h"
+#include "engine/bundles/BundleLink.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/MissionId.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
@@ -10,15 +14,11 @@
 #include "data/weapons/EWeaponPartType.h"
 #include "data/weapons/EWeaponRarity.h"
 #include "data/weapons/EWeaponStatId.h"
-#include "engine/bundles/BundleLink.h"
 #include "game/config/CountryFlagConfig.h"
 #include "game/config/ValueEntityResourceConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "platform/content/Fields.h"
-#include "platform/core/OrderedMap.h"
-#include "platform/ui/Color.h"
 
 #include <memory>
 #include <span>

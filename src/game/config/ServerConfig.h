@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
-#include "data/net/TcpEndPoint.h"
-#include "engine/utils/AssetPathAttribute.h"
 #include "platform/content/Fields.h"
 #include "platform/core/EnumNames.h"
+#include "engine/utils/AssetPathAttribute.h"
+#include "data/campaign/CampaignIds.h"
+#include "data/net/TcpEndPoint.h"
 
 #include <string>
 #include <utility>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/records/liveevents/LiveEventDto.h"
-#include "data/values/EValueEntity.h"
 #include "platform/content/Fields.h"
 #include "platform/core/EnumNames.h"
 #include "platform/ui/Color.h"
+#include "data/records/liveevents/LiveEventDto.h"
+#include "data/values/EValueEntity.h"
 
 #include <memory>
 #include <string>

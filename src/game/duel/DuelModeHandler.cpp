@@ -1,14 +1,15 @@
 #include "game/duel/DuelModeHandler.h"
 
+#include "platform/math/Math.h"
+#include "engine/events/EventBus.h"
+#include "engine/mapper/Mapper.h"
+#include "engine/math/Math.h"
+#include "engine/menus/IMenuManager.h"
 #include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/campaign/modes/DuelConfig.h"
 #include "data/net/hits/DuelHits.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
-#include "engine/events/EventBus.h"
-#include "engine/mapper/Mapper.h"
-#include "engine/math/Math.h"
-#include "engine/menus/IMenuManager.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -30,7 +31,6 @@
 #include "game/player/info/UserNickNameGenerator.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitBuilder.h"
-#include "platform/math/Math.h"
 
 namespace Morvik
 {

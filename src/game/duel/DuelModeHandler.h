@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/duel/DuelRecords.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
+#include "game/duel/DuelRecords.h"
 
 #include <memory>
 #include <string>

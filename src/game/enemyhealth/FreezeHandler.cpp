@@ -1,5 +1,6 @@
 #include "game/enemyhealth/FreezeHandler.h"
 
+#include "platform/core/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "game/bullettime/IGameClock.h"
 #include "game/camera/ICameraHandler.h"
@@ -7,7 +8,6 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
-#include "platform/core/Scheduler.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/enemyhealth/GoreHeadshotValueProvider.h"
 
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/player/events/UserFakeEvents.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

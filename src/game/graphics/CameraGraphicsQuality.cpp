@@ -1,12 +1,12 @@
 #include "game/graphics/CameraGraphicsQuality.h"
 
+#include "platform/content/Template.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/graphics/GraphicsQuality.h"
 #include "game/messages/AccountSignals.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "platform/content/Template.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #include "game/graphics/GraphicsQuality.h"
 
+#include "platform/core/Format.h"
+#include "platform/device/Device.h"
+#include "platform/render/resources/Gpu.h"
 #include "engine/events/EventBus.h"
 #include "game/graphics/GpuTier.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "platform/core/Format.h"
-#include "platform/device/Device.h"
-#include "platform/render/resources/Gpu.h"
 
 #include <stdexcept>
 

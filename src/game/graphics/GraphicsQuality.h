@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 #include "platform/render/GraphicsQuality.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <optional>
 #include <string>

@@ -1,12 +1,12 @@
 #include "game/graphics/MotionBlurHandler.h"
 
+#include "platform/render/Renderer.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "platform/render/Renderer.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #include "game/graphics/PlanarEffectsRenderer.h"
 
-#include "game/camera/GameCameraController.h"
-#include "game/graphics/GraphicsQuality.h"
-#include "game/player/settings/UserGameSettings.h"
 #include "platform/content/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/lighting/PlanarReflections.h"
+#include "game/camera/GameCameraController.h"
+#include "game/graphics/GraphicsQuality.h"
+#include "game/player/settings/UserGameSettings.h"
 
 #include <algorithm>
 

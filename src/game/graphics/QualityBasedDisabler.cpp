@@ -1,11 +1,11 @@
 #include "game/graphics/QualityBasedDisabler.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/graphics/GraphicsQuality.h"
 #include "game/messages/AccountSignals.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/graphics/RenderSettingsHandler.h"
 
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/shell/utils/RenderingLayer.h"
-#include "platform/core/Log.h"
-#include "platform/render/Renderer.h"
 
 namespace Morvik
 {

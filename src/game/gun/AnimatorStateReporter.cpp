@@ -1,8 +1,8 @@
 #include "game/gun/AnimatorStateReporter.h"
 
-#include "game/gun/GunAnimator.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Object.h"
+#include "game/gun/GunAnimator.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #include "game/gun/GunAnimator.h"
 
+#include "platform/animation/AnimatorGraph.h"
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/gun/AnimatorStateReporter.h"
 #include "game/gun/WeaponGameplayData.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
-#include "platform/animation/AnimatorGraph.h"
-#include "platform/content/Template.h"
 
 #include <array>
 

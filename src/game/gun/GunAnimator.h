@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/animation/Animator.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
 #include "engine/events/Event.h"
 #include "game/camera/CameraAnimator.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/gun/GunAudio.h"
-#include "platform/animation/Animator.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #include "game/gun/GunAudio.h"
 
-#include "data/values/IBonusValue.h"
-#include "engine/audio/IAudioManager.h"
-#include "engine/events/EventBus.h"
-#include "game/bullets/BaseBullet.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/events/EventBus.h"
+#include "data/values/IBonusValue.h"
+#include "game/bullets/BaseBullet.h"
 
 namespace Morvik
 {

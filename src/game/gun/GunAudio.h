@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-#include "game/shell/audio/AudioEntities.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/audio/AudioClip.h"
+#include "game/shell/audio/AudioEntities.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,9 +1,14 @@
 #include "game/gun/GunInstall.h"
-#include "game/gun/GunAudio.h"
 
-#include "data/campaign/gameplay/BulletTimeChanceByMissionConfig.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/campaign/gameplay/BulletTimeChanceByMissionConfig.h"
 #include "game/bullets/BulletFactory.h"
 #include "game/bullets/HitHandler.h"
 #include "game/bullets/HostageRescueBulletModifier.h"
@@ -20,6 +25,7 @@
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/enemyhealth/FreezeHandler.h"
 #include "game/enemyhealth/GoreHeadshotValueProvider.h"
+#include "game/gun/GunAudio.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/TimedExplosionHandler.h"
 #include "game/mission/GameTime.h"
@@ -35,12 +41,6 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/world/player/PlayerRotation.h"
 #include "game/world/points/PointHandler.h"
-#include "platform/core/Log.h"
-#include "platform/di/Container.h"
-#include "platform/render/GraphicsQuality.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,14 @@
 #include "game/gun/GunInstantiator.h"
 
-#include "data/missions/MissionWave.h"
-#include "data/weapons/WeaponsConfig.h"
+#include "platform/content/Template.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "data/missions/MissionWave.h"
+#include "data/weapons/WeaponsConfig.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/gun/GunProvider.h"
@@ -16,10 +20,6 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "platform/content/Template.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

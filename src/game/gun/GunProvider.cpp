@@ -1,10 +1,15 @@
 #include "game/gun/GunProvider.h"
 
+#include "platform/content/Template.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/resources/Material.h"
+#include "platform/render/resources/RenderAssets.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/IBonusValue.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/EventBus.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/BulletFactory.h"
 #include "game/bullets/RaycastShoot.h"
@@ -28,11 +33,6 @@
 #include "game/shooting/ShootHandler.h"
 #include "game/shooting/Zoom.h"
 #include "game/world/Layer.h"
-#include "platform/content/Template.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/resources/Material.h"
-#include "platform/render/resources/RenderAssets.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/gun/GunAnimator.h"
 #include "game/gun/GunAudio.h"
 #include "game/gun/GunScope.h"
 #include "game/gun/GunSway.h"
-#include "platform/content/Fields.h"
-#include "platform/render/renderers/MeshRenderer.h"
-#include "platform/scene/Component.h"
 
 #include <memory>
 #include <vector>

@@ -1,15 +1,15 @@
 #include "game/gun/GunSway.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Transform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/gun/WeaponGameplayData.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/mission/GameplayConfig.h"
-#include "platform/content/Template.h"
-#include "platform/core/RandomSource.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Transform.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
 #include "game/bullets/RaycastShoot.h"
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/gun/IPrecheckShootStrategy.h"
 #include "game/hits/IImpactable.h"
 #include "game/world/Layer.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

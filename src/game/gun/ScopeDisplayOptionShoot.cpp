@@ -1,10 +1,10 @@
 #include "game/gun/ScopeDisplayOptionShoot.h"
 
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/gun/GunScope.h"
 #include "game/shooting/Zoom.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/gun/IPrecheckShootStrategy.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
+#include "game/gun/IPrecheckShootStrategy.h"
 
 #include <vector>
 

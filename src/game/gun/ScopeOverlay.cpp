@@ -1,13 +1,13 @@
 #include "game/gun/ScopeOverlay.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/ui/Canvas.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/GameCameraController.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
-#include "platform/ui/Canvas.h"
 
 namespace Morvik
 {

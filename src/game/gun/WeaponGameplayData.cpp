@@ -1,12 +1,12 @@
 #include "game/gun/WeaponGameplayData.h"
 
+#include "platform/math/Math.h"
 #include "data/values/IBonusValue.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "platform/math/Math.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "game/hits/DamageOverTimeEffect.h"
 
+#include "platform/core/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/characters/CharacterBodyPartCollection.h"
 #include "game/characters/visuals/CharacterVisual.h"
-#include "platform/core/Scheduler.h"
 
 namespace Morvik
 {

@@ -1,15 +1,18 @@
 #include "game/hits/ExplosionBarrel.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
+#include "game/bullettime/BulletTimeController.h"
+#include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/HitInfo.h"
+#include "game/hits/TimedExplosionHandler.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/vfx/VfxId.h"
 #include "game/world/player/PlayerRotation.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

@@ -1,18 +1,19 @@
 #include "game/hits/ExplosionHandler.h"
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/hits/Effect.h"
+#include "game/hits/IImpactable.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/world/Layer.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/hits/HitInfo.h"
 #include "platform/core/Ref.h"
 #include "platform/core/UniqueId.h"
 #include "platform/math/Math.h"
+#include "game/hits/HitInfo.h"
 
 #include <memory>
 #include <optional>

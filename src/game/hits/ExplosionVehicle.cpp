@@ -1,9 +1,12 @@
 #include "game/hits/ExplosionVehicle.h"
 
+#include "platform/content/Template.h"
+#include "game/bullettime/BulletTimeController.h"
+#include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/HitInfo.h"
+#include "game/hits/TimedExplosionHandler.h"
 #include "game/vfx/VfxId.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

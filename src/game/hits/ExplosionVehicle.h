@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hits/ExplosionObject.h"
 #include "platform/scene/Object.h"
+#include "game/hits/ExplosionObject.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
+#include "platform/scene/Transform.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #include "game/hits/Explosive.h"
 
-#include "game/hits/ExplosionHandler.h"
-#include "game/messages/GameplaySignals.h"
 #include "platform/content/Template.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "game/hits/ExplosionHandler.h"
+#include "game/messages/GameplaySignals.h"
 
 namespace Morvik
 {

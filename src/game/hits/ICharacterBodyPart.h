@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hits/IImpactable.h"
 #include "platform/math/Math.h"
+#include "game/hits/IImpactable.h"
 
 namespace ServerData
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hits/EImpactId.h"
 #include "platform/core/UniqueId.h"
+#include "game/hits/EImpactId.h"
 
 namespace Platform
 {

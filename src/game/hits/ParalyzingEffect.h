@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hits/Effect.h"
 #include "platform/core/Ref.h"
+#include "game/hits/Effect.h"
 
 #include <memory>
 

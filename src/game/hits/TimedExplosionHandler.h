@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <functional>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "game/hostages/Hostage.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
 #include "game/hostages/HostageAnimator.h"
@@ -7,7 +8,6 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/mission/targets/ShowAgent.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

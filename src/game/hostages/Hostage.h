@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
 #include "platform/content/Fields.h"
 #include "platform/core/UniqueId.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "data/missions/MissionScriptIds.h"
 
 namespace OrvaneEngine
 {

@@ -1,9 +1,9 @@
 #include "game/hostages/HostageAnimator.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplaySignals.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/hostages/HostageBinding.h"
 
-#include "game/hits/HitInfo.h"
-#include "game/hostages/Hostage.h"
 #include "platform/content/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "game/hits/HitInfo.h"
+#include "game/hostages/Hostage.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/hits/ICharacterBodyPart.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Component.h"
+#include "game/hits/ICharacterBodyPart.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "game/hostages/HostageCollection.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/hostages/Hostage.h"
 #include "game/messages/GameplayRequests.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 #include <algorithm>
 

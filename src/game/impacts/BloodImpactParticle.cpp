@@ -1,11 +1,11 @@
 #include "game/impacts/BloodImpactParticle.h"
 
+#include "platform/content/Template.h"
 #include "engine/random/RandomItemProvider.h"
 #include "engine/random/StandardRandom.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/world/Layer.h"
-#include "platform/content/Template.h"
 
 #include <glm/gtx/quaternion.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/render/renderers/ParticleSystem.h"
 #include "game/impacts/Impact.h"
 #include "game/vfx/TimedVisual.h"
-#include "platform/render/renderers/ParticleSystem.h"
 
 namespace Morvik
 {

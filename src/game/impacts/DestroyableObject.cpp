@@ -1,9 +1,9 @@
 #include "game/impacts/DestroyableObject.h"
 
+#include "platform/content/Template.h"
 #include "game/hits/HitInfo.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

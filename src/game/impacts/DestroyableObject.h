@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Object.h"
 #include "game/impacts/ImpactableObject.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxId.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/Object.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "game/impacts/Impact.h"
 
-#include "game/impacts/ImpactCollection.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
+#include "game/impacts/ImpactCollection.h"
 
 #include <glm/gtx/quaternion.hpp>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioHandle.h"
-#include "game/hits/EImpactId.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHandle.h"
+#include "game/hits/EImpactId.h"
 
 namespace Morvik
 {

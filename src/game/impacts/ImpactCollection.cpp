@@ -1,11 +1,11 @@
 #include "game/impacts/ImpactCollection.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/pools/PooledObject.h"
 #include "game/impacts/BloodImpactParticle.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "platform/content/Template.h"
 
 #include <algorithm>
 

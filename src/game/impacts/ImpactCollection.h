@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Errors.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPoolsCollection.h"
 #include "game/hits/EImpactId.h"
 #include "game/impacts/Impact.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/hits/IImpactable.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/hits/IImpactable.h"
 
 namespace Morvik
 {

@@ -1,5 +1,7 @@
 #include "game/input/InputLock.h"
 
+#include "platform/scene/Object.h"
+
 namespace Morvik
 {
 

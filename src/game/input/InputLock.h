@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/IInputLock.h"
 #include "platform/core/EnumNames.h"
+#include "engine/input/IInputLock.h"
 
 #include <memory>
 #include <string>

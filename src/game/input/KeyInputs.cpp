@@ -1,10 +1,10 @@
 #include "game/input/KeyInputs.h"
 
+#include "platform/content/Template.h"
+#include "platform/input/InputSystem.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/messages/InputSignals.h"
-#include "platform/content/Template.h"
-#include "platform/input/InputSystem.h"
 
 namespace Morvik
 {

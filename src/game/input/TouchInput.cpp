@@ -1,8 +1,15 @@
 #include "game/input/TouchInput.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/events/UiEventSystem.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "data/values/ETutorialType.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/InputSignals.h"
@@ -11,13 +18,6 @@
 #include "game/messages/UiSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/ui/tutorial/ITutorialRectsProvider.h"
-#include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
-#include "platform/input/InputSystem.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/events/UiEventSystem.h"
 
 #include <cmath>
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/input/InputLock.h"
-#include "game/input/InputPinchHandler.h"
-#include "game/input/TouchesDb.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Task.h"
 #include "platform/input/InputSystem.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/events/EventHandlers.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/input/InputLock.h"
+#include "game/input/InputPinchHandler.h"
+#include "game/input/TouchesDb.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "engine/events/Event.h"
 
 #include <vector>
 

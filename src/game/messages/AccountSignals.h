@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/events/EventBusSignal.h"
 #include "platform/core/Ref.h"
+#include "engine/events/EventBusSignal.h"
 #include "services/ads/AdSignals.h"
 
 #include <memory>

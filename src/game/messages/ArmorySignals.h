@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/EWeaponPartType.h"
-#include "engine/events/EventBusSignal.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/events/EventBusSignal.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
 
 #include <memory>
 #include <utility>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
+#include "engine/events/EventBusSignal.h"
 #include "data/features/perks/PerkId.h"
 #include "data/weapons/EWeaponPartType.h"
-#include "engine/events/EventBusSignal.h"
-#include "platform/core/EnumNames.h"
 
 #include <functional>
 #include <memory>

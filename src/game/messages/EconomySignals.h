@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+#include "engine/events/EventBusSignal.h"
 #include "data/features/perks/PerkId.h"
 #include "data/values/EValueEntity.h"
-#include "engine/events/EventBusSignal.h"
-#include "platform/core/Ref.h"
 
 #include <cstdint>
 #include <memory>

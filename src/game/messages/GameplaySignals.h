@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+#include "platform/math/Math.h"
 #include "engine/events/EventBusSignal.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
-#include "platform/core/Ref.h"
-#include "platform/math/Math.h"
 
 #include <memory>
 

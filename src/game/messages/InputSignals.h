@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/events/EventBusSignal.h"
 #include "platform/math/Math.h"
+#include "engine/events/EventBusSignal.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
 #include "engine/events/EventBusSignal.h"
+#include "data/campaign/CampaignIds.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/events/EventBusSignal.h"
-#include "game/messages/DialogSignals.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
+#include "engine/events/EventBusSignal.h"
+#include "game/messages/DialogSignals.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/events/EventBusSignal.h"
 #include "data/values/EValueEntity.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
-#include "engine/events/EventBusSignal.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/math/Math.h"
 #include "engine/events/EventBusSignal.h"
 #include "game/messages/TutorialTargets.h"
-#include "platform/math/Math.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #include "game/mission/GameTime.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplaySignals.h"
 
 namespace Morvik
 {

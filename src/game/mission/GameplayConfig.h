@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/random/RangeValues.h"
 #include "platform/content/Fields.h"
 #include "platform/math/Math.h"
+#include "engine/random/RangeValues.h"
 
 #include <filesystem>
 #include <vector>

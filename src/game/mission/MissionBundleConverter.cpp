@@ -1,13 +1,13 @@
 #include "game/mission/MissionBundleConverter.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "engine/logging/OrvaneException.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionVariants.h"
-#include "engine/logging/OrvaneException.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 

@@ -1,9 +1,14 @@
 #include "game/mission/MissionInstall.h"
 
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/input/EventSystem.h"
 #include "data/features/characters/CharactersConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/input/EventSystem.h"
+#include "game/bullettime/BulletTimeController.h"
 #include "game/characters/CharacterModelPool.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -50,18 +55,8 @@
 #include "game/world/player/PlayerTarget.h"
 #include "game/world/points/PathGraphData.h"
 #include "game/world/points/PointHandler.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 
 #include <stdexcept>
-
-// The kill camera's header needs its authored references' classes.
-#include "game/bullettime/BulletTimeController.h"
-#include "game/bullettime/BulletTimeObject.h"
-#include "game/camera/VirtualCamera.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/render/Camera.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/input/IInputLock.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/input/IInputLock.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,7 @@
 #include "game/mission/SnipeTutorialStateProvider.h"
 
-#include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ETutorialType.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"

@@ -1,14 +1,5 @@
 #include "game/mission/WalkableSurfaceBake.h"
 
-#include "data/missions/MissionVariantConfig.h"
-#include "data/missions/MissionVariants.h"
-#include "game/hostages/Hostage.h"
-#include "game/hostages/HostageCollection.h"
-#include "game/mission/scene/MissionObjectDisabler.h"
-#include "game/modes/scenes/SceneBuilders.h"
-#include "game/mounts/MachineGunNest.h"
-#include "game/world/paths/PathGraph.h"
-#include "game/world/points/PointsCollection.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -18,6 +9,15 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "data/missions/MissionVariantConfig.h"
+#include "data/missions/MissionVariants.h"
+#include "game/hostages/Hostage.h"
+#include "game/hostages/HostageCollection.h"
+#include "game/mission/scene/MissionObjectDisabler.h"
+#include "game/modes/scenes/SceneBuilders.h"
+#include "game/mounts/MachineGunNest.h"
+#include "game/world/paths/PathGraph.h"
+#include "game/world/points/PointsCollection.h"
 
 #include <chrono>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/campaign/MissionId.h"
-#include "engine/bake/ContentBaker.h"
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMesh.h"
+#include "engine/bake/ContentBaker.h"
+#include "data/campaign/MissionId.h"
 
 #include <filesystem>
 #include <string>

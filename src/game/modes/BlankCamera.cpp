@@ -1,11 +1,11 @@
 #include "game/modes/BlankCamera.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/scenes/SceneConfig.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,5 +1,8 @@
 #include "game/modes/GameLoader.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
@@ -18,9 +21,6 @@
 #include "game/privacy/PrivacyPolicyHandler.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/startup/ILoadingScreen.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
 
 #include <stdexcept>
 

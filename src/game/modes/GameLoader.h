@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
 #include "engine/input/IInputLock.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/modes/GameModeData.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
 
 #include <memory>
 

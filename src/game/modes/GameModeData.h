@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/campaign/MissionId.h"
-#include "data/weapons/EWeaponId.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Task.h"
+#include "data/campaign/MissionId.h"
+#include "data/weapons/EWeaponId.h"
 
 #include <memory>
 #include <utility>

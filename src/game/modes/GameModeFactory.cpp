@@ -1,5 +1,7 @@
 #include "game/modes/GameModeFactory.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
@@ -15,8 +17,6 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/modes/GameModeData.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lifetime.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/modes/GameModeData.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "game/modes/InitialGameModeLoader.h"
 
+#include "engine/bundles/IBundleManager.h"
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/values/ETutorialType.h"
-#include "engine/bundles/IBundleManager.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameLoader.h"

@@ -1,12 +1,16 @@
 #include "game/modes/ModesInstaller.h"
 
-#include "data/campaign/PlayModesConfigBase.h"
-#include "data/missions/MissionVariants.h"
+#include "platform/di/Container.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/services/Analytics.h"
+#include "data/campaign/PlayModesConfigBase.h"
+#include "data/missions/MissionVariants.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/mission/MissionBundleConverter.h"
@@ -33,10 +37,6 @@
 #include "game/shell/boot/DebugConsoleHook.h"
 #include "game/shell/startup/ILoadingScreen.h"
 #include "game/sync/connection/ConnectionStatus.h"
-#include "platform/di/Container.h"
-#include "platform/render/GraphicsQuality.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/SceneManager.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/menus/IWaitingScreen.h"
 #include "platform/core/Ref.h"
+#include "engine/menus/IWaitingScreen.h"
 
 namespace Platform
 {

@@ -1,8 +1,8 @@
 #include "game/mounts/MachineGun.h"
 
-#include "game/mounts/ShootableStatsHolder.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Transform.h"
+#include "game/mounts/ShootableStatsHolder.h"
 
 #include <glm/gtx/quaternion.hpp>
 

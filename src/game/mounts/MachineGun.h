@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/actors/abilities/Shootable.h"
-#include "game/world/points/Mountable.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "game/actors/abilities/Shootable.h"
+#include "game/world/points/Mountable.h"
 
 namespace Morvik
 {

@@ -1,14 +1,15 @@
 #include "game/mounts/MachineGunNest.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Transform.h"
 #include "game/actors/Agent.h"
 #include "game/actors/abilities/AgentMountHandler.h"
 #include "game/hits/HitInfo.h"
 #include "game/mounts/MachineGunNestPoint.h"
+#include "game/mounts/ShootableStatsHolder.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxId.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

@@ -1,9 +1,10 @@
 #include "game/mounts/MachineGunNestPoint.h"
 
+#include "platform/content/Template.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mounts/MachineGunNest.h"
-#include "platform/content/Template.h"
+
 #include <stdexcept>
 
 namespace Morvik

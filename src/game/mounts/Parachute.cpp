@@ -1,12 +1,12 @@
 #include "game/mounts/Parachute.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/visuals/CharacterRenderers.h"
 #include "game/hits/HitInfo.h"
 #include "game/mounts/ParachutePool.h"
-#include "platform/animation/Animator.h"
-#include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
-#include "game/characters/visuals/CharacterRenderers.h"
-#include "game/hits/IImpactable.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/pools/PooledObject.h"
+#include "game/characters/visuals/CharacterRenderers.h"
+#include "game/hits/IImpactable.h"
 
 namespace Morvik
 {

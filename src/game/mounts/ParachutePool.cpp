@@ -1,11 +1,11 @@
 #include "game/mounts/ParachutePool.h"
 
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "engine/pools/PooledObject.h"
-#include "game/mounts/Parachute.h"
 #include "platform/content/Template.h"
 #include "platform/core/RandomSource.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "engine/pools/PooledObject.h"
+#include "game/mounts/Parachute.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "game/notifications/PlatformNotificationsInstallerExtension.h"
 
+#include "platform/di/Container.h"
 #include "game/notifications/MorvikNotificationNameParser.h"
 #include "game/notifications/PlatformNotifications.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

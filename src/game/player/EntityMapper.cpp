@@ -1,12 +1,12 @@
 #include "game/player/EntityMapper.h"
 
+#include "engine/mapper/Mapper.h"
 #include "data/records/values/OwnedValueEntityDto.h"
 #include "data/records/values/RewardGeneratorDto.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/rewards/ConstantRewardGenerator.h"
 #include "data/values/rewards/DynamicRewardGenerator.h"
 #include "data/values/rewards/OwnedFallbackRewardGenerator.h"
-#include "engine/mapper/Mapper.h"
 #include "game/player/SavedEntityData.h"
 #include "game/player/UserDtoMapping.h"
 #include "game/player/holdings/OwnedValueEntity.h"

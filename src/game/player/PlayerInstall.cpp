@@ -1,5 +1,11 @@
 #include "game/player/PlayerInstall.h"
 
+#include "platform/di/Container.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/events/EventBus.h"
+#include "engine/images/ImageDownloader.h"
+#include "engine/services/HapticsService.h"
+#include "engine/translation/ITranslation.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/features/chestroom/ChestRoomConfigBase.h"
 #include "data/features/headshot/FakeEventsConfigBase.h"
@@ -8,11 +14,7 @@
 #include "data/values/entities/EntityConfigs.h"
 #include "data/values/store/BaseInAppPrices.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/audio/IAudioManager.h"
-#include "engine/events/EventBus.h"
-#include "engine/images/ImageDownloader.h"
-#include "engine/services/HapticsService.h"
-#include "engine/translation/ITranslation.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/clock/LocalTime.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/DebugConfig.h"
@@ -78,8 +80,6 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
-#include "platform/di/Container.h"
-#include "services/purchasing/Purchasing.h"
 
 namespace Morvik
 {

@@ -1,5 +1,6 @@
 #include "game/player/SavedEntityData.h"
 
+#include "platform/core/EnumNames.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ExpirableValueEntity.h"
@@ -7,7 +8,6 @@
 #include "data/values/RealMoneyValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "game/player/SaveJson.h"
-#include "platform/core/EnumNames.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
 #include "game/player/ServerResponseDataSync.h"
 
+#include "platform/core/Log.h"
 #include "data/net/IHit.h"
 #include "data/records/offers/OffersDto.h"
 #include "data/records/user/ModifiedUserDataDto.h"
@@ -9,7 +10,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/UserPurchases.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

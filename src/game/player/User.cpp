@@ -1,8 +1,6 @@
 #include "game/player/User.h"
-#include "game/player/UserData.h"
 
-#include "game/player/ServerResponseDataSync.h"
-
+#include "platform/core/Saturating.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/ServerSignals.h"
@@ -11,6 +9,8 @@
 #include "game/player/IPreloadedUserData.h"
 #include "game/player/IUserAnalytics.h"
 #include "game/player/IUserAuth.h"
+#include "game/player/ServerResponseDataSync.h"
+#include "game/player/UserData.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/bonus/UserBonusValues.h"
 #include "game/player/chestroom/UserChestRoom.h"
@@ -31,7 +31,6 @@
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/rewards/UserDailyRewards.h"
-#include "platform/core/Saturating.h"
 
 namespace Morvik
 {

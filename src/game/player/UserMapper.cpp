@@ -1,8 +1,9 @@
 #include "game/player/UserMapper.h"
 
+#include "engine/mapper/Mapper.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/records/user/UserDto.h"
-#include "engine/mapper/Mapper.h"
+#include "services/ads/AdTypes.h"
 #include "game/player/EntityMapper.h"
 #include "game/player/SavedEntityData.h"
 #include "game/player/User.h"
@@ -41,7 +42,6 @@
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "services/ads/AdTypes.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
 #include "engine/pools/PooledObject.h"
 #include "game/pools/PoolsCollectionWithOverrides.h"
-#include "platform/core/EnumNames.h"
 
 #include <vector>
 

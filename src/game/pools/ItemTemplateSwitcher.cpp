@@ -1,11 +1,11 @@
 #include "game/pools/ItemTemplateSwitcher.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/PooledObject.h"
 #include "game/modes/GameModeManager.h"
 #include "game/pools/ItemTemplatePool.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
 
 #include <optional>
 

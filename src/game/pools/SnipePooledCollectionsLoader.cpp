@@ -1,5 +1,8 @@
 #include "game/pools/SnipePooledCollectionsLoader.h"
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Lifetime.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "game/characters/CharacterModelPool.h"
 #include "game/impacts/ImpactCollection.h"
 #include "game/mission/MissionBundleConverter.h"
@@ -8,9 +11,6 @@
 #include "game/ragdolls/Ragdoll.h"
 #include "game/vehicles/spawning/VehiclePool.h"
 #include "game/vfx/VfxPool.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/core/Lifetime.h"
-#include "platform/render/renderers/ParticleSystem.h"
 
 #include <set>
 #include <vector>

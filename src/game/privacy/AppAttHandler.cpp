@@ -1,7 +1,8 @@
 #include "game/privacy/AppAttHandler.h"
 
-#include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ETutorialType.h"
+#include "services/ads/IAdsManager.h"
 #include "game/ads/MorvikAppLovinConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/DialogSignals.h"
@@ -9,7 +10,6 @@
 #include "game/messages/UserRequests.h"
 #include "game/modes/scenes/SceneConfig.h"
 #include "game/privacy/AttHandler.h"
-#include "services/ads/IAdsManager.h"
 
 namespace Morvik
 {

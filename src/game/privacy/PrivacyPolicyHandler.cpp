@@ -1,7 +1,7 @@
 #include "game/privacy/PrivacyPolicyHandler.h"
 
-#include "data/records/user/UserInfoDto.h"
 #include "engine/events/EventBus.h"
+#include "data/records/user/UserInfoDto.h"
 #include "game/config/DebugConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"

@@ -1,11 +1,11 @@
 #include "game/ragdolls/Ragdoll.h"
 
+#include "platform/content/Template.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterBodyPartCollection.h"
 #include "game/characters/CharacterModel.h"
 #include "game/hits/Effect.h"
-#include "platform/content/Template.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Signal.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPool.h"
 #include "engine/pools/PooledObject.h"
 #include "game/ragdolls/RagdollBodyPart.h"
-#include "platform/core/Signal.h"
 
 #include <optional>
 #include <vector>

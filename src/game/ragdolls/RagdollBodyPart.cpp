@@ -1,8 +1,8 @@
 #include "game/ragdolls/RagdollBodyPart.h"
 
-#include "game/characters/CharacterBodyPart.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Transform.h"
+#include "game/characters/CharacterBodyPart.h"
 
 #include <algorithm>
 

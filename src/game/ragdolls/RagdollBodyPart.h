@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/missions/EBodyPart.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "data/missions/EBodyPart.h"
 
 namespace Morvik
 {

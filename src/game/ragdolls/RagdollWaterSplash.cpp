@@ -1,12 +1,12 @@
 #include "game/ragdolls/RagdollWaterSplash.h"
 
+#include "platform/content/Template.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/ragdolls/RagdollBodyPart.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
-#include "platform/content/Template.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/Object.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/vfx/VfxCollection.h"
 #include "platform/content/Fields.h"
 #include "platform/core/UniqueId.h"
 #include "platform/physics/PhysicsListeners.h"
 #include "platform/scene/Component.h"
+#include "game/vfx/VfxCollection.h"
 
 #include <vector>
 

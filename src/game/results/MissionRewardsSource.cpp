@@ -1,11 +1,14 @@
 #include "game/results/MissionRewardsSource.h"
 
+#include "platform/core/Log.h"
+#include "platform/math/Math.h"
 #include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/gameplay/PlayStylesConfig.h"
 #include "data/values/IBonusValue.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigIntArrayParser.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -18,9 +21,6 @@
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "platform/core/Log.h"
-#include "platform/math/Math.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #include "game/results/PlayerResultsSnipe.h"
 
+#include "engine/events/EventBus.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/missions/EBodyPart.h"
 #include "data/missions/MissionScriptIds.h"
-#include "engine/events/EventBus.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/results/IMissionRewardsSource.h"

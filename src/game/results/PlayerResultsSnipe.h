@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/results/PlayerResultsData.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/OrderedMap.h"
+#include "game/results/PlayerResultsData.h"
 
 #include <memory>
 #include <optional>

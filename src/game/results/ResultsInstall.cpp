@@ -1,5 +1,6 @@
 #include "game/results/ResultsInstall.h"
 
+#include "platform/di/Container.h"
 #include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/mission/GameModeQueries.h"
@@ -11,7 +12,6 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/results/MissionRewardsSource.h"
 #include "game/results/PlayerResultsDispatcher.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

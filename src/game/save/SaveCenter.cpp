@@ -1,13 +1,13 @@
 #include "game/save/SaveCenter.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Log.h"
 
 #include <stdexcept>
 

@@ -1,14 +1,14 @@
 #include "game/save/SaveGameHandler.h"
 
-#include "data/net/TcpCrypter.h"
-#include "engine/events/EventBus.h"
-#include "game/messages/UserRequests.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
+#include "engine/events/EventBus.h"
+#include "data/net/TcpCrypter.h"
+#include "game/messages/UserRequests.h"
 
 #include <stdexcept>
 

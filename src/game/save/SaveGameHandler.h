@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/save/SaveVersionHandler.h"
-#include "game/save/SavedGameData.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "game/save/SaveVersionHandler.h"
+#include "game/save/SavedGameData.h"
 
 #include <atomic>
 #include <exception>

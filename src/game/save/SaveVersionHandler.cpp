@@ -1,7 +1,7 @@
 #include "game/save/SaveVersionHandler.h"
 
-#include "game/save/SavedGameData.h"
 #include "platform/core/Log.h"
+#include "game/save/SavedGameData.h"
 
 namespace Morvik
 {

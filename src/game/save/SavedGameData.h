@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/UserData.h"
 #include "platform/core/EnumNames.h"
+#include "game/player/UserData.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "game/save/UserDataHandler.h"
 
-#include "data/records/user/ServerUserDto.h"
-#include "data/records/user/UserDto.h"
 #include "engine/events/EventBus.h"
 #include "engine/mapper/Mapper.h"
+#include "data/records/user/ServerUserDto.h"
+#include "data/records/user/UserDto.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/User.h"
 #include "game/player/UserDtoMapping.h"

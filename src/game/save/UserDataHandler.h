@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/events/EventBusSignal.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/IPreloadedUserData.h"
 #include "game/save/ISavedSpritesSource.h"
 #include "game/save/SavedGameData.h"
-#include "platform/core/Lifetime.h"
 
 #include <memory>
 #include <optional>

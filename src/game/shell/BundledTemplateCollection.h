@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/bundles/IBundleManager.h"
-#include "platform/core/Ref.h"
 
 #include <algorithm>
 #include <memory>

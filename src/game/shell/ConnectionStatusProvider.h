@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/IConnectionStatusProvider.h"
-#include "platform/core/Lifetime.h"
 
 namespace OrvaneEngine
 {

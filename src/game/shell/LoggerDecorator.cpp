@@ -1,7 +1,7 @@
 #include "game/shell/LoggerDecorator.h"
 
-#include "engine/build/Platform.h"
 #include "platform/core/Log.h"
+#include "engine/build/Platform.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "game/save/ISavedSpritesSource.h"
 #include "game/save/SavedGameData.h"
-#include "platform/core/OrderedMap.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "game/shell/RewardedAdOpportunityAggregator.h"
 
+#include "platform/core/DeviceClock.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/AccountSignals.h"
 #include "game/player/purchases/SkipItsManager.h"
-#include "platform/core/DeviceClock.h"
 
 namespace Morvik
 {

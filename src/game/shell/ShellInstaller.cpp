@@ -1,5 +1,6 @@
 #include "game/shell/ShellInstaller.h"
 
+#include "platform/di/Container.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/clock/LocalTime.h"
@@ -12,7 +13,6 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/hits/HitDispatcher.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

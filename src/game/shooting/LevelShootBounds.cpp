@@ -1,9 +1,9 @@
 #include "game/shooting/LevelShootBounds.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/GameplayRequests.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplayRequests.h"
 
 namespace Morvik
 {

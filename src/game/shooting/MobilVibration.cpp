@@ -1,10 +1,10 @@
 #include "game/shooting/MobilVibration.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/HapticsService.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/services/HapticsService.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
 
 namespace OrvaneEngine
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/bullets/SortedRaycastHits.h"
 #include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
+#include "game/bullets/SortedRaycastHits.h"
 
 #include <span>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/gun/IPrecheckShootStrategy.h"
 #include "platform/core/Lifetime.h"
+#include "game/gun/IPrecheckShootStrategy.h"
 
 #include <vector>
 

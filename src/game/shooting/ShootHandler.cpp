@@ -1,8 +1,8 @@
 #include "game/shooting/ShootHandler.h"
 
-#include "data/values/IBonusValue.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/values/IBonusValue.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/gun/GunAnimator.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/gun/IPrecheckShootStrategy.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "game/gun/IPrecheckShootStrategy.h"
 
 #include <memory>
 

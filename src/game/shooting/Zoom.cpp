@@ -1,9 +1,10 @@
 #include "game/shooting/Zoom.h"
 
-#include "data/campaign/gameplay/ScopeZoomConfig.h"
-#include "data/values/EGlobalVariable.h"
+#include "platform/core/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/campaign/gameplay/ScopeZoomConfig.h"
+#include "data/values/EGlobalVariable.h"
 #include "game/bullettime/IGameClock.h"
 #include "game/camera/GameCameraController.h"
 #include "game/config/DebugConfig.h"
@@ -15,7 +16,6 @@
 #include "game/messages/InputSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "platform/core/Scheduler.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #include "game/sync/DataSyncController.h"
 
-#include "data/net/hits/UserUpdateHits.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/net/hits/UserUpdateHits.h"
+#include "services/auth/AuthService.h"
 #include "game/clock/ServerTime.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
@@ -16,7 +17,6 @@
 #include "game/sync/connection/DeviceDataDtoProvider.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/hits/HitDispatcher.h"
-#include "services/auth/AuthService.h"
 
 namespace Morvik
 {

@@ -1,8 +1,9 @@
 #include "game/sync/ModifiedDataBatchHandler.h"
 
-#include "data/net/hits/ModifiedDataBatchHits.h"
 #include "engine/events/EventBus.h"
 #include "engine/mapper/Mapper.h"
+#include "data/net/hits/ModifiedDataBatchHits.h"
+#include "services/ads/AdSignals.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
@@ -35,7 +36,6 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/save/SaveCenter.h"
 #include "game/sync/hits/HitBuilder.h"
-#include "services/ads/AdSignals.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/records/user/ETutorialType.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/EValueEntity.h"
 #include "data/weapons/EWeaponId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 #include <set>

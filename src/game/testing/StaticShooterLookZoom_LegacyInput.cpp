@@ -1,12 +1,12 @@
 #include "game/testing/StaticShooterLookZoom_LegacyInput.h"
 
-#include "game/world/player/PlayerRotation.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/scene/Object.h"
+#include "game/world/player/PlayerRotation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,12 @@
 #include "game/tutorial/BaseTutorialProcess.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "data/values/ETutorialType.h"
 #include "game/input/InputLock.h"
 #include "game/messages/ITutorialManager.h"
 #include "game/messages/LoadingSignals.h"
@@ -12,9 +15,6 @@
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/startup/IPresentationGate.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Morvik
 {

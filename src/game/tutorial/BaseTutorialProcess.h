@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Cancellation.h"
+#include "platform/core/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/messages/ITutorialProcess.h"
 #include "game/tutorial/sequences/TutorialSequencesManager.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Lifetime.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialInstaller.h"
 
+#include "platform/di/Container.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
@@ -8,7 +9,6 @@
 #include "game/tutorial/TutorialsManager.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/tutorial/TutorialRectsProvider.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

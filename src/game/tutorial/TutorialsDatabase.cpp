@@ -1,10 +1,12 @@
 #include "game/tutorial/TutorialsDatabase.h"
 
-#include "data/values/ETutorialType.h"
-#include "data/weapons/WeaponsConfigBase.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "data/values/ETutorialType.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ITutorialManager.h"
 #include "game/modes/GameModeManager.h"
@@ -19,9 +21,8 @@
 #include "game/tutorial/processes/PendingTutorialProcesses.h"
 #include "game/tutorial/processes/TankExplosiveTutorialProcess.h"
 #include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
+#include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/tutorial/ITutorialRectsProvider.h"
-#include "platform/core/Log.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

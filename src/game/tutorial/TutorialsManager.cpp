@@ -1,10 +1,13 @@
 #include "game/tutorial/TutorialsManager.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/core/Log.h"
+#include "platform/core/Sort.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/values/ETutorialType.h"
+#include "services/ads/AdSignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
@@ -22,9 +25,6 @@
 #include "game/tutorial/TutorialsDatabase.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/core/Log.h"
-#include "platform/core/Sort.h"
-#include "services/ads/AdSignals.h"
 
 namespace Morvik
 {

@@ -1,5 +1,6 @@
 #include "game/vehicles/Vehicle.h"
 
+#include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/vehicles/VehicleMovement.h"
@@ -7,7 +8,6 @@
 #include "game/vehicles/transport/TransportCrew.h"
 #include "game/vehicles/transport/TransportDamageHandler.h"
 #include "game/vehicles/transport/TransportModel.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
-#include "data/missions/SpawnInfo.h"
-#include "game/vehicles/VehicleState.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/UniqueId.h"
 #include "platform/math/Math.h"
+#include "data/missions/MissionScriptIds.h"
+#include "data/missions/SpawnInfo.h"
+#include "game/vehicles/VehicleState.h"
 
 #include <memory>
 #include <vector>

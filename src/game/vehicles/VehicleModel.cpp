@@ -1,12 +1,12 @@
 #include "game/vehicles/VehicleModel.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/RandomSource.h"
+#include "platform/scene/Transform.h"
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/vehicles/transport/TransportPart.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/content/Template.h"
-#include "platform/core/RandomSource.h"
-#include "platform/scene/Transform.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
-#include "game/hits/Explosive.h"
-#include "game/vfx/VfxId.h"
-#include "game/world/paths/GridModifier.h"
 #include "platform/content/Fields.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/pools/PooledObject.h"
+#include "game/hits/Explosive.h"
+#include "game/vfx/VfxId.h"
+#include "game/world/paths/GridModifier.h"
 
 #include <vector>
 

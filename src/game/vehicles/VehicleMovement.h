@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/missions/SpawnInfo.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
+#include "data/missions/SpawnInfo.h"
 
 #include <functional>
 #include <optional>

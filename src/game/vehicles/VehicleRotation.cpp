@@ -1,7 +1,7 @@
 #include "game/vehicles/VehicleRotation.h"
 
-#include "game/vehicles/VehicleModel.h"
 #include "platform/scene/Transform.h"
+#include "game/vehicles/VehicleModel.h"
 
 #include <algorithm>
 #include <cmath>

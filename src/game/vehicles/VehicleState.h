@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
+#include "engine/events/Event.h"
 
 namespace Morvik
 {

@@ -1,14 +1,15 @@
 #include "game/vfx/PopUpDamage.h"
 
-#include "engine/cancellation/CtsProvider.h"
-#include "game/vfx/PopUpDamageCollection.h"
-#include "game/world/player/PlayerRotation.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/math/Math.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "game/vfx/PopUpDamageCollection.h"
+#include "game/world/player/PlayerRotation.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
-#include <glm/gtc/quaternion.hpp>
 
 namespace Morvik
 {

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPool.h"
 #include "engine/pools/PooledObject.h"
 #include "game/hits/Effect.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Task.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/text/UiText.h"
 
 #include <memory>
 #include <string>

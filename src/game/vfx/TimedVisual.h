@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/events/EventBus.h"
-#include "engine/pools/PooledObject.h"
-#include "game/vfx/Visual.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/render/renderers/ParticleSystem.h"
+#include "engine/events/EventBus.h"
+#include "engine/pools/PooledObject.h"
+#include "game/vfx/Visual.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/vfx/VfxAudio.h"
 
-#include "engine/audio/AudioHandle.h"
 #include "platform/content/Template.h"
+#include "engine/audio/AudioHandle.h"
 
 namespace Morvik
 {

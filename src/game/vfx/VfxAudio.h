@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioHandle.h"
-#include "engine/pools/PooledObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHandle.h"
+#include "engine/pools/PooledObject.h"
 
 namespace OrvaneEngine
 {

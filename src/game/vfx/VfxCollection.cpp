@@ -1,10 +1,10 @@
 #include "game/vfx/VfxCollection.h"
 
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/pools/PooledObject.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/vfx/VfxPool.h"
-#include "platform/scene/Object.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/vfx/VfxId.h"
-#include "game/vfx/Visual.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
+#include "game/vfx/VfxId.h"
+#include "game/vfx/Visual.h"
 
 #include <vector>
 

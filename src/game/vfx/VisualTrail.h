@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/vfx/Visual.h"
 #include "platform/content/Fields.h"
+#include "game/vfx/Visual.h"
 
 #include <vector>
 

@@ -1,5 +1,11 @@
 #include "game/world/MissionWorldCheck.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionWave.h"
 #include "game/hits/IImpactable.h"
@@ -8,12 +14,6 @@
 #include "game/world/points/PathGraphData.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 
 #include <algorithm>
 #include <map>

@@ -1,15 +1,15 @@
 #include "game/world/SceneLightProbesHandler.h"
 
-#include "engine/events/EventBus.h"
-#include "engine/lifecycle/EngineHost.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/mission/scene/MissionRootRecenter.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/lighting/LightProbes.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/mission/scene/MissionRootRecenter.h"
 
 #include <algorithm>
 

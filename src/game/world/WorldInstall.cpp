@@ -1,5 +1,8 @@
 #include "game/world/WorldInstall.h"
 
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/mapper/Mapper.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/characters/CharacterModelPool.h"
@@ -36,9 +39,6 @@
 #include "game/world/player/PlayerTarget.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/PointsCollection.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 
 namespace Morvik
 {

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <SDL2/SDL.h>
+
 #include <cstdlib>
 
 namespace Platform

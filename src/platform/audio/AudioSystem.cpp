@@ -7,6 +7,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+
 #include <cstdlib>
 #include <dlfcn.h>
 

@@ -3,8 +3,9 @@
 #include "platform/content/Fields.h"
 #include "platform/device/Files.h"
 
-#include <charconv>
 #include <yaml-cpp/yaml.h>
+
+#include <charconv>
 
 namespace Platform
 {

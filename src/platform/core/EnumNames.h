@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <boost/preprocessor/seq/for_each.hpp>
 #include <boost/preprocessor/stringize.hpp>
 #include <boost/preprocessor/variadic/to_seq.hpp>
+
+#include <array>
 #include <optional>
 #include <span>
 #include <string>

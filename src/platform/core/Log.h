@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/core.h>
+
 #include <functional>
 #include <string>
 #include <string_view>

@@ -2,6 +2,10 @@
 // nearly every source reaches through platform/math/Math.h; nothing heavy beyond them.
 #pragma once
 
+#include <fmt/core.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -31,7 +35,3 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <fmt/core.h>
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>

@@ -2,9 +2,10 @@
 
 #include "platform/core/Format.h"
 
-#include <memory>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+
+#include <memory>
 
 namespace Platform
 {

@@ -2,8 +2,9 @@
 
 #include "platform/crypto/Aes128Cbc.h"
 
-#include <climits>
 #include <openssl/rand.h>
+
+#include <climits>
 
 namespace Platform
 {

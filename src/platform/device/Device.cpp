@@ -4,13 +4,13 @@
 #include "platform/device/Files.h"
 
 #include <SDL2/SDL.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <ifaddrs.h>
 #include <malloc.h>
 #include <net/if.h>
 #include <string>
+#include <unistd.h>
 
 namespace Platform
 {

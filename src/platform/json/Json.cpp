@@ -3,9 +3,10 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace Platform
 {

@@ -1,7 +1,6 @@
 #include "platform/navigation/NavMeshState.h"
 
 #include <DetourCommon.h>
-
 #include <algorithm>
 #include <stdexcept>
 

@@ -5,7 +5,6 @@
 #include "platform/navigation/NavMeshState.h"
 
 #include <DetourCommon.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>

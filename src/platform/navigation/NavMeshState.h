@@ -6,12 +6,12 @@
 #include "platform/math/Math.h"
 #include "platform/navigation/NavMesh.h"
 
+#include <Recast.h>
+
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
-#include <Recast.h>
-
 #include <cstddef>
 #include <exception>
 #include <functional>

@@ -1,12 +1,11 @@
 #include "platform/net/HttpClient.h"
 
-#include "platform/tcp/NetworkLink.h"
-
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/WorkerLockstep.h"
 #include "platform/net/HttpCache.h"
+#include "platform/tcp/NetworkLink.h"
 
 #include <curl/curl.h>
 

@@ -1,11 +1,11 @@
 #include "platform/tcp/TcpSocket.h"
 
-#include "platform/tcp/NetworkLink.h"
-
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/tcp/NetworkLink.h"
 
 #include <asio.hpp>
+
 #include <atomic>
 #include <cerrno>
 #include <list>

@@ -1,7 +1,7 @@
 #include "server/store/UserMerge.h"
 
-#include "data/net/hits/ModifiedDataBatchHits.h"
 #include "platform/json/Json.h"
+#include "data/net/hits/ModifiedDataBatchHits.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "services/ads/AdTooltips.h"
 
+#include "platform/di/Container.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
-#include "platform/di/Container.h"
 #include "services/ads/AdSignals.h"
 
 namespace Tessaro

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/services/Analytics.h"
 #include "platform/core/EnumNames.h"
+#include "engine/services/Analytics.h"
 
 #include <memory>
 #include <string>

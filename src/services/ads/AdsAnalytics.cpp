@@ -1,7 +1,7 @@
 #include "services/ads/AdsAnalytics.h"
 
-#include "engine/events/EventBus.h"
 #include "platform/core/Format.h"
+#include "engine/events/EventBus.h"
 #include "services/ads/AdSignals.h"
 
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "services/ads/ApplovinAdapter.h"
 
+#include "platform/core/Format.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/logging/LoggerExtensions.h"
-#include "platform/core/Format.h"
 #include "services/ads/ApplovinInitializer.h"
 #include "services/attribution/Singular.h"
 

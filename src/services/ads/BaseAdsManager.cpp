@@ -1,10 +1,10 @@
 #include "services/ads/BaseAdsManager.h"
 
+#include "platform/core/Scheduler.h"
+#include "platform/device/Device.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
-#include "platform/core/Scheduler.h"
-#include "platform/device/Device.h"
 #include "services/ads/AdSignals.h"
 #include "services/ads/IAdsProvider.h"
 #include "services/ads/PersonalizedAdsStatusProvider.h"

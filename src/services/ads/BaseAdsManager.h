@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/time/DateTime.h"
-#include "platform/core/Lifetime.h"
 #include "services/ads/IAdsManager.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "services/ads/PersonalizedAdsStatusProvider.h"
 
+#include "platform/core/Format.h"
 #include "engine/build/Platform.h"
 #include "engine/logging/LoggerExtensions.h"
-#include "platform/core/Format.h"
 #include "services/ads/ConsentSdk.h"
 
 #include <memory>

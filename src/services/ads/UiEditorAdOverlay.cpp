@@ -1,11 +1,11 @@
 #include "services/ads/UiEditorAdOverlay.h"
 
-#include "engine/build/Platform.h"
-#include "engine/events/EventBus.h"
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "engine/build/Platform.h"
+#include "engine/events/EventBus.h"
+#include "engine/widgets/UiButton.h"
 #include "services/ads/AdSignals.h"
 #include "services/ads/EditorAds.h"
 

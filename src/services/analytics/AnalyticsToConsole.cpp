@@ -1,8 +1,8 @@
 #include "services/analytics/AnalyticsToConsole.h"
 
-#include "engine/math/Math.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "engine/math/Math.h"
 
 namespace Tessaro
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/services/Analytics.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/services/Analytics.h"
 
 #include <chrono>
 #include <memory>

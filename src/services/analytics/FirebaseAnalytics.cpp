@@ -1,8 +1,8 @@
 #include "services/analytics/FirebaseAnalytics.h"
 
-#include "engine/build/Platform.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "engine/build/Platform.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/cloud/FirebaseInitialization.h"
 

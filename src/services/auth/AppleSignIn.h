@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/services/SignInResult.h"
 #include "platform/core/Task.h"
+#include "engine/services/SignInResult.h"
 
 namespace Tessaro
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/records/user/AuthDataDto.h"
-#include "engine/events/Event.h"
 #include "platform/core/Task.h"
+#include "engine/events/Event.h"
+#include "data/records/user/AuthDataDto.h"
 
 #include <span>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/services/SignInResult.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
+#include "engine/services/SignInResult.h"
 
 namespace Tessaro
 {

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/build/Platform.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Task.h"
+#include "engine/build/Platform.h"
 #include "services/cloud/RemoteConfigService.h"
 #include "services/cloud/RemoteConfigValue.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include <cstdint>
 #include <string_view>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Task.h"
+#include "engine/events/Event.h"
 
 #include <string>
 

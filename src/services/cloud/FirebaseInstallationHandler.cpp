@@ -1,8 +1,8 @@
 #include "services/cloud/FirebaseInstallationHandler.h"
 
+#include "platform/core/RandomSource.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/PlayerPrefs.h"
-#include "platform/core/RandomSource.h"
 
 #include <cstdio>
 

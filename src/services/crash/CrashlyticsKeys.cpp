@@ -1,12 +1,13 @@
 #include "services/crash/CrashlyticsKeys.h"
 
-#include "engine/locale/CountryCodes.h"
-#include "engine/services/Crashlytics.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/EnumNames.h"
+#include "engine/locale/CountryCodes.h"
+#include "engine/services/Crashlytics.h"
+
+#include <fmt/chrono.h>
 
 #include <chrono>
-#include <fmt/chrono.h>
 #include <string>
 
 namespace Tessaro

@@ -1,7 +1,7 @@
 #include "services/crash/FirebaseCrashlytics.h"
 
-#include "engine/build/Platform.h"
 #include "platform/core/Log.h"
+#include "engine/build/Platform.h"
 #include "services/cloud/FirebaseInitialization.h"
 #include "services/crash/LocalCrashlytics.h"
 

@@ -1,7 +1,7 @@
 #include "services/crash/LocalCrashlytics.h"
 
-#include "engine/time/UnixTime.h"
 #include "platform/json/Json.h"
+#include "engine/time/UnixTime.h"
 
 namespace Tessaro
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/di/Container.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/HapticsService.h"
-#include "platform/di/Container.h"
 
 namespace Tessaro
 {

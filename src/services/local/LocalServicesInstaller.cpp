@@ -1,9 +1,9 @@
 #include "services/local/LocalServicesInstaller.h"
 
-#include "engine/build/Platform.h"
-#include "engine/events/EventBus.h"
 #include "platform/di/Container.h"
 #include "platform/net/HttpClient.h"
+#include "engine/build/Platform.h"
+#include "engine/events/EventBus.h"
 #include "services/achievements/AchievementsService.h"
 #include "services/ads/ConsentSdk.h"
 #include "services/analytics/AnalyticsToConsole.h"

@@ -1,7 +1,7 @@
 #include "services/notifications/Messaging.h"
 
-#include "engine/build/Platform.h"
 #include "platform/core/Log.h"
+#include "engine/build/Platform.h"
 #include "services/cloud/FirebaseInitialization.h"
 
 namespace Tessaro

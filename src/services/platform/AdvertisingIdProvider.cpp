@@ -1,8 +1,8 @@
 #include "services/platform/AdvertisingIdProvider.h"
 
-#include "engine/build/Platform.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "engine/build/Platform.h"
 
 namespace Tessaro
 {

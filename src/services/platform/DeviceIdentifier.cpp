@@ -1,7 +1,7 @@
 #include "services/platform/DeviceIdentifier.h"
 
-#include "engine/services/PlayerPrefs.h"
 #include "platform/core/RandomSource.h"
+#include "engine/services/PlayerPrefs.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 #include "services/platform/InAppUpdate.h"
 
-#include "engine/build/Platform.h"
-#include "engine/events/EventBus.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "engine/build/Platform.h"
+#include "engine/events/EventBus.h"
 
 namespace Tessaro
 {

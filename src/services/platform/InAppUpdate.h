@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/events/Event.h"
 
 #include <memory>
 #include <optional>

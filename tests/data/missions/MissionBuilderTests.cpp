@@ -1,7 +1,8 @@
 #include "data/missions/MissionBuilder.h"
-#include "data/missions/MissionVariant.h"
-#include "engine/logging/OrvaneException.h"
+
 #include "platform/core/Errors.h"
+#include "engine/logging/OrvaneException.h"
+#include "data/missions/MissionVariant.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
+#include "data/missions/MissionVariants.h"
+
+#include "engine/logging/OrvaneException.h"
 #include "data/campaign/modes/DuelConfig.h"
 #include "data/campaign/modes/SideJobConfig.h"
 #include "data/missions/MissionBuilder.h"
-#include "data/missions/MissionVariants.h"
 #include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"
-#include "engine/logging/OrvaneException.h"
 
 #include <gtest/gtest.h>
 

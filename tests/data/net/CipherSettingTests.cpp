@@ -1,7 +1,8 @@
 #include "data/net/CipherSetting.h"
-#include "data/net/TcpCrypter.h"
+
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
+#include "data/net/TcpCrypter.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,5 @@
 #include "data/net/JsonSerializer.h"
+
 #include "data/records/values/ValueEntityDto.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "data/net/WireFormat.h"
+
 #include "data/records/values/OwnedValueEntityDto.h"
 #include "data/records/values/ValueEntityDto.h"
 

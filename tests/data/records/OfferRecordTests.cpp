@@ -1,6 +1,5 @@
-#include "RecordTestSupport.h"
-
 #include "data/records/offers/OffersDto.h"
+#include "RecordTestSupport.h"
 
 using namespace ServerData;
 using namespace ServerData::RecordTests;

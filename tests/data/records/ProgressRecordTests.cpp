@@ -1,5 +1,3 @@
-#include "RecordTestSupport.h"
-
 #include "data/records/features/AdsWatcherDataDto.h"
 #include "data/records/features/ContractsDto.h"
 #include "data/records/features/DailyRewardsDto.h"
@@ -12,6 +10,7 @@
 #include "data/records/playmodes/PlayStylesDto.h"
 #include "data/records/weapons/PerksDto.h"
 #include "data/records/weapons/WeaponsDto.h"
+#include "RecordTestSupport.h"
 
 using namespace ServerData;
 using namespace ServerData::RecordTests;

@@ -1,10 +1,9 @@
-#include "RecordTestSupport.h"
-
 #include "data/records/crosspromo/CrossPromoLinkPayloadDto.h"
 #include "data/records/crosspromo/CrossPromoParticipantStateDto.h"
 #include "data/records/crosspromo/CrossPromoPromoterStateDto.h"
 #include "data/records/purchases/AdImpressionsDto.h"
 #include "data/records/purchases/PurchasesDto.h"
+#include "RecordTestSupport.h"
 
 using namespace ServerData;
 using namespace ServerData::RecordTests;

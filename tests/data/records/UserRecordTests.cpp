@@ -1,10 +1,9 @@
-#include "RecordTestSupport.h"
-
 #include "data/records/user/AuthDataDto.h"
 #include "data/records/user/ClientAbTestDto.h"
 #include "data/records/user/DeviceDataDto.h"
 #include "data/records/user/ModifiedUserDataDto.h"
 #include "data/records/user/UserDto.h"
+#include "RecordTestSupport.h"
 
 using namespace ServerData;
 using namespace ServerData::RecordTests;

@@ -1,9 +1,8 @@
-#include "RecordTestSupport.h"
-
 #include "data/records/values/BonusValuesDto.h"
 #include "data/records/values/OwnedValueEntityDto.h"
 #include "data/records/values/RewardGeneratorDto.h"
 #include "data/records/values/ValueEntityDto.h"
+#include "RecordTestSupport.h"
 
 using namespace ServerData;
 using namespace ServerData::RecordTests;

@@ -1,9 +1,9 @@
+#include "platform/core/Scheduler.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
 #include "data/net/ServerExceptions.h"
 #include "data/net/TcpClient.h"
 #include "data/net/hits/PingHits.h"
-#include "platform/core/Scheduler.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>

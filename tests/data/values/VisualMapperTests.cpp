@@ -1,11 +1,12 @@
+#include "data/values/offers/VisualMapper.h"
+
+#include "engine/mapper/Mapper.h"
 #include "data/records/offers/StandardOfferVisualDto.h"
 #include "data/values/offers/ColoredOfferBackground.h"
 #include "data/values/offers/ColoredOfferTitleBackground.h"
 #include "data/values/offers/ImageOfferBackground.h"
 #include "data/values/offers/StandardOfferTitle.h"
 #include "data/values/offers/StandardOfferVisual.h"
-#include "data/values/offers/VisualMapper.h"
-#include "engine/mapper/Mapper.h"
 
 #include <gtest/gtest.h>
 

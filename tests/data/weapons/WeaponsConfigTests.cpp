@@ -1,6 +1,7 @@
-#include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfig.h"
+
 #include "platform/core/Errors.h"
+#include "data/values/ConsumableValueEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioHandle.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/audio/ManualClip.h"
+
 #include "platform/app/FrameLoop.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -9,6 +7,9 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHandle.h"
+#include "engine/audio/ManualClip.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,19 @@
-#include "engine/bake/AtlasBaker.h"
-#include "engine/bake/BakeCache.h"
-#include "engine/bake/ContentBaker.h"
-#include "engine/bake/ContentValidator.h"
-#include "engine/bake/TextKeys.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Template.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
 #include "platform/scene/Component.h"
+#include "engine/bake/AtlasBaker.h"
+#include "engine/bake/BakeCache.h"
+#include "engine/bake/ContentBaker.h"
+#include "engine/bake/ContentValidator.h"
+#include "engine/bake/TextKeys.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <unistd.h>
 
 namespace BakeTests

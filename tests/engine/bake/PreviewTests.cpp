@@ -1,12 +1,14 @@
-#include "engine/bake/ContentBaker.h"
-#include "engine/bake/PreviewRenderer.h"
 #include "platform/content/Fields.h"
 #include "platform/device/Files.h"
 #include "platform/render/resources/Image.h"
+#include "engine/bake/ContentBaker.h"
+#include "engine/bake/PreviewRenderer.h"
 #include "support/ContentFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace BakeTests
 {

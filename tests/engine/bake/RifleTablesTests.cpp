@@ -1,13 +1,16 @@
-#include "engine/bake/ContentBaker.h"
 #include "engine/bake/RifleTables.h"
+
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/resources/Image.h"
+#include "engine/bake/ContentBaker.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <unistd.h>
 
 namespace RifleTablesTests

@@ -1,8 +1,8 @@
+#include "platform/di/Container.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/build/Path.h"
 #include "engine/build/Platform.h"
 #include "engine/build/PlatformUtils.h"
-#include "platform/di/Container.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BundleTestSupport.h"
 #include "engine/bake/BundleBaker.h"
 #include "engine/bake/ContentBaker.h"
 #include "engine/bundles/BakedBundleIndex.h"
+#include "BundleTestSupport.h"
 
 namespace BundleTests
 {

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "engine/build/ConfigVersion.h"
-#include "engine/bundles/AssetBundlePaths.h"
-#include "engine/bundles/BundleArchive.h"
-#include "engine/bundles/BundleManager.h"
-#include "engine/bundles/BundleManifest.h"
-#include "engine/logging/Logger.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -14,6 +8,12 @@
 #include "platform/net/HttpServer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/build/ConfigVersion.h"
+#include "engine/bundles/AssetBundlePaths.h"
+#include "engine/bundles/BundleArchive.h"
+#include "engine/bundles/BundleManager.h"
+#include "engine/bundles/BundleManifest.h"
+#include "engine/logging/Logger.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -26,7 +26,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-
 #include <unistd.h>
 
 namespace BundleTests

@@ -1,9 +1,8 @@
-#include "BundleTestSupport.h"
-
-#include "engine/bundles/BundleLoadResult.h"
-#include "engine/bundles/loading/BundleVersionCache.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/device/Files.h"
+#include "engine/bundles/BundleLoadResult.h"
+#include "engine/bundles/loading/BundleVersionCache.h"
+#include "BundleTestSupport.h"
 
 namespace BundleTests
 {

@@ -1,7 +1,6 @@
-#include "BundleTestSupport.h"
-
-#include "engine/bundles/ContentBundle.h"
 #include "platform/device/Device.h"
+#include "engine/bundles/ContentBundle.h"
+#include "BundleTestSupport.h"
 
 namespace BundleTests
 {

@@ -1,3 +1,7 @@
+#include "platform/app/FrameLoop.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/cancellation/GameCtsProvider.h"
 #include "engine/cancellation/SceneObjectCtsProvider.h"
 #include "engine/events/RootEventBus.h"
@@ -5,10 +9,6 @@
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/reset/ResetGameSignal.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

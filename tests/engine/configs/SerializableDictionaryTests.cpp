@@ -1,4 +1,5 @@
 #include "engine/configs/SerializableDictionary.h"
+
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
-#include "engine/configs/ScriptableSingleton.h"
 #include "engine/configs/Singleton.h"
+
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Scheduler.h"
+#include "engine/configs/ScriptableSingleton.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "engine/events/ChildEventBus.h"
 #include "engine/events/RootEventBus.h"
-
 #include "AllocationCount.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-#include "engine/events/ChildEventBus.h"
 #include "engine/events/EventBusValidator.h"
-#include "engine/events/RootEventBus.h"
+
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/events/ChildEventBus.h"
+#include "engine/events/RootEventBus.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/events/Event.h"
+
 #include "engine/events/RootEventBus.h"
 #include "engine/reset/ResetGameSignal.h"
 #include "support/LogCapture.h"
-
 #include "AllocationCount.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
+#include "engine/events/WaitForSignal.h"
+
 #include "engine/events/ChildEventBus.h"
 #include "engine/events/RootEventBus.h"
-#include "engine/events/WaitForSignal.h"
 
 #include <gtest/gtest.h>
 

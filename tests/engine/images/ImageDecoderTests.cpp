@@ -1,4 +1,5 @@
 #include "engine/images/ImageDecoder.h"
+
 #include "platform/device/Files.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/Sprite.h"

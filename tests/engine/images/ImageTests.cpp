@@ -1,6 +1,3 @@
-#include "engine/events/RootEventBus.h"
-#include "engine/images/ImageDownloader.h"
-#include "engine/images/RemoteImage.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
@@ -8,6 +5,9 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/images/ImageDownloader.h"
+#include "engine/images/RemoteImage.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

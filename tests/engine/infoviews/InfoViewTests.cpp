@@ -1,10 +1,10 @@
+#include "platform/device/Device.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/infoviews/FpsCounter.h"
 #include "engine/infoviews/UiFloatingTextsManager.h"
 #include "engine/pooledview/PooledViewFixture.h"
-#include "platform/device/Device.h"
-#include "platform/tween/TweenRunner.h"
-#include "platform/ui/text/UiText.h"
 #include "support/FrameSteps.h"
 
 namespace InfoViewTests

@@ -1,7 +1,5 @@
-#include "engine/input/DefaultInputLock.h"
 #include "engine/input/EventSystem.h"
-#include "engine/input/GraphicRaycaster.h"
-#include "engine/input/LockObject.h"
+
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
@@ -12,6 +10,9 @@
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/events/UiEventSystem.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/input/DefaultInputLock.h"
+#include "engine/input/GraphicRaycaster.h"
+#include "engine/input/LockObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "LifecycleFixture.h"
-
 #include "platform/content/Template.h"
+#include "LifecycleFixture.h"
 
 namespace LifecycleTests
 {

@@ -1,4 +1,5 @@
 #include "engine/lifecycle/InitializablesManager.h"
+
 #include "platform/core/Lifetime.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,9 @@
-#include "LifecycleFixture.h"
-
+#include "platform/content/Template.h"
 #include "engine/lifecycle/contexts/ObjectContext.h"
 #include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "platform/content/Template.h"
 #include "support/TemplateBundles.h"
+#include "LifecycleFixture.h"
 
 namespace LifecycleTests
 {

@@ -1,12 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/lifecycle/OrvaneFramework.h"
-#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
-#include "engine/lifecycle/contexts/BaseDiInstaller.h"
-#include "engine/lifecycle/contexts/ProjectContext.h"
-#include "engine/lifecycle/contexts/SceneContext.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
@@ -15,6 +8,13 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/lifecycle/OrvaneFrameworkInvoker.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
+#include "engine/lifecycle/contexts/SceneContext.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 

@@ -1,7 +1,8 @@
+#include "platform/core/Log.h"
+
 #include "engine/logging/EngineReadableException.h"
 #include "engine/logging/LoggerExtensions.h"
 #include "engine/logging/LoggerFactory.h"
-#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/math/Easings.h"
+
 #include "engine/math/InterpolationCurve.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-#include "engine/math/MathEngine.h"
 #include "engine/math/Vectors.h"
+
 #include "platform/core/RandomSource.h"
+#include "engine/math/MathEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
-#include "MenuTestSupport.h"
-
-#include "engine/menus/MenuPartsCollector.h"
-#include "engine/menus/MenuSignals.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "engine/menus/MenuPartsCollector.h"
+#include "engine/menus/MenuSignals.h"
+#include "MenuTestSupport.h"
 
 namespace MenuTests
 {

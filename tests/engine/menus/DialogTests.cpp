@@ -1,16 +1,15 @@
-#include "MenuTestSupport.h"
-
-#include "engine/menus/dialogs/DialogPlainTextContent.h"
-#include "engine/menus/dialogs/DialogSingleButtonLayout.h"
-#include "engine/menus/dialogs/DialogTwoButtonLayout.h"
-#include "engine/menus/dialogs/DialogYesNoButtonLayout.h"
-#include "engine/menus/samples/SampleDialogMenu.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/menus/dialogs/DialogPlainTextContent.h"
+#include "engine/menus/dialogs/DialogSingleButtonLayout.h"
+#include "engine/menus/dialogs/DialogTwoButtonLayout.h"
+#include "engine/menus/dialogs/DialogYesNoButtonLayout.h"
+#include "engine/menus/samples/SampleDialogMenu.h"
+#include "MenuTestSupport.h"
 
 namespace MenuTests
 {

@@ -1,8 +1,7 @@
-#include "MenuTestSupport.h"
-
 #include "platform/core/Errors.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "MenuTestSupport.h"
 
 namespace MenuTests
 {

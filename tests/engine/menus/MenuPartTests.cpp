@@ -1,15 +1,14 @@
-#include "MenuTestSupport.h"
-
-#include "engine/menus/parts/MenuHorizontalMaximumSizeOverride.h"
-#include "engine/menus/parts/MenuHorizontalMaximumSizeSetter.h"
-#include "engine/menus/parts/UiMenuAutoDisableObject.h"
-#include "engine/menus/parts/UiMenuComponentDisabler.h"
-#include "engine/menus/parts/UiSubmenuItemBase.h"
 #include "platform/content/Yaml.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UiMask.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/menus/parts/MenuHorizontalMaximumSizeOverride.h"
+#include "engine/menus/parts/MenuHorizontalMaximumSizeSetter.h"
+#include "engine/menus/parts/UiMenuAutoDisableObject.h"
+#include "engine/menus/parts/UiMenuComponentDisabler.h"
+#include "engine/menus/parts/UiSubmenuItemBase.h"
+#include "MenuTestSupport.h"
 
 namespace MenuTests
 {

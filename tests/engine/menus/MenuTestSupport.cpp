@@ -1,5 +1,10 @@
 #include "MenuTestSupport.h"
 
+#include "platform/content/Yaml.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/contexts/ProjectContext.h"
@@ -10,15 +15,10 @@
 #include "engine/menus/dialogs/DialogContentFactory.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/Translation.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "support/Locale.h"
-
 #include "support/ContentFolder.h"
+#include "support/Locale.h"
 #include "support/SceneTeardown.h"
+
 #include <filesystem>
 #include <variant>
 

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/Canvas.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
@@ -12,21 +19,14 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Crashlytics.h"
 #include "engine/translation/ITranslation.h"
-#include "platform/animation/AnimationLibrary.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/tween/TweenRunner.h"
-#include "platform/ui/Canvas.h"
-
-#include <gtest/gtest.h>
-
 #include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateBundles.h"
 #include "support/TemplateScenes.h"
+
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,13 +1,5 @@
-#include "MenuTestSupport.h"
-
-#include "engine/menus/dialogs/DialogPlainTextContent.h"
-#include "engine/menus/dialogs/DialogYesNoButtonLayout.h"
-#include "engine/menus/dialogs/HyperlinkHandler.h"
-#include "engine/menus/samples/SampleDialogMenu.h"
 #include "engine/menus/samples/SampleMenu.h"
-#include "engine/menus/underlays/MenuUnderlay.h"
-#include "engine/translation/Translation.h"
-#include "engine/widgets/UiButton.h"
+
 #include "platform/animation/Animation.h"
 #include "platform/app/Application.h"
 #include "platform/core/Format.h"
@@ -23,10 +15,18 @@
 #include "platform/ui/events/Scrollbar.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/menus/dialogs/DialogPlainTextContent.h"
+#include "engine/menus/dialogs/DialogYesNoButtonLayout.h"
+#include "engine/menus/dialogs/HyperlinkHandler.h"
+#include "engine/menus/samples/SampleDialogMenu.h"
+#include "engine/menus/underlays/MenuUnderlay.h"
+#include "engine/translation/Translation.h"
+#include "engine/widgets/UiButton.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
 #include "support/Shots.h"
 #include "support/Touches.h"
+#include "MenuTestSupport.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,8 +1,7 @@
-#include "MenuTestSupport.h"
-
+#include "platform/scene/Object.h"
 #include "engine/menus/ScreenAnalytics.h"
 #include "engine/menus/WaitingScreenBase.h"
-#include "platform/scene/Object.h"
+#include "MenuTestSupport.h"
 
 namespace MenuTests
 {

@@ -1,13 +1,12 @@
-#include "MenuTestSupport.h"
-
-#include "engine/menus/strategies/BlendMenuStrategy.h"
-#include "engine/menus/strategies/MenuCurve.h"
-#include "engine/menus/strategies/MenuStrategySlideIn.h"
-#include "engine/menus/strategies/ScaleBlendMenuStrategy.h"
 #include "platform/content/Yaml.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/menus/strategies/BlendMenuStrategy.h"
+#include "engine/menus/strategies/MenuCurve.h"
+#include "engine/menus/strategies/MenuStrategySlideIn.h"
+#include "engine/menus/strategies/ScaleBlendMenuStrategy.h"
+#include "MenuTestSupport.h"
 
 namespace MenuTests
 {

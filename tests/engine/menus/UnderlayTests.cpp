@@ -1,9 +1,8 @@
-#include "MenuTestSupport.h"
-
-#include "engine/menus/underlays/AlphaMenuUnderlay.h"
-#include "engine/menus/underlays/MenuUnderlay.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/menus/underlays/AlphaMenuUnderlay.h"
+#include "engine/menus/underlays/MenuUnderlay.h"
+#include "MenuTestSupport.h"
 
 namespace MenuTests
 {

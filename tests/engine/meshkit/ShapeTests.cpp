@@ -2,8 +2,9 @@
 #include "engine/meshkit/Outline.h"
 #include "engine/meshkit/Shapes.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {

@@ -1,16 +1,19 @@
-#include "engine/meshkit/GltfWriter.h"
-#include "engine/modelkit/ContentFiles.h"
-#include "engine/modelkit/ModelBuilder.h"
+#include "platform/render/resources/Model.h"
+
 #include "platform/content/Fields.h"
 #include "platform/device/Files.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Mesh.h"
-#include "platform/render/resources/Model.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/meshkit/GltfWriter.h"
+#include "engine/modelkit/ContentFiles.h"
+#include "engine/modelkit/ModelBuilder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <unistd.h>
 
 namespace

@@ -1,7 +1,7 @@
-#include "engine/network/InternetReachabilityChecker.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
+#include "engine/network/InternetReachabilityChecker.h"
 
 #include <gtest/gtest.h>
 

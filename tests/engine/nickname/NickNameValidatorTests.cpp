@@ -1,10 +1,11 @@
-#include "engine/nickname/BadWordsFilter.h"
 #include "engine/nickname/NickNameValidator.h"
+
+#include "engine/nickname/BadWordsFilter.h"
 #include "engine/services/TextResourceReader.h"
+#include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
 
-#include "support/ContentFolder.h"
 #include <filesystem>
 
 using namespace OrvaneEngine;

@@ -1,7 +1,3 @@
-#include "PooledViewFixture.h"
-
-#include "engine/pooledview/TestUiPool.h"
-#include "engine/pooledview/items/PooledViewItemProvider.h"
 #include "platform/app/Application.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -9,10 +5,13 @@
 #include "platform/ui/events/ScrollRect.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/pooledview/TestUiPool.h"
+#include "engine/pooledview/items/PooledViewItemProvider.h"
 #include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"
 #include "support/Shots.h"
+#include "PooledViewFixture.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,12 +1,11 @@
-#include "PooledViewFixture.h"
-
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/events/ScrollRect.h"
 #include "engine/pooledview/PooledViewDataProvider.h"
 #include "engine/pooledview/PooledViewUpdater.h"
 #include "engine/pooledview/ScrollRectPooledView.h"
 #include "engine/pooledview/TestUiPool.h"
 #include "engine/pooledview/items/PooledViewItemProvider.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/events/ScrollRect.h"
+#include "PooledViewFixture.h"
 
 namespace PooledViewTests
 {

@@ -1,11 +1,10 @@
-#include "PooledViewFixture.h"
-
+#include "platform/ui/RectTransform.h"
 #include "engine/pooledview/layouts/GridPooledViewPositionProvider.h"
 #include "engine/pooledview/layouts/HorizontalPooledViewPositionProvider.h"
 #include "engine/pooledview/layouts/VariableHeightVerticalPooledViewPositionProvider.h"
 #include "engine/pooledview/layouts/VariableSpacingVerticalPooledViewPositionProvider.h"
 #include "engine/pooledview/layouts/VerticalPooledViewPositionProvider.h"
-#include "platform/ui/RectTransform.h"
+#include "PooledViewFixture.h"
 
 namespace PooledViewTests
 {

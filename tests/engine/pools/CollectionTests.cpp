@@ -1,8 +1,7 @@
-#include "PoolTestSupport.h"
-
 #include "engine/pools/BundledPool.h"
 #include "engine/pools/BundledPoolsCollection.h"
 #include "engine/pools/ReferencedPoolsCollection.h"
+#include "PoolTestSupport.h"
 
 namespace PoolTests
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/app/FrameLoop.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/bundles/BundleTestSupport.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFramework.h"
@@ -9,8 +11,6 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/pools/SimpleEnginePool.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/scene/SceneManager.h"
 #include "support/FrameSteps.h"
 #include "support/TempFolder.h"
 

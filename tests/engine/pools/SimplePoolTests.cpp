@@ -1,6 +1,5 @@
-#include "PoolTestSupport.h"
-
 #include "engine/pools/MonoPool.h"
+#include "PoolTestSupport.h"
 
 namespace PoolTests
 {

@@ -1,11 +1,12 @@
+#include "engine/prices/PricesParser.h"
+
 #include "engine/logging/Logger.h"
 #include "engine/prices/ApplicationTextFileReader.h"
-#include "engine/prices/PricesParser.h"
 #include "engine/services/TextResourceReader.h"
+#include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
 
-#include "support/ContentFolder.h"
 #include <filesystem>
 #include <map>
 

@@ -1,4 +1,5 @@
 #include "engine/reflection/AssemblyScanner.h"
+
 #include "platform/core/Format.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/reset/AppTeardown.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/reset/ResetGameSignal.h"
 #include "engine/reset/RestartGameHandler.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,3 @@
-#include "engine/safearea/UiAnchoredSafeArea.h"
-#include "engine/safearea/UiAnchoredSafeAreaWithConstantOffset.h"
-#include "engine/safearea/UiLayoutOffsetSafeArea.h"
-#include "engine/safearea/UiNegateAnchoredSafeArea.h"
-#include "engine/safearea/UiPixelOffsetSafeArea.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
@@ -11,6 +6,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "engine/safearea/UiAnchoredSafeArea.h"
+#include "engine/safearea/UiAnchoredSafeAreaWithConstantOffset.h"
+#include "engine/safearea/UiLayoutOffsetSafeArea.h"
+#include "engine/safearea/UiNegateAnchoredSafeArea.h"
+#include "engine/safearea/UiPixelOffsetSafeArea.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,3 @@
-#include "engine/services/FpsProvider.h"
-#include "engine/services/Haptics.h"
-#include "engine/services/OnLowMemoryCleanup.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/services/TextResourceReader.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -10,6 +5,11 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/services/FpsProvider.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/OnLowMemoryCleanup.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/TextResourceReader.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

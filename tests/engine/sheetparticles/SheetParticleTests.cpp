@@ -1,4 +1,3 @@
-#include "engine/sheetparticles/UiSheetParticleModule.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/sheetparticles/UiSheetParticleModule.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,14 @@
-#include "engine/synth/SoundRecipe.h"
-#include "engine/synth/SoundSynth.h"
-#include "engine/synth/WavFile.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
+#include "engine/synth/SoundRecipe.h"
+#include "engine/synth/SoundSynth.h"
+#include "engine/synth/WavFile.h"
 #include "support/TempFolder.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {

@@ -1,11 +1,11 @@
+#include "platform/app/FrameLoop.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/logging/Logger.h"
 #include "engine/threading/TickableMainThreadActionsQueue.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

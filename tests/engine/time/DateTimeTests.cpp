@@ -1,6 +1,6 @@
-#include "DateOf.h"
-
 #include "engine/time/DateTime.h"
+
+#include "DateOf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "DateOf.h"
-
-#include "engine/time/TimeConst.h"
 #include "engine/time/UnixTime.h"
+
 #include "platform/core/DeviceClock.h"
+#include "engine/time/TimeConst.h"
+#include "DateOf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
+#include "engine/translation/TranslationValidator.h"
+
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/TextAssetReader.h"
 #include "engine/translation/TranslationFilesLocator.h"
 #include "engine/translation/TranslationValidationCheckerCsv.h"
-#include "engine/translation/TranslationValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,3 @@
-#include "engine/events/RootEventBus.h"
-#include "engine/uieffects/GradualTextEffect.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -11,6 +8,9 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/text/RichText.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/uieffects/GradualTextEffect.h"
+#include "engine/uiwrappers/UiComponentText.h"
 
 #include <gtest/gtest.h>
 

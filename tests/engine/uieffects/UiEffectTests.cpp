@@ -1,7 +1,3 @@
-#include "engine/uieffects/Image.h"
-#include "engine/uieffects/UiCustomTangent.h"
-#include "engine/uieffects/UiSecondUv.h"
-#include "engine/widgets/TextWaveAnim.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -13,6 +9,10 @@
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiMesh.h"
+#include "engine/uieffects/Image.h"
+#include "engine/uieffects/UiCustomTangent.h"
+#include "engine/uieffects/UiSecondUv.h"
+#include "engine/widgets/TextWaveAnim.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,3 @@
-#include "engine/menus/IMenu.h"
-#include "engine/uifit/TextStaticScaleExtension.h"
-#include "engine/uifit/UiRectScalerToFitScreen.h"
-#include "engine/uifit/UiScaleImageToFullscreen.h"
-#include "engine/uifit/UiTextInMenuStaticScaleSetter.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -15,6 +9,12 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/menus/IMenu.h"
+#include "engine/uifit/TextStaticScaleExtension.h"
+#include "engine/uifit/UiRectScalerToFitScreen.h"
+#include "engine/uifit/UiScaleImageToFullscreen.h"
+#include "engine/uifit/UiTextInMenuStaticScaleSetter.h"
+#include "engine/uiwrappers/UiComponentText.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>

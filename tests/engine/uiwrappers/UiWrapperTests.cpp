@@ -1,3 +1,10 @@
+#include "platform/app/FrameLoop.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/formatting/INumberFormatter.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/uiwrappers/IUiTextChangeListener.h"
@@ -7,13 +14,6 @@
 #include "engine/uiwrappers/UiComponentSlider.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiComponentTweenExtensions.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/tween/TweenRunner.h"
-#include "platform/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/utils/AsyncTaskHelper.h"
+
 #include "platform/core/Scheduler.h"
 
 #include <gtest/gtest.h>

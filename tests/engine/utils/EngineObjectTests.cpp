@@ -1,8 +1,8 @@
-#include "engine/utils/EngineObjectExtensions.h"
-#include "engine/utils/InterfaceReference.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/utils/EngineObjectExtensions.h"
+#include "engine/utils/InterfaceReference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,15 @@
-#include "engine/widgets/DoublePulseTweenStrategy.h"
-#include "engine/widgets/MarkerPulseTweenStrategy.h"
-#include "engine/widgets/PulseTweenStrategy.h"
 #include "engine/widgets/Tweener.h"
-#include "engine/widgets/UiComponentTweenExtensions.h"
+
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/widgets/DoublePulseTweenStrategy.h"
+#include "engine/widgets/MarkerPulseTweenStrategy.h"
+#include "engine/widgets/PulseTweenStrategy.h"
+#include "engine/widgets/UiComponentTweenExtensions.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>

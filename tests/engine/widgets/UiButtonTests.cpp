@@ -1,8 +1,5 @@
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/uiwrappers/UiComponentGraphicGroup.h"
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/UiButton.h"
-#include "engine/widgets/UiOnClickScaleEffect.h"
+
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -14,6 +11,10 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/uiwrappers/UiComponentGraphicGroup.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/widgets/UiOnClickScaleEffect.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,6 @@
 #include "game/actors/shooting/AgentTarget.h"
 #include "game/actors/shooting/AgentTargetHandler.h"
 #include "support/LogCapture.h"
-
 #include "AgentFixture.h"
 
 #include <gtest/gtest.h>

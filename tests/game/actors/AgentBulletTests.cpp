@@ -1,14 +1,14 @@
 #include "game/actors/shooting/AgentBullet.h"
+
+#include "platform/app/FrameLoop.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneManager.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/hits/IImpactable.h"
 #include "game/impacts/ImpactableObject.h"
 #include "game/vfx/VisualTrail.h"
 #include "game/world/Layer.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/SceneManager.h"
-
 #include "AgentFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "InstantiatorFixture.h"
-
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Scheduler.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "engine/events/RootEventBus.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionVariantConfig.h"
-#include "engine/events/RootEventBus.h"
 #include "game/actors/Agent.h"
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
@@ -29,14 +32,10 @@
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/PointsCollection.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Scheduler.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/Scene.h"
 #include "support/ContentFolder.h"
 #include "support/game/GameplayTuning.h"
 #include "support/game/PlayerWorld.h"
+#include "InstantiatorFixture.h"
 
 #include <filesystem>
 #include <memory>

@@ -3,7 +3,6 @@
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterBodyPartCollection.h"
 #include "game/hits/HitInfo.h"
-
 #include "AgentFixture.h"
 
 #include <gtest/gtest.h>

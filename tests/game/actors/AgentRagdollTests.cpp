@@ -1,12 +1,11 @@
-#include "game/actors/health/AgentHealth.h"
-#include "game/actors/health/AgentRagdollHandler.h"
-#include "game/hits/Effect.h"
-#include "game/world/Layer.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
-
+#include "game/actors/health/AgentHealth.h"
+#include "game/actors/health/AgentRagdollHandler.h"
+#include "game/hits/Effect.h"
+#include "game/world/Layer.h"
 #include "AgentFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "game/actors/shooting/AgentShootHandler.h"
 #include "game/actors/shooting/AgentTargetHandler.h"
 #include "game/hits/IImpactable.h"
-
 #include "AgentFixture.h"
 
 #include <gtest/gtest.h>

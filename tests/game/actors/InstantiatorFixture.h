@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/di/Container.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
@@ -9,10 +13,6 @@
 #include "game/config/ResourceConfigs.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/vfx/VfxPool.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/content/Template.h"
-#include "platform/di/Container.h"
-#include "platform/scene/SceneManager.h"
 #include "support/TemplateBundles.h"
 
 #include <utility>

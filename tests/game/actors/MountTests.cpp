@@ -6,9 +6,8 @@
 #include "game/mounts/MachineGunNestPoint.h"
 #include "game/mounts/ShootableStatsHolder.h"
 #include "game/vfx/VfxId.h"
-
-#include "AgentFixture.h"
 #include "support/game/RigTemplates.h"
+#include "AgentFixture.h"
 
 #include <gtest/gtest.h>
 

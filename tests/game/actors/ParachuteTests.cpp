@@ -1,11 +1,11 @@
+#include "game/mounts/Parachute.h"
+
 #include "game/actors/abilities/AgentParachuteHandler.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/hits/HitInfo.h"
-#include "game/mounts/Parachute.h"
 #include "game/mounts/ParachutePool.h"
 #include "game/world/points/ParachuteSpawnPoint.h"
-
 #include "AgentFixture.h"
 
 #include <gtest/gtest.h>

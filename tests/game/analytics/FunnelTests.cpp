@@ -1,12 +1,10 @@
-#include "support/game/GameUiTest.h"
-#include "support/game/PlayerWorld.h"
-#include "support/services/RecordingSingular.h"
-
+#include "engine/reset/ResetGameSignal.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "game/analytics/FirstTimeUserExperienceController.h"
 #include "game/analytics/MissionCompleteFunnel.h"
 #include "game/analytics/TutorialFunnelAnalytics.h"
+#include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
@@ -15,13 +13,13 @@
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/boot/BootFunnels.h"
-
-#include "engine/reset/ResetGameSignal.h"
-#include "game/messages/AccountSignals.h"
-#include "game/player/User.h"
+#include "support/game/GameUiTest.h"
+#include "support/game/PlayerWorld.h"
+#include "support/services/RecordingSingular.h"
 
 #include <gtest/gtest.h>
 

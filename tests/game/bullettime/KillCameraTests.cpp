@@ -1,3 +1,7 @@
+#include "platform/core/Scheduler.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/HostageRescueBulletModifier.h"
@@ -16,10 +20,6 @@
 #include "game/shooting/Raycaster.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
-#include "platform/core/Scheduler.h"
-#include "platform/render/GraphicsQuality.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/Scene.h"
 #include "support/game/GunFakes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,9 @@
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Format.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
 #include "game/bullets/HostageRescueBulletModifier.h"
 #include "game/bullettime/BulletTimeAnimation.h"
 #include "game/bullettime/BulletTimeChanceGenerator.h"
@@ -6,12 +12,6 @@
 #include "game/bullettime/PostProcessingHandler.h"
 #include "game/camera/GameCameraController.h"
 #include "game/hits/ExplosionHandler.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
-#include "platform/render/GraphicsQuality.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

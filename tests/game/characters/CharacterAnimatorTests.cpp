@@ -1,4 +1,5 @@
 #include "game/characters/CharacterAnimator.h"
+
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"

@@ -1,16 +1,17 @@
-#include "data/features/characters/CharactersConfig.h"
-#include "data/missions/MissionVariants.h"
-#include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModel.h"
-#include "game/characters/CharacterModelConfigs.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/mission/MissionBundleConverter.h"
+
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/EnumNames.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "data/features/characters/CharactersConfig.h"
+#include "data/missions/MissionVariants.h"
+#include "game/characters/CharacterBodyPart.h"
+#include "game/characters/CharacterModelConfigs.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/mission/MissionBundleConverter.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-#include "game/characters/visuals/CharacterMaterialHitReactionVisual.h"
 #include "game/characters/visuals/CharacterRenderers.h"
+
 #include "platform/core/Scheduler.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenRunner.h"
+#include "game/characters/visuals/CharacterMaterialHitReactionVisual.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "game/characters/visuals/MeshVertexColor.h"
+
 #include "platform/core/Scheduler.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Mesh.h"

@@ -1,7 +1,3 @@
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/contexts/ProjectContext.h"
-#include "engine/reset/ExitAppHandler.h"
-#include "game/composition/GameComposition.h"
 #include "platform/app/Application.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/di/Container.h"
@@ -9,6 +5,10 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/contexts/ProjectContext.h"
+#include "engine/reset/ExitAppHandler.h"
+#include "game/composition/GameComposition.h"
 #include "support/HeadlessWindow.h"
 #include "support/TempFolder.h"
 

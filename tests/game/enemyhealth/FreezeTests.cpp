@@ -1,4 +1,6 @@
+#include "platform/core/Scheduler.h"
 #include "engine/events/RootEventBus.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/camera/ICameraHandler.h"
 #include "game/camera/SingleFrameCreator.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -13,8 +15,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/UserFakeEvents.h"
-#include "platform/core/Scheduler.h"
-#include "services/cloud/RemoteConfigValue.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
 

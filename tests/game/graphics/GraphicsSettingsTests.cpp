@@ -1,5 +1,9 @@
-#include "support/game/PlayerWorld.h"
-
+#include "platform/app/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/logging/OrvaneException.h"
 #include "game/graphics/CameraGraphicsQuality.h"
@@ -10,13 +14,8 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/shell/utils/RenderingLayer.h"
-#include "platform/app/Application.h"
-#include "platform/render/Camera.h"
-#include "platform/render/GraphicsQuality.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 #include "support/HeadlessWindow.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

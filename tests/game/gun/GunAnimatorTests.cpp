@@ -1,14 +1,15 @@
-#include "engine/events/RootEventBus.h"
-#include "game/camera/CameraAnimator.h"
 #include "game/gun/GunAnimator.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/InputSignals.h"
+
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Scene.h"
+#include "engine/events/RootEventBus.h"
+#include "game/camera/CameraAnimator.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/InputSignals.h"
 
 #include <gtest/gtest.h>
 

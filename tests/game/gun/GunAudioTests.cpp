@@ -1,7 +1,5 @@
-#include "engine/audio/AudioHandle.h"
-#include "engine/audio/IAudioManager.h"
-#include "engine/events/RootEventBus.h"
 #include "game/gun/GunAudio.h"
+
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Template.h"
@@ -9,10 +7,13 @@
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/audio/AudioHandle.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/events/RootEventBus.h"
+#include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
 
-#include "support/ContentFolder.h"
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,9 +1,3 @@
-#include "engine/events/RootEventBus.h"
-#include "game/camera/CameraAnimator.h"
-#include "game/camera/GameCameraController.h"
-#include "game/gun/GunAnimator.h"
-#include "game/gun/ScopeOverlay.h"
-#include "game/messages/GameplaySignals.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Template.h"
@@ -11,10 +5,16 @@
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "engine/events/RootEventBus.h"
+#include "game/camera/CameraAnimator.h"
+#include "game/camera/GameCameraController.h"
+#include "game/gun/GunAnimator.h"
+#include "game/gun/ScopeOverlay.h"
+#include "game/messages/GameplaySignals.h"
+#include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
 
-#include "support/ContentFolder.h"
 #include <algorithm>
 #include <filesystem>
 #include <map>

@@ -1,10 +1,10 @@
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "game/gun/GunSway.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/mission/GameplayConfig.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Scene.h"
 #include "support/FrameSteps.h"
 #include "support/game/GunFakes.h"
 

@@ -1,14 +1,5 @@
-#include "engine/events/RootEventBus.h"
-#include "game/camera/GameCameraController.h"
-#include "game/hits/HitInfo.h"
 #include "game/hostages/Hostage.h"
-#include "game/hostages/HostageAnimator.h"
-#include "game/hostages/HostageBinding.h"
-#include "game/hostages/HostageCollection.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/mission/flow/EMissionFailedType.h"
-#include "game/mission/targets/ShowAgent.h"
+
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Format.h"
@@ -18,6 +9,16 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
+#include "engine/events/RootEventBus.h"
+#include "game/camera/GameCameraController.h"
+#include "game/hits/HitInfo.h"
+#include "game/hostages/HostageAnimator.h"
+#include "game/hostages/HostageBinding.h"
+#include "game/hostages/HostageCollection.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/mission/flow/EMissionFailedType.h"
+#include "game/mission/targets/ShowAgent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/render/renderers/ParticleSystem.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "game/hits/HitInfo.h"
 #include "game/impacts/DestroyableObject.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/render/renderers/ParticleSystem.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

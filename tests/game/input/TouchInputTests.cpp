@@ -1,16 +1,17 @@
+#include "game/input/TouchInput.h"
+
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
 #include "game/input/KeyInputs.h"
-#include "game/input/TouchInput.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,13 @@
-#include "LevelContentTest.h"
-
+#include "platform/content/Yaml.h"
+#include "platform/core/Format.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/PointsCollection.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "LevelContentTest.h"
 
 #include <algorithm>
 #include <cmath>

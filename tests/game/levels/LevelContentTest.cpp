@@ -1,6 +1,5 @@
 #include "LevelContentTest.h"
 
-#include "game/world/Layer.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -8,6 +7,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
+#include "game/world/Layer.h"
 #include "support/ContentFolder.h"
 
 #include <algorithm>

@@ -3,15 +3,16 @@
 // The fixtures of the level tests: the game's own content read from the sources as the bake checks it, and the
 // levels as the game plays them, with what the route and the key-drone checks both measure.
 
-#include "data/campaign/MissionId.h"
-#include "game/world/player/PlayerPoint.h"
 #include "platform/json/Json.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "data/campaign/MissionId.h"
+#include "game/world/player/PlayerPoint.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>

@@ -1,7 +1,13 @@
 #include "LevelContentTest.h"
 
-#include "data/missions/MissionVariants.h"
+#include "platform/device/Files.h"
+#include "platform/navigation/NavMeshCache.h"
+#include "platform/navigation/NavMeshFile.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/resources/Mesh.h"
+#include "platform/render/resources/Model.h"
 #include "engine/events/RootEventBus.h"
+#include "data/missions/MissionVariants.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModel.h"
 #include "game/hostages/HostageCollection.h"
@@ -15,12 +21,6 @@
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/PointsCollection.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/device/Files.h"
-#include "platform/navigation/NavMeshCache.h"
-#include "platform/navigation/NavMeshFile.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/resources/Mesh.h"
-#include "platform/render/resources/Model.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>

@@ -1,10 +1,9 @@
-#include "LevelContentTest.h"
-
+#include "platform/physics/PhysicsWorld.h"
 #include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/points/PointsCollection.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "LevelContentTest.h"
 
 #include <cmath>
 

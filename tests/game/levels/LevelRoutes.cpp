@@ -1,7 +1,9 @@
 #include "LevelRoutes.h"
 
-#include "LevelContentTest.h"
-
+#include "platform/content/Yaml.h"
+#include "platform/core/Format.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "game/vehicles/transport/TransportPart.h"
 #include "game/world/Layer.h"
@@ -9,10 +11,7 @@
 #include "game/world/paths/PathGraph.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "LevelContentTest.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // What a level must give the routes of its missions' spawns: walkable legs, ground or water under what drives, a
 // clear way for a vehicle's body, and its stops in the player's view.
 
+#include "platform/scene/Object.h"
 #include "data/missions/MissionScriptIds.h"
 #include "data/missions/MissionSpawn.h"
-#include "platform/scene/Object.h"
 
 #include <map>
 #include <string>

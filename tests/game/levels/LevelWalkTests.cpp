@@ -1,15 +1,14 @@
-#include "LevelContentTest.h"
-#include "LevelRoutes.h"
-
+#include "engine/events/RootEventBus.h"
 #include "data/missions/MissionVariants.h"
 #include "data/missions/MissionWave.h"
-#include "engine/events/RootEventBus.h"
 #include "game/world/MissionWorldCheck.h"
 #include "game/world/paths/PathGraph.h"
 #include "game/world/points/PathGraphData.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/PointsCollection.h"
 #include "game/world/points/Waypoint.h"
+#include "LevelContentTest.h"
+#include "LevelRoutes.h"
 
 namespace LevelTests
 {

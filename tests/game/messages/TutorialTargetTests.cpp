@@ -1,8 +1,8 @@
-#include "game/messages/TutorialSignals.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "game/messages/TutorialSignals.h"
 
 #include <gtest/gtest.h>
 

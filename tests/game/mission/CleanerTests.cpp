@@ -1,14 +1,13 @@
-#include "../actors/InstantiatorFixture.h"
-
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/pools/PooledObject.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/flow/MissionCleaner.h"
 #include "game/modes/GameModeData.h"
 #include "game/pools/ItemTemplatePool.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
+#include "../actors/InstantiatorFixture.h"
 
 #include <gtest/gtest.h>
 

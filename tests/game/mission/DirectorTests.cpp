@@ -1,4 +1,5 @@
-#include "SpineScene.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
 #include "data/missions/MissionWave.h"
 #include "data/values/ETutorialType.h"
 #include "game/hits/HitInfo.h"
@@ -9,8 +10,7 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
+#include "SpineScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-#include "MissionWorld.h"
+#include "engine/mapper/Mapper.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/features/characters/CharactersConfigBase.h"
-#include "engine/mapper/Mapper.h"
 #include "game/clock/ServerTime.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/messages/GameplayRequests.h"
@@ -15,6 +14,7 @@
 #include "game/sync/hits/HitBuilder.h"
 #include "support/game/DuelServices.h"
 #include "support/game/RecordingHitDispatcher.h"
+#include "MissionWorld.h"
 
 #include <gtest/gtest.h>
 

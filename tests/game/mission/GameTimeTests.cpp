@@ -1,9 +1,10 @@
-#include "engine/events/RootEventBus.h"
-#include "game/messages/GameplaySignals.h"
 #include "game/mission/GameTime.h"
+
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/events/RootEventBus.h"
+#include "game/messages/GameplaySignals.h"
 
 #include <gtest/gtest.h>
 

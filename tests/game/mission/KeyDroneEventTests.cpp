@@ -1,9 +1,9 @@
-#include "SpineScene.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/User.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "SpineScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 // Stand-ins for the actors a mission counts: a target with a health that can die, and its aim point.
 
+#include "platform/core/Lifetime.h"
 #include "engine/events/Event.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/mission/targets/MissionTargetCollection.h"
-#include "platform/core/Lifetime.h"
 
 #include <memory>
 #include <stdexcept>

@@ -2,10 +2,10 @@
 // A player in a gameplay scene: the player model on a real bus, a game-mode manager whose current mode the test sets,
 // a cancellation scope and the mission tuning.
 
+#include "engine/cancellation/CtsProvider.h"
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "engine/cancellation/CtsProvider.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"

@@ -1,7 +1,10 @@
-#include "MissionWorld.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "engine/events/RootEventBus.h"
 #include "data/weapons/WeaponPartsConfig.h"
 #include "data/weapons/WeaponTierConfigBase.h"
-#include "engine/events/RootEventBus.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/MissionEnemyHealthProvider.h"
@@ -15,10 +18,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/Transform.h"
+#include "MissionWorld.h"
 
 #include <gtest/gtest.h>
 

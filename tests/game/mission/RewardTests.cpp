@@ -1,4 +1,3 @@
-#include "MissionWorld.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "game/messages/EconomySignals.h"
@@ -9,6 +8,7 @@
 #include "game/mission/rewards/UnclaimedMissionRewardHandler.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/results/PlayerResultsData.h"
+#include "MissionWorld.h"
 
 #include <gtest/gtest.h>
 

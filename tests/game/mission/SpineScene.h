@@ -2,17 +2,17 @@
 // The mission spine in a gameplay scene's container under the player's, with the framework's part played by hand:
 // whatever the container builds that is initializable is initialized once the test asks.
 
-#include "MissionFakes.h"
-#include "MissionWorld.h"
-#include "data/missions/MissionVariantConfig.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/missions/MissionVariantConfig.h"
 #include "game/messages/ITutorialManager.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/events/MissionEventHandler.h"
 #include "game/mission/targets/MissionTargetCollection.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
+#include "MissionFakes.h"
+#include "MissionWorld.h"
 
 namespace MorvikTest
 {

@@ -1,4 +1,9 @@
-#include "MissionWorld.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "data/missions/MissionBuilder.h"
 #include "data/values/ETutorialType.h"
 #include "game/messages/GameplayRequests.h"
@@ -12,12 +17,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/world/points/PointsCollection.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/Transform.h"
+#include "MissionWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "MissionFakes.h"
 #include "engine/events/RootEventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/targets/EntityTargetHandler.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mission/targets/TargetsHandler.h"
+#include "MissionFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "MissionFakes.h"
-#include "data/missions/MissionWave.h"
 #include "engine/events/RootEventBus.h"
+#include "data/missions/MissionWave.h"
 #include "game/actors/AgentFixture.h"
 #include "game/messages/EAgentType.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/mission/events/MissionWaveController.h"
 #include "game/mission/events/WaveSpawnInfo.h"
 #include "game/mission/targets/MissionTargetCollection.h"
+#include "MissionFakes.h"
 
 #include <gtest/gtest.h>
 

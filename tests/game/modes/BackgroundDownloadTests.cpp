@@ -1,9 +1,9 @@
+#include "platform/core/Scheduler.h"
 #include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
-#include "platform/core/Scheduler.h"
 #include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,10 @@
-#include "ModesFixture.h"
-
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionBuilder.h"
 #include "data/missions/MissionVariant.h"
 #include "support/LogCapture.h"
+#include "ModesFixture.h"
 
 namespace ModesTests
 {

@@ -1,8 +1,9 @@
+#include "game/modes/bundles/MissingContentFault.h"
+
 #include "engine/bundles/AssetBundleConfig.h"
 #include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/reset/ExitAppHandler.h"
-#include "game/modes/bundles/MissingContentFault.h"
 #include "game/shell/startup/ILoadingScreen.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"

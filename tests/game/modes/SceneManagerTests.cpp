@@ -1,10 +1,9 @@
-#include "ModesFixture.h"
 #include "engine/events/ChildEventBus.h"
 #include "engine/reset/ResetGameSignal.h"
-
 #include "game/input/InputLock.h"
 #include "game/modes/GameModeCts.h"
 #include "game/modes/scenes/SceneLoadingTasksBuffer.h"
+#include "ModesFixture.h"
 
 namespace ModesTests
 {

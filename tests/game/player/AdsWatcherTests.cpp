@@ -1,12 +1,11 @@
-#include "support/game/PlayerWorld.h"
-
+#include "services/ads/AdSignals.h"
 #include "game/ads/AdData.h"
 #include "game/messages/ServerSignals.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/CampaignMission.h"
-#include "services/ads/AdSignals.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "game/player/avatars/FacebookAvatarGateway.h"
-#include "game/player/avatars/FacebookAvatarProvider.h"
 #include "platform/core/Scheduler.h"
 #include "platform/device/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/Sprite.h"
+#include "game/player/avatars/FacebookAvatarGateway.h"
+#include "game/player/avatars/FacebookAvatarProvider.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

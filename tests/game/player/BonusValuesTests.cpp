@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/records/values/BonusValuesDto.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
@@ -10,6 +8,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

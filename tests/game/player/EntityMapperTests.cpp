@@ -1,3 +1,6 @@
+#include "game/player/EntityMapper.h"
+
+#include "engine/mapper/Mapper.h"
 #include "data/net/WireFormat.h"
 #include "data/records/values/OwnedValueEntityDto.h"
 #include "data/records/values/RewardGeneratorDto.h"
@@ -7,8 +10,6 @@
 #include "data/values/FreeValueEntity.h"
 #include "data/values/SubscriptionValueEntity.h"
 #include "data/values/rewards/DynamicRewardGenerator.h"
-#include "engine/mapper/Mapper.h"
-#include "game/player/EntityMapper.h"
 #include "game/player/SavedEntityData.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 

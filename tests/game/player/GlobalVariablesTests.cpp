@@ -1,8 +1,7 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/records/features/GlobalVariablesDto.h"
 #include "game/player/globals/SavedGlobalVariables.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-#include "support/game/PlayerWorld.h"
-
+#include "platform/core/Log.h"
 #include "data/net/hits/PingHits.h"
 #include "data/net/hits/ShopHits.h"
 #include "data/records/user/ServerUserDto.h"
@@ -9,8 +8,8 @@
 #include "game/messages/UserRequests.h"
 #include "game/player/info/UserIdentification.h"
 #include "game/player/info/UserSpendInfo.h"
-#include "platform/core/Log.h"
 #include "support/LogCapture.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

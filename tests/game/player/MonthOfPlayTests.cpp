@@ -1,10 +1,9 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Duel.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

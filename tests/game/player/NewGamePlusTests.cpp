@@ -1,11 +1,10 @@
-#include "support/game/PlayerWorld.h"
-
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/NewGamePlusWelcomeHandler.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "support/game/PlayerWorld.h"
+#include "game/player/ServerResponseDataSync.h"
 
+#include "platform/core/Log.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/PingHits.h"
 #include "game/messages/ServerSignals.h"
-#include "game/player/ServerResponseDataSync.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
-#include "platform/core/Log.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "support/game/PlayerWorld.h"
+#include "game/player/purchases/SubscriptionPrices.h"
 
+#include "engine/logging/OrvaneException.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/SubscriptionValueEntity.h"
 #include "data/values/store/InAppPrices.h"
-#include "engine/logging/OrvaneException.h"
-#include "game/player/offers/SimpleOffer.h"
-#include "game/player/purchases/SubscriptionPrices.h"
 #include "services/purchasing/Purchasing.h"
+#include "game/player/offers/SimpleOffer.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/game/PlayerWorld.h"
+#include "game/player/User.h"
 
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
@@ -6,7 +6,6 @@
 #include "data/records/user/IdentificationDto.h"
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/player/User.h"
 #include "game/player/bonus/SavedBonusValuesData.h"
 #include "game/player/chestroom/SavedChestRoomData.h"
 #include "game/player/chestroom/UserChestRoom.h"
@@ -20,6 +19,7 @@
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/save/SavedGameData.h"
 #include "game/save/SavedUserData.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

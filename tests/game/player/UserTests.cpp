@@ -1,15 +1,14 @@
-#include "support/game/PlayerWorld.h"
-
+#include "platform/device/Device.h"
+#include "engine/build/Platform.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/records/user/EAvatarIcon.h"
 #include "data/records/user/UserInfoDto.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "engine/build/Platform.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Duel.h"
-#include "platform/device/Device.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

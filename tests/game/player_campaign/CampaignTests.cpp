@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/modes/DuelConfig.h"
@@ -7,6 +5,7 @@
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Duel.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

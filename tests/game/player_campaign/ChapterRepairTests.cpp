@@ -1,11 +1,11 @@
+#include "platform/core/Scheduler.h"
+#include "engine/events/RootEventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "engine/events/RootEventBus.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/PositionCalculator.h"
 #include "game/player/campaign/CampaignChapter.h"
-#include "platform/core/Scheduler.h"
 
 #include <gtest/gtest.h>
 

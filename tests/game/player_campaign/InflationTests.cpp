@@ -1,10 +1,9 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/values/ConsumableValueEntity.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

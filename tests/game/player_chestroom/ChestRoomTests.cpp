@@ -1,5 +1,4 @@
-#include "support/game/PlayerWorld.h"
-
+#include "platform/json/Json.h"
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
@@ -13,7 +12,7 @@
 #include "game/player/chestroom/ChestRoomSession.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/save/SavedGameData.h"
-#include "platform/json/Json.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "support/game/PlayerWorld.h"
+#include "game/player/contracts/Contract.h"
 
+#include "platform/json/Json.h"
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomyRequests.h"
@@ -12,10 +13,9 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
-#include "game/player/contracts/Contract.h"
 #include "game/player/events/LiveEvent.h"
 #include "game/save/SavedGameData.h"
-#include "platform/json/Json.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

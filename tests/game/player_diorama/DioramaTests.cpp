@@ -1,5 +1,4 @@
-#include "support/game/PlayerWorld.h"
-
+#include "platform/json/Json.h"
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomySignals.h"
@@ -10,7 +9,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/diorama/DioramaTownProgress.h"
 #include "game/save/SavedGameData.h"
-#include "platform/json/Json.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-#include "support/game/PlayerWorld.h"
-
+#include "platform/core/Sort.h"
 #include "data/features/headshot/HeadshotManiaConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
@@ -11,7 +10,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/events/FakeEventMappings.h"
 #include "game/save/SavedGameData.h"
-#include "platform/core/Sort.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

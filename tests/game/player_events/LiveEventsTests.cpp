@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/records/values/RewardGeneratorDto.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -11,6 +9,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

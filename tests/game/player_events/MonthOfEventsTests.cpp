@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/features/headshot/HeadshotManiaConfig.h"
 #include "data/records/values/RewardGeneratorDto.h"
 #include "data/records/values/ValueEntityDto.h"
@@ -14,6 +12,7 @@
 #include "game/player/events/FakeEventMappings.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "data/values/rewards/ConstantRewardGenerator.h"
@@ -7,6 +5,7 @@
 #include "data/values/rewards/OwnedFallbackRewardGenerator.h"
 #include "game/messages/EconomySignals.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

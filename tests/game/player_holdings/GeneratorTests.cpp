@@ -1,13 +1,13 @@
-#include "support/game/PlayerWorld.h"
-
-#include "data/values/ConsumableValueEntity.h"
 #include "engine/services/PlayerPrefs.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "support/TempFolder.h"
+#include "support/game/PlayerWorld.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
-#include <gtest/gtest.h>
 
 using namespace Morvik;
 using namespace ServerData;

@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ExpirableValueEntity.h"
 #include "data/values/FreeValueEntity.h"
@@ -7,6 +5,7 @@
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

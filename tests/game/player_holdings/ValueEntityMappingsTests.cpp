@@ -1,9 +1,10 @@
+#include "game/player/holdings/ValueEntityMappings.h"
+
 #include "data/records/values/RewardGeneratorDto.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/EAdPlacement.h"
 #include "data/values/store/EInAppPrice.h"
 #include "data/values/store/ESubscription.h"
-#include "game/player/holdings/ValueEntityMappings.h"
 
 #include <gtest/gtest.h>
 

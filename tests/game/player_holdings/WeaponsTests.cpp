@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/messages/EconomyRequests.h"
@@ -8,6 +6,7 @@
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -9,6 +7,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "support/game/PlayerWorld.h"
-
+#include "platform/core/Log.h"
+#include "engine/mapper/Mapper.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/records/offers/OffersDto.h"
 #include "data/records/user/UserDto.h"
@@ -12,7 +12,6 @@
 #include "data/values/TimedValueEntity.h"
 #include "data/values/offers/StandardOfferVisual.h"
 #include "data/values/offers/VisualMapper.h"
-#include "engine/mapper/Mapper.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
@@ -30,7 +29,7 @@
 #include "game/player/offers/TreasureJourneyOffers.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/offers/UserWeaponOffers.h"
-#include "platform/core/Log.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

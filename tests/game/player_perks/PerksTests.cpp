@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/values/PercentBonusValue.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
@@ -7,6 +5,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/perks/PerksLevelsProvider.h"
 #include "game/player/perks/PerksProvider.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
-#include "support/game/PlayerWorld.h"
-
+#include "platform/json/Json.h"
+#include "engine/bundles/IBundleManager.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/CountBonusValue.h"
 #include "data/values/PercentBonusValue.h"
-#include "engine/bundles/IBundleManager.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/TutorialSignals.h"
@@ -12,7 +11,7 @@
 #include "game/player/collections/BundledPrefabCollection.h"
 #include "game/player/events/SavedLiveEventsData.h"
 #include "game/player/offers/SimpleOffer.h"
-#include "platform/json/Json.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-#include "support/game/PlayerWorld.h"
-
+#include "platform/json/Json.h"
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/ProgressionSignals.h"
@@ -9,7 +8,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/rewards/SavedDailyRewardsData.h"
 #include "game/save/SavedGameData.h"
-#include "platform/json/Json.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/modes/SideJobConfig.h"
@@ -10,6 +8,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/sidejob/SideJobMissionLauncher.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "support/game/PlayerWorld.h"
-
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "../actors/InstantiatorFixture.h"
-
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/pools/SimpleEnginePool.h"
@@ -7,8 +7,7 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/shell/BundledTemplateCollection.h"
 #include "game/vfx/VfxPool.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Scene.h"
+#include "../actors/InstantiatorFixture.h"
 
 #include <gtest/gtest.h>
 

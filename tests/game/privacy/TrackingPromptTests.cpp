@@ -1,16 +1,15 @@
-#include "support/game/FakeRemoteConfig.h"
-#include "support/game/GameUiTest.h"
-#include "support/game/NoAds.h"
-
-#include "data/values/ETutorialType.h"
+#include "platform/core/Scheduler.h"
 #include "engine/events/RootEventBus.h"
+#include "data/values/ETutorialType.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/modes/scenes/SceneConfig.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/privacy/AttHandler.h"
-#include "platform/core/Scheduler.h"
+#include "support/game/FakeRemoteConfig.h"
+#include "support/game/GameUiTest.h"
+#include "support/game/NoAds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,5 @@
-#include "data/missions/EBodyPart.h"
-#include "game/hits/Effect.h"
 #include "game/ragdolls/Ragdoll.h"
-#include "game/ragdolls/RagdollBodyPart.h"
-#include "game/world/Layer.h"
+
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -14,6 +11,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "data/missions/EBodyPart.h"
+#include "game/hits/Effect.h"
+#include "game/ragdolls/RagdollBodyPart.h"
+#include "game/world/Layer.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "engine/events/RootEventBus.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/missions/EBodyPart.h"
 #include "data/missions/MissionScriptIds.h"
-#include "engine/events/RootEventBus.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/results/IMissionRewardsSource.h"

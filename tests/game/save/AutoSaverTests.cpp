@@ -1,8 +1,7 @@
-#include "support/game/PlayerWorld.h"
-
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

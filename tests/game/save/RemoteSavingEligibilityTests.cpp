@@ -1,10 +1,9 @@
-#include "support/game/PlayerWorld.h"
-
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/save/RemoteSavingEligibilityProvider.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

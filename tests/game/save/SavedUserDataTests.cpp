@@ -1,9 +1,10 @@
+#include "game/save/SavedUserData.h"
+
+#include "platform/device/Files.h"
+#include "platform/json/Json.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/save/SavedGameData.h"
-#include "game/save/SavedUserData.h"
-#include "platform/device/Files.h"
-#include "platform/json/Json.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>

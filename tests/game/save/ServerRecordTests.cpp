@@ -1,5 +1,3 @@
-#include "support/game/PlayerWorld.h"
-
 #include "data/records/user/UserDto.h"
 #include "game/player/UserDtoMapping.h"
 #include "game/player/ads/UserAdsWatcher.h"
@@ -11,6 +9,7 @@
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
 #include "game/player/progress/UserPlayStyles.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

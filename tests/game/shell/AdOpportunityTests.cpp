@@ -1,5 +1,5 @@
-#include "data/values/ConsumableValueEntity.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/purchases/SkipItsManager.h"

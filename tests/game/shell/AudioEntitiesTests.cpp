@@ -1,14 +1,15 @@
-#include "engine/audio/IAudioManager.h"
-#include "engine/events/RootEventBus.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
 #include "game/shell/audio/AudioEntities.h"
+
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/events/RootEventBus.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,4 @@
-#include "BootWorld.h"
 #include "platform/device/Files.h"
-#include "support/services/RecordingSingular.h"
-
-#include "game/messages/LoadingSignals.h"
-#include "game/save/SaveGameHandler.h"
-#include "game/save/UserDataHandler.h"
-#include "game/shell/PersistentSprites.h"
-#include "game/shell/boot/FetchSavedDataHandler.h"
-#include "game/shell/boot/SaveLoaderThread.h"
-#include "game/shell/boot/ServiceConnectionThread.h"
 #include "services/auth/FacebookService.h"
 #include "services/cloud/FirebaseInstallationHandler.h"
 #include "services/crash/CrashlyticsKeys.h"
@@ -17,7 +7,16 @@
 #include "services/notifications/Messaging.h"
 #include "services/notifications/NotificationPermissionHandler.h"
 #include "services/purchasing/Purchasing.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/save/SaveGameHandler.h"
+#include "game/save/UserDataHandler.h"
+#include "game/shell/PersistentSprites.h"
+#include "game/shell/boot/FetchSavedDataHandler.h"
+#include "game/shell/boot/SaveLoaderThread.h"
+#include "game/shell/boot/ServiceConnectionThread.h"
 #include "support/LogCapture.h"
+#include "support/services/RecordingSingular.h"
+#include "BootWorld.h"
 
 using namespace Morvik;
 using namespace MorvikTest;

@@ -1,4 +1,5 @@
 #include "game/shell/utils/ColliderExtensions.h"
+
 #include "platform/app/FrameLoop.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,10 +1,9 @@
-#include "BootWorld.h"
-
+#include "engine/menus/MenuSignals.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/UserUpdateHits.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "engine/menus/MenuSignals.h"
+#include "services/ads/AdSignals.h"
 #include "game/clock/ServerTime.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/DialogSignals.h"
@@ -24,7 +23,7 @@
 #include "game/sync/DataSyncController.h"
 #include "game/sync/ModifiedDataBatchHandler.h"
 #include "game/sync/account/UserAuth.h"
-#include "services/ads/AdSignals.h"
+#include "BootWorld.h"
 
 using namespace Morvik;
 using namespace MorvikTest;

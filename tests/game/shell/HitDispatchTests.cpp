@@ -1,5 +1,5 @@
-#include "BootWorld.h"
-
+#include "platform/core/WorkerLockstep.h"
+#include "platform/device/Files.h"
 #include "data/net/hits/ExceptionHits.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/PingHits.h"
@@ -10,9 +10,8 @@
 #include "game/save/SaveGameHandler.h"
 #include "game/sync/account/AccountDeletionHandler.h"
 #include "game/sync/hits/HitBuilder.h"
-#include "platform/core/WorkerLockstep.h"
-#include "platform/device/Files.h"
 #include "support/LogCapture.h"
+#include "BootWorld.h"
 
 using namespace Morvik;
 using namespace MorvikTest;

@@ -1,15 +1,14 @@
-#include "BootWorld.h"
-
+#include "platform/scene/SceneManager.h"
 #include "data/net/hits/ShopHits.h"
+#include "services/crash/FirebaseCrashlytics.h"
+#include "services/crash/LocalCrashlytics.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
 #include "game/shell/lifecycle/DailyResetHandler.h"
 #include "game/shell/lifecycle/MidnightTimeHandler.h"
-#include "platform/scene/SceneManager.h"
-#include "services/crash/FirebaseCrashlytics.h"
-#include "services/crash/LocalCrashlytics.h"
+#include "BootWorld.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,5 +1,3 @@
-#include "BootWorld.h"
-
 #include "engine/events/EventBus.h"
 #include "game/duel/DuelRecords.h"
 #include "game/messages/GameplaySignals.h"
@@ -8,6 +6,7 @@
 #include "game/shell/boot/ServerConnectionStatusUtils.h"
 #include "game/sync/connection/NetworkConnectionChecker.h"
 #include "support/LogCapture.h"
+#include "BootWorld.h"
 
 using namespace Morvik;
 using namespace MorvikTest;

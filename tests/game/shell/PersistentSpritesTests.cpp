@@ -1,11 +1,11 @@
-#include "BootWorld.h"
-
-#include "game/save/AutoSaver.h"
-#include "game/save/SaveGameHandler.h"
 #include "game/shell/PersistentSprites.h"
-#include "game/shell/boot/SaveLoaderThread.h"
+
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiTexture.h"
+#include "game/save/AutoSaver.h"
+#include "game/save/SaveGameHandler.h"
+#include "game/shell/boot/SaveLoaderThread.h"
+#include "BootWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "game/config/remote/FirebaseRemoteConfig.h"
-#include "game/config/remote/RemoteConfigIntArrayParser.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "game/config/remote/FirebaseRemoteConfig.h"
+#include "game/config/remote/RemoteConfigIntArrayParser.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

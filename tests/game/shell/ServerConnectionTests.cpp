@@ -1,8 +1,7 @@
-#include "BootWorld.h"
-#include "support/services/RecordingSingular.h"
-
 #include "data/records/user/ServerUserDto.h"
 #include "support/LogCapture.h"
+#include "support/services/RecordingSingular.h"
+#include "BootWorld.h"
 
 using namespace Morvik;
 using namespace MorvikTest;

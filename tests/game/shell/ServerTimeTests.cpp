@@ -1,11 +1,11 @@
-#include "BootWorld.h"
+#include "game/clock/ServerTime.h"
 
 #include "data/net/hits/ModifiedDataBatchHits.h"
-#include "game/clock/ServerTime.h"
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/hits/HitDispatcher.h"
 #include "game/sync/hits/HitRecord.h"
+#include "BootWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,12 @@
-#include "BootWorld.h"
-
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
 #include "game/shell/LoggerDecorator.h"
 #include "game/shell/utils/BezierCurve.h"
 #include "game/shell/utils/NonAllocList.h"
 #include "game/shell/utils/SpriteBillboard.h"
 #include "game/shell/utils/TimerAsync.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/SceneManager.h"
 #include "support/LogCapture.h"
+#include "BootWorld.h"
 
 using namespace Morvik;
 using namespace MorvikTest;

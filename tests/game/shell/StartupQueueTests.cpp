@@ -1,13 +1,13 @@
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/events/RootEventBus.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/shell/startup/ILoadingScreen.h"
 #include "game/shell/startup/IPresentationGate.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "support/game/FakeMenus.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
+#include "game/shell/translation/TranslationProvider.h"
+
+#include "platform/core/Log.h"
+#include "engine/translation/ITranslation.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/missions/EBodyPart.h"
 #include "data/weapons/EWeaponPartType.h"
-#include "engine/translation/ITranslation.h"
-#include "game/shell/translation/TranslationProvider.h"
-#include "platform/core/Log.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

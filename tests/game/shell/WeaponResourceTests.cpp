@@ -1,3 +1,9 @@
+#include "platform/content/Template.h"
+#include "platform/device/Files.h"
+#include "platform/json/Json.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
 #include "game/composition/GameResourceConfigs.h"
@@ -5,17 +11,12 @@
 #include "game/gun/GunProvider.h"
 #include "game/ui/armory/scene/ArmoryAmmoModel.h"
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
-#include "platform/content/Template.h"
-#include "platform/device/Files.h"
-#include "platform/json/Json.h"
-#include "platform/render/renderers/MeshRenderer.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 #include "support/ContentFolder.h"
 
-#include <filesystem>
 #include <glm/gtx/string_cast.hpp>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <set>
 
 namespace

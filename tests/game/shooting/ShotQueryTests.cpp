@@ -1,6 +1,3 @@
-#include "game/shooting/LevelShootBounds.h"
-#include "game/shooting/Raycaster.h"
-#include "game/world/Layer.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Scheduler.h"
 #include "platform/physics/BoxCollider.h"
@@ -8,6 +5,9 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "game/shooting/LevelShootBounds.h"
+#include "game/shooting/Raycaster.h"
+#include "game/world/Layer.h"
 
 #include <gtest/gtest.h>
 

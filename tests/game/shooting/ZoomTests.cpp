@@ -1,7 +1,12 @@
-#include "support/game/FakeRemoteConfig.h"
-#include "support/game/GunFakes.h"
-#include "support/game/PlayerWorld.h"
+#include "game/shooting/Zoom.h"
 
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorGraph.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/camera/CameraAnimator.h"
@@ -14,18 +19,12 @@
 #include "game/messages/InputSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/shooting/Zoom.h"
-#include "platform/animation/AnimationClip.h"
-#include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorGraph.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/Scene.h"
+#include "support/ContentFolder.h"
+#include "support/game/FakeRemoteConfig.h"
+#include "support/game/GunFakes.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
-
-#include "support/ContentFolder.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,3 @@
-#include "game/testing/StaticShooterLookZoom_LegacyInput.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"
@@ -6,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "game/testing/StaticShooterLookZoom_LegacyInput.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-#include "TutorialFixture.h"
-
+#include "platform/physics/BoxCollider.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/characters/CharacterBodyPart.h"
@@ -9,7 +8,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/tutorial/processes/FirstMissionTutorialProcess.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
-#include "platform/physics/BoxCollider.h"
+#include "TutorialFixture.h"
 
 using namespace Morvik;
 using namespace TutorialTests;

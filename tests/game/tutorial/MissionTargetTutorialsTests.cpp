@@ -1,5 +1,9 @@
-#include "TutorialFixture.h"
-
+#include "platform/app/FrameLoop.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "game/camera/GameCameraController.h"
@@ -31,12 +35,7 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/points/PointHandler.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/RectTransform.h"
+#include "TutorialFixture.h"
 
 using namespace Morvik;
 using namespace TutorialTests;

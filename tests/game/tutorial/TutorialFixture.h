@@ -1,11 +1,12 @@
 #pragma once
 
-#include "../../support/game/PlayerWorld.h"
-#include "data/values/ETutorialType.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/menus/IMenuManager.h"
+#include "data/values/ETutorialType.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/TutorialSignals.h"
@@ -17,10 +18,9 @@
 #include "game/tutorial/TutorialsManager.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/tutorial/TutorialRectsProvider.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 #include "support/FrameSteps.h"
 #include "support/game/ScreenTestParts.h"
+#include "../../support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

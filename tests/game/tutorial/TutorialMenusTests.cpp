@@ -1,5 +1,3 @@
-#include "TutorialFixture.h"
-
 #include "engine/audio/IAudioManager.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
@@ -7,6 +5,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
+#include "TutorialFixture.h"
 
 using namespace Morvik;
 using namespace TutorialTests;

@@ -1,8 +1,7 @@
-#include "TutorialFixture.h"
-
 #include "game/messages/LoadingSignals.h"
 #include "game/shell/startup/IPresentationGate.h"
 #include "game/tutorial/BaseTutorialProcess.h"
+#include "TutorialFixture.h"
 
 using namespace Morvik;
 using namespace TutorialTests;

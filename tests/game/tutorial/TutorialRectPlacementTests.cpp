@@ -1,7 +1,6 @@
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/core/EnumNames.h"
 #include "platform/device/Files.h"
-
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>

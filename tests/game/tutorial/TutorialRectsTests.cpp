@@ -1,8 +1,8 @@
-#include "game/ui/tutorial/TutorialRectsProvider.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "game/ui/tutorial/TutorialRectsProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "platform/core/Scheduler.h"
 #include "engine/events/RootEventBus.h"
 #include "game/tutorial/sequences/TutorialSequencesManager.h"
-#include "platform/core/Scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,11 @@
-#include "TutorialFixture.h"
+#include "game/player/weapons/Weapon.h"
 
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "engine/menus/MenuSignals.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
-#include "engine/menus/MenuSignals.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
@@ -11,13 +14,10 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "game/player/weapons/Weapon.h"
 #include "game/tutorial/TutorialsDatabase.h"
 #include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/tween/TweenRunner.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "TutorialFixture.h"
 
 using namespace Morvik;
 using namespace TutorialTests;

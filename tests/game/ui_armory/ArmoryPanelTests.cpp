@@ -1,5 +1,3 @@
-#include "engine/cancellation/CtsProvider.h"
-#include "game/ui/armory/BaseArmoryPanel.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -9,9 +7,11 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "game/ui/armory/BaseArmoryPanel.h"
 #include "support/FrameSteps.h"
-
 #include "support/game/ScreenTestParts.h"
+
 #include <gtest/gtest.h>
 
 namespace ArmoryPanelTests

@@ -3,6 +3,17 @@
 // The armory's viewer scene as the game authors it, on a player model and the framework, with a bundle manager
 // whose downloads the test finishes by hand.
 
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Window.h"
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Log.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -15,25 +26,14 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/app/Window.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Log.h"
-#include "platform/render/GraphicsQuality.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/tween/TweenRunner.h"
 #include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
-#include "support/game/ScreenTestParts.h"
 #include <map>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
-#include "ArmorySceneTestSupport.h"
-
+#include "platform/render/renderers/ParticleSystem.h"
+#include "platform/render/resources/Image.h"
+#include "platform/render/resources/RenderTarget.h"
+#include "platform/scene/Transform.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "game/camera/CameraOrbitalFollow.h"
 #include "game/camera/VirtualCamera.h"
@@ -16,11 +18,8 @@
 #include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 #include "game/ui/armory/scene/WeaponCameraParts.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/render/renderers/ParticleSystem.h"
-#include "platform/render/resources/Image.h"
-#include "platform/render/resources/RenderTarget.h"
-#include "platform/scene/Transform.h"
 #include "support/Shots.h"
+#include "ArmorySceneTestSupport.h"
 
 #include <cstdlib>
 #include <filesystem>

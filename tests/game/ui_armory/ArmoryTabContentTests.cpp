@@ -1,8 +1,5 @@
-#include "engine/events/EventBus.h"
-#include "engine/widgets/UiButton.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/player/User.h"
 #include "game/ui/armory/ArmoryTabContent.h"
+
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -12,12 +9,16 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "engine/events/EventBus.h"
+#include "engine/widgets/UiButton.h"
+#include "game/messages/ArmorySignals.h"
+#include "game/player/User.h"
 #include "support/FrameSteps.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
-#include "support/game/ScreenTestParts.h"
 #include <string>
 #include <vector>
 

@@ -1,10 +1,3 @@
-#include "engine/bundles/BundleLoadResult.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/RootEventBus.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/ui/armory/ArmoryDownloadView.h"
-#include "game/ui/armory/ArmorySceneRendererImage.h"
-#include "game/ui/armory/ArmoryWeaponSwitcher.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -13,11 +6,18 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"
+#include "engine/bundles/BundleLoadResult.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/RootEventBus.h"
+#include "game/messages/ArmorySignals.h"
+#include "game/ui/armory/ArmoryDownloadView.h"
+#include "game/ui/armory/ArmorySceneRendererImage.h"
+#include "game/ui/armory/ArmoryWeaponSwitcher.h"
 #include "support/FrameSteps.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
-#include "support/game/ScreenTestParts.h"
 #include <vector>
 
 namespace ArmoryTabPartsTests

@@ -1,10 +1,3 @@
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/FreeValueEntity.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/player/weapons/WeaponsModifierPriceManager.h"
-#include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
-#include "game/ui/armory/widgets/WeaponDiscountPanel.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -14,10 +7,17 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/FreeValueEntity.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/player/weapons/WeaponsModifierPriceManager.h"
+#include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
+#include "game/ui/armory/widgets/WeaponDiscountPanel.h"
 #include "support/FrameSteps.h"
 #include "support/game/PlayerWorld.h"
-
 #include "support/game/ScreenTestParts.h"
+
 #include <gtest/gtest.h>
 
 namespace ArmoryWidgetsTests

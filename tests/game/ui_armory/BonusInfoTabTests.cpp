@@ -1,5 +1,3 @@
-#include "engine/uiwrappers/UiComponentCanvasGroup.h"
-#include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
@@ -9,6 +7,8 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/uiwrappers/UiComponentCanvasGroup.h"
+#include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
-#include "../../support/game/GameUiTest.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/Sprite.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
@@ -22,8 +23,7 @@
 #include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/graphics/Sprite.h"
+#include "../../support/game/GameUiTest.h"
 
 #include <tuple>
 

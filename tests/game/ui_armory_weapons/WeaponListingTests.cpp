@@ -1,7 +1,5 @@
 // Which rifles the armory lists, in which order, and what each stat card reads for them.
 
-#include "support/game/PlayerWorld.h"
-
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponPartsConfig.h"
 #include "data/weapons/WeaponTierConfig.h"
@@ -12,6 +10,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

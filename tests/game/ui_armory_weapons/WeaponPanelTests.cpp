@@ -1,8 +1,8 @@
 // The armory's weapon panel and header in the game's screen test scene: the list, selecting, buying, equipping,
 // the stat cards and the level.
 
-#include "support/game/GameUiTest.h"
-
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/UiText.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/ETutorialType.h"
@@ -23,8 +23,7 @@
 #include "game/ui/armory/weapons/WeaponInfoPanel.h"
 #include "game/ui/armory/weapons/WeaponListCard.h"
 #include "game/ui/armory/weapons/WeaponStatCard.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/text/UiText.h"
+#include "support/game/GameUiTest.h"
 
 namespace ArmoryWeaponsTests
 {

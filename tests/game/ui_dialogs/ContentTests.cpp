@@ -1,5 +1,3 @@
-#include "DialogsTestSupport.h"
-
 #include "data/net/WireFormat.h"
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -16,6 +14,7 @@
 #include "game/ui/dialogs/account/UserMigrationDialogContent.h"
 #include "game/ui/dialogs/connection/NoInternetConnectionDialogContent.h"
 #include "game/ui/dialogs/notice/EnergyRunningLowPopUpHandler.h"
+#include "DialogsTestSupport.h"
 
 namespace DialogsTests
 {

@@ -1,5 +1,3 @@
-#include "DialogsTestSupport.h"
-
 #include "data/net/hits/ConnectHits.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/sync/connection/MigrationHandler.h"
@@ -10,6 +8,7 @@
 #include "game/ui/dialogs/connection/BundleDownloadFailedDialogContent.h"
 #include "game/ui/dialogs/notice/AttPrePromptDialogContent.h"
 #include "game/ui/dialogs/notice/SendUsFeedbackDialogContent.h"
+#include "DialogsTestSupport.h"
 
 namespace DialogsTests
 {

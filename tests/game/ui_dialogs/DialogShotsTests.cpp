@@ -1,5 +1,3 @@
-#include "DialogsTestSupport.h"
-
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/net/hits/ConnectHits.h"
@@ -9,6 +7,7 @@
 #include "game/ui/dialogs/account/UserMigrationDialogContent.h"
 #include "game/ui/dialogs/connection/BundleDownloadFailedDialogContent.h"
 #include "game/ui/dialogs/notice/AttPrePromptDialogContent.h"
+#include "DialogsTestSupport.h"
 
 #include <functional>
 #include <memory>

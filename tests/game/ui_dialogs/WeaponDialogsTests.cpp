@@ -1,5 +1,3 @@
-#include "DialogsTestSupport.h"
-
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/weapons/EWeaponStatId.h"
@@ -13,6 +11,7 @@
 #include "game/ui/dialogs/weapons/WeaponMissionReadyDialogContent.h"
 #include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
 #include "game/ui/goto/GoToSignals.h"
+#include "DialogsTestSupport.h"
 
 namespace DialogsTests
 {

@@ -1,18 +1,16 @@
-#include "GameplayHudTest.h"
-
+#include "platform/ui/text/UiText.h"
+#include "engine/widgets/TextWaveAnim.h"
+#include "data/values/BonusValue.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/UiSignals.h"
-
-#include "data/values/BonusValue.h"
-#include "engine/widgets/TextWaveAnim.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/gameplay/GameplayPerksTab.h"
 #include "game/ui/gameplay/objectives/BossObjectivePanel.h"
 #include "game/ui/gameplay/objectives/HiddenWhileScoped.h"
 #include "game/ui/gameplay/objectives/IncomingEnemiesPanel.h"
 #include "game/ui/gameplay/objectives/MissionObjective.h"
-#include "platform/ui/text/UiText.h"
+#include "GameplayHudTest.h"
 
 #include <algorithm>
 

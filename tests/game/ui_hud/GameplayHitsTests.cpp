@@ -1,15 +1,14 @@
-#include "GameplayHudTest.h"
-
-#include "game/messages/InputSignals.h"
-#include "game/messages/UiSignals.h"
-
 #include "data/missions/EBodyPart.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
+#include "game/messages/InputSignals.h"
+#include "game/messages/UiSignals.h"
 #include "game/ui/gameplay/PlayerHitInfo.h"
 #include "game/ui/gameplay/health/DamageIndicator.h"
 #include "game/ui/gameplay/health/DamageIndicatorHandler.h"
+#include "GameplayHudTest.h"
+
 #include <cmath>
 
 namespace HudTests

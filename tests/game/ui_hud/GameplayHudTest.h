@@ -2,8 +2,9 @@
 
 // The fixture of the gameplay HUD's tests: the shipped HUD and pause menu in the game's screen test scene.
 
-#include "HudTestSupport.h"
-
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -12,9 +13,7 @@
 #include "game/modes/GameModeData.h"
 #include "game/ui/gameplay/GamePlayHud.h"
 #include "game/ui/hud/GameModeHudManager.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "HudTestSupport.h"
 
 #include <string>
 

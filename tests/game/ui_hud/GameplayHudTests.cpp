@@ -1,20 +1,18 @@
 #include "GameplayHudTest.h"
 
-#include "game/messages/InputSignals.h"
-#include "game/messages/UiSignals.h"
-
+#include "platform/ui/Canvas.h"
+#include "platform/ui/text/UiText.h"
 #include "data/missions/EBodyPart.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
 #include "game/messages/InputSignals.h"
+#include "game/messages/UiSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/gameplay/controls/SkipBulletTimePanel.h"
 #include "game/ui/hud/EdgeScrollZone.h"
 #include "game/ui/tutorial/ITutorialRectsProvider.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/text/UiText.h"
 
 namespace HudTests
 {

@@ -1,13 +1,11 @@
-#include "GameplayHudTest.h"
-
-#include "game/messages/InputSignals.h"
-#include "game/messages/UiSignals.h"
-
+#include "platform/ui/text/UiText.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/menus/IMenuManager.h"
+#include "game/messages/InputSignals.h"
+#include "game/messages/UiSignals.h"
 #include "game/ui/hud/UiSessionInfo.h"
 #include "game/ui/pause/PauseMenu.h"
-#include "platform/ui/text/UiText.h"
+#include "GameplayHudTest.h"
 
 namespace HudTests
 {

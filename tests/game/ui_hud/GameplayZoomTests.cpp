@@ -1,16 +1,14 @@
-#include "GameplayHudTest.h"
-
-#include "game/messages/InputSignals.h"
-#include "game/messages/UiSignals.h"
-
+#include "platform/ui/text/UiText.h"
 #include "data/campaign/MissionId.h"
 #include "game/gun/EGunAnimatorState.h"
+#include "game/messages/InputSignals.h"
 #include "game/messages/TutorialSignals.h"
+#include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/gameplay/controls/ScopeZoomButtonPanel.h"
 #include "game/ui/gameplay/controls/UnzoomButtonPanel.h"
-#include "platform/ui/text/UiText.h"
+#include "GameplayHudTest.h"
 
 namespace HudTests
 {

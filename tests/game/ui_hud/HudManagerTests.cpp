@@ -1,13 +1,12 @@
-#include "HudTestSupport.h"
-
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/CanvasGroup.h"
+#include "HudTestSupport.h"
 
 namespace HudTests
 {

@@ -1,5 +1,7 @@
-#include "HudTestSupport.h"
-
+#include "platform/content/Template.h"
+#include "platform/content/Yaml.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "game/camera/GameCameraController.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -11,10 +13,7 @@
 #include "game/ui/markers/UiAgentCollection.h"
 #include "game/ui/markers/UiEdgeMarkedAgent.h"
 #include "game/ui/markers/UiEnemy.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/RectTransform.h"
+#include "HudTestSupport.h"
 
 namespace HudTests
 {

@@ -1,11 +1,10 @@
-#include "HudTestSupport.h"
-
+#include "platform/scene/Object.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/ui/gameplay/health/PainHudOverlay.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/graphics/UiImage.h"
+#include "HudTestSupport.h"
 
 namespace HudTests
 {

@@ -1,7 +1,6 @@
-#include "HudTestSupport.h"
-
-#include "game/ui/hud/TweenExtensions.h"
 #include "platform/tween/Tweens.h"
+#include "game/ui/hud/TweenExtensions.h"
+#include "HudTestSupport.h"
 
 namespace HudTests
 {

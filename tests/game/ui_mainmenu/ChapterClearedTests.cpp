@@ -1,16 +1,15 @@
-#include "MainMenuTestSupport.h"
-
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/UiText.h"
+#include "engine/menus/IMenuManager.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionVariantConfig.h"
-#include "engine/menus/IMenuManager.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/ui/campaign/ChapterClearedMenu.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/text/UiText.h"
+#include "MainMenuTestSupport.h"
 
 namespace MainMenuTests
 {

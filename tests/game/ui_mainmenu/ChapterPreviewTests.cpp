@@ -1,5 +1,5 @@
-#include "MainMenuTestSupport.h"
-
+#include "platform/scene/Object.h"
+#include "platform/ui/text/UiText.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -10,8 +10,7 @@
 #include "game/ui/campaign/CampaignPreviewChapter.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/text/UiText.h"
+#include "MainMenuTestSupport.h"
 
 namespace MainMenuTests
 {

@@ -1,7 +1,11 @@
-#include "MainMenuTestSupport.h"
-
-#include "data/features/contracts/ContractsConfigBase.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/input/EventSystem.h"
+#include "data/features/contracts/ContractsConfigBase.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
@@ -21,12 +25,7 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/MapTabContent.h"
 #include "game/ui/tutorial/ITutorialRectsProvider.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Task.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "MainMenuTestSupport.h"
 
 namespace MainMenuTests
 {

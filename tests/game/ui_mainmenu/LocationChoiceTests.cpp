@@ -1,14 +1,13 @@
-#include "MainMenuTestSupport.h"
-
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/campaign/CampaignLocationChoice.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-#include "platform/ui/graphics/UiImage.h"
+#include "MainMenuTestSupport.h"
 
 #include <set>
 #include <string>

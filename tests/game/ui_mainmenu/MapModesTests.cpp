@@ -1,5 +1,6 @@
-#include "MainMenuTestSupport.h"
-
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/TutorialSignals.h"
@@ -8,9 +9,7 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/GameModeButton.h"
 #include "game/ui/map/PlayButtonArrowNavigator.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-#include "platform/ui/CanvasGroup.h"
+#include "MainMenuTestSupport.h"
 
 namespace MainMenuTests
 {

@@ -1,7 +1,10 @@
-#include "MainMenuTestSupport.h"
-
-#include "data/weapons/EWeaponStatId.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "data/weapons/EWeaponStatId.h"
 #include "game/messages/MapSignals.h"
 #include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "game/player/User.h"
@@ -19,11 +22,7 @@
 #include "game/ui/map/PlayingMissionPanelInfo.h"
 #include "game/ui/map/UiBackgroundDownload.h"
 #include "game/ui/map/WeaponReadyPanel.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/graphics/UiImage.h"
-#include "platform/ui/text/UiText.h"
+#include "MainMenuTestSupport.h"
 
 namespace MainMenuTests
 {

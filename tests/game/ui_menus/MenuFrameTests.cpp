@@ -1,5 +1,5 @@
-#include "MenusTestSupport.h"
-
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
@@ -21,8 +21,7 @@
 #include "game/ui/popups/SubscriptionOfferMenu.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/CanvasGroup.h"
+#include "MenusTestSupport.h"
 
 namespace MenusTests
 {

@@ -1,5 +1,6 @@
-#include "MenusTestSupport.h"
-
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/TextWaveAnim.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
@@ -8,9 +9,7 @@
 #include "game/ui/menus/text/MorvikTextTranslation.h"
 #include "game/ui/menus/text/TextDotsAnimator.h"
 #include "game/ui/menus/text/WaveMenuHeaderTitleText.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/text/UiText.h"
+#include "MenusTestSupport.h"
 
 namespace MenusTests
 {

@@ -1,12 +1,12 @@
 #include "MenusTestSupport.h"
 
+#include "platform/content/Yaml.h"
+#include "platform/scene/SceneQueries.h"
 #include "game/player/info/UserInfo.h"
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/loading/UiLoadingScreen.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/missionresult/MissionResultInstall.h"
-#include "platform/content/Yaml.h"
-#include "platform/scene/SceneQueries.h"
 
 namespace MenusTests
 {

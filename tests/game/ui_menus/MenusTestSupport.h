@@ -3,6 +3,9 @@
 // The game's menu frame on the engine's menus, in a scene whose installer calls the game's own install functions,
 // with a player model and fakes of the game modes around it.
 
+#include "platform/app/FrameLoop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenRunner.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
@@ -15,9 +18,6 @@
 #include "game/modes/GameModeManager.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/MorvikMenu.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/tween/TweenRunner.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateBundles.h"

@@ -1,5 +1,4 @@
-#include "MenusTestSupport.h"
-
+#include "platform/scene/Object.h"
 #include "data/values/ETutorialType.h"
 #include "game/messages/ITutorialManager.h"
 #include "game/messages/InputSignals.h"
@@ -13,7 +12,7 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/mainmenu/MainMenuPresentationGate.h"
 #include "game/ui/subscription/SubscriptionOfferMenuTrigger.h"
-#include "platform/scene/Object.h"
+#include "MenusTestSupport.h"
 
 namespace MenusTests
 {

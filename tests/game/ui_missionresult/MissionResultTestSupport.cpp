@@ -1,15 +1,16 @@
 #include "MissionResultTestSupport.h"
 
-#include "game/composition/GameResourceConfigs.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/ui/widgets/WidgetsInstaller.h"
-#include "game/ui/widgets/entities/ValueEntityIcons.h"
-
+#include "platform/content/Yaml.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/network/InternetReachabilityChecker.h"
 #include "engine/translation/ITranslation.h"
+#include "game/composition/GameResourceConfigs.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/config/ServerConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/LoadingSignals.h"
@@ -24,13 +25,11 @@
 #include "game/ui/missionresult/MissionResultInstall.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-
+#include "game/ui/widgets/WidgetsInstaller.h"
+#include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "support/ContentFolder.h"
 #include "support/game/PlayerWorld.h"
+
 #include <filesystem>
 
 namespace ResultTests

@@ -3,20 +3,19 @@
 // The mission result menu from its shipped layout, in a scene of the game's menu manager, with fakes of the game
 // modes, the loader and the mission's results around it.
 
-#include "data/campaign/CampaignIds.h"
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "platform/animation/AnimationLibrary.h"
-
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
+#include "data/campaign/CampaignIds.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/results/PlayerResultsData.h"
 #include "game/results/PlayerResultsSnipe.h"
 #include "game/ui/menus/MenuManager.h"
-#include "platform/scene/SceneManager.h"
 #include "support/TemplateBundles.h"
 #include "support/TemplateScenes.h"
 #include "support/game/ScreenTestParts.h"

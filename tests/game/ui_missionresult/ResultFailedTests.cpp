@@ -1,13 +1,13 @@
-#include "ResultMenuTest.h"
-
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/User.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/CanvasGroup.h"
+#include "ResultMenuTest.h"
+
 #include <chrono>
 #include <thread>
 

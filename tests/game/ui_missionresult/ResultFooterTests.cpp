@@ -1,5 +1,6 @@
-#include "ResultMenuTest.h"
-
+#include "platform/animation/Animator.h"
+#include "platform/core/Format.h"
+#include "platform/ui/CanvasGroup.h"
 #include "data/values/EEntityModificationSource.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
@@ -11,9 +12,7 @@
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant2.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant3.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/Format.h"
-#include "platform/ui/CanvasGroup.h"
+#include "ResultMenuTest.h"
 
 namespace ResultTests
 {

@@ -1,13 +1,13 @@
 #include "ResultMenuTest.h"
 
+#include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
 #include "engine/input/EventSystem.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/progress/UserPlayStyles.h"
-#include "platform/core/Log.h"
-#include "platform/ui/Canvas.h"
 #include "support/SceneTeardown.h"
 
 namespace ResultTests

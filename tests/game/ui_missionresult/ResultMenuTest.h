@@ -3,12 +3,13 @@
 // The fixture of the result menu's tests: the shipped menu over a whole player model, on a frame loop without a
 // window.
 
-#include "MissionResultTestSupport.h"
-
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/net/HttpClient.h"
+#include "platform/tween/TweenRunner.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/network/InternetReachabilityChecker.h"
 #include "engine/widgets/UiButton.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
@@ -20,12 +21,10 @@
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
 #include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/net/HttpClient.h"
-#include "platform/tween/TweenRunner.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"
+#include "MissionResultTestSupport.h"
 
 #include <gtest/gtest.h>
 

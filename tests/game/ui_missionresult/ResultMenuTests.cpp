@@ -1,7 +1,7 @@
 #include "ResultMenuTest.h"
 
-#include "data/values/EGlobalVariable.h"
 #include "engine/time/UnixTime.h"
+#include "data/values/EGlobalVariable.h"
 #include "game/clock/ServerTime.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/missionresult/DuelMissionMenuController.h"

@@ -1,5 +1,3 @@
-#include "ResultMenuTest.h"
-
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/progress/UserPlayStyles.h"
@@ -11,6 +9,7 @@
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 #include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
 #include "game/ui/missionresult/reveal/ResultReworkTotalRewardsManager.h"
+#include "ResultMenuTest.h"
 
 namespace ResultTests
 {

@@ -1,7 +1,6 @@
-#include "ResultMenuTest.h"
-
-#include "data/values/PercentBonusValue.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/uiwrappers/UiComponentImage.h"
+#include "data/values/PercentBonusValue.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/chestroom/UserChestRoom.h"
@@ -10,7 +9,7 @@
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 #include "game/ui/missionresult/table/MissionProgressCardCashBonusMarker.h"
-#include "platform/ui/graphics/UiImage.h"
+#include "ResultMenuTest.h"
 
 namespace ResultTests
 {

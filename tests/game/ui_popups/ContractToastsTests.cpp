@@ -1,14 +1,14 @@
-#include "PopUpHandlerFixture.h"
+#include "game/player/contracts/Contract.h"
 
-#include "data/features/contracts/ContractsConfigBase.h"
+#include "platform/core/Cancellation.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/features/contracts/ContractsConfigBase.h"
 #include "game/messages/EconomySignals.h"
-#include "game/player/contracts/Contract.h"
 #include "game/ui/contracts/ContractsNotifier.h"
-#include "platform/core/Cancellation.h"
 #include "support/game/FakeMenus.h"
 #include "support/game/ScreenTestParts.h"
+#include "PopUpHandlerFixture.h"
 
 namespace PopUpHandlersTests
 {

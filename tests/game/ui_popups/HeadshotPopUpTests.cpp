@@ -1,5 +1,3 @@
-#include "PopUpHandlerFixture.h"
-
 #include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/TutorialSignals.h"
@@ -9,6 +7,7 @@
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/headshot/HeadshotEventPopUpHandler.h"
+#include "PopUpHandlerFixture.h"
 
 namespace PopUpHandlersTests
 {

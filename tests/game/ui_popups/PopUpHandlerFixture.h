@@ -1,7 +1,8 @@
 #pragma once
 
-#include "support/game/PlayerWorld.h"
-
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "data/campaign/CampaignIds.h"
 #include "game/config/DebugConfig.h"
 #include "game/messages/GameplaySignals.h"
@@ -18,9 +19,7 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "PopUpHandlerFixture.h"
-
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/config/DebugConfig.h"
@@ -27,9 +28,7 @@
 #include "game/ui/perks/PerksPopUpMenuHandler.h"
 #include "game/ui/popups/SurveyPopUpHandler.h"
 #include "game/ui/rateus/RateUsHandler.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
+#include "PopUpHandlerFixture.h"
 
 #include <gtest/gtest.h>
 

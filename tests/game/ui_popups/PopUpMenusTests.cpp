@@ -1,5 +1,4 @@
-#include "support/game/GameUiTest.h"
-
+#include "platform/ui/CanvasGroup.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/AccountSignals.h"
@@ -13,7 +12,7 @@
 #include "game/ui/dailyrewards/DailyRewardsMenu.h"
 #include "game/ui/rateus/RateUsMenu.h"
 #include "game/ui/rateus/RateUsStar.h"
-#include "platform/ui/CanvasGroup.h"
+#include "support/game/GameUiTest.h"
 
 namespace PopUpMenusTests
 {

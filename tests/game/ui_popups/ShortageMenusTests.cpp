@@ -1,9 +1,8 @@
-#include "game/ui/popups/NotEnoughCurrencyMenu.h"
-#include "game/ui/popups/NotEnoughEnergyMenu.h"
-
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EAdPlacement.h"
 #include "data/values/EValueEntity.h"
+#include "game/ui/popups/NotEnoughCurrencyMenu.h"
+#include "game/ui/popups/NotEnoughEnergyMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
-#include "PopUpHandlerFixture.h"
-
+#include "platform/core/Scheduler.h"
+#include "engine/events/EventBus.h"
+#include "engine/images/ImageDownloader.h"
+#include "engine/services/PlayerPrefs.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
@@ -8,9 +10,8 @@
 #include "data/values/EGlobalVariable.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/offers/StandardOfferVisual.h"
-#include "engine/events/EventBus.h"
-#include "engine/images/ImageDownloader.h"
-#include "engine/services/PlayerPrefs.h"
+#include "services/auth/AuthService.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
@@ -24,10 +25,8 @@
 #include "game/ui/league/LeaguePopUpMenuHandler.h"
 #include "game/ui/popups/PopUpOffersHandler.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
-#include "platform/core/Scheduler.h"
-#include "services/auth/AuthService.h"
-#include "services/purchasing/Purchasing.h"
 #include "support/TempFolder.h"
+#include "PopUpHandlerFixture.h"
 
 #include <filesystem>
 #include <set>

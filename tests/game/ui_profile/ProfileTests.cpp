@@ -1,10 +1,13 @@
 // The profile menu's rename and the avatar choice, in the game's screen test scene.
 
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/events/TextField.h"
+#include "engine/menus/IMenuManager.h"
 #include "data/records/user/EAvatarIcon.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/TagValueEntity.h"
-#include "engine/menus/IMenuManager.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MenuSignals.h"
@@ -12,9 +15,6 @@
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
 #include "game/ui/profile/SelectPlayerAvatarMenu.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/events/TextField.h"
 #include "support/game/GameUiTest.h"
 
 #include <algorithm>

@@ -1,15 +1,15 @@
 // The settings menu's own widgets, in the game's screen test scene.
 
-#include "game/messages/MenuSignals.h"
-#include "game/player/User.h"
-#include "game/player/settings/UserGameSettings.h"
-#include "game/ui/settings/SettingsMenu.h"
-#include "game/ui/settings/SettingsToggleButton.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "game/messages/MenuSignals.h"
+#include "game/player/User.h"
+#include "game/player/settings/UserGameSettings.h"
+#include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/settings/SettingsToggleButton.h"
 #include "support/game/GameUiTest.h"
 
 #include <algorithm>

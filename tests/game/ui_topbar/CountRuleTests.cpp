@@ -1,7 +1,7 @@
+#include "platform/core/EnumNames.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "game/ui/particles/UiParticleCountProvider.h"
-#include "platform/core/EnumNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-#include "TopBarTestSupport.h"
-
+#include "platform/scene/Object.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "game/messages/EconomySignals.h"
@@ -12,7 +11,7 @@
 #include "game/ui/particles/UiParticleModule.h"
 #include "game/ui/particles/UiParticlesManager.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
-#include "platform/scene/Object.h"
+#include "TopBarTestSupport.h"
 
 namespace TopBarTests
 {

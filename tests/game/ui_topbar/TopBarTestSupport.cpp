@@ -1,15 +1,14 @@
 #include "TopBarTestSupport.h"
 
-#include "game/config/ResourceConfigs.h"
-
-#include "data/values/ConsumableValueEntity.h"
-#include "game/messages/EconomySignals.h"
-#include "game/ui/topbar/PlayerTopBar.h"
-#include "game/ui/topbar/TopBarInstaller.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneQueries.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/messages/EconomySignals.h"
+#include "game/ui/topbar/PlayerTopBar.h"
+#include "game/ui/topbar/TopBarInstaller.h"
 
 namespace TopBarTests
 {

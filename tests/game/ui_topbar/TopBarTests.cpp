@@ -1,8 +1,8 @@
-#include "TopBarTestSupport.h"
-
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/time/UnixTime.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/clock/ServerTime.h"
 #include "game/input/InputLock.h"
 #include "game/messages/EconomySignals.h"
@@ -19,8 +19,7 @@
 #include "game/ui/topbar/SkipItsTopBarField.h"
 #include "game/ui/topbar/SpendCurrencyAnimator.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/CanvasGroup.h"
+#include "TopBarTestSupport.h"
 
 namespace TopBarTests
 {

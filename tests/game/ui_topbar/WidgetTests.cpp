@@ -1,5 +1,8 @@
-#include "TopBarTestSupport.h"
-
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/ui/common/ScreenResolutionChanger.h"
@@ -9,11 +12,7 @@
 #include "game/ui/tweens/SimplePulseFromStartTweenStrategy.h"
 #include "game/ui/tweens/SimplePulseTweenStrategy.h"
 #include "game/ui/widgets/ProgressBar.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/graphics/UiImage.h"
+#include "TopBarTestSupport.h"
 
 namespace TopBarTests
 {

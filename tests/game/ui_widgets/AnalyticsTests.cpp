@@ -1,14 +1,14 @@
-#include "WidgetsTestSupport.h"
+#include "engine/services/Analytics.h"
 
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenu.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/Crashlytics.h"
 #include "game/analytics/MorvikScreenAnalytics.h"
 #include "game/messages/MenuSignals.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "support/game/FakeMenus.h"
+#include "WidgetsTestSupport.h"
 
 namespace WidgetsTests
 {

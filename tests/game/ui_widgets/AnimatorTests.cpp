@@ -1,14 +1,13 @@
-#include "WidgetsTestSupport.h"
-
-#include "data/values/ETutorialType.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
+#include "data/values/ETutorialType.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/ui/widgets/animators/ElementsWaveAnimator.h"
 #include "game/ui/widgets/animators/JumpBounceAnimator.h"
 #include "game/ui/widgets/animators/UiTextWaveReveal.h"
-#include "platform/ui/text/UiText.h"
+#include "WidgetsTestSupport.h"
 
 namespace WidgetsTests
 {

@@ -1,5 +1,7 @@
-#include "WidgetsTestSupport.h"
-
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/time/UnixTime.h"
+#include "engine/widgets/UiButton.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/FreeValueEntity.h"
@@ -7,10 +9,7 @@
 #include "data/values/TagValueEntity.h"
 #include "data/values/TimedValueEntity.h"
 #include "data/values/store/BaseInAppPrices.h"
-#include "engine/events/EventBus.h"
-#include "engine/input/EventSystem.h"
-#include "engine/time/UnixTime.h"
-#include "engine/widgets/UiButton.h"
+#include "services/purchasing/PurchasingSignals.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MenuSignals.h"
@@ -34,7 +33,7 @@
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/goto/GoToShopSignal.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
-#include "services/purchasing/PurchasingSignals.h"
+#include "WidgetsTestSupport.h"
 
 namespace WidgetsTests
 {

@@ -1,12 +1,11 @@
-#include "WidgetsTestSupport.h"
-
+#include "platform/core/DeviceClock.h"
 #include "engine/time/UnixTime.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiCountdown.h"
 #include "game/clock/ServerTime.h"
 #include "game/ui/widgets/MorvikCountdown.h"
 #include "game/ui/widgets/ValueFormatter.h"
-#include "platform/core/DeviceClock.h"
+#include "WidgetsTestSupport.h"
 
 namespace WidgetsTests
 {

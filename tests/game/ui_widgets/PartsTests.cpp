@@ -1,10 +1,10 @@
-#include "WidgetsTestSupport.h"
-
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenu.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ServerSignals.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
@@ -14,8 +14,7 @@
 #include "game/ui/widgets/ConditionVisiblePanel.h"
 #include "game/ui/widgets/EventBusSubscriptionsContainer.h"
 #include "game/ui/widgets/UiVisibilityProbe.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/events/PointerEventData.h"
+#include "WidgetsTestSupport.h"
 
 namespace WidgetsTests
 {

@@ -1,12 +1,10 @@
-#include "WidgetsTestSupport.h"
-
+#include "engine/events/EventBus.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/events/EventBus.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
@@ -18,6 +16,7 @@
 #include "game/ui/widgets/entities/UiEntityVisual.h"
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 #include "game/ui/widgets/rewards/RewardCards.h"
+#include "WidgetsTestSupport.h"
 
 namespace WidgetsTests
 {

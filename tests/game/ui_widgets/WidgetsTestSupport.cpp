@@ -1,6 +1,8 @@
 #include "WidgetsTestSupport.h"
 
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/content/Yaml.h"
+#include "platform/core/Log.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
@@ -9,6 +11,7 @@
 #include "engine/translation/Translation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/clock/ServerTime.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/messages/EconomySignals.h"
@@ -17,13 +20,10 @@
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Log.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
-#include "support/Locale.h"
-
 #include "support/ContentFolder.h"
+#include "support/Locale.h"
 #include "support/game/ScreenTestParts.h"
+
 #include <filesystem>
 
 namespace WidgetsTests

@@ -4,12 +4,6 @@
 // shipped layouts) and injected from a container that holds the player, the kit's services and fakes of the
 // store, the game modes and the sound.
 
-#include "engine/audio/IAudioManager.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/network/InternetReachabilityChecker.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
-#include "game/sync/connection/ConnectionStatus.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
@@ -20,15 +14,21 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiSystem.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/network/InternetReachabilityChecker.h"
 #include "services/purchasing/Purchasing.h"
-#include "support/game/PlayerWorld.h"
-
-#include <gtest/gtest.h>
-
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/sync/connection/ConnectionStatus.h"
 #include "support/ContentFolder.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
+#include "support/game/PlayerWorld.h"
 #include "support/game/ScreenTestParts.h"
+
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>

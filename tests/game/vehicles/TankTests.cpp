@@ -1,16 +1,17 @@
+#include "game/vehicles/tank/Tank.h"
+
+#include "platform/animation/AnimatorGraph.h"
+#include "platform/scene/Transform.h"
 #include "game/mission/targets/EntityTargetHandler.h"
 #include "game/mission/targets/ShowAgent.h"
 #include "game/vehicles/VehicleFixture.h"
 #include "game/vehicles/VehicleRotation.h"
-#include "game/vehicles/tank/Tank.h"
 #include "game/vehicles/tank/TankAnimator.h"
 #include "game/vehicles/tank/TankModel.h"
 #include "game/vehicles/tank/TankMovement.h"
 #include "game/vehicles/tank/VehicleMarkHandler.h"
 #include "game/vehicles/tank/VehicleTurretHandler.h"
 #include "game/vfx/TimedVisual.h"
-#include "platform/animation/AnimatorGraph.h"
-#include "platform/scene/Transform.h"
 #include "support/game/GameplayTuning.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/tween/TweenRunner.h"
 #include "game/actors/AgentFixture.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/hits/ExplosionHandler.h"
@@ -12,10 +16,6 @@
 #include "game/vehicles/transport/TransportModel.h"
 #include "game/vehicles/transport/TransportPart.h"
 #include "game/world/Layer.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/tween/TweenRunner.h"
 
 #include <memory>
 

@@ -1,12 +1,13 @@
-#include "engine/events/RootEventBus.h"
-#include "game/mission/scene/MissionRootRecenter.h"
-#include "game/world/SceneLightProbesHandler.h"
+#include "platform/render/lighting/LightProbes.h"
+
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/render/lighting/LightProbes.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "engine/events/RootEventBus.h"
+#include "game/mission/scene/MissionRootRecenter.h"
+#include "game/world/SceneLightProbesHandler.h"
 
 #include <gtest/gtest.h>
 

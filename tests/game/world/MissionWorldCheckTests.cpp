@@ -1,9 +1,10 @@
-#include "game/impacts/ImpactableObject.h"
-#include "game/world/Layer.h"
 #include "game/world/MissionWorldCheck.h"
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "game/impacts/ImpactableObject.h"
+#include "game/world/Layer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
+#include "game/world/player/PlayerHealth.h"
+
+#include "engine/mapper/Mapper.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/values/ETutorialType.h"
-#include "engine/mapper/Mapper.h"
 #include "game/clock/ServerTime.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/hits/HitInfo.h"
@@ -12,7 +14,6 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/hits/HitBuilder.h"
-#include "game/world/player/PlayerHealth.h"
 #include "support/game/DuelServices.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"

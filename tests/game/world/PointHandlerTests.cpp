@@ -1,15 +1,16 @@
-#include "data/missions/MissionVariantConfig.h"
+#include "game/world/points/PointHandler.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/logging/OrvaneException.h"
+#include "data/missions/MissionVariantConfig.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/world/points/MountPoint.h"
 #include "game/world/points/PathGraphData.h"
-#include "game/world/points/PointHandler.h"
 #include "game/world/points/PointsCollection.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

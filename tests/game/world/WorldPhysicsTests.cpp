@@ -1,6 +1,3 @@
-#include "game/world/Layer.h"
-#include "game/world/paths/AgentPathWalker.h"
-#include "game/world/paths/PathGraph.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Scheduler.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,6 +8,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "game/world/Layer.h"
+#include "game/world/paths/AgentPathWalker.h"
+#include "game/world/paths/PathGraph.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/animation/Animation.h"
+
 #include "platform/animation/AnimationClip.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"

@@ -1,5 +1,6 @@
-#include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
+
+#include "platform/animation/AnimationLibrary.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Scheduler.h"

@@ -1,4 +1,5 @@
 #include "platform/content/Template.h"
+
 #include "platform/content/Yaml.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Scene.h"

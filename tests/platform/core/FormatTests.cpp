@@ -1,5 +1,6 @@
-#include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
+
+#include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
+
+#include "platform/device/DataFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

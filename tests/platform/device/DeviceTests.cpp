@@ -1,6 +1,7 @@
+#include "platform/device/Device.h"
+
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
-#include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/PreferencesFile.h"
 #include "support/LogCapture.h"

@@ -1,4 +1,5 @@
 #include "platform/device/Files.h"
+
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "platform/di/Container.h"
+
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 

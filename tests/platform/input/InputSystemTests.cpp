@@ -1,5 +1,6 @@
-#include "platform/core/Scheduler.h"
 #include "platform/input/InputSystem.h"
+
+#include "platform/core/Scheduler.h"
 
 #include <gtest/gtest.h>
 

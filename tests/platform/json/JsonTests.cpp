@@ -1,5 +1,6 @@
-#include "platform/core/Errors.h"
 #include "platform/json/Json.h"
+
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
+#include "platform/navigation/NavMesh.h"
+
 #include "platform/device/Files.h"
 #include "platform/navigation/NavGeometry.h"
-#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshFile.h"
 #include "platform/physics/BoxCollider.h"
@@ -9,9 +10,10 @@
 #include "platform/scene/Scene.h"
 #include "support/TempFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 using namespace Platform;
 

@@ -1,7 +1,6 @@
-#include "RenderFixture.h"
-
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/render/resources/Texture.h"
+#include "RenderFixture.h"
 
 #include <glm/gtx/component_wise.hpp>
 

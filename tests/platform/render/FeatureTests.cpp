@@ -1,13 +1,11 @@
-#include "RenderFixture.h"
-
 #include "platform/content/Template.h"
-
 #include "platform/render/OverlayDrawer.h"
 #include "platform/render/postprocess/PostProcess.h"
 #include "platform/render/renderers/Decal.h"
 #include "platform/render/renderers/StaticBatch.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "platform/render/resources/Shader.h"
+#include "RenderFixture.h"
 
 namespace RenderTests
 {

@@ -1,17 +1,18 @@
-#include "RenderFixture.h"
+#include "platform/render/resources/Model.h"
 
 #include "platform/content/Template.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Gpu.h"
-#include "platform/render/resources/Model.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "support/TempFolder.h"
+#include "RenderFixture.h"
+
+#include <glm/gtx/string_cast.hpp>
 
 #include <cstring>
 #include <filesystem>
-#include <glm/gtx/string_cast.hpp>
 
 namespace RenderTests
 {

@@ -1,5 +1,3 @@
-#include "RenderFixture.h"
-
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/lighting/PlanarReflections.h"
 #include "platform/render/postprocess/BlurTexture.h"
@@ -7,6 +5,7 @@
 #include "platform/render/postprocess/Graphics.h"
 #include "platform/render/postprocess/RenderTexture.h"
 #include "platform/render/resources/RenderTarget.h"
+#include "RenderFixture.h"
 
 namespace RenderTests
 {

@@ -1,9 +1,8 @@
-#include "RenderFixture.h"
-
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/Shader.h"
 #include "platform/render/resources/Texture.h"
+#include "RenderFixture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,7 +1,6 @@
-#include "RenderFixture.h"
-
 #include "platform/render/renderers/Decal.h"
 #include "support/TempFolder.h"
+#include "RenderFixture.h"
 
 #include <filesystem>
 

@@ -1,7 +1,8 @@
+#include "platform/scene/Scene.h"
+
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameSteps.h"
 

@@ -1,10 +1,10 @@
-#include "UiTestSupport.h"
+#include "platform/ui/Canvas.h"
 
 #include "platform/scene/Scene.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/events/UiEventSystem.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

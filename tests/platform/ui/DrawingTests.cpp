@@ -1,5 +1,3 @@
-#include "UiTestSupport.h"
-
 #include "platform/device/Files.h"
 #include "platform/render/resources/Image.h"
 #include "platform/scene/Scene.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/graphics/UiTexture.h"
 #include "platform/ui/text/UiText.h"
 #include "support/TempFolder.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

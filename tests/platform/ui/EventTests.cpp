@@ -1,5 +1,3 @@
-#include "UiTestSupport.h"
-
 #include "platform/content/Yaml.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -9,6 +7,7 @@
 #include "platform/ui/events/UiEventSystem.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,17 @@
-#include "UiTestSupport.h"
-#include "platform/device/Files.h"
-
 #include "platform/render/resources/Image.h"
+
+#include "platform/device/Files.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/graphics/UiTexture.h"
 #include "support/TempFolder.h"
+#include "UiTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
-#include <gtest/gtest.h>
 
 using namespace Platform;
 using namespace UiTests;

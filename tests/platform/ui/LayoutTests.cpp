@@ -1,5 +1,3 @@
-#include "UiTestSupport.h"
-
 #include "platform/ui/Canvas.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
@@ -8,6 +6,7 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/text/UiText.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "UiTestSupport.h"
-
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

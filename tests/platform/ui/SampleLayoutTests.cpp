@@ -1,5 +1,3 @@
-#include "UiTestSupport.h"
-
 #include "platform/content/Yaml.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -8,6 +6,7 @@
 #include "platform/ui/events/Slider.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "platform/ui/text/UiText.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "UiTestSupport.h"
+#include "platform/ui/events/Scrollbar.h"
 
 #include "platform/content/Yaml.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/events/ScrollRect.h"
-#include "platform/ui/events/Scrollbar.h"
 #include "platform/ui/events/TrackControl.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

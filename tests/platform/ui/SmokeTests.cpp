@@ -1,10 +1,9 @@
-#include "UiTestSupport.h"
-
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,3 @@
-#include "UiTestSupport.h"
-
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
@@ -7,6 +5,7 @@
 #include "platform/ui/text/GlyphAtlas.h"
 #include "platform/ui/text/RichText.h"
 #include "platform/ui/text/UiText.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

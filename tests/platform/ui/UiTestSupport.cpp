@@ -6,10 +6,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/events/UiEventSystem.h"
-
 #include "support/ContentFolder.h"
 #include "support/HeadlessWindow.h"
 #include "support/Shots.h"
+
 #include <filesystem>
 #include <stdexcept>
 

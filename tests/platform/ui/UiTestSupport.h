@@ -5,8 +5,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiSystem.h"
-
 #include "support/ContentFolder.h"
+
 #include <string>
 #include <vector>
 

@@ -6,18 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace WindowTests
 {

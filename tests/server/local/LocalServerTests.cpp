@@ -1,3 +1,6 @@
+#include "server/LocalServer.h"
+
+#include "platform/device/DataFolder.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ServerExceptions.h"
 #include "data/net/TcpClient.h"
@@ -7,8 +10,6 @@
 #include "data/net/hits/PingHits.h"
 #include "data/net/hits/RefreshTokenHits.h"
 #include "data/net/hits/UserUpdateHits.h"
-#include "platform/device/DataFolder.h"
-#include "server/LocalServer.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

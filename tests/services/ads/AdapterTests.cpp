@@ -1,6 +1,4 @@
-#include "AdsTestSupport.h"
-#include "support/services/RecordingSingular.h"
-
+#include "engine/infoviews/SimpleTooltip.h"
 #include "services/ads/AdTooltips.h"
 #include "services/ads/AdsAnalytics.h"
 #include "services/ads/ApplovinAdapter.h"
@@ -8,8 +6,8 @@
 #include "services/ads/EditorAds.h"
 #include "services/ads/LocalMediationSdk.h"
 #include "services/attribution/Singular.h"
-
-#include "engine/infoviews/SimpleTooltip.h"
+#include "support/services/RecordingSingular.h"
+#include "AdsTestSupport.h"
 
 #include <gtest/gtest.h>
 

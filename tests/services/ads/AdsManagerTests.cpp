@@ -1,10 +1,8 @@
-#include "AdsTestSupport.h"
-
+#include "platform/device/Device.h"
 #include "services/ads/AdPlayingInputLocker.h"
 #include "services/ads/BaseAdsManager.h"
 #include "services/ads/PersonalizedAdsStatusProvider.h"
-
-#include "platform/device/Device.h"
+#include "AdsTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/DeviceClock.h"
+#include "platform/core/Scheduler.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/logging/Logger.h"
-#include "platform/core/DeviceClock.h"
-#include "platform/core/Scheduler.h"
 #include "services/ads/AdSignals.h"
 #include "services/ads/ConsentSdk.h"
 #include "services/ads/IAdsProvider.h"

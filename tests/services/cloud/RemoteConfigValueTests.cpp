@@ -1,7 +1,7 @@
-#include "services/cloud/BaseFirebaseRemoteConfig.h"
+#include "services/cloud/RemoteConfigValue.h"
 
 #include "platform/core/Scheduler.h"
-#include "services/cloud/RemoteConfigValue.h"
+#include "services/cloud/BaseFirebaseRemoteConfig.h"
 #include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "engine/services/Haptics.h"
+
 #include "platform/di/Container.h"
 #include "services/haptics/PlatformHaptics.h"
 

@@ -1,8 +1,8 @@
 #include "services/platform/InAppUpdate.h"
 
-#include "engine/events/RootEventBus.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "engine/events/RootEventBus.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/mission/GameplayConfig.h"
 #include "platform/device/Files.h"
+#include "game/mission/GameplayConfig.h"
 #include "support/TempFolder.h"
 
 #include <string>

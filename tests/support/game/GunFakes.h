@@ -2,17 +2,17 @@
 // Stand-ins for what the player's shot strikes (characters' zones, walls, drones) and for the services around the
 // bullet, so that shots, modifiers and the kill camera can be tested without a mission.
 
-#include "data/missions/EBodyPart.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "data/missions/EBodyPart.h"
 #include "game/bullets/IBulletModifier.h"
 #include "game/bullets/ShootImpactInfo.h"
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/bullettime/IGameClock.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/ICharacterBodyPart.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 
 #include <map>
 #include <memory>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/EventBus.h"
 #include "game/bullets/HitHandler.h"
 #include "game/bullets/PerkImpactVfxHandler.h"
@@ -9,9 +12,6 @@
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/player/PlayerRotation.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
 #include "support/game/RigTemplates.h"
 
 namespace MorvikTest

@@ -3,9 +3,18 @@
 // A whole player model on a real event bus, stepped clocks and fakes of the services around it, for the tests of
 // the player's sub-models and of a month of play.
 
-#include "support/TempFolder.h"
-#include "support/game/FakeRemoteConfig.h"
-
+#include "platform/core/DeviceClock.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/Scheduler.h"
+#include "platform/di/Container.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/RootEventBus.h"
+#include "engine/images/ImageDownloader.h"
+#include "engine/mapper/Mapper.h"
+#include "engine/services/HapticsService.h"
+#include "engine/time/UnixTime.h"
+#include "engine/translation/Translation.h"
 #include "data/campaign/PlayModesConfig.h"
 #include "data/features/chestroom/ChestRoomConfig.h"
 #include "data/features/contracts/ContractsConfig.h"
@@ -22,14 +31,7 @@
 #include "data/values/entities/TagEntities.h"
 #include "data/values/store/InAppPrices.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/RootEventBus.h"
-#include "engine/images/ImageDownloader.h"
-#include "engine/mapper/Mapper.h"
-#include "engine/services/HapticsService.h"
-#include "engine/time/UnixTime.h"
-#include "engine/translation/Translation.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/analytics/UserAnalytics.h"
 #include "game/clock/LocalTime.h"
 #include "game/clock/ServerTime.h"
@@ -98,11 +100,8 @@
 #include "game/shell/PersistentSprites.h"
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/connection/ConnectionStatus.h"
-#include "platform/core/DeviceClock.h"
-#include "platform/core/RandomSource.h"
-#include "platform/core/Scheduler.h"
-#include "platform/di/Container.h"
-#include "services/purchasing/Purchasing.h"
+#include "support/TempFolder.h"
+#include "support/game/FakeRemoteConfig.h"
 
 #include <filesystem>
 #include <map>

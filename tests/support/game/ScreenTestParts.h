@@ -3,15 +3,14 @@
 // Small pieces that every screen test needs: where the content is, the game's token, the current game mode and a
 // mission's mode to put there.
 
-#include "data/campaign/CampaignIds.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "data/campaign/CampaignIds.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 #include "support/ContentFolder.h"
 
 #include <filesystem>
-
 #include <memory>
 #include <string>
 

@@ -3,13 +3,13 @@
 // The base scene's screens on a frame loop without a window, over a whole player model: the fixture's members, its
 // project made from the installers its test binds, and the scene it loads from YAML.
 
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneQueries.h"
 #include "platform/tween/TweenRunner.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/TemplateBundles.h"

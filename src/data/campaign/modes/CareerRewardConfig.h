@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
 #include "data/features/perks/PerkId.h"
 #include "data/values/IValueEntity.h"
-#include "platform/core/EnumNames.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
 #include "platform/core/OrderedMap.h"
+#include "data/missions/MissionScriptIds.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "data/features/chestroom/ChestRoomConfigBase.h"
 
-#include "data/values/IValueEntity.h"
 #include "platform/core/Format.h"
+#include "data/values/IValueEntity.h"
 
 namespace ServerData
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/values/EValueEntity.h"
 #include "platform/core/OrderedMap.h"
+#include "data/values/EValueEntity.h"
 
 #include <memory>
 #include <vector>

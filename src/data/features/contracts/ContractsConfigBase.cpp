@@ -1,9 +1,9 @@
 #include "data/features/contracts/ContractsConfigBase.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "engine/math/Math.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "engine/math/Math.h"
+#include "data/values/ConsumableValueEntity.h"
 
 namespace ServerData
 {

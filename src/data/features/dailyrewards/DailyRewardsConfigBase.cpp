@@ -1,9 +1,9 @@
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 
-#include "data/values/ConsumableValueEntity.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/math/Math.h"
+#include "data/values/ConsumableValueEntity.h"
 
 namespace ServerData
 {

@@ -1,7 +1,7 @@
 #include "data/features/diorama/DioramaRewardConfig.h"
 
-#include "data/values/ConsumableValueEntity.h"
 #include "platform/core/Format.h"
+#include "data/values/ConsumableValueEntity.h"
 
 namespace ServerData
 {

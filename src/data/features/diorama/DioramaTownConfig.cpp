@@ -1,8 +1,8 @@
 #include "data/features/diorama/DioramaTownConfig.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "engine/math/Math.h"
 #include "platform/core/Format.h"
+#include "engine/math/Math.h"
+#include "data/values/ConsumableValueEntity.h"
 
 namespace ServerData
 {

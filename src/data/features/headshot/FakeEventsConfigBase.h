@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/features/headshot/FakeEventConfig.h"
 #include "platform/core/Errors.h"
 #include "platform/core/OrderedMap.h"
+#include "data/features/headshot/FakeEventConfig.h"
 
 #include <functional>
 #include <memory>

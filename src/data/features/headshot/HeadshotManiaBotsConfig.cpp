@@ -1,7 +1,7 @@
 #include "data/features/headshot/HeadshotManiaBotsConfig.h"
 
-#include "engine/math/Math.h"
 #include "platform/core/Format.h"
+#include "engine/math/Math.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/features/headshot/HeadshotManiaConfigBase.h"
 #include "engine/time/TimeConst.h"
+#include "data/features/headshot/HeadshotManiaConfigBase.h"
 
 namespace ServerData
 {

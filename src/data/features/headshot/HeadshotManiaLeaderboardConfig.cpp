@@ -1,8 +1,8 @@
 #include "data/features/headshot/HeadshotManiaLeaderboardConfig.h"
 
+#include "platform/math/Math.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/rewards/ConstantRewardGenerator.h"
-#include "platform/math/Math.h"
 
 #include <stdexcept>
 

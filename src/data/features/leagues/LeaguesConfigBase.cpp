@@ -1,7 +1,7 @@
 #include "data/features/leagues/LeaguesConfigBase.h"
 
-#include "data/values/IValueEntity.h"
 #include "engine/math/Math.h"
+#include "data/values/IValueEntity.h"
 
 namespace ServerData
 {

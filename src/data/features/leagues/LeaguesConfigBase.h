@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/values/rewards/RangeInt.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
+#include "data/values/rewards/RangeInt.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/features/luckywheels/LuckyWheelConfig.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
+#include "data/features/luckywheels/LuckyWheelConfig.h"
 
 namespace ServerData
 {

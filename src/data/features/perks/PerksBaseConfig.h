@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/features/perks/PerkId.h"
 #include "platform/core/OrderedMap.h"
+#include "data/features/perks/PerkId.h"
 
 namespace ServerData
 {

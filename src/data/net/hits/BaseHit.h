@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
 #include "data/net/IHit.h"
 #include "data/net/WireFormat.h"
 #include "data/records/crosspromo/CrossPromoParticipantStateDto.h"
-#include "platform/core/EnumNames.h"
 
 #include <cstdint>
 #include <string>

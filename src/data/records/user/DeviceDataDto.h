@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/net/WireFormat.h"
 #include "engine/build/Platform.h"
 #include "engine/locale/LanguageCodes.h"
+#include "data/net/WireFormat.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/locale/CountryCodes.h"
 #include "data/net/WireFormat.h"
 #include "data/records/user/EAvatarIcon.h"
-#include "engine/locale/CountryCodes.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/values/offers/IOfferBackground.h"
 #include "platform/core/EnumNames.h"
+#include "data/values/offers/IOfferBackground.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/values/store/EInAppPrice.h"
 #include "platform/core/OrderedMap.h"
+#include "data/values/store/EInAppPrice.h"
 
 #include <string>
 #include <string_view>

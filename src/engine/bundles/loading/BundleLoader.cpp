@@ -1,5 +1,6 @@
 #include "engine/bundles/loading/BundleLoader.h"
 
+#include "platform/core/Format.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/build/Platform.h"
 #include "engine/bundles/AssetBundlePaths.h"
@@ -8,7 +9,6 @@
 #include "engine/bundles/BundleRegistry.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/logging/LoggerExtensions.h"
-#include "platform/core/Format.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/bundles/BundleLoadResult.h"
-#include "engine/bundles/loading/EngineBundleDownloader.h"
-#include "engine/bundles/loading/LocalBundleLoader.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/bundles/BundleLoadResult.h"
+#include "engine/bundles/loading/EngineBundleDownloader.h"
+#include "engine/bundles/loading/LocalBundleLoader.h"
 
 #include <cstdint>
 #include <exception>

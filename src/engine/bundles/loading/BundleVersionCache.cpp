@@ -1,8 +1,8 @@
 #include "engine/bundles/loading/BundleVersionCache.h"
 
-#include "engine/bundles/BundleManifest.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
+#include "engine/bundles/BundleManifest.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #include "engine/bundles/loading/BundleWebRequest.h"
 
-#include "engine/bundles/loading/BackgroundWork.h"
-#include "engine/bundles/loading/BundleVersionCache.h"
 #include "platform/core/Format.h"
 #include "platform/device/Files.h"
 #include "platform/net/HttpClient.h"
+#include "engine/bundles/loading/BackgroundWork.h"
+#include "engine/bundles/loading/BundleVersionCache.h"
 
 namespace OrvaneEngine
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/bundles/AssetBundleConfig.h"
-#include "engine/bundles/BundleArchive.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Task.h"
+#include "engine/bundles/AssetBundleConfig.h"
+#include "engine/bundles/BundleArchive.h"
 
 #include <memory>
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/bundles/loading/BaseBundleLoaded.h"
 #include "engine/bundles/loading/BundleWebRequest.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Task.h"
 
 #include <memory>
 

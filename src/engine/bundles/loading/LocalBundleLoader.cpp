@@ -1,10 +1,10 @@
 #include "engine/bundles/loading/LocalBundleLoader.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "engine/bundles/AssetBundlePaths.h"
 #include "engine/bundles/BundleRegistry.h"
 #include "engine/bundles/loading/BackgroundWork.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 namespace OrvaneEngine
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/bundles/AssetBundleConfig.h"
-#include "engine/bundles/BundleLoadResult.h"
-#include "engine/bundles/loading/BaseBundleLoaded.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
+#include "engine/bundles/AssetBundleConfig.h"
+#include "engine/bundles/BundleLoadResult.h"
+#include "engine/bundles/loading/BaseBundleLoaded.h"
 
 #include <memory>
 

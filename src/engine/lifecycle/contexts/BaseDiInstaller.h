@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/lifecycle/contexts/Context.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/contexts/Context.h"
 
 #include <stdexcept>
 #include <type_traits>

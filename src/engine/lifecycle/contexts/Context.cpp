@@ -1,7 +1,7 @@
 #include "engine/lifecycle/contexts/Context.h"
 
-#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/contexts/BaseDiInstaller.h"
 
 namespace OrvaneEngine
 {

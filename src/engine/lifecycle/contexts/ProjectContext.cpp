@@ -1,10 +1,10 @@
 #include "engine/lifecycle/contexts/ProjectContext.h"
 
-#include "engine/lifecycle/EngineHost.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/lifecycle/EngineHost.h"
 
 namespace OrvaneEngine
 {

@@ -1,12 +1,11 @@
 #include "engine/lifecycle/contexts/SceneContext.h"
 
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/SceneObjectsCrawler.h"
-#include "platform/scene/SceneManager.h"
-
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/SceneObjectsCrawler.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,7 @@
 #include "engine/lifecycle/instantiation/OrvaneDestroyer.h"
 
-#include "engine/lifecycle/OrvaneFramework.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/OrvaneFramework.h"
 
 namespace OrvaneEngine::OrvaneFramework
 {

@@ -1,9 +1,9 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 
-#include "engine/lifecycle/EngineHost.h"
-#include "engine/lifecycle/contexts/ObjectContext.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Scene.h"
+#include "engine/lifecycle/EngineHost.h"
+#include "engine/lifecycle/contexts/ObjectContext.h"
 
 namespace OrvaneEngine::OrvaneFramework
 {

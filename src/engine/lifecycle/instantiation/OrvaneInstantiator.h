@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/bundles/IBundleManager.h"
-#include "engine/lifecycle/OrvaneFramework.h"
 #include "platform/core/Lifetime.h"
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"
+#include "engine/bundles/IBundleManager.h"
+#include "engine/lifecycle/OrvaneFramework.h"
 
 #include <concepts>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "engine/menus/dialogs/DialogBlockFactory.h"
 
+#include "platform/core/Format.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/dialogs/DialogButtonsBase.h"
 #include "engine/menus/dialogs/DialogContentBase.h"
-#include "platform/core/Format.h"
 
 #include <stdexcept>
 

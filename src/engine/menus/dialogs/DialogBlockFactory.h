@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/bundles/BundleLink.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "engine/bundles/BundleLink.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <typeinfo>
 #include <vector>

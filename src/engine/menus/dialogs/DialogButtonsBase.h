@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
+#include "platform/scene/Component.h"
 #include "engine/events/EventBusSignal.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/dialogs/DialogData.h"
-#include "platform/core/EnumNames.h"
-#include "platform/scene/Component.h"
 
 #include <cstdint>
 #include <typeinfo>

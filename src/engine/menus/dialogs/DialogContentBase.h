@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/dialogs/DialogData.h"
-#include "platform/scene/Component.h"
 
 #include <typeinfo>
 

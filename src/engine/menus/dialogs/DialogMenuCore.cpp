@@ -1,8 +1,8 @@
 #include "engine/menus/dialogs/DialogMenuCore.h"
 
+#include "platform/scene/Object.h"
 #include "engine/menus/dialogs/DialogButtonsFactory.h"
 #include "engine/menus/dialogs/DialogContentFactory.h"
-#include "platform/scene/Object.h"
 
 namespace OrvaneEngine
 {

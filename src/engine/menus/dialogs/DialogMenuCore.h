@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/math/Math.h"
 #include "engine/menus/BaseMenuCore.h"
 #include "engine/menus/dialogs/DialogButtonsBase.h"
 #include "engine/menus/dialogs/DialogContentBase.h"
-#include "platform/content/Fields.h"
-#include "platform/math/Math.h"
 
 #include <map>
 #include <memory>

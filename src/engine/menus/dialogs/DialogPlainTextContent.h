@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/menus/dialogs/DialogContentBase.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/ui/text/TextLayout.h"
+#include "engine/menus/dialogs/DialogContentBase.h"
+#include "engine/uiwrappers/UiComponentText.h"
 
 #include <string>
 

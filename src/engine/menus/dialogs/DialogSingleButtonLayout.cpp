@@ -1,7 +1,7 @@
 #include "engine/menus/dialogs/DialogSingleButtonLayout.h"
 
-#include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
 
 namespace OrvaneEngine
 {

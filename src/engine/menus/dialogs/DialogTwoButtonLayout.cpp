@@ -1,8 +1,8 @@
 #include "engine/menus/dialogs/DialogTwoButtonLayout.h"
 
-#include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
 
 namespace OrvaneEngine
 {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/menus/dialogs/DialogButtonsBase.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "engine/widgets/UiButtonSpriteSwapper.h"
-#include "platform/content/Fields.h"
-#include "platform/ui/graphics/UiGraphic.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "engine/menus/dialogs/DialogYesNoButtonLayout.h"
 
-#include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
 
 namespace OrvaneEngine
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/menus/dialogs/DialogButtonsBase.h"
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Fields.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "engine/menus/dialogs/DialogButtonsBase.h"
+#include "engine/widgets/UiButton.h"
 
 #include <functional>
 

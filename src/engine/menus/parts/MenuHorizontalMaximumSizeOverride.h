@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/menus/parts/IMenuHorizontalMaximumSizeProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "engine/menus/parts/IMenuHorizontalMaximumSizeProvider.h"
 
 namespace OrvaneEngine
 {

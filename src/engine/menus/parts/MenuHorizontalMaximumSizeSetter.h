@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/IMenuPart.h"
 #include "engine/menus/parts/IMenuHorizontalMaximumSizeProvider.h"
 #include "engine/utils/InterfaceReference.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
 
 namespace OrvaneEngine
 {

@@ -1,8 +1,8 @@
 #include "engine/menus/parts/UiMenuAutoDisableObject.h"
 
-#include "engine/utils/EngineObjectExtensions.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/utils/EngineObjectExtensions.h"
 
 namespace OrvaneEngine
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/menus/IMenuPart.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/menus/IMenuPart.h"
 
 namespace Platform
 {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuPart.h"
 #include "engine/utils/EngineObjectExtensions.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Object.h"
 
 namespace Platform
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/menus/dialogs/DialogMenu.h"
 #include "platform/content/Fields.h"
+#include "engine/menus/dialogs/DialogMenu.h"
 
 namespace OrvaneEngine
 {

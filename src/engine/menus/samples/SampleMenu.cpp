@@ -1,7 +1,7 @@
 #include "engine/menus/samples/SampleMenu.h"
 
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Template.h"
+#include "engine/widgets/UiButton.h"
 
 namespace OrvaneEngine
 {

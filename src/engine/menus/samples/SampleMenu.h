@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/menus/BaseMenu.h"
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Fields.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "engine/menus/BaseMenu.h"
+#include "engine/widgets/UiButton.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,6 @@
 #include "engine/menus/strategies/BaseMenuStrategy.h"
 
 #include "platform/scene/Object.h"
-
 #include "engine/math/Math.h"
 
 namespace OrvaneEngine

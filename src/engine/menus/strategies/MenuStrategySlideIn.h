@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/content/Fields.h"
 #include "engine/menus/strategies/BaseMenuStrategy.h"
 #include "engine/menus/strategies/MenuCurve.h"
-#include "platform/content/Fields.h"
 
 namespace OrvaneEngine
 {

@@ -1,14 +1,14 @@
 #include "engine/menus/underlays/AlphaMenuUnderlay.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/underlays/MenuUnderlay.h"
 #include "engine/pools/SimpleEnginePool.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/CanvasGroup.h"
 
 namespace OrvaneEngine
 {

@@ -1,10 +1,10 @@
 #include "engine/menus/underlays/MenuUnderlay.h"
 
-#include "engine/widgets/UiComponentTweenExtensions.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/widgets/UiComponentTweenExtensions.h"
 
 namespace OrvaneEngine
 {

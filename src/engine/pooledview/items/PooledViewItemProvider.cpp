@@ -1,8 +1,8 @@
 #include "engine/pooledview/items/PooledViewItemProvider.h"
 
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 
 #include <stdexcept>
 #include <unordered_set>

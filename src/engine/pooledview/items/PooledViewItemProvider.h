@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pooledview/items/IPooledViewItemProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pooledview/items/IPooledViewItemProvider.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/pooledview/layouts/PooledViewPositionProvider.h"
 #include "platform/core/EnumNames.h"
+#include "engine/pooledview/layouts/PooledViewPositionProvider.h"
 
 namespace OrvaneEngine
 {

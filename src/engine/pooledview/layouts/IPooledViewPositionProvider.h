@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/pooledview/IPooledViewDataItem.h"
 #include "platform/math/Math.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "engine/pooledview/IPooledViewDataItem.h"
 
 namespace OrvaneEngine
 {

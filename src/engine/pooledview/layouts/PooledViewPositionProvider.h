@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/pooledview/layouts/IPooledViewPositionProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/pooledview/layouts/IPooledViewPositionProvider.h"
 
 namespace OrvaneEngine
 {

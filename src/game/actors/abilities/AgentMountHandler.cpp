@@ -1,5 +1,6 @@
 #include "game/actors/abilities/AgentMountHandler.h"
 
+#include "platform/scene/Object.h"
 #include "game/actors/abilities/MountedLogicHandler.h"
 #include "game/actors/abilities/Shootable.h"
 #include "game/actors/brain/AgentBrainState.h"
@@ -9,7 +10,6 @@
 #include "game/characters/CharacterModel.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/world/points/Mountable.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,5 +1,6 @@
 #include "game/actors/abilities/AgentParachuteHandler.h"
 
+#include "platform/scene/Object.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterBodyPart.h"
@@ -9,7 +10,6 @@
 #include "game/mounts/Parachute.h"
 #include "game/mounts/ParachutePool.h"
 #include "game/world/points/ParachuteSpawnPoint.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,5 +1,6 @@
 #include "game/actors/abilities/MountedLogicHandler.h"
 
+#include "platform/scene/Object.h"
 #include "game/actors/abilities/AgentMountHandler.h"
 #include "game/actors/abilities/Shootable.h"
 #include "game/actors/brain/AgentBrainState.h"
@@ -11,7 +12,6 @@
 #include "game/mission/targets/MissionTarget.h"
 #include "game/world/points/Mountable.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/actors/brain/AlertLogic.h"
 #include "platform/core/Ref.h"
+#include "game/actors/brain/AlertLogic.h"
 
 namespace Morvik
 {

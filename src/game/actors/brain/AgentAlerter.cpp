@@ -1,8 +1,8 @@
 #include "game/actors/brain/AgentAlerter.h"
 
+#include "platform/scene/Object.h"
 #include "game/actors/states/AgentState.h"
 #include "game/mission/targets/MissionTargetCollection.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

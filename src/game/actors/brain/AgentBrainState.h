@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "data/missions/WaypointId.h"
 #include "game/actors/brain/AlertLogic.h"
 #include "game/messages/EAgentState.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/actors/brain/BasicAlertLogicHandler.h"
 #include "platform/core/Ref.h"
+#include "game/actors/brain/BasicAlertLogicHandler.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "engine/random/RangeValues.h"
 #include "game/actors/brain/AlertLogic.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 #include <vector>

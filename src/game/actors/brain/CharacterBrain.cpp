@@ -15,6 +15,7 @@
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/world/points/Mountable.h"
+#include "game/world/points/PointHandler.h"
 #include "game/world/points/Waypoint.h"
 
 namespace Morvik

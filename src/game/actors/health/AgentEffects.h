@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hits/Effect.h"
 #include "platform/core/Lifetime.h"
+#include "game/hits/Effect.h"
 
 #include <map>
 #include <memory>

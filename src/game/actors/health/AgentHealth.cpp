@@ -1,9 +1,10 @@
 #include "game/actors/health/AgentHealth.h"
 
-#include "data/campaign/CampaignIds.h"
-#include "data/campaign/MissionConfig.h"
+#include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "data/campaign/CampaignIds.h"
+#include "data/campaign/MissionConfig.h"
 #include "game/actors/health/AgentEffects.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterAudio.h"
@@ -18,7 +19,6 @@
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
-#include "platform/core/Format.h"
 
 namespace Morvik
 {

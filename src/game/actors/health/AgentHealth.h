@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/features/characters/CharactersConfigBase.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/UniqueId.h"
 #include "engine/events/Event.h"
+#include "data/features/characters/CharactersConfigBase.h"
 #include "game/hits/Effect.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/EAgentType.h"
 #include "game/mission/targets/MissionTarget.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/UniqueId.h"
 
 #include <functional>
 

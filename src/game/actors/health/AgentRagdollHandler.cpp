@@ -1,14 +1,14 @@
 #include "game/actors/health/AgentRagdollHandler.h"
 
-#include "data/missions/EBodyPart.h"
+#include "platform/scene/Object.h"
 #include "engine/logging/OrvaneException.h"
+#include "data/missions/EBodyPart.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterModel.h"
 #include "game/ragdolls/Ragdoll.h"
 #include "game/ragdolls/RagdollBodyPart.h"
 #include "game/ragdolls/RagdollCollection.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/hits/Effect.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
+#include "game/hits/Effect.h"
 
 namespace Platform
 {

@@ -1,7 +1,8 @@
 #include "game/actors/movement/AgentMovement.h"
 
-#include "data/features/characters/CharactersConfigBase.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
+#include "data/features/characters/CharactersConfigBase.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/shooting/AgentTargetHandler.h"
 #include "game/actors/states/CharacterState.h"
@@ -10,7 +11,6 @@
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/world/paths/AgentPathWalker.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,5 +1,7 @@
 #include "game/actors/shooting/AgentBullet.h"
 
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/IImpactable.h"
@@ -7,8 +9,6 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/vfx/VisualTrail.h"
 #include "game/world/Layer.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Object.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/hits/IImpactable.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/UniqueId.h"
 #include "platform/math/Math.h"
+#include "game/hits/IImpactable.h"
 
 #include <functional>
 #include <unordered_set>

@@ -1,12 +1,12 @@
 #include "game/actors/shooting/AgentBulletFactory.h"
 
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/actors/shooting/AgentBullet.h"
 #include "game/hits/EImpactId.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/IImpactable.h"
 #include "game/messages/GameplaySignals.h"
-#include "platform/scene/Object.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "game/actors/shooting/AgentShootHandler.h"
 
+#include "platform/core/RandomSource.h"
+#include "platform/scene/Object.h"
 #include "game/actors/abilities/AgentSkillHandler.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/actors/shooting/AgentTarget.h"
@@ -10,8 +12,6 @@
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/vfx/VisualTrail.h"
-#include "platform/core/RandomSource.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

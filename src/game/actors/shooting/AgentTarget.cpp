@@ -1,11 +1,11 @@
 #include "game/actors/shooting/AgentTarget.h"
 
+#include "platform/core/RandomSource.h"
 #include "data/missions/EBodyPart.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterBodyPartCollection.h"
 #include "game/characters/CharacterModel.h"
-#include "platform/core/RandomSource.h"
 
 namespace Morvik
 {

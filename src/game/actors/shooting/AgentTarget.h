@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/mission/targets/MissionTarget.h"
 #include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
+#include "game/mission/targets/MissionTarget.h"
 
 namespace Morvik
 {

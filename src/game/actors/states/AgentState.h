@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/events/Event.h"
 #include "game/actors/states/AgentStates.h"
-#include "platform/core/Lifetime.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/math/Math.h"
 #include "game/hits/Effect.h"
 #include "game/messages/EAgentState.h"
-#include "platform/math/Math.h"
 
 namespace Morvik
 {

@@ -1,5 +1,9 @@
 #include "game/characters/visuals/CharacterBloodVisual.h"
 
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
+#include "platform/render/resources/Mesh.h"
+#include "platform/scene/Object.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterBodyPart.h"
@@ -8,10 +12,6 @@
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 #include "game/world/Layer.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/renderers/SkinnedMeshRenderer.h"
-#include "platform/render/resources/Mesh.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/missions/EBodyPart.h"
-#include "game/characters/visuals/MeshVertexColor.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
+#include "data/missions/EBodyPart.h"
+#include "game/characters/visuals/MeshVertexColor.h"
 
 #include <map>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "game/characters/visuals/CharacterBurnVisual.h"
 
+#include "platform/scene/Object.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterBodyPartCollection.h"
 #include "game/characters/CharacterModel.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

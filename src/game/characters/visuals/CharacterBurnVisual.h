@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/missions/EBodyPart.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
+#include "data/missions/EBodyPart.h"
 
 #include <array>
 #include <vector>

@@ -1,10 +1,11 @@
 #include "game/characters/visuals/CharacterMaterialHitReactionVisual.h"
 
+#include "platform/tween/Tweens.h"
 #include "game/characters/CharacterModel.h"
 #include "game/characters/visuals/CharacterRenderers.h"
 #include "game/characters/visuals/MaterialStatePreset.h"
 #include "game/hits/HitInfo.h"
-#include "platform/tween/Tweens.h"
+#include "game/hits/IImpactable.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/characters/visuals/CharacterOutlineVisual.h"
 
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/scene/Object.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/characters/CharacterArmoredPart.h"
 #include "game/shell/utils/RenderingLayer.h"
-#include "platform/render/renderers/MeshRenderer.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
-#include "game/characters/visuals/MaterialStatePreset.h"
 #include "platform/content/Fields.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
+#include "engine/pools/PooledObject.h"
+#include "game/characters/visuals/MaterialStatePreset.h"
 
 #include <vector>
 

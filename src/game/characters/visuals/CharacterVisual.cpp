@@ -1,5 +1,6 @@
 #include "game/characters/visuals/CharacterVisual.h"
 
+#include "platform/content/Template.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/actors/health/AgentHealth.h"
@@ -13,7 +14,6 @@
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

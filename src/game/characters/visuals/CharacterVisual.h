@@ -1,15 +1,15 @@
 #pragma once
 
-#include "data/missions/EBodyPart.h"
-#include "engine/events/EventBusSignal.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pools/PooledObject.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/events/EventBusSignal.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pools/PooledObject.h"
+#include "data/missions/EBodyPart.h"
 
 #include <memory>
 #include <vector>

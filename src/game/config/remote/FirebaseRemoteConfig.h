@@ -1,8 +1,8 @@
 #pragma once
 
+#include "services/cloud/BaseFirebaseRemoteConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigAnalytics.h"
-#include "services/cloud/BaseFirebaseRemoteConfig.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/config/remote/RemoteConfigKeys.h"
 #include "platform/core/Task.h"
 #include "services/cloud/RemoteConfigValue.h"
+#include "game/config/remote/RemoteConfigKeys.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #include "game/mission/events/HostageRescueEventController.h"
 
-#include "data/missions/MissionEvent.h"
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "data/missions/MissionEvent.h"
 #include "game/hostages/Hostage.h"
 #include "game/hostages/HostageCollection.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/targets/ShowAgent.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
-#include "engine/events/Event.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/camera/GameCameraController.h"
-#include "game/mission/events/MissionEventController.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/missions/MissionScriptIds.h"
+#include "game/camera/GameCameraController.h"
+#include "game/mission/events/MissionEventController.h"
 
 #include <memory>
 #include <span>

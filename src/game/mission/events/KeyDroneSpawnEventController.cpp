@@ -1,8 +1,11 @@
 #include "game/mission/events/KeyDroneSpawnEventController.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/Saturating.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/EGlobalVariable.h"
-#include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/mission/GameModeQueries.h"
@@ -16,9 +19,6 @@
 #include "game/vehicles/spawning/VehicleCollection.h"
 #include "game/vehicles/spawning/VehicleFactory.h"
 #include "game/world/points/PointHandler.h"
-#include "platform/core/Log.h"
-#include "platform/core/RandomSource.h"
-#include "platform/core/Saturating.h"
 
 namespace Morvik
 {

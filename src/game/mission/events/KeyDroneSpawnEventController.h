@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/mission/events/MissionEventController.h"
-#include "platform/core/Lifetime.h"
 
 namespace OrvaneEngine
 {

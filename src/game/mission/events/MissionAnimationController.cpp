@@ -1,8 +1,8 @@
 #include "game/mission/events/MissionAnimationController.h"
 
+#include "platform/core/Log.h"
 #include "data/missions/MissionEvent.h"
 #include "game/mission/scene/MissionAnimation.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "engine/events/Event.h"
 #include "game/mission/events/MissionEventController.h"
-#include "platform/core/Ref.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/missions/MissionEvent.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/missions/MissionEvent.h"
 
 #include <memory>
 #include <span>

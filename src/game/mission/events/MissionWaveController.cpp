@@ -1,9 +1,11 @@
 #include "game/mission/events/MissionWaveController.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
+#include "engine/events/EventBus.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionSpawn.h"
 #include "data/missions/MissionWave.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/events/IAgentSpawner.h"
@@ -12,8 +14,6 @@
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/spawning/VehicleCollection.h"
 #include "game/vehicles/spawning/VehicleFactory.h"
-#include "platform/core/Log.h"
-#include "platform/core/RandomSource.h"
 
 #include <algorithm>
 

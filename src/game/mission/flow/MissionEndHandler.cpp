@@ -1,10 +1,10 @@
 #include "game/mission/flow/MissionEndHandler.h"
 
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/EGlobalVariable.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/EventBus.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"

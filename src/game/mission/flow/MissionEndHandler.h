@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/events/SignalPreprocessor.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/events/SignalPreprocessor.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <memory>
 

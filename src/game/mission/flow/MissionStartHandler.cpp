@@ -1,8 +1,8 @@
 #include "game/mission/flow/MissionStartHandler.h"
 
+#include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionVariantConfig.h"
-#include "engine/events/EventBus.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/messages/GameplayRequests.h"

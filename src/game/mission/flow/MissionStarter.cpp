@@ -1,12 +1,11 @@
 #include "game/mission/flow/MissionStarter.h"
 
+#include "platform/core/Format.h"
+#include "platform/scene/Transform.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionVariantConfig.h"
-#include "engine/events/EventBus.h"
-// The kill camera's header needs its authored references' classes.
 #include "game/bullettime/BulletTimeController.h"
-#include "game/bullettime/BulletTimeObject.h"
-#include "game/camera/VirtualCamera.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/mission/MissionEnemyHealthProvider.h"
@@ -18,10 +17,6 @@
 #include "game/world/player/PlayerPoint.h"
 #include "game/world/points/PathGraphData.h"
 #include "game/world/points/PointsCollection.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/core/Format.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/Transform.h"
 
 #include <stdexcept>
 

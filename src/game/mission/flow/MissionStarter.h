@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 #include "platform/math/Math.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <memory>
 

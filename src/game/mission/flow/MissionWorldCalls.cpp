@@ -1,3 +1,6 @@
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/LoadingRequests.h"
@@ -15,9 +18,6 @@
 #include "game/world/points/PathGraphData.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/PointsCollection.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/scene/Transform.h"
 
 #include <algorithm>
 

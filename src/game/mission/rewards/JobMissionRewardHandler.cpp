@@ -1,9 +1,9 @@
 #include "game/mission/rewards/JobMissionRewardHandler.h"
 
+#include "engine/events/EventBus.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/EValueEntity.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/player/sidejob/UserSideJob.h"

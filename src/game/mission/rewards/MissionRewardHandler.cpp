@@ -1,17 +1,17 @@
 #include "game/mission/rewards/MissionRewardHandler.h"
 
+#include "platform/core/Format.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/EValueEntity.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/results/PlayerResultsData.h"
-#include "platform/core/Format.h"
 
 #include <cmath>
 

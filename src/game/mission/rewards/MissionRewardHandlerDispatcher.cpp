@@ -1,5 +1,7 @@
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 
+#include "platform/di/Container.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/mission/GameModeQueries.h"
@@ -10,7 +12,6 @@
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/results/PlayerResultsData.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
-#include "data/missions/WaypointId.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "data/missions/MissionScriptIds.h"
+#include "data/missions/WaypointId.h"
 
 #include <span>
 #include <vector>

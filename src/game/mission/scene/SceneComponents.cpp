@@ -1,3 +1,6 @@
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/mission/scene/DeathZone.h"
@@ -7,9 +10,6 @@
 #include "game/mission/scene/MissionFarClipOverride.h"
 #include "game/mission/scene/MissionObjectDisabler.h"
 #include "game/mission/scene/MissionRootRecenter.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
 
 #include <algorithm>
 

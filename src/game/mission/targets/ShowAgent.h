@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
 #include "platform/core/Ref.h"
+#include "data/missions/MissionScriptIds.h"
 
 namespace Platform
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/bundles/BundleLoadResult.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/bundles/BundleLoadResult.h"
 
 #include <cstdint>
 #include <memory>

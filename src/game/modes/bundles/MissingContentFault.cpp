@@ -1,12 +1,12 @@
 #include "game/modes/bundles/MissingContentFault.h"
 
+#include "platform/core/Log.h"
 #include "engine/bundles/AssetBundleConfig.h"
 #include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/translation/ITranslation.h"
 #include "game/shell/startup/ILoadingScreen.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

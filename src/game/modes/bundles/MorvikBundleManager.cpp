@@ -1,8 +1,8 @@
 #include "game/modes/bundles/MorvikBundleManager.h"
 
-#include "engine/bundles/BundleInfo.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
+#include "engine/bundles/BundleInfo.h"
 
 #include <algorithm>
 #include <set>

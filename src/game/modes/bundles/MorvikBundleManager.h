@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/content/Fields.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/bundles/BundleManager.h"
 #include "game/modes/bundles/BundleIds.h"
-#include "platform/content/Fields.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "game/modes/bundles/RequiredBundlesProvider.h"
 
+#include "platform/core/Log.h"
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
@@ -15,7 +16,6 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "game/modes/scenes/SceneActivator.h"
 
-#include "game/modes/scenes/SceneActivationAwaiter.h"
 #include "platform/content/Template.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Object.h"
+#include "game/modes/scenes/SceneActivationAwaiter.h"
 
 #include <algorithm>
 

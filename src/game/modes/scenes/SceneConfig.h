@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/campaign/MissionId.h"
 #include "platform/core/EnumNames.h"
+#include "data/campaign/MissionId.h"
 
 #include <cstdint>
 #include <filesystem>

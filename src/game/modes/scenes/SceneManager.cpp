@@ -1,14 +1,5 @@
 #include "game/modes/scenes/SceneManager.h"
 
-#include "engine/events/EventBus.h"
-#include "engine/input/EventSystem.h"
-#include "engine/lifecycle/OrvaneFramework.h"
-#include "engine/reset/ResetGameSignal.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/modes/WaitingScreenProvider.h"
-#include "game/modes/Waits.h"
-#include "game/modes/scenes/SceneConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -19,6 +10,15 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/OrvaneFramework.h"
+#include "engine/reset/ResetGameSignal.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/WaitingScreenProvider.h"
+#include "game/modes/Waits.h"
+#include "game/modes/scenes/SceneConfig.h"
 
 #include <algorithm>
 #include <stdexcept>

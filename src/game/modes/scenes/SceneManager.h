@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/modes/scenes/SceneBuilders.h"
 #include "game/modes/scenes/SceneLoadingTasksBuffer.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 #include "game/player/ads/UserAdsWatcher.h"
 
 #include "engine/events/EventBus.h"
+#include "services/ads/AdSignals.h"
 #include "game/ads/AdData.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/IConnectionStatusProvider.h"
-#include "services/ads/AdSignals.h"
 
 namespace Morvik
 {

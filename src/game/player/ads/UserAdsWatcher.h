@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/records/features/AdsWatcherDataDto.h"
+#include "platform/core/Lifetime.h"
 #include "engine/events/EventBusSignal.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "platform/core/Lifetime.h"
+#include "data/records/features/AdsWatcherDataDto.h"
 
 #include <cstdint>
 

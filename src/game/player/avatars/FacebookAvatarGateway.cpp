@@ -1,8 +1,8 @@
 #include "game/player/avatars/FacebookAvatarGateway.h"
 
-#include "game/player/avatars/FacebookAvatarProvider.h"
 #include "platform/core/Log.h"
 #include "platform/ui/graphics/Sprite.h"
+#include "game/player/avatars/FacebookAvatarProvider.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/player/avatars/OpponentAvatarGenerator.h"
 
+#include "platform/core/RandomSource.h"
 #include "data/records/user/EAvatarIcon.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/avatars/ProfilePicturesManager.h"
-#include "platform/core/RandomSource.h"
 
 namespace Morvik
 {

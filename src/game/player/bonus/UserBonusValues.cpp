@@ -1,7 +1,7 @@
 #include "game/player/bonus/UserBonusValues.h"
 
-#include "data/records/values/BonusValuesDto.h"
 #include "engine/events/EventBus.h"
+#include "data/records/values/BonusValuesDto.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/modes/GameModeData.h"

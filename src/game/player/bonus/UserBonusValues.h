@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/records/ViewArray.h"
 #include "data/values/BonusValue.h"
 #include "data/values/CountBonusValue.h"
 #include "data/values/PercentBonusValue.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/bonus/BonusCollectionBase.h"
-#include "platform/core/Lifetime.h"
 
 #include <memory>
 #include <vector>

@@ -1,17 +1,17 @@
 #include "game/player/campaign/Campaign.h"
 
+#include "platform/core/Saturating.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/CampaignEnvironmentResolver.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/features/contracts/ContractsConfigBase.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/CampaignLocationChoiceProvider.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "platform/core/Saturating.h"
 
 #include <stdexcept>
 

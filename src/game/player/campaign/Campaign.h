@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IUserPlayMode.h"
-#include "platform/core/OrderedMap.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "game/player/campaign/CampaignChapter.h"
 
+#include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/PositionCalculator.h"
 #include "game/player/campaign/CampaignMission.h"

@@ -1,11 +1,11 @@
 #include "game/player/campaign/Duel.h"
 
+#include "platform/core/RandomSource.h"
+#include "engine/time/UnixTime.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/campaign/modes/DuelConfig.h"
-#include "engine/time/UnixTime.h"
 #include "game/clock/ServerTime.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "platform/core/RandomSource.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 
+#include "platform/core/Saturating.h"
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "platform/core/Saturating.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/Errors.h"
+#include "platform/core/OrderedMap.h"
 #include "data/campaign/CampaignIds.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/IUserPlayMode.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
-#include "platform/core/Errors.h"
-#include "platform/core/OrderedMap.h"
 
 #include <memory>
 

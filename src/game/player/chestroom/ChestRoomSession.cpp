@@ -1,7 +1,7 @@
 #include "game/player/chestroom/ChestRoomSession.h"
 
-#include "game/player/chestroom/UserChestRoom.h"
 #include "platform/core/Ref.h"
+#include "game/player/chestroom/UserChestRoom.h"
 
 #include <stdexcept>
 

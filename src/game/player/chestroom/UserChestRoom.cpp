@@ -1,10 +1,13 @@
 #include "game/player/chestroom/UserChestRoom.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/features/chestroom/ChestRoomConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/modes/GameModeData.h"
@@ -15,9 +18,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/core/RandomSource.h"
 
 #include <stdexcept>
 

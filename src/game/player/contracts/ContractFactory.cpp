@@ -1,9 +1,9 @@
 #include "game/player/contracts/ContractFactory.h"
 
+#include "engine/events/EventBus.h"
 #include "data/records/features/ContractsDto.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ETutorialType.h"
-#include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/contracts/Contract.h"

@@ -1,8 +1,8 @@
 #include "game/player/contracts/LiveEventKillContractsHandler.h"
 
+#include "engine/events/EventBus.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/missions/EBodyPart.h"
-#include "engine/events/EventBus.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EconomyRequests.h"

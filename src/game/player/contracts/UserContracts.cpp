@@ -1,10 +1,13 @@
 #include "game/player/contracts/UserContracts.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "engine/events/EventBus.h"
 #include "data/records/features/ContractsDto.h"
 #include "data/records/liveevents/LiveEventDto.h"
 #include "data/values/EAdPlacement.h"
 #include "data/values/ETutorialType.h"
-#include "engine/events/EventBus.h"
+#include "services/ads/AdSignals.h"
 #include "game/ads/AdData.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"
@@ -21,9 +24,6 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "services/ads/AdSignals.h"
 
 #include <algorithm>
 #include <stdexcept>

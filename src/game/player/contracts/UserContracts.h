@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/features/contracts/ContractsConfigBase.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/features/contracts/ContractsConfigBase.h"
 
 #include <array>
 #include <cstdint>

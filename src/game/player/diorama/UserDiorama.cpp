@@ -1,9 +1,11 @@
 #include "game/player/diorama/UserDiorama.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
+#include "engine/events/EventBus.h"
 #include "data/features/diorama/DioramaRewardConfig.h"
 #include "data/records/features/DioramaDto.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/User.h"
@@ -13,8 +15,6 @@
 #include "game/player/perks/Perk.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
 
 #include <algorithm>
 #include <stdexcept>

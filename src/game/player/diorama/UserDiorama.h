@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "data/features/diorama/DioramaConfigBase.h"
 #include "data/features/perks/PerkId.h"
-#include "platform/core/OrderedMap.h"
 
 #include <memory>
 #include <vector>

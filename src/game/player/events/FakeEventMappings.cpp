@@ -1,7 +1,7 @@
 #include "game/player/events/FakeEventMappings.h"
 
-#include "data/values/IValueEntity.h"
 #include "engine/mapper/Mapper.h"
+#include "data/values/IValueEntity.h"
 #include "game/player/EntityMapper.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 

@@ -1,13 +1,15 @@
 #include "game/player/events/HeadshotManiaEventHandler.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "engine/events/EventBus.h"
+#include "engine/math/Math.h"
 #include "data/features/headshot/FakeEventsConfigBase.h"
 #include "data/features/headshot/HeadshotManiaConfig.h"
 #include "data/values/TagValueEntity.h"
 #include "data/values/rewards/ConstantRewardGenerator.h"
 #include "data/values/rewards/DynamicRewardGenerator.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/events/EventBus.h"
-#include "engine/math/Math.h"
 #include "game/clock/LocalTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -20,8 +22,6 @@
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/rewards/UserRewardsGenerator.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/features/headshot/FakeEventConfig.h"
 #include "engine/time/TimeConst.h"
+#include "data/features/headshot/FakeEventConfig.h"
 #include "game/player/events/HeadshotManiaLeaderboard.h"
 #include "game/player/events/HeadshotManiaPersonalRewards.h"
 #include "game/player/events/SavedFakeEventsData.h"

@@ -1,12 +1,12 @@
 #include "game/player/events/HeadshotManiaLeaderboard.h"
 
-#include "data/features/headshot/HeadshotManiaConfig.h"
-#include "engine/math/Math.h"
-#include "game/player/avatars/OpponentAvatarGenerator.h"
-#include "game/player/events/SavedFakeEventsData.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Sort.h"
+#include "engine/math/Math.h"
+#include "data/features/headshot/HeadshotManiaConfig.h"
+#include "game/player/avatars/OpponentAvatarGenerator.h"
+#include "game/player/events/SavedFakeEventsData.h"
 
 #include <algorithm>
 

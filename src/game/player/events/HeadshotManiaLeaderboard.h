@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/features/headshot/HeadshotManiaBotsConfig.h"
 #include "engine/time/TimeConst.h"
+#include "data/features/headshot/HeadshotManiaBotsConfig.h"
 
 #include <cstdint>
 #include <memory>

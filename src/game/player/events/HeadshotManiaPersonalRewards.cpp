@@ -1,7 +1,7 @@
 #include "game/player/events/HeadshotManiaPersonalRewards.h"
 
-#include "data/features/headshot/HeadshotManiaConfigBase.h"
 #include "engine/events/EventBus.h"
+#include "data/features/headshot/HeadshotManiaConfigBase.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/ProgressionSignals.h"

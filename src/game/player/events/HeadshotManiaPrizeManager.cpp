@@ -1,10 +1,10 @@
 #include "game/player/events/HeadshotManiaPrizeManager.h"
 
+#include "engine/math/Math.h"
 #include "data/features/headshot/HeadshotManiaConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/math/Math.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/weapons/UserWeapons.h"

@@ -1,14 +1,14 @@
 #include "game/player/events/HeadshotManiaWeaponRewardDisplay.h"
 
-#include "data/weapons/WeaponConfig.h"
+#include "platform/content/Template.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/translation/ITranslation.h"
+#include "data/weapons/WeaponConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "platform/content/Template.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #include "game/player/events/LiveEvent.h"
 
+#include "platform/crypto/Sha256.h"
+#include "engine/events/EventBus.h"
 #include "data/values/ChecksumWriter.h"
 #include "data/values/rewards/IRewardGenerator.h"
-#include "engine/events/EventBus.h"
 #include "game/clock/LocalTime.h"
 #include "game/clock/ServerTime.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UserRequests.h"
-#include "platform/crypto/Sha256.h"
 
 #include <cctype>
 

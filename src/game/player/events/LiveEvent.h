@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/records/liveevents/LiveEventDto.h"
 #include "platform/core/Lifetime.h"
+#include "data/records/liveevents/LiveEventDto.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "game/player/events/UserFakeEvents.h"
 
-#include "data/records/user/FakeEventsData.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "data/records/user/FakeEventsData.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/player/events/UserLiveEvents.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EEntityModificationSource.h"
 #include "engine/events/EventBus.h"
 #include "engine/mapper/Mapper.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
 #include "game/clock/LocalTime.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/records/liveevents/LiveEventsDto.h"
+#include "platform/core/OrderedMap.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/records/liveevents/LiveEventsDto.h"
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/SavedLiveEventsData.h"
 #include "game/player/events/UserLiveEventData.h"
-#include "platform/core/OrderedMap.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "game/player/globals/UserGlobalVariables.h"
 
-#include "data/records/features/GlobalVariablesDto.h"
 #include "engine/events/EventBus.h"
+#include "data/records/features/GlobalVariablesDto.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/values/EGlobalVariable.h"
-#include "engine/events/EventBusSignal.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/events/EventBusSignal.h"
+#include "data/values/EGlobalVariable.h"
 
 #include <cstdint>
 #include <string>

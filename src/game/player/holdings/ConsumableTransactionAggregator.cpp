@@ -1,8 +1,8 @@
 #include "game/player/holdings/ConsumableTransactionAggregator.h"
 
-#include "data/values/ConsumableValueEntity.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomySignals.h"
 
 #include <limits>

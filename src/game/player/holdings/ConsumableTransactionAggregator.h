@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/values/EValueEntity.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/values/EValueEntity.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "game/player/holdings/EnergyGenerator.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EEntityModificationSource.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
 #include "game/clock/ServerTime.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ServerSignals.h"

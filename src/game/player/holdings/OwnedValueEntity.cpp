@@ -1,11 +1,11 @@
 #include "game/player/holdings/OwnedValueEntity.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
+#include "engine/math/Math.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ExpirableValueEntity.h"
 #include "data/values/TagValueEntity.h"
-#include "engine/math/Math.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
 
 #include <limits>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/values/EValueEntity.h"
 #include "platform/core/Signal.h"
+#include "data/values/EValueEntity.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,11 @@
 #include "game/player/holdings/SignalGenerator.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EEntityModificationSource.h"
+#include "platform/core/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "engine/services/PlayerPrefs.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
 #include "game/config/ServerConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -12,7 +13,6 @@
 #include "game/player/User.h"
 #include "game/player/holdings/SignalManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "platform/core/Scheduler.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,18 +1,18 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 
+#include "platform/core/Format.h"
+#include "engine/events/EventBus.h"
+#include "engine/time/UnixTime.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ExpirableValueEntity.h"
 #include "data/values/FreeValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/events/EventBus.h"
-#include "engine/time/UnixTime.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/holdings/OwnedEntityFactory.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "platform/core/Format.h"
 
 #include <limits>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/values/EEntityModificationSource.h"
-#include "data/values/EValueEntity.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/player/holdings/OwnedValueEntity.h"
 #include "platform/core/Errors.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/values/EEntityModificationSource.h"
+#include "data/values/EValueEntity.h"
+#include "game/player/holdings/OwnedValueEntity.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "game/player/inflation/EconomyVariant.h"
 
+#include "platform/core/Format.h"
 #include "data/values/economy/ExponentialInflationABTest.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
-#include "platform/core/Format.h"
 
 #include <stdexcept>
 

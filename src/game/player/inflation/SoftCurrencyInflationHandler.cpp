@@ -1,5 +1,7 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 
+#include "platform/core/Errors.h"
+#include "platform/math/Math.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationABTest.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -7,8 +9,6 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
-#include "platform/core/Errors.h"
-#include "platform/math/Math.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/records/user/IdentificationDto.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "data/records/user/IdentificationDto.h"
 #include "game/player/avatars/FacebookAvatarGateway.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "game/player/info/UserInfo.h"
 
-#include "data/records/user/EAvatarIcon.h"
 #include "engine/events/EventBus.h"
 #include "engine/locale/CountryCodes.h"
 #include "engine/time/UnixTime.h"
+#include "data/records/user/EAvatarIcon.h"
 #include "game/messages/AccountSignals.h"
 #include "game/player/info/UserNickNameGenerator.h"
 

@@ -1,9 +1,9 @@
 #include "game/player/info/UserSpendInfo.h"
 
-#include "data/net/hits/ShopHits.h"
-#include "engine/events/EventBus.h"
-#include "game/messages/ServerSignals.h"
 #include "platform/core/Format.h"
+#include "engine/events/EventBus.h"
+#include "data/net/hits/ShopHits.h"
+#include "game/messages/ServerSignals.h"
 
 namespace Morvik
 {

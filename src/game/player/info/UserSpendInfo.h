@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/records/user/SpendInfoDto.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/records/user/SpendInfoDto.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "game/player/leagues/LeagueFactory.h"
 
+#include "platform/core/RandomSource.h"
+#include "engine/math/Math.h"
 #include "data/features/leagues/LeaguesConfig.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "engine/math/Math.h"
 #include "game/player/avatars/OpponentAvatarGenerator.h"
 #include "game/player/info/UserNickNameGenerator.h"
 #include "game/player/leagues/LeaguePlayer.h"
-#include "platform/core/RandomSource.h"
 
 #include <cmath>
 

@@ -1,12 +1,14 @@
 #include "game/player/leagues/UserLeagues.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Sort.h"
+#include "engine/events/EventBus.h"
 #include "data/features/leagues/LeaguesConfig.h"
 #include "data/records/features/LeagueUserDto.h"
 #include "data/records/user/EAvatarIcon.h"
 #include "data/records/user/LeaguesData.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/IValueEntity.h"
-#include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/AccountSignals.h"
@@ -25,8 +27,6 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "platform/core/Log.h"
-#include "platform/core/Sort.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/leagues/LeagueFactory.h"
-#include "platform/core/OrderedMap.h"
 
 #include <cstdint>
 #include <memory>

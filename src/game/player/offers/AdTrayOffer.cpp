@@ -1,8 +1,8 @@
 #include "game/player/offers/AdTrayOffer.h"
 
+#include "engine/events/EventBus.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
-#include "engine/events/EventBus.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"

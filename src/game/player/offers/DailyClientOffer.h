@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/offers/DailyOfferDay.h"
 #include "game/player/offers/IDynamicOffer.h"
-#include "platform/core/Lifetime.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "game/player/offers/DailyOfferDay.h"
 
+#include "engine/time/UnixTime.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/FreeValueEntity.h"
 #include "data/values/TimedValueEntity.h"
-#include "engine/time/UnixTime.h"
 
 namespace Morvik
 {

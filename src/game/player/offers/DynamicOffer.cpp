@@ -1,8 +1,8 @@
 #include "game/player/offers/DynamicOffer.h"
 
+#include "engine/services/PlayerPrefs.h"
 #include "data/values/SubscriptionValueEntity.h"
 #include "data/values/offers/StandardOfferVisual.h"
-#include "engine/services/PlayerPrefs.h"
 
 namespace Morvik
 {

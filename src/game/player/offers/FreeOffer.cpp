@@ -1,9 +1,10 @@
 #include "game/player/offers/FreeOffer.h"
 
+#include "platform/math/Math.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
-#include "engine/events/EventBus.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
@@ -18,7 +19,6 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/purchases/DailyOfferClaims.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "platform/math/Math.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #include "game/player/offers/OfferClaimHandler.h"
 
-#include "data/values/IValueEntity.h"
 #include "engine/events/EventBus.h"
+#include "data/values/IValueEntity.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/IOffer.h"

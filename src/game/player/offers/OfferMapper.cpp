@@ -1,9 +1,9 @@
 #include "game/player/offers/OfferMapper.h"
 
+#include "engine/mapper/Mapper.h"
 #include "data/records/offers/OffersDto.h"
 #include "data/records/values/ValueEntityDto.h"
 #include "data/values/offers/StandardOfferVisual.h"
-#include "engine/mapper/Mapper.h"
 #include "game/player/offers/DynamicOffer.h"
 #include "game/player/offers/SimpleOffer.h"
 

@@ -1,9 +1,9 @@
 #include "game/player/offers/TreasureJourneyOffers.h"
 
-#include "data/records/offers/OffersDto.h"
-#include "data/values/EGlobalVariable.h"
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
+#include "data/records/offers/OffersDto.h"
+#include "data/values/EGlobalVariable.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"

@@ -1,5 +1,10 @@
 #include "game/player/offers/UserOffers.h"
 
+#include "platform/core/Log.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/images/ImageDownloader.h"
+#include "engine/time/UnixTime.h"
 #include "data/records/offers/OffersDto.h"
 #include "data/values/RealMoneyValueEntity.h"
 #include "data/values/SubscriptionValueEntity.h"
@@ -7,10 +12,7 @@
 #include "data/values/offers/StandardOfferVisual.h"
 #include "data/values/offers/VisualMapper.h"
 #include "data/values/store/BaseInAppPrices.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/EventBus.h"
-#include "engine/images/ImageDownloader.h"
-#include "engine/time/UnixTime.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/EntityMapper.h"
@@ -19,8 +21,6 @@
 #include "game/player/offers/FreeOffer.h"
 #include "game/player/offers/OfferMapper.h"
 #include "game/player/offers/TreasureJourneyOffers.h"
-#include "platform/core/Log.h"
-#include "services/purchasing/Purchasing.h"
 
 #include <charconv>
 #include <limits>

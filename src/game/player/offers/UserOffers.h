@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/OrderedMap.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/mapper/Mapper.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/store/ESubscription.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/mapper/Mapper.h"
 #include "game/player/IOffer.h"
 #include "game/player/offers/OfferInfo.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/OrderedMap.h"
 
 #include <memory>
 #include <string>

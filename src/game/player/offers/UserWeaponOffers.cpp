@@ -1,8 +1,8 @@
 #include "game/player/offers/UserWeaponOffers.h"
 
+#include "engine/events/EventBus.h"
 #include "data/values/TagValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/weapons/EWeaponId.h"
 
 #include <memory>
 #include <vector>

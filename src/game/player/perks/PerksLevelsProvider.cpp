@@ -1,7 +1,7 @@
 #include "game/player/perks/PerksLevelsProvider.h"
 
-#include "game/config/remote/RemoteConfig.h"
 #include "platform/core/Log.h"
+#include "game/config/remote/RemoteConfig.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "game/player/perks/PerksProvider.h"
 
+#include "platform/core/Log.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

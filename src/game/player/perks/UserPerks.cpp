@@ -1,9 +1,9 @@
 #include "game/player/perks/UserPerks.h"
 
+#include "engine/events/EventBus.h"
 #include "data/features/perks/PerksBaseConfig.h"
 #include "data/values/BonusValue.h"
 #include "data/values/PercentBonusValue.h"
-#include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"

@@ -1,8 +1,8 @@
 #include "game/player/perks/UserShopPerks.h"
 
+#include "engine/events/EventBus.h"
 #include "data/features/perks/ShopPerksBaseConfig.h"
 #include "data/values/BonusValue.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/player/unlocks/UnlockConditionManager.h"

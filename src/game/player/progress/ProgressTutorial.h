@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/values/ETutorialType.h"
 #include "platform/core/Lifetime.h"
+#include "data/values/ETutorialType.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "game/player/progress/UserPlayStyles.h"
 
+#include "platform/core/RandomSource.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/ProgressionSignals.h"
-#include "platform/core/RandomSource.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "platform/core/OrderedMap.h"
+#include "data/campaign/gameplay/BasePlayStylesConfig.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "game/player/purchases/SkipItsManager.h"
 
+#include "engine/events/EventBus.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
-#include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"

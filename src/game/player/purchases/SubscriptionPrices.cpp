@@ -1,14 +1,14 @@
 #include "game/player/purchases/SubscriptionPrices.h"
 
-#include "data/values/SubscriptionValueEntity.h"
+#include "platform/core/Format.h"
+#include "platform/json/Json.h"
 #include "engine/build/Platform.h"
 #include "engine/logging/OrvaneException.h"
+#include "data/values/SubscriptionValueEntity.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/player/IOffer.h"
-#include "platform/core/Format.h"
-#include "platform/json/Json.h"
-#include "services/purchasing/Purchasing.h"
 
 #include <typeinfo>
 

@@ -1,13 +1,12 @@
 #include "game/player/purchases/UserPurchases.h"
 
-#include "data/records/purchases/PurchaseDto.h"
-
-#include "data/values/store/BaseInAppPrices.h"
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "data/records/purchases/PurchaseDto.h"
+#include "data/values/store/BaseInAppPrices.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/SavedPurchasesData.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

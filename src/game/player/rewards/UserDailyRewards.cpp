@@ -1,8 +1,10 @@
 #include "game/player/rewards/UserDailyRewards.h"
 
-#include "data/values/TagValueEntity.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
+#include "data/values/TagValueEntity.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ProgressionSignals.h"
@@ -12,8 +14,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/rewards/SavedDailyRewardsData.h"
 
 #include <cstdint>

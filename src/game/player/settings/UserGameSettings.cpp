@@ -1,5 +1,6 @@
 #include "game/player/settings/UserGameSettings.h"
 
+#include "platform/device/Device.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
@@ -8,7 +9,6 @@
 #include "game/config/DebugConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/UserRequests.h"
-#include "platform/device/Device.h"
 
 namespace Morvik
 {

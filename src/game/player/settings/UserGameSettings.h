@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/locale/LanguageCodes.h"
-#include "game/messages/EGraphicsQuality.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/locale/LanguageCodes.h"
+#include "game/messages/EGraphicsQuality.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/modes/SideJobConfigBase.h"
-#include "platform/core/EnumNames.h"
 
 #include <optional>
 

@@ -1,17 +1,17 @@
 #include "game/player/sidejob/SideJobMissionLauncher.h"
 
+#include "platform/core/Format.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/campaign/modes/SideJobConfig.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "platform/core/Format.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,15 @@
 #include "game/player/sidejob/UserSideJob.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/RandomSource.h"
+#include "engine/events/EventBus.h"
+#include "engine/math/Math.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/campaign/modes/SideJobConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/CountBonusValue.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/PercentBonusValue.h"
-#include "engine/events/EventBus.h"
-#include "engine/math/Math.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
@@ -19,8 +21,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "platform/core/Format.h"
-#include "platform/core/RandomSource.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/modes/CareerRewardConfig.h"
 #include "data/campaign/modes/SideJobConfigBase.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/sidejob/CareerBoost.h"
 #include "game/player/sidejob/RandomIndexRotation.h"
 #include "game/player/sidejob/SideJobClient.h"
-#include "platform/core/OrderedMap.h"
 
 #include <cstdint>
 #include <memory>

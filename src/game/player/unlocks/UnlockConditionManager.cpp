@@ -1,9 +1,9 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/UserRequests.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

@@ -1,17 +1,17 @@
 #include "game/player/weapons/UserWeapons.h"
 
+#include "platform/core/Log.h"
+#include "engine/events/EventBus.h"
+#include "engine/math/Math.h"
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/events/EventBus.h"
-#include "engine/math/Math.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/WeaponReplacementProvider.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponRarity.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/player/weapons/Weapon.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "game/player/weapons/Weapon.h"
 
-#include "data/weapons/WeaponsConfigBase.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/PositionCalculator.h"
 

@@ -1,9 +1,9 @@
 #include "game/player/weapons/WeaponReplacementProvider.h"
 
+#include "platform/core/Log.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/WeaponReplacementsConfig.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

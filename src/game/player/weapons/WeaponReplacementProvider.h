@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
 #include "platform/core/OrderedMap.h"
+#include "data/weapons/EWeaponId.h"
 
 namespace Morvik
 {

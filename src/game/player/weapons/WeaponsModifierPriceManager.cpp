@@ -1,8 +1,8 @@
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
 
+#include "engine/math/Math.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/math/Math.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/UserWeapons.h"

@@ -1,12 +1,12 @@
 #include "game/shell/audio/AudioEntities.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Task.h"
 #include "engine/audio/AudioHandle.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "platform/content/Template.h"
-#include "platform/core/Task.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioHandle.h"
 #include "engine/audio/RunningSound.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/modes/GameModeData.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
 
 #include <memory>
 #include <optional>

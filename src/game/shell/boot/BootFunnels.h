@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/analytics/AnalyticsFunnel.h"
 #include "platform/core/EnumNames.h"
+#include "engine/analytics/AnalyticsFunnel.h"
 
 #include <string>
 

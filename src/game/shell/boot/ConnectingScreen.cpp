@@ -1,5 +1,6 @@
 #include "game/shell/boot/ConnectingScreen.h"
 
+#include "platform/content/Template.h"
 #include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -7,6 +8,7 @@
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/contexts/ProjectContext.h"
+#include "services/platform/InAppUpdate.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/bundles/BundleIds.h"
 #include "game/modes/scenes/SceneManager.h"
@@ -16,8 +18,6 @@
 #include "game/shell/boot/InternetReachabilityThread.h"
 #include "game/shell/boot/ServerConnectionThread.h"
 #include "game/shell/boot/ServiceConnectionThread.h"
-#include "platform/content/Template.h"
-#include "services/platform/InAppUpdate.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "platform/core/Lifetime.h"
 
 namespace Morvik
 {

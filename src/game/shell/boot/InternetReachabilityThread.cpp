@@ -1,10 +1,10 @@
 #include "game/shell/boot/InternetReachabilityThread.h"
 
+#include "platform/core/Log.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/WaitForSignal.h"
 #include "game/config/ServerConfig.h"
 #include "game/sync/connection/ConnectionStatus.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/save/SaveGameHandler.h"
 #include "platform/core/Task.h"
+#include "game/save/SaveGameHandler.h"
 
 namespace OrvaneEngine
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/net/ClientEndPoints.h"
 #include "platform/core/Task.h"
+#include "data/net/ClientEndPoints.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/shell/boot/ServerConfigurationHandler.h"
 
-#include "data/net/hits/DebugHits.h"
 #include "engine/events/WaitForSignal.h"
+#include "data/net/hits/DebugHits.h"
 #include "game/config/ServerConfig.h"
 #include "game/sync/hits/HitBuilder.h"
 

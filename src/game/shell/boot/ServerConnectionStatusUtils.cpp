@@ -1,7 +1,7 @@
 #include "game/shell/boot/ServerConnectionStatusUtils.h"
 
-#include "game/config/ServerConfig.h"
 #include "services/cloud/RemoteDatabase.h"
+#include "game/config/ServerConfig.h"
 
 #include <charconv>
 

@@ -1,9 +1,12 @@
 #include "game/shell/boot/ServerConnectionThread.h"
 
-#include "data/net/hits/ConnectHits.h"
 #include "engine/build/Platform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/threading/MainThreadActionsQueue.h"
+#include "data/net/hits/ConnectHits.h"
+#include "services/attribution/Singular.h"
+#include "services/auth/AuthService.h"
+#include "services/crosspromo/CrossPromoStateService.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/ServerConfig.h"
 #include "game/messages/ServerSignals.h"
@@ -16,9 +19,6 @@
 #include "game/sync/connection/ServerConnectionHandler.h"
 #include "game/sync/connection/ServerUserHandler.h"
 #include "game/sync/hits/ServerClient.h"
-#include "services/attribution/Singular.h"
-#include "services/auth/AuthService.h"
-#include "services/crosspromo/CrossPromoStateService.h"
 
 namespace Morvik
 {

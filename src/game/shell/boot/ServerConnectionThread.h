@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/events/EventBus.h"
-#include "game/shell/boot/ServerConfigurationHandler.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/events/EventBus.h"
+#include "game/shell/boot/ServerConfigurationHandler.h"
 
 #include <memory>
 #include <optional>

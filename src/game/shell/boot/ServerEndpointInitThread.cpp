@@ -1,12 +1,12 @@
 #include "game/shell/boot/ServerEndpointInitThread.h"
 
-#include "data/net/ClientEndPoints.h"
+#include "platform/core/Log.h"
 #include "engine/build/ConfigVersion.h"
+#include "data/net/ClientEndPoints.h"
 #include "game/config/ServerConfig.h"
 #include "game/shell/boot/ServerConfigFetch.h"
 #include "game/shell/boot/ServerConnectionStatusUtils.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

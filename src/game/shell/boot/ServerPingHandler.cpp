@@ -1,7 +1,7 @@
 #include "game/shell/boot/ServerPingHandler.h"
 
-#include "data/net/hits/PingHits.h"
 #include "engine/events/EventBus.h"
+#include "data/net/hits/PingHits.h"
 #include "game/messages/ServerSignals.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitBuilder.h"

@@ -4,11 +4,6 @@
 #include "engine/events/EventBus.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Crashlytics.h"
-#include "game/config/remote/RemoteConfig.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/privacy/AppAttHandler.h"
-#include "game/shell/boot/BootFunnels.h"
-#include "game/shell/boot/InternetReachabilityThread.h"
 #include "services/attribution/Singular.h"
 #include "services/auth/FacebookService.h"
 #include "services/cloud/FirebaseInstallationHandler.h"
@@ -17,6 +12,11 @@
 #include "services/notifications/Messaging.h"
 #include "services/notifications/NotificationPermissionHandler.h"
 #include "services/purchasing/Purchasing.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/privacy/AppAttHandler.h"
+#include "game/shell/boot/BootFunnels.h"
+#include "game/shell/boot/InternetReachabilityThread.h"
 
 namespace Morvik
 {

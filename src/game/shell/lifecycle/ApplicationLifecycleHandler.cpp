@@ -1,11 +1,11 @@
 #include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/LoggerExtensions.h"
 #include "engine/services/Crashlytics.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #include "game/shell/lifecycle/DailyResetHandler.h"
 
-#include "data/net/hits/ShopHits.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/net/hits/ShopHits.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/User.h"

@@ -1,13 +1,13 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Sort.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/shell/startup/ILoadingScreen.h"
 #include "game/shell/startup/IPresentationGate.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
-#include "platform/core/Sort.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/locale/LanguageCodes.h"
 #include "platform/core/OrderedMap.h"
+#include "engine/locale/LanguageCodes.h"
 
 #include <string>
 #include <vector>

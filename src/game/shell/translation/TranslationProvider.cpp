@@ -1,11 +1,11 @@
 #include "game/shell/translation/TranslationProvider.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "engine/translation/ITranslation.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/EBodyPart.h"
 #include "data/weapons/EWeaponPartType.h"
-#include "engine/translation/ITranslation.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #include "game/sync/account/AccountDeletionHandler.h"
 
-#include "data/net/hits/AccountHits.h"
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "data/net/hits/AccountHits.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/SaveGameHandler.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitBuilder.h"
-#include "platform/core/Log.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #include "game/sync/account/DebugUserDeletionHandler.h"
 
-#include "data/net/hits/DebugHits.h"
+#include "platform/core/Log.h"
 #include "engine/events/WaitForSignal.h"
+#include "data/net/hits/DebugHits.h"
 #include "game/config/ServerConfig.h"
 #include "game/sync/hits/HitBuilder.h"
-#include "platform/core/Log.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/records/user/AuthDataDto.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
+#include "data/records/user/AuthDataDto.h"
 
 namespace Morvik
 {

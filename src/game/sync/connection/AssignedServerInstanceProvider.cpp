@@ -1,8 +1,8 @@
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
 
-#include "engine/services/TextResourceReader.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
+#include "engine/services/TextResourceReader.h"
 
 namespace Morvik
 {

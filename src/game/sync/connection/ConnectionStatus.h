@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/EConnectionStatus.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/messages/EConnectionStatus.h"
 
 #include <atomic>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "engine/events/WaitForSignal.h"
 #include "engine/translation/ITranslation.h"
+#include "services/platform/AdvertisingIdProvider.h"
 #include "game/clock/LocalTime.h"
 #include "game/privacy/AttHandler.h"
-#include "services/platform/AdvertisingIdProvider.h"
 
 #include <string>
 #include <sys/utsname.h>

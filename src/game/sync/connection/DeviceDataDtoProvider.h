@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/records/user/DeviceDataDto.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
+#include "data/records/user/DeviceDataDto.h"
 
 namespace OrvaneEngine
 {

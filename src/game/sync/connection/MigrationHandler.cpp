@@ -1,8 +1,8 @@
 #include "game/sync/connection/MigrationHandler.h"
 
-#include "data/net/hits/UserUpdateHits.h"
 #include "engine/events/EventBus.h"
 #include "engine/events/WaitForSignal.h"
+#include "data/net/hits/UserUpdateHits.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/modes/GameLoader.h"

@@ -1,9 +1,11 @@
 #include "game/sync/connection/ServerConnectionHandler.h"
 
-#include "data/net/hits/AccountHits.h"
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "engine/reset/RestartGameHandler.h"
+#include "data/net/hits/AccountHits.h"
+#include "services/auth/AuthService.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/ServerSignals.h"
@@ -13,8 +15,6 @@
 #include "game/sync/connection/ServerUserHandler.h"
 #include "game/sync/hits/HitBuilder.h"
 #include "game/sync/hits/ServerErrorHandler.h"
-#include "platform/core/Log.h"
-#include "services/auth/AuthService.h"
 
 #include <charconv>
 

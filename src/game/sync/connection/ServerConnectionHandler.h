@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/net/hits/ConnectHits.h"
-#include "engine/reset/ExitAppHandler.h"
-#include "engine/reset/RestartGameHandler.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "engine/reset/ExitAppHandler.h"
+#include "engine/reset/RestartGameHandler.h"
+#include "data/net/hits/ConnectHits.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "game/sync/connection/ServerUserHandler.h"
 
-#include "data/records/user/ServerUserDto.h"
-#include "engine/events/EventBus.h"
-#include "game/messages/UserRequests.h"
 #include "platform/core/Log.h"
+#include "engine/events/EventBus.h"
+#include "data/records/user/ServerUserDto.h"
+#include "game/messages/UserRequests.h"
 
 namespace Morvik
 {

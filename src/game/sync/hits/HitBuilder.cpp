@@ -1,7 +1,7 @@
 #include "game/sync/hits/HitBuilder.h"
 
-#include "data/net/hits/BaseHit.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "data/net/hits/BaseHit.h"
 #include "game/clock/ServerTime.h"
 #include "game/sync/account/CommunicationTokenProvider.h"
 #include "game/sync/hits/HitDispatcher.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/sync/hits/HitRecord.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "game/sync/hits/HitRecord.h"
 
 #include <memory>
 #include <mutex>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/net/RequestPacket.h"
+#include "platform/core/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/services/Crashlytics.h"
+#include "data/net/RequestPacket.h"
 #include "game/sync/hits/HitDispatcher.h"
 #include "game/sync/hits/HitRecord.h"
-#include "platform/core/Lifetime.h"
 
 #include <atomic>
 #include <condition_variable>

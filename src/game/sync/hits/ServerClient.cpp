@@ -1,20 +1,20 @@
 #include "game/sync/hits/ServerClient.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/tcp/TcpSocket.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
 #include "data/net/ResponsePacket.h"
 #include "data/net/ServerExceptions.h"
 #include "data/net/TcpClient.h"
 #include "data/net/TcpEndPoint.h"
 #include "data/net/hits/BaseHit.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/EventBus.h"
 #include "game/config/ServerConfig.h"
 #include "game/messages/ServerSignals.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitsDispatcher.h"
 #include "game/sync/hits/ServerErrorHandler.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/tcp/TcpSocket.h"
 
 #include <algorithm>
 

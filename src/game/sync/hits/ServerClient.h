@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/threading/ClearableMainThreadActionsQueue.h"
 #include "game/sync/hits/HitRecord.h"
-#include "platform/core/Lifetime.h"
 
 #include <array>
 #include <functional>

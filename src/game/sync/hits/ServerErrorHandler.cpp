@@ -1,13 +1,13 @@
 #include "game/sync/hits/ServerErrorHandler.h"
 
+#include "platform/core/Log.h"
+#include "engine/events/EventBus.h"
 #include "data/net/hits/ConnectHits.h"
 #include "data/net/hits/ExceptionHits.h"
-#include "engine/events/EventBus.h"
+#include "services/platform/InAppUpdate.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/sync/connection/ConnectionStatus.h"
-#include "platform/core/Log.h"
-#include "services/platform/InAppUpdate.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/sync/hits/HitRecord.h"
 #include "platform/core/Task.h"
 #include "services/platform/InAppUpdate.h"
+#include "game/sync/hits/HitRecord.h"
 
 #include <cstdint>
 #include <memory>

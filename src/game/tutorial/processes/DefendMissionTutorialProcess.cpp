@@ -1,7 +1,7 @@
 #include "game/tutorial/processes/DefendMissionTutorialProcess.h"
 
-#include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ETutorialType.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/MapSignals.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/tutorial/BaseTutorialProcess.h"
 #include "platform/math/Math.h"
+#include "game/tutorial/BaseTutorialProcess.h"
 
 namespace Morvik
 {

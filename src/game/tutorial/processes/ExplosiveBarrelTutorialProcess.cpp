@@ -1,15 +1,15 @@
 #include "game/tutorial/processes/ExplosiveBarrelTutorialProcess.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/EngineHost.h"
+#include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/hits/ExplosionBarrel.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 
 namespace Morvik
 {

@@ -1,8 +1,11 @@
 #include "game/tutorial/processes/FirstMissionTutorialProcess.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/core/Scheduler.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/values/ETutorialType.h"
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -18,9 +21,6 @@
 #include "game/modes/GameModeManager.h"
 #include "game/ui/markers/UiAgent.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
-#include "platform/core/Scheduler.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #include "game/tutorial/processes/HelicopterDriverTutorialProcess.h"
 
-#include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ETutorialType.h"
 #include "game/actors/Agent.h"
 #include "game/characters/CharacterModel.h"
 #include "game/config/remote/RemoteConfigKeys.h"

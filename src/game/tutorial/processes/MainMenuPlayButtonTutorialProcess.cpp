@@ -1,8 +1,8 @@
 #include "game/tutorial/processes/MainMenuPlayButtonTutorialProcess.h"
 
+#include "engine/events/EventBus.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/values/ETutorialType.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"

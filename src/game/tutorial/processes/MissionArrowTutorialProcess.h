@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/math/Math.h"
 #include "engine/events/SignalsDb.h"
 #include "game/tutorial/BaseTutorialProcess.h"
-#include "platform/math/Math.h"
 
 #include <cstdint>
 

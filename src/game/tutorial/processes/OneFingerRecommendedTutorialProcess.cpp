@@ -1,8 +1,8 @@
 #include "game/tutorial/processes/OneFingerRecommendedTutorialProcess.h"
 
-#include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/values/ETutorialType.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/TutorialSignals.h"

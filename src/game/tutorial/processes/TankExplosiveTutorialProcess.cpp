@@ -1,12 +1,12 @@
 #include "game/tutorial/processes/TankExplosiveTutorialProcess.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/hits/ExplosionBarrel.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/vehicles/tank/Tank.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

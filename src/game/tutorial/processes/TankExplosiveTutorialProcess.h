@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/tutorial/processes/MissionArrowTutorialProcess.h"
 #include "platform/core/Ref.h"
+#include "game/tutorial/processes/MissionArrowTutorialProcess.h"
 
 namespace Morvik
 {

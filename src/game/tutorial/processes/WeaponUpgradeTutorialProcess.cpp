@@ -1,11 +1,16 @@
 #include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
 
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "engine/events/EventBus.h"
+#include "engine/menus/MenuSignals.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/values/ETutorialType.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/events/EventBus.h"
-#include "engine/menus/MenuSignals.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
@@ -24,11 +29,6 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Morvik
 {

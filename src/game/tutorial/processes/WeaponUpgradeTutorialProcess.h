@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/tutorial/BaseTutorialProcess.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/math/Math.h"
 #include "platform/tween/Tween.h"
+#include "game/tutorial/BaseTutorialProcess.h"
 
 #include <optional>
 

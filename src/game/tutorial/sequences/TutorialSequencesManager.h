@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/tutorial/sequences/TutorialSequence.h"
 #include "platform/core/Lifetime.h"
+#include "game/tutorial/sequences/TutorialSequence.h"
 
 #include <deque>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/events/WaitForSignal.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
+#include "engine/events/WaitForSignal.h"
 
 #include <functional>
 

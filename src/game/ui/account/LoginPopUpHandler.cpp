@@ -1,10 +1,12 @@
 #include "game/ui/account/LoginPopUpHandler.h"
 
+#include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/records/user/AuthDataDto.h"
-#include "engine/events/EventBus.h"
+#include "services/auth/AuthService.h"
 #include "game/config/DebugConfig.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -18,8 +20,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
-#include "services/auth/AuthService.h"
 
 namespace Morvik
 {

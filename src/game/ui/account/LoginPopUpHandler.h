@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
 {

@@ -1,11 +1,11 @@
 #include "game/ui/account/SaveProgressMenu.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #include "game/ui/armory/ArmoryDownloadView.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "game/messages/ArmorySignals.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #include "game/ui/armory/ArmorySceneRendererImage.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/ArmorySignals.h"
 #include "platform/content/Template.h"
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiTexture.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/ArmorySignals.h"
 
 #include <cmath>
 

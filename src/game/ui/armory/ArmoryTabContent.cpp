@@ -1,10 +1,14 @@
 #include "game/ui/armory/ArmoryTabContent.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 #include "data/values/FreeValueEntity.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "engine/events/EventBus.h"
-#include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/ServerSignals.h"
@@ -18,10 +22,6 @@
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/armory/weapons/ArmorySelectWeaponPanel.h"
 #include "game/ui/markers/UiMarker.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/CanvasGroup.h"
 
 namespace Morvik
 {

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/EWeaponPartType.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/configs/SerializableDictionary.h"
 #include "engine/widgets/UiButton.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/ui/armory/ArmoryDownloadView.h"
 #include "game/ui/armory/BaseArmoryPanel.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/mainmenu/MainMenuHudTabContent.h"
 #include "game/ui/widgets/ViewContent.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/RectTransform.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "game/ui/armory/ArmoryWeaponSwitcher.h"
 
+#include "platform/content/Template.h"
+#include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/ArmorySignals.h"
-#include "platform/content/Template.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

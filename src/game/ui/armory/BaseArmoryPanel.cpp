@@ -1,9 +1,9 @@
 #include "game/ui/armory/BaseArmoryPanel.h"
 
-#include "engine/cancellation/CtsProvider.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/cancellation/CtsProvider.h"
 
 #include <algorithm>
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/ArmorySignals.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
@@ -11,6 +8,9 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/messages/ArmorySignals.h"
 
 #include <memory>
 

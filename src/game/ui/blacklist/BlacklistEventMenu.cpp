@@ -1,7 +1,7 @@
 #include "game/ui/blacklist/BlacklistEventMenu.h"
 
-#include "game/input/InputLock.h"
 #include "platform/content/Template.h"
+#include "game/input/InputLock.h"
 
 namespace Morvik
 {

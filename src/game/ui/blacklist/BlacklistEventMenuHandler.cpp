@@ -1,8 +1,10 @@
 #include "game/ui/blacklist/BlacklistEventMenuHandler.h"
 
+#include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/records/liveevents/LiveEventDto.h"
-#include "engine/events/EventBus.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/GameplaySignals.h"
@@ -17,8 +19,6 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 #include <algorithm>
 

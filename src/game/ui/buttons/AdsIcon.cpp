@@ -1,18 +1,18 @@
 #include "game/ui/buttons/AdsIcon.h"
 
-#include "data/values/IValueEntity.h"
-#include "engine/events/EventBus.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/messages/EconomySignals.h"
-#include "game/player/purchases/SkipItsManager.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
+#include "engine/events/EventBus.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/IValueEntity.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/messages/EconomySignals.h"
+#include "game/player/purchases/SkipItsManager.h"
 
 namespace Morvik
 {

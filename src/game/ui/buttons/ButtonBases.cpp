@@ -1,6 +1,7 @@
 #include "game/ui/buttons/ButtonBases.h"
 
 #include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/values/EValueEntity.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/UiButton.h"
+#include "data/values/EValueEntity.h"
 
 namespace OrvaneEngine
 {

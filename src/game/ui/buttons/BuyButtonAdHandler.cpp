@@ -1,8 +1,8 @@
 #include "game/ui/buttons/BuyButtonAdHandler.h"
 
-#include "data/values/EAdPlacement.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuManager.h"
+#include "data/values/EAdPlacement.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/purchases/SkipItsManager.h"

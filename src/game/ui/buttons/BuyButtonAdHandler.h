@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/buttons/IBuyButtonHandler.h"
 #include "services/ads/AdTypes.h"
+#include "game/ui/buttons/IBuyButtonHandler.h"
 
 namespace OrvaneEngine
 {

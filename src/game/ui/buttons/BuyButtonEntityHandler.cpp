@@ -1,13 +1,13 @@
 #include "game/ui/buttons/BuyButtonEntityHandler.h"
 
-#include "data/values/IValueEntity.h"
+#include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
+#include "data/values/IValueEntity.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
-#include "platform/core/Format.h"
 
 #include <stdexcept>
 

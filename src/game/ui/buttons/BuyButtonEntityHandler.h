@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/ui/buttons/UiChargeablePriceVisual.h"
-
-#include "game/ui/buttons/IBuyButtonHandler.h"
 #include "platform/core/Ref.h"
+#include "game/ui/buttons/IBuyButtonHandler.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
 
 namespace OrvaneEngine
 {

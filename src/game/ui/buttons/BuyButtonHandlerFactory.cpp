@@ -1,10 +1,12 @@
 #include "game/ui/buttons/BuyButtonHandlerFactory.h"
 
-#include "data/values/store/BaseInAppPrices.h"
+#include "platform/di/Container.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/translation/ITranslation.h"
+#include "data/values/store/BaseInAppPrices.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/clock/ServerTime.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
@@ -15,8 +17,6 @@
 #include "game/ui/buttons/BuyButtonAdHandler.h"
 #include "game/ui/buttons/BuyButtonEntityHandler.h"
 #include "game/ui/buttons/BuyButtonOfferHandler.h"
-#include "platform/di/Container.h"
-#include "services/purchasing/Purchasing.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/values/EEntityModificationSource.h"
+#include "services/ads/AdTypes.h"
 #include "game/messages/EconomySignals.h"
 #include "game/ui/goto/GoToData.h"
-#include "services/ads/AdTypes.h"
 
 #include <memory>
 #include <vector>

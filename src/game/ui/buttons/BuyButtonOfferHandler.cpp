@@ -1,15 +1,18 @@
 #include "game/ui/buttons/BuyButtonOfferHandler.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/RandomSource.h"
+#include "engine/events/EventBus.h"
+#include "engine/formatting/OrvaneTimeSpan.h"
+#include "engine/input/EventSystem.h"
+#include "engine/translation/ITranslation.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/RealMoneyValueEntity.h"
 #include "data/values/SubscriptionValueEntity.h"
 #include "data/values/TimedValueEntity.h"
 #include "data/values/store/BaseInAppPrices.h"
-#include "engine/events/EventBus.h"
-#include "engine/formatting/OrvaneTimeSpan.h"
-#include "engine/input/EventSystem.h"
-#include "engine/translation/ITranslation.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/clock/ServerTime.h"
 #include "game/input/InputLock.h"
 #include "game/messages/EconomyRequests.h"
@@ -27,9 +30,6 @@
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/goto/GoToShopSignal.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
-#include "platform/core/Format.h"
-#include "platform/core/RandomSource.h"
-#include "services/purchasing/Purchasing.h"
 
 #include <cmath>
 #include <cstdio>

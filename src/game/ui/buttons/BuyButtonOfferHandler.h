@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/ui/buttons/UiChargeablePriceVisual.h"
-
+#include "platform/core/Ref.h"
 #include "data/values/EEntityModificationSource.h"
 #include "game/messages/EconomySignals.h"
 #include "game/ui/buttons/IBuyButtonHandler.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/goto/GoToData.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #include "game/ui/buttons/MainMenuHudOpenTabButton.h"
 
+#include "platform/content/Template.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/events/EventBus.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/UiSignals.h"
-#include "platform/content/Template.h"
-#include "platform/ui/graphics/UiGraphic.h"
 
 namespace Morvik
 {

@@ -1,13 +1,16 @@
 #include "game/ui/buttons/UiBuyButton.h"
 
-#include "data/values/AdvertisementValueEntity.h"
-#include "data/values/IValueEntity.h"
-#include "data/values/TagValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiButton.h"
+#include "data/values/AdvertisementValueEntity.h"
+#include "data/values/IValueEntity.h"
+#include "data/values/TagValueEntity.h"
 #include "game/player/IOffer.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/shell/RewardedAdOpportunityAggregator.h"
@@ -16,9 +19,6 @@
 #include "game/ui/buttons/UiBuyButtonVisual.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/widgets/UiVisibilityProbe.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/graphics/UiGraphic.h"
 
 #include <stdexcept>
 

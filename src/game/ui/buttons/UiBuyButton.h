@@ -1,23 +1,22 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
-#include "engine/widgets/UiButton.h"
-#include "game/ui/buttons/UiBuyButtonVisual.h"
-#include "game/ui/buttons/UiChargeablePriceVisual.h"
-#include "platform/ui/graphics/UiGraphic.h"
-#include "services/ads/AdTypes.h"
-
-#include "data/values/EAdPlacement.h"
-#include "data/values/EEntityModificationSource.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/EconomySignals.h"
-#include "game/ui/goto/GoToData.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/graphics/UiGraphic.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
+#include "data/values/EAdPlacement.h"
+#include "data/values/EEntityModificationSource.h"
+#include "services/ads/AdTypes.h"
+#include "game/messages/EconomySignals.h"
+#include "game/ui/buttons/UiBuyButtonVisual.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
+#include "game/ui/goto/GoToData.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,13 @@
 #include "game/ui/buttons/UiBuyButtonVisual.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/FreeValueEntity.h"
@@ -7,11 +15,7 @@
 #include "data/values/SubscriptionValueEntity.h"
 #include "data/values/TimedValueEntity.h"
 #include "data/values/store/BaseInAppPrices.h"
-#include "engine/events/EventBus.h"
-#include "engine/translation/ITranslation.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/EconomySignals.h"
@@ -24,10 +28,6 @@
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 #include "game/ui/widgets/MorvikCountdown.h"
 #include "game/ui/widgets/ValueFormatter.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "services/purchasing/Purchasing.h"
 
 #include <stdexcept>
 

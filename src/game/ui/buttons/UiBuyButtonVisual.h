@@ -1,17 +1,16 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
-#include "game/ui/buttons/UiChargeablePriceVisual.h"
-#include "game/ui/widgets/MorvikCountdown.h"
-
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
+#include "game/ui/widgets/MorvikCountdown.h"
 
 #include <memory>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ParticleSignals.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/values/EEntityModificationSource.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/values/EEntityModificationSource.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "game/ui/buttons/UiHoldButton.h"
 
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Template.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "engine/widgets/UiButton.h"
 
 namespace Morvik
 {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/widgets/UiButton.h"
-#include "platform/ui/graphics/UiGraphic.h"
-
-#include "engine/events/Event.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/graphics/UiGraphic.h"
+#include "engine/events/Event.h"
+#include "engine/widgets/UiButton.h"
 
 namespace OrvaneEngine
 {

@@ -1,5 +1,6 @@
 #include "game/ui/campaign/CampaignChapterSwitcher.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/LoadingSignals.h"
@@ -13,7 +14,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/translation/TranslationProvider.h"
 #include "game/ui/campaign/CampaignPathContent.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "data/campaign/CampaignIds.h"
 
 #include <memory>
 

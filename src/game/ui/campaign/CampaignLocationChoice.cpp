@@ -1,5 +1,13 @@
 #include "game/ui/campaign/CampaignLocationChoice.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
@@ -17,14 +25,6 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "game/ui/campaign/ChapterClearedHandler.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/graphics/UiImage.h"
 
 #include <algorithm>
 

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentCanvasGroup.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
-#include "game/ui/campaign/CampaignPathContent.h"
-#include "game/ui/menus/MorvikMenu.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentCanvasGroup.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "data/campaign/CampaignIds.h"
+#include "game/ui/campaign/CampaignPathContent.h"
+#include "game/ui/menus/MorvikMenu.h"
 
 #include <functional>
 #include <vector>

@@ -1,12 +1,5 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
-#include "engine/input/EventSystem.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "game/ui/campaign/CampaignPathItem.h"
-#include "game/ui/campaign/CampaignPathTarget.h"
-#include "game/ui/campaign/CampaignPreviewChapter.h"
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/RandomSource.h"
@@ -16,6 +9,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/ScrollRect.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "data/campaign/CampaignIds.h"
+#include "game/ui/campaign/CampaignPathItem.h"
+#include "game/ui/campaign/CampaignPathTarget.h"
+#include "game/ui/campaign/CampaignPreviewChapter.h"
 
 #include <functional>
 #include <memory>

@@ -1,15 +1,15 @@
 #include "game/ui/campaign/CampaignPathItem.h"
 
-#include "data/campaign/MissionConfig.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/config/remote/RemoteConfig.h"
-#include "game/player/campaign/IMission.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
+#include "data/campaign/MissionConfig.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/player/campaign/IMission.h"
 
 namespace Morvik
 {

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
-#include "data/campaign/MissionId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/widgets/UiSpriteSwapper.h"
-#include "game/ui/campaign/MissionPathIcon.h"
 #include "platform/content/Fields.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Ref.h"
@@ -13,6 +7,12 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/widgets/UiSpriteSwapper.h"
+#include "data/campaign/CampaignIds.h"
+#include "data/campaign/MissionId.h"
+#include "game/ui/campaign/MissionPathIcon.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "game/ui/campaign/CampaignPathTarget.h"
 
-#include "game/ui/campaign/CampaignPathItem.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "game/ui/campaign/CampaignPathItem.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/ui/widgets/MonoPanel.h"
-#include "game/ui/widgets/ViewContent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "game/ui/widgets/MonoPanel.h"
+#include "game/ui/widgets/ViewContent.h"
 
 #include <vector>
 

@@ -1,19 +1,19 @@
 #include "game/ui/campaign/CampaignPreviewChapter.h"
 
-#include "data/campaign/ChapterConfig.h"
-#include "data/campaign/ChapterMissionsConfig.h"
-#include "data/campaign/MissionConfig.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "engine/pools/PooledObject.h"
-#include "engine/pools/SimpleEnginePool.h"
-#include "engine/translation/ITranslation.h"
-#include "game/player/campaign/ChapterVariantProvider.h"
-#include "game/player/campaign/NewGamePlusProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "engine/pools/PooledObject.h"
+#include "engine/pools/SimpleEnginePool.h"
+#include "engine/translation/ITranslation.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/ChapterMissionsConfig.h"
+#include "data/campaign/MissionConfig.h"
+#include "game/player/campaign/ChapterVariantProvider.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 
 #include <algorithm>
 

@@ -1,12 +1,5 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/campaign/CampaignPathItem.h"
-#include "game/ui/widgets/MonoPanel.h"
-#include "game/ui/widgets/ViewContent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Ref.h"
@@ -16,6 +9,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/ScrollRect.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/campaign/CampaignIds.h"
+#include "game/ui/campaign/CampaignPathItem.h"
+#include "game/ui/widgets/MonoPanel.h"
+#include "game/ui/widgets/ViewContent.h"
 
 #include <functional>
 #include <memory>

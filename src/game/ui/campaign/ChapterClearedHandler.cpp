@@ -1,8 +1,9 @@
 #include "game/ui/campaign/ChapterClearedHandler.h"
 
+#include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
@@ -15,7 +16,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #include "game/ui/campaign/ChapterClearedMenu.h"
 
-#include "engine/translation/ITranslation.h"
-#include "game/input/InputLock.h"
-#include "game/player/campaign/NewGamePlusProvider.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/translation/ITranslation.h"
+#include "game/input/InputLock.h"
+#include "game/player/campaign/NewGamePlusProvider.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/TextWaveAnim.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "game/ui/widgets/ViewContent.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
 
 namespace OrvaneEngine
 {

@@ -1,13 +1,13 @@
 #include "game/ui/campaign/MissionPathIcon.h"
 
-#include "data/campaign/MissionConfig.h"
-#include "engine/events/EventBus.h"
-#include "game/config/remote/RemoteConfig.h"
-#include "game/messages/LoadingSignals.h"
 #include "platform/content/Template.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
+#include "data/campaign/MissionConfig.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/messages/LoadingSignals.h"
 
 namespace Morvik
 {

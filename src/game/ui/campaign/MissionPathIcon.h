@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/campaign/MissionId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "data/campaign/MissionId.h"
 
 #include <vector>
 

@@ -1,8 +1,5 @@
 #include "game/ui/common/SingleFrameImage.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/LoadingSignals.h"
 #include "platform/content/Template.h"
 #include "platform/render/resources/RenderTarget.h"
 #include "platform/render/resources/Texture.h"
@@ -10,6 +7,9 @@
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/graphics/UiTexture.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplayRequests.h"
+#include "game/messages/LoadingSignals.h"
 
 namespace Morvik
 {

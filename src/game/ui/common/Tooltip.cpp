@@ -1,9 +1,9 @@
 #include "game/ui/common/Tooltip.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/LoadingSignals.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

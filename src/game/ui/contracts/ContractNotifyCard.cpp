@@ -1,10 +1,14 @@
 #include "game/ui/contracts/ContractNotifyCard.h"
 
-#include "data/features/contracts/ContractsConfigBase.h"
-#include "data/records/liveevents/LiveEventDto.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/widgets/UiComponentTweenExtensions.h"
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "data/records/liveevents/LiveEventDto.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/contracts/Contract.h"
@@ -13,10 +17,6 @@
 #include "game/ui/goto/GoToData.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/hud/TweenExtensions.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 #include <algorithm>
 

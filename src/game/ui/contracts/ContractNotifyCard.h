@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/widgets/MonoPanel.h"
-#include "platform/core/Task.h"
 
 #include <memory>
 

@@ -1,10 +1,14 @@
 #include "game/ui/contracts/ContractsNotifier.h"
 
-#include "data/features/contracts/ContractsConfigBase.h"
+#include "platform/content/Template.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Log.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/features/contracts/ContractsConfigBase.h"
+#include "services/ads/AdSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
@@ -14,10 +18,6 @@
 #include "game/player/contracts/Contract.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Log.h"
-#include "services/ads/AdSignals.h"
 
 #include <algorithm>
 

@@ -1,12 +1,15 @@
 #include "game/ui/dailyrewards/DailyRewardsMenu.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EEntityModificationSource.h"
-#include "data/values/TagValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
+#include "data/values/TagValueEntity.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/input/InputLock.h"
 #include "game/messages/EconomySignals.h"
@@ -14,9 +17,6 @@
 #include "game/messages/UiSignals.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/ui/widgets/ValueFormatter.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

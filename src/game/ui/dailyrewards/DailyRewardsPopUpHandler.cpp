@@ -1,5 +1,6 @@
 #include "game/ui/dailyrewards/DailyRewardsPopUpHandler.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/config/DebugConfig.h"
 #include "game/messages/LoadingSignals.h"
@@ -11,7 +12,6 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

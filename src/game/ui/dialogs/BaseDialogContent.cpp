@@ -1,13 +1,13 @@
 #include "game/ui/dialogs/BaseDialogContent.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/MenuSignals.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

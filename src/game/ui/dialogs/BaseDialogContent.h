@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/dialogs/DialogMenuVisual.h"
-#include "game/ui/widgets/ViewContent.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Task.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/dialogs/DialogMenuVisual.h"
+#include "game/ui/widgets/ViewContent.h"
 
 #include <memory>
 #include <optional>

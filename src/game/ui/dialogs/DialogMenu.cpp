@@ -1,10 +1,10 @@
 #include "game/ui/dialogs/DialogMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Log.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IMenuPart.h"
 #include "game/ui/dialogs/DialogMenuVisual.h"
-#include "platform/content/Template.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 

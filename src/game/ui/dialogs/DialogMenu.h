@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ui/Canvas.h"
 #include "engine/bundles/BundleLink.h"
 #include "game/messages/DialogSignals.h"
 #include "game/ui/menus/MorvikMenu.h"
-#include "platform/ui/Canvas.h"
 
 #include <map>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "game/ui/dialogs/DialogsInstaller.h"
 
+#include "platform/di/Container.h"
 #include "engine/services/Analytics.h"
 #include "game/player/perks/PerksProvider.h"
 #include "game/player/perks/UserPerks.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/ui/menus/MenuAnalytics.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

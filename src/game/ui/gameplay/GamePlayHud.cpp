@@ -1,11 +1,17 @@
 #include "game/ui/gameplay/GamePlayHud.h"
 
-#include "data/campaign/MissionConfig.h"
-#include "data/values/ETutorialType.h"
+#include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/widgets/UiButton.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/values/ETutorialType.h"
+#include "services/ads/IAdsManager.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -20,12 +26,6 @@
 #include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 #include "game/ui/gameplay/health/GameplayDuelDiedPanel.h"
 #include "game/ui/gameplay/health/PlayerHealthBar.h"
-#include "platform/content/Template.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "services/ads/IAdsManager.h"
 
 namespace Morvik
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/gameplay/GameplayPerksTab.h"
@@ -8,10 +12,6 @@
 #include "game/ui/gameplay/health/GameplayDuelDiedPanel.h"
 #include "game/ui/gameplay/health/PlayerHealthBar.h"
 #include "game/ui/hud/GameModeHudBase.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/graphics/UiGraphic.h"
 
 #include <memory>
 

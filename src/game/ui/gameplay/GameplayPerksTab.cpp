@@ -1,11 +1,5 @@
 #include "game/ui/gameplay/GameplayPerksTab.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
-#include "game/player/unlocks/UnlockConditionManager.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Sequence.h"
@@ -16,6 +10,12 @@
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/values/IBonusValue.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/values/IBonusValue.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/hud/TweenExtensions.h"
 #include "platform/ui/CanvasGroup.h"
+#include "game/ui/hud/TweenExtensions.h"
 
 namespace Morvik
 {

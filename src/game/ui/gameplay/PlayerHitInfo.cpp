@@ -1,10 +1,14 @@
 #include "game/ui/gameplay/PlayerHitInfo.h"
 
-#include "data/campaign/MissionConfig.h"
-#include "data/missions/EBodyPart.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/missions/EBodyPart.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
@@ -12,10 +16,6 @@
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/shell/translation/TranslationProvider.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/tween/TweenRunner.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "data/missions/EBodyPart.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/hud/GameModeHudBase.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/missions/EBodyPart.h"
+#include "game/ui/hud/GameModeHudBase.h"
 
 #include <string>
 

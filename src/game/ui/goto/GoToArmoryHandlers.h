@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Cancellation.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/goto/GotoHandler.h"
-#include "platform/core/Cancellation.h"
 
 #include <vector>
 

@@ -1,9 +1,10 @@
 #include "game/ui/goto/GoToHandlers.h"
 
-#include "data/features/contracts/ContractsConfigBase.h"
+#include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuManager.h"
+#include "data/features/contracts/ContractsConfigBase.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
@@ -14,7 +15,6 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/MapPlayButton.h"
 #include "game/ui/map/MapTabContent.h"
-#include "platform/core/Format.h"
 
 #include <stdexcept>
 

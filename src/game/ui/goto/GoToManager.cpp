@@ -1,8 +1,9 @@
 #include "game/ui/goto/GoToManager.h"
 
-#include "data/weapons/WeaponsConfig.h"
+#include "platform/core/Format.h"
 #include "engine/input/EventSystem.h"
 #include "engine/menus/IMenuManager.h"
+#include "data/weapons/WeaponsConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/input/InputLock.h"
 #include "game/modes/GameModeManager.h"
@@ -15,7 +16,6 @@
 #include "game/ui/goto/GoToWeaponRequirementHandlers.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/tutorial/ITutorialRectsProvider.h"
-#include "platform/core/Format.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/di/Container.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/goto/GotoHandler.h"
-#include "platform/core/Lifetime.h"
-#include "platform/di/Container.h"
 
 #include <map>
 #include <memory>

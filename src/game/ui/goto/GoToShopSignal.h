@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Format.h"
 #include "data/values/EValueEntity.h"
 #include "game/ui/goto/GoToData.h"
 #include "game/ui/goto/GotoSignal.h"
-#include "platform/core/Format.h"
 
 namespace Morvik
 {

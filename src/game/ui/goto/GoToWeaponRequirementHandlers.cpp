@@ -1,5 +1,6 @@
 #include "game/ui/goto/GoToWeaponRequirementHandlers.h"
 
+#include "platform/core/Log.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/FreeValueEntity.h"
 #include "data/values/economy/ExponentialInflationABTest.h"
@@ -28,7 +29,6 @@
 #include "game/ui/goto/GoToManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/tutorial/ITutorialRectsProvider.h"
-#include "platform/core/Log.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
 #include "engine/events/EventBus.h"
+#include "data/weapons/EWeaponId.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/goto/GotoHandler.h"
 

@@ -1,10 +1,10 @@
 #include "game/ui/goto/GotoHandler.h"
 
+#include "platform/core/Task.h"
 #include "engine/events/EventBus.h"
 #include "engine/utils/AsyncTaskHelper.h"
 #include "game/messages/MenuSignals.h"
 #include "game/ui/goto/GoToManager.h"
-#include "platform/core/Task.h"
 
 namespace Morvik
 {

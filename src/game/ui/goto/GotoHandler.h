@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/goto/GotoSignal.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
+#include "game/ui/goto/GotoSignal.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Task.h"
 #include "data/values/EValueEntity.h"
 #include "game/ui/goto/GoToShopSignal.h"
-#include "platform/core/Task.h"
 
 namespace Morvik
 {

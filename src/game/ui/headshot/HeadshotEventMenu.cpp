@@ -1,10 +1,10 @@
 #include "game/ui/headshot/HeadshotEventMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
 #include "engine/translation/ITranslation.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 namespace Morvik
 {

@@ -1,12 +1,18 @@
 #include "game/ui/headshot/HeadshotEventPopUpHandler.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "engine/events/EventBus.h"
+#include "engine/menus/MenuSignals.h"
 #include "data/features/headshot/HeadshotManiaConfig.h"
 #include "data/features/headshot/HeadshotManiaConfigBase.h"
 #include "data/features/headshot/HeadshotManiaLeaderboardConfig.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/ETutorialType.h"
-#include "engine/events/EventBus.h"
-#include "engine/menus/MenuSignals.h"
+#include "services/ads/AdSignals.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -27,12 +33,6 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/content/Template.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "services/ads/AdSignals.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

@@ -1,8 +1,5 @@
 #include "game/ui/hud/EdgeScrollZone.h"
 
-#include "engine/events/EventBus.h"
-#include "game/config/remote/RemoteConfig.h"
-#include "game/messages/InputSignals.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
@@ -11,6 +8,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/events/EventBus.h"
+#include "game/config/remote/RemoteConfig.h"
+#include "game/messages/InputSignals.h"
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -9,6 +7,8 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Color.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 
 namespace OrvaneEngine
 {

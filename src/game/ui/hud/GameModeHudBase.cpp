@@ -1,8 +1,8 @@
 #include "game/ui/hud/GameModeHudBase.h"
 
+#include "platform/scene/Object.h"
 #include "game/ui/markers/IMarkersManager.h"
 #include "game/ui/markers/UiMarker.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/markers/IMarkersManager.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/markers/IMarkersManager.h"
 
 #include <functional>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "game/ui/hud/GameModeHudFactory.h"
 
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "game/ui/hud/GameModeHudBase.h"
 #include "platform/content/Template.h"
 #include "platform/core/EnumNames.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "game/ui/hud/GameModeHudBase.h"
 
 #include <stdexcept>
 

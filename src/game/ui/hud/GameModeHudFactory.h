@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/modes/GameModeData.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
 
 #include <vector>
 

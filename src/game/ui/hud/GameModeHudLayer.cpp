@@ -1,9 +1,9 @@
 #include "game/ui/hud/GameModeHudLayer.h"
 
-#include "game/ui/hud/GameModeHudManager.h"
 #include "platform/content/Template.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "game/ui/hud/GameModeHudManager.h"
 
 namespace Morvik
 {

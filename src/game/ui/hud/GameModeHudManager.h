@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/hud/GameModeHudFactory.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/hud/GameModeHudFactory.h"
 
 #include <map>
 

@@ -1,10 +1,10 @@
 #include "game/ui/hud/HudInstaller.h"
 
-#include "game/ui/hud/GameModeHudFactory.h"
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneQueries.h"
+#include "game/ui/hud/GameModeHudFactory.h"
 
 namespace Morvik
 {

@@ -1,16 +1,16 @@
 #include "game/ui/hud/UiSessionInfo.h"
 
-#include "data/net/ClientEndPoints.h"
-#include "data/net/TcpEndPoint.h"
+#include "platform/content/Template.h"
+#include "platform/core/EnumNames.h"
+#include "platform/scene/Object.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/events/EventBus.h"
+#include "data/net/ClientEndPoints.h"
+#include "data/net/TcpEndPoint.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
-#include "platform/content/Template.h"
-#include "platform/core/EnumNames.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

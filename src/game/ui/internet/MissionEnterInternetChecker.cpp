@@ -1,8 +1,10 @@
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 
-#include "data/campaign/CampaignConfig.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/campaign/CampaignConfig.h"
 #include "game/config/ServerConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/DialogSignals.h"
@@ -12,8 +14,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/sync/connection/ConnectionStatus.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
 #include "game/ui/league/LeaguePopUpMenu.h"
 
-#include "data/features/leagues/LeaguesConfigBase.h"
-#include "data/values/EGlobalVariable.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "data/features/leagues/LeaguesConfigBase.h"
+#include "data/values/EGlobalVariable.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 namespace Morvik
 {

@@ -1,10 +1,13 @@
 #include "game/ui/league/LeaguePopUpMenuHandler.h"
 
+#include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
 #include "data/values/EGlobalVariable.h"
 #include "data/values/ETutorialType.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/IValueEntity.h"
-#include "engine/events/EventBus.h"
+#include "services/ads/AdSignals.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/EconomySignals.h"
@@ -23,9 +26,6 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
-#include "services/ads/AdSignals.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

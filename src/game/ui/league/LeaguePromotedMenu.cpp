@@ -1,10 +1,10 @@
 #include "game/ui/league/LeaguePromotedMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
 #include "game/ui/league/LeaguePopUpMenu.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 namespace Morvik
 {

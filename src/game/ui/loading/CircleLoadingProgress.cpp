@@ -1,6 +1,6 @@
 #include "game/ui/loading/CircleLoadingProgress.h"
-#include "platform/content/Template.h"
 
+#include "platform/content/Template.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 

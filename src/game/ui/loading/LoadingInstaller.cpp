@@ -1,9 +1,9 @@
 #include "game/ui/loading/LoadingInstaller.h"
 
-#include "game/ui/loading/UiLoadingScreen.h"
-#include "game/ui/loading/UiProcessingScreen.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneQueries.h"
+#include "game/ui/loading/UiLoadingScreen.h"
+#include "game/ui/loading/UiProcessingScreen.h"
 
 namespace Morvik
 {

@@ -1,16 +1,16 @@
 #include "game/ui/loading/UiLoadingScreen.h"
-#include "platform/content/Template.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
 #include "game/messages/LoadingSignals.h"
-#include "platform/core/Format.h"
-#include "platform/tween/TweenRunner.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/input/EventSystem.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -7,12 +13,6 @@
 #include "game/shell/startup/ILoadingScreen.h"
 #include "game/ui/loading/CircleLoadingProgress.h"
 #include "game/ui/widgets/ProgressBar.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/CanvasGroup.h"
 
 #include <deque>
 #include <memory>

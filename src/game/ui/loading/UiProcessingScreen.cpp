@@ -1,6 +1,6 @@
 #include "game/ui/loading/UiProcessingScreen.h"
-#include "platform/content/Template.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"

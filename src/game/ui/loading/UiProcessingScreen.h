@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/input/EventSystem.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/loading/CircleLoadingProgress.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/input/EventSystem.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/loading/CircleLoadingProgress.h"
 
 #include <memory>
 

@@ -1,5 +1,10 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 
+#include "platform/content/Template.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
@@ -15,11 +20,6 @@
 #include "game/ui/mainmenu/MainMenuHudTabAnimationsProcessor.h"
 #include "game/ui/tabs/TabButton.h"
 #include "game/ui/tabs/TabContent.h"
-#include "platform/content/Template.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/layout/HorizontalLayoutGroup.h"
 
 #include <stdexcept>
 #include <utility>

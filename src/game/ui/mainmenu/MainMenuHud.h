@@ -1,16 +1,16 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/input/EventSystem.h"
+#include "data/campaign/CampaignIds.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/tabs/TabButton.h"
 #include "game/ui/tabs/TabContent.h"
 #include "game/ui/tabs/TabsManager.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/layout/HorizontalLayoutGroup.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,11 @@
 #include "game/ui/mainmenu/MainMenuHudInstaller.h"
 
-#include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/content/Template.h"
 #include "platform/di/Container.h"
 #include "platform/scene/Object.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
 
 namespace Morvik
 {

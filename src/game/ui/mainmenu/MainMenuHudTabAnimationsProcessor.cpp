@@ -1,5 +1,8 @@
 #include "game/ui/mainmenu/MainMenuHudTabAnimationsProcessor.h"
 
+#include "platform/tween/TweenRunner.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
@@ -7,9 +10,6 @@
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/tabs/TabContent.h"
 #include "game/ui/tabs/TabsManager.h"
-#include "platform/tween/TweenRunner.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/input/EventSystem.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/tween/Tween.h"
+#include "engine/input/EventSystem.h"
 
 #include <memory>
 #include <utility>

@@ -1,5 +1,11 @@
 #include "game/ui/mainmenu/MainMenuHudTabButton.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
@@ -10,12 +16,6 @@
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-#include "platform/content/Template.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-#include "platform/tween/Tweens.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/input/EventSystem.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "game/ui/tabs/TabButton.h"
 #include "platform/math/Math.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "game/ui/tabs/TabButton.h"
 
 #include <memory>
 

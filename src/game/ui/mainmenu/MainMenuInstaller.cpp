@@ -1,8 +1,10 @@
 #include "game/ui/mainmenu/MainMenuInstaller.h"
 
+#include "platform/di/Container.h"
+#include "platform/scene/SceneQueries.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/PlayModesConfig.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
@@ -18,8 +20,6 @@
 #include "game/ui/markers/UiMarkersManager.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
 #include "game/ui/popups/TryOfferGunMenuTriggerController.h"
-#include "platform/di/Container.h"
-#include "platform/scene/SceneQueries.h"
 
 namespace Morvik
 {

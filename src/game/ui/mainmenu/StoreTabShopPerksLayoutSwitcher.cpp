@@ -1,15 +1,15 @@
 #include "game/ui/mainmenu/StoreTabShopPerksLayoutSwitcher.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/player/perks/Perk.h"
-#include "game/player/perks/UserShopPerks.h"
-#include "game/player/unlocks/UnlockConditionManager.h"
 #include "platform/content/Template.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/player/perks/Perk.h"
+#include "game/player/perks/UserShopPerks.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
 
 #include <algorithm>
 #include <stdexcept>

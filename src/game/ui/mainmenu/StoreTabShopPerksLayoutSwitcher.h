@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/features/perks/PerkId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "game/ui/mainmenu/MainMenuHudTabButton.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "data/features/perks/PerkId.h"
+#include "game/ui/mainmenu/MainMenuHudTabButton.h"
 
 #include <array>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "game/ui/map/DynamicCanvasSortOrder.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "game/messages/LoadingSignals.h"
@@ -8,7 +9,6 @@
 #include "game/modes/GameModeData.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,8 +1,12 @@
 #include "game/ui/map/GameModeButton.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuManager.h"
+#include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/ITutorialManager.h"
@@ -20,10 +24,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/CanvasGroup.h"
 
 #include <string>
 

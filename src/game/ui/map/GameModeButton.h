@@ -1,17 +1,17 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/UiButton.h"
+#include "data/campaign/CampaignIds.h"
 #include "game/messages/UiSignals.h"
 #include "game/ui/buttons/ButtonBases.h"
 #include "game/ui/campaign/CampaignPathTarget.h"
 #include "game/ui/widgets/MonoPanel.h"
 #include "game/ui/widgets/ViewContent.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
-#include "platform/tween/Tween.h"
 
 #include <optional>
 

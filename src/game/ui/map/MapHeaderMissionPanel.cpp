@@ -1,10 +1,13 @@
 #include "game/ui/map/MapHeaderMissionPanel.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
 #include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
-#include "engine/events/EventBus.h"
-#include "engine/translation/ITranslation.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/ProgressionSignals.h"
@@ -21,9 +24,6 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/widgets/ValueFormatter.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,10 +1,15 @@
 #include "game/ui/map/MapPlayButton.h"
 
-#include "data/campaign/CampaignConfig.h"
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/translation/ITranslation.h"
+#include "data/campaign/CampaignConfig.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UiSignals.h"
@@ -13,11 +18,6 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/PlayMissionHandler.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
-#include "engine/widgets/UiButton.h"
-#include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiButton.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
 
 namespace OrvaneEngine
 {

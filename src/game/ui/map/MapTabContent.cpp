@@ -1,11 +1,13 @@
 #include "game/ui/map/MapTabContent.h"
 
-#include "data/campaign/ChapterConfig.h"
-#include "data/values/EGlobalVariable.h"
-#include "data/values/ETutorialType.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/values/EGlobalVariable.h"
+#include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
@@ -27,8 +29,6 @@
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/ui/map/PlayMissionHandler.h"
 #include "game/ui/markers/UiMarker.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

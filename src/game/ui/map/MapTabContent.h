@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "game/ui/campaign/CampaignPathContent.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/mainmenu/MainMenuHudTabContent.h"
@@ -7,8 +9,6 @@
 #include "game/ui/map/MissionRequirementsPanel.h"
 #include "game/ui/map/PlayingMissionPanelInfo.h"
 #include "game/ui/map/WeaponReadyPanel.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 
 namespace OrvaneEngine
 {

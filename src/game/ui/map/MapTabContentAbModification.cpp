@@ -1,9 +1,9 @@
 #include "game/ui/map/MapTabContentAbModification.h"
 
-#include "game/config/remote/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
+#include "game/config/remote/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -1,5 +1,9 @@
 #include "game/ui/map/MapUpgradeRequiredPanel.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/LoadingSignals.h"
@@ -9,10 +13,6 @@
 #include "game/modes/GameModeData.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/PlayMissionHandler.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

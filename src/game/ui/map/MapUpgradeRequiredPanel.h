@@ -1,9 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiTextBgResizer.h"
-#include "game/ui/widgets/MonoPanel.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -11,6 +7,10 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiTextBgResizer.h"
+#include "game/ui/widgets/MonoPanel.h"
 
 namespace OrvaneEngine
 {

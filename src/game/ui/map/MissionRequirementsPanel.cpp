@@ -1,16 +1,16 @@
 #include "game/ui/map/MissionRequirementsPanel.h"
 
-#include "data/weapons/WeaponTierConfig.h"
-#include "data/weapons/WeaponsConfig.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "engine/pools/PooledObject.h"
-#include "game/player/User.h"
-#include "game/player/weapons/UserWeapons.h"
-#include "game/player/weapons/Weapon.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "engine/pools/PooledObject.h"
+#include "data/weapons/WeaponTierConfig.h"
+#include "data/weapons/WeaponsConfig.h"
+#include "game/player/User.h"
+#include "game/player/weapons/UserWeapons.h"
+#include "game/player/weapons/Weapon.h"
 
 namespace Morvik
 {

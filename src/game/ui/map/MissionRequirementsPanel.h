@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/Cancellation.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
 #include "game/ui/widgets/MonoPanel.h"
-#include "platform/core/Cancellation.h"
-#include "platform/ui/RectTransform.h"
 
 #include <memory>
 #include <string>

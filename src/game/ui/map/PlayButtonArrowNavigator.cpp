@@ -1,9 +1,10 @@
 #include "game/ui/map/PlayButtonArrowNavigator.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/ITutorialManager.h"
@@ -18,7 +19,6 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/tutorial/ITutorialRectsProvider.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

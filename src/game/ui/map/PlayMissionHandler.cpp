@@ -1,5 +1,6 @@
 #include "game/ui/map/PlayMissionHandler.h"
 
+#include "engine/events/EventBus.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
@@ -8,7 +9,6 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/MissionRequirementWeaponProvider.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/messages/DialogSignals.h"
-#include "platform/core/Lifetime.h"
 
 #include <memory>
 

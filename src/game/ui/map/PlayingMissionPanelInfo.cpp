@@ -1,5 +1,7 @@
 #include "game/ui/map/PlayingMissionPanelInfo.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/widgets/TextWaveAnim.h"
@@ -10,8 +12,6 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/translation/TranslationProvider.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 namespace Morvik
 {

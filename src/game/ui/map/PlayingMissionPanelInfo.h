@@ -1,16 +1,16 @@
 #pragma once
 
-#include "data/campaign/CampaignIds.h"
-#include "engine/configs/SerializableDictionary.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Color.h"
+#include "engine/configs/SerializableDictionary.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/campaign/CampaignIds.h"
 
 #include <memory>
 #include <optional>

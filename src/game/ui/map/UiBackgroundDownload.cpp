@@ -1,9 +1,9 @@
 #include "game/ui/map/UiBackgroundDownload.h"
 
-#include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
+#include "game/modes/bundles/BundleBackgroundDownloader.h"
 
 #include <algorithm>
 #include <cmath>

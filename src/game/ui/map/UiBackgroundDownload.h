@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/widgets/MonoPanel.h"
 #include "platform/ui/RectTransform.h"
+#include "game/ui/widgets/MonoPanel.h"
 
 namespace Morvik
 {

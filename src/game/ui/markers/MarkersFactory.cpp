@@ -1,9 +1,9 @@
 #include "game/ui/markers/MarkersFactory.h"
 
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/scene/Component.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/markers/IMarkersFactory.h"
 #include "game/ui/markers/UiMarker.h"
-#include "platform/content/Fields.h"
-#include "platform/core/OrderedMap.h"
-#include "platform/scene/Component.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "game/ui/markers/MarkersInstaller.h"
 
+#include "platform/di/Container.h"
 #include "game/ui/markers/UiAgentCollection.h"
 #include "game/ui/markers/UiAgentLastHandler.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pools/PooledObject.h"
-#include "game/mission/targets/ShowAgent.h"
-#include "game/ui/markers/UiEnemyElement.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pools/PooledObject.h"
+#include "data/missions/MissionScriptIds.h"
+#include "game/mission/targets/ShowAgent.h"
+#include "game/ui/markers/UiEnemyElement.h"
 
 #include <cstdint>
 

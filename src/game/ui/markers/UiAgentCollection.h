@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "game/mission/targets/ShowAgent.h"
 #include "game/ui/markers/UiEnemyElement.h"
-#include "platform/core/Lifetime.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
-#include "game/ui/markers/UiEnemyElement.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/pools/PooledObject.h"
+#include "game/ui/markers/UiEnemyElement.h"
 
 namespace Platform
 {

@@ -1,11 +1,11 @@
 #include "game/ui/markers/UiAgentHealthBar.h"
 
-#include "game/messages/GameplaySignals.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "game/messages/GameplaySignals.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/events/EventBus.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pools/PooledObject.h"
-#include "game/ui/markers/UiEnemyElement.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pools/PooledObject.h"
+#include "game/ui/markers/UiEnemyElement.h"
 
 #include <optional>
 

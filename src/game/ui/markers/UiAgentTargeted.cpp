@@ -1,9 +1,9 @@
 #include "game/ui/markers/UiAgentTargeted.h"
 
-#include "game/actors/abilities/AgentSkillHandler.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "game/actors/abilities/AgentSkillHandler.h"
 
 namespace Morvik
 {

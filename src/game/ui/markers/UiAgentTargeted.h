@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
 #include "platform/scene/Component.h"
+#include "engine/pools/PooledObject.h"
 
 namespace Platform
 {

@@ -1,11 +1,11 @@
 #include "game/ui/markers/UiEnemy.h"
 
-#include "engine/events/EventBus.h"
-#include "game/camera/GameCameraController.h"
-#include "game/messages/UiSignals.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/events/EventBus.h"
+#include "game/camera/GameCameraController.h"
+#include "game/messages/UiSignals.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/ui/RectTransform.h"
 #include "game/ui/markers/UiAgent.h"
 #include "game/ui/markers/UiAgentExclamation.h"
 #include "game/ui/markers/UiAgentHealthBar.h"
 #include "game/ui/markers/UiAgentTargeted.h"
-#include "platform/ui/RectTransform.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "engine/pools/BundledPool.h"
-#include "game/ui/markers/UiAgent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "engine/pools/BundledPool.h"
+#include "data/missions/MissionScriptIds.h"
+#include "game/ui/markers/UiAgent.h"
 
 #include <map>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "game/ui/markers/UiMarker.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/uiwrappers/UiComponentCanvasGroup.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentCanvasGroup.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
-#include "platform/content/Fields.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/markers/IMarkersManager.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
+#include "game/ui/markers/IMarkersManager.h"
 
 #include <deque>
 #include <vector>

@@ -1,14 +1,16 @@
 #include "game/ui/menus/MenuManager.h"
-#include "platform/content/Template.h"
 
-#include "data/campaign/CampaignIds.h"
-#include "data/campaign/MissionConfig.h"
-#include "data/values/offers/EOfferTag.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IMenu.h"
+#include "data/campaign/CampaignIds.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/values/offers/EOfferTag.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/DialogSignals.h"
@@ -43,8 +45,6 @@
 #include "game/ui/popups/WeaponPopUpOfferUpMenu.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 

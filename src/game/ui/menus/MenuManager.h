@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Task.h"
+#include "platform/scene/Object.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/MenuManager.h"
 #include "game/ui/menus/IDialogMenuManager.h"
-#include "platform/core/Task.h"
-#include "platform/scene/Object.h"
 
 #include <functional>
 #include <memory>

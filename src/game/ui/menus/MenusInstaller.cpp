@@ -1,5 +1,9 @@
 #include "game/ui/menus/MenusInstaller.h"
 
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -16,10 +20,6 @@
 #include "game/ui/menus/backkey/MenuEscapeHandlerSnipe.h"
 #include "game/ui/subscription/SubscriptionOfferMenuTrigger.h"
 #include "game/ui/topbar/PlayerTopBar.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneQueries.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,9 @@
 #include "game/ui/menus/MorvikMenu.h"
 
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
@@ -8,10 +12,6 @@
 #include "game/ui/markers/UiMarker.h"
 #include "game/ui/menus/animation/MenuAnimation.h"
 #include "game/ui/topbar/PlayerTopBar.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/text/UiText.h"
 
 namespace Morvik
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
@@ -9,8 +11,6 @@
 #include "game/messages/MenuSignals.h"
 #include "game/ui/markers/IMarkersManager.h"
 #include "game/ui/topbar/PlayerTopBar.h"
-#include "platform/content/Fields.h"
-#include "platform/ui/graphics/UiGraphic.h"
 
 #include <functional>
 #include <memory>

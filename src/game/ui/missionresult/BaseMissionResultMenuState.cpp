@@ -1,5 +1,8 @@
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
 
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
@@ -8,9 +11,6 @@
 #include "game/input/InputLock.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeData.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/CanvasGroup.h"
 
 namespace Morvik
 {

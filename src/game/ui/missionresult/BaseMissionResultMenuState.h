@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/widgets/UiButton.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "game/ui/missionresult/DioramaResultTrayIcon.h"
 
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
-#include "game/ui/particles/UiParticlesManager.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "game/ui/particles/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/UiParticlesManager.h"
 
 namespace Morvik
 {

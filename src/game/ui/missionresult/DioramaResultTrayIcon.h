@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
-#include "game/ui/particles/ICurrencyParticlesTarget.h"
-#include "game/ui/particles/UiParticlesManager.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/particles/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/ICurrencyParticlesTarget.h"
+#include "game/ui/particles/UiParticlesManager.h"
 
 #include <optional>
 

@@ -1,5 +1,8 @@
 #include "game/ui/missionresult/DuelMissionMenuController.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
@@ -15,9 +18,6 @@
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/missionresult/BaseMissionMenuController.h"
-#include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/missionresult/BaseMissionMenuController.h"
+#include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/tween/Tween.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/missionresult/MissionCircleProgressCellItem.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/RectTransform.h"
 
 #include <optional>
 #include <vector>

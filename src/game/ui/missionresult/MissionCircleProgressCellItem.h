@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ui/widgets/ViewContent.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "game/ui/widgets/ViewContent.h"
 
 namespace Morvik
 {

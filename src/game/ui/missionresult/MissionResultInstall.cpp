@@ -1,11 +1,11 @@
 #include "game/ui/missionresult/MissionResultInstall.h"
 
+#include "platform/di/Container.h"
 #include "data/features/design/MissionRewardMultiplierConfig.h"
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/results/PlayerResultsDispatcher.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

@@ -1,8 +1,11 @@
 #include "game/ui/missionresult/MissionResultMenu.h"
 
-#include "data/campaign/CampaignIds.h"
+#include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
 #include "engine/menus/MenuManager.h"
 #include "engine/menus/MenuSignals.h"
+#include "data/campaign/CampaignIds.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/MenuSignals.h"
@@ -11,9 +14,6 @@
 #include "game/player/User.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
-#include "platform/content/Template.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
-#include "platform/core/OrderedMap.h"
 
 namespace OrvaneEngine
 {

@@ -1,9 +1,9 @@
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
 
-#include "data/campaign/CampaignConfig.h"
-#include "data/campaign/CampaignIds.h"
-#include "data/campaign/MissionConfig.h"
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
@@ -11,6 +11,10 @@
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/CampaignIds.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
@@ -22,10 +26,6 @@
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

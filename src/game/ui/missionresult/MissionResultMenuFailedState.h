@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Cancellation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
 #include "game/ui/widgets/ViewContent.h"
-#include "platform/core/Cancellation.h"
 
 namespace OrvaneEngine
 {

@@ -1,11 +1,15 @@
 #include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EValueEntity.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/modes/GameLoader.h"
@@ -14,10 +18,6 @@
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
-#include "platform/content/Template.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 #include <cmath>
 

@@ -1,11 +1,13 @@
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/features/contracts/ContractsConfigBase.h"
-#include "engine/events/EventBus.h"
-#include "engine/input/EventSystem.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/input/InputLock.h"
 #include "game/messages/EconomyRequests.h"
@@ -16,8 +18,6 @@
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/missionresult/BaseMissionMenuController.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
-#include "platform/content/Template.h"
-#include "platform/core/Log.h"
 
 #include <cmath>
 

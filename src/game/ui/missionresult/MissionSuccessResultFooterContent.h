@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
 
 #include <map>
 #include <memory>

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/animation/Animator.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/graphics/UiGraphic.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -9,10 +13,6 @@
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
-#include "platform/animation/Animator.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/graphics/UiGraphic.h"
 
 #include <memory>
 #include <optional>

@@ -1,14 +1,14 @@
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EValueEntity.h"
-#include "game/ui/menus/animation/JumpRectComponent.h"
-#include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EValueEntity.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
+#include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
 
 #include <cmath>
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Cancellation.h"
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Task.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/RectTransform.h"
 
 #include <string>
 

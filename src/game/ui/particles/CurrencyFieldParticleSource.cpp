@@ -1,10 +1,10 @@
 #include "game/ui/particles/CurrencyFieldParticleSource.h"
 
+#include "platform/content/Template.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/particles/UiParticlesManager.h"
 #include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

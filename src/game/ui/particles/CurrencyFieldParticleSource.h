@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/particles/ICurrencyParticlesSource.h"
-#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/particles/ICurrencyParticlesSource.h"
+#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
 namespace Morvik
 {

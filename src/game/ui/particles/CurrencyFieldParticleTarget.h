@@ -1,16 +1,16 @@
 #pragma once
 
-#include "data/values/EValueEntity.h"
-#include "engine/events/Event.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
-#include "game/ui/particles/ICurrencyParticlesTarget.h"
-#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
+#include "engine/events/Event.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/values/EValueEntity.h"
+#include "game/ui/particles/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/ICurrencyParticlesTarget.h"
+#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
 #include <memory>
 

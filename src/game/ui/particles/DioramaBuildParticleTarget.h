@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
-#include "game/ui/particles/ICurrencyParticlesTarget.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/particles/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/ICurrencyParticlesTarget.h"
 
 namespace Morvik
 {

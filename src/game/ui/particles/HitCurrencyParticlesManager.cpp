@@ -1,11 +1,11 @@
 #include "game/ui/particles/HitCurrencyParticlesManager.h"
 
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "game/ui/particles/HitCurrencyParticle.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "game/ui/particles/HitCurrencyParticle.h"
 
 namespace Morvik
 {

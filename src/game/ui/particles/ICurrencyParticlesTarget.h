@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/sheetparticles/SheetParticleData.h"
-#include "game/ui/particles/ParticleEntityId.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/sheetparticles/SheetParticleData.h"
+#include "game/ui/particles/ParticleEntityId.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #include "game/ui/particles/SplashHitParticlesManager.h"
 
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/ui/particles/ISplashHitParticlesManager.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
+#include "game/ui/particles/ISplashHitParticlesManager.h"
 
 #include <deque>
 

@@ -1,8 +1,12 @@
 #include "game/ui/particles/UiParticleModule.h"
 
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/core/Errors.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
 #include "engine/sheetparticles/UiSheetParticleModule.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ParticleSignals.h"
 #include "game/ui/particles/IUiParticleCountProvider.h"
@@ -10,10 +14,6 @@
 #include "game/ui/particles/SimpleParticleTarget.h"
 #include "game/ui/particles/UiParticlesSourceProvider.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
-#include "platform/content/Template.h"
-#include "platform/core/Errors.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
 
 #include <stdexcept>
 

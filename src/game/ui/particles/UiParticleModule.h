@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/UniqueId.h"
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/sheetparticles/SheetParticleData.h"
 #include "engine/sheetparticles/UiSheetParticleModule.h"
@@ -7,10 +11,6 @@
 #include "game/ui/particles/ICurrencyParticlesTarget.h"
 #include "game/ui/particles/ParticleEntityId.h"
 #include "game/ui/particles/UiParticlesSourceProvider.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/core/UniqueId.h"
-#include "platform/scene/Component.h"
 
 #include <memory>
 #include <optional>

@@ -1,17 +1,17 @@
 #include "game/ui/particles/UiParticlesManager.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/entities/EntityConfigs.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/entities/EntityConfigs.h"
 #include "game/messages/ParticleSignals.h"
 #include "game/ui/particles/ICurrencyParticlesTarget.h"
 #include "game/ui/particles/UiParticleModule.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/particles/ParticleEntityId.h"
 #include "game/ui/particles/UiParticleModule.h"
 #include "game/ui/particles/UiParticlesRewardsGainedHandler.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/ui/particles/UiParticlesRewardsGainedHandler.h"
 
-#include "data/values/ConsumableValueEntity.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomySignals.h"
 #include "game/ui/particles/GenericEventsHolder.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"

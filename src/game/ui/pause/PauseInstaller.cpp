@@ -1,5 +1,6 @@
 #include "game/ui/pause/PauseInstaller.h"
 
+#include "platform/di/Container.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/config/ServerConfig.h"
@@ -8,7 +9,6 @@
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

@@ -1,11 +1,12 @@
 #include "game/ui/pause/PauseMenu.h"
 
+#include "platform/content/Template.h"
 #include "platform/core/Log.h"
-
+#include "platform/tween/Tweens.h"
+#include "engine/events/EventBus.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/EAdPlacement.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
@@ -18,8 +19,6 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
-#include "platform/content/Template.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

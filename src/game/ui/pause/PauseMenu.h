@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ui/CanvasGroup.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/menus/MorvikMenu.h"
 #include "game/ui/widgets/ViewContent.h"
-#include "platform/ui/CanvasGroup.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #include "game/ui/perks/PerksPopUpCloseButton.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,5 +1,8 @@
 #include "game/ui/perks/PerksPopUpMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiComponentTweenExtensions.h"
@@ -7,9 +10,6 @@
 #include "game/messages/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/player/perks/UserPerks.h"
-#include "platform/content/Template.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/CanvasGroup.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/menus/MorvikMenu.h"
 #include "platform/core/Task.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Color.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/menus/MorvikMenu.h"
 
 namespace Morvik
 {

@@ -1,6 +1,8 @@
 #include "game/ui/perks/PerksPopUpMenuHandler.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/EconomySignals.h"
@@ -13,8 +15,6 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

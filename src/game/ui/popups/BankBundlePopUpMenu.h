@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/menus/MorvikMenu.h"
 #include "platform/core/Ref.h"
+#include "game/ui/menus/MorvikMenu.h"
 
 #include <memory>
 

@@ -1,5 +1,11 @@
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
 #include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
@@ -7,8 +13,7 @@
 #include "data/values/ETutorialType.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
 #include "data/values/entities/CurrencyConversionsConfig.h"
-#include "engine/events/EventBus.h"
-#include "engine/translation/ITranslation.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -26,11 +31,6 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/ui/goto/GoToShopSignal.h"
 #include "game/ui/goto/GoToSignals.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/math/Math.h"
-#include "platform/scene/Object.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 #include <cmath>
 #include <stdexcept>

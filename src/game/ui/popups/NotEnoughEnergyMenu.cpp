@@ -1,17 +1,17 @@
 #include "game/ui/popups/NotEnoughEnergyMenu.h"
 
-#include "data/values/AdvertisementValueEntity.h"
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EAdPlacement.h"
-#include "data/values/store/AdsConfig.h"
-#include "engine/events/EventBus.h"
-#include "engine/translation/ITranslation.h"
-#include "game/messages/EconomySignals.h"
-#include "game/sync/connection/ConnectionStatus.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "data/values/AdvertisementValueEntity.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EAdPlacement.h"
+#include "data/values/store/AdsConfig.h"
+#include "game/messages/EconomySignals.h"
+#include "game/sync/connection/ConnectionStatus.h"
 
 namespace Morvik
 {

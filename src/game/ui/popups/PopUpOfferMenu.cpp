@@ -1,13 +1,13 @@
 #include "game/ui/popups/PopUpOfferMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/input/InputLock.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/IOffer.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/goto/GoToData.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

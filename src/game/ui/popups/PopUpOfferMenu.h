@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/menus/MorvikMenu.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 

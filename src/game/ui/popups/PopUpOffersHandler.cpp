@@ -1,12 +1,16 @@
 #include "game/ui/popups/PopUpOffersHandler.h"
 
+#include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
+#include "engine/images/ImageDownloader.h"
+#include "engine/services/PlayerPrefs.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/values/offers/EOfferTag.h"
 #include "data/values/offers/ImageOfferBackground.h"
 #include "data/values/offers/StandardOfferVisual.h"
-#include "engine/events/EventBus.h"
-#include "engine/images/ImageDownloader.h"
-#include "engine/services/PlayerPrefs.h"
+#include "services/ads/AdSignals.h"
+#include "services/cloud/RemoteConfigValue.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -26,10 +30,6 @@
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
-#include "platform/content/Template.h"
-#include "services/ads/AdSignals.h"
-#include "services/cloud/RemoteConfigValue.h"
-#include "services/purchasing/Purchasing.h"
 
 #include <algorithm>
 

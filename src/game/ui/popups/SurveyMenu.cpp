@@ -1,20 +1,20 @@
 #include "game/ui/popups/SurveyMenu.h"
 
-#include "data/features/design/SurveyConfig.h"
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EEntityModificationSource.h"
+#include "platform/content/Template.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
+#include "data/features/design/SurveyConfig.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EEntityModificationSource.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/input/InputLock.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/widgets/ValueFormatter.h"
-#include "platform/content/Template.h"
-#include "platform/device/Device.h"
-#include "platform/scene/Object.h"
 
 #include <vector>
 

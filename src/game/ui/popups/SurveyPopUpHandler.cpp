@@ -1,6 +1,8 @@
 #include "game/ui/popups/SurveyPopUpHandler.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
@@ -13,8 +15,6 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

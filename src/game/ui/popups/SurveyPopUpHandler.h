@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/values/EGlobalVariable.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/values/EGlobalVariable.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "game/ui/privacy/PrivacyPolicyMenu.h"
 
-#include "data/records/user/UserInfoDto.h"
+#include "platform/content/Template.h"
 #include "engine/translation/ITranslation.h"
+#include "data/records/user/UserInfoDto.h"
 #include "game/input/InputLock.h"
 #include "game/player/info/UserInfo.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,5 +1,6 @@
 #include "game/ui/profile/EditProfileMenu.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/nickname/NickNameValidator.h"
 #include "game/messages/AccountSignals.h"
@@ -7,7 +8,6 @@
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
 #include "game/ui/profile/UserAvatarHandler.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ui/events/TextField.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/menus/MorvikMenu.h"
-#include "platform/ui/events/TextField.h"
 
 #include <string>
 

@@ -1,18 +1,18 @@
 #include "game/ui/profile/SelectPlayerAvatarMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "data/records/user/EAvatarIcon.h"
 #include "data/values/EValueEntity.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/info/UserInfo.h"
 #include "game/ui/profile/UserAvatarHandler.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/TextWaveAnim.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/menus/MorvikMenu.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
 
 #include <map>
 #include <memory>

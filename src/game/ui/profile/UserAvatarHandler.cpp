@@ -1,12 +1,12 @@
 #include "game/ui/profile/UserAvatarHandler.h"
 
-#include "data/records/user/EAvatarIcon.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/uiwrappers/UiComponentImage.h"
+#include "data/records/user/EAvatarIcon.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 
 namespace Morvik
 {

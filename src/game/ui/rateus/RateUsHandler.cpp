@@ -1,7 +1,8 @@
 #include "game/ui/rateus/RateUsHandler.h"
 
-#include "data/values/EGlobalVariable.h"
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "data/values/EGlobalVariable.h"
 #include "game/config/DebugConfig.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -14,7 +15,6 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
 
 #include <algorithm>
 

@@ -1,8 +1,12 @@
 #include "game/ui/rateus/RateUsMenu.h"
 
-#include "data/values/EGlobalVariable.h"
+#include "platform/content/Template.h"
+#include "platform/device/Device.h"
+#include "platform/tween/Tweens.h"
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
+#include "data/values/EGlobalVariable.h"
+#include "services/cloud/RemoteConfigValue.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/input/InputLock.h"
@@ -11,10 +15,6 @@
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/rateus/RateUsStar.h"
-#include "platform/content/Template.h"
-#include "platform/device/Device.h"
-#include "platform/tween/Tweens.h"
-#include "services/cloud/RemoteConfigValue.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/ui/menus/MorvikMenu.h"
-#include "game/ui/rateus/RateUsStar.h"
 #include "platform/core/Task.h"
 #include "platform/ui/CanvasGroup.h"
+#include "game/ui/menus/MorvikMenu.h"
+#include "game/ui/rateus/RateUsStar.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "game/ui/rateus/RateUsStar.h"
 
-#include "game/ui/menus/animation/JumpRectComponent.h"
-#include "game/ui/rateus/RateUsMenu.h"
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
+#include "game/ui/rateus/RateUsMenu.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/ui/menus/animation/JumpRectComponent.h"
-#include "game/ui/widgets/MonoPanel.h"
 #include "platform/core/Task.h"
 #include "platform/ui/events/EventHandlers.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
+#include "game/ui/widgets/MonoPanel.h"
 
 namespace Morvik
 {

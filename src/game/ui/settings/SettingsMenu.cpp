@@ -1,5 +1,10 @@
 #include "game/ui/settings/SettingsMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Object.h"
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
@@ -9,11 +14,6 @@
 #include "game/player/User.h"
 #include "game/player/info/UserIdentification.h"
 #include "game/player/settings/UserGameSettings.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/device/Device.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/ui/settings/SettingsWidgets.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
 #include "engine/math/Math.h"
 #include "engine/translation/ITranslation.h"
 #include "game/player/User.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 #include <algorithm>
 #include <cmath>

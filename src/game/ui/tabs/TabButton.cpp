@@ -1,9 +1,9 @@
 #include "game/ui/tabs/TabButton.h"
 
+#include "platform/content/Template.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/widgets/UiButton.h"
 #include "engine/widgets/UiSpriteSwapper.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/UiButton.h"
 #include "engine/widgets/UiSpriteSwapper.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
 
 #include <functional>
 #include <memory>

@@ -1,14 +1,14 @@
 #include "game/ui/tabs/TabContent.h"
 
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/EventBus.h"
-#include "engine/input/GraphicRaycaster.h"
-#include "game/ui/tabs/TabContentAnimationStrategy.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/GraphicRaycaster.h"
+#include "game/ui/tabs/TabContentAnimationStrategy.h"
 
 namespace Morvik
 {

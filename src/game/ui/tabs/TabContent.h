@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/EventBus.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/GraphicRaycaster.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/tabs/TabContentAnimationStrategy.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/GraphicRaycaster.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/tabs/TabContentAnimationStrategy.h"
 
 #include <memory>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "game/ui/tabs/TabContentAnimationStrategy.h"
 
-#include "engine/input/GraphicRaycaster.h"
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/input/GraphicRaycaster.h"
 
 namespace Morvik
 {

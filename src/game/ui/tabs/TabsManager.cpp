@@ -1,9 +1,9 @@
 #include "game/ui/tabs/TabsManager.h"
 
+#include "platform/core/Log.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/tabs/TabButton.h"
 #include "game/ui/tabs/TabContent.h"
-#include "platform/core/Log.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sort.h"
+#include "engine/events/Event.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/binding/IBindableValue.h"
 #include "engine/events/Event.h"
 #include "game/player/holdings/OwnedValueEntity.h"
-#include "platform/core/Lifetime.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "game/ui/topbar/EnergyTextWarningAnimator.h"
 
+#include "platform/content/Template.h"
+#include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/MenuSignals.h"
-#include "platform/content/Template.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

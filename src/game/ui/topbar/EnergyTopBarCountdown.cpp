@@ -1,17 +1,17 @@
 #include "game/ui/topbar/EnergyTopBarCountdown.h"
 
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/clock/ServerTime.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

@@ -1,9 +1,12 @@
 #include "game/ui/topbar/PlayerTopBar.h"
 
-#include "data/values/EValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "data/values/EValueEntity.h"
 #include "game/input/InputLock.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
@@ -11,9 +14,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/topbar/PlayerTopBarUserInfo.h"
 #include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/topbar/BindableOwnedEntity.h"
-#include "game/ui/topbar/PlayerTopBarUserInfo.h"
-#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
@@ -11,6 +7,10 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/topbar/BindableOwnedEntity.h"
+#include "game/ui/topbar/PlayerTopBarUserInfo.h"
+#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
 #include <memory>
 

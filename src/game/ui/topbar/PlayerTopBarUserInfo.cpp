@@ -1,5 +1,7 @@
 #include "game/ui/topbar/PlayerTopBarUserInfo.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -8,8 +10,6 @@
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
 #include "game/ui/profile/UserAvatarHandler.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #include "game/ui/topbar/SkipItsTopBarField.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/EventBus.h"
-#include "game/messages/EconomySignals.h"
-#include "game/player/User.h"
-#include "game/ui/particles/UiParticlesManager.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "game/messages/EconomySignals.h"
+#include "game/player/User.h"
+#include "game/ui/particles/UiParticlesManager.h"
 
 namespace Morvik
 {

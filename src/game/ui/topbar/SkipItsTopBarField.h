@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/particles/CurrencyFieldParticleTarget.h"
-#include "game/ui/widgets/ViewContent.h"
-#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/particles/CurrencyFieldParticleTarget.h"
+#include "game/ui/widgets/ViewContent.h"
+#include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "game/ui/topbar/SpendCurrencyAnimation.h"
 
-#include "engine/cancellation/CtsProvider.h"
-#include "game/ui/widgets/ValueFormatter.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "game/ui/widgets/ValueFormatter.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/widgets/ViewContent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/widgets/ViewContent.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
 #include "game/ui/topbar/SpendCurrencyAnimator.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "engine/events/EventBus.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "game/messages/ParticleSignals.h"
-#include "game/ui/widgets/rewards/EntityParticleData.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "game/messages/ParticleSignals.h"
+#include "game/ui/widgets/rewards/EntityParticleData.h"
 
 #include <algorithm>
 

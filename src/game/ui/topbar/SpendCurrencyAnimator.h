@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/values/EValueEntity.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pools/SimpleEnginePool.h"
-#include "game/ui/topbar/SpendCurrencyAnimation.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pools/SimpleEnginePool.h"
+#include "data/values/EValueEntity.h"
+#include "game/ui/topbar/SpendCurrencyAnimation.h"
 
 #include <memory>
 #include <vector>

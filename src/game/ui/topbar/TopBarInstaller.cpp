@@ -1,10 +1,12 @@
 #include "game/ui/topbar/TopBarInstaller.h"
 
-#include "data/values/entities/EntityConfigs.h"
+#include "platform/di/Container.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "data/values/entities/EntityConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
 #include "game/ui/common/Tooltip.h"
@@ -14,8 +16,6 @@
 #include "game/ui/particles/UiParticlesRewardsGainedHandler.h"
 #include "game/ui/profile/UserAvatarHandler.h"
 #include "game/ui/topbar/MorvikViewModel.h"
-#include "platform/di/Container.h"
-#include "platform/scene/SceneQueries.h"
 
 namespace Morvik
 {

@@ -1,5 +1,11 @@
 #include "game/ui/tutorial/TutorialCommentatorGraphics.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiImage.h"
+#include "platform/ui/text/UiText.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/bundles/BundleCache.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
@@ -7,12 +13,6 @@
 #include "game/player/events/LiveEvent.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/ui/tutorial/TutorialTextLetters.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/graphics/UiImage.h"
-#include "platform/ui/text/UiText.h"
 
 #include <algorithm>
 

@@ -1,13 +1,5 @@
 #pragma once
 
-#include "data/records/liveevents/LiveEventDto.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/RunningSound.h"
-#include "engine/bundles/BundleLink.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/widgets/Tweener.h"
-#include "game/ui/tutorial/TutorialTextLetters.h"
-#include "game/ui/tutorial/TutorialViewTypes.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
@@ -16,6 +8,14 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/RunningSound.h"
+#include "engine/bundles/BundleLink.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/Tweener.h"
+#include "data/records/liveevents/LiveEventDto.h"
+#include "game/ui/tutorial/TutorialTextLetters.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,10 @@
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Task.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
@@ -7,11 +12,6 @@
 #include "game/messages/TutorialSignals.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/tutorial/TutorialCommentatorGraphics.h"
-#include "platform/content/Template.h"
-#include "platform/core/Task.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/graphics/UiImage.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/ui/menus/MorvikMenu.h"
-#include "game/ui/tutorial/TutorialCommentatorGraphics.h"
-#include "game/ui/tutorial/TutorialViewTypes.h"
 #include "platform/content/Fields.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "game/ui/menus/MorvikMenu.h"
+#include "game/ui/tutorial/TutorialCommentatorGraphics.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
 
 #include <string>
 #include <vector>

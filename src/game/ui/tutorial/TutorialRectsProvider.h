@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
+#include "game/ui/tutorial/ITutorialRectsProvider.h"
 
 namespace Morvik
 {

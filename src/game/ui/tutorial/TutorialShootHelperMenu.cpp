@@ -1,12 +1,12 @@
 #include "game/ui/tutorial/TutorialShootHelperMenu.h"
 
-#include "engine/widgets/Tweener.h"
-#include "game/input/InputLock.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/widgets/Tweener.h"
+#include "game/input/InputLock.h"
 
 #include <algorithm>
 #include <cmath>

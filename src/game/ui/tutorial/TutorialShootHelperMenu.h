@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/widgets/Tweener.h"
-#include "game/ui/menus/MorvikMenu.h"
-#include "game/ui/tutorial/TutorialViewTypes.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/widgets/Tweener.h"
+#include "game/ui/menus/MorvikMenu.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
 
 #include <vector>
 

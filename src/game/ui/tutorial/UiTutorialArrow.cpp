@@ -1,9 +1,9 @@
 #include "game/ui/tutorial/UiTutorialArrow.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/TutorialSignals.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/TutorialSignals.h"
 
 #include <numbers>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/TutorialTargets.h"
-#include "game/ui/tutorial/TutorialViewTypes.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/messages/TutorialTargets.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 #include "game/ui/tutorial/UiTutorialHand.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Lifetime.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
 #include "game/messages/TutorialSignals.h"
-#include "platform/content/Template.h"
-#include "platform/core/Lifetime.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

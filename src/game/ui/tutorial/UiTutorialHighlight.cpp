@@ -1,10 +1,10 @@
 #include "game/ui/tutorial/UiTutorialHighlight.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/TutorialSignals.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/TutorialSignals.h"
 
 #include <cmath>
 

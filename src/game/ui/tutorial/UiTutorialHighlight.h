@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/TutorialTargets.h"
-#include "game/ui/tutorial/TutorialViewTypes.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -10,6 +7,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/messages/TutorialTargets.h"
+#include "game/ui/tutorial/TutorialViewTypes.h"
 
 #include <memory>
 

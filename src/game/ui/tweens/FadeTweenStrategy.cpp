@@ -1,10 +1,10 @@
 #include "game/ui/tweens/FadeTweenStrategy.h"
 
-#include "game/ui/tweens/TweenPhase.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "game/ui/tweens/TweenPhase.h"
 
 namespace Morvik
 {

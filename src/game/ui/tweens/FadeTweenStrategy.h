@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/widgets/TweenStrategy.h"
 #include "platform/content/Fields.h"
 #include "platform/math/Math.h"
 #include "platform/tween/Ease.h"
+#include "engine/widgets/TweenStrategy.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/ui/tweens/RotatePulseTweenStrategy.h"
 
-#include "game/ui/tweens/TweenPhase.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "game/ui/tweens/TweenPhase.h"
 
 namespace Morvik
 {

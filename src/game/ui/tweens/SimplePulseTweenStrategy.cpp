@@ -1,11 +1,11 @@
 #include "game/ui/tweens/SimplePulseTweenStrategy.h"
 
-#include "game/ui/tweens/TweenPhase.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "game/ui/tweens/TweenPhase.h"
 
 namespace Morvik
 {

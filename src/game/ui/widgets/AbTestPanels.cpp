@@ -1,10 +1,10 @@
 #include "game/ui/widgets/AbTestPanels.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/LoadingSignals.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "game/ui/widgets/ButtonSound.h"
 
-#include "engine/audio/IAudioManager.h"
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/widgets/UiButton.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #include "game/ui/widgets/ConditionVisiblePanel.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ServerSignals.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/formatting/OrvaneTimeSpanProvider.h"
 #include "platform/core/Lifetime.h"
+#include "engine/formatting/OrvaneTimeSpanProvider.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "game/ui/widgets/MorvikCountdown.h"
 
+#include "platform/content/Template.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/formatting/OrvaneTimeSpanProvider.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/clock/ServerTime.h"
-#include "platform/content/Template.h"
 
 #include <cmath>
 #include <stdexcept>

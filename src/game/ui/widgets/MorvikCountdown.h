@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentText.h"
-
-#include "engine/widgets/UiCountdown.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiCountdown.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/ProgressBar.h"
-#include "platform/content/Template.h"
 
+#include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>

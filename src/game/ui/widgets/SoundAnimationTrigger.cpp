@@ -1,8 +1,8 @@
 #include "game/ui/widgets/SoundAnimationTrigger.h"
 
+#include "platform/content/Template.h"
 #include "engine/audio/AudioHandle.h"
 #include "engine/audio/IAudioManager.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

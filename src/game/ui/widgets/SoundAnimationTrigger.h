@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/audio/AudioHandle.h"
 #include "platform/audio/AudioSource.h"
-
-#include "engine/audio/AudioClip.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHandle.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "game/ui/widgets/UiVisibilityProbe.h"
 
-#include "engine/menus/IMenu.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "engine/menus/IMenu.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/TextWaveAnim.h"
-#include "engine/widgets/UiButton.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiGraphic.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/TextWaveAnim.h"
+#include "engine/widgets/UiButton.h"
 
 namespace Morvik
 {

@@ -1,7 +1,11 @@
 #include "game/ui/widgets/WidgetsInstaller.h"
 
-#include "data/values/store/BaseInAppPrices.h"
+#include "platform/di/Container.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "engine/events/EventBus.h"
+#include "data/values/store/BaseInAppPrices.h"
+#include "services/purchasing/Purchasing.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/player/UserProvider.h"
@@ -15,10 +19,6 @@
 #include "game/ui/buttons/BuyButtonHandlerFactory.h"
 #include "game/ui/buttons/UiGlobalsConfig.h"
 #include "game/ui/widgets/RootCanvas.h"
-#include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "services/purchasing/Purchasing.h"
 
 namespace Morvik
 {

@@ -1,7 +1,9 @@
 #include "game/vehicles/drones/Drone.h"
 
-#include "data/missions/EBodyPart.h"
+#include "platform/core/RandomSource.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
+#include "data/missions/EBodyPart.h"
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/actors/shooting/AgentShootHandler.h"
@@ -16,8 +18,6 @@
 #include "game/vehicles/drones/DronePart.h"
 #include "game/vehicles/drones/DroneState.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/core/RandomSource.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

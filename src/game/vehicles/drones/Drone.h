@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
 #include "game/messages/EAgentState.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/vehicles/Vehicle.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 #include <vector>

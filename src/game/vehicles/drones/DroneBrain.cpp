@@ -1,12 +1,12 @@
 #include "game/vehicles/drones/DroneBrain.h"
 
+#include "platform/scene/Transform.h"
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/vehicles/drones/DroneModel.h"
 #include "game/vehicles/drones/DroneState.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

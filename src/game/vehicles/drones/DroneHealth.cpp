@@ -1,9 +1,11 @@
 #include "game/vehicles/drones/DroneHealth.h"
 
-#include "data/campaign/CampaignIds.h"
-#include "data/missions/EBodyPart.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "data/campaign/CampaignIds.h"
+#include "data/missions/EBodyPart.h"
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplaySignals.h"
@@ -14,8 +16,6 @@
 #include "game/vehicles/drones/DroneState.h"
 #include "game/vfx/PopUpDamage.h"
 #include "game/vfx/PopUpDamageCollection.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

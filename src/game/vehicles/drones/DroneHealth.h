@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "engine/events/Event.h"
 #include "game/hits/Effect.h"
 #include "game/mission/targets/MissionTarget.h"
-#include "platform/core/Lifetime.h"
 
 namespace OrvaneEngine
 {

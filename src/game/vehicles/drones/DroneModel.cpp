@@ -1,5 +1,7 @@
 #include "game/vehicles/drones/DroneModel.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/vehicles/drones/DroneAudio.h"
@@ -7,8 +9,6 @@
 #include "game/vehicles/drones/DronePart.h"
 #include "game/vehicles/drones/DroneState.h"
 #include "game/vehicles/drones/FlyingVehicleTilt.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

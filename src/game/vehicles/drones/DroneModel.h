@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "engine/random/RangeValues.h"
 #include "game/vehicles/VehicleModel.h"
 #include "game/vehicles/VehicleParts.h"
 #include "game/vehicles/drones/DroneAudio.h"
 #include "game/vehicles/drones/DronePart.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
 
 #include <memory>
 

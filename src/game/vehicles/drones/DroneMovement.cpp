@@ -1,10 +1,10 @@
 #include "game/vehicles/drones/DroneMovement.h"
 
+#include "platform/scene/Transform.h"
 #include "game/vehicles/VehicleRotation.h"
 #include "game/vehicles/drones/DroneAudio.h"
 #include "game/vehicles/drones/DroneState.h"
 #include "game/world/player/PlayerTarget.h"
-#include "platform/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>

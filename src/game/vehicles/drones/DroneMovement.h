@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/vehicles/drones/DroneModel.h"
 #include "platform/core/Lifetime.h"
+#include "game/vehicles/drones/DroneModel.h"
 
 namespace Morvik
 {

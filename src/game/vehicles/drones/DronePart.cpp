@@ -1,12 +1,12 @@
 #include "game/vehicles/drones/DronePart.h"
 
+#include "platform/content/Template.h"
 #include "data/missions/EBodyPart.h"
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/IBulletModifier.h"
 #include "game/hits/HitInfo.h"
 #include "game/vehicles/drones/DroneHealth.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
 #include "engine/pools/PooledObject.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/hits/ICharacterBodyPart.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
 
 namespace Morvik
 {

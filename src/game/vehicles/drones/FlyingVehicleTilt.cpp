@@ -1,7 +1,7 @@
 #include "game/vehicles/drones/FlyingVehicleTilt.h"
 
-#include "game/vehicles/VehicleRotation.h"
 #include "platform/scene/Transform.h"
+#include "game/vehicles/VehicleRotation.h"
 
 #include <algorithm>
 

@@ -1,5 +1,8 @@
 #include "game/vehicles/drones/KeyDrone.h"
 
+#include "platform/core/RandomSource.h"
+#include "platform/render/renderers/ParticleSystem.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/enemyhealth/EnemyHealth.h"
@@ -13,9 +16,6 @@
 #include "game/vfx/PopUpDamage.h"
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/core/RandomSource.h"
-#include "platform/render/renderers/ParticleSystem.h"
-#include "platform/scene/Object.h"
 
 #include <algorithm>
 #include <cmath>

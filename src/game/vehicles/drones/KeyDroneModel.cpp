@@ -1,13 +1,13 @@
 #include "game/vehicles/drones/KeyDroneModel.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "game/characters/visuals/CharacterRenderers.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/vehicles/drones/DroneAudio.h"
 #include "game/vehicles/drones/DroneHealth.h"
 #include "game/vehicles/drones/DronePart.h"
 #include "game/vehicles/drones/DroneState.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

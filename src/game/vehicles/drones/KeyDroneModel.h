@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/render/renderers/ParticleSystem.h"
 #include "game/characters/visuals/CharacterRenderers.h"
 #include "game/vehicles/drones/DroneModel.h"
-#include "platform/render/renderers/ParticleSystem.h"
 
 #include <vector>
 

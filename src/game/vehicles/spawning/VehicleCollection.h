@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/UniqueId.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/missions/MissionScriptIds.h"
 
 #include <memory>
 #include <vector>

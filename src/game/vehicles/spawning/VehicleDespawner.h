@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/vehicles/VehicleState.h"
 #include "platform/core/Lifetime.h"
+#include "game/vehicles/VehicleState.h"
 
 #include <functional>
 

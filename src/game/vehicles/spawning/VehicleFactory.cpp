@@ -1,9 +1,12 @@
 #include "game/vehicles/spawning/VehicleFactory.h"
 
-#include "data/missions/MissionSpawn.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
 #include "engine/translation/ITranslation.h"
+#include "data/missions/MissionSpawn.h"
 #include "game/actors/shooting/AgentBulletFactory.h"
 #include "game/bullettime/BulletTimeController.h"
 #include "game/camera/GameCameraController.h"
@@ -30,9 +33,6 @@
 #include "game/world/player/PlayerTarget.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "data/missions/MissionScriptIds.h"
 #include "data/missions/SpawnInfo.h"
 #include "game/messages/EAgentState.h"
 #include "game/mission/targets/ShowAgent.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 #include <utility>

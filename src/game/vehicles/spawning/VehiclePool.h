@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/missions/MissionScriptIds.h"
 #include "engine/pools/BundledPoolsCollection.h"
+#include "data/missions/MissionScriptIds.h"
 #include "game/vehicles/VehicleModel.h"
 
 #include <set>

@@ -1,5 +1,6 @@
 #include "game/vehicles/tank/Tank.h"
 
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/targets/EntityTargetHandler.h"
@@ -10,7 +11,6 @@
 #include "game/vehicles/tank/VehicleMarkHandler.h"
 #include "game/vehicles/tank/VehicleTurretHandler.h"
 #include "game/vehicles/transport/TransportDamageHandler.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

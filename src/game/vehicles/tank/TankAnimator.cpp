@@ -1,9 +1,9 @@
 #include "game/vehicles/tank/TankAnimator.h"
 
+#include "platform/animation/Animator.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameTime.h"
-#include "platform/animation/Animator.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/events/SignalsDb.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
+#include "engine/events/SignalsDb.h"
 
 namespace OrvaneEngine
 {

@@ -1,10 +1,10 @@
 #include "game/vehicles/tank/TankModel.h"
 
-#include "game/vehicles/VehicleRotation.h"
-#include "game/vehicles/tank/TankAnimator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "game/vehicles/VehicleRotation.h"
+#include "game/vehicles/tank/TankAnimator.h"
 
 namespace Morvik
 {

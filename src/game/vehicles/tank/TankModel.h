@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/animation/Animator.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "game/characters/visuals/CharacterRenderers.h"
 #include "game/vehicles/VehicleModel.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "game/vehicles/tank/VehicleMarkHandler.h"
 #include "game/vehicles/tank/VehicleTurretHandler.h"
-#include "platform/animation/Animator.h"
-#include "platform/render/renderers/ParticleSystem.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "game/vehicles/tank/TankMovement.h"
 
+#include "platform/scene/Transform.h"
 #include "game/vehicles/VehicleModel.h"
 #include "game/vehicles/VehicleState.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/scene/Transform.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "game/vehicles/tank/VehicleTurretHandler.h"
 
+#include "platform/scene/Transform.h"
 #include "game/actors/shooting/AgentTarget.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/hits/HitInfo.h"
@@ -13,7 +14,6 @@
 #include "game/vehicles/tank/VehicleMarkHandler.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

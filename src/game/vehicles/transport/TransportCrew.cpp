@@ -1,5 +1,7 @@
 #include "game/vehicles/transport/TransportCrew.h"
 
+#include "platform/core/Log.h"
+#include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
 #include "game/actors/Agent.h"
 #include "game/actors/abilities/AgentSkillHandler.h"
@@ -18,8 +20,6 @@
 #include "game/vehicles/transport/TransportModel.h"
 #include "game/world/points/PointHandler.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

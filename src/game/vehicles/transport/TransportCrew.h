@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/missions/WaypointId.h"
-#include "engine/events/Event.h"
 #include "platform/core/Lifetime.h"
 #include "platform/math/Math.h"
+#include "engine/events/Event.h"
+#include "data/missions/WaypointId.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "game/vehicles/transport/TransportCrewKinds.h"
 
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Transform.h"
 #include "game/actors/Agent.h"
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/actors/brain/CharacterBrain.h"
@@ -7,8 +9,6 @@
 #include "game/vehicles/transport/TransportModel.h"
 #include "game/world/Layer.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Transform.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/events/Event.h"
-#include "game/mission/targets/MissionTarget.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/UniqueId.h"
+#include "engine/events/Event.h"
+#include "game/mission/targets/MissionTarget.h"
 
 #include <memory>
 

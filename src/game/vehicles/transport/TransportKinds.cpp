@@ -1,5 +1,9 @@
 #include "game/vehicles/transport/TransportKinds.h"
 
+#include "platform/core/Scheduler.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Transform.h"
 #include "game/actors/Agent.h"
 #include "game/actors/abilities/AgentMountHandler.h"
 #include "game/actors/health/AgentHealth.h"
@@ -8,10 +12,6 @@
 #include "game/vehicles/transport/TransportModel.h"
 #include "game/world/Layer.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/core/Scheduler.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/vehicles/transport/TransportModel.h"
 
-#include "game/hits/ExplosionHandler.h"
-#include "game/mounts/MachineGun.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Transform.h"
+#include "game/hits/ExplosionHandler.h"
+#include "game/mounts/MachineGun.h"
 
 namespace Morvik
 {

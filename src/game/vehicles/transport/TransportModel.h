@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/render/renderers/ParticleSystem.h"
 #include "game/characters/visuals/CharacterRenderers.h"
 #include "game/mounts/MachineGun.h"
 #include "game/vehicles/VehicleModel.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "game/vehicles/VehicleParts.h"
 #include "game/vehicles/transport/TransportParts.h"
-#include "platform/render/renderers/ParticleSystem.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "game/vehicles/transport/TransportPart.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/vehicles/transport/TransportDamageHandler.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
-#include "game/hits/ICharacterBodyPart.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "engine/pools/PooledObject.h"
+#include "game/hits/ICharacterBodyPart.h"
 
 namespace OrvaneEngine
 {

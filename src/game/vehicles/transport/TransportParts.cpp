@@ -1,15 +1,15 @@
 #include "game/vehicles/transport/TransportParts.h"
 
-#include "game/impacts/ImpactableObject.h"
-#include "game/mission/GameplayConfig.h"
-#include "game/vehicles/transport/TransportModel.h"
-#include "game/world/Layer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Transform.h"
+#include "game/impacts/ImpactableObject.h"
+#include "game/mission/GameplayConfig.h"
+#include "game/vehicles/transport/TransportModel.h"
+#include "game/world/Layer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
@@ -10,6 +9,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/pools/PooledObject.h"
 
 #include <functional>
 #include <optional>

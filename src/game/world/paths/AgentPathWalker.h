@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/pools/PooledObject.h"
 #include "platform/content/Fields.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Component.h"
+#include "engine/pools/PooledObject.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "game/world/paths/GridModifier.h"
 
-#include "game/world/paths/PathGraph.h"
 #include "platform/content/Template.h"
+#include "game/world/paths/PathGraph.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #include "game/world/paths/PathGraph.h"
 
-#include "game/world/Layer.h"
-#include "game/world/MissionWorldCheck.h"
 #include "platform/content/Template.h"
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/scene/Scene.h"
+#include "game/world/Layer.h"
+#include "game/world/MissionWorldCheck.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #include "game/world/player/PlayerHealth.h"
 
-#include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ETutorialType.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/GameplayRequests.h"

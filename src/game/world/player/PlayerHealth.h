@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hits/IImpactable.h"
 #include "platform/core/Lifetime.h"
+#include "game/hits/IImpactable.h"
 
 namespace OrvaneEngine
 {

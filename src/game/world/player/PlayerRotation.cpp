@@ -1,5 +1,7 @@
 #include "game/world/player/PlayerRotation.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/AccountSignals.h"
@@ -11,8 +13,6 @@
 #include "game/player/User.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/world/player/PlayerPoint.h"
-#include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
 
 #include <algorithm>
 #include <cmath>

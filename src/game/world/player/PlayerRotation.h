@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/player/User.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #include "game/world/player/PlayerTarget.h"
 
-#include "data/missions/EBodyPart.h"
+#include "platform/scene/Transform.h"
 #include "engine/random/RandomItemProvider.h"
 #include "engine/random/StandardRandom.h"
+#include "data/missions/EBodyPart.h"
 #include "game/world/player/PlayerHealth.h"
 #include "game/world/player/PlayerRotation.h"
-#include "platform/scene/Transform.h"
 
 namespace Morvik
 {

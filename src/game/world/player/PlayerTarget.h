@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "game/hits/IImpactable.h"
 #include "game/mission/targets/MissionTarget.h"
-#include "platform/core/Lifetime.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/world/points/ParachuteSpawnPoint.h"
 
-#include "game/world/Layer.h"
-#include "game/world/paths/PathGraph.h"
 #include "platform/content/Template.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Transform.h"
+#include "game/world/Layer.h"
+#include "game/world/paths/PathGraph.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/missions/WaypointId.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "data/missions/WaypointId.h"
 
 #include <vector>
 

@@ -1,9 +1,11 @@
 #include "game/world/points/PointHandler.h"
 
-#include "data/missions/MissionVariantConfig.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
 #include "engine/random/RandomItemProvider.h"
+#include "data/missions/MissionVariantConfig.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
@@ -14,8 +16,6 @@
 #include "game/world/points/PathGraphData.h"
 #include "game/world/points/PointsCollection.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 

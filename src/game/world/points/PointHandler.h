@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/missions/WaypointId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/missions/WaypointId.h"
 
 #include <array>
 #include <map>

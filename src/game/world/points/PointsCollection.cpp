@@ -1,10 +1,10 @@
 #include "game/world/points/PointsCollection.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/world/points/Waypoint.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/missions/WaypointId.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "data/missions/WaypointId.h"
 
 namespace Morvik
 {

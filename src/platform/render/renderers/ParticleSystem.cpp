@@ -10,11 +10,12 @@
 #include "platform/render/resources/Texture.h"
 #include "platform/scene/Object.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/gtx/quaternion.hpp>
 
 namespace Platform
 {

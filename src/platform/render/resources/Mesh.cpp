@@ -3,8 +3,9 @@
 #include "platform/render/resources/Gpu.h"
 
 #include <GLES3/gl3.h>
-#include <limits>
 #include <meshoptimizer.h>
+
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 

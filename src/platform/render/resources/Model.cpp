@@ -10,11 +10,12 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <tiny_gltf.h>
+
 #include <cstring>
 #include <functional>
-#include <glm/gtc/matrix_transform.hpp>
 #include <numeric>
-#include <tiny_gltf.h>
 
 namespace Platform
 {

@@ -9,6 +9,7 @@
 #include "platform/ui/graphics/UiTexture.h"
 
 #include <GLES3/gl3.h>
+
 #include <map>
 
 namespace Platform

@@ -1,5 +1,6 @@
-#include "data/features/FeatureTestSupport.h"
 #include "data/features/characters/CharactersConfig.h"
+
+#include "data/features/FeatureTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "data/features/FeatureTestSupport.h"
 #include "data/features/chestroom/ChestRoomConfig.h"
+
+#include "data/features/FeatureTestSupport.h"
 #include "data/features/chestroom/ChestRoomConfigBuilder.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"

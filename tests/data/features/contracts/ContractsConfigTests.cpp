@@ -1,5 +1,6 @@
-#include "data/features/FeatureTestSupport.h"
 #include "data/features/contracts/ContractsConfig.h"
+
+#include "data/features/FeatureTestSupport.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
 

@@ -1,5 +1,6 @@
-#include "data/features/FeatureTestSupport.h"
 #include "data/features/diorama/DioramaConfig.h"
+
+#include "data/features/FeatureTestSupport.h"
 #include "data/values/ConsumableValueEntity.h"
 
 #include <gtest/gtest.h>

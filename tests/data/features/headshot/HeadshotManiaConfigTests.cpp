@@ -1,6 +1,7 @@
+#include "data/features/headshot/HeadshotManiaConfig.h"
+
 #include "data/features/FeatureTestSupport.h"
 #include "data/features/headshot/FakeEventsConfig.h"
-#include "data/features/headshot/HeadshotManiaConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/rewards/ConstantRewardGenerator.h"
 #include "data/values/rewards/DynamicRewardGenerator.h"

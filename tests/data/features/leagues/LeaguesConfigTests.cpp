@@ -1,8 +1,9 @@
-#include "data/features/FeatureTestSupport.h"
 #include "data/features/leagues/LeaguesConfig.h"
-#include "data/values/ConsumableValueEntity.h"
+
 #include "platform/core/Format.h"
 #include "platform/device/Files.h"
+#include "data/features/FeatureTestSupport.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
+#include "data/features/luckywheels/LuckyWheelsConfig.h"
+
 #include "data/features/FeatureTestSupport.h"
 #include "data/features/luckywheels/LuckyWheelConfigBuilder.h"
-#include "data/features/luckywheels/LuckyWheelsConfig.h"
 #include "data/values/BonusValue.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/CountBonusValue.h"

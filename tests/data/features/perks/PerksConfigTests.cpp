@@ -1,4 +1,5 @@
 #include "data/features/perks/PerksConfig.h"
+
 #include "data/features/perks/ShopPerksConfig.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,5 @@
 #include "game/ui/armory/parts/ArmoryPartsViewList.h"
 
-#include "data/weapons/WeaponsConfigBase.h"
-#include "engine/events/EventBus.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/ui/armory/parts/WeaponPartListCard.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
@@ -12,6 +7,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "engine/translation/ITranslation.h"
+#include "data/weapons/WeaponsConfigBase.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/messages/ArmorySignals.h"
+#include "game/player/User.h"
+#include "game/ui/armory/parts/WeaponPartListCard.h"
 
 #include <algorithm>
 

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/EWeaponPartType.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/armory/parts/WeaponPartListCard.h"
-#include "game/ui/armory/weapons/ArmoryWeaponsList.h"
-#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
@@ -13,6 +7,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "game/ui/armory/parts/WeaponPartListCard.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsList.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
 
 #include <functional>
 #include <vector>

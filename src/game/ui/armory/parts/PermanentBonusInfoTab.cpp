@@ -1,10 +1,10 @@
 #include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 
-#include "engine/uiwrappers/UiComponentCanvasGroup.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/uiwrappers/UiComponentCanvasGroup.h"
 
 namespace Morvik
 {

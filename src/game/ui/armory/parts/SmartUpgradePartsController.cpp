@@ -1,15 +1,19 @@
 #include "game/ui/armory/parts/SmartUpgradePartsController.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
+#include "engine/translation/ITranslation.h"
+#include "engine/widgets/UiButton.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/events/EventBus.h"
-#include "engine/infoviews/SimpleTooltip.h"
-#include "engine/translation/ITranslation.h"
-#include "engine/widgets/UiButton.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/EconomySignals.h"
@@ -26,9 +30,6 @@
 #include "game/ui/armory/parts/ArmoryPartsViewList.h"
 #include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
 #include "game/ui/buttons/UiBuyButton.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

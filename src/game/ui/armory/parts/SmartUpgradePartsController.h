@@ -1,16 +1,16 @@
 #pragma once
 
-#include "data/campaign/MissionRequirementWeaponProvider.h"
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/EWeaponPartType.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/widgets/UiButton.h"
-#include "game/ui/armory/parts/ArmoryPartsViewList.h"
-#include "game/ui/buttons/UiBuyButton.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/UiButton.h"
+#include "data/campaign/MissionRequirementWeaponProvider.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "game/ui/armory/parts/ArmoryPartsViewList.h"
+#include "game/ui/buttons/UiBuyButton.h"
 
 #include <functional>
 #include <memory>

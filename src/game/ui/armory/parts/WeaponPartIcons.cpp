@@ -1,8 +1,8 @@
 #include "game/ui/armory/parts/WeaponPartIcons.h"
 
-#include "game/config/ResourceConfigs.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
+#include "game/config/ResourceConfigs.h"
 
 namespace Morvik
 {

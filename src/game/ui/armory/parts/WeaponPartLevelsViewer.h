@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -9,6 +7,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,18 @@
 #include "game/ui/armory/parts/WeaponPartListCard.h"
 
-#include "data/weapons/WeaponsConfigBase.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/player/User.h"
@@ -14,13 +21,6 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/translation/TranslationProvider.h"
 #include "game/ui/armory/parts/WeaponPartLevelsViewer.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 
 namespace Morvik
 {

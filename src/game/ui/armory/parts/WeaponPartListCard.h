@@ -1,16 +1,16 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/EWeaponPartType.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
-#include "game/ui/armory/parts/WeaponPartLevelsViewer.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "game/ui/armory/parts/WeaponPartLevelsViewer.h"
 
 #include <functional>
 

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/EWeaponPartType.h"
-#include "data/weapons/EWeaponRarity.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
-#include "engine/widgets/UiSpriteSwapper.h"
-#include "game/ui/armory/BaseArmoryPanel.h"
-#include "game/ui/armory/parts/SmartUpgradePartsController.h"
-#include "game/ui/buttons/UiBuyButton.h"
-#include "game/ui/widgets/ViewContent.h"
 #include "platform/core/EnumNames.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "engine/widgets/UiSpriteSwapper.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "data/weapons/EWeaponRarity.h"
+#include "game/ui/armory/BaseArmoryPanel.h"
+#include "game/ui/armory/parts/SmartUpgradePartsController.h"
+#include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/widgets/ViewContent.h"
 
 #include <memory>
 #include <utility>

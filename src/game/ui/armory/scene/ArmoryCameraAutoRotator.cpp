@@ -1,14 +1,14 @@
 #include "game/ui/armory/scene/ArmoryCameraAutoRotator.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/CameraOrbitalFollow.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/menus/strategies/MenuCurve.h"
-#include "game/camera/CameraOrbitalFollow.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/menus/strategies/MenuCurve.h"
+#include "game/camera/CameraOrbitalFollow.h"
 
 namespace OrvaneEngine
 {

@@ -1,5 +1,12 @@
 #include "game/ui/armory/scene/ArmoryCameraController.h"
 
+#include "platform/content/Template.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/resources/RenderTarget.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/VirtualCamera.h"
 #include "game/messages/AccountSignals.h"
@@ -8,13 +15,6 @@
 #include "game/player/settings/UserGameSettings.h"
 #include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 #include "game/ui/armory/scene/WeaponCameraParts.h"
-#include "platform/content/Template.h"
-#include "platform/render/Camera.h"
-#include "platform/render/GraphicsQuality.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/resources/RenderTarget.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/Canvas.h"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/camera/ICameraHandler.h"
 #include "game/camera/VirtualCamera.h"
 #include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 #include "game/ui/armory/scene/WeaponCameraParts.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/Component.h"
 
 #include <map>
 #include <memory>

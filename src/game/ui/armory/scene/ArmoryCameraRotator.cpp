@@ -1,11 +1,11 @@
 #include "game/ui/armory/scene/ArmoryCameraRotator.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/CameraOrbitalFollow.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/InputSignals.h"
-#include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
 
 #include <algorithm>
 #include <cmath>

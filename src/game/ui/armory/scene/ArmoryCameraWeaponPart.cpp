@@ -1,10 +1,10 @@
 #include "game/ui/armory/scene/ArmoryCameraWeaponPart.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/ui/armory/scene/ArmoryCameraRotator.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

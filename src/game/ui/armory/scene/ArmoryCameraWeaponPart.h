@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/weapons/EWeaponPartType.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/armory/scene/ArmoryCameraRotator.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "game/ui/armory/scene/ArmoryCameraRotator.h"
 
 namespace OrvaneEngine
 {

@@ -1,12 +1,12 @@
 #include "game/ui/armory/scene/ArmoryCameraZoom.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/VirtualCamera.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/InputSignals.h"
-#include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Object.h"
 
 #include <algorithm>
 

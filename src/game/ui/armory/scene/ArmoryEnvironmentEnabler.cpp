@@ -1,13 +1,13 @@
 #include "game/ui/armory/scene/ArmoryEnvironmentEnabler.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

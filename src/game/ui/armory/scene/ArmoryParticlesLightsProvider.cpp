@@ -1,12 +1,12 @@
 #include "game/ui/armory/scene/ArmoryParticlesLightsProvider.h"
 
-#include "data/weapons/WeaponsConfig.h"
-#include "engine/events/EventBus.h"
-#include "game/messages/ArmorySignals.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Object.h"
+#include "engine/events/EventBus.h"
+#include "data/weapons/WeaponsConfig.h"
+#include "game/messages/ArmorySignals.h"
 
 namespace Morvik
 {

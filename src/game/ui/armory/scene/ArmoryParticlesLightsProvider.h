@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/weapons/EWeaponRarity.h"
-#include "engine/configs/SerializableDictionary.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
+#include "engine/configs/SerializableDictionary.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/weapons/EWeaponRarity.h"
 
 namespace OrvaneEngine
 {

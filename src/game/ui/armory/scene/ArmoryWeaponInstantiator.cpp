@@ -1,5 +1,8 @@
 #include "game/ui/armory/scene/ArmoryWeaponInstantiator.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/events/EventBus.h"
@@ -13,9 +16,6 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/armory/scene/ArmoryAmmoModel.h"
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 #include <stdexcept>
 

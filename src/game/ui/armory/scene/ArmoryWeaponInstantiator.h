@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/weapons/EWeaponId.h"
 
 namespace OrvaneEngine
 {

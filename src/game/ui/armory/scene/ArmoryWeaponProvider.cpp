@@ -1,5 +1,7 @@
 #include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/ArmorySignals.h"
@@ -10,8 +12,6 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/ui/armory/scene/ArmoryWeaponInstantiator.h"
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/armory/scene/ArmoryWeaponInstantiator.h"
-#include "game/ui/armory/scene/ArmoryWeaponModel.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/weapons/EWeaponId.h"
+#include "game/ui/armory/scene/ArmoryWeaponInstantiator.h"
+#include "game/ui/armory/scene/ArmoryWeaponModel.h"
 
 #include <memory>
 

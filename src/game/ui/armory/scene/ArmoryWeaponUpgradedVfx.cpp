@@ -1,13 +1,13 @@
 #include "game/ui/armory/scene/ArmoryWeaponUpgradedVfx.h"
 
-#include "engine/events/EventBus.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/ui/armory/scene/ArmoryWeaponModel.h"
-#include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 #include "platform/content/Template.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/ArmorySignals.h"
+#include "game/ui/armory/scene/ArmoryWeaponModel.h"
+#include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/weapons/EWeaponPartType.h"
-#include "engine/configs/SerializableDictionary.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
+#include "engine/configs/SerializableDictionary.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 
 #include <map>
 

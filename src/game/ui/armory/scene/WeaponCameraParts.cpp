@@ -1,10 +1,10 @@
 #include "game/ui/armory/scene/WeaponCameraParts.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "game/camera/CameraOrbitalFollow.h"
 #include "game/camera/VirtualCamera.h"
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/weapons/EWeaponPartType.h"
-#include "engine/configs/SerializableDictionary.h"
-#include "game/camera/VirtualCamera.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/configs/SerializableDictionary.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "game/camera/VirtualCamera.h"
 
 #include <map>
 

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/WeaponUpgradesPriceManager.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/tween/Tween.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "game/ui/armory/BaseArmoryPanel.h"
 #include "game/ui/armory/parts/PermanentBonusInfoTab.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
@@ -12,10 +16,6 @@
 #include "game/ui/armory/widgets/WeaponDiscountPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/widgets/ViewContent.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
-#include "platform/tween/Tween.h"
 
 #include <functional>
 #include <utility>

@@ -1,10 +1,12 @@
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
 
+#include "platform/di/Container.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/player/User.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

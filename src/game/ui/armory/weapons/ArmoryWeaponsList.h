@@ -1,15 +1,5 @@
 #pragma once
 
-#include "data/values/EValueEntity.h"
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/EWeaponRarity.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pooledview/IPooledViewDataItem.h"
-#include "engine/pooledview/PooledViewDataProvider.h"
-#include "engine/pooledview/ScrollRectPooledView.h"
-#include "engine/pooledview/items/PooledViewItemProvider.h"
-#include "game/input/InputLock.h"
-#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -18,6 +8,16 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pooledview/IPooledViewDataItem.h"
+#include "engine/pooledview/PooledViewDataProvider.h"
+#include "engine/pooledview/ScrollRectPooledView.h"
+#include "engine/pooledview/items/PooledViewItemProvider.h"
+#include "data/values/EValueEntity.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponRarity.h"
+#include "game/input/InputLock.h"
+#include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
 
 #include <array>
 #include <functional>

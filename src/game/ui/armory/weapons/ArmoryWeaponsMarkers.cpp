@@ -1,12 +1,12 @@
 #include "game/ui/armory/weapons/ArmoryWeaponsMarkers.h"
 
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -10,6 +8,8 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 
 #include <optional>
 #include <vector>

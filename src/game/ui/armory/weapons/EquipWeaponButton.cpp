@@ -1,5 +1,8 @@
 #include "game/ui/armory/weapons/EquipWeaponButton.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/ArmorySignals.h"
@@ -7,9 +10,6 @@
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/widgets/ButtonSound.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/ui/graphics/UiImage.h"
 
 namespace Morvik
 {

@@ -1,13 +1,5 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/EWeaponPartType.h"
-#include "data/weapons/EWeaponStatId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/TextWaveAnim.h"
-#include "game/ui/armory/weapons/WeaponStatProviders.h"
-#include "game/ui/menus/animation/JumpRectComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/OrderedMap.h"
@@ -17,6 +9,14 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/TextWaveAnim.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "data/weapons/EWeaponStatId.h"
+#include "game/ui/armory/weapons/WeaponStatProviders.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
 
 #include <memory>
 #include <utility>

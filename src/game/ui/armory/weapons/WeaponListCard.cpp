@@ -1,8 +1,14 @@
 #include "game/ui/armory/weapons/WeaponListCard.h"
 
-#include "data/values/IValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "data/values/IValueEntity.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
@@ -14,11 +20,6 @@
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/markers/UiMarker.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/graphics/UiImage.h"
 
 namespace Morvik
 {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pooledview/items/IPooledViewObject.h"
 #include "engine/uiwrappers/UiComponentImage.h"
@@ -7,11 +12,6 @@
 #include "engine/widgets/UiButton.h"
 #include "engine/widgets/UiSpriteSwapper.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsList.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/RectTransform.h"
 
 #include <memory>
 #include <vector>

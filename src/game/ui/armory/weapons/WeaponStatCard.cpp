@@ -1,18 +1,18 @@
 #include "game/ui/armory/weapons/WeaponStatCard.h"
 
-#include "data/weapons/WeaponTierConfig.h"
-#include "engine/events/EventBus.h"
-#include "engine/translation/ITranslation.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/messages/UiSignals.h"
-#include "game/ui/mainmenu/MainMenuHud.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "data/weapons/WeaponTierConfig.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/messages/ArmorySignals.h"
+#include "game/messages/UiSignals.h"
+#include "game/ui/mainmenu/MainMenuHud.h"
 
 #include <algorithm>
 

@@ -1,14 +1,5 @@
 #pragma once
 
-#include "data/weapons/EWeaponId.h"
-#include "data/weapons/EWeaponPartType.h"
-#include "data/weapons/EWeaponStatId.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiButton.h"
-#include "game/ui/armory/weapons/WeaponStatProviders.h"
-#include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -16,6 +7,15 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiButton.h"
+#include "data/weapons/EWeaponId.h"
+#include "data/weapons/EWeaponPartType.h"
+#include "data/weapons/EWeaponStatId.h"
+#include "game/ui/armory/weapons/WeaponStatProviders.h"
+#include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
 
 #include <functional>
 #include <vector>

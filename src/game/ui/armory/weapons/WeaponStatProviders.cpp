@@ -1,13 +1,13 @@
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
 
+#include "platform/core/Format.h"
+#include "engine/math/Math.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponPartsConfig.h"
 #include "data/weapons/WeaponTierConfig.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "engine/math/Math.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
-#include "platform/core/Format.h"
 
 #include <algorithm>
 #include <cmath>

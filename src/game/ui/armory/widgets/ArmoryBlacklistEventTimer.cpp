@@ -1,5 +1,6 @@
 #include "game/ui/armory/widgets/ArmoryBlacklistEventTimer.h"
 
+#include "platform/content/Template.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/math/Math.h"
 #include "engine/translation/ITranslation.h"
@@ -9,7 +10,6 @@
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/events/EventBus.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/widgets/MorvikCountdown.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/widgets/MorvikCountdown.h"
 
 #include <memory>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "game/ui/armory/widgets/ArmoryHudStatDescriptionTabAnimator.h"
 
-#include "engine/cancellation/CtsProvider.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/cancellation/CtsProvider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
 #include "game/ui/armory/widgets/WeaponDiscountPanel.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "engine/math/Math.h"
-#include "engine/translation/ITranslation.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/player/weapons/WeaponsModifierPriceManager.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "engine/math/Math.h"
+#include "engine/translation/ITranslation.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/player/weapons/WeaponsModifierPriceManager.h"
 
 #include <stdexcept>
 

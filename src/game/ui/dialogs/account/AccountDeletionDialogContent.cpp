@@ -1,5 +1,7 @@
 #include "game/ui/dialogs/account/AccountDeletionDialogContent.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
@@ -7,8 +9,6 @@
 #include "game/input/InputLock.h"
 #include "game/messages/UserRequests.h"
 #include "game/shell/ConnectionStatusProvider.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ui/graphics/UiImage.h"
 #include "game/messages/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
-#include "platform/ui/graphics/UiImage.h"
 
 #include <memory>
 

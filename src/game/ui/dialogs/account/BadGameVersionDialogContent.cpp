@@ -1,14 +1,15 @@
 #include "game/ui/dialogs/account/BadGameVersionDialogContent.h"
 
-#include "data/net/hits/ConnectHits.h"
-#include "engine/build/Platform.h"
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/input/EventSystem.h"
-#include "engine/translation/ITranslation.h"
-#include "game/input/InputLock.h"
-#include "game/ui/menus/MenuAnalytics.h"
 #include "platform/content/Template.h"
 #include "platform/device/Device.h"
+#include "engine/build/Platform.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/translation/ITranslation.h"
+#include "data/net/hits/ConnectHits.h"
+#include "game/input/InputLock.h"
+#include "game/ui/menus/MenuAnalytics.h"
 
 #include <stdexcept>
 

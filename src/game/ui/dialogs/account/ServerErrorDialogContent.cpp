@@ -1,9 +1,12 @@
 #include "game/ui/dialogs/account/ServerErrorDialogContent.h"
 
-#include "game/sync/hits/HitRecord.h"
-#include "game/ui/menus/MenuAnalytics.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "game/sync/hits/HitRecord.h"
+#include "game/ui/menus/MenuAnalytics.h"
 
 namespace Morvik
 {

@@ -1,5 +1,11 @@
 #include "game/ui/dialogs/account/UserMigrationDialogContent.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/translation/ITranslation.h"
 #include "data/records/features/GlobalVariablesDto.h"
 #include "data/records/playmodes/CampaignChapterDto.h"
 #include "data/records/playmodes/CampaignDto.h"
@@ -10,9 +16,6 @@
 #include "data/records/weapons/WeaponDto.h"
 #include "data/records/weapons/WeaponsDto.h"
 #include "data/values/EGlobalVariable.h"
-#include "engine/events/EventBus.h"
-#include "engine/input/EventSystem.h"
-#include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
@@ -21,8 +24,6 @@
 #include "game/player/info/UserInfo.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/sync/connection/MigrationHandler.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 #include <chrono>
 

@@ -1,5 +1,7 @@
 #include "game/ui/dialogs/connection/BundleDownloadFailedDialogContent.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
@@ -9,8 +11,6 @@
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/menus/MenuAnalytics.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 namespace Morvik
 {

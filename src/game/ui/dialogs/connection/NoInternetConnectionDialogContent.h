@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/tween/Ease.h"
+#include "platform/ui/Color.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/Tweener.h"
 #include "game/messages/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
-#include "platform/tween/Ease.h"
-#include "platform/ui/Color.h"
 
 namespace Morvik
 {

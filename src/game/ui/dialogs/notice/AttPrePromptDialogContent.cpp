@@ -1,11 +1,12 @@
 #include "game/ui/dialogs/notice/AttPrePromptDialogContent.h"
 
+#include "platform/content/Template.h"
+#include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
+#include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
-#include "platform/content/Template.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

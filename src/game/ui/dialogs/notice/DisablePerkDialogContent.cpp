@@ -1,11 +1,13 @@
 #include "game/ui/dialogs/notice/DisablePerkDialogContent.h"
 
+#include "platform/content/Template.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
 #include "game/player/perks/PerksProvider.h"
 #include "game/player/perks/UserPerksBase.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

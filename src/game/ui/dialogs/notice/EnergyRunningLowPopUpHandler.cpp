@@ -1,7 +1,8 @@
 #include "game/ui/dialogs/notice/EnergyRunningLowPopUpHandler.h"
 
-#include "data/values/EValueEntity.h"
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "data/values/EValueEntity.h"
 #include "game/config/DebugConfig.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
@@ -12,7 +13,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/shell/startup/LazyStartupQueue.h"
 #include "game/shell/startup/StartupAction.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,7 +1,9 @@
 #include "game/ui/dialogs/notice/NewGamePlusWelcomeDialogContent.h"
 
-#include "engine/translation/ITranslation.h"
 #include "platform/content/Template.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
 
 namespace Morvik
 {

@@ -3,6 +3,9 @@
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/device/Device.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
 
 namespace Morvik
 {

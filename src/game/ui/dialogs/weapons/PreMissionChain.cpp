@@ -1,8 +1,8 @@
 #include "game/ui/dialogs/weapons/PreMissionChain.h"
 
+#include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "engine/events/EventBus.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"

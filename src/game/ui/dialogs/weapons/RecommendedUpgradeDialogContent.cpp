@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/weapons/RecommendedUpgradeDialogContent.h"
 
+#include "platform/content/Template.h"
 #include "engine//events/EventBus.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
@@ -9,7 +10,6 @@
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
 #include "game/ui/popups/TryOfferGunMenuTriggerController.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

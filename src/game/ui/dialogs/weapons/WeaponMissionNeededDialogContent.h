@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "engine/widgets/Tweener.h"
 #include "game/messages/DialogSignals.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 #include "game/ui/dialogs/weapons/PreMissionChain.h"
-#include "platform/ui/layout/HorizontalLayoutGroup.h"
 
 #include <memory>
 #include <optional>

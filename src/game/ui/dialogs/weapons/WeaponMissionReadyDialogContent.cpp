@@ -1,16 +1,17 @@
 #include "game/ui/dialogs/weapons/WeaponMissionReadyDialogContent.h"
 
-#include "data/campaign/CampaignConfig.h"
+#include "platform/content/Template.h"
 #include "engine//translation/ITranslation.h"
 #include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/translation/ITranslation.h"
+#include "data/campaign/CampaignConfig.h"
 #include "game/player/User.h"
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
 #include "game/ui/popups/TryOfferGunMenuTriggerController.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
 
-#include "data/weapons/EWeaponRarity.h"
-#include "data/weapons/EWeaponStatId.h"
-#include "data/weapons/WeaponPartsConfig.h"
-#include "engine/math/Math.h"
-#include "game/config/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/tween/Tweens.h"
+#include "engine/math/Math.h"
+#include "data/weapons/EWeaponRarity.h"
+#include "data/weapons/EWeaponStatId.h"
+#include "data/weapons/WeaponPartsConfig.h"
+#include "game/config/ResourceConfigs.h"
 
 #include <stdexcept>
 

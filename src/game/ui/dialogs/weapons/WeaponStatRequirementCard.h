@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/widgets/ViewContent.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/widgets/ViewContent.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "game/ui/gameplay/controls/ReloadWeaponButton.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/GameplaySignals.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,22 +1,22 @@
 #include "game/ui/gameplay/controls/ScopeZoomButtonPanel.h"
-#include "game/mission/GameModeQueries.h"
-#include "platform/core/Log.h"
 
-#include "data/campaign/gameplay/ScopeZoomConfig.h"
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
+#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/gameplay/HudPanel.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
 #include "game/ui/gameplay/controls/SkipBulletTimePanel.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/GameplayRequests.h"
@@ -9,7 +10,6 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/gameplay/HudPanel.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

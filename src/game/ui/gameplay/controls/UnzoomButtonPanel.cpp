@@ -1,8 +1,10 @@
 #include "game/ui/gameplay/controls/UnzoomButtonPanel.h"
 
-#include "data/values/ETutorialType.h"
+#include "platform/content/Template.h"
+#include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/messages/GameplaySignals.h"
@@ -12,8 +14,6 @@
 #include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
-#include "platform/content/Template.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

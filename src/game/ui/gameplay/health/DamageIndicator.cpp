@@ -1,10 +1,10 @@
 #include "game/ui/gameplay/health/DamageIndicator.h"
 
-#include "game/messages/GameplaySignals.h"
-#include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 
 namespace Morvik
 {

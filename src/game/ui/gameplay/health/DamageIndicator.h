@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/events/EventBus.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "engine/pools/BundledPool.h"
-#include "engine/pools/PooledObject.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/events/EventBus.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "engine/pools/BundledPool.h"
+#include "engine/pools/PooledObject.h"
 
 #include <optional>
 

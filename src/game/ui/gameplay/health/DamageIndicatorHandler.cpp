@@ -1,5 +1,6 @@
 #include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 
+#include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/GameCameraController.h"
 #include "game/messages/GameplayRequests.h"
@@ -7,7 +8,6 @@
 #include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeData.h"
 #include "game/ui/gameplay/health/DamageIndicator.h"
-#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "game/ui/gameplay/health/GameplayDuelDiedPanel.h"
 
-#include "game/ui/gameplay/HudPanel.h"
 #include "platform/content/Template.h"
+#include "game/ui/gameplay/HudPanel.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #include "game/ui/gameplay/health/PainHudOverlay.h"
 
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/events/EventBus.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/messages/LoadingSignals.h"
 
 #include <algorithm>
 

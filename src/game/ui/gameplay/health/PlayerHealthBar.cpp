@@ -1,12 +1,12 @@
 #include "game/ui/gameplay/health/PlayerHealthBar.h"
 
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "platform/content/Template.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 
 namespace Morvik
 {

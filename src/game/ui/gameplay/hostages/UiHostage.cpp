@@ -1,10 +1,10 @@
 #include "game/ui/gameplay/hostages/UiHostage.h"
 
-#include "engine/translation/ITranslation.h"
-#include "game/camera/GameCameraController.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "engine/translation/ITranslation.h"
+#include "game/camera/GameCameraController.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/UiParticleEmitter.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/gameplay/hostages/UiHostagePulseRadar.h"
 #include "game/ui/markers/UiEdgeMarkedAgent.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/graphics/UiParticleEmitter.h"
 
 #include <vector>
 

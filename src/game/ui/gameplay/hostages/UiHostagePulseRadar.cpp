@@ -1,9 +1,9 @@
 #include "game/ui/gameplay/hostages/UiHostagePulseRadar.h"
 
-#include "game/ui/gameplay/hostages/RingImage.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "game/ui/gameplay/hostages/RingImage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/menus/strategies/MenuCurve.h"
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/menus/strategies/MenuCurve.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 
 #include <vector>
 

@@ -1,18 +1,18 @@
 #include "game/ui/gameplay/objectives/BossObjectivePanel.h"
 
-#include "data/campaign/MissionConfig.h"
-#include "data/missions/MissionVariantConfig.h"
-#include "data/missions/MissionWave.h"
-#include "engine/events/EventBus.h"
-#include "engine/translation/ITranslation.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
-#include "game/ui/gameplay/objectives/MissionObjective.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
+#include "data/campaign/MissionConfig.h"
+#include "data/missions/MissionVariantConfig.h"
+#include "data/missions/MissionWave.h"
+#include "game/messages/LoadingSignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/ui/gameplay/objectives/MissionObjective.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/ui/gameplay/objectives/HiddenWhileScoped.h"
 
+#include "platform/content/Template.h"
+#include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "platform/content/Template.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

@@ -1,16 +1,16 @@
 #include "game/ui/gameplay/objectives/IncomingEnemiesPanel.h"
 
-#include "data/campaign/MissionConfig.h"
-#include "engine/audio/IAudioManager.h"
-#include "engine/events/EventBus.h"
-#include "game/duel/DuelModeHandler.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/audio/IAudioManager.h"
+#include "engine/events/EventBus.h"
+#include "data/campaign/MissionConfig.h"
+#include "game/duel/DuelModeHandler.h"
+#include "game/messages/GameplaySignals.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
 
 namespace Morvik
 {

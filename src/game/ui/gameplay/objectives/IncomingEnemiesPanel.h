@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/widgets/Tweener.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/widgets/Tweener.h"
 
 #include <memory>
 

@@ -1,21 +1,21 @@
 #include "game/ui/gameplay/objectives/MissionObjective.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionVariantConfig.h"
 #include "data/values/ETutorialType.h"
-#include "engine/events/EventBus.h"
-#include "engine/translation/ITranslation.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/shell/translation/TranslationProvider.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/menus/animation/MenuAnimation.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "game/ui/menus/animation/MenuAnimation.h"
 
 #include <vector>
 

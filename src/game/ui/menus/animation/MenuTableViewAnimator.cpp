@@ -1,8 +1,8 @@
 #include "game/ui/menus/animation/MenuTableViewAnimator.h"
 
-#include "engine/cancellation/CtsProvider.h"
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
+#include "engine/cancellation/CtsProvider.h"
 
 namespace Morvik
 {

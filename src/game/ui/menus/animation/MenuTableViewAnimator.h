@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Task.h"
+#include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/IMenuPart.h"
 #include "game/ui/widgets/ViewContent.h"
-#include "platform/core/Task.h"
-#include "platform/scene/Component.h"
 
 namespace OrvaneEngine
 {

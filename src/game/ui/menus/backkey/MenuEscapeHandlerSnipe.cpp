@@ -1,9 +1,9 @@
 #include "game/ui/menus/backkey/MenuEscapeHandlerSnipe.h"
 
-#include "data/values/ETutorialType.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
+#include "data/values/ETutorialType.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/modes/GameModeData.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/ui/menus/MorvikMenu.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "game/ui/menus/MorvikMenu.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #include "game/ui/menus/buttons/MenuOpenButton.h"
 
-#include "engine/events/EventBus.h"
 #include "platform/content/Template.h"
+#include "engine/events/EventBus.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
 #include "game/ui/menus/buttons/OpenExplanationMenuButton.h"
 
+#include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/MenuSignals.h"
-#include "platform/content/Template.h"
 
 namespace Morvik
 {

@@ -1,9 +1,9 @@
 #include "game/ui/menus/text/MenuHeaderTitle.h"
 
-#include "engine/cancellation/CtsProvider.h"
-#include "engine/translation/ITranslation.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/translation/ITranslation.h"
 
 namespace Morvik
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/UiTextBgResizer.h"
-#include "game/ui/menus/MorvikMenu.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/UiTextBgResizer.h"
+#include "game/ui/menus/MorvikMenu.h"
 
 #include <memory>
 #include <string>

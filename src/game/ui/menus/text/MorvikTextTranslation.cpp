@@ -1,9 +1,9 @@
 #include "game/ui/menus/text/MorvikTextTranslation.h"
 
-#include "engine/translation/ITranslation.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/translation/ITranslation.h"
 
 namespace Morvik
 {

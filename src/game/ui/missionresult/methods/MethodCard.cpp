@@ -1,10 +1,10 @@
 #include "game/ui/missionresult/methods/MethodCard.h"
 
-#include "engine/translation/ITranslation.h"
-#include "game/config/ResourceConfigs.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
+#include "engine/translation/ITranslation.h"
+#include "game/config/ResourceConfigs.h"
 
 #include <algorithm>
 

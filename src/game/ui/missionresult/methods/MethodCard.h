@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/campaign/gameplay/BasePlayStylesConfig.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
@@ -9,6 +7,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/campaign/gameplay/BasePlayStylesConfig.h"
 
 namespace OrvaneEngine
 {

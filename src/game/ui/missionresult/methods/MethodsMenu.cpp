@@ -1,11 +1,11 @@
 #include "game/ui/missionresult/methods/MethodsMenu.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/input/InputLock.h"
 #include "game/player/progress/UserPlayStyles.h"
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
 
-#include "engine/translation/ITranslation.h"
-#include "game/config/remote/RemoteConfig.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/translation/ITranslation.h"
+#include "game/config/remote/RemoteConfig.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Cancellation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"
 #include "game/ui/missionresult/multiplier/RewardMultiplierSlider.h"
 #include "game/ui/widgets/ViewContent.h"
-#include "platform/core/Cancellation.h"
 
 #include <functional>
 #include <memory>

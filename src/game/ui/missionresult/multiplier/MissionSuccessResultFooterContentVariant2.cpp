@@ -1,11 +1,16 @@
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant2.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "engine/events/EventBus.h"
+#include "engine/translation/ITranslation.h"
 #include "data/features/design/MissionRewardMultiplierConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EAdPlacement.h"
 #include "data/values/EValueEntity.h"
-#include "engine/events/EventBus.h"
-#include "engine/translation/ITranslation.h"
+#include "services/ads/AdTypes.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/ProgressionSignals.h"
@@ -14,11 +19,6 @@
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
-#include "services/ads/AdTypes.h"
 
 #include <cmath>
 

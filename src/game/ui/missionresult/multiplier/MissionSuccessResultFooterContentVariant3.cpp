@@ -1,10 +1,10 @@
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant3.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

@@ -1,12 +1,12 @@
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 
+#include "platform/content/Template.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Object.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
-#include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/scene/Object.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/values/EValueEntity.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/EValueEntity.h"
 
 #include <string>
 #include <utility>

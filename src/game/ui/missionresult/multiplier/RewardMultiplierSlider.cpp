@@ -1,10 +1,10 @@
 #include "game/ui/missionresult/multiplier/RewardMultiplierSlider.h"
 
-#include "data/features/design/MissionRewardMultiplierConfig.h"
-#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "data/features/design/MissionRewardMultiplierConfig.h"
 
 #include <cmath>
 

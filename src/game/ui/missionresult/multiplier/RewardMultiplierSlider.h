@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 #include "game/ui/missionresult/multiplier/RewardMultiplierSliderPanel.h"
-#include "platform/ui/RectTransform.h"
 
 #include <optional>
 #include <utility>

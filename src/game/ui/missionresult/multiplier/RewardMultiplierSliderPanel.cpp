@@ -1,11 +1,11 @@
 #include "game/ui/missionresult/multiplier/RewardMultiplierSliderPanel.h"
 
-#include "data/features/design/MissionRewardMultiplierBaseConfig.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "data/features/design/MissionRewardMultiplierBaseConfig.h"
 
 namespace Morvik
 {

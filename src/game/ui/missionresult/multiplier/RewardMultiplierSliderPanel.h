@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/features/design/MissionRewardMultiplierBaseConfig.h"
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/features/design/MissionRewardMultiplierBaseConfig.h"
 
 #include <optional>
 #include <string>

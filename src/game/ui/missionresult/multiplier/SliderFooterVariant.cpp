@@ -1,11 +1,11 @@
 #include "game/ui/missionresult/multiplier/SliderFooterVariant.h"
 
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "engine/translation/ITranslation.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

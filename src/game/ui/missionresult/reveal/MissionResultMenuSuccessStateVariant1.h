@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "game/mission/rewards/IMissionRewardHandler.h"
 #include "game/ui/missionresult/BaseMissionMenuController.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
@@ -9,8 +11,6 @@
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 #include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
 #include "game/ui/missionresult/reveal/ResultReworkTotalRewardsManager.h"
-#include "platform/ui/layout/LayoutElement.h"
-#include "platform/ui/layout/VerticalLayoutGroup.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "game/ui/missionresult/reveal/ResultReworkBonusEntry.h"
 
-#include "data/values/EValueEntity.h"
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
-#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
-#include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "data/values/EValueEntity.h"
+#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
+#include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 
 namespace Morvik
 {

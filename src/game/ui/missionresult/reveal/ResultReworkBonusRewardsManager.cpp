@@ -1,12 +1,12 @@
 #include "game/ui/missionresult/reveal/ResultReworkBonusRewardsManager.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EValueEntity.h"
-#include "engine/translation/ITranslation.h"
-#include "game/results/PlayerResultsData.h"
-#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/translation/ITranslation.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EValueEntity.h"
+#include "game/results/PlayerResultsData.h"
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 
 #include <algorithm>
 #include <string>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "engine/uiwrappers/UiComponentText.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardCard.h"
 
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
-#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 
 namespace Morvik
 {

@@ -1,10 +1,10 @@
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 
-#include "data/values/EValueEntity.h"
-#include "engine/utils/AsyncTaskHelper.h"
-#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/utils/AsyncTaskHelper.h"
+#include "data/values/EValueEntity.h"
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
 
-#include "data/campaign/gameplay/BasePlayStylesConfig.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
-#include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "data/campaign/gameplay/BasePlayStylesConfig.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
+#include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentImage.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "game/ui/missionresult/reveal/ResultReworkTotalRewardEntry.h"
 
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "game/ui/missionresult/MissionTotalRewardPanel.h"
 
 namespace Morvik
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentText.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
@@ -9,6 +8,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 #include "game/ui/missionresult/reveal/ResultReworkTotalRewardsManager.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/values/EValueEntity.h"
-#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/values/EValueEntity.h"
+#include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/missionresult/reveal/ResultReworkTotalRewardEntry.h"
 #include "platform/core/OrderedMap.h"
+#include "game/ui/missionresult/reveal/ResultReworkTotalRewardEntry.h"
 
 #include <memory>
 #include <optional>

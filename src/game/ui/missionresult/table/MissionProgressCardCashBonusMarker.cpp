@@ -1,9 +1,9 @@
 #include "game/ui/missionresult/table/MissionProgressCardCashBonusMarker.h"
 
+#include "platform/content/Template.h"
 #include "data/values/IBonusValue.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
-#include "platform/content/Template.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Ref.h"
 #include "engine/menus/IMenuPart.h"
 #include "engine/widgets/UiTextBgResizer.h"
 #include "game/ui/widgets/MonoPanel.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
 
 namespace Morvik
 {

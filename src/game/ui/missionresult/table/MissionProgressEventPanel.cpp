@@ -1,8 +1,8 @@
 #include "game/ui/missionresult/table/MissionProgressEventPanel.h"
 
-#include "engine/translation/ITranslation.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
+#include "engine/translation/ITranslation.h"
 
 #include <string>
 

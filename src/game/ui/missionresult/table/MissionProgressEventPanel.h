@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ui/graphics/UiImage.h"
 #include "data/features/headshot/FakeEventConfig.h"
 #include "game/ui/missionresult/table/MissionProgressPanel.h"
-#include "platform/ui/graphics/UiImage.h"
 
 namespace Morvik
 {

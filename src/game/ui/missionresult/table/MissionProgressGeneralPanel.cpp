@@ -1,10 +1,10 @@
 #include "game/ui/missionresult/table/MissionProgressGeneralPanel.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "game/ui/widgets/ValueFormatter.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 namespace Morvik
 {

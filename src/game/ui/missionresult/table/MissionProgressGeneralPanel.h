@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ui/Color.h"
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/missionresult/table/MissionProgressPanel.h"
-#include "platform/ui/Color.h"
 
 #include <optional>
 

@@ -1,13 +1,13 @@
 #include "game/ui/missionresult/table/MissionProgressPanel.h"
 
-#include "data/values/EValueEntity.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "engine/translation/ITranslation.h"
+#include "data/values/EValueEntity.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/ui/hud/TweenExtensions.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/missionresult/MissionTotalRewardPanel.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/menus/animation/JumpRectComponent.h"
-#include "game/ui/widgets/ViewContent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/menus/animation/JumpRectComponent.h"
+#include "game/ui/widgets/ViewContent.h"
 
 #include <string>
 

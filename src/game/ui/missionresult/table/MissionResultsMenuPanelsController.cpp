@@ -1,14 +1,14 @@
 #include "game/ui/missionresult/table/MissionResultsMenuPanelsController.h"
 
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/missionresult/table/MissionProgressEventPanel.h"
 #include "game/ui/missionresult/table/MissionProgressGeneralPanel.h"
 #include "game/ui/missionresult/table/MissionTableSizer.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
 
 #include <utility>
 

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "engine/pools/SimpleEnginePool.h"
-#include "game/results/PlayerResultsData.h"
-#include "game/ui/missionresult/table/MissionProgressEventPanel.h"
-#include "game/ui/missionresult/table/MissionProgressGeneralPanel.h"
-#include "game/ui/missionresult/table/MissionTableSizer.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Ref.h"
@@ -13,6 +7,12 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/pools/SimpleEnginePool.h"
+#include "game/results/PlayerResultsData.h"
+#include "game/ui/missionresult/table/MissionProgressEventPanel.h"
+#include "game/ui/missionresult/table/MissionProgressGeneralPanel.h"
+#include "game/ui/missionresult/table/MissionTableSizer.h"
 
 #include <memory>
 #include <vector>

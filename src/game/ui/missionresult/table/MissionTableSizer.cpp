@@ -1,8 +1,8 @@
 #include "game/ui/missionresult/table/MissionTableSizer.h"
 
-#include "game/config/remote/RemoteConfig.h"
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
+#include "game/config/remote/RemoteConfig.h"
 
 #include <algorithm>
 

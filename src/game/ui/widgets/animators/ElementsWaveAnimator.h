@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/widgets/ViewContent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/ui/widgets/ViewContent.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "game/ui/widgets/animators/JumpBounceAnimator.h"
 
-#include "engine/cancellation/CtsProvider.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "engine/cancellation/CtsProvider.h"
 
 namespace Morvik
 {

@@ -1,15 +1,15 @@
 #include "game/ui/widgets/animators/UiTextWaveReveal.h"
 
-#include "engine/events/EventBus.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
-#include "game/messages/TutorialSignals.h"
 #include "platform/content/Template.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/graphics/UiMesh.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/events/EventBus.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
+#include "game/messages/TutorialSignals.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/entities/BinderOwnedEntity.h"
 
+#include "platform/core/Format.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
@@ -9,7 +10,6 @@
 #include "game/ui/widgets/LocalizeTimeSpanProvider.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "game/ui/widgets/entities/UiEntityVisual.h"
-#include "platform/core/Format.h"
 
 #include <stdexcept>
 

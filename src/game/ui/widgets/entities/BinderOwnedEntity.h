@@ -1,15 +1,14 @@
 #pragma once
 
+#include "platform/content/Fields.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+#include "engine/binding/BaseBinder.h"
+#include "engine/binding/IBindableValue.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/widgets/entities/UiEntityVisual.h"
-
-#include "engine/binding/BaseBinder.h"
-#include "engine/binding/IBindableValue.h"
-#include "platform/content/Fields.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
+#include "platform/content/Template.h"
+#include "platform/di/Container.h"
 #include "engine/translation/ITranslation.h"
 #include "game/clock/ServerTime.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/OwnedValueEntity.h"
-#include "platform/content/Template.h"
-#include "platform/di/Container.h"
 
 namespace Morvik
 {

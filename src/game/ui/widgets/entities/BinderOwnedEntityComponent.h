@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/widgets/entities/BinderOwnedEntity.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
+#include "game/ui/widgets/entities/BinderOwnedEntity.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 #include "game/ui/widgets/entities/UiEntityVisual.h"
 
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "game/config/ResourceConfigs.h"
-#include "game/player/events/UserLiveEvents.h"
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "game/config/ResourceConfigs.h"
+#include "game/player/events/UserLiveEvents.h"
 
 #include <stdexcept>
 

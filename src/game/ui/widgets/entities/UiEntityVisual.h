@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "platform/ui/RectTransform.h"
-
-#include "data/values/EValueEntity.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/config/ValueEntityResourceConfig.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "data/values/EValueEntity.h"
+#include "game/config/ValueEntityResourceConfig.h"
 
 #include <memory>
 #include <string>

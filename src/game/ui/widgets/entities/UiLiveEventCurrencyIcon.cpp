@@ -1,14 +1,14 @@
 #include "game/ui/widgets/entities/UiLiveEventCurrencyIcon.h"
 
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/events/UserLiveEvents.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 
 namespace Morvik
 {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentImage.h"
-
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/config/ValueEntityResourceConfig.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "game/config/ValueEntityResourceConfig.h"
 
 namespace OrvaneEngine
 {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/widgets/entities/UiEntityVisual.h"
-#include "platform/ui/layout/HorizontalLayoutGroup.h"
-
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "game/ui/widgets/entities/UiEntityVisual.h"
 
 #include <cstdint>
 #include <memory>

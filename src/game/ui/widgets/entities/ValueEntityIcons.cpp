@@ -1,7 +1,6 @@
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 
 #include "data/records/user/EAvatarIcon.h"
-
 #include "game/config/ResourceConfigs.h"
 
 #include <string>

@@ -1,15 +1,15 @@
 #include "game/ui/widgets/rewards/EntityCurrencyReward.h"
 
-#include "data/values/ConsumableValueEntity.h"
+#include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/ConsumableValueEntity.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "game/ui/widgets/entities/UiEntityVisual.h"
-#include "platform/content/Template.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
 
 namespace Morvik
 {

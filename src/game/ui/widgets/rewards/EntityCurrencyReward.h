@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/core/Task.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/widgets/entities/UiEntityVisual.h"
-
 #include "game/ui/widgets/MonoPanel.h"
-#include "platform/core/Task.h"
+#include "game/ui/widgets/entities/UiEntityVisual.h"
 
 #include <memory>
 

@@ -1,11 +1,17 @@
 #include "game/ui/widgets/rewards/RewardCards.h"
 
-#include "data/values/ConsumableValueEntity.h"
-#include "data/weapons/WeaponsConfigBase.h"
+#include "platform/content/Template.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/ConsumableValueEntity.h"
+#include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/EconomySignals.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
@@ -13,12 +19,6 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/widgets/ValueFormatter.h"
 #include "game/ui/widgets/entities/UiEntityVisual.h"
-#include "platform/content/Template.h"
-#include "platform/core/Log.h"
-#include "platform/scene/Object.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/graphics/SpriteAtlas.h"
 
 namespace Morvik
 {

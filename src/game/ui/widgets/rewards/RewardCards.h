@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/uiwrappers/UiComponentImage.h"
-#include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/widgets/entities/UiEntityVisual.h"
-#include "platform/ui/RectTransform.h"
-
-#include "data/values/EEntityModificationSource.h"
-#include "data/values/EValueEntity.h"
-#include "game/ui/widgets/MonoPanel.h"
 #include "platform/core/Task.h"
 #include "platform/math/Math.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/RectTransform.h"
+#include "engine/uiwrappers/UiComponentImage.h"
+#include "engine/uiwrappers/UiComponentText.h"
+#include "data/values/EEntityModificationSource.h"
+#include "data/values/EValueEntity.h"
+#include "game/ui/widgets/MonoPanel.h"
+#include "game/ui/widgets/entities/UiEntityVisual.h"
 
 #include <functional>
 #include <memory>
