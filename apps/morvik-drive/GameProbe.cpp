@@ -44,6 +44,7 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/chestroom/UserChestRoom.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/player/holdings/OwnedValueEntity.h"
@@ -826,6 +827,9 @@ void CGameProbe::FillState(CJson& state)
     if (user)
     {
         state.Set("keys", user->ChestRoom().CollectedKeysCount());
+        // The headshot event runs on the device alone, beside the server's live events, and opens its pop-up by its
+        // own schedule; a device that lost its save starts it again.
+        state.Set("headshotEvent", Platform::EnumName(user->FakeEvents().HeadshotMania().GetEventState()));
     }
     // Where the campaign stands: the newest chapter open and the new-game-plus cycle, 0 on the first run.
     if (user)
