@@ -117,17 +117,21 @@ void CFramesWait::Arm()
     scheduler.Schedule(*this, _phase);
 }
 
+double CDelayWait::Now() const
+{
+    const auto& scheduler = CScheduler::Current();
+    return _unscaled ? scheduler.UnscaledTime() : scheduler.Time();
+}
+
 bool CDelayWait::IsDue()
 {
-    auto& scheduler = CScheduler::Current();
-    return (_unscaled ? scheduler.UnscaledTime() : scheduler.Time()) >= _due;
+    return Now() >= _due;
 }
 
 void CDelayWait::Arm()
 {
-    auto& scheduler = CScheduler::Current();
-    _due = (_unscaled ? scheduler.UnscaledTime() : scheduler.Time()) + _seconds;
-    scheduler.Schedule(*this, EWaitPhase::Update);
+    _due = Now() + _seconds;
+    CScheduler::Current().Schedule(*this, EWaitPhase::Update);
 }
 
 namespace

@@ -43,6 +43,7 @@ struct STaskStateBase
     void RethrowIfFailed();
 };
 
+
 template <class T>
 struct STaskState : STaskStateBase
 {
@@ -290,12 +291,11 @@ CTask<T> Detail::STaskPromiseCommon<T, D>::get_return_object()
 /// A finished task, for code paths that have nothing to wait for.
 CTask<> CompletedTask();
 
-/// Waits: next frame, N frames, end of frame, after the physics step, until a condition,
-/// scaled and unscaled delays.
-class CFramesWait final : public CScheduledSuspension
+/// A wait that sits in the scheduler's queues until it is due. A kind of wait says when it is due (IsDue) and
+/// takes its place in a queue (Arm); one that may be over before it starts hides await_ready with its own.
+class CScheduledWait : public CScheduledSuspension
 {
 public:
-    explicit CFramesWait(int frames, EWaitPhase phase = EWaitPhase::Update) : _frames(frames), _phase(phase) {}
     bool await_ready() const { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> handle)
@@ -308,59 +308,49 @@ public:
         return true;
     }
     void await_resume() const { ThrowIfCancelled(); }
+
+protected:
+    virtual void Arm() = 0;
+};
+
+/// Waits: next frame, N frames, end of frame, after the physics step, until a condition,
+/// scaled and unscaled delays.
+class CFramesWait final : public CScheduledWait
+{
+public:
+    explicit CFramesWait(int frames, EWaitPhase phase = EWaitPhase::Update) : _frames(frames), _phase(phase) {}
     bool IsDue() override;
 
 private:
-    void Arm();
+    void Arm() override;
     int _frames;
     EWaitPhase _phase;
     std::int64_t _target = 0;
 };
 
-class CDelayWait final : public CScheduledSuspension
+class CDelayWait final : public CScheduledWait
 {
 public:
     CDelayWait(double seconds, bool unscaled) : _seconds(seconds), _unscaled(unscaled) {}
-    bool await_ready() const { return false; }
-    template <class P>
-    bool await_suspend(std::coroutine_handle<P> handle)
-    {
-        if (!BeginSuspend(handle))
-        {
-            return false;
-        }
-        Arm();
-        return true;
-    }
-    void await_resume() const { ThrowIfCancelled(); }
     bool IsDue() override;
 
 private:
-    void Arm();
+    double Now() const;
+    void Arm() override;
     double _seconds;
     bool _unscaled;
     double _due = 0;
 };
 
-class CConditionWait final : public CScheduledSuspension
+class CConditionWait final : public CScheduledWait
 {
 public:
     explicit CConditionWait(std::function<bool()> condition) : _condition(std::move(condition)) {}
     bool await_ready() const { return _condition(); }
-    template <class P>
-    bool await_suspend(std::coroutine_handle<P> handle)
-    {
-        if (!BeginSuspend(handle))
-        {
-            return false;
-        }
-        CScheduler::Current().Schedule(*this, EWaitPhase::Update);
-        return true;
-    }
-    void await_resume() const { ThrowIfCancelled(); }
     bool IsDue() override { return _condition(); }
 
 private:
+    void Arm() override { CScheduler::Current().Schedule(*this, EWaitPhase::Update); }
     std::function<bool()> _condition;
 };
 
