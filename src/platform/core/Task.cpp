@@ -69,6 +69,17 @@ void STaskStateBase::RethrowIfFailed()
     }
 }
 
+std::function<void()> CancellerOf(const std::shared_ptr<STaskStateBase>& state)
+{
+    return [weak = std::weak_ptr<STaskStateBase>(state)]
+    {
+        if (auto alive = weak.lock())
+        {
+            alive->Cancel();
+        }
+    };
+}
+
 } // namespace Detail
 
 void CTaskPromiseBase::unhandled_exception() noexcept
@@ -89,15 +100,7 @@ void CTaskPromiseBase::unhandled_exception() noexcept
 
 void CTaskPromiseBase::BindOwner(const CLifetimeOwner& owner)
 {
-    std::weak_ptr<Detail::STaskStateBase> weak = BaseState;
-    BaseState->OwnerLink = CLifetimeLink(owner.Lifetime(),
-                                         [weak]
-                                         {
-                                             if (auto state = weak.lock())
-                                             {
-                                                 state->Cancel();
-                                             }
-                                         });
+    BaseState->OwnerLink = CLifetimeLink(owner.Lifetime(), Detail::CancellerOf(BaseState));
 }
 
 CTask<> CompletedTask()

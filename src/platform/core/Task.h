@@ -43,6 +43,8 @@ struct STaskStateBase
     void RethrowIfFailed();
 };
 
+/// Cancels the task if it still exists: what an owner's lifetime or a cancellation token holds for it.
+std::function<void()> CancellerOf(const std::shared_ptr<STaskStateBase>& state);
 
 template <class T>
 struct STaskState : STaskStateBase
@@ -183,15 +185,7 @@ public:
     {
         if (_state && !_state->Done)
         {
-            std::weak_ptr<Detail::STaskStateBase> weak = _state;
-            _state->OwnerLink = CLifetimeLink(owner.Lifetime(),
-                                              [weak]
-                                              {
-                                                  if (auto state = weak.lock())
-                                                  {
-                                                      state->Cancel();
-                                                  }
-                                              });
+            _state->OwnerLink = CLifetimeLink(owner.Lifetime(), Detail::CancellerOf(_state));
         }
         return *this;
     }
@@ -201,15 +195,7 @@ public:
     {
         if (_state && !_state->Done && token.CanBeCancelled())
         {
-            std::weak_ptr<Detail::STaskStateBase> weak = _state;
-            _state->TokenLinks.push_back(token.Register(
-                [weak]
-                {
-                    if (auto state = weak.lock())
-                    {
-                        state->Cancel();
-                    }
-                }));
+            _state->TokenLinks.push_back(token.Register(Detail::CancellerOf(_state)));
         }
         return *this;
     }
