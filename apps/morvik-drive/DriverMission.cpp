@@ -129,6 +129,15 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
     {
         return Fail("autoplay: no mission is being played");
     }
+    // A mission already over answers how it ended: a finger playing on would press the result screen's buttons.
+    if (_probe->MissionOver())
+    {
+        CJson answer = CJson::MakeObject();
+        answer.Set("ok", true);
+        answer.Set("result", _probe->LastResult());
+        answer.Set("shots", 0);
+        return answer;
+    }
     const int ended = _probe->MissionsEnded();
     int shots = 0;
     int idleFrames = 0;

@@ -180,7 +180,12 @@ void CGameProbe::Listen()
     // Every scene's bus sends through the root, so the root hears each gun's count.
     bus->Subscribe<Morvik::CUpdateAmmoSignal>(*this, [this](const Morvik::CUpdateAmmoSignal& signal) { _ammo = signal.CurrentAmmo; });
     bus->Subscribe<Morvik::CGameModeLoadedSignal>(*this, [this](const Morvik::CGameModeLoadedSignal&) { _ammo.reset(); });
-    bus->Subscribe<Morvik::CMissionStartSignal>(*this, [this](const Morvik::CMissionStartSignal&) { ++_missionsStarted; });
+    bus->Subscribe<Morvik::CMissionStartSignal>(*this,
+                                                [this](const Morvik::CMissionStartSignal&)
+                                                {
+                                                    ++_missionsStarted;
+                                                    _missionOver = false;
+                                                });
     bus->Subscribe<Tessaro::CAdFailedSignal>(*this, [this](const Tessaro::CAdFailedSignal&) { ++_adsRefused; });
     bus->Subscribe<Tessaro::CAdNotReadySignal>(*this, [this](const Tessaro::CAdNotReadySignal&) { ++_adsRefused; });
     bus->Subscribe<Tessaro::CAdOfflineBlockedSignal>(*this, [this](const Tessaro::CAdOfflineBlockedSignal&) { ++_adsRefused; });
@@ -188,6 +193,7 @@ void CGameProbe::Listen()
                                               [this](const Morvik::CMissionEndSignal& signal)
                                               {
                                                   ++_missionsEnded;
+                                                  _missionOver = true;
                                                   _lastResult =
                                                       signal.ResultType == Morvik::EMissionResultType::Success ? "Success" : "Failed";
                                               });

@@ -78,6 +78,8 @@ public:
     /// How many missions have ended, and how the last one ended ("Success" or "Failed").
     int MissionsEnded() const { return _missionsEnded; }
     const std::string& LastResult() const { return _lastResult; }
+    /// Whether the mission being shown has ended: its result screen is up, or on its way.
+    bool MissionOver() const { return _missionOver; }
     /// Adverts that failed, were not ready or were blocked offline, since the game started.
     int AdsRefused() const { return _adsRefused; }
     /// Whether a touch reaches the game now: no input lock is held.
@@ -204,6 +206,7 @@ private:
     int _missionsEnded = 0;
     int _adsRefused = 0;
     std::string _lastResult;
+    bool _missionOver = false;
 };
 
 } // namespace MorvikDrive
