@@ -9,6 +9,7 @@
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/ITutorialManager.h"
+#include "game/messages/ITutorialRectsProvider.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/shell/startup/IPresentationGate.h"
@@ -22,7 +23,6 @@
 #include "game/tutorial/processes/TankExplosiveTutorialProcess.h"
 #include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
 #include "game/ui/hud/GameModeHudManager.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 
 namespace Morvik
 {

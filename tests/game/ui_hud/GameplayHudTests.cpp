@@ -7,12 +7,12 @@
 #include "game/hits/HitInfo.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
+#include "game/messages/ITutorialRectsProvider.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/gameplay/controls/SkipBulletTimePanel.h"
 #include "game/ui/hud/EdgeScrollZone.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 
 namespace HudTests
 {

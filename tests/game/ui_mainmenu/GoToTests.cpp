@@ -9,6 +9,7 @@
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/ITutorialRectsProvider.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ProgressionSignals.h"
@@ -24,7 +25,6 @@
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/MapTabContent.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "MainMenuTestSupport.h"
 
 namespace MainMenuTests

@@ -4,11 +4,11 @@
 #include "data/values/ETutorialType.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/ITutorialRectsProvider.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
 #include "game/messages/UiSignals.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 
 namespace Morvik

@@ -5,6 +5,7 @@
 #include "data/values/ETutorialType.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/ITutorialRectsProvider.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/TutorialSignals.h"
@@ -18,7 +19,6 @@
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/MapTabContent.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 
 namespace Morvik

@@ -15,6 +15,7 @@
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/GameplaySignals.h"
+#include "game/messages/ITutorialRectsProvider.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
@@ -27,7 +28,6 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 
 namespace Morvik

@@ -6,6 +6,7 @@
 #include "data/weapons/WeaponsConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/input/InputLock.h"
+#include "game/messages/ITutorialRectsProvider.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
@@ -15,7 +16,6 @@
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/goto/GoToWeaponRequirementHandlers.h"
 #include "game/ui/hud/GameModeHudManager.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 
 #include <stdexcept>
 

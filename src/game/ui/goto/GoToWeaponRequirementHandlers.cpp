@@ -11,6 +11,7 @@
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
+#include "game/messages/ITutorialRectsProvider.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/messages/TutorialSignals.h"
@@ -28,7 +29,6 @@
 #include "game/ui/goto/GoToHandlers.h"
 #include "game/ui/goto/GoToManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 
 #include <limits>
 

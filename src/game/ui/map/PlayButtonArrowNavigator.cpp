@@ -8,6 +8,7 @@
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/ITutorialManager.h"
+#include "game/messages/ITutorialRectsProvider.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
@@ -18,7 +19,6 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
 
 namespace Morvik
 {

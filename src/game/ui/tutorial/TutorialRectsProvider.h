@@ -2,7 +2,7 @@
 
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
+#include "game/messages/ITutorialRectsProvider.h"
 
 namespace Morvik
 {

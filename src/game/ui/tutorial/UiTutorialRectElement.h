@@ -3,7 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/tutorial/ITutorialRectsProvider.h"
+#include "game/messages/ITutorialRectsProvider.h"
 
 namespace Morvik
 {
