@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
 #include "platform/math/Math.h"
+#include "game/messages/EDamageSourceType.h"
 
 #include <memory>
 #include <vector>
@@ -12,18 +12,6 @@ namespace Morvik
 class CBaseBullet;
 class IDamageSource;
 class IEffect;
-
-/// Where a hit came from.
-enum class EDamageSourceType : int
-{
-    None = 0,
-    Player = 1,
-    Explosion = 2,
-    Agent = 3,
-    DamageOverTime = 4,
-    ExplosionAmmo = 5,
-};
-ENUM_NAMES(EDamageSourceType, None, Player, Explosion, Agent, DamageOverTime, ExplosionAmmo)
 
 /// The description of one hit, handed to whatever was struck. It lives for the Hit call; a receiver that keeps
 /// anything copies it (the effects are shared, as the target's effect manager keeps them running).

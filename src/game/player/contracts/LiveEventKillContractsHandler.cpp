@@ -3,8 +3,8 @@
 #include "engine/events/EventBus.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/missions/EBodyPart.h"
-#include "game/hits/HitInfo.h"
 #include "game/messages/EAgentState.h"
+#include "game/messages/EDamageSourceType.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/GameplaySignals.h"
 
