@@ -1,5 +1,5 @@
 #include "services/ads/AdSignals.h"
-#include "game/ads/AdData.h"
+#include "game/messages/AdData.h"
 #include "game/messages/ServerSignals.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/campaign/Campaign.h"

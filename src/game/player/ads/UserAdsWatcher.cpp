@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "services/ads/AdSignals.h"
-#include "game/ads/AdData.h"
+#include "game/messages/AdData.h"
 #include "game/messages/ServerSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/player/IConnectionStatusProvider.h"

@@ -1,4 +1,4 @@
-#include "game/ads/AdData.h"
+#include "game/messages/AdData.h"
 
 namespace Morvik
 {
