@@ -419,7 +419,7 @@ void CProjectInstaller::InstallServices(Platform::CContainer& container)
     container.Bind<OrvaneEngine::CInternetReachabilityChecker>().AsSingle();
     container.Bind<CConnectionStatus>().AsSingle().NonLazy();
     container.Bind<CPrivacyPolicyHandler>().AsSingle();
-    container.Bind<CAttHandler>().AsSingle();
+    container.Bind<CAttHandler, ITrackingStatus>().To<CAttHandler>().AsSingle();
     container.Bind<CAppAttHandler>().AsSingle().NonLazy();
     container.Bind<CAnalyticsLoadingFunnel>().AsSingle();
     container.Bind<CAnalyticsTechnicalFunnel>().AsSingle();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/Task.h"
+#include "game/sync/connection/ITrackingStatus.h"
 
 #include <string>
 
@@ -13,28 +13,18 @@ class IAnalytics;
 namespace Morvik
 {
 
-/// The platform's tracking-authorisation status.
-enum class AuthorizationTrackingStatus : int
-{
-    NotDetermined = 0,
-    Restricted = 1,
-    Denied = 2,
-    Authorized = 3,
-};
-ENUM_NAMES(AuthorizationTrackingStatus, NotDetermined, Restricted, Denied, Authorized)
-
 /// The platform's tracking-consent prompt: asks for authorisation, polls the answer and reports it to analytics.
 /// Platforms without such a prompt (every one this game is built for but the phones of one maker) keep the status
 /// NotDetermined and answer at once.
-class CAttHandler
+class CAttHandler : public ITrackingStatus
 {
 public:
     explicit CAttHandler(OrvaneEngine::IAnalytics& analytics) : _analytics(analytics) {}
-    virtual ~CAttHandler() = default;
+    ~CAttHandler() override = default;
 
     /// Whether this device has the prompt at all.
     virtual bool HasTrackingPrompt() const;
-    AuthorizationTrackingStatus Status() const { return _status; }
+    AuthorizationTrackingStatus Status() const override { return _status; }
 
     /// Shows the prompt where there is one and waits for its answer, about four seconds at least; the answer is
     /// reported with the placement. Its value is always NotDetermined: callers read Status.

@@ -331,7 +331,7 @@ private:
         c.Bind<CDeviceDataDtoProvider>().AsSingle();
         c.Bind<CDebugUserDeletionHandler>().AsSingle();
         c.Bind<Tessaro::IAdsManager, MorvikTest::CNoAds>().To<MorvikTest::CNoAds>().AsSingle();
-        c.Bind<CAttHandler>().AsSingle();
+        c.Bind<CAttHandler, ITrackingStatus>().To<CAttHandler>().AsSingle();
         c.Bind<CAppAttHandler>().AsSingle();
         c.Bind<Tessaro::CAuthUidStorage>().FromFactory([](Platform::CContainer&)
                                                        { return std::make_unique<Tessaro::CAuthUidStorage>(false); });

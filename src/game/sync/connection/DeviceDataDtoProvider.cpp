@@ -4,7 +4,7 @@
 #include "engine/translation/ITranslation.h"
 #include "services/platform/AdvertisingIdProvider.h"
 #include "game/clock/LocalTime.h"
-#include "game/privacy/AttHandler.h"
+#include "game/sync/connection/ITrackingStatus.h"
 
 #include <string>
 #include <sys/utsname.h>
@@ -30,7 +30,7 @@ Platform::CTask<ServerData::CDeviceDataDto> CDeviceDataDtoProvider::GetDeviceDat
     const int memoryMb = pages > 0 && pageSize > 0 ? static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024)) : 0;
     co_return ServerData::CDeviceDataDto(_translation.CurrentLanguage(), OrvaneEngine::EPlatform::Standalone, platformVersion,
                                          GetInstallerName(), GetTimeZoneOffsetInSecs(), memoryMb, model, _advertisingId.AdvertisingId(),
-                                         _advertisingId.DeviceId(), static_cast<int>(_attHandler.Status()));
+                                         _advertisingId.DeviceId(), static_cast<int>(_trackingStatus.Status()));
 }
 
 std::int64_t CDeviceDataDtoProvider::GetTimeZoneOffsetInSecs() const

@@ -17,16 +17,16 @@ class IAdvertisingIdProvider;
 namespace Morvik
 {
 
-class CAttHandler;
+class ITrackingStatus;
 class ILocalTime;
 
 /// The device record that the connect and user-update requests carry.
 class CDeviceDataDtoProvider final
 {
 public:
-    CDeviceDataDtoProvider(Tessaro::IAdvertisingIdProvider& advertisingId, OrvaneEngine::ITranslation& translation, CAttHandler& attHandler,
-                           ILocalTime& localTime)
-        : _advertisingId(advertisingId), _translation(translation), _attHandler(attHandler), _localTime(localTime)
+    CDeviceDataDtoProvider(Tessaro::IAdvertisingIdProvider& advertisingId, OrvaneEngine::ITranslation& translation,
+                           ITrackingStatus& trackingStatus, ILocalTime& localTime)
+        : _advertisingId(advertisingId), _translation(translation), _trackingStatus(trackingStatus), _localTime(localTime)
     {
     }
 
@@ -41,7 +41,7 @@ public:
 private:
     Tessaro::IAdvertisingIdProvider& _advertisingId;
     OrvaneEngine::ITranslation& _translation;
-    CAttHandler& _attHandler;
+    ITrackingStatus& _trackingStatus;
     ILocalTime& _localTime;
 };
 
