@@ -5,11 +5,11 @@
 #include "services/ads/AdSignals.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomyRequests.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
-#include "game/mission/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
 
 namespace Morvik

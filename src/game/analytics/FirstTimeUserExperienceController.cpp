@@ -2,11 +2,11 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
-#include "game/mission/GameModeQueries.h"
 #include "game/shell/boot/BootFunnels.h"
 
 #include <algorithm>

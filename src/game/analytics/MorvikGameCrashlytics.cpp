@@ -4,9 +4,9 @@
 #include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/Crashlytics.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
-#include "game/modes/GameModeData.h"
 
 namespace Morvik
 {

@@ -29,7 +29,6 @@
 #include "game/config/ResourceConfigs.h"
 #include "game/config/ServerConfig.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/mission/MissionBundleConverter.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
@@ -40,6 +39,7 @@
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "game/modes/bundles/BundleDownloader.h"
 #include "game/modes/bundles/MissingContentFault.h"
+#include "game/modes/bundles/MissionBundleConverter.h"
 #include "game/modes/bundles/MorvikBundleManager.h"
 #include "game/modes/bundles/RequiredBundlesProvider.h"
 #include "game/modes/scenes/SceneActivationAwaiter.h"
@@ -101,7 +101,7 @@ void CConnectingScreenInstallerExtension::InstallGameLoader(Platform::CContainer
     container.Bind<CMissionBundleConverter>().AsSingle();
     container.Bind<IGameLoader>().To<CGameLoader>().AsSingle().NonLazy();
     container.Bind<CDebugConsoleHook>().AsSingle();
-    container.Bind<CInitialGameModeLoader>().AsSingle().NonLazy();
+    container.Bind<CInitialGameModeLoader, IInitialGameModeLoader>().To<CInitialGameModeLoader>().AsSingle().NonLazy();
     container.Bind<CMissingContentFault>().AsSingle();
     container.Bind<IMorvikGameBundleDownloader>().To<CBundleDownloader>().AsSingle();
     container.Bind<IBundleAnalytics>().To<CBundleDownloadAnalytics>().AsSingle();

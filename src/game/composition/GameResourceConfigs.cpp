@@ -6,8 +6,8 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/config/ResourceConfigs.h"
+#include "game/messages/SceneConfig.h"
 #include "game/modes/bundles/BundleIds.h"
-#include "game/modes/scenes/SceneConfig.h"
 
 #include <algorithm>
 #include <array>

@@ -5,9 +5,9 @@
 #include "game/bullettime/IGameClock.h"
 #include "game/camera/ICameraHandler.h"
 #include "game/camera/SingleFrameCreator.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/mission/GameModeQueries.h"
 
 namespace Morvik
 {

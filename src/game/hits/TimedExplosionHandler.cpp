@@ -1,9 +1,9 @@
 #include "game/hits/TimedExplosionHandler.h"
 
 #include "engine/events/EventBus.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/mission/GameModeQueries.h"
 #include "game/mission/GameplayConfig.h"
 
 namespace Morvik

@@ -11,13 +11,13 @@
 #include "engine/input/EventSystem.h"
 #include "data/values/ETutorialType.h"
 #include "game/messages/ArmorySignals.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/ITutorialRectsProvider.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/UiSignals.h"
-#include "game/modes/GameModeData.h"
 
 #include <cmath>
 

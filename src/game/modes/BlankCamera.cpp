@@ -5,7 +5,7 @@
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/scenes/SceneConfig.h"
+#include "game/messages/SceneConfig.h"
 
 namespace Morvik
 {

@@ -4,7 +4,7 @@
 #include "platform/core/Task.h"
 #include "engine/input/IInputLock.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/modes/GameModeData.h"
+#include "game/messages/IGameLoader.h"
 
 #include <memory>
 
@@ -33,16 +33,6 @@ struct CForceLoadMissionTask;
 struct CLoadGameModeTask;
 struct CLoadMissionByIdTask;
 struct CLoadMissionTask;
-
-/// Switches the game from one game mode to another.
-class IGameLoader
-{
-public:
-    virtual ~IGameLoader() = default;
-
-    /// Runs the whole switch; the task ends when the new mode is active.
-    virtual Platform::CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) = 0;
-};
 
 /// The one place through which the game switches game modes. Each switch is one sequence under a full-screen input
 /// lock: announce, show the loading screen, leave the old mode, make the new mode's bundles available, load its scenes

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/GameModeData.h"
+#include "game/messages/GameModeData.h"
 
 #include <memory>
 

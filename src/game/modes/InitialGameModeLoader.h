@@ -4,6 +4,7 @@
 #include "platform/core/Task.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
+#include "game/messages/IGameLoader.h"
 
 #include <optional>
 
@@ -25,13 +26,14 @@ class CDebugConsoleHook;
 class CGameModeFactory;
 class CUser;
 class CMissingContentFault;
-class IGameLoader;
 struct CSceneLoadedSignal;
 
 /// Chooses the first game mode after every boot, once the base scene is announced: the main menu for a player who
 /// has finished the tutorial mission, else straight into that mission with the equipped weapon. When the game's own
 /// base content did not load, no mode can work: the loading screen says so and offers to quit instead.
-class CInitialGameModeLoader final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+class CInitialGameModeLoader final : public Platform::CLifetimeOwner,
+                                     public IInitialGameModeLoader,
+                                     public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     CInitialGameModeLoader(CChapterVariantProvider& chapterVariantProvider, CGameModeFactory& gameModeFactory,
@@ -55,7 +57,7 @@ public:
     }
 
     void Initialize() override;
-    void LoadInitialGameMode();
+    void LoadInitialGameMode() override;
     /// Gives the debug console its chance, then chooses the first mode.
     Platform::CTask<> TryShowDebugMenu();
 

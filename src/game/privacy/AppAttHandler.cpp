@@ -7,8 +7,8 @@
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/messages/SceneConfig.h"
 #include "game/messages/UserRequests.h"
-#include "game/modes/scenes/SceneConfig.h"
 #include "game/privacy/AttHandler.h"
 
 namespace Morvik

@@ -3,8 +3,8 @@
 #include "engine/events/EventBus.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/hits/IImpactable.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
 #include "game/shooting/Raycaster.h"
 
 namespace Morvik

@@ -11,7 +11,7 @@
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/CharacterModelConfigs.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/mission/MissionBundleConverter.h"
+#include "game/modes/bundles/MissionBundleConverter.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "game/input/InputLock.h"
 #include "game/input/KeyInputs.h"
 #include "game/messages/ArmorySignals.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
 
 #include <gtest/gtest.h>
 

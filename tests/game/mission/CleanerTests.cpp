@@ -3,9 +3,9 @@
 #include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/pools/PooledObject.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/flow/MissionCleaner.h"
-#include "game/modes/GameModeData.h"
 #include "game/pools/ItemTemplatePool.h"
 #include "../actors/InstantiatorFixture.h"
 

@@ -3,7 +3,7 @@
 #include "data/missions/MissionVariants.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/mission/GameplayConfig.h"
-#include "game/mission/MissionBundleConverter.h"
+#include "game/modes/bundles/MissionBundleConverter.h"
 #include "support/ContentFolder.h"
 #include "support/game/GameplayTuning.h"
 

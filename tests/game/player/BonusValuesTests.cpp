@@ -1,7 +1,7 @@
 #include "data/records/values/BonusValuesDto.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/bonus/SavedBonusValuesData.h"
 #include "game/player/bonus/UserBonusValues.h"

@@ -7,9 +7,9 @@
 #include "platform/scene/Scene.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/RootEventBus.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "engine/menus/MenuSignals.h"
 #include "data/values/EEntityModificationSource.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
-#include "game/modes/GameModeData.h"
 #include "TutorialFixture.h"
 
 using namespace Morvik;

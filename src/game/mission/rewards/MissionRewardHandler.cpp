@@ -8,8 +8,8 @@
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/EValueEntity.h"
 #include "game/messages/EconomySignals.h"
-#include "game/mission/GameModeQueries.h"
-#include "game/modes/GameModeData.h"
+#include "game/messages/GameModeData.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/results/PlayerResultsData.h"
 

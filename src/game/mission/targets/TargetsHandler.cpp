@@ -2,9 +2,9 @@
 
 #include "platform/core/RandomSource.h"
 #include "engine/events/EventBus.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/mission/GameModeQueries.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/world/player/PlayerTarget.h"
 

@@ -4,14 +4,14 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/DialogSignals.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
+#include "game/messages/SceneConfig.h"
 #include "game/modes/Waits.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "game/modes/bundles/MissingContentFault.h"
 #include "game/modes/bundles/MorvikBundleManager.h"
 #include "game/modes/bundles/RequiredBundlesProvider.h"
-#include "game/modes/scenes/SceneConfig.h"
 #include "game/sync/connection/ConnectionStatus.h"
 
 namespace Morvik

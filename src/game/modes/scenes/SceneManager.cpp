@@ -16,9 +16,9 @@
 #include "engine/reset/ResetGameSignal.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/LoadingSignals.h"
+#include "game/messages/SceneConfig.h"
 #include "game/modes/WaitingScreenProvider.h"
 #include "game/modes/Waits.h"
-#include "game/modes/scenes/SceneConfig.h"
 
 #include <algorithm>
 #include <stdexcept>

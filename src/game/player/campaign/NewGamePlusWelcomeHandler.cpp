@@ -2,8 +2,8 @@
 
 #include "engine/events/EventBus.h"
 #include "game/messages/DialogSignals.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/globals/UserGlobalVariables.h"
 

@@ -6,9 +6,9 @@
 #include "data/values/PercentBonusValue.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
 #include "game/player/sidejob/UserSideJob.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 

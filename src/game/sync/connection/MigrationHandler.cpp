@@ -4,10 +4,9 @@
 #include "engine/events/WaitForSignal.h"
 #include "data/net/hits/UserUpdateHits.h"
 #include "game/messages/DialogSignals.h"
+#include "game/messages/GameModeData.h"
+#include "game/messages/IGameLoader.h"
 #include "game/messages/UserRequests.h"
-#include "game/modes/GameLoader.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/InitialGameModeLoader.h"
 #include "game/sync/account/CommunicationTokenProvider.h"
 #include "game/sync/hits/HitBuilder.h"
 

@@ -21,9 +21,9 @@ namespace Morvik
 {
 
 class CHitBuilder;
-class CInitialGameModeLoader;
 class ICommunicationTokenProvider;
 class IGameLoader;
+class IInitialGameModeLoader;
 struct CLoadRemoteUserTask;
 struct CUserMigrationTask;
 
@@ -47,7 +47,7 @@ public:
     {
     }
     /// The loaders belong to the running game, bound after this handler.
-    void Inject(CInitialGameModeLoader* initialGameModeLoader, IGameLoader* gameLoader)
+    void Inject(IInitialGameModeLoader* initialGameModeLoader, IGameLoader* gameLoader)
     {
         _initialGameModeLoader = initialGameModeLoader;
         _gameLoader = gameLoader;
@@ -65,7 +65,7 @@ private:
     ICommunicationTokenProvider& _communicationTokenProvider;
     CHitBuilder& _hitBuilder;
     OrvaneEngine::IEventBus& _eventBus;
-    CInitialGameModeLoader* _initialGameModeLoader = nullptr;
+    IInitialGameModeLoader* _initialGameModeLoader = nullptr;
     IGameLoader* _gameLoader = nullptr;
 };
 

@@ -3,12 +3,12 @@
 #include "engine/events/EventBus.h"
 #include "game/camera/GameCameraController.h"
 #include "game/config/remote/RemoteConfig.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/TutorialSignals.h"
 #include "game/messages/TutorialTargets.h"
-#include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 

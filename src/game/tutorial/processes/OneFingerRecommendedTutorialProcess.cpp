@@ -3,10 +3,10 @@
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/values/ETutorialType.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/TutorialSignals.h"
-#include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 

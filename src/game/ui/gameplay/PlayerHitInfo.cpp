@@ -12,8 +12,8 @@
 #include "game/hits/HitInfo.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplaySignals.h"
-#include "game/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/shell/translation/TranslationProvider.h"
 

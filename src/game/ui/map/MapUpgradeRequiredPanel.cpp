@@ -6,11 +6,11 @@
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
+#include "game/messages/GameModeData.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/UiSignals.h"
-#include "game/mission/GameModeQueries.h"
-#include "game/modes/GameModeData.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/map/PlayMissionHandler.h"
 

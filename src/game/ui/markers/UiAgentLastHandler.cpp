@@ -1,10 +1,10 @@
 #include "game/ui/markers/UiAgentLastHandler.h"
 
 #include "engine/events/EventBus.h"
+#include "game/messages/GameModeData.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UiSignals.h"
-#include "game/mission/GameModeQueries.h"
-#include "game/modes/GameModeData.h"
 #include "game/ui/markers/UiAgent.h"
 
 #include <vector>

@@ -9,8 +9,8 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/UiButton.h"
 #include "game/input/InputLock.h"
+#include "game/messages/GameModeData.h"
 #include "game/modes/GameLoader.h"
-#include "game/modes/GameModeData.h"
 
 namespace Morvik
 {

@@ -4,10 +4,10 @@
 #include "data/values/ETutorialType.h"
 #include "game/duel/DuelModeHandler.h"
 #include "game/hits/HitInfo.h"
+#include "game/messages/GameModeData.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
 

@@ -3,11 +3,11 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/widgets/UiButton.h"
+#include "game/messages/GameModeData.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/mission/GameModeQueries.h"
-#include "game/modes/GameModeData.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/ui/gameplay/HudPanel.h"
 

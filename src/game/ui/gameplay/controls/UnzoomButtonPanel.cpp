@@ -7,11 +7,11 @@
 #include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/gun/EGunAnimatorState.h"
+#include "game/messages/GameModeData.h"
+#include "game/messages/GameModeQueries.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
 #include "game/messages/LoadingSignals.h"
-#include "game/mission/GameModeQueries.h"
-#include "game/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
 

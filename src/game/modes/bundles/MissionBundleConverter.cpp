@@ -1,4 +1,4 @@
-#include "game/mission/MissionBundleConverter.h"
+#include "game/modes/bundles/MissionBundleConverter.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -7,7 +7,7 @@
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/modes/scenes/SceneConfig.h"
+#include "game/messages/SceneConfig.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "game/mission/GameModeQueries.h"
+#include "game/messages/GameModeQueries.h"
 
 #include "data/campaign/MissionConfig.h"
-#include "game/modes/GameModeData.h"
-#include "game/modes/GameModeManager.h"
+#include "game/messages/GameModeData.h"
+#include "game/messages/IGameModeManager.h"
 
 namespace Morvik::GameModeQueries
 {

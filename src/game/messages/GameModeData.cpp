@@ -1,8 +1,8 @@
-#include "game/modes/GameModeData.h"
+#include "game/messages/GameModeData.h"
 
 #include "engine/events/EventBus.h"
 #include "game/messages/LoadingRequests.h"
-#include "game/modes/scenes/SceneConfig.h"
+#include "game/messages/SceneConfig.h"
 
 namespace Morvik
 {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Task.h"
+
+#include <memory>
+
+namespace Morvik
+{
+
+class IGameModeData;
+
+/// Switches the game from one game mode to another.
+class IGameLoader
+{
+public:
+    virtual ~IGameLoader() = default;
+
+    /// Runs the whole switch; the task ends when the new mode is active.
+    virtual Platform::CTask<> LoadGameModeAsync(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen) = 0;
+};
+
+/// Chooses and loads the mode the game starts in.
+class IInitialGameModeLoader
+{
+public:
+    virtual ~IInitialGameModeLoader() = default;
+
+    virtual void LoadInitialGameMode() = 0;
+};
+
+} // namespace Morvik
