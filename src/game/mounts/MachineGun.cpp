@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/scene/Transform.h"
-#include "game/mounts/ShootableStatsHolder.h"
+#include "game/mission/ShootableStatsHolder.h"
 
 #include <glm/gtx/quaternion.hpp>
 

@@ -8,10 +8,10 @@
 #include "game/messages/GameplayRequests.h"
 #include "game/messages/GameplaySignals.h"
 #include "game/mission/GameTime.h"
+#include "game/mission/ShootableStatsHolder.h"
 #include "game/mission/events/MissionEventHandler.h"
 #include "game/mission/flow/MissionEndHandler.h"
 #include "game/mission/scene/MissionAnimationCollection.h"
-#include "game/mounts/ShootableStatsHolder.h"
 
 namespace Morvik
 {
