@@ -2,8 +2,8 @@
 
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
-#include "game/characters/visuals/MaterialStatePreset.h"
 #include "game/hits/IImpactable.h"
+#include "game/hits/MaterialStatePreset.h"
 
 namespace Morvik
 {

@@ -3,9 +3,9 @@
 #include "platform/tween/Tweens.h"
 #include "game/characters/CharacterModel.h"
 #include "game/characters/visuals/CharacterRenderers.h"
-#include "game/characters/visuals/MaterialStatePreset.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/IImpactable.h"
+#include "game/hits/MaterialStatePreset.h"
 
 namespace Morvik
 {

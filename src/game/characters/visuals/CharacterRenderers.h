@@ -6,7 +6,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "engine/pools/PooledObject.h"
-#include "game/characters/visuals/MaterialStatePreset.h"
+#include "game/hits/MaterialStatePreset.h"
 
 #include <vector>
 
