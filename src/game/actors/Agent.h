@@ -6,6 +6,7 @@
 #include "platform/math/Math.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
+#include "game/actors/brain/AgentAlerter.h"
 #include "game/messages/EAgentState.h"
 #include "game/messages/EAgentType.h"
 #include "game/mission/targets/MissionTarget.h"
@@ -28,7 +29,6 @@ class CTransform;
 namespace Morvik
 {
 
-class CAgentAlerter;
 class CAgentAnimator;
 class CAgentBrainState;
 class CAgentBulletFactory;

@@ -4,7 +4,6 @@
 #include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
 #include "data/values/IBonusValue.h"
-#include "game/actors/brain/AgentAlerter.h"
 #include "game/bullets/BaseBullet.h"
 #include "game/bullets/PerkImpactVfxHandler.h"
 #include "game/bullets/ShootImpactInfo.h"

@@ -2,8 +2,6 @@
 
 #include "platform/core/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
-#include "game/characters/CharacterBodyPartCollection.h"
-#include "game/characters/visuals/CharacterVisual.h"
 
 namespace Morvik
 {
@@ -66,7 +64,7 @@ CBleedingEffect::CBleedingEffect(OrvaneEngine::ICtsProvider& ctsProvider, float 
 
 void CBleedingEffect::Apply(SAgentEffectContext& context)
 {
-    if (context.BodyPartCollection && context.CharacterVisual)
+    if (context.FocusTransform && context.CharacterVisual)
     {
         context.CharacterVisual->ShowBleedingAtHitPoint(context.HitInfo.BodyPart, context.HitInfo.HitPoint, context.HitInfo.HitDirection,
                                                         Duration());

@@ -2,9 +2,15 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/math/Math.h"
+#include "game/messages/EAgentState.h"
 
 #include <memory>
 #include <vector>
+
+namespace Platform
+{
+class CTransform;
+}
 
 namespace ServerData
 {
@@ -14,9 +20,6 @@ enum class EBodyPart : int;
 namespace Morvik
 {
 
-class CCharacterState;
-class CCharacterBodyPartCollection;
-class CCharacterVisual;
 class IEffect;
 enum class EDamageSourceType : int;
 
@@ -52,13 +55,35 @@ struct SBodyPartHitInfo
     bool IsParachuteHit = false;
 };
 
+/// The states of the character an effect is applied to: an effect may interrupt what it is doing.
+class IInterruptibleState
+{
+public:
+    virtual ~IInterruptibleState() = default;
+    /// Announces the current state as interrupted, then enters the new one.
+    virtual void SetInterruptedState(EAgentState state) = 0;
+};
+
+/// The looks an effect puts on the character it is applied to.
+class IEffectVisual
+{
+public:
+    virtual ~IEffectVisual() = default;
+    virtual void ShowWholeBodyBurn(float duration) = 0;
+    virtual void ShowBurnAtHitPoint(ServerData::EBodyPart bodyPart, Platform::vec3 hitPoint, float duration) = 0;
+    virtual void ShowBleedingAtHitPoint(ServerData::EBodyPart bodyPart, Platform::vec3 hitPoint, Platform::vec3 hitDirection,
+                                        float duration) = 0;
+};
+
 /// What an effect may touch of the character it is applied to; built by the character's effect manager.
 struct SAgentEffectContext
 {
-    CCharacterState* State = nullptr;
+    IInterruptibleState* State = nullptr;
     IDamageableOverTime* Damageable = nullptr;
-    CCharacterBodyPartCollection* BodyPartCollection = nullptr;
-    CCharacterVisual* CharacterVisual = nullptr;
+    /// Where an effect's own visual attaches: the character's camera focus; null without a model.
+    Platform::CTransform* FocusTransform = nullptr;
+    /// Null without a model.
+    IEffectVisual* CharacterVisual = nullptr;
     SBodyPartHitInfo HitInfo;
 };
 

@@ -5,7 +5,6 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
-#include "game/actors/brain/AgentAlerter.h"
 #include "game/hits/Effect.h"
 #include "game/hits/IImpactable.h"
 #include "game/messages/GameplayRequests.h"

@@ -1,7 +1,5 @@
 #include "game/hits/ParalyzingEffect.h"
 
-#include "game/actors/states/CharacterState.h"
-#include "game/characters/CharacterBodyPartCollection.h"
 #include "game/vfx/TimedVisual.h"
 #include "game/vfx/VfxCollection.h"
 
@@ -12,9 +10,9 @@ void CParalyzingEffect::Apply(SAgentEffectContext& context)
 {
     auto& visual = _vfxCollection.Get<CTimedVisual>(EVfxId::Paralyzed);
     visual.Setup(_vfxCollection);
-    if (context.BodyPartCollection)
+    if (context.FocusTransform)
     {
-        visual.SetParent(context.BodyPartCollection->CameraFocusTransform());
+        visual.SetParent(*context.FocusTransform);
     }
     _visual = &visual;
     if (context.State)

@@ -3,6 +3,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "engine/events/Event.h"
+#include "game/actors/brain/AgentAlerter.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 

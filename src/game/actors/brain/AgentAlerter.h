@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "game/mission/targets/MissionTarget.h"
 
 namespace Platform
 {
@@ -14,7 +15,7 @@ class CAgentState;
 class CMissionTargetCollection;
 
 /// Spreads alarm between neighbours: an unaware agent near an alerted one becomes alerted too.
-class CAgentAlerter final
+class CAgentAlerter final : public IAlerter
 {
 public:
     static constexpr int TickCountToCheck = 10;
@@ -25,8 +26,8 @@ public:
     /// Forgets the model once the agent lets it go; a cleared alerter checks nothing.
     void Clear() { _modelTransform.Reset(); }
     void Tick();
-    void TryAlert();
-    bool IsSafe() const;
+    void TryAlert() override;
+    bool IsSafe() const override;
 
 private:
     CAgentState& _state;

@@ -47,7 +47,7 @@ void CAgentEffects::ApplyEffects(const SBodyPartHitInfo& hitInfo, bool isLethalH
         SAgentEffectContext context;
         context.State = &_state;
         context.Damageable = &_health;
-        context.BodyPartCollection = _model ? &_model->BodyPartsCollection() : nullptr;
+        context.FocusTransform = _model ? &_model->BodyPartsCollection().CameraFocusTransform() : nullptr;
         context.CharacterVisual = _model ? &_model->CharacterVisual() : nullptr;
         context.HitInfo = hitInfo;
         effect->Apply(context);

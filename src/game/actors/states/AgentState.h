@@ -9,7 +9,7 @@ namespace Morvik
 
 /// The state machine of an agent or a drone: it holds the current state, counts timed states down and announces
 /// changes, ends and the first alert. It never decides what comes next; the brain does, on the end of each state.
-class CAgentState : public Platform::CLifetimeOwner
+class CAgentState : public Platform::CLifetimeOwner, public IInterruptibleState
 {
 public:
     static constexpr float InitialAlertTimeInSec = 2.0f;
@@ -25,7 +25,7 @@ public:
     /// Death with the killing hit.
     void SetState(const SBodyPartHitInfo& hit);
     /// Announces the current state as interrupted, then enters the new one.
-    void SetInterruptedState(EAgentState state);
+    void SetInterruptedState(EAgentState state) override;
 
     virtual void Tick(float deltaTime);
     virtual void TryInitialAlert();

@@ -10,6 +10,7 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/PooledObject.h"
 #include "data/missions/EBodyPart.h"
+#include "game/hits/Effect.h"
 
 #include <memory>
 #include <vector>
@@ -41,7 +42,8 @@ struct SBodyPartHitInfo;
 class CCharacterVisual final : public Platform::CComponent,
                                public OrvaneEngine::OrvaneFramework::IInitializable,
                                public OrvaneEngine::IOnGetFromPool,
-                               public OrvaneEngine::IOnReturnToPool
+                               public OrvaneEngine::IOnReturnToPool,
+                               public IEffectVisual
 {
 public:
     CCharacterVisual();
@@ -52,9 +54,10 @@ public:
     void Setup(CCharacterState& state, CCharacterModel& characterModel, CVfxCollection& vfxCollection, CAgentHealth& agentHealth);
 
     void ShowHit(const CHitInfo& hitInfo, const SBodyPartHitInfo& bodyPartHit);
-    void ShowWholeBodyBurn(float duration);
-    void ShowBurnAtHitPoint(ServerData::EBodyPart bodyPart, Platform::vec3 hitPoint, float duration);
-    void ShowBleedingAtHitPoint(ServerData::EBodyPart bodyPart, Platform::vec3 hitPoint, Platform::vec3 hitDirection, float duration);
+    void ShowWholeBodyBurn(float duration) override;
+    void ShowBurnAtHitPoint(ServerData::EBodyPart bodyPart, Platform::vec3 hitPoint, float duration) override;
+    void ShowBleedingAtHitPoint(ServerData::EBodyPart bodyPart, Platform::vec3 hitPoint, Platform::vec3 hitDirection,
+                                float duration) override;
     void ForceLODModel(int indexLOD);
     void ChangeLODModel(const CBulletTimeSignal& signal);
 

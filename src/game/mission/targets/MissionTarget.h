@@ -23,8 +23,6 @@ enum class ECharacterModelId : int;
 namespace Morvik
 {
 
-class CAgentAlerter;
-
 /// The health of something the mission counts: it can die, be killed outright, and tells when it dies.
 class IMissionTargetHealth
 {
@@ -84,12 +82,22 @@ public:
     virtual ITargetable& Target() = 0;
 };
 
+/// Raises a target's alarm: a hit or a blast near it alerts it, and an alerted one alerts the unaware around it.
+class IAlerter
+{
+public:
+    virtual ~IAlerter() = default;
+    virtual void TryAlert() = 0;
+    /// Not alerted yet.
+    virtual bool IsSafe() const = 0;
+};
+
 /// Something that can be alerted by the ones around it.
 class IAlertable
 {
 public:
     virtual ~IAlertable() = default;
-    virtual CAgentAlerter& Alerter() = 0;
+    virtual IAlerter& Alerter() = 0;
     virtual Platform::vec3 Position() const = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
+#include "game/actors/brain/AgentAlerter.h"
 #include "game/messages/EAgentState.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/vehicles/Vehicle.h"
@@ -18,7 +19,6 @@ class ITranslation;
 namespace Morvik
 {
 
-class CAgentAlerter;
 class CAgentBrainState;
 class CAgentBulletFactory;
 class CAgentShootHandler;
