@@ -18,14 +18,6 @@ class CCharacterBodyPartCollection;
 class CCharacterVisual;
 class CSnipeTutorialStateProvider;
 
-/// An object that a shot passing near it alerts.
-class IAlertableObject
-{
-public:
-    virtual ~IAlertableObject() = default;
-    virtual void TryAlert() = 0;
-};
-
 /// A hit zone on a bone of a character model: it turns a raw hit into damage for the character's health, applies
 /// the zone's resistance, is blocked while armour covers it, knocks armour off and starts the hit visuals.
 class CCharacterBodyPart final : public Platform::CComponent,

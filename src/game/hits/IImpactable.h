@@ -66,4 +66,12 @@ public:
     Platform::CTransform& Transform() const override = 0;
 };
 
+/// An object that a shot passing near it alerts.
+class IAlertableObject
+{
+public:
+    virtual ~IAlertableObject() = default;
+    virtual void TryAlert() = 0;
+};
+
 } // namespace Morvik

@@ -1,7 +1,6 @@
 #include "game/shooting/ShootAlertHandler.h"
 
 #include "engine/events/EventBus.h"
-#include "game/characters/CharacterBodyPart.h"
 #include "game/hits/IImpactable.h"
 #include "game/messages/GameModeData.h"
 #include "game/messages/LoadingSignals.h"
