@@ -26,8 +26,6 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
-#include "game/vehicles/spawning/VehicleCollection.h"
-#include "game/vehicles/spawning/VehicleFactory.h"
 #include "game/world/points/PointHandler.h"
 
 namespace Morvik
