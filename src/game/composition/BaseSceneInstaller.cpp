@@ -73,6 +73,7 @@
 #include "game/player/chestroom/ChestRoomRewardIconProvider.h"
 #include "game/player/contracts/BlacklistContractRealtimeTracker.h"
 #include "game/player/contracts/BlacklistContractsNotifier.h"
+#include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/offers/OrphanedOfferClaimHandler.h"
 #include "game/player/sidejob/SideJobMissionReturnHandler.h"
