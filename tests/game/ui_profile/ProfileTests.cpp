@@ -1,9 +1,14 @@
 // The profile menu's rename and the avatar choice, in the game's screen test scene.
 
+#include "platform/device/Files.h"
+#include "platform/net/HttpServer.h"
+#include "platform/render/resources/Image.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/TextField.h"
+#include "platform/ui/graphics/Sprite.h"
 #include "engine/menus/IMenuManager.h"
+#include "engine/uiwrappers/UiComponentImage.h"
 #include "data/records/user/EAvatarIcon.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/EValueEntity.h"
@@ -13,12 +18,20 @@
 #include "game/messages/MenuSignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
+#include "game/player/avatars/FacebookAvatarGateway.h"
+#include "game/player/avatars/FacebookAvatarProvider.h"
+#include "game/player/info/UserIdentification.h"
 #include "game/player/info/UserInfo.h"
+#include "game/shell/PersistentSprites.h"
+#include "game/ui/profile/EditProfileMenu.h"
 #include "game/ui/profile/SelectPlayerAvatarMenu.h"
+#include "support/TempFolder.h"
 #include "support/game/GameUiTest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -140,6 +153,67 @@ TEST_F(CProfileTest, TheAvatarChoiceShowsTheUnlockedAvatarsGlowsOnTheChosenOneAn
         EXPECT_EQ(other->IsSelected(), other->AvatarIcon() == chosen) << static_cast<int>(other->AvatarIcon());
     }
     Shot("select_avatar");
+}
+
+TEST_F(CProfileTest, ALinkedAccountsPictureShowsOnceDownloadedAndIsKeptForWhenTheNextDownloadFails)
+{
+    // The social network on the loopback address: "good" accounts have a picture, any other answers 404. It closes
+    // each connection, as the game's client outlives it.
+    const TestSupport::CTempFolder folder("avatar");
+    CImage(3, 2, u8vec4(200, 40, 40, 255)).SavePng(folder / "avatar.png");
+    const std::string png = Platform::ReadFile(folder / "avatar.png").value();
+    CHttpServer network;
+    network.Route(EHttpMethod::Get, "/(\\w+)/picture",
+                  [&png](const SHttpServerRequest& request)
+                  {
+                      return request.Matches[1].starts_with("good") ? SHttpServerResponse{200, png, "image/png", {{"Connection", "close"}}}
+                                                                    : SHttpServerResponse{404, "", "text/plain", {{"Connection", "close"}}};
+                  });
+    network.Start();
+    Resolve<CFacebookAvatarProvider>().UsePictureEndpoint(network.BaseUrl() + "/");
+    User->Info().ChangeAvatar(EAvatarIcon::Custom);
+    auto shownPicture = [this]
+    {
+        const auto& sprite =
+            Find<CEditProfileMenu>().Object().FindPath("Card/Avatar/Picture")->RequireComponent<OrvaneEngine::CUiComponentImage>().Sprite();
+        return sprite ? sprite->Name() : std::string();
+    };
+    auto waitForPicture = [&](const std::string& name)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (shownPicture() != name && std::chrono::steady_clock::now() < deadline)
+        {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return shownPicture();
+    };
+
+    User->Identification().SetFacebookUserId("good1");
+    Open(EMenuId::EditProfileMenu);
+    EXPECT_EQ(waitForPicture("avatar/good1"), "avatar/good1");
+    CPersistentSprites::CSpritePtr kept;
+    ASSERT_TRUE(Resolve<CPersistentSprites>().TryGetSprite(EPersistentSpriteType::FacebookAvatar, kept));
+    EXPECT_EQ(kept->Name(), "avatar/good1");
+
+    // Another account whose picture cannot be had shows the one kept with the save rather than no avatar.
+    Close(EMenuId::EditProfileMenu);
+    Find<CEditProfileMenu>()
+        .Object()
+        .FindPath("Card/Avatar/Picture")
+        ->RequireComponent<OrvaneEngine::CUiComponentImage>()
+        .SetSprite(nullptr);
+    User->Identification().SetFacebookUserId("gone");
+    Open(EMenuId::EditProfileMenu);
+    const auto& gateway = Resolve<CFacebookAvatarGateway>();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((!gateway.FindRequest("gone") || gateway.FindRequest("gone")->IsRunning) && std::chrono::steady_clock::now() < deadline)
+    {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    Frame();
+    EXPECT_EQ(shownPicture(), "avatar/good1");
 }
 
 } // namespace ProfileTests

@@ -7,6 +7,9 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/EconomySignals.h"
+#include "game/player/avatars/FacebookAvatarGateway.h"
+#include "game/player/avatars/FacebookAvatarProvider.h"
+#include "game/shell/PersistentSprites.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/topbar/TopBarInstaller.h"
 
@@ -30,6 +33,10 @@ CTopBarTest::CTopBarTest()
             container.Bind<IServerTime>().FromInstance(Player.Get<IServerTime>());
             container.Bind<CEnergyGenerator>().FromInstance(Player.Get<CEnergyGenerator>());
             container.Bind<CEnergyManager>().FromInstance(Player.Get<CEnergyManager>());
+            container.Bind<CHttpClient>().FromInstance(Http);
+            container.Bind<CFacebookAvatarProvider>().AsSingle();
+            container.Bind<CFacebookAvatarGateway>().AsSingle();
+            container.Bind<CPersistentSprites>().FromInstance(Player.Get<CPersistentSprites>());
         });
     Installers.Scene(
         [](CContainer& container, CScene& scene)

@@ -2,6 +2,7 @@
 
 // The base scene's top bar and flying reward particles, made from their layouts, over a whole player model.
 
+#include "platform/net/HttpClient.h"
 #include "support/game/WindowlessScreenTest.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@ protected:
     /// Books a gain as the player model does, which then announces the rewards with their particle sources.
     void Gain(ServerData::EValueEntity id, int count, CRef<CObject> source = {});
     int Owned(ServerData::EValueEntity id) { return Player.Count(id); }
+
+    /// What the player's avatar would download a linked account's picture with; nothing here asks it.
+    Platform::CHttpClient Http;
 };
 
 } // namespace TopBarTests

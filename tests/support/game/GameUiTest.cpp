@@ -20,6 +20,8 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/player/User.h"
+#include "game/player/avatars/FacebookAvatarGateway.h"
+#include "game/player/avatars/FacebookAvatarProvider.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/campaign/UserPlayModes.h"
@@ -33,6 +35,7 @@
 #include "game/player/purchases/SkipItsManager.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/PersistentSprites.h"
 #include "game/shell/translation/TranslationProvider.h"
 #include "game/tutorial/TutorialInstaller.h"
 #include "game/ui/armory/weapons/ArmoryWeaponsInstaller.h"
@@ -154,6 +157,11 @@ void CGameUiTest::BindProject(CContainer& container)
     container.Bind<IAnalytics>().FromInstance(Analytics);
     container.Bind<CSignalManager>().FromInstance(Player.Get<CSignalManager>());
     container.Bind<CUserPerks>().FromInstance(Player.Get<CUserPerks>());
+    // A linked account's picture comes through the download of the whole run and is kept with the save.
+    container.Bind<CHttpClient>().FromInstance(Http);
+    container.Bind<CFacebookAvatarProvider>().AsSingle();
+    container.Bind<CFacebookAvatarGateway>().AsSingle();
+    container.Bind<CPersistentSprites>().FromInstance(Player.Get<CPersistentSprites>());
 }
 
 void CGameUiTest::BindScene(CContainer& container, CScene& scene)

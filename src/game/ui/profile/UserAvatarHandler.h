@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+
 #include <functional>
 
 namespace OrvaneEngine
 {
 class CUiComponentImage;
-}
+class ICtsProvider;
+} // namespace OrvaneEngine
 
 namespace ServerData
 {
@@ -15,19 +20,29 @@ enum class EAvatarIcon : int;
 namespace Morvik
 {
 
+class CFacebookAvatarGateway;
+class CPersistentSprites;
 class CResourceConfigs;
 class CUser;
 struct CPlayerAvatarsConfig;
 
 /// The one place that turns the player's chosen avatar into a picture, for every screen that shows it.
-class CUserAvatarHandler final
+class CUserAvatarHandler final : public Platform::CLifetimeOwner
 {
 public:
-    CUserAvatarHandler(CUser& user, CResourceConfigs& resourceConfigs) : _user(user), _resourceConfigs(resourceConfigs) {}
+    CUserAvatarHandler(CUser& user, CResourceConfigs& resourceConfigs, CFacebookAvatarGateway& avatarGateway,
+                       CPersistentSprites& persistentSprites, OrvaneEngine::ICtsProvider& ctsProvider)
+        : _user(user),
+          _resourceConfigs(resourceConfigs),
+          _avatarGateway(avatarGateway),
+          _persistentSprites(persistentSprites),
+          _ctsProvider(ctsProvider)
+    {
+    }
 
-    /// Puts the player's avatar on the image; onFail runs when only the no-avatar picture could be shown.
-    // PENDING: the social network's profile picture (Custom) comes with the sign-in; until then it shows as no avatar.
-    void SetupAvatar(OrvaneEngine::CUiComponentImage& image, const std::function<void()>& onFail = {}) const;
+    /// Puts the player's avatar on the image; onFail runs when only the no-avatar picture could be shown. The
+    /// social-network picture comes later: the image keeps what it shows until the download ends.
+    void SetupAvatar(OrvaneEngine::CUiComponentImage& image, const std::function<void()>& onFail = {});
 
     /// The avatar's config, or null for None, Custom and any icon without one.
     static const CPlayerAvatarsConfig* FindConfig(const CResourceConfigs& configs, ServerData::EAvatarIcon icon);
@@ -35,8 +50,15 @@ public:
     static constexpr const char* NoAvatarSprite = "topbar/avatar_default";
 
 private:
+    /// The linked account's picture, else the one kept from an earlier run, else the no-avatar picture.
+    Platform::CTask<> ShowProfilePicture(Platform::CRef<OrvaneEngine::CUiComponentImage> image, std::function<void()> onFail);
+    static void ShowNoAvatar(OrvaneEngine::CUiComponentImage& image, const std::function<void()>& onFail);
+
     CUser& _user;
     CResourceConfigs& _resourceConfigs;
+    CFacebookAvatarGateway& _avatarGateway;
+    CPersistentSprites& _persistentSprites;
+    OrvaneEngine::ICtsProvider& _ctsProvider;
 };
 
 } // namespace Morvik

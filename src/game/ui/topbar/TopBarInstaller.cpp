@@ -9,6 +9,8 @@
 #include "data/values/entities/EntityConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/player/User.h"
+#include "game/player/avatars/FacebookAvatarGateway.h"
+#include "game/shell/PersistentSprites.h"
 #include "game/ui/common/Tooltip.h"
 #include "game/ui/particles/GenericEventsHolder.h"
 #include "game/ui/particles/UiParticleCountProvider.h"
