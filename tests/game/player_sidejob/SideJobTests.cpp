@@ -5,10 +5,16 @@
 #include "data/values/CountBonusValue.h"
 #include "data/values/PercentBonusValue.h"
 #include "game/messages/EconomySignals.h"
+#include "game/messages/GameModeData.h"
+#include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
+#include "game/mission/flow/EMissionFailedType.h"
+#include "game/player/User.h"
 #include "game/player/sidejob/SideJobMissionLauncher.h"
+#include "game/player/sidejob/SideJobMissionReturnHandler.h"
 #include "support/game/PlayerWorld.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -254,4 +260,32 @@ TEST_F(CSideJobTest, TheChosenClientsJobIsLoadedInTheCurrentChapterWithTheEquipp
     EXPECT_EQ(task.WeaponId, EWeaponId::Kar98);
     EXPECT_TRUE(client->MissionIndex().has_value());
     EXPECT_FALSE(launcher.TryStartChosenClientMission(EMissionType::Duel)) << "no client offers a duel";
+}
+
+TEST_F(CSideJobTest, OnlyAWonJobMissionPaysTheChosenClientsXpAndCompletesIt)
+{
+    World.Bus.Send(CGameModeLoadedSignal());
+    GameTestSupport::CTestGameModes modes;
+    CSideJobMissionReturnHandler handler(modes, World.Bus, World.Get<CUser>());
+    handler.Initialize();
+    const auto chosen = SideJob().GetChosenClientOrDefault(EMissionType::Target);
+    ASSERT_TRUE(chosen);
+    const int xp = World.Count(EValueEntity::CareerXp);
+    auto end = [&](EMissionType type, EMissionResultType result)
+    {
+        modes.Current = std::make_shared<CGamePlayMode>(GameTestSupport::MissionModeData(type));
+        World.Bus.Send(CMissionEndSignal(result, EMissionFailedType::None));
+    };
+
+    end(EMissionType::Normal, EMissionResultType::Success);
+    end(EMissionType::Target, EMissionResultType::Failed);
+    EXPECT_EQ(chosen->State(), ESideJobClientState::Chosen) << "a campaign mission or a lost job";
+    EXPECT_EQ(World.Count(EValueEntity::CareerXp), xp);
+
+    end(EMissionType::Target, EMissionResultType::Success);
+    EXPECT_EQ(chosen->State(), ESideJobClientState::Complete);
+    EXPECT_EQ(World.Count(EValueEntity::CareerXp), xp + SideJob().GetJobMissionXp(chosen->Difficulty()));
+    EXPECT_EQ(chosen->AwardedXp(), SideJob().GetJobMissionXp(chosen->Difficulty()));
+    EXPECT_EQ(SideJob().GetLastCompletedClientOrDefault(), chosen);
+    EXPECT_NE(SideJob().GetChosenClientOrDefault(EMissionType::Target), chosen) << "the next client of the job is chosen";
 }
