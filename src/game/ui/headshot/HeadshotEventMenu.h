@@ -12,6 +12,7 @@ namespace Morvik
 {
 
 class CHeadshotManiaEventHandler;
+class CUserGlobalVariables;
 
 /// The headshot event's screen: how the player stands in the event.
 // PENDING: the leaderboard, the tiers, the prize pool, the countdown and the info button come with the event's menus;
@@ -21,16 +22,20 @@ class CHeadshotEventMenu final : public CMorvikMenu<CHeadshotEventMenu>
 public:
     void Inject(OrvaneEngine::CEventSystem& eventSystem, OrvaneEngine::IMenuManager& menuManager, OrvaneEngine::IEventBus& eventBus,
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
-                CPlayerTopBar* playerTopBar, CHeadshotManiaEventHandler& eventHandler, OrvaneEngine::ITranslation& translation);
+                CPlayerTopBar* playerTopBar, CHeadshotManiaEventHandler& eventHandler, OrvaneEngine::ITranslation& translation,
+                CUserGlobalVariables& globalVariables);
 
     EMenuId MenuId() const override { return EMenuId::HeadshotEventMenu; }
     void OnMenuOpenStart() override;
+    /// The player has seen this event once the menu closes.
+    void OnMenuCloseStart() override;
 
 private:
     Platform::CRef<OrvaneEngine::CUiComponentText> _standingText;
 
     CHeadshotManiaEventHandler* _eventHandler = nullptr;
     OrvaneEngine::ITranslation* _translation = nullptr;
+    CUserGlobalVariables* _globalVariables = nullptr;
 
     AUTHORED_FIELDS_EXTEND(CHeadshotEventMenu, CMorvikMenuCore, _standingText)
 };
