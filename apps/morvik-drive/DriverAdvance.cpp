@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/menus/IMenuManager.h"
+#include "engine/reset/RestartGameHandler.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/TagValueEntity.h"
@@ -334,6 +335,22 @@ CJson CDriver::Skip(int count)
         campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
     }
     RunFrames(1);
+    // The screens shown were laid out for the missions before: the map would offer the old mission while the play
+    // button checks the rifle against the new one. The game starts again, as a player who comes back with that save.
+    auto* restart = _probe->Find<OrvaneEngine::IRestartGameHandler>();
+    if (!restart)
+    {
+        return Fail("skip: no restart handler");
+    }
+    restart->RestartGame(nullptr);
+    for (int frame = 0; frame < static_cast<int>(120 / FrameSeconds); ++frame)
+    {
+        RunFrames(1);
+        if (_probe->Mode() != "Boot" && _probe->TakesInput())
+        {
+            break;
+        }
+    }
     CJson answer = CJson::MakeObject();
     answer.Set("ok", true);
     answer.Set("missionsWon", State().At("missionsWon"));
