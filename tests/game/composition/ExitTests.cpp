@@ -5,15 +5,18 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/events/EventBus.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "game/composition/GameComposition.h"
+#include "game/messages/AccountSignals.h"
 #include "support/HeadlessWindow.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace
@@ -33,6 +36,17 @@ Morvik::SProjectSettings OfflineProject(const std::filesystem::path& folder)
     return {folder, Platform::CRenderAssets::DefaultContentFolder(), "127.0.0.1:1", "http://127.0.0.1:1"};
 }
 
+/// The project's context, stepped for the few frames the composed game takes to make its container.
+OrvaneEngine::CProjectContext& ProjectOnceComposed(Platform::CApplication& app)
+{
+    auto& project = OrvaneEngine::CProjectContext::Ensure(OrvaneEngine::CEngineHost::Current());
+    for (int frame = 0; frame < 5 && !project.HasContainer(); ++frame)
+    {
+        app.Step(1.0f / 60.0f);
+    }
+    return project;
+}
+
 } // namespace
 
 // The whole game is composed, then asked to exit: it takes itself apart step by step and ends the application,
@@ -45,11 +59,7 @@ TEST(ExitTests, AnExitTakesTheComposedGameApartAndEndsTheApplication)
     {
         Morvik::CGameComposition game(app, OfflineProject(folder));
         game.Start();
-        auto& project = OrvaneEngine::CProjectContext::Ensure(OrvaneEngine::CEngineHost::Current());
-        for (int frame = 0; frame < 5 && !project.HasContainer(); ++frame)
-        {
-            app.Step(1.0f / 60.0f);
-        }
+        auto& project = ProjectOnceComposed(app);
         ASSERT_TRUE(project.HasContainer());
         auto& exit = project.Container().Resolve<OrvaneEngine::IExitAppHandler>();
         exit.ExitApp();
@@ -79,20 +89,28 @@ TEST(ExitTests, AnExitTakesTheComposedGameApartAndEndsTheApplication)
 TEST(ExitTests, QuittingWritesTheSaveBeforeTheGameIsTakenApart)
 {
     const TestSupport::CTempFolder folder("quit");
+    bool userSet = false;
     {
         Platform::CApplication app(HeadlessSettings());
         app.Loop().SetDrawing(false);
         Morvik::CGameComposition game(app, OfflineProject(folder));
         game.Start();
-        // Offline, the boot reaches the player's set-up after its reachability waits, which the device clock times;
-        // the achievements' count of weapons is written then.
+        auto& project = ProjectOnceComposed(app);
+        ASSERT_TRUE(project.HasContainer());
+        // Saving starts once the player is set up; before that a quit has nothing to keep. Offline, the boot gets
+        // there after its reachability waits, which the device clock times, and after the failed requests behind
+        // them, which take what real time they take: so the wait is bounded in real time, not in frames.
+        project.Container().Resolve<OrvaneEngine::IEventBus>().Subscribe<Morvik::CUserSetSignal>([&userSet](const Morvik::CUserSetSignal&)
+                                                                                                 { userSet = true; });
         Platform::CDeviceClock::UseSteppedTime(Platform::CDeviceClock::UnixMs());
-        for (int frame = 0; frame < 6000 && !std::filesystem::exists(folder / "achievements.json"); ++frame)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!userSet && std::chrono::steady_clock::now() < deadline)
         {
             Platform::CDeviceClock::Advance(std::chrono::microseconds(16'667));
             app.Step(1.0f / 60.0f);
         }
         Platform::CDeviceClock::UseRealTime();
+        ASSERT_TRUE(userSet);
         ASSERT_FALSE(std::filesystem::exists(folder / "save.json"));
         app.RequestQuit();
         app.NotifyQuit();
