@@ -107,9 +107,10 @@ int CApplication::FrameCapFor(bool paused, bool hasVSync, int targetFrameRate, i
     return hasVSync ? 0 : defaultCap;
 }
 
-bool CApplication::DrawsFrame(bool paused, bool worldStill, bool uiChanged, std::chrono::steady_clock::duration sinceDrawn)
+bool CApplication::DrawsFrame(bool paused, bool worldStill, bool uiChanged, std::chrono::steady_clock::duration sinceDrawn,
+                              std::chrono::steady_clock::duration idleDrawInterval)
 {
-    if (sinceDrawn >= IdleDrawInterval)
+    if (sinceDrawn >= idleDrawInterval)
     {
         return true;
     }
@@ -129,7 +130,7 @@ void CApplication::LeaveOutUnchangedDraw()
         return;
     }
     const auto now = std::chrono::steady_clock::now();
-    if (DrawsFrame(_paused, _renderer->IsWorldStill(), _ui->HasChangedSinceDrawn(), now - _lastDrawn))
+    if (DrawsFrame(_paused, _renderer->IsWorldStill(), _ui->HasChangedSinceDrawn(), now - _lastDrawn, _settings.IdleDrawInterval))
     {
         _lastDrawn = now;
         return;

@@ -24,6 +24,8 @@ struct SApplicationSettings
     /// Frames a second when vsync is off, refused by the display, or the window is hidden, and no target frame rate
     /// is set (CDevice::SetTargetFrameRate).
     int FrameCap = 60;
+    /// How long Run keeps a picture that nothing changes before drawing it again (a window uncovered).
+    std::chrono::steady_clock::duration IdleDrawInterval = std::chrono::seconds(1);
     SPhysicsSettings Physics;
     /// The driver and tools turn the sound device off; without one the game is silent all the same.
     SAudioSettings Audio;
@@ -70,9 +72,9 @@ public:
     /// without vsync; without one, vsync paces the loop, or the default cap does where there is none.
     static int FrameCapFor(bool paused, bool hasVSync, int targetFrameRate, int defaultCap);
     /// Whether Run draws a frame: a paused (unfocused) window, or one whose world is held still and whose UI did
-    /// not change, keeps the picture it shows, drawn again only after IdleDrawInterval (a window uncovered).
-    static bool DrawsFrame(bool paused, bool worldStill, bool uiChanged, std::chrono::steady_clock::duration sinceDrawn);
-    static constexpr std::chrono::seconds IdleDrawInterval{1};
+    /// not change, keeps the picture it shows, drawn again only once the idle draw interval passed.
+    static bool DrawsFrame(bool paused, bool worldStill, bool uiChanged, std::chrono::steady_clock::duration sinceDrawn,
+                           std::chrono::steady_clock::duration idleDrawInterval);
     static constexpr int PausedFrameCap = 10;
 
 private:

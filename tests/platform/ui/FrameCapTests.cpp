@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 namespace UiTests
 {
@@ -31,92 +32,122 @@ TEST(FrameCap, TheTargetFrameRateHoldsWithOrWithoutVSyncAndAPauseSlowsEverything
     }
 }
 
-TEST(FrameCap, TheRunningLoopFollowsANewTargetOnItsNextFrames)
+namespace FrameCapDetail
+{
+
+SApplicationSettings HeadlessAt(int frameCap)
 {
     SApplicationSettings settings;
     settings.Window.Headless = true;
     settings.Window.VSync = false;
     settings.Window.Width = 64;
     settings.Window.Height = 64;
-    settings.FrameCap = 1000;
-    CApplication app(settings);
-    using Clock = std::chrono::steady_clock;
+    settings.FrameCap = frameCap;
+    return settings;
+}
 
-    // Counts the frames of a quarter second of real time; the first frame sets the target, as a settings press would.
-    auto framesAt = [&](int target)
+/// What Run did over a given number of frames: the frames whose Draw phase ran, and the real time they took.
+struct SRunCount
+{
+    int Draws = 0;
+    std::chrono::steady_clock::duration Took{};
+};
+
+/// Runs the application's real-time loop for a number of frames; the first frame's Update calls `first`. Counted
+/// in frames, not in time, so that a slow or loaded machine runs the same frames, only later.
+SRunCount RunFrames(CApplication& app, int frames, const std::function<void()>& first = {})
+{
+    struct SCounter : CLifetimeOwner
     {
-        int frames = 0;
-        Clock::time_point start;
-        CDevice::SetTargetFrameRate(-1);
-        struct SCounter : CLifetimeOwner
-        {
-        } counter;
-        app.Loop().AddPhaseWork(EFramePhase::Update, counter,
-                                [&]
+    } counter;
+    SRunCount count;
+    int frame = 0;
+    app.Loop().AddPhaseWork(EFramePhase::Update, counter,
+                            [&]
+                            {
+                                if (frame++ == 0 && first)
                                 {
-                                    if (frames++ == 0)
-                                    {
-                                        CDevice::SetTargetFrameRate(target);
-                                        start = Clock::now();
-                                    }
-                                    if (Clock::now() - start > std::chrono::milliseconds(250))
-                                    {
-                                        app.RequestQuit();
-                                    }
-                                });
-        app.Run();
-        return frames;
-    };
+                                    first();
+                                }
+                                if (frame == frames)
+                                {
+                                    app.RequestQuit();
+                                }
+                            });
+    app.Loop().AddPhaseWork(EFramePhase::Draw, counter, [&] { ++count.Draws; });
+    const auto start = std::chrono::steady_clock::now();
+    app.Run();
+    count.Took = std::chrono::steady_clock::now() - start;
+    return count;
+}
+
+/// Each frame of Run lasts at least a frame of its cap, however fast the machine is: a lower bound on time is the
+/// one a slow machine cannot break.
+std::chrono::steady_clock::duration AtLeast(int frames, int cap)
+{
+    return std::chrono::microseconds(1'000'000 / cap) * frames;
+}
+
+} // namespace FrameCapDetail
+
+using namespace FrameCapDetail;
+
+TEST(FrameCap, TheRunningLoopFollowsANewTargetOnItsNextFrames)
+{
+    CApplication app(HeadlessAt(1000));
     EXPECT_EQ(app.CurrentFrameCap(), 1000);
-    const int at30 = framesAt(30);
+    // The first frame sets the target, as a settings press would; that frame already keeps to it.
+    const SRunCount at30 = RunFrames(app, 6, [] { CDevice::SetTargetFrameRate(30); });
     EXPECT_EQ(app.CurrentFrameCap(), 30);
-    // A quarter second at 30 a second is eight frames, and a frame more for the one that ends it.
-    EXPECT_LE(at30, 10);
-    EXPECT_GE(at30, 4);
+    EXPECT_GE(at30.Took, AtLeast(6, 30));
     CDevice::SetTargetFrameRate(-1);
+    EXPECT_EQ(app.CurrentFrameCap(), 1000);
 }
 
 TEST(FrameCap, AWorldHeldStillUnderAnUnchangedUiIsNotDrawnAgainAndAMovingOneIsDrawnEveryFrame)
 {
-    SApplicationSettings settings;
-    settings.Window.Headless = true;
-    settings.Window.VSync = false;
-    settings.Window.Width = 64;
-    settings.Window.Height = 64;
-    settings.FrameCap = 400;
-    struct SCounter : CLifetimeOwner
+    struct SCase
     {
-        int Frames = 0;
-        int Draws = 0;
+        bool Still;
+        std::chrono::steady_clock::duration IdleDrawInterval;
+        int ExpectedDraws;
     };
-    // A fifth of a second of real time, well inside the interval after which a still picture is drawn again.
-    auto run = [&](bool still)
+    constexpr int Frames = 12;
+    // The interval is set out of reach, or to nothing, so that the count does not hang on how fast frames come.
+    const SCase cases[] = {
+        {false, std::chrono::hours(1), Frames},
+        // The first frame draws the picture; with the world still and nothing on the UI changing, no later one does.
+        {true, std::chrono::hours(1), 1},
+        // Once the interval has passed, a still picture is drawn again.
+        {true, std::chrono::steady_clock::duration::zero(), Frames},
+    };
+    for (const auto& c : cases)
     {
+        SApplicationSettings settings = HeadlessAt(400);
+        settings.IdleDrawInterval = c.IdleDrawInterval;
         CApplication app(settings);
-        SCounter counter;
-        app.Renderer().SetWorldStill(still);
-        const auto start = std::chrono::steady_clock::now();
-        app.Loop().AddPhaseWork(EFramePhase::Update, counter,
-                                [&]
-                                {
-                                    ++counter.Frames;
-                                    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(200))
-                                    {
-                                        app.RequestQuit();
-                                    }
-                                });
-        app.Loop().AddPhaseWork(EFramePhase::Draw, counter, [&] { ++counter.Draws; });
-        app.Run();
+        app.Renderer().SetWorldStill(c.Still);
+        EXPECT_EQ(RunFrames(app, Frames).Draws, c.ExpectedDraws) << "still " << c.Still;
         EXPECT_TRUE(app.Loop().IsDrawing()) << "a frame left out turns drawing back on";
-        return std::pair(counter.Frames, counter.Draws);
-    };
-    const auto [movingFrames, movingDraws] = run(false);
-    EXPECT_GT(movingFrames, 5);
-    EXPECT_EQ(movingDraws, movingFrames);
-    // The first frame draws the picture; with the world still and nothing on the UI changing, no later one does.
-    const auto [stillFrames, stillDraws] = run(true);
-    EXPECT_GT(stillFrames, 5);
-    EXPECT_EQ(stillDraws, 1);
+    }
+}
+
+// A window that lost its focus must not spin a core: Run keeps to the paused pace and draws nothing new, however
+// fast the machine is, until the focus comes back.
+TEST(FrameCap, AnUnfocusedWindowKeepsToThePausedPaceAndDrawsNothingNew)
+{
+    SApplicationSettings settings = HeadlessAt(1000);
+    settings.IdleDrawInterval = std::chrono::hours(1);
+    CApplication app(settings);
+    app.Window().Events(SWindowEvent{SWindowEvent::EKind::FocusLost});
+    EXPECT_TRUE(app.IsPaused());
+    EXPECT_EQ(app.CurrentFrameCap(), CApplication::PausedFrameCap);
+    const SRunCount paused = RunFrames(app, 3);
+    EXPECT_GE(paused.Took, AtLeast(3, CApplication::PausedFrameCap));
+    EXPECT_EQ(paused.Draws, 1) << "only the picture the window had not shown yet";
+    app.Window().Events(SWindowEvent{SWindowEvent::EKind::FocusGained});
+    EXPECT_FALSE(app.IsPaused());
+    EXPECT_EQ(app.CurrentFrameCap(), 1000);
 }
 
 } // namespace UiTests
