@@ -89,8 +89,8 @@ int main(int argc, char** argv)
     settings.Out = std::filesystem::absolute(settings.Out);
     // Each level's walkable surface is built in the bake, from the game's own scenes.
     settings.Planners.push_back(
-        [](const std::vector<std::string>&, const OrvaneEngine::SBakeSettings& bake, std::vector<OrvaneEngine::SBakeStep>& steps)
-        { Morvik::AddWalkableSurfaceSteps(Morvik::MissionLevelScenes(), bake, steps); });
+        [](const std::vector<std::string>& sources, const OrvaneEngine::SBakeSettings& bake, std::vector<OrvaneEngine::SBakeStep>& steps)
+        { Morvik::AddWalkableSurfaceSteps(Morvik::MissionLevelScenes(), sources, bake, steps); });
     try
     {
         if (checkTexts)

@@ -4,6 +4,7 @@
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace OrvaneEngine
@@ -95,12 +96,11 @@ bool CBakeCache::IsFresh(const std::string& step, std::uint32_t version, const s
     {
         return false;
     }
-    for (const auto& output : outputs)
+    // The outputs planned, and those a step named only once it baked (an atlas's pages, a level's surfaces).
+    auto present = [](const std::filesystem::path& output) { return std::filesystem::exists(output); };
+    if (!std::all_of(outputs.begin(), outputs.end(), present) || !std::all_of(entry.Outputs.begin(), entry.Outputs.end(), present))
     {
-        if (!std::filesystem::exists(output))
-        {
-            return false;
-        }
+        return false;
     }
     for (const auto& [name, hash] : entry.Sources)
     {

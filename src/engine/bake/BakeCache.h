@@ -19,7 +19,8 @@ class CBakeCache final
 public:
     CBakeCache(std::filesystem::path content, std::filesystem::path file);
 
-    /// Whether the outputs of a step are still good: same version, same sources, outputs present.
+    /// Whether the outputs of a step are still good: same version, same sources, outputs present (those given and
+    /// those recorded).
     bool IsFresh(const std::string& step, std::uint32_t version, const std::vector<std::filesystem::path>& outputs);
     /// Records a step's sources (names below the content folder) and outputs after it baked.
     void Record(const std::string& step, std::uint32_t version, const std::set<std::string>& sources,

@@ -5,6 +5,7 @@
 #include "engine/bake/BundleBaker.h"
 #include "engine/bake/ContentValidator.h"
 #include "engine/bake/TextKeys.h"
+#include "engine/bundles/BakedBundleIndex.h"
 #include "engine/modelkit/ContentFiles.h"
 #include "engine/modelkit/ModelBuilder.h"
 #include "engine/synth/SoundSynth.h"
@@ -23,6 +24,11 @@ constexpr std::uint32_t ModelStepVersion = 3;
 constexpr std::uint32_t SoundStepVersion = 1;
 constexpr std::uint32_t AtlasStepVersion = 2;
 constexpr std::uint32_t BundleStepVersion = 1;
+constexpr std::uint32_t BundleIndexStepVersion = 1;
+constexpr std::uint32_t CheckStepVersion = 1;
+
+/// The folders a tree's includes are looked up in.
+constexpr std::initializer_list<std::string_view> TreeFolders = {"layouts/", "templates/", "scenes/"};
 
 bool HasExtension(const std::string& name, std::string_view extension)
 {
@@ -193,16 +199,25 @@ void AddBundleSteps(const std::vector<std::string>& sources, const SBakeSettings
         step.Run = [bundle](const SBakeSettings& s, std::vector<std::string>& outputs) { return CBundleBaker::Bake(s, bundle, outputs); };
         steps.push_back(std::move(step));
     }
-    // The index reads every manifest, so it follows the bundles; it takes a moment and runs on every bake.
+    // The index reads every manifest, so it follows the bundles, and is made again when anything a bundle holds
+    // changes: the list, a bundled file, or a tree one of them includes.
+    std::set<std::string> bundled = SourcesBelow(sources, TreeFolders);
+    bundled.insert(std::string(CBundleBaker::ListSource));
+    for (const auto& bundle : bundles)
+    {
+        bundled.insert(bundle.Files.begin(), bundle.Files.end());
+    }
     SBakeStep index;
     index.Id = "bundles:index";
     index.Source = std::string(CBundleBaker::ListSource);
     index.Phase = 2;
-    index.Always = true;
-    index.Run = [bundles](const SBakeSettings& s, std::vector<std::string>&)
+    index.Version = VersionOver(BundleIndexStepVersion, bundled);
+    index.Outputs = {std::string(CBakedBundleIndex::FileName)};
+    index.ReadsProgram = true;
+    index.Run = [bundles, bundled](const SBakeSettings& s, std::vector<std::string>&)
     {
         CBundleBaker::WriteIndex(s, bundles);
-        return std::set<std::string>{};
+        return bundled;
     };
     steps.push_back(std::move(index));
 }
@@ -214,6 +229,29 @@ void CopySource(const SBakeSettings& settings, const std::string& source)
     std::filesystem::path to = settings.Out / source;
     std::filesystem::create_directories(to.parent_path());
     std::filesystem::copy_file(settings.Content / source, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+std::set<std::string> SourcesBelow(const std::vector<std::string>& sources, std::initializer_list<std::string_view> folders)
+{
+    std::set<std::string> below;
+    for (const auto& source : sources)
+    {
+        if (std::any_of(folders.begin(), folders.end(), [&source](std::string_view folder) { return source.starts_with(folder); }))
+        {
+            below.insert(source);
+        }
+    }
+    return below;
+}
+
+std::uint32_t VersionOver(std::uint32_t version, const std::set<std::string>& names)
+{
+    std::uint32_t hash = 2166136261u ^ version;
+    for (const auto& name : names)
+    {
+        hash = MixText(hash, name);
+    }
+    return hash;
 }
 
 void PlanStepsFor(const std::string& source, const SBakeSettings& settings, std::vector<SBakeStep>& steps)
@@ -278,13 +316,17 @@ void AddWholeContentSteps(const std::vector<std::string>& sources, const SBakeSe
         return;
     }
     // One step checks every layout, scene and clip after the assets they name are baked. Scenes and their
-    // components are not made for many threads, so the checks run one after another; they take milliseconds.
+    // components are not made for many threads, so the checks run one after another; they take a second or so.
+    // Besides the trees, the checks read the texts, the clips, the atlases and whatever asset a field names,
+    // baked or not, so they run again when any source changes, and when the program knows other components.
+    const std::set<std::string> all(sources.begin(), sources.end());
     SBakeStep step;
     step.Id = "check:content";
     step.Source = checked.front();
     step.Phase = 1;
-    step.Always = true;
-    step.Run = [checked](const SBakeSettings& s, std::vector<std::string>&)
+    step.Version = VersionOver(CheckStepVersion, all);
+    step.ReadsProgram = true;
+    step.Run = [checked, all](const SBakeSettings& s, std::vector<std::string>&)
     {
         auto keys = CLanguageFileKeys::Load(s.Content);
         CContentValidator validator(s, keys.get());
@@ -298,14 +340,14 @@ void AddWholeContentSteps(const std::vector<std::string>& sources, const SBakeSe
         }
         if (!problems.empty())
         {
-            std::string all;
+            std::string message;
             for (const auto& problem : problems)
             {
-                all += (all.empty() ? "" : "\n") + problem;
+                message += (message.empty() ? "" : "\n") + problem;
             }
-            throw std::runtime_error(all);
+            throw std::runtime_error(message);
         }
-        return read;
+        return all;
     };
     steps.push_back(std::move(step));
 }

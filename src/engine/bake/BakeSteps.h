@@ -2,7 +2,11 @@
 
 #include "engine/bake/ContentBaker.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace OrvaneEngine
@@ -15,5 +19,11 @@ void AddWholeContentSteps(const std::vector<std::string>& sources, const SBakeSe
 
 /// Copies a source to the output unchanged.
 void CopySource(const SBakeSettings& settings, const std::string& source);
+
+/// The sources below any of the folders, for a step that may read any of them (a tree and what it includes).
+std::set<std::string> SourcesBelow(const std::vector<std::string>& sources, std::initializer_list<std::string_view> folders);
+/// A step's version with the names of the sources it may read folded in: such a step bakes again when one is added
+/// or removed (an include that now finds another file), not only when one it read changes.
+std::uint32_t VersionOver(std::uint32_t version, const std::set<std::string>& names);
 
 } // namespace OrvaneEngine

@@ -2,16 +2,30 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Sort.h"
+#include "platform/device/Files.h"
 #include "engine/bake/BakeCache.h"
 #include "engine/bake/BakeSteps.h"
 #include "engine/bake/RifleTables.h"
 #include "engine/bake/WorkerPool.h"
 
 #include <chrono>
+#include <future>
 #include <mutex>
 
 namespace OrvaneEngine
 {
+
+namespace
+{
+
+/// A step's version with the baking program's bytes folded in, for a step whose output follows its code.
+std::uint32_t VersionWithProgram(std::uint32_t version, std::uint64_t program)
+{
+    const std::uint64_t mixed = (program ^ version) * 1099511628211ull;
+    return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
+}
+
+} // namespace
 
 CContentBaker::CContentBaker(SBakeSettings settings) : _settings(std::move(settings)) {}
 
@@ -73,6 +87,9 @@ std::vector<std::string> CContentBaker::Run()
         return {failure.what()};
     }
     CBakeCache cache(_settings.Content, _settings.Out / ".bake-cache.json");
+    // Reading the program takes a moment, so it goes alongside the steps of the sources alone.
+    std::shared_future<std::uint64_t> program =
+        std::async(std::launch::async, [] { return CBakeCache::HashFile(Platform::ProgramFile()); });
     _baked = 0;
     _skipped = 0;
     std::mutex countMutex;
@@ -84,11 +101,13 @@ std::vector<std::string> CContentBaker::Run()
     for (int phase = 0; phase <= lastPhase; ++phase)
     {
         std::vector<const SBakeStep*> todo;
+        std::vector<std::uint32_t> versions;
         for (const auto& step : steps)
         {
             if (step.Phase == phase)
             {
                 todo.push_back(&step);
+                versions.push_back(step.ReadsProgram ? VersionWithProgram(step.Version, program.get()) : step.Version);
             }
         }
         CWorkerPool::Shared().ParallelFor(todo.size(), 1,
@@ -102,7 +121,7 @@ std::vector<std::string> CContentBaker::Run()
                                                   {
                                                       outputs.push_back(_settings.Out / output);
                                                   }
-                                                  if (!_settings.Force && !step.Always && cache.IsFresh(step.Id, step.Version, outputs))
+                                                  if (!_settings.Force && !step.Always && cache.IsFresh(step.Id, versions[i], outputs))
                                                   {
                                                       std::lock_guard lock(countMutex);
                                                       ++_skipped;
@@ -121,7 +140,7 @@ std::vector<std::string> CContentBaker::Run()
                                                       }
                                                       if (!step.Always)
                                                       {
-                                                          cache.Record(step.Id, step.Version, read, outputs);
+                                                          cache.Record(step.Id, versions[i], read, outputs);
                                                       }
                                                       std::lock_guard lock(countMutex);
                                                       ++_baked;

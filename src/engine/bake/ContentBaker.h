@@ -45,8 +45,11 @@ struct SBakeStep
     std::vector<std::string> Outputs;
     /// Later phases run after earlier ones: validation reads what the asset steps wrote.
     int Phase = 0;
-    /// Runs on every bake, whatever the cache says: checks that read other steps' output.
+    /// Runs on every bake, whatever the cache says: a step that can only fail.
     bool Always = false;
+    /// Its output follows the baking program's own code as well as its sources (the component classes a check
+    /// knows, the game's tables), so a baker built from other code makes it again.
+    bool ReadsProgram = false;
     /// Bakes, and returns every source file (below content/) the output depends on; outputs known only once
     /// baked (an atlas's pages) are added to the list.
     std::function<std::set<std::string>(const SBakeSettings& settings, std::vector<std::string>& outputs)> Run;

@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "engine/bake/BakeSteps.h"
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "game/hostages/Hostage.h"
@@ -33,6 +34,7 @@ namespace
 
 /// After the content's checks and copies: the scenes and the models their colliders name are baked by then.
 constexpr int WalkableSurfacePhase = 2;
+constexpr std::uint32_t WalkableSurfaceStepVersion = 1;
 
 template <class T>
 T* FindInScene(Platform::CScene& scene)
@@ -112,7 +114,7 @@ SLevelSurfaces GatherLevelSurfaces(const SLevelScenes& level, const std::filesys
     {
         throw std::runtime_error("the mission scene " + level.Mission + " holds no CPathGraph");
     }
-    SLevelSurfaces surfaces{{}, graph->NavMeshSettings()};
+    SLevelSurfaces surfaces{{}, graph->NavMeshSettings(), {}};
     // What the scenes' initialisation does before the scan and the colliders follow: nobody is held yet, and each
     // machine-gun nest belongs to its mount point, so that a closed mount takes its nest away.
     for (Platform::CScene* scene : {&location, &mission})
@@ -144,6 +146,7 @@ SLevelSurfaces GatherLevelSurfaces(const SLevelScenes& level, const std::filesys
     }
     scenes.Unload(mission);
     scenes.Unload(location);
+    surfaces.FilesRead = builders.FilesRead();
     return surfaces;
 }
 
@@ -153,9 +156,14 @@ std::filesystem::path WalkableSurfaceFile(const std::filesystem::path& content, 
     return file.empty() ? file : file.replace_extension(CPathGraph::BakedSurfaceExtension);
 }
 
-void AddWalkableSurfaceSteps(const std::vector<SLevelScenes>& levels, const OrvaneEngine::SBakeSettings& settings,
-                             std::vector<OrvaneEngine::SBakeStep>& steps)
+void AddWalkableSurfaceSteps(const std::vector<SLevelScenes>& levels, const std::vector<std::string>& sources,
+                             const OrvaneEngine::SBakeSettings& settings, std::vector<OrvaneEngine::SBakeStep>& steps)
 {
+    // The colliders come from the scenes, what they include and the models they name; which variant leaves which
+    // objects is the game's own code. A tree added may be found by an include in place of another.
+    const std::set<std::string> models = OrvaneEngine::SourcesBelow(sources, {"models/"});
+    const std::uint32_t version = OrvaneEngine::VersionOver(
+        WalkableSurfaceStepVersion, OrvaneEngine::SourcesBelow(sources, {"layouts/", "templates/", "scenes/", "models/"}));
     for (const SLevelScenes& level : levels)
     {
         const std::filesystem::path authored = CSceneBuilders::AuthoredFile(settings.Content, level.Mission);
@@ -168,14 +176,17 @@ void AddWalkableSurfaceSteps(const std::vector<SLevelScenes>& levels, const Orva
         step.Id = "navmesh:" + source;
         step.Source = source;
         step.Phase = WalkableSurfacePhase;
-        // The key of the colliders decides, as it does in the game: the step looks at them on every bake.
-        step.Always = true;
-        step.Run = [level](const OrvaneEngine::SBakeSettings& s, std::vector<std::string>&)
+        step.Version = version;
+        step.ReadsProgram = true;
+        const std::string surfaceFile =
+            std::filesystem::relative(WalkableSurfaceFile(settings.Content, level.Mission), settings.Content).generic_string();
+        step.Outputs = {surfaceFile};
+        step.Run = [level, models, surfaceFile](const OrvaneEngine::SBakeSettings& s, std::vector<std::string>&)
         {
             const auto started = std::chrono::steady_clock::now();
             // The sources' scenes are those the bake copies for the game; their colliders' models are already baked.
             const SLevelSurfaces surfaces = GatherLevelSurfaces(level, s.Content);
-            const std::filesystem::path file = s.Out / std::filesystem::relative(WalkableSurfaceFile(s.Content, level.Mission), s.Content);
+            const std::filesystem::path file = s.Out / surfaceFile;
             const bool built = !surfaces.Geometries.empty() && Platform::CNavMeshCache::Bake(surfaces.Geometries, surfaces.Settings, file);
             if (s.Verbose || built)
             {
@@ -183,7 +194,9 @@ void AddWalkableSurfaceSteps(const std::vector<SLevelScenes>& levels, const Orva
                                   built ? "built" : "up to date",
                                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
             }
-            return std::set<std::string>{};
+            std::set<std::string> read = models;
+            read.insert(surfaces.FilesRead.begin(), surfaces.FilesRead.end());
+            return read;
         };
         steps.push_back(std::move(step));
     }

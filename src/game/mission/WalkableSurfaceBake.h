@@ -6,6 +6,7 @@
 #include "data/campaign/MissionId.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct SLevelSurfaces
 {
     std::vector<Platform::CNavGeometry> Geometries;
     Platform::SNavMeshSettings Settings;
+    /// The authored files the scenes were read from, their includes too, as names below the content folder.
+    std::set<std::string> FilesRead;
 };
 
 /// Loads a level's scenes from a content folder as the game loads them and gathers its surfaces' colliders as the
@@ -39,8 +42,9 @@ SLevelSurfaces GatherLevelSurfaces(const SLevelScenes& level, const std::filesys
 std::filesystem::path WalkableSurfaceFile(const std::filesystem::path& content, const std::string& missionScene);
 
 /// Adds a bake step for each level that builds its walkable surfaces (`GatherLevelSurfaces`) and writes them to its
-/// `WalkableSurfaceFile` in the output. Each bake loads the scenes again, and builds only the surfaces the file lacks.
-void AddWalkableSurfaceSteps(const std::vector<SLevelScenes>& levels, const OrvaneEngine::SBakeSettings& settings,
-                             std::vector<OrvaneEngine::SBakeStep>& steps);
+/// `WalkableSurfaceFile` in the output, building only the surfaces the file lacks. A step runs again when a file its
+/// scenes read or a model changes, when a tree or a model is added or removed, or when the program changes.
+void AddWalkableSurfaceSteps(const std::vector<SLevelScenes>& levels, const std::vector<std::string>& sources,
+                             const OrvaneEngine::SBakeSettings& settings, std::vector<OrvaneEngine::SBakeStep>& steps);
 
 } // namespace Morvik

@@ -80,11 +80,18 @@ void WriteFileIfChanged(const std::filesystem::path& file, std::string_view cont
     WriteFile(file, content);
 }
 
-std::filesystem::path ProgramFolder()
+std::filesystem::path ProgramFile()
 {
     std::error_code error;
-    const auto program = std::filesystem::canonical("/proc/self/exe", error);
-    return error ? std::filesystem::current_path(error) : program.parent_path();
+    auto program = std::filesystem::canonical("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program;
+}
+
+std::filesystem::path ProgramFolder()
+{
+    const auto program = ProgramFile();
+    std::error_code error;
+    return program.empty() ? std::filesystem::current_path(error) : program.parent_path();
 }
 
 } // namespace Platform

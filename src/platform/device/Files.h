@@ -25,6 +25,8 @@ void WriteFile(const std::filesystem::path& file, std::span<const std::uint8_t> 
 /// Writes a file only when it would change, so that whatever watches its time sees nothing new.
 void WriteFileIfChanged(const std::filesystem::path& file, std::string_view content);
 
+/// The running program's file, links resolved; empty when the system does not say.
+std::filesystem::path ProgramFile();
 /// The folder that holds the running program (build/bin), links resolved; the working folder when the system does not say.
 std::filesystem::path ProgramFolder();
 

@@ -260,6 +260,27 @@ TEST_F(CBakeTest, ChecksOfLayoutsFindWhatTheGameWouldTripOn)
               "content/layouts/parts/probe.yaml:4: sprite names the sprite \"icons/z\", which no atlas in content/atlases holds");
 }
 
+// The checks read more than the trees they check, so any source changed runs them again; a tree unchanged under
+// texts that lost its key must fail, and keep failing until it is mended.
+TEST_F(CBakeTest, TheChecksRunAgainWhenAnySourceChangesAndAFailedCheckFailsAgain)
+{
+    const std::string texts = "\"Key\":\"Comment\":\"Max\":\"Text\"\n";
+    Write("texts/en.txt", texts + "\"Menu.Play\":\"the main button\":\"12\":\"PLAY\"\n");
+    Write("layouts/menu.yaml", "name: A\ncomponents:\n  - type: CBakeProbe\n    fields: {target: ., titleKey: Menu.Play}\n");
+    std::size_t baked = 0;
+    ASSERT_TRUE(Bake(&baked).empty());
+    EXPECT_EQ(baked, 3u) << "the two copies and the check";
+    EXPECT_TRUE(Bake(&baked).empty());
+    EXPECT_EQ(baked, 0u) << "nothing changed";
+    Write("texts/en.txt", texts);
+    for (int bake = 0; bake < 2; ++bake)
+    {
+        const auto failures = Bake();
+        ASSERT_EQ(failures.size(), 1u) << "bake " << bake;
+        EXPECT_NE(failures[0].find("titleKey names the text key \"Menu.Play\""), std::string::npos) << failures[0];
+    }
+}
+
 TEST_F(CBakeTest, TextKeysComeFromTheEnglishFileInEitherForm)
 {
     EXPECT_EQ(CLanguageFileKeys::Load(Settings.Content), nullptr);

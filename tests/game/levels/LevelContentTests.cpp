@@ -224,7 +224,7 @@ TEST_F(CLevelContentTest, TheRiverCrashsBakedSurfacesAreTakenForItsOwnCollidersA
     settings.Content = Content();
     settings.Out = out;
     std::vector<OrvaneEngine::SBakeStep> steps;
-    AddWalkableSurfaceSteps({level}, settings, steps);
+    AddWalkableSurfaceSteps({level}, {}, settings, steps);
     ASSERT_EQ(steps.size(), 1u);
     std::vector<std::string> outputs;
     steps.front().Run(settings, outputs);

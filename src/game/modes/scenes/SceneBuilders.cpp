@@ -71,9 +71,11 @@ Platform::CScene& CSceneBuilders::Load(const std::string& sceneName, ESceneLoadM
                         }
                     }
                     found = includes.emplace(std::string(name), Platform::LoadYamlFile(path.string())).first;
+                    NoteRead(path);
                 }
                 return found->second;
             });
+        NoteRead(file);
         loader.Instantiate(Platform::LoadYamlFile(file.string()), scene, nullptr, file.string());
     }
     if (auto builder = _builders.find(sceneName); builder != _builders.end() && builder->second)
@@ -82,6 +84,11 @@ Platform::CScene& CSceneBuilders::Load(const std::string& sceneName, ESceneLoadM
     }
     _scenes.MarkLoaded(scene);
     return scene;
+}
+
+void CSceneBuilders::NoteRead(const std::filesystem::path& file)
+{
+    _filesRead.insert(std::filesystem::relative(file, _contentFolder).generic_string());
 }
 
 void CSceneBuilders::Unload(const std::string& sceneName)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Platform
@@ -45,11 +46,17 @@ public:
     const std::filesystem::path& ContentFolder() const { return _contentFolder; }
     /// The authored file of a scene below a content folder; empty when there is none.
     static std::filesystem::path AuthoredFile(const std::filesystem::path& contentFolder, const std::string& sceneName);
+    /// Every authored file that loads have read so far, scenes and their includes, as names below the content folder:
+    /// what a bake of the loaded scenes depends on.
+    const std::set<std::string>& FilesRead() const { return _filesRead; }
 
 private:
+    void NoteRead(const std::filesystem::path& file);
+
     Platform::CSceneManager& _scenes;
     std::filesystem::path _contentFolder;
     std::map<std::string, CBuilder> _builders;
+    std::set<std::string> _filesRead;
 };
 
 } // namespace Morvik
