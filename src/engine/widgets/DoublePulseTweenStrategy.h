@@ -9,11 +9,10 @@ namespace OrvaneEngine
 {
 
 /// A pause, then two quick pulses to a scale and back to the scale the object had when the animation started.
-class CDoublePulseTweenStrategy final : public CTweenStrategy
+class CDoublePulseTweenStrategy final : public CTransformTweenStrategy
 {
-public:
-    std::optional<Platform::CSequence> GetTween(const STweenTarget& target) override;
-    const std::type_info& GetTargetType() const override;
+protected:
+    Platform::CSequence BuildTween(Platform::CObject& owner, Platform::CTransform& transform) override;
 
 private:
     Platform::vec3 _targetScale{1.15f};

@@ -9,11 +9,10 @@ namespace OrvaneEngine
 {
 
 /// A pulse locked to the game clock, so that every marker with the same duration pulses in step whenever it started.
-class CMarkerPulseTweenStrategy final : public CTweenStrategy
+class CMarkerPulseTweenStrategy final : public CTransformTweenStrategy
 {
-public:
-    std::optional<Platform::CSequence> GetTween(const STweenTarget& target) override;
-    const std::type_info& GetTargetType() const override;
+protected:
+    Platform::CSequence BuildTween(Platform::CObject& owner, Platform::CTransform& transform) override;
 
 private:
     Platform::vec3 _size{1.1f};

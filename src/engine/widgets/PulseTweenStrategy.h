@@ -9,11 +9,10 @@ namespace OrvaneEngine
 {
 
 /// Scales the object to a size and back, endlessly.
-class CPulseTweenStrategy final : public CTweenStrategy
+class CPulseTweenStrategy final : public CTransformTweenStrategy
 {
-public:
-    std::optional<Platform::CSequence> GetTween(const STweenTarget& target) override;
-    const std::type_info& GetTargetType() const override;
+protected:
+    Platform::CSequence BuildTween(Platform::CObject& owner, Platform::CTransform& transform) override;
 
 private:
     Platform::vec3 _size{1.1f};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
@@ -41,5 +43,26 @@ public:
     /// The target of this strategy on an object: its transform, or its first component of exactly the target class.
     STweenTarget FindTarget(Platform::CObject& object) const;
 };
+
+/// A strategy that animates its object's transform; any other target gets no tween.
+class CTransformTweenStrategy : public CTweenStrategy
+{
+public:
+    std::optional<Platform::CSequence> GetTween(const STweenTarget& target) final;
+    const std::type_info& GetTargetType() const final;
+
+protected:
+    /// A new paused, looping sequence that moves the transform, owned by the target's object.
+    virtual Platform::CSequence BuildTween(Platform::CObject& owner, Platform::CTransform& transform) = 0;
+};
+
+/// Where a loop of the given cycle stands at the game's scaled time now: a sequence moved there (paused) is in step
+/// with every other loop alike, whenever each started.
+float TweenPhaseNow(float cycle);
+
+/// A pulse: the transform grows to the size and shrinks back to the rest scale, each way over the duration with the
+/// ease, in endless restart loops; made paused.
+Platform::CSequence MakeScalePulse(Platform::CObject& owner, Platform::CTransform& transform, Platform::vec3 size, Platform::vec3 rest,
+                                   float duration, Platform::EEase ease);
 
 } // namespace OrvaneEngine

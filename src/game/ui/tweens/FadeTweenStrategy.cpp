@@ -4,7 +4,6 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/graphics/UiImage.h"
-#include "game/ui/tweens/TweenPhase.h"
 
 namespace Morvik
 {
@@ -32,7 +31,7 @@ std::optional<CSequence> CFadeTweenStrategy::GetTween(const OrvaneEngine::STween
     sequence.Append(TweenFloat(*target.Object, _startAlpha, _endAlpha, _duration, setAlpha).SetEase(_ease))
         .Append(TweenFloat(*target.Object, _endAlpha, _startAlpha, _duration, setAlpha).SetEase(_ease));
     sequence.SetLoops(-1, ELoopType::Restart).Pause();
-    sequence.Goto(TweenPhaseNow(2 * _duration), false);
+    sequence.Goto(OrvaneEngine::TweenPhaseNow(2 * _duration), false);
     return sequence;
 }
 

@@ -9,12 +9,13 @@ namespace Morvik
 {
 
 /// Spins a transform and pulses its scale at once, in step with every transform doing the same, also while the game stands still.
-class CRotatePulseTweenStrategy final : public OrvaneEngine::CTweenStrategy
+class CRotatePulseTweenStrategy final : public OrvaneEngine::CTransformTweenStrategy
 {
 public:
-    std::optional<Platform::CSequence> GetTween(const OrvaneEngine::STweenTarget& target) override;
-    const std::type_info& GetTargetType() const override;
     static constexpr int LoopCount = 1'000'000;
+
+protected:
+    Platform::CSequence BuildTween(Platform::CObject& owner, Platform::CTransform& transform) override;
 
 private:
     float _rotationDuration = 4;

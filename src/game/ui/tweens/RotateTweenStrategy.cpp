@@ -10,23 +10,13 @@ namespace Morvik
 
 using namespace Platform;
 
-std::optional<CSequence> CRotateTweenStrategy::GetTween(const OrvaneEngine::STweenTarget& target)
+CSequence CRotateTweenStrategy::BuildTween(CObject& owner, CTransform& transform)
 {
-    CTransform* transform = target.Transform();
-    if (!transform)
-    {
-        return std::nullopt;
-    }
-    CSequence sequence = MakeSequence(*target.Object);
+    CSequence sequence = MakeSequence(owner);
     sequence.Append(
-        TweenRotateEuler(*transform, vec3(0, 0, -360), _duration, ERotateMode::FastBeyond360).SetRelative().SetEase(EEase::Linear));
+        TweenRotateEuler(transform, vec3(0, 0, -360), _duration, ERotateMode::FastBeyond360).SetRelative().SetEase(EEase::Linear));
     sequence.SetLoops(-1, ELoopType::Restart).SetUnscaled().Pause();
     return sequence;
-}
-
-const std::type_info& CRotateTweenStrategy::GetTargetType() const
-{
-    return typeid(CTransform);
 }
 
 REGISTER_COMPONENT(CRotateTweenStrategy);

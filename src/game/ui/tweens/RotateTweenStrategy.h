@@ -9,11 +9,10 @@ namespace Morvik
 {
 
 /// Spins a transform about its z axis, endlessly, also while the game stands still.
-class CRotateTweenStrategy final : public OrvaneEngine::CTweenStrategy
+class CRotateTweenStrategy final : public OrvaneEngine::CTransformTweenStrategy
 {
-public:
-    std::optional<Platform::CSequence> GetTween(const OrvaneEngine::STweenTarget& target) override;
-    const std::type_info& GetTargetType() const override;
+protected:
+    Platform::CSequence BuildTween(Platform::CObject& owner, Platform::CTransform& transform) override;
 
 private:
     float _duration = 4;

@@ -5,28 +5,17 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "game/ui/tweens/TweenPhase.h"
 
 namespace Morvik
 {
 
 using namespace Platform;
 
-std::optional<CSequence> CSimplePulseFromStartTweenStrategy::GetTween(const OrvaneEngine::STweenTarget& target)
+CSequence CSimplePulseFromStartTweenStrategy::BuildTween(CObject& owner, CTransform& transform)
 {
-    CTransform* transform = target.Transform();
-    if (!transform)
-    {
-        return std::nullopt;
-    }
-    CSequence sequence = MakeScalePulse(*target.Object, *transform, _size, _startScale, _duration, _ease);
+    CSequence sequence = OrvaneEngine::MakeScalePulse(owner, transform, _size, _startScale, _duration, _ease);
     sequence.SetUnscaled();
     return sequence;
-}
-
-const std::type_info& CSimplePulseFromStartTweenStrategy::GetTargetType() const
-{
-    return typeid(CTransform);
 }
 
 REGISTER_COMPONENT(CSimplePulseFromStartTweenStrategy);

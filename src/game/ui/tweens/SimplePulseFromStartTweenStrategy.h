@@ -9,11 +9,10 @@ namespace Morvik
 {
 
 /// Pulses a transform from its current scale to a size and back to the start scale, each pulse from its own beginning.
-class CSimplePulseFromStartTweenStrategy final : public OrvaneEngine::CTweenStrategy
+class CSimplePulseFromStartTweenStrategy final : public OrvaneEngine::CTransformTweenStrategy
 {
-public:
-    std::optional<Platform::CSequence> GetTween(const OrvaneEngine::STweenTarget& target) override;
-    const std::type_info& GetTargetType() const override;
+protected:
+    Platform::CSequence BuildTween(Platform::CObject& owner, Platform::CTransform& transform) override;
 
 private:
     Platform::vec3 _startScale = Platform::vec3(1);

@@ -5,29 +5,18 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "game/ui/tweens/TweenPhase.h"
 
 namespace Morvik
 {
 
 using namespace Platform;
 
-std::optional<CSequence> CSimplePulseTweenStrategy::GetTween(const OrvaneEngine::STweenTarget& target)
+CSequence CSimplePulseTweenStrategy::BuildTween(CObject& owner, CTransform& transform)
 {
-    CTransform* transform = target.Transform();
-    if (!transform)
-    {
-        return std::nullopt;
-    }
-    CSequence sequence = MakeScalePulse(*target.Object, *transform, _size, _startScale, _duration, _ease);
+    CSequence sequence = OrvaneEngine::MakeScalePulse(owner, transform, _size, _startScale, _duration, _ease);
     sequence.SetUnscaled();
-    sequence.Goto(TweenPhaseNow(2 * _duration), false);
+    sequence.Goto(OrvaneEngine::TweenPhaseNow(2 * _duration), false);
     return sequence;
-}
-
-const std::type_info& CSimplePulseTweenStrategy::GetTargetType() const
-{
-    return typeid(CTransform);
 }
 
 REGISTER_COMPONENT(CSimplePulseTweenStrategy);

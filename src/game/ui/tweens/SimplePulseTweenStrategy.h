@@ -9,11 +9,10 @@ namespace Morvik
 {
 
 /// Pulses a transform to a size and back to the start scale, in step with every transform pulsing alike.
-class CSimplePulseTweenStrategy final : public OrvaneEngine::CTweenStrategy
+class CSimplePulseTweenStrategy final : public OrvaneEngine::CTransformTweenStrategy
 {
-public:
-    std::optional<Platform::CSequence> GetTween(const OrvaneEngine::STweenTarget& target) override;
-    const std::type_info& GetTargetType() const override;
+protected:
+    Platform::CSequence BuildTween(Platform::CObject& owner, Platform::CTransform& transform) override;
 
 private:
     Platform::vec3 _size = Platform::vec3(1.1f);

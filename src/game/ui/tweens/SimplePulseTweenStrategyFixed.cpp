@@ -5,31 +5,20 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "game/ui/tweens/TweenPhase.h"
 
 namespace Morvik
 {
 
 using namespace Platform;
 
-std::optional<CSequence> CSimplePulseTweenStrategyFixed::GetTween(const OrvaneEngine::STweenTarget& target)
+CSequence CSimplePulseTweenStrategyFixed::BuildTween(CObject& owner, CTransform& transform)
 {
-    CTransform* transform = target.Transform();
-    if (!transform)
-    {
-        return std::nullopt;
-    }
-    CSequence sequence = MakeScalePulse(*target.Object, *transform, _size, _startScale, _duration, _ease);
+    CSequence sequence = OrvaneEngine::MakeScalePulse(owner, transform, _size, _startScale, _duration, _ease);
     sequence.SetClock(ETweenClock::Manual);
-    sequence.Goto(TweenPhaseNow(2 * _duration), false);
+    sequence.Goto(OrvaneEngine::TweenPhaseNow(2 * _duration), false);
     std::erase_if(_sequences, [](const CSequence& running) { return !running.IsActive(); });
     _sequences.push_back(sequence);
     return sequence;
-}
-
-const std::type_info& CSimplePulseTweenStrategyFixed::GetTargetType() const
-{
-    return typeid(CTransform);
 }
 
 void CSimplePulseTweenStrategyFixed::Update()

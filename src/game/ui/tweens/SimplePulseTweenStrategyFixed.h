@@ -11,13 +11,10 @@ namespace Morvik
 {
 
 /// The in-step pulse, advanced in fixed steps of real time rather than once a frame.
-class CSimplePulseTweenStrategyFixed final : public OrvaneEngine::CTweenStrategy
+class CSimplePulseTweenStrategyFixed final : public OrvaneEngine::CTransformTweenStrategy
 {
-public:
-    std::optional<Platform::CSequence> GetTween(const OrvaneEngine::STweenTarget& target) override;
-    const std::type_info& GetTargetType() const override;
-
 protected:
+    Platform::CSequence BuildTween(Platform::CObject& owner, Platform::CTransform& transform) override;
     void Update() override;
 
 private:
