@@ -187,6 +187,10 @@ void Read(const Platform::CJson& json, std::string_view key, T& into)
     {
         into = Float(json, key);
     }
+    else if constexpr (std::is_same_v<T, double>)
+    {
+        into = Double(json, key);
+    }
     else if constexpr (std::is_same_v<T, std::string>)
     {
         into = String(json, key);

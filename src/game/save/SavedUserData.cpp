@@ -173,56 +173,6 @@ CSavedPerksData SavedPerksOfView(const IPerksData& perks)
     return data;
 }
 
-CJson PerksToJson(const CSavedPerksData& data)
-{
-    CJson json = CJson::MakeObject();
-    json.Set("_perks", J::ArrayOf(data.Perks,
-                                  [](const CSavedPerk& perk)
-                                  {
-                                      CJson item = CJson::MakeObject();
-                                      item.Set("_perkId", static_cast<int>(perk.PerkId));
-                                      item.Set("_activeUntilTime", perk.ActiveUntilTime);
-                                      item.Set("_perkDurationInMinutes", perk.DurationInMinutes);
-                                      return item;
-                                  }));
-    return json;
-}
-
-CSavedPerksData PerksFromJson(const CJson& json)
-{
-    CSavedPerksData data;
-    for (const auto& item : J::Array(json, "_perks"))
-    {
-        data.Perks.push_back(
-            {J::Enum<EPerkId>(item, "_perkId"), J::Double(item, "_activeUntilTime"), J::Float(item, "_perkDurationInMinutes")});
-    }
-    return data;
-}
-
-CJson ExpirationOffersToJson(const CSaveExpirationOffers& data)
-{
-    CJson json = CJson::MakeObject();
-    json.Set("_offers", J::ArrayOf(data.Offers,
-                                   [](const CSaveExpirationOffer& offer)
-                                   {
-                                       CJson item = CJson::MakeObject();
-                                       item.Set("_analyticsId", offer.AnalyticsId);
-                                       item.Set("_startTimeInMs", offer.StartTimeInMs);
-                                       return item;
-                                   }));
-    return json;
-}
-
-CSaveExpirationOffers ExpirationOffersFromJson(const CJson& json)
-{
-    CSaveExpirationOffers data;
-    for (const auto& item : J::Array(json, "_offers"))
-    {
-        data.Offers.push_back({J::String(item, "_analyticsId"), J::Long(item, "_startTimeInMs")});
-    }
-    return data;
-}
-
 /// The player's records in the order of the format.
 constexpr std::array<std::string_view, 25> UserDataKeys = {
     "_userInfoData",        "_progressData",   "_valueEntitiesData", "_spendInfoData", "_playModesData",
@@ -234,6 +184,29 @@ constexpr std::array<std::string_view, 25> UserDataKeys = {
 } // namespace SavedUserDataDetail
 
 using namespace SavedUserDataDetail;
+
+auto CSavedPerk::SavedMembers()
+{
+    return std::tuple{SaveJson::SMember{"_perkId", &CSavedPerk::PerkId},
+                      SaveJson::SMember{"_activeUntilTime", &CSavedPerk::ActiveUntilTime},
+                      SaveJson::SMember{"_perkDurationInMinutes", &CSavedPerk::DurationInMinutes}};
+}
+
+auto CSavedPerksData::SavedMembers()
+{
+    return std::tuple{SaveJson::SMember{"_perks", &CSavedPerksData::Perks}};
+}
+
+auto CSaveExpirationOffer::SavedMembers()
+{
+    return std::tuple{SaveJson::SMember{"_analyticsId", &CSaveExpirationOffer::AnalyticsId},
+                      SaveJson::SMember{"_startTimeInMs", &CSaveExpirationOffer::StartTimeInMs}};
+}
+
+auto CSaveExpirationOffers::SavedMembers()
+{
+    return std::tuple{SaveJson::SMember{"_offers", &CSaveExpirationOffers::Offers}};
+}
 
 CSavedUserData::CSavedUserData()
 {
@@ -353,10 +326,10 @@ CJson CSavedUserData::ToJson() const
     parts.emplace(CSavedDailyRewardsData::MemberName, _dailyRewardsData.ToJson());
     parts.emplace(CSavedLeaguesData::MemberName, _leaguesData.ToJson());
     parts.emplace(CSavedAdsWatcherData::MemberName, _adsWatcherData.ToJson());
-    parts.emplace("_expirationOffers", ExpirationOffersToJson(_expirationOffers));
+    parts.emplace("_expirationOffers", J::WriteMembers(_expirationOffers, CSaveExpirationOffers::SavedMembers()));
     parts.emplace(CSavedLiveEventsData::MemberName, _liveEventsData.ToJson());
-    parts.emplace("_perksData", PerksToJson(_perksData));
-    parts.emplace("_shopPerksData", PerksToJson(_shopPerksData));
+    parts.emplace("_perksData", J::WriteMembers(_perksData, CSavedPerksData::SavedMembers()));
+    parts.emplace("_shopPerksData", J::WriteMembers(_shopPerksData, CSavedPerksData::SavedMembers()));
     parts.emplace(CSavedPlayStylesData::MemberName, _playStylesData.ToJson());
     CJson json = CJson::MakeObject();
     for (const std::string_view key : UserDataKeys)
@@ -389,10 +362,10 @@ CSavedUserData CSavedUserData::FromJson(const CJson& json)
     data._dailyRewardsData = CSavedDailyRewardsData::FromJson(J::Object(json, CSavedDailyRewardsData::MemberName));
     data._leaguesData = CSavedLeaguesData::FromJson(J::Object(json, CSavedLeaguesData::MemberName));
     data._adsWatcherData = CSavedAdsWatcherData::FromJson(J::Object(json, CSavedAdsWatcherData::MemberName));
-    data._expirationOffers = ExpirationOffersFromJson(J::Object(json, "_expirationOffers"));
+    data._expirationOffers = J::ReadMembers(J::Object(json, "_expirationOffers"), CSaveExpirationOffers::SavedMembers());
     data._liveEventsData = CSavedLiveEventsData::FromJson(J::Object(json, CSavedLiveEventsData::MemberName));
-    data._perksData = PerksFromJson(J::Object(json, "_perksData"));
-    data._shopPerksData = PerksFromJson(J::Object(json, "_shopPerksData"));
+    data._perksData = J::ReadMembers(J::Object(json, "_perksData"), CSavedPerksData::SavedMembers());
+    data._shopPerksData = J::ReadMembers(J::Object(json, "_shopPerksData"), CSavedPerksData::SavedMembers());
     data._playStylesData = CSavedPlayStylesData::FromJson(J::Object(json, CSavedPlayStylesData::MemberName));
     data.MakeViews();
     return data;

@@ -27,7 +27,7 @@ CSavedUserData ReadUser(const std::string& userJson)
 
 // A save as the game wrote it before its records had classes of their own, and before they listed their members
 // once: it reads and is written back byte for byte, so an update neither loses a player nor changes their file. Its
-// contracts and play styles are lists of records, read element by element.
+// contracts, play styles, bonuses, league tables and offer countdowns are lists of records, read element by element.
 TEST(CSavedUserDataTest, AFileOfTheCurrentFormatIsWrittenBackByteForByte)
 {
     const std::string text = Platform::ReadFile(std::filesystem::path(TestSupport::ContentFolder()).parent_path() /
@@ -51,6 +51,16 @@ TEST(CSavedUserDataTest, AFileOfTheCurrentFormatIsWrittenBackByteForByte)
     EXPECT_EQ(user.PlayStylesData->at(0).Counter, 4);
     EXPECT_EQ(user.DailyRewardsData->ClaimedDayId(), EDailyRewardId::Day2);
     EXPECT_EQ(user.AdsWatcherData->CountWatchedAds(), 3);
+    ASSERT_TRUE(user.BonusValuesData && user.LeaguesData);
+    ASSERT_EQ(user.BonusValuesData->PercentBonusValues().size(), 1u);
+    EXPECT_EQ(user.BonusValuesData->PercentBonusValues()[0].Percent(), 12.5f);
+    ASSERT_EQ(user.BonusValuesData->CountBonusValues().size(), 1u);
+    EXPECT_EQ(user.BonusValuesData->CountBonusValues()[0].Count(), 2);
+    ASSERT_EQ(user.LeaguesData->League().size(), 2u);
+    EXPECT_EQ(user.LeaguesData->League()[1].FakeCountPlayers(), 35);
+    EXPECT_EQ(user.LeaguesData->LeaguePlayers()[0].NickName(), "xHollowRavenx");
+    ASSERT_TRUE(user.ExpirationOffersData && user.ExpirationOffersData->Offers.size() == 1);
+    EXPECT_EQ(user.ExpirationOffersData->Offers[0].StartTimeInMs, 1780304400000);
     EXPECT_EQ(data.ToJson().Dump(), text);
 }
 

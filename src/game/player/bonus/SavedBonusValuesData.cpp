@@ -5,55 +5,38 @@
 namespace Morvik
 {
 
-using Platform::CJson;
-using ServerData::EBonusValueId;
-namespace J = SaveJson;
+using SaveJson::SMember;
 
-CJson CSavedBonusValuesData::ToJson() const
+auto CSavedBonusValue::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_bonusValues", J::ArrayOf(_bonusValues,
-                                        [](const CSavedBonusValue& bonus)
-                                        {
-                                            CJson item = CJson::MakeObject();
-                                            item.Set("_id", static_cast<int>(bonus.Id()));
-                                            return item;
-                                        }));
-    json.Set("_countBonusValues", J::ArrayOf(_countBonusValues,
-                                             [](const CSavedCountBonusValue& bonus)
-                                             {
-                                                 CJson item = CJson::MakeObject();
-                                                 item.Set("_bonusValueId", static_cast<int>(bonus.Id()));
-                                                 item.Set("_count", bonus.Count());
-                                                 return item;
-                                             }));
-    json.Set("_percentBonusValues", J::ArrayOf(_percentBonusValues,
-                                               [](const CSavedPercentBonusValue& bonus)
-                                               {
-                                                   CJson item = CJson::MakeObject();
-                                                   item.Set("_id", static_cast<int>(bonus.Id()));
-                                                   item.Set("_percent", bonus.Percent());
-                                                   return item;
-                                               }));
-    return json;
+    return std::tuple{SMember{"_id", &CSavedBonusValue::_id}};
 }
 
-CSavedBonusValuesData CSavedBonusValuesData::FromJson(const CJson& json)
+auto CSavedCountBonusValue::SavedMembers()
 {
-    CSavedBonusValuesData data;
-    for (const CJson& item : J::Array(json, "_bonusValues"))
-    {
-        data._bonusValues.emplace_back(J::Enum<EBonusValueId>(item, "_id"));
-    }
-    for (const CJson& item : J::Array(json, "_countBonusValues"))
-    {
-        data._countBonusValues.emplace_back(J::Enum<EBonusValueId>(item, "_bonusValueId"), J::Int(item, "_count"));
-    }
-    for (const CJson& item : J::Array(json, "_percentBonusValues"))
-    {
-        data._percentBonusValues.emplace_back(J::Enum<EBonusValueId>(item, "_id"), J::Float(item, "_percent"));
-    }
-    return data;
+    return std::tuple{SMember{"_bonusValueId", &CSavedCountBonusValue::_bonusValueId}, SMember{"_count", &CSavedCountBonusValue::_count}};
+}
+
+auto CSavedPercentBonusValue::SavedMembers()
+{
+    return std::tuple{SMember{"_id", &CSavedPercentBonusValue::_id}, SMember{"_percent", &CSavedPercentBonusValue::_percent}};
+}
+
+auto CSavedBonusValuesData::SavedMembers()
+{
+    return std::tuple{SMember{"_bonusValues", &CSavedBonusValuesData::_bonusValues},
+                      SMember{"_countBonusValues", &CSavedBonusValuesData::_countBonusValues},
+                      SMember{"_percentBonusValues", &CSavedBonusValuesData::_percentBonusValues}};
+}
+
+Platform::CJson CSavedBonusValuesData::ToJson() const
+{
+    return SaveJson::WriteMembers(*this, SavedMembers());
+}
+
+CSavedBonusValuesData CSavedBonusValuesData::FromJson(const Platform::CJson& json)
+{
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -21,6 +21,9 @@ public:
 
     ServerData::EBonusValueId Id() const override { return _id; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     ServerData::EBonusValueId _id{};
 };
@@ -34,6 +37,9 @@ public:
 
     ServerData::EBonusValueId Id() const override { return _bonusValueId; }
     int Count() const override { return _count; }
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::EBonusValueId _bonusValueId{};
@@ -50,6 +56,9 @@ public:
     ServerData::EBonusValueId Id() const override { return _id; }
     float Percent() const override { return _percent; }
     bool IsFreeBonus() const override { return false; }
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::EBonusValueId _id{};
@@ -77,6 +86,9 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedBonusValuesData FromJson(const Platform::CJson& json);
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedBonusValue> _bonusValues;

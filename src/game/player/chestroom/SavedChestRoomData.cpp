@@ -5,16 +5,19 @@
 namespace Morvik
 {
 
+auto CSavedChestRoomData::SavedMembers()
+{
+    return std::tuple{SaveJson::SMember{"_collectedKeysCount", &CSavedChestRoomData::_collectedKeysCount}};
+}
+
 Platform::CJson CSavedChestRoomData::ToJson() const
 {
-    Platform::CJson json = Platform::CJson::MakeObject();
-    json.Set("_collectedKeysCount", _collectedKeysCount);
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedChestRoomData CSavedChestRoomData::FromJson(const Platform::CJson& json)
 {
-    return CSavedChestRoomData(SaveJson::Int(json, "_collectedKeysCount"));
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

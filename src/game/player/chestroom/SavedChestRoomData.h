@@ -24,6 +24,9 @@ public:
     Platform::CJson ToJson() const;
     static CSavedChestRoomData FromJson(const Platform::CJson& json);
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     int _collectedKeysCount = 0;
 };

@@ -6,7 +6,7 @@ namespace Morvik
 {
 
 using Platform::CJson;
-namespace J = SaveJson;
+using SaveJson::SMember;
 
 CSavedGlobalVariables CSavedGlobalVariables::Of(const ServerData::IGlobalVariablesData& data)
 {
@@ -18,31 +18,25 @@ CSavedGlobalVariables CSavedGlobalVariables::Of(const ServerData::IGlobalVariabl
     return CSavedGlobalVariables(std::move(entries));
 }
 
+auto CSavedGlobalVariable::SavedMembers()
+{
+    return std::tuple{SMember{"_id", &CSavedGlobalVariable::_id}, SMember{"_stringValue", &CSavedGlobalVariable::_stringValue},
+                      SMember{"_intValue", &CSavedGlobalVariable::_intValue}, SMember{"_longValue", &CSavedGlobalVariable::_longValue}};
+}
+
+auto CSavedGlobalVariables::SavedMembers()
+{
+    return std::tuple{SMember{"_globalVariables", &CSavedGlobalVariables::_globalVariables}};
+}
+
 CJson CSavedGlobalVariables::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_globalVariables", J::ArrayOf(_globalVariables,
-                                            [](const CSavedGlobalVariable& variable)
-                                            {
-                                                CJson item = CJson::MakeObject();
-                                                item.Set("_id", static_cast<int>(variable.Id()));
-                                                item.Set("_stringValue", variable.StringValue());
-                                                item.Set("_intValue", variable.IntValue());
-                                                item.Set("_longValue", variable.LongValue());
-                                                return item;
-                                            }));
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedGlobalVariables CSavedGlobalVariables::FromJson(const CJson& json)
 {
-    std::vector<CSavedGlobalVariable> entries;
-    for (const CJson& item : J::Array(json, "_globalVariables"))
-    {
-        entries.emplace_back(J::Enum<ServerData::EGlobalVariable>(item, "_id"), J::String(item, "_stringValue"), J::Int(item, "_intValue"),
-                             J::Long(item, "_longValue"));
-    }
-    return CSavedGlobalVariables(std::move(entries));
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

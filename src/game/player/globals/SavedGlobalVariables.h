@@ -27,6 +27,9 @@ public:
     int IntValue() const override { return _intValue; }
     std::int64_t LongValue() const override { return _longValue; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     ServerData::EGlobalVariable _id{};
     std::string _stringValue;
@@ -49,6 +52,9 @@ public:
 
     Platform::CJson ToJson() const;
     static CSavedGlobalVariables FromJson(const Platform::CJson& json);
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedGlobalVariable> _globalVariables;

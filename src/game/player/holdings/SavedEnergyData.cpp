@@ -5,19 +5,19 @@
 namespace Morvik
 {
 
-using Platform::CJson;
-namespace J = SaveJson;
-
-CJson CSavedEnergyData::ToJson() const
+auto CSavedEnergyData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_lastTimeGeneratedInSeconds", _lastTimeGeneratedInSeconds);
-    return json;
+    return std::tuple{SaveJson::SMember{"_lastTimeGeneratedInSeconds", &CSavedEnergyData::_lastTimeGeneratedInSeconds}};
 }
 
-CSavedEnergyData CSavedEnergyData::FromJson(const CJson& json)
+Platform::CJson CSavedEnergyData::ToJson() const
 {
-    return CSavedEnergyData(J::Long(json, "_lastTimeGeneratedInSeconds"));
+    return SaveJson::WriteMembers(*this, SavedMembers());
+}
+
+CSavedEnergyData CSavedEnergyData::FromJson(const Platform::CJson& json)
+{
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -26,6 +26,9 @@ public:
     Platform::CJson ToJson() const;
     static CSavedEnergyData FromJson(const Platform::CJson& json);
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     std::int64_t _lastTimeGeneratedInSeconds = 0;
 };

@@ -7,7 +7,7 @@ namespace Morvik
 
 using Platform::CJson;
 using namespace ServerData;
-namespace J = SaveJson;
+using SaveJson::SMember;
 
 CSavedLeaguePlayerData::CSavedLeaguePlayerData(ELeagueRankId leagueId, EWeaponId equippedWeaponId, bool isPlayer, int countStars,
                                                int countKills, int countHeadshots, std::string nickName, int flagIconId, int iconIndex,
@@ -25,28 +25,20 @@ CSavedLeaguePlayerData::CSavedLeaguePlayerData(ELeagueRankId leagueId, EWeaponId
 {
 }
 
-CJson CSavedLeaguePlayerData::ToJson() const
+auto CSavedLeaguePlayerData::SavedMembers()
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_leagueId", static_cast<int>(_leagueId));
-    json.Set("_equippedWeaponId", static_cast<int>(_equippedWeaponId));
-    json.Set("_isPlayer", _isPlayer);
-    json.Set("_countStars", _countStars);
-    json.Set("_countKills", _countKills);
-    json.Set("_countHeadshots", _countHeadshots);
-    json.Set("_nickName", _nickName);
-    json.Set("_flagIconId", _flagIconId);
-    json.Set("_iconIndex", _iconIndex);
-    json.Set("_isUserAvatarCollectionIndex", _isUserAvatarCollectionIndex);
-    return json;
+    using Self = CSavedLeaguePlayerData;
+    return std::tuple{
+        SMember{"_leagueId", &Self::_leagueId},     SMember{"_equippedWeaponId", &Self::_equippedWeaponId},
+        SMember{"_isPlayer", &Self::_isPlayer},     SMember{"_countStars", &Self::_countStars},
+        SMember{"_countKills", &Self::_countKills}, SMember{"_countHeadshots", &Self::_countHeadshots},
+        SMember{"_nickName", &Self::_nickName},     SMember{"_flagIconId", &Self::_flagIconId},
+        SMember{"_iconIndex", &Self::_iconIndex},   SMember{"_isUserAvatarCollectionIndex", &Self::_isUserAvatarCollectionIndex}};
 }
 
-CSavedLeaguePlayerData CSavedLeaguePlayerData::FromJson(const CJson& json)
+auto CSavedLeagueData::SavedMembers()
 {
-    return CSavedLeaguePlayerData(J::Enum<ELeagueRankId>(json, "_leagueId"), J::Enum<EWeaponId>(json, "_equippedWeaponId"),
-                                  J::Bool(json, "_isPlayer"), J::Int(json, "_countStars"), J::Int(json, "_countKills"),
-                                  J::Int(json, "_countHeadshots"), J::String(json, "_nickName"), J::Int(json, "_flagIconId"),
-                                  J::Int(json, "_iconIndex"), J::Bool(json, "_isUserAvatarCollectionIndex"));
+    return std::tuple{SMember{"_id", &CSavedLeagueData::_id}, SMember{"_fakeCountPlayers", &CSavedLeagueData::_fakeCountPlayers}};
 }
 
 CSavedLeaguesData::CSavedLeaguesData(std::vector<CSavedLeaguePlayerData> leaguePlayers, std::vector<CSavedLeagueData> league,
@@ -55,35 +47,20 @@ CSavedLeaguesData::CSavedLeaguesData(std::vector<CSavedLeaguePlayerData> leagueP
 {
 }
 
+auto CSavedLeaguesData::SavedMembers()
+{
+    return std::tuple{SMember{"_leaguePlayers", &CSavedLeaguesData::_leaguePlayers}, SMember{"_league", &CSavedLeaguesData::_league},
+                      SMember{"_leagueGenerationTime", &CSavedLeaguesData::_leagueGenerationTime}};
+}
+
 CJson CSavedLeaguesData::ToJson() const
 {
-    CJson json = CJson::MakeObject();
-    json.Set("_leaguePlayers", J::ArrayOf(_leaguePlayers, [](const CSavedLeaguePlayerData& player) { return player.ToJson(); }));
-    json.Set("_league", J::ArrayOf(_league,
-                                   [](const CSavedLeagueData& league)
-                                   {
-                                       CJson item = CJson::MakeObject();
-                                       item.Set("_id", static_cast<int>(league.Id()));
-                                       item.Set("_fakeCountPlayers", league.FakeCountPlayers());
-                                       return item;
-                                   }));
-    json.Set("_leagueGenerationTime", _leagueGenerationTime);
-    return json;
+    return SaveJson::WriteMembers(*this, SavedMembers());
 }
 
 CSavedLeaguesData CSavedLeaguesData::FromJson(const CJson& json)
 {
-    std::vector<CSavedLeaguePlayerData> players;
-    for (const CJson& item : J::Array(json, "_leaguePlayers"))
-    {
-        players.push_back(CSavedLeaguePlayerData::FromJson(item));
-    }
-    std::vector<CSavedLeagueData> leagues;
-    for (const CJson& item : J::Array(json, "_league"))
-    {
-        leagues.emplace_back(J::Enum<ELeagueRankId>(item, "_id"), J::Int(item, "_fakeCountPlayers"));
-    }
-    return CSavedLeaguesData(std::move(players), std::move(leagues), J::Long(json, "_leagueGenerationTime"));
+    return SaveJson::ReadMembers(json, SavedMembers());
 }
 
 } // namespace Morvik

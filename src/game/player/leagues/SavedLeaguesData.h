@@ -34,8 +34,8 @@ public:
     int IconIndex() const override { return _iconIndex; }
     bool IsUserAvatarCollectionIndex() const override { return _isUserAvatarCollectionIndex; }
 
-    Platform::CJson ToJson() const;
-    static CSavedLeaguePlayerData FromJson(const Platform::CJson& json);
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     ServerData::ELeagueRankId _leagueId{};
@@ -60,6 +60,9 @@ public:
     ServerData::ELeagueRankId Id() const override { return _id; }
     int FakeCountPlayers() const override { return _fakeCountPlayers; }
 
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
+
 private:
     ServerData::ELeagueRankId _id{};
     int _fakeCountPlayers = 0;
@@ -82,6 +85,9 @@ public:
     Platform::CJson ToJson() const;
     /// Absent or mistyped members read as empty.
     static CSavedLeaguesData FromJson(const Platform::CJson& json);
+
+    /// The members the save keeps, each under its key.
+    static auto SavedMembers();
 
 private:
     std::vector<CSavedLeaguePlayerData> _leaguePlayers;

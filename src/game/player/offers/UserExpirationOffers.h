@@ -19,6 +19,9 @@ struct CSaveExpirationOffer
     std::int64_t StartTimeInMs = 0;
 
     bool operator==(const CSaveExpirationOffer&) const = default;
+
+    /// The members the save keeps, each under its key; listed beside the saved player's other parts.
+    static auto SavedMembers();
 };
 
 /// The countdown starts of the offers, as the save keeps them.
@@ -27,6 +30,9 @@ struct CSaveExpirationOffers
     std::vector<CSaveExpirationOffer> Offers;
 
     bool operator==(const CSaveExpirationOffers&) const = default;
+
+    /// The members the save keeps, each under its key; listed beside the saved player's other parts.
+    static auto SavedMembers();
 };
 
 /// When each offer's looping countdown started, by server time, so that a countdown survives restarts and starts

@@ -62,6 +62,9 @@ struct CSavedPerk
     float DurationInMinutes = 0.0f;
 
     bool operator==(const CSavedPerk&) const = default;
+
+    /// The members the save keeps, each under its key; listed beside the saved player's other parts.
+    static auto SavedMembers();
 };
 
 /// One perk set as the save keeps it, in the set's order.
@@ -70,6 +73,9 @@ struct CSavedPerksData
     std::vector<CSavedPerk> Perks;
 
     bool operator==(const CSavedPerksData&) const = default;
+
+    /// The members the save keeps, each under its key; listed beside the saved player's other parts.
+    static auto SavedMembers();
 };
 
 } // namespace Morvik
