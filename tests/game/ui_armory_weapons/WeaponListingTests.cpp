@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 using namespace Morvik;
 using namespace ServerData;
@@ -152,6 +153,14 @@ TEST_F(CWeaponStatsTest, AnUnownedRifleShowsItsBaseValuesAgainstItsFullUpgradeAn
         EXPECT_LT(progress.CurrentProgress, progress.MaxProgress) << Platform::EnumName(stat);
         EXPECT_LE(progress.MaxProgress, 1) << Platform::EnumName(stat);
         EXPECT_FALSE(progress.VisualValue.empty()) << Platform::EnumName(stat);
+    }
+    // Stats in whole units read "120/360"; the range carries its metres on both sides, "800m/1200m".
+    const std::pair<EWeaponStatId, std::string> wholeUnits[] = {
+        {EWeaponStatId::Damage, ""}, {EWeaponStatId::Range, "m"}, {EWeaponStatId::Velocity, ""}};
+    for (const auto& [stat, unit] : wholeUnits)
+    {
+        const auto progress = Progress(stat, EWeaponId::SteyrScout, 3);
+        EXPECT_TRUE(std::regex_match(progress.VisualValue, std::regex("[0-9]+" + unit + "/[0-9.]+" + unit))) << progress.VisualValue;
     }
 }
 

@@ -165,16 +165,22 @@ CWeaponStatProgressProvider::SValues CWeaponStatProgressProvider::ReadValues(EWe
             .Next = GetNextProgressValue(weaponId, tier, selectedPart, stat)};
 }
 
+CWeaponStatProgressData CWeaponStatProgressProvider::WholeUnitsProgress(const SValues& v, std::string_view unit,
+                                                                        EWeaponPartType selectedPart)
+{
+    return {v.Current / v.Scale,
+            v.Next / v.Scale,
+            Format("+{0}{1}", CMath::RoundToInt(v.Next - v.Current), unit),
+            v.Full / v.Scale,
+            Format("{0}{2}/{1}{2}", Truncate(v.Current), v.Full, unit),
+            v.Next > v.Current,
+            selectedPart != EWeaponPartType::None};
+}
+
 CWeaponStatProgressData CWeaponDamageStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
 {
     const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Damage);
-    return {v.Current / v.Scale,
-            v.Next / v.Scale,
-            Format("+{0}", CMath::RoundToInt(v.Next - v.Current)),
-            v.Full / v.Scale,
-            Format("{0}/{1}", Truncate(v.Current), v.Full),
-            v.Next - v.Current > 0,
-            selectedPart != EWeaponPartType::None};
+    return WholeUnitsProgress(v, "", selectedPart);
 }
 
 CWeaponStatProgressData CWeaponStabilityStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
@@ -193,13 +199,7 @@ CWeaponStatProgressData CWeaponStabilityStatProgressProvider::GetProgress(EWeapo
 CWeaponStatProgressData CWeaponRangeStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
 {
     const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Range);
-    return {v.Current / v.Scale,
-            v.Next / v.Scale,
-            Format("+{0}m", CMath::RoundToInt(v.Next - v.Current)),
-            v.Full / v.Scale,
-            Format("{0}m/{1}m", Truncate(v.Current), v.Full),
-            v.Current < v.Next,
-            selectedPart != EWeaponPartType::None};
+    return WholeUnitsProgress(v, "m", selectedPart);
 }
 
 CWeaponStatProgressData CWeaponMagazineStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
@@ -230,13 +230,7 @@ CWeaponStatProgressData CWeaponReloadStatProgressProvider::GetProgress(EWeaponId
 CWeaponStatProgressData CWeaponVelocityStatProgressProvider::GetProgress(EWeaponId weaponId, int tier, EWeaponPartType selectedPart) const
 {
     const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Velocity);
-    return {v.Current / v.Scale,
-            v.Next / v.Scale,
-            Format("+{0}", CMath::RoundToInt(v.Next - v.Current)),
-            v.Full / v.Scale,
-            Format("{0}/{1}", Truncate(v.Current), v.Full),
-            v.Next - v.Current > 0,
-            selectedPart != EWeaponPartType::None};
+    return WholeUnitsProgress(v, "", selectedPart);
 }
 
 std::unique_ptr<CWeaponStatProgressProvider> MakeWeaponStatProgressProvider(EWeaponStatId stat)

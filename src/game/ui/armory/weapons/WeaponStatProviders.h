@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace ServerData
 {
@@ -76,6 +77,8 @@ protected:
         float Next = 0;
     };
     SValues ReadValues(EWeaponId weaponId, int tier, EWeaponPartType selectedPart, EWeaponStatId stat) const;
+    /// A stat shown in whole units on its own scale: the gain rounded and the value cut to a whole number, each with the unit.
+    static CWeaponStatProgressData WholeUnitsProgress(const SValues& values, std::string_view unit, EWeaponPartType selectedPart);
 
 private:
     /// The stat summed over the parts that carry it, each at the level index that levelOf gives.
