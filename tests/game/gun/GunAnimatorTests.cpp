@@ -1,19 +1,5 @@
-#include "game/gun/GunAnimator.h"
-
-#include "platform/animation/AnimationClip.h"
-#include "platform/animation/AnimatorGraph.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Scene.h"
-#include "engine/events/RootEventBus.h"
-#include "game/camera/CameraAnimator.h"
-#include "game/messages/GameplaySignals.h"
 #include "game/messages/InputSignals.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
+#include "GunRigFixture.h"
 
 using namespace Morvik;
 using namespace Platform;
@@ -60,7 +46,7 @@ layers:
           - {to: Aim, exitTime: 1}
 )";
 
-class CGunAnimatorTest : public testing::Test
+class CGunAnimatorTest : public GunTests::CGunRigTest
 {
 protected:
     CGunAnimatorTest()
@@ -68,48 +54,14 @@ protected:
         AddClip("{name: hold, length: 1, loop: true, tracks: []}");
         AddClip("{name: shot, length: 0.5, loop: false, tracks: []}");
         AddClip("{name: reload, length: 2, loop: false, tracks: []}");
-        CObject& rifle = Loader.Instantiate(
-            ParseYaml("name: Rifle\ncomponents:\n  - type: CAnimator\n  - type: CGunAnimator\n    fields: {animator: \".#CAnimator\"}\n",
-                      "rifle.yaml"),
-            Scene);
-        Animator = &rifle.RequireComponent<CAnimator>();
-        Animator->SetGraph(CAnimatorGraph::FromJson(ParseYaml(GraphYaml, "gun.yaml"), "gun.yaml",
-                                                    [this](std::string_view name) -> std::shared_ptr<const CAnimationClip>
-                                                    {
-                                                        auto found = Clips.find(std::string(name));
-                                                        return found == Clips.end() ? nullptr : found->second;
-                                                    }));
-        Gun = &rifle.RequireComponent<CGunAnimator>();
-        Camera = &Scene.CreateObject("Camera").AddComponent<CCameraAnimator>();
-        Gun->Setup(Bus, 4.0f, *Camera);
-        Bus.Subscribe<CGunAnimateChanged>([this](const CGunAnimateChanged& signal) { Reported.push_back(signal.State); });
+        BuildRifle(ParseYaml(GraphYaml, "gun.yaml"), 4.0f);
     }
-    ~CGunAnimatorTest() override { Scene.DestroyAll(); }
 
     void AddClip(const std::string& yaml)
     {
         auto clip = CAnimationClip::FromJson(ParseYaml(yaml, "clip"), "clip");
         Clips[clip->Name()] = clip;
     }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += 1.0f / 60.0f)
-        {
-            Scheduler.Step(1.0f / 60.0f);
-            Scene.RunStarts();
-            Scene.RunUpdates();
-        }
-    }
-
-    CScheduler Scheduler;
-    OrvaneEngine::CRootEventBus Bus;
-    CScene Scene{"Rifle"};
-    CTemplateLoader Loader;
-    std::map<std::string, std::shared_ptr<const CAnimationClip>> Clips;
-    CAnimator* Animator = nullptr;
-    CGunAnimator* Gun = nullptr;
-    CCameraAnimator* Camera = nullptr;
-    std::vector<EGunAnimatorState> Reported;
 };
 
 TEST_F(CGunAnimatorTest, TheFirstStateAndEveryLaterOneAreReportedWithoutReportersInTheGraph)

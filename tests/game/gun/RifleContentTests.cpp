@@ -1,23 +1,10 @@
-#include "platform/animation/AnimationClip.h"
-#include "platform/animation/AnimatorGraph.h"
-#include "platform/content/Template.h"
-#include "platform/content/Yaml.h"
-#include "platform/core/Scheduler.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "engine/events/RootEventBus.h"
-#include "game/camera/CameraAnimator.h"
 #include "game/camera/GameCameraController.h"
-#include "game/gun/GunAnimator.h"
 #include "game/gun/ScopeOverlay.h"
-#include "game/messages/GameplaySignals.h"
 #include "support/ContentFolder.h"
+#include "GunRigFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <filesystem>
-#include <map>
 
 using namespace Morvik;
 using namespace Platform;
@@ -28,55 +15,16 @@ namespace
 using TestSupport::ContentFolder;
 
 /// The rifle as the game ships it: its graph and clips from the content, driven by the gun animator.
-class CRifleContentTest : public testing::Test
+class CRifleContentTest : public GunTests::CGunRigTest
 {
 protected:
     CRifleContentTest()
     {
         const auto animation = std::filesystem::path(ContentFolder()) / "animation";
-        CObject& rifle = Loader.Instantiate(
-            ParseYaml("name: Rifle\ncomponents:\n  - type: CAnimator\n  - type: CGunAnimator\n    fields: {animator: \".#CAnimator\"}\n",
-                      "rifle.yaml"),
-            Scene);
-        Animator = &rifle.RequireComponent<CAnimator>();
-        Animator->SetGraph(CAnimatorGraph::FromJson(
-            LoadYamlFile((animation / "gun" / "gun.yaml").string()), "gun.yaml",
-            [this, animation](std::string_view name) -> std::shared_ptr<const CAnimationClip>
-            {
-                auto& clip = Clips[std::string(name)];
-                if (!clip)
-                {
-                    clip = CAnimationClip::FromJson(LoadYamlFile((animation / (std::string(name) + ".yaml")).string()), std::string(name));
-                }
-                return clip;
-            }));
-        Gun = &rifle.RequireComponent<CGunAnimator>();
-        Camera = &Scene.CreateObject("Camera").AddComponent<CCameraAnimator>();
-        Gun->Setup(Bus, 2.0f, *Camera);
-        Bus.Subscribe<CGunAnimateChanged>([this](const CGunAnimateChanged& signal) { Reported.push_back(signal.State); });
+        BuildRifle(
+            LoadYamlFile((animation / "gun" / "gun.yaml").string()), 2.0f, [animation](std::string_view name)
+            { return CAnimationClip::FromJson(LoadYamlFile((animation / (std::string(name) + ".yaml")).string()), std::string(name)); });
     }
-    ~CRifleContentTest() override { Scene.DestroyAll(); }
-
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += 1.0f / 60.0f)
-        {
-            Scheduler.Step(1.0f / 60.0f);
-            Scene.RunStarts();
-            Scene.RunUpdates();
-        }
-    }
-    bool Reached(EGunAnimatorState state) const { return std::ranges::find(Reported, state) != Reported.end(); }
-
-    CScheduler Scheduler;
-    OrvaneEngine::CRootEventBus Bus;
-    CScene Scene{"Rifle"};
-    CTemplateLoader Loader;
-    std::map<std::string, std::shared_ptr<const CAnimationClip>> Clips;
-    CAnimator* Animator = nullptr;
-    CGunAnimator* Gun = nullptr;
-    CCameraAnimator* Camera = nullptr;
-    std::vector<EGunAnimatorState> Reported;
 };
 
 TEST_F(CRifleContentTest, TheLastShotOfAMagazineLowersTheScopeBeforeTheReloadAndRaisesItAgainAfter)
