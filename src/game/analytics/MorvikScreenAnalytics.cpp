@@ -23,31 +23,6 @@ using namespace OrvaneEngine;
 
 REGISTER_COMPONENT(CMorvikScreenAnalytics);
 
-namespace ScreenAnalyticsDetail
-{
-
-const char* TabName(EMainMenuHudTabId tab)
-{
-    switch (tab)
-    {
-    case EMainMenuHudTabId::Armoury:
-        return "Armoury";
-    case EMainMenuHudTabId::Perks:
-        return "Perks";
-    case EMainMenuHudTabId::Map:
-        return "Map";
-    case EMainMenuHudTabId::League:
-        return "League";
-    case EMainMenuHudTabId::Store:
-        return "Store";
-    case EMainMenuHudTabId::None:
-        break;
-    }
-    return "None";
-}
-
-} // namespace ScreenAnalyticsDetail
-
 void CMorvikScreenAnalytics::Inject(CGameModeHudManager& hudManager, IGameModeManager& gameModeManager, ICrashlytics& crashlytics,
                                     IMenuManager& menuManager, IAnalytics& analytics, IEventBus& eventBus)
 {
@@ -72,7 +47,7 @@ std::string CMorvikScreenAnalytics::GetActiveGameModeName() const
 std::string CMorvikScreenAnalytics::GetActiveTabName() const
 {
     auto* hud = _hudManager->GetHud<CMainMenuHud>(EGameMode::MainMenu);
-    return ScreenAnalyticsDetail::TabName(hud ? hud->ActiveTab() : EMainMenuHudTabId::None);
+    return EnumName(hud ? hud->ActiveTab() : EMainMenuHudTabId::None);
 }
 
 std::string CMorvikScreenAnalytics::GetScreenName() const
