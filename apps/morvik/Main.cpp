@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
+#include "platform/device/Files.h"
 #include "platform/render/resources/RenderAssets.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
@@ -21,6 +22,14 @@ int main(int argc, char** argv)
     cli.add_option("--data-dir", dataDir, "Folder for all of the player's state (default: $XDG_DATA_HOME/morvik)");
     cli.add_option("--server", server, "Play against a separate morvik-server at HOST:PORT (its HTTP side at PORT+1)");
     CLI11_PARSE(cli, argc, argv);
+    const auto content = Platform::CRenderAssets::DefaultContentFolder();
+    if (!std::filesystem::is_directory(content / "shaders"))
+    {
+        // Without its files the game would open a black window that never takes a touch.
+        std::cerr << "morvik: the game's files are missing (no content folder beside " << Platform::ProgramFolder().string()
+                  << "): reinstall the game\n";
+        return 1;
+    }
     try
     {
         auto folder = Platform::CDataFolder::Resolve(dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
@@ -29,7 +38,6 @@ int main(int argc, char** argv)
         Platform::CDataFolderLock folderLock(folder);
         Platform::SApplicationSettings settings;
         Platform::CApplication app(settings);
-        const auto content = Platform::CRenderAssets::DefaultContentFolder();
         // Nothing leaves the machine: without --server the game's server and its HTTP side run in this process.
         std::unique_ptr<LocalServer::CLocalServer> localServer;
         Morvik::SProjectSettings project{folder, content, server};
