@@ -145,6 +145,31 @@ TEST_F(CMarkerTest, EdgeArrowsSlideAlongTheEdgeClearOfTheHudsButtonsAndHitInfo)
     }
 }
 
+TEST_F(CMarkerTest, AnEdgeArrowWhoseActorStandsStillIsNotMovedAgain)
+{
+    // The pause menu draws its still frame again only when the HUD changed: an arrow set where its actor is and then
+    // back inside the edge each frame kept it drawing at the full pace.
+    CObject& anchor = Anchor({400, 0, 40});
+    auto& enemy = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, anchor);
+    Frames(3);
+    ASSERT_TRUE(On(enemy.Object(), "Right/Visual"));
+    const vec3 kept = enemy.AnchoredPosition();
+    const std::uint64_t version = enemy.Object().Transform().Version();
+    Frames(3);
+    EXPECT_EQ(enemy.Object().Transform().Version(), version);
+    EXPECT_EQ(enemy.AnchoredPosition(), kept);
+
+    // It follows a move as before, and stands on the other side once its actor does.
+    anchor.Transform().SetPosition({400, 30, 40});
+    Frame();
+    EXPECT_GT(enemy.AnchoredPosition().y, kept.y);
+    EXPECT_EQ(enemy.AnchoredPosition().x, kept.x);
+    anchor.Transform().SetPosition({-400, 30, 40});
+    Frame();
+    EXPECT_TRUE(On(enemy.Object(), "Left/Visual"));
+    EXPECT_LT(enemy.AnchoredPosition().x, 0);
+}
+
 TEST_F(CMarkerTest, TheSideOfTheScreenGoesByTheFartherEdgeAndTheScanWindowNarrowsWithDistance)
 {
     auto& enemy = Take<CUiEnemy>(ServerData::EShowAgentType::Enemy, Anchor({0, 0, 40}));

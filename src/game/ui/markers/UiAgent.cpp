@@ -42,6 +42,7 @@ void CUiAgent::Setup(CGameCameraController& cameraController, CRef<CObject> popU
 {
     CameraController = CRef<CGameCameraController>(cameraController);
     PopUpTransform = std::move(popUpTransform);
+    _placedAt.reset();
     _mark->SetMarkAlwaysVisible(isMarkAlwaysVisible);
     OnSetup();
 }
@@ -119,8 +120,18 @@ void CUiAgent::Place()
     vec3 viewport = CameraController->ScreenPointToViewportPoint(target);
     SRect screen = RootCanvasRect();
     // UI world positions are canvas units: the anchor's point on the screen.
-    Object().Transform().SetPosition(vec3(screen.Min + vec2(viewport.x, viewport.y) * screen.Size, 0));
-    SetPosition(SideOf(_rectTransform->AnchoredPosition()));
+    const vec3 placed(screen.Min + vec2(viewport.x, viewport.y) * screen.Size, 0);
+    // An edge mark is kept inside the edge from there. Where the actor, the camera and the screen stand still and
+    // nothing else moved the marker, it stays where it was kept rather than going out and back, which would change
+    // the HUD every frame of a frozen mission.
+    if (placed != _placedAt || Object().Transform().Version() != _placedVersion)
+    {
+        Object().Transform().SetPosition(placed);
+        _placedAt = placed;
+        _placedSide = SideOf(_rectTransform->AnchoredPosition());
+    }
+    SetPosition(_placedSide);
+    _placedVersion = Object().Transform().Version();
 }
 
 EUiAgentPosition CUiAgent::SideOf(vec2 anchored) const

@@ -11,6 +11,7 @@
 #include "game/ui/markers/UiEnemyElement.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace OrvaneEngine
 {
@@ -98,6 +99,10 @@ private:
     Platform::CRectTransform* _rectTransform = nullptr;
     IShowAgentProvider* _uiAgentCollection = nullptr;
     std::int64_t _lastTickFrame = -1;
+    /// The point the last placing started from, the side it chose and the transform's version it left.
+    std::optional<Platform::vec3> _placedAt;
+    EUiAgentPosition _placedSide = EUiAgentPosition::Center;
+    std::uint64_t _placedVersion = 0;
 
     AUTHORED_FIELDS(CUiAgent, _mark)
 };
