@@ -35,13 +35,9 @@ void COverlayDrawer::Begin(int width, int height)
         glBindVertexArray(_vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-        auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
-        glEnableVertexAttribArray(VertexPosition);
-        glVertexAttribPointer(VertexPosition, 2, GL_FLOAT, GL_FALSE, sizeof(SOverlayVertex), offset(offsetof(SOverlayVertex, Position)));
-        glEnableVertexAttribArray(VertexUv);
-        glVertexAttribPointer(VertexUv, 2, GL_FLOAT, GL_FALSE, sizeof(SOverlayVertex), offset(offsetof(SOverlayVertex, Uv)));
-        glEnableVertexAttribArray(VertexColor);
-        glVertexAttribPointer(VertexColor, 4, GL_FLOAT, GL_FALSE, sizeof(SOverlayVertex), offset(offsetof(SOverlayVertex, Color)));
+        CGpu::SetVertexLayout(sizeof(SOverlayVertex), {{VertexPosition, 2, EVertexComponents::Float, offsetof(SOverlayVertex, Position)},
+                                                       {VertexUv, 2, EVertexComponents::Float, offsetof(SOverlayVertex, Uv)},
+                                                       {VertexColor, 4, EVertexComponents::Float, offsetof(SOverlayVertex, Color)}});
         glBindVertexArray(0);
     }
     _width = width;

@@ -767,13 +767,9 @@ void CSceneDrawer::DrawDecals(const CCamera& camera, const SAir& air)
         glGenBuffers(1, &_decalBuffer);
         glBindVertexArray(_decalArray);
         glBindBuffer(GL_ARRAY_BUFFER, _decalBuffer);
-        auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
-        glEnableVertexAttribArray(VertexPosition);
-        glVertexAttribPointer(VertexPosition, 3, GL_FLOAT, GL_FALSE, sizeof(SDecalVertex), offset(offsetof(SDecalVertex, Position)));
-        glEnableVertexAttribArray(VertexColor);
-        glVertexAttribPointer(VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SDecalVertex), offset(offsetof(SDecalVertex, Color)));
-        glEnableVertexAttribArray(VertexUv);
-        glVertexAttribPointer(VertexUv, 2, GL_FLOAT, GL_FALSE, sizeof(SDecalVertex), offset(offsetof(SDecalVertex, Uv)));
+        CGpu::SetVertexLayout(sizeof(SDecalVertex), {{VertexPosition, 3, EVertexComponents::Float, offsetof(SDecalVertex, Position)},
+                                                     {VertexColor, 4, EVertexComponents::UnitBytes, offsetof(SDecalVertex, Color)},
+                                                     {VertexUv, 2, EVertexComponents::Float, offsetof(SDecalVertex, Uv)}});
     }
     glBindVertexArray(_decalArray);
     glBindBuffer(GL_ARRAY_BUFFER, _decalBuffer);

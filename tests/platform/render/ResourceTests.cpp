@@ -4,6 +4,7 @@
 #include "platform/render/resources/Texture.h"
 #include "RenderFixture.h"
 
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace RenderTests
@@ -216,6 +217,62 @@ TEST_F(CRenderTest, ShadersReportTheirErrorsAndTexturesTheirSize)
     EXPECT_NO_THROW(atlas.Update(2, 2, 2, 2, glyph));
     EXPECT_THROW(atlas.Update(7, 7, 2, 2, glyph), CRenderError) << "outside";
     EXPECT_THROW(atlas.Update(0, 0, 4, 4, glyph), CRenderError) << "too few texels";
+}
+
+TEST_F(CRenderTest, AVertexLayoutPointsEachAttributeAtItsPartOfTheVertex)
+{
+    struct SVertex
+    {
+        float Position[3];
+        std::uint8_t Color[4];
+        std::uint8_t Joints[4];
+        float Grey;
+    };
+    GLuint array = 0;
+    GLuint buffer = 0;
+    glGenVertexArrays(1, &array);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    CGpu::SetVertexLayout(sizeof(SVertex), {{0, 3, EVertexComponents::Float, offsetof(SVertex, Position)},
+                                            {2, 4, EVertexComponents::UnitBytes, offsetof(SVertex, Color)},
+                                            {5, 4, EVertexComponents::IntegerBytes, offsetof(SVertex, Joints)},
+                                            {6, 1, EVertexComponents::Float, offsetof(SVertex, Grey)}});
+    struct SExpected
+    {
+        GLuint Location;
+        GLint Size, Type, Normalized, Integer;
+        std::size_t Offset;
+    };
+    const SExpected expected[] = {{0, 3, GL_FLOAT, GL_FALSE, GL_FALSE, offsetof(SVertex, Position)},
+                                  {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, GL_FALSE, offsetof(SVertex, Color)},
+                                  {5, 4, GL_UNSIGNED_BYTE, GL_FALSE, GL_TRUE, offsetof(SVertex, Joints)},
+                                  {6, 1, GL_FLOAT, GL_FALSE, GL_FALSE, offsetof(SVertex, Grey)}};
+    auto read = [](GLuint location, GLenum what)
+    {
+        GLint value = -1;
+        glGetVertexAttribiv(location, what, &value);
+        return value;
+    };
+    for (const SExpected& attribute : expected)
+    {
+        SCOPED_TRACE(attribute.Location);
+        EXPECT_EQ(read(attribute.Location, GL_VERTEX_ATTRIB_ARRAY_ENABLED), GL_TRUE);
+        EXPECT_EQ(read(attribute.Location, GL_VERTEX_ATTRIB_ARRAY_SIZE), attribute.Size);
+        EXPECT_EQ(read(attribute.Location, GL_VERTEX_ATTRIB_ARRAY_TYPE), attribute.Type);
+        EXPECT_EQ(read(attribute.Location, GL_VERTEX_ATTRIB_ARRAY_NORMALIZED), attribute.Normalized);
+        EXPECT_EQ(read(attribute.Location, GL_VERTEX_ATTRIB_ARRAY_INTEGER), attribute.Integer);
+        EXPECT_EQ(read(attribute.Location, GL_VERTEX_ATTRIB_ARRAY_STRIDE), static_cast<GLint>(sizeof(SVertex)));
+        EXPECT_EQ(read(attribute.Location, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING), static_cast<GLint>(buffer));
+        void* pointer = nullptr;
+        glGetVertexAttribPointerv(attribute.Location, GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
+        EXPECT_EQ(reinterpret_cast<std::size_t>(pointer), attribute.Offset);
+    }
+    EXPECT_EQ(read(1, GL_VERTEX_ATTRIB_ARRAY_ENABLED), GL_FALSE) << "a location left out stays off";
+    glBindVertexArray(0);
+    glDeleteBuffers(1, &buffer);
+    glDeleteVertexArrays(1, &array);
+    CGpu::CheckErrors("reading a vertex layout back");
 }
 
 TEST(Image, KeepsPixelsAndTurnsRowsOver)

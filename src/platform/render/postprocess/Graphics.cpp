@@ -44,13 +44,9 @@ CScreenMesh::CScreenMesh(const std::vector<SScreenVertex>& vertices, const std::
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SScreenVertex)), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(), GL_STATIC_DRAW);
-    auto stride = static_cast<GLsizei>(sizeof(SScreenVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SScreenVertex, Position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SScreenVertex, Uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SScreenVertex, Color)));
+    CGpu::SetVertexLayout(sizeof(SScreenVertex), {{0, 3, EVertexComponents::Float, offsetof(SScreenVertex, Position)},
+                                                  {1, 2, EVertexComponents::Float, offsetof(SScreenVertex, Uv)},
+                                                  {2, 4, EVertexComponents::Float, offsetof(SScreenVertex, Color)}});
     glBindVertexArray(0);
     CGpu::CheckErrors("making a screen mesh");
 }

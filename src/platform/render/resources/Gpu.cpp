@@ -23,6 +23,28 @@ SRenderStats& CGpu::FrameCounters()
     return counters;
 }
 
+void CGpu::SetVertexLayout(std::size_t stride, std::initializer_list<SVertexAttribute> attributes)
+{
+    auto bytes = static_cast<GLsizei>(stride);
+    for (const SVertexAttribute& attribute : attributes)
+    {
+        const auto* offset = reinterpret_cast<const void*>(attribute.Offset);
+        glEnableVertexAttribArray(attribute.Location);
+        switch (attribute.Components)
+        {
+        case EVertexComponents::Float:
+            glVertexAttribPointer(attribute.Location, attribute.Count, GL_FLOAT, GL_FALSE, bytes, offset);
+            break;
+        case EVertexComponents::UnitBytes:
+            glVertexAttribPointer(attribute.Location, attribute.Count, GL_UNSIGNED_BYTE, GL_TRUE, bytes, offset);
+            break;
+        case EVertexComponents::IntegerBytes:
+            glVertexAttribIPointer(attribute.Location, attribute.Count, GL_UNSIGNED_BYTE, bytes, offset);
+            break;
+        }
+    }
+}
+
 void CGpu::DrawFullScreenTriangle()
 {
     // The triangle is made from the vertex index, but drawing still needs a vertex array bound.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +24,26 @@ struct SRenderStats
     int Triangles = 0;
 };
 
+/// How a vertex attribute's components are stored in its buffer.
+enum class EVertexComponents
+{
+    /// 32-bit floats.
+    Float,
+    /// Bytes that the shader reads as floats from 0 to 1 (colours, weights).
+    UnitBytes,
+    /// Bytes that the shader reads as unsigned integers (joint indices).
+    IntegerBytes,
+};
+
+/// One attribute of an interleaved vertex: its shader location, how many components it has, and where it starts.
+struct SVertexAttribute
+{
+    unsigned Location;
+    int Count;
+    EVertexComponents Components;
+    std::size_t Offset;
+};
+
 /// Facts about the current OpenGL ES context and the counters every draw call adds to.
 /// All of it needs the window's context to be current.
 class CGpu final
@@ -39,6 +61,10 @@ public:
         FrameCounters().DrawCalls += 1;
         FrameCounters().Triangles += triangles;
     }
+
+    /// Points the bound vertex array's attributes into the bound array buffer, whose vertices are `stride` bytes
+    /// apart, and enables them.
+    static void SetVertexLayout(std::size_t stride, std::initializer_list<SVertexAttribute> attributes);
 
     /// Draws the triangle of shaders/fullscreen.vert, which covers the viewport, with the program in use.
     static void DrawFullScreenTriangle();

@@ -446,19 +446,12 @@ void CMesh::Upload()
     glGenBuffers(1, &_indexBuffer);
     glBindVertexArray(_vertexArray);
     UploadVertices();
-    auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
-    glEnableVertexAttribArray(VertexPosition);
-    glVertexAttribPointer(VertexPosition, 3, GL_FLOAT, GL_FALSE, sizeof(SGpuVertex), offset(offsetof(SGpuVertex, Position)));
-    glEnableVertexAttribArray(VertexNormal);
-    glVertexAttribPointer(VertexNormal, 3, GL_FLOAT, GL_FALSE, sizeof(SGpuVertex), offset(offsetof(SGpuVertex, Normal)));
-    glEnableVertexAttribArray(VertexColor);
-    glVertexAttribPointer(VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SGpuVertex), offset(offsetof(SGpuVertex, Color)));
-    glEnableVertexAttribArray(VertexUv);
-    glVertexAttribPointer(VertexUv, 2, GL_FLOAT, GL_FALSE, sizeof(SGpuVertex), offset(offsetof(SGpuVertex, Uv)));
-    glEnableVertexAttribArray(VertexJoints);
-    glVertexAttribIPointer(VertexJoints, 4, GL_UNSIGNED_BYTE, sizeof(SGpuVertex), offset(offsetof(SGpuVertex, Joints)));
-    glEnableVertexAttribArray(VertexWeights);
-    glVertexAttribPointer(VertexWeights, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SGpuVertex), offset(offsetof(SGpuVertex, Weights)));
+    CGpu::SetVertexLayout(sizeof(SGpuVertex), {{VertexPosition, 3, EVertexComponents::Float, offsetof(SGpuVertex, Position)},
+                                               {VertexNormal, 3, EVertexComponents::Float, offsetof(SGpuVertex, Normal)},
+                                               {VertexColor, 4, EVertexComponents::UnitBytes, offsetof(SGpuVertex, Color)},
+                                               {VertexUv, 2, EVertexComponents::Float, offsetof(SGpuVertex, Uv)},
+                                               {VertexJoints, 4, EVertexComponents::IntegerBytes, offsetof(SGpuVertex, Joints)},
+                                               {VertexWeights, 4, EVertexComponents::UnitBytes, offsetof(SGpuVertex, Weights)}});
     // Without outline normals the attribute reads as the vertex's own normal direction of zero length.
     glVertexAttrib3f(VertexOutlineNormal, 0, 0, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -531,8 +524,7 @@ void CMesh::EnsureOutlineNormals()
     glGenBuffers(1, &_outlineBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _outlineBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(normals.size() * sizeof(vec3)), normals.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(VertexOutlineNormal);
-    glVertexAttribPointer(VertexOutlineNormal, 3, GL_FLOAT, GL_FALSE, sizeof(vec3), nullptr);
+    CGpu::SetVertexLayout(sizeof(vec3), {{VertexOutlineNormal, 3, EVertexComponents::Float, 0}});
     CGpu::CheckErrors("making outline normals for " + _name);
 }
 

@@ -425,17 +425,11 @@ void CUiRenderer::DrawCanvas(CCanvas& canvas, vec2 framebufferPixels, int depth)
         glBindVertexArray(buffers.VertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, buffers.Vertices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices);
-        auto stride = static_cast<GLsizei>(sizeof(SUiGpuVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SUiGpuVertex, Position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SUiGpuVertex, Uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(SUiGpuVertex, Color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SUiGpuVertex, Uv1)));
-        glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SUiGpuVertex, Grey)));
+        CGpu::SetVertexLayout(sizeof(SUiGpuVertex), {{0, 2, EVertexComponents::Float, offsetof(SUiGpuVertex, Position)},
+                                                     {1, 2, EVertexComponents::Float, offsetof(SUiGpuVertex, Uv)},
+                                                     {2, 4, EVertexComponents::UnitBytes, offsetof(SUiGpuVertex, Color)},
+                                                     {3, 2, EVertexComponents::Float, offsetof(SUiGpuVertex, Uv1)},
+                                                     {4, 1, EVertexComponents::Float, offsetof(SUiGpuVertex, Grey)}});
         buffers.UploadedVersion = 0;
     }
     glBindVertexArray(buffers.VertexArray);
