@@ -9,16 +9,12 @@ REGISTER_COMPONENT(CBoxCollider);
 
 SColliderShape CBoxCollider::Shape() const
 {
-    SColliderShape shape;
-    shape.Kind = EColliderShape::Box;
-    shape.Size = _size;
-    return shape;
+    return {.Kind = EColliderShape::Box, .Size = _size};
 }
 
 void CBoxCollider::SetSize(vec3 size)
 {
-    _size = size;
-    ShapeChanged();
+    ChangeShape(_size, size);
 }
 
 } // namespace Platform

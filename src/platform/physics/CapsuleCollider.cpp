@@ -9,30 +9,22 @@ REGISTER_COMPONENT(CCapsuleCollider);
 
 SColliderShape CCapsuleCollider::Shape() const
 {
-    SColliderShape shape;
-    shape.Kind = EColliderShape::Capsule;
-    shape.Radius = _radius;
-    shape.Height = _height;
-    shape.Axis = _direction;
-    return shape;
+    return {.Kind = EColliderShape::Capsule, .Radius = _radius, .Height = _height, .Axis = _direction};
 }
 
 void CCapsuleCollider::SetRadius(float radius)
 {
-    _radius = radius;
-    ShapeChanged();
+    ChangeShape(_radius, radius);
 }
 
 void CCapsuleCollider::SetHeight(float height)
 {
-    _height = height;
-    ShapeChanged();
+    ChangeShape(_height, height);
 }
 
 void CCapsuleCollider::SetDirection(EColliderAxis direction)
 {
-    _direction = direction;
-    ShapeChanged();
+    ChangeShape(_direction, direction);
 }
 
 } // namespace Platform

@@ -99,14 +99,12 @@ void CCollider::ShapeChanged()
 
 void CCollider::SetTrigger(bool trigger)
 {
-    _trigger = trigger;
-    ShapeChanged();
+    ChangeShape(_trigger, trigger);
 }
 
 void CCollider::SetCenter(vec3 center)
 {
-    _center = center;
-    ShapeChanged();
+    ChangeShape(_center, center);
 }
 
 CRef<CRigidBody> CCollider::AttachedBody() const

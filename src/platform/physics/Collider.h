@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Platform
@@ -102,6 +104,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void ShapeChanged();
+    /// Sets a field the shape is built from and has the world rebuild the shape.
+    template <class T>
+    void ChangeShape(T& field, std::type_identity_t<T> value)
+    {
+        field = std::move(value);
+        ShapeChanged();
+    }
 
     vec3 _center{0, 0, 0};
     bool _trigger = false;

@@ -69,17 +69,12 @@ void CMeshCollider::Awake()
 
 SColliderShape CMeshCollider::Shape() const
 {
-    SColliderShape shape;
-    shape.Kind = EColliderShape::Mesh;
-    shape.Mesh = _mesh;
-    shape.Convex = _convex;
-    return shape;
+    return {.Kind = EColliderShape::Mesh, .Mesh = _mesh, .Convex = _convex};
 }
 
 void CMeshCollider::SetMesh(std::shared_ptr<const SCollisionMesh> mesh)
 {
-    _mesh = std::move(mesh);
-    ShapeChanged();
+    ChangeShape(_mesh, std::move(mesh));
 }
 
 } // namespace Platform

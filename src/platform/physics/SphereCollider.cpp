@@ -9,16 +9,12 @@ REGISTER_COMPONENT(CSphereCollider);
 
 SColliderShape CSphereCollider::Shape() const
 {
-    SColliderShape shape;
-    shape.Kind = EColliderShape::Sphere;
-    shape.Radius = _radius;
-    return shape;
+    return {.Kind = EColliderShape::Sphere, .Radius = _radius};
 }
 
 void CSphereCollider::SetRadius(float radius)
 {
-    _radius = radius;
-    ShapeChanged();
+    ChangeShape(_radius, radius);
 }
 
 } // namespace Platform

@@ -335,6 +335,42 @@ TEST_F(CPhysicsTest, EachQuerySeesWhatMovedOrChangedLayerSinceTheLastOne)
     EXPECT_NEAR(hit->Point.z, 14.5f, 0.01f);
 }
 
+TEST_F(CPhysicsTest, ACollidersNewShapeCountsAtTheNextQuery)
+{
+    // A ray 0.6 m above their centres passes over a small ball, crate and post until each grows.
+    CObject& ball = Scene.CreateObject("Ball");
+    ball.Transform().SetPosition(vec3(0, 0, 5));
+    auto& sphere = ball.AddComponent<CSphereCollider>();
+    sphere.SetRadius(0.2f);
+    auto& box = *Box("Crate", vec3(3, 0, 5), vec3(0.4f)).GetComponent<CBoxCollider>();
+    CObject& post = Scene.CreateObject("Post");
+    post.Transform().SetPosition(vec3(6, 0, 5));
+    auto& capsule = post.AddComponent<CCapsuleCollider>();
+    capsule.SetRadius(0.2f);
+    capsule.SetHeight(0.4f);
+    auto seen = [&](float x) { return World.Raycast(vec3(x, 0.6f, 0), vec3(0, 0, 1), 20).has_value(); };
+    for (float x : {0.0f, 3.0f, 6.0f})
+    {
+        EXPECT_FALSE(seen(x)) << x;
+    }
+
+    sphere.SetRadius(1);
+    box.SetSize(vec3(2));
+    capsule.SetHeight(2);
+    for (float x : {0.0f, 3.0f, 6.0f})
+    {
+        EXPECT_TRUE(seen(x)) << x;
+    }
+
+    sphere.SetCenter(vec3(0, -2, 0));
+    box.SetTrigger(true);
+    capsule.SetDirection(EColliderAxis::X);
+    for (float x : {0.0f, 3.0f, 6.0f})
+    {
+        EXPECT_FALSE(seen(x)) << x << ": moved down, made a trigger, laid down";
+    }
+}
+
 TEST_F(CPhysicsTest, RaysThroughCoverReportWhereTheyEnterAndLeave)
 {
     Box("Plank", vec3(0, 0, 5), vec3(2, 2, 0.1f));
