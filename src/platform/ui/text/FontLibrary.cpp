@@ -8,48 +8,31 @@
 namespace Platform
 {
 
-CFontLibrary::CFontLibrary()
-{
-    _folders.push_back("/usr/share/fonts");
-}
+CFontLibrary::CFontLibrary() = default;
 
 CFontLibrary::~CFontLibrary() = default;
 
-void CFontLibrary::Register(std::string name, std::string path, int faceIndex)
+std::optional<std::string> CFontLibrary::Locate(std::string_view name)
 {
-    _faces.erase(name);
-    _chains.clear();
-    _registered[std::move(name)] = {std::move(path), faceIndex};
-}
-
-std::optional<std::pair<std::string, int>> CFontLibrary::Locate(std::string_view name)
-{
-    if (auto it = _registered.find(name); it != _registered.end())
-    {
-        return it->second;
-    }
     if (!_folderScanned)
     {
         _folderScanned = true;
-        for (const auto& folder : _folders)
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(FontFolder, std::filesystem::directory_options::skip_permission_denied,
+                                                                     error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
         {
-            std::error_code error;
-            for (auto it = std::filesystem::recursive_directory_iterator(folder, std::filesystem::directory_options::skip_permission_denied,
-                                                                         error);
-                 !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            const auto& path = it->path();
+            auto extension = path.extension().string();
+            if (extension == ".ttf" || extension == ".otf" || extension == ".ttc")
             {
-                const auto& path = it->path();
-                auto extension = path.extension().string();
-                if (extension == ".ttf" || extension == ".otf" || extension == ".ttc")
-                {
-                    _scanned.try_emplace(path.stem().string(), path.string());
-                }
+                _scanned.try_emplace(path.stem().string(), path.string());
             }
         }
     }
     if (auto it = _scanned.find(name); it != _scanned.end())
     {
-        return std::pair<std::string, int>{it->second, 0};
+        return it->second;
     }
     return std::nullopt;
 }
@@ -65,7 +48,7 @@ CFontFace* CFontLibrary::Face(std::string_view name)
     {
         try
         {
-            face = std::make_unique<CFontFace>(std::string(name), location->first, location->second);
+            face = std::make_unique<CFontFace>(std::string(name), *location);
         }
         catch (const std::exception& error)
         {
@@ -81,7 +64,7 @@ CFontFace* CFontLibrary::Face(std::string_view name)
     return found;
 }
 
-std::vector<std::string> CFontLibrary::DefaultFallbacks(std::string_view name) const
+std::vector<std::string> CFontLibrary::Fallbacks(std::string_view name)
 {
     bool bold = name.find("Bold") != std::string_view::npos || name.find("Black") != std::string_view::npos;
     if (bold)
@@ -107,8 +90,7 @@ const std::vector<CFontFace*>& CFontLibrary::Chain(std::string_view name)
     {
         chain.push_back(fallback);
     }
-    auto custom = _fallbacks.find(primary);
-    for (const auto& fallbackName : custom != _fallbacks.end() ? custom->second : DefaultFallbacks(primary))
+    for (const auto& fallbackName : Fallbacks(primary))
     {
         if (auto* face = Face(fallbackName); face && std::find(chain.begin(), chain.end(), face) == chain.end())
         {
