@@ -241,6 +241,17 @@ std::optional<SRaycastHit> NearestHit(const std::vector<SRawHit>& raw, float max
     return ToRaycastHit(raw.front(), maxDistance);
 }
 
+/// Where a cast along a direction ends, or nothing for one that goes nowhere: no direction, no length or NaN.
+std::optional<vec3> CastEnd(vec3 origin, vec3 direction, float maxDistance)
+{
+    vec3 unit = NormalizedOrZero(direction);
+    if (unit == vec3(0) || !(maxDistance > 0))
+    {
+        return std::nullopt;
+    }
+    return origin + unit * maxDistance;
+}
+
 /// Every hit kept, nearest first.
 void AllHits(std::vector<SRawHit>& raw, float maxDistance, std::vector<SRaycastHit>& hits)
 {
@@ -270,13 +281,13 @@ CRef<CRigidBody> SRaycastHit::Body() const
 
 std::optional<SRaycastHit> CPhysicsWorld::Raycast(vec3 origin, vec3 direction, float maxDistance, LayerMask mask, ETriggerQuery triggers)
 {
-    vec3 unit = NormalizedOrZero(direction);
-    if (unit == vec3(0) || !(maxDistance > 0))
+    auto end = CastEnd(origin, direction, maxDistance);
+    if (!end)
     {
         return std::nullopt;
     }
     Synchronize(mask);
-    CastRay(*_state, origin, origin + unit * maxDistance, {mask, triggers}, false, _state->Hits);
+    CastRay(*_state, origin, *end, {mask, triggers}, false, _state->Hits);
     return NearestHit(_state->Hits, maxDistance);
 }
 
@@ -284,13 +295,13 @@ void CPhysicsWorld::RaycastAll(vec3 origin, vec3 direction, float maxDistance, s
                                ETriggerQuery triggers)
 {
     hits.clear();
-    vec3 unit = NormalizedOrZero(direction);
-    if (unit == vec3(0) || !(maxDistance > 0))
+    auto end = CastEnd(origin, direction, maxDistance);
+    if (!end)
     {
         return;
     }
     Synchronize(mask);
-    CastRay(*_state, origin, origin + unit * maxDistance, {mask, triggers}, true, _state->Hits);
+    CastRay(*_state, origin, *end, {mask, triggers}, true, _state->Hits);
     AllHits(_state->Hits, maxDistance, hits);
 }
 
@@ -395,13 +406,13 @@ void CPhysicsWorld::RaycastThrough(vec3 origin, vec3 direction, float maxDistanc
 std::optional<SRaycastHit> CPhysicsWorld::SphereCast(vec3 origin, float radius, vec3 direction, float maxDistance, LayerMask mask,
                                                      ETriggerQuery triggers)
 {
-    vec3 unit = NormalizedOrZero(direction);
-    if (unit == vec3(0) || !(maxDistance > 0) || !(radius > 0))
+    auto end = CastEnd(origin, direction, maxDistance);
+    if (!end || !(radius > 0))
     {
         return std::nullopt;
     }
     Synchronize(mask);
-    SweepSphere(*_state, origin, radius, origin + unit * maxDistance, {mask, triggers}, false, _state->Hits);
+    SweepSphere(*_state, origin, radius, *end, {mask, triggers}, false, _state->Hits);
     return NearestHit(_state->Hits, maxDistance);
 }
 
@@ -409,13 +420,13 @@ void CPhysicsWorld::SphereCastAll(vec3 origin, float radius, vec3 direction, flo
                                   LayerMask mask, ETriggerQuery triggers)
 {
     hits.clear();
-    vec3 unit = NormalizedOrZero(direction);
-    if (unit == vec3(0) || !(maxDistance > 0) || !(radius > 0))
+    auto end = CastEnd(origin, direction, maxDistance);
+    if (!end || !(radius > 0))
     {
         return;
     }
     Synchronize(mask);
-    SweepSphere(*_state, origin, radius, origin + unit * maxDistance, {mask, triggers}, true, _state->Hits);
+    SweepSphere(*_state, origin, radius, *end, {mask, triggers}, true, _state->Hits);
     AllHits(_state->Hits, maxDistance, hits);
 }
 
