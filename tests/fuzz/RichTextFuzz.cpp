@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     STextSettings settings;
     (void)layout.Layout(SRect{vec2(0), vec2(400, 120)}, settings);
     settings.AutoSize = true;
-    settings.Alignment = ETextAlignment::Center;
+    settings.Alignment = EAlignment::Center;
     (void)layout.Layout(SRect{vec2(-200, -60), vec2(400, 120)}, settings);
     (void)layout.Measure(36, 0, settings);
     return 0;

@@ -40,6 +40,28 @@ struct SRect
     friend bool operator!=(const SRect& a, const SRect& b) { return !(a == b); }
 };
 
+/// Where something sits in a rectangle it does not fill: a text in its own, a layout's children in the layout.
+enum class EAlignment
+{
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+};
+ENUM_NAMES(EAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
+
+/// The horizontal and vertical parts of an alignment, each 0 (start), 0.5 or 1 (end); vertical counts from the top.
+inline vec2 AlignmentFractions(EAlignment alignment)
+{
+    int index = static_cast<int>(alignment);
+    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+}
+
 /// The side of a parent that a child is placed against.
 enum class ERectEdge
 {

@@ -203,7 +203,7 @@ TEST_F(CSampleMenuTest, TheSampleDialogShowsTranslatedTextWithTwoAnswersAndRunsT
     auto& dialog = Manager().GetMenu<CSampleDialogMenu>(101);
     // A title in capitals, as the caller shows it.
     auto text = std::make_shared<CDialogPlainTextContentData>(ToUpper(Text("Sample.Dialog.Title")), Text("Sample.Dialog.Text"), true);
-    text->SetTextAlignment(ETextAlignment::Top);
+    text->SetTextAlignment(EAlignment::Top);
     dialog.Set(text, std::make_shared<CDialogYesNoButtonLayoutData>([&] { chosen.push_back("leave"); }, [&] { chosen.push_back("stay"); }));
     Frames(20);
     ASSERT_EQ(dialog.State(), EMenuState::Opened);
@@ -240,7 +240,7 @@ TEST_F(CSampleMenuTest, ATappedLinkOpensItsWebAddressAndNothingElse)
         auto& text = object.AddComponent<CUiText>();
         text.SetRichText(true);
         text.SetFontSize(60);
-        text.SetAlignment(ETextAlignment::Center);
+        text.SetAlignment(EAlignment::Center);
         text.SetText("<link=\"" + url + "\">TERMS OF SERVICE</link>");
         object.AddComponent<CHyperlinkHandler>().Construct();
         return object;

@@ -73,7 +73,7 @@ TEST(UiLayout, HorizontalGroupAlignsAndForceExpands)
     CObject& row = bench.MakeBox(canvas, "Row", {0, 0}, {600, 100});
     auto& group = row.AddComponent<CHorizontalLayoutGroup>();
     group.SetSpacing(20);
-    group.SetChildAlignment(EChildAlignment::Right);
+    group.SetChildAlignment(EAlignment::Right);
     CObject& a = Item(row, "A", {-1, -1}, {100, 40}, {-1, -1});
     CObject& b = Item(row, "B", {-1, -1}, {150, 60}, {-1, -1});
     bench.Frame();
@@ -165,7 +165,7 @@ TEST(UiLayout, AGroupThatLeavesAChildItsOwnSizePlacesTheSiblingsByWhatTheChildsF
     CObject& row = bench.MakeBox(canvas, "Row", {0, 1000}, {1000, 80});
     auto& group = row.AddComponent<CHorizontalLayoutGroup>();
     group.SetSpacing(16);
-    group.SetChildAlignment(EChildAlignment::Left);
+    group.SetChildAlignment(EAlignment::Left);
     group.SetChildControlSize(false, false);
     CUiText* name = makeText(row, "Name", "MISSION", EFitMode::PreferredSize, EFitMode::Unconstrained);
     CObject& number = bench.MakeBox(row, "Number", {0, 0}, {60, 80});

@@ -27,7 +27,7 @@ TEST(UiSmoke, DrawsAPanelWithText)
     text.SetText("HELLO МИР Việt नमस्ते 你好");
     text.SetFont("RobotoCondensed-Bold");
     text.SetFontSize(60);
-    text.SetAlignment(ETextAlignment::Center);
+    text.SetAlignment(EAlignment::Center);
     text.SetColor(*ParseHexColor("#F2F5F8"));
     std::string path = app.Shot("smoke");
     std::printf("shot: %s\n", path.c_str());

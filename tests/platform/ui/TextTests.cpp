@@ -87,7 +87,7 @@ TEST(UiText, AlignsLinesInTheirRectangle)
 {
     struct SCase
     {
-        ETextAlignment Alignment;
+        EAlignment Alignment;
         float Left;
         float Baseline;
     };
@@ -98,9 +98,9 @@ TEST(UiText, AlignsLinesInTheirRectangle)
     float ascender = text.Layout().Lines[0].Ascender;
     float height = text.Layout().Extent.y;
     // The text's pivot is its lower-left corner here, so local units are the box's.
-    for (const auto& test : std::vector<SCase>{{ETextAlignment::TopLeft, 0, 300 - ascender},
-                                               {ETextAlignment::Center, (600 - width) / 2, 300 - (300 - height) / 2 - ascender},
-                                               {ETextAlignment::BottomRight, 600 - width, height - ascender}})
+    for (const auto& test : std::vector<SCase>{{EAlignment::TopLeft, 0, 300 - ascender},
+                                               {EAlignment::Center, (600 - width) / 2, 300 - (300 - height) / 2 - ascender},
+                                               {EAlignment::BottomRight, 600 - width, height - ascender}})
     {
         text.SetAlignment(test.Alignment);
         EXPECT_NEAR(text.Layout().Lines[0].Left, test.Left, 0.01f) << EnumName(test.Alignment);

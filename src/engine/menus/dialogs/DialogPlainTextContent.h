@@ -18,7 +18,7 @@ public:
         : HeaderText(std::move(headerText)), ContentText(std::move(contentText)), CanBeClosedByEscape(canBeClosedByEscape)
     {
     }
-    CDialogPlainTextContentData& SetTextAlignment(Platform::ETextAlignment alignment)
+    CDialogPlainTextContentData& SetTextAlignment(Platform::EAlignment alignment)
     {
         TextAlignment = alignment;
         return *this;
@@ -27,7 +27,7 @@ public:
     std::string HeaderText;
     std::string ContentText;
     bool CanBeClosedByEscape = true;
-    Platform::ETextAlignment TextAlignment = Platform::ETextAlignment::Left;
+    Platform::EAlignment TextAlignment = Platform::EAlignment::Left;
 };
 
 /// Shows a header and a body text.

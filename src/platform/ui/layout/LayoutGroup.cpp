@@ -12,7 +12,7 @@ void CLayoutGroup::SetPadding(const SPadding& padding)
     SetDirty();
 }
 
-void CLayoutGroup::SetChildAlignment(EChildAlignment alignment)
+void CLayoutGroup::SetChildAlignment(EAlignment alignment)
 {
     _childAlignment = alignment;
     SetDirty();
@@ -44,8 +44,7 @@ void CLayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, f
 
 float CLayoutGroup::AlignmentOnAxis(int axis) const
 {
-    int index = static_cast<int>(_childAlignment);
-    return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
+    return AlignmentFractions(_childAlignment)[axis];
 }
 
 float CLayoutGroup::StartOffset(int axis, float requiredSpace) const

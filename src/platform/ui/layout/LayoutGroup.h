@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/LayoutElement.h"
@@ -25,21 +24,6 @@ struct SPadding
     AUTHORED_FIELDS(SPadding, _left, _right, _top, _bottom)
 };
 
-/// Where children that do not fill a layout sit in it.
-enum class EChildAlignment
-{
-    TopLeft,
-    Top,
-    TopRight,
-    Left,
-    Center,
-    Right,
-    BottomLeft,
-    Bottom,
-    BottomRight,
-};
-ENUM_NAMES(EChildAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
-
 /// The base of layout groups: it places its active children (those that do not ignore layout) inside its padding
 /// and reports the sizes it needs to the layout above it.
 class CLayoutGroup : public CComponent, public ILayoutElement, public ILayoutGroup, public IRectChangeListener
@@ -47,8 +31,8 @@ class CLayoutGroup : public CComponent, public ILayoutElement, public ILayoutGro
 public:
     const SPadding& Padding() const { return _padding; }
     void SetPadding(const SPadding& padding);
-    EChildAlignment ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(EChildAlignment alignment);
+    EAlignment ChildAlignment() const { return _childAlignment; }
+    void SetChildAlignment(EAlignment alignment);
 
     void CalculateLayoutInputHorizontal() override;
     float MinWidth() const override { return _totalMin[0]; }
@@ -76,7 +60,7 @@ protected:
     void OnDisable() override { SetDirty(); }
 
     SPadding _padding;
-    EChildAlignment _childAlignment = EChildAlignment::TopLeft;
+    EAlignment _childAlignment = EAlignment::TopLeft;
 
 private:
     std::vector<CRectTransform*> _children;

@@ -47,13 +47,6 @@ bool IsHyphen(char32_t c)
     return c == U'-' || (c >= 0x2010 && c <= 0x2014);
 }
 
-/// The horizontal and vertical parts of an alignment, each 0 (start), 0.5 or 1 (end); vertical counts from the top.
-vec2 AlignmentFractions(ETextAlignment alignment)
-{
-    int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
-}
-
 } // namespace
 
 void CTextLayout::Shape(SRichText text, const std::vector<CFontFace*>& chain, const CSpriteAspect& spriteAspect)

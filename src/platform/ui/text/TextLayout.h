@@ -13,21 +13,6 @@ namespace Platform
 
 class CFontFace;
 
-/// Where text sits in its rectangle.
-enum class ETextAlignment
-{
-    TopLeft,
-    Top,
-    TopRight,
-    Left,
-    Center,
-    Right,
-    BottomLeft,
-    Bottom,
-    BottomRight,
-};
-ENUM_NAMES(ETextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
-
 /// What happens to text that does not fit.
 enum class ETextOverflow
 {
@@ -45,7 +30,7 @@ struct STextSettings
     bool AutoSize = false;
     float MinSize = 18;
     float MaxSize = 72;
-    ETextAlignment Alignment = ETextAlignment::TopLeft;
+    EAlignment Alignment = EAlignment::TopLeft;
     bool Wrap = true;
     ETextOverflow Overflow = ETextOverflow::Overflow;
     /// A multiple of the font's own line height.

@@ -49,7 +49,7 @@ void CUiText::SetAutoSize(bool autoSize, float minSize, float maxSize)
     Changed(false);
 }
 
-void CUiText::SetAlignment(ETextAlignment alignment)
+void CUiText::SetAlignment(EAlignment alignment)
 {
     if (alignment != _alignment)
     {

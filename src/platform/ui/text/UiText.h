@@ -24,8 +24,8 @@ public:
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     void SetAutoSize(bool autoSize, float minSize, float maxSize);
-    ETextAlignment Alignment() const { return _alignment; }
-    void SetAlignment(ETextAlignment alignment);
+    EAlignment Alignment() const { return _alignment; }
+    void SetAlignment(EAlignment alignment);
     void SetWrap(bool wrap);
     void SetOverflow(ETextOverflow overflow);
     void SetLineSpacing(float spacing);
@@ -90,7 +90,7 @@ private:
     bool _autoSize = false;
     float _fontSizeMin = 18;
     float _fontSizeMax = 72;
-    ETextAlignment _alignment = ETextAlignment::TopLeft;
+    EAlignment _alignment = EAlignment::TopLeft;
     bool _wrap = true;
     ETextOverflow _overflow = ETextOverflow::Overflow;
     float _lineSpacing = 1;

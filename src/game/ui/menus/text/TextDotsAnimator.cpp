@@ -11,7 +11,7 @@ using namespace Platform;
 void CTextDotsAnimator::StartAnimation(const std::string& targetText)
 {
     _targetText = targetText;
-    _sourceText->SetAlignment(ETextAlignment::Center);
+    _sourceText->SetAlignment(EAlignment::Center);
     _sourceText->SetText(targetText);
     _dots = 0;
     _dotsTween.Kill();
