@@ -22,6 +22,10 @@ namespace Detail
 class CEventCore
 {
 public:
+    explicit CEventCore(std::string eventName, std::size_t initialActionsPoolSize = 0);
+    CEventCore(std::string eventName, const Platform::CLifetimeOwner& sourceSceneObject, std::size_t initialActionsPoolSize = 0);
+    /// Clears the event on every game reset sent on the bus.
+    CEventCore(std::string eventName, IEventBus& eventBus, std::size_t initialActionsPoolSize = 0);
     CEventCore(const CEventCore&) = delete;
     CEventCore& operator=(const CEventCore&) = delete;
 
@@ -35,10 +39,6 @@ public:
     void BindToOnDestroy(const Platform::CLifetimeOwner* sceneObject);
 
 protected:
-    CEventCore(std::string eventName, std::size_t initialActionsPoolSize);
-    CEventCore(std::string eventName, const Platform::CLifetimeOwner& sourceSceneObject, std::size_t initialActionsPoolSize);
-    /// Clears the event on every game reset sent on the bus.
-    CEventCore(std::string eventName, IEventBus& eventBus, std::size_t initialActionsPoolSize);
     ~CEventCore();
 
     void AddListener(std::function<void(const void*)> call, SCallbackIdentity identity, const Platform::CLifetimeOwner* owner);
@@ -69,18 +69,7 @@ template <class T = void>
 class CEvent final : public Detail::CEventCore
 {
 public:
-    explicit CEvent(std::string eventName, std::size_t initialActionsPoolSize = 0)
-        : CEventCore(std::move(eventName), initialActionsPoolSize)
-    {
-    }
-    CEvent(std::string eventName, const Platform::CLifetimeOwner& sourceSceneObject, std::size_t initialActionsPoolSize = 0)
-        : CEventCore(std::move(eventName), sourceSceneObject, initialActionsPoolSize)
-    {
-    }
-    CEvent(std::string eventName, IEventBus& eventBus, std::size_t initialActionsPoolSize = 0)
-        : CEventCore(std::move(eventName), eventBus, initialActionsPoolSize)
-    {
-    }
+    using CEventCore::CEventCore;
 
     void Invoke(const T& argument) { InvokeListeners(&argument); }
 
@@ -126,18 +115,7 @@ template <>
 class CEvent<void> final : public Detail::CEventCore
 {
 public:
-    explicit CEvent(std::string eventName, std::size_t initialActionsPoolSize = 0)
-        : CEventCore(std::move(eventName), initialActionsPoolSize)
-    {
-    }
-    CEvent(std::string eventName, const Platform::CLifetimeOwner& sourceSceneObject, std::size_t initialActionsPoolSize = 0)
-        : CEventCore(std::move(eventName), sourceSceneObject, initialActionsPoolSize)
-    {
-    }
-    CEvent(std::string eventName, IEventBus& eventBus, std::size_t initialActionsPoolSize = 0)
-        : CEventCore(std::move(eventName), eventBus, initialActionsPoolSize)
-    {
-    }
+    using CEventCore::CEventCore;
 
     void Invoke() { InvokeListeners(nullptr); }
 
