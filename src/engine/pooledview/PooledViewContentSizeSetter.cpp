@@ -31,7 +31,7 @@ std::optional<SPooledViewExtent> SPooledViewExtent::Of(IPooledViewPositionProvid
     return extent;
 }
 
-void CPooledViewContentSizeSetter::Construct()
+void CPooledViewContentSizer::Construct()
 {
     _positionProvider = Object().GetComponent<IPooledViewPositionProvider>();
     if (!_positionProvider)
@@ -41,7 +41,7 @@ void CPooledViewContentSizeSetter::Construct()
     _rectTransform = &CRectTransform::Of(Object());
 }
 
-void CPooledViewContentSizeSetter::SetDataProvider(IPooledViewDataProvider* provider)
+void CPooledViewContentSizer::SetDataProvider(IPooledViewDataProvider* provider)
 {
     _dataProvider = provider;
     if (!_dataProvider)
@@ -50,14 +50,19 @@ void CPooledViewContentSizeSetter::SetDataProvider(IPooledViewDataProvider* prov
     }
 }
 
+std::optional<SPooledViewExtent> CPooledViewContentSizer::Extent() const
+{
+    return SPooledViewExtent::Of(*_positionProvider, _dataProvider->GetData());
+}
+
 void CPooledViewContentSizeSetter::SetContentSize()
 {
-    auto extent = SPooledViewExtent::Of(*_positionProvider, _dataProvider->GetData());
+    auto extent = Extent();
     if (!extent)
     {
         return;
     }
-    const SPadding& padding = _positionProvider->Padding();
+    const SPadding& padding = Padding();
     float width = std::abs(extent->High.x - extent->Low.x) + padding._left + padding._right;
     float height = std::abs(extent->Low.y - extent->High.y) + padding._top + padding._bottom;
     _rectTransform->SetSizeWithCurrentAnchors(0, width);
@@ -66,32 +71,18 @@ void CPooledViewContentSizeSetter::SetContentSize()
 
 void CPooledViewContentSizeSetterWithoutShrinking::Construct()
 {
-    _positionProvider = Object().GetComponent<IPooledViewPositionProvider>();
-    if (!_positionProvider)
-    {
-        LogError("Missing IPooledViewPositionProvider in CPooledViewContentSizeSetter hierarchy ({})", Object().Name());
-    }
-    _rectTransform = &CRectTransform::Of(Object());
+    CPooledViewContentSizer::Construct();
     _initialSize = _rectTransform->Size();
-}
-
-void CPooledViewContentSizeSetterWithoutShrinking::SetDataProvider(IPooledViewDataProvider* provider)
-{
-    _dataProvider = provider;
-    if (!_dataProvider)
-    {
-        LogError("dataProvider is null ({})", Object().Name());
-    }
 }
 
 void CPooledViewContentSizeSetterWithoutShrinking::SetContentSize()
 {
-    auto extent = SPooledViewExtent::Of(*_positionProvider, _dataProvider->GetData());
+    auto extent = Extent();
     if (!extent)
     {
         return;
     }
-    const SPadding& padding = _positionProvider->Padding();
+    const SPadding& padding = Padding();
     SRect rect = _rectTransform->Rect();
     float width = std::abs(extent->High.x - rect.Min.x) + padding._left + padding._right;
     float height = std::abs(extent->Low.y - rect.Max().y) + padding._top + padding._bottom;

@@ -22,37 +22,42 @@ struct SPooledViewExtent
     static std::optional<SPooledViewExtent> Of(IPooledViewPositionProvider& positions, const TPooledViewItems& items);
 };
 
-/// Sizes the scrolled content (its own rectangle) to the span of all entries plus the layout's padding.
-class CPooledViewContentSizeSetter final : public Platform::CComponent,
-                                           public IPooledViewContentSizeSetter,
-                                           public OrvaneFramework::IConstructable
+/// What the sizers below share: the content's own rectangle, the layout that places the entries on it, and the
+/// data that says how many there are.
+class CPooledViewContentSizer : public Platform::CComponent, public IPooledViewContentSizeSetter, public OrvaneFramework::IConstructable
 {
 public:
     void Construct() override;
     void SetDataProvider(IPooledViewDataProvider* provider) override;
-    void SetContentSize() override;
+
+protected:
+    /// The span of the entries the data holds now; unset when it holds none.
+    std::optional<SPooledViewExtent> Extent() const;
+    const Platform::SPadding& Padding() const { return _positionProvider->Padding(); }
+
+    Platform::CRef<Platform::CRectTransform> _rectTransform;
 
 private:
-    Platform::CRef<Platform::CRectTransform> _rectTransform;
     IPooledViewDataProvider* _dataProvider = nullptr;
     IPooledViewPositionProvider* _positionProvider = nullptr;
 };
 
+/// Sizes the scrolled content (its own rectangle) to the span of all entries plus the layout's padding.
+class CPooledViewContentSizeSetter final : public CPooledViewContentSizer
+{
+public:
+    void SetContentSize() override;
+};
+
 /// Sizes the content from its top-left corner to the last entry, never below the size it was authored with.
-class CPooledViewContentSizeSetterWithoutShrinking final : public Platform::CComponent,
-                                                           public IPooledViewContentSizeSetter,
-                                                           public OrvaneFramework::IConstructable
+class CPooledViewContentSizeSetterWithoutShrinking final : public CPooledViewContentSizer
 {
 public:
     void Construct() override;
-    void SetDataProvider(IPooledViewDataProvider* provider) override;
     void SetContentSize() override;
 
 private:
-    Platform::CRef<Platform::CRectTransform> _rectTransform;
     Platform::vec2 _initialSize{0};
-    IPooledViewDataProvider* _dataProvider = nullptr;
-    IPooledViewPositionProvider* _positionProvider = nullptr;
 };
 
 /// Leaves the content as it is.
