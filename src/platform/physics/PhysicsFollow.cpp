@@ -41,10 +41,63 @@ void UpdateFollowedBounds(SWorldState& state, btRigidBody& object)
     state.Broadphase.setAabb(proxy, min - margin, max + margin, &state.Dispatcher);
 }
 
+/// Wakes a moving standalone collider that steps need, or puts one to sleep that they do not. Asleep, the step neither
+/// works out its velocity from its last move nor its box; queries still find it, as the query catches it up first.
+void SetAwake(btRigidBody& object, bool awake)
+{
+    if (awake == (object.getActivationState() != ISLAND_SLEEPING))
+    {
+        return;
+    }
+    if (awake)
+    {
+        // Wherever it was carried while asleep, it starts from rest there: a catch-up is no motion to push bodies with.
+        object.setInterpolationWorldTransform(object.getWorldTransform());
+        object.forceActivationState(DISABLE_DEACTIVATION);
+        return;
+    }
+    object.setLinearVelocity(btVector3(0, 0, 0));
+    object.setAngularVelocity(btVector3(0, 0, 0));
+    object.forceActivationState(ISLAND_SLEEPING);
+}
+
+bool IsMovingStandalone(const SColliderEntry& entry)
+{
+    return entry.Place == EColliderPlace::Standalone && entry.Moving && entry.Object;
+}
+
 } // namespace
 } // namespace Detail
 
 using namespace Detail;
+
+LayerMask CPhysicsWorld::StepLayers() const
+{
+    LayerMask responders = 0;
+    for (const auto& entry : _state->Colliders)
+    {
+        if (entry->Place == EColliderPlace::Standalone && entry->Object && CPairFilter::CanRespond(*entry->Object))
+        {
+            responders |= LayerBit(entry->Layer) | LayerBit(entry->Collider->Object().Layer());
+        }
+    }
+    for (const auto& entry : _state->Bodies)
+    {
+        if (entry->InWorld && CPairFilter::CanRespond(*entry->Rigid))
+        {
+            responders |= LayerBit(entry->Layer) | LayerBit(entry->Body->Object().Layer());
+        }
+    }
+    LayerMask layers = responders;
+    for (int layer = 0; layer < CPhysicsLayers::Count; ++layer)
+    {
+        if ((CPhysicsLayers::CollisionMask(layer) & responders) != 0)
+        {
+            layers |= LayerBit(layer);
+        }
+    }
+    return layers;
+}
 
 void CPhysicsWorld::Refilter(SColliderEntry& entry)
 {
@@ -64,7 +117,7 @@ void CPhysicsWorld::Refilter(SBodyEntry& entry)
     _state->Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &_state->Dispatcher);
 }
 
-void CPhysicsWorld::FollowObjects(LayerMask layers)
+void CPhysicsWorld::FollowObjects(LayerMask layers, bool forStep)
 {
     auto& world = _state->World;
     bool layersChanged = _state->LayersVersion != CPhysicsLayers::Version();
@@ -77,6 +130,23 @@ void CPhysicsWorld::FollowObjects(LayerMask layers)
             if (entry->Place == EColliderPlace::Standalone)
             {
                 entry->OnFollowedChanged();
+            }
+        }
+    }
+    if (forStep && layers != _state->StepLayers)
+    {
+        // A dynamic body or a trigger came, went or changed layer: the colliders that nothing meets any more sleep, and
+        // those that it meets wake, where the world has them. Those that moved since wake below, once they are caught up.
+        _state->StepLayers = layers;
+        for (auto& entry : _state->Colliders)
+        {
+            if (IsMovingStandalone(*entry))
+            {
+                const bool met = (LayerBit(entry->Layer) & layers) != 0;
+                if (!met || !entry->Queued)
+                {
+                    SetAwake(*entry->Object, met);
+                }
             }
         }
     }
@@ -106,6 +176,10 @@ void CPhysicsWorld::FollowObjects(LayerMask layers)
             entry->Deferred = true;
             queue.Deferred.push_back(entry);
             queue.DeferredLayers |= filed;
+            if (forStep && IsMovingStandalone(*entry))
+            {
+                SetAwake(*entry->Object, false);
+            }
             continue;
         }
         entry->Queued = false;
@@ -141,7 +215,7 @@ void CPhysicsWorld::FollowObjects(LayerMask layers)
                 // It moved once, so it is something that moves (a bone, a door): kinematic from now on.
                 entry->Moving = true;
                 object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-                object.setActivationState(DISABLE_DEACTIVATION);
+                object.forceActivationState(DISABLE_DEACTIVATION);
             }
             UpdateFollowedBounds(*_state, object);
             entry->TransformVersion = version;
@@ -149,6 +223,10 @@ void CPhysicsWorld::FollowObjects(LayerMask layers)
         if (layersChanged || collider.Object().Layer() != entry->Layer)
         {
             Refilter(*entry);
+        }
+        if (IsMovingStandalone(*entry))
+        {
+            SetAwake(*entry->Object, (LayerBit(entry->Layer) & _state->StepLayers) != 0);
         }
     }
     for (auto& entry : _state->Bodies)

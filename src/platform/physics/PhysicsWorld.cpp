@@ -57,6 +57,9 @@ CPhysicsWorld::CPhysicsWorld(SPhysicsSettings settings) : _settings(settings), _
     CurrentWorld() = this;
     _state->World.setGravity(ToBullet(_settings.Gravity));
     _state->Broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_state->PairFilter);
+    // Every box that moves is given to the broad phase as its collider is caught up; left to itself, the world would
+    // work out again before each step the box of every still or sleeping object in the level.
+    _state->World.setForceUpdateAllAabbs(false);
 }
 
 CPhysicsWorld::CPhysicsWorld(CFrameLoop& loop, SPhysicsSettings settings) : CPhysicsWorld(settings)
@@ -257,7 +260,7 @@ void CPhysicsWorld::Remove(CJoint& joint)
 void CPhysicsWorld::Synchronize(LayerMask layers)
 {
     Reconcile();
-    FollowObjects(layers);
+    FollowObjects(layers, false);
 }
 
 void CPhysicsWorld::Advance(float scaledDelta)
@@ -287,7 +290,8 @@ void CPhysicsWorld::Step()
 
 void CPhysicsWorld::RunStep()
 {
-    Synchronize();
+    Reconcile();
+    FollowObjects(StepLayers(), true);
     _state->World.stepSimulation(_settings.FixedStep, 0);
     ++_steps;
     WriteBack();

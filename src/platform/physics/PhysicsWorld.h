@@ -171,7 +171,10 @@ private:
     Detail::SBodyEntry* BodyFor(const CCollider& collider) const;
     void RunStep();
     void Reconcile();
-    void FollowObjects(LayerMask layers);
+    /// The layers a step needs caught up: only a dynamic body or a trigger makes a pair worth testing, so a collider
+    /// that meets neither can wait where the world has it.
+    LayerMask StepLayers() const;
+    void FollowObjects(LayerMask layers, bool forStep);
     void WriteBack();
     void ReportContacts();
 

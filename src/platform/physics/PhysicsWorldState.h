@@ -122,7 +122,7 @@ public:
                CanRespond(*static_cast<const btCollisionObject*>(second->m_clientObject));
     }
 
-private:
+    /// A dynamic body or a trigger: something that a pair with it is tested for.
     static bool CanRespond(const btCollisionObject& object)
     {
         return !object.isStaticOrKinematicObject() || (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
@@ -142,6 +142,9 @@ struct SWorldState
     /// themselves out as they go, so the lists outlive them).
     SMovedColliders Moved;
     std::vector<SColliderEntry*> MovedScratch;
+    /// The layers the last step caught up: those of dynamic bodies and triggers and those that meet them. Moving
+    /// standalone colliders on other layers sleep, so that the step's own passes over every active object leave them.
+    LayerMask StepLayers = AllLayers;
     std::uint64_t NextColliderOrder = 0;
     std::vector<std::unique_ptr<SColliderEntry>> Colliders;
     std::vector<std::unique_ptr<SBodyEntry>> Bodies;

@@ -529,6 +529,58 @@ TEST_F(CPhysicsTest, CollidersThatNothingPushesAreNotToldOfEachOther)
     EXPECT_TRUE(heard("Sensor enter Shell")) << "a trigger still hears what moves into it";
 }
 
+TEST_F(CPhysicsTest, AMovingColliderThatNothingCanMeetWaitsAndWakesWhereItStandsWhenSomethingCan)
+{
+    // Enemy zones meet vehicles only: a crate on the default layer is the only dynamic body at first.
+    SPhysicsLayerSettings settings;
+    ReadRecord(settings, CJson::Parse(R"({"names": ["Default", "", "", "Ground", "", "Enemy", "Vehicle"],
+        "ignored": [{"first": "Enemy", "second": "Default"}, {"first": "Enemy", "second": "Ground"},
+                    {"first": "Enemy", "second": "Enemy"}]})"));
+    CPhysicsLayers::Apply(settings);
+    Ground();
+    Box("Crate", vec3(-5, 1, 0), vec3(0.5f)).AddComponent<CRigidBody>();
+    CObject& zone = Scene.CreateObject("Zone");
+    zone.SetLayer(CPhysicsLayers::Require("Enemy"));
+    zone.AddComponent<CSphereCollider>().SetRadius(0.3f);
+    auto zoneBelow = [&](float x) { return World.Raycast(vec3(x, 5, 0), vec3(0, -1, 0), 10, CPhysicsLayers::Mask({"Enemy"})); };
+    float x = 0;
+    for (int i = 0; i < 30; ++i)
+    {
+        x += 0.2f;
+        zone.Transform().SetPosition(vec3(x, 0.5f, 0));
+        Frames(1);
+    }
+    ASSERT_TRUE(zoneBelow(x)) << "a ray finds it where it is after steps that left it";
+    EXPECT_FALSE(zoneBelow(0.2f));
+
+    // A sensor and a ball on the vehicle layer come where the zone went: the sensor hears it there, and the ball it
+    // overlaps is pushed out gently, not by the zone's carried distance as if covered in one step.
+    CObject& sensor = Box("Sensor", vec3(x, 0.5f, 0), vec3(1), CPhysicsLayers::Require("Vehicle"));
+    sensor.RequireComponent<CBoxCollider>().SetTrigger(true);
+    sensor.AddComponent<CContactLog>(Log);
+    x += 0.2f;
+    zone.Transform().SetPosition(vec3(x, 0.5f, 0));
+    Frames(2);
+    EXPECT_NE(std::find(Log.begin(), Log.end(), "Sensor enter Zone"), Log.end());
+    sensor.Destroy();
+    Frames(1);
+    for (int i = 0; i < 10; ++i)
+    {
+        x += 0.2f;
+        zone.Transform().SetPosition(vec3(x, 0.5f, 0));
+        Frames(1);
+    }
+    CObject& ball = Scene.CreateObject("Ball");
+    ball.SetLayer(CPhysicsLayers::Require("Vehicle"));
+    ball.Transform().SetPosition(vec3(x + 0.5f, 0.5f, 0));
+    ball.AddComponent<CSphereCollider>().SetRadius(0.3f);
+    auto& body = ball.AddComponent<CRigidBody>();
+    body.SetUseGravity(false);
+    Frames(10);
+    EXPECT_GT(ball.Transform().Position().x, x + 0.55f) << "the zone pushed the ball";
+    EXPECT_LT(glm::length(body.Velocity()), 5.0f);
+}
+
 TEST_F(CPhysicsTest, ListenersMayDestroyWhatTheyMeet)
 {
     CObject& mine = Box("Mine", vec3(0, 0.5f, 0), vec3(2, 1, 2));
