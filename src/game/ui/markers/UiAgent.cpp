@@ -43,6 +43,7 @@ void CUiAgent::Setup(CGameCameraController& cameraController, CRef<CObject> popU
     CameraController = CRef<CGameCameraController>(cameraController);
     PopUpTransform = std::move(popUpTransform);
     _placedAt.reset();
+    _pools = Object().GetComponentInParent<CUiEnemyPools>();
     _mark->SetMarkAlwaysVisible(isMarkAlwaysVisible);
     OnSetup();
 }
@@ -161,7 +162,7 @@ void CUiAgent::FixPosition(float width, float height, EUiAgentPosition side)
 
 vec2 CUiAgent::KeepClearOfHud(vec2 position, vec2 size, EUiAgentPosition side, vec2 area) const
 {
-    auto* pools = Object().GetComponentInParent<CUiEnemyPools>();
+    auto* pools = _pools.Get();
     auto* parent = _rectTransform->ParentRect();
     if (!pools || !parent)
     {
@@ -173,7 +174,8 @@ vec2 CUiAgent::KeepClearOfHud(vec2 position, vec2 size, EUiAgentPosition side, v
     const bool upright = side == EUiAgentPosition::Left || side == EUiAgentPosition::Right;
     const SRect mark = SRect::FromMinMax(position - vec2(size.x / 2, 0), position + vec2(size.x / 2, size.y));
     const vec2 origin = parent->WorldRect().Center();
-    std::vector<std::pair<float, float>> blocked;
+    std::vector<std::pair<float, float>>& blocked = _blocked;
+    blocked.clear();
     for (const SRect& world : pools->KeepClearRects())
     {
         const SRect button{world.Min - origin - vec2(Gap), world.Size + vec2(2 * Gap)};

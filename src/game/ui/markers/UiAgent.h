@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace OrvaneEngine
 {
@@ -29,6 +31,7 @@ namespace Morvik
 {
 
 class CGameCameraController;
+class CUiEnemyPools;
 
 /// A screen marker that can tell the last enemy standing.
 class IShowAgentLast
@@ -98,6 +101,10 @@ private:
     Platform::CRef<CUiAgentMark> _mark;
     Platform::CRectTransform* _rectTransform = nullptr;
     IShowAgentProvider* _uiAgentCollection = nullptr;
+    /// The pools the marker was handed out from, found as it is set up: they know what the edge marks keep clear of.
+    Platform::CRef<CUiEnemyPools> _pools;
+    /// The stretches of an edge that the HUD blocks, kept from frame to frame.
+    mutable std::vector<std::pair<float, float>> _blocked;
     std::int64_t _lastTickFrame = -1;
     /// The point the last placing started from, the side it chose and the transform's version it left.
     std::optional<Platform::vec3> _placedAt;

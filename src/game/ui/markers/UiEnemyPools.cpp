@@ -47,17 +47,17 @@ void CUiEnemyPools::Return(CUiAgent& marker)
     }
 }
 
-std::vector<SRect> CUiEnemyPools::KeepClearRects() const
+const std::vector<SRect>& CUiEnemyPools::KeepClearRects() const
 {
-    std::vector<SRect> rects;
+    _keepClearRects.clear();
     for (const auto& rect : _keepClearOf)
     {
         if (rect->Object().ActiveInHierarchy())
         {
-            rects.push_back(rect->WorldRect());
+            _keepClearRects.push_back(rect->WorldRect());
         }
     }
-    return rects;
+    return _keepClearRects;
 }
 
 } // namespace Morvik

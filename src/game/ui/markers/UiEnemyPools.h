@@ -50,13 +50,15 @@ public:
     CUiAgent* GetOrDefault(ServerData::EShowAgentType type);
     void Return(CUiAgent& marker);
     /// Where the HUD's buttons and panels that are switched on stand, in canvas units: the edge arrows keep clear of them.
-    std::vector<Platform::SRect> KeepClearRects() const;
+    /// The list is the pools' own, filled again on each call, so the markers placed every frame allocate nothing.
+    const std::vector<Platform::SRect>& KeepClearRects() const;
 
 private:
     std::vector<CUiPool> _uiPools;
     std::vector<Platform::CRef<Platform::CRectTransform>> _keepClearOf;
     std::map<ServerData::EShowAgentType, CUiEnemyPool*> _poolsDictionary;
     CUiAgentCollection* _agentCollection = nullptr;
+    mutable std::vector<Platform::SRect> _keepClearRects;
 
     AUTHORED_FIELDS(CUiEnemyPools, _uiPools, _keepClearOf)
 };
