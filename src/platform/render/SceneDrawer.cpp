@@ -611,14 +611,32 @@ void CSceneDrawer::RenderShadows(const CCamera& camera, const CLight& light, con
             program.Set("u_model", renderer->Object().Transform().LocalToWorld());
         }
         FaceFor(skinned ? mat4(1) : renderer->Object().Transform().LocalToWorld());
+        // Neighbouring parts at one level lie one after another in the index buffer, and a depth pass draws them with
+        // the same state: one draw call for each such run rather than one for each part.
+        std::uint32_t runFirst = 0;
+        std::uint32_t runCount = 0;
         VisitPieces(*renderer, *mesh, bounds, skinned, frustum,
                     [&](const SBounds& piece, float radius, std::span<const SMeshLod> lods)
                     {
                         // Shadows take a coarser level than the camera would: nobody inspects a shadow's facets.
                         const SMeshLod& lod = lods[SelectLevel(lods, ScreenHeight(radius, piece, cameraPosition, lodScale),
                                                                settings.LodBias * 0.5f, settings.MaxLodLevel)];
-                        DrawIndices(*mesh, lod.FirstIndex, lod.IndexCount);
+                        if (runCount > 0 && lod.FirstIndex == runFirst + runCount)
+                        {
+                            runCount += lod.IndexCount;
+                            return;
+                        }
+                        if (runCount > 0)
+                        {
+                            DrawIndices(*mesh, runFirst, runCount);
+                        }
+                        runFirst = lod.FirstIndex;
+                        runCount = lod.IndexCount;
                     });
+        if (runCount > 0)
+        {
+            DrawIndices(*mesh, runFirst, runCount);
+        }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glFrontFace(GL_CCW);
