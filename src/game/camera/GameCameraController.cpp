@@ -73,7 +73,11 @@ void CGameCameraController::RenderImage(Platform::CRenderTarget& texture)
     {
         return;
     }
+    // A still shows the whole view, whatever the scope's mask leaves of it on screen.
+    const std::optional<Platform::vec4> seen = _baseCamera->SeenArea();
+    _baseCamera->SetSeenArea(std::nullopt);
     _renderer->RenderCamera(*_baseCamera, texture);
+    _baseCamera->SetSeenArea(seen);
     if (_weaponCamera && _weaponVisible)
     {
         // The rifle is drawn over the world by its own camera, as on screen: not while the eye is at the scope, where

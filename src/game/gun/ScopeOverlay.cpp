@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/GameCameraController.h"
@@ -52,6 +53,11 @@ void CScopeOverlay::OnGunAnimateChanged(const CGunAnimateChanged& signal)
 
 void CScopeOverlay::Update()
 {
+    if (_shown)
+    {
+        // The lens's place on the screen follows the layout, which a change of the window's size moves.
+        LimitViewToLens();
+    }
     if (_lensHold <= 0)
     {
         return;
@@ -109,6 +115,41 @@ void CScopeOverlay::Refresh()
     }
     _shown = shown;
     _canvas->SetEnabled(shown);
+    LimitViewToLens();
+}
+
+void CScopeOverlay::LimitViewToLens()
+{
+    Platform::CCamera* camera = _shown && _cameraController ? &_cameraController->BaseCamera() : _limitedCamera.Get();
+    if (!camera)
+    {
+        return;
+    }
+    if (!_shown || !_lens)
+    {
+        camera->SetSeenArea(std::nullopt);
+        _limitedCamera = nullptr;
+        return;
+    }
+    const Platform::SRect screen = _canvas->RootCanvas().Object().RequireComponent<Platform::CRectTransform>().WorldRect();
+    const Platform::SRect lens = _lens->WorldRect();
+    if (screen.Size.x <= 0 || screen.Size.y <= 0)
+    {
+        return;
+    }
+    const Platform::vec2 low = (lens.Min - screen.Min) / screen.Size;
+    camera->SetSeenArea(Platform::vec4(low, lens.Size / screen.Size));
+    _limitedCamera = camera;
+}
+
+void CScopeOverlay::OnDisable()
+{
+    // Whatever takes the overlay away, the view is whole again.
+    if (Platform::CCamera* camera = _limitedCamera.Get())
+    {
+        camera->SetSeenArea(std::nullopt);
+    }
+    _limitedCamera = nullptr;
 }
 
 } // namespace Morvik

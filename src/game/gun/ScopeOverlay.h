@@ -11,8 +11,10 @@ class IEventBus;
 
 namespace Platform
 {
+class CCamera;
 class CCanvas;
-}
+class CRectTransform;
+} // namespace Platform
 
 namespace Morvik
 {
@@ -38,6 +40,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     void OnGunAnimateChanged(const CGunAnimateChanged& signal);
@@ -45,10 +48,15 @@ private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
     void OnGameTimeScaleChanged(const CGameTimeScaleChangedSignal& signal);
     void Refresh();
+    /// While the lens is shown, the world is drawn only behind it: the mask around it is opaque.
+    void LimitViewToLens();
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CGameCameraController* _cameraController = nullptr;
     Platform::CRef<Platform::CCanvas> _canvas;
+    Platform::CRef<Platform::CRectTransform> _lens;
+    /// The camera whose drawing is kept to the lens.
+    Platform::CRef<Platform::CCamera> _limitedCamera;
     bool _aiming = false;
     /// The eye at the scope as last told to the bus.
     bool _toldAiming = false;
@@ -57,7 +65,7 @@ private:
     float _lensHold = 0;
     float _gameTimeScale = 1;
 
-    AUTHORED_FIELDS(CScopeOverlay, _canvas)
+    AUTHORED_FIELDS(CScopeOverlay, _canvas, _lens)
 };
 
 } // namespace Morvik

@@ -58,6 +58,11 @@ public:
     /// The part of the picture it draws: x, y, width, height as fractions, from the bottom left.
     vec4 Viewport() const { return _viewport; }
     void SetViewport(vec4 viewport) { _viewport = viewport; }
+    /// The part of the picture that is seen, in the viewport's units, when something opaque covers the rest (the
+    /// scope's mask): only that part is drawn, and the rest is cleared to black. The view's projection stays the
+    /// viewport's. Unset, the whole viewport is drawn.
+    const std::optional<vec4>& SeenArea() const { return _seenArea; }
+    void SetSeenArea(std::optional<vec4> area) { _seenArea = area; }
     /// Whether the post-processing chain runs over the picture (only at qualities that allow it).
     bool PostProcessing() const { return _postProcessing; }
     void SetPostProcessing(bool on) { _postProcessing = on; }
@@ -105,6 +110,7 @@ private:
     ECameraClear _clear = ECameraClear::Sky;
     vec4 _clearColor{0, 0, 0, 1};
     vec4 _viewport{0, 0, 1, 1};
+    std::optional<vec4> _seenArea;
     bool _postProcessing = true;
     std::shared_ptr<CRenderTarget> _target;
     float _aspect = 9.0f / 16.0f;

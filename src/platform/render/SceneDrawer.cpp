@@ -376,9 +376,24 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
     case ECameraClear::Nothing:
         break;
     }
+    if (clear && camera.SeenArea() && camera.Clear() == ECameraClear::Sky)
+    {
+        // The sky no longer covers what is not seen: black there, whatever the frames before left.
+        glClearColor(0, 0, 0, 1);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
     if (clear)
     {
         glClear(clear);
+    }
+    if (const auto& seen = camera.SeenArea())
+    {
+        // Whole pixels that the seen area touches, within the viewport: what is covered costs no pixels.
+        int left = std::clamp(x + static_cast<int>(std::floor(seen->x * static_cast<float>(w))), x, x + w);
+        int bottom = std::clamp(y + static_cast<int>(std::floor(seen->y * static_cast<float>(h))), y, y + h);
+        int right = std::clamp(x + static_cast<int>(std::ceil((seen->x + seen->z) * static_cast<float>(w))), left, x + w);
+        int top = std::clamp(y + static_cast<int>(std::ceil((seen->y + seen->w) * static_cast<float>(h))), bottom, y + h);
+        glScissor(left, bottom, right - left, top - bottom);
     }
 
     _cameraPosition = camera.Object().Transform().Position();

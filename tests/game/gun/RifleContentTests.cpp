@@ -123,10 +123,14 @@ TEST_F(CRifleContentTest, TheRifleStaysOutOfSightWhileTheEyeIsAtTheScopeThroughA
 {
     // A mission that ends with the kill camera's flight takes its still from the game's camera as the flight hands
     // back, before the lens is back: the rifle at the eye must not be in that picture.
-    CObject& overlayObject = Loader.Instantiate(
-        ParseYaml("name: Scope\ncomponents:\n  - type: CCanvas\n  - type: CScopeOverlay\n    fields: {canvas: \".#CCanvas\"}\n",
-                  "scope.yaml"),
-        Scene);
+    // The lens is the middle half of the screen's height, black above and below.
+    CObject& overlayObject =
+        Loader.Instantiate(ParseYaml("name: Scope\ncomponents:\n  - type: CRectTransform\n  - type: CCanvas\n"
+                                     "  - {type: CScopeOverlay, fields: {canvas: \".#CCanvas\", lens: \"Lens#CRectTransform\"}}\n"
+                                     "children:\n  - name: Lens\n    components:\n      - type: CRectTransform\n"
+                                     "        fields: {anchorMin: [0, 0.25], anchorMax: [1, 0.75], sizeDelta: [0, 0]}\n",
+                                     "scope.yaml"),
+                           Scene);
     auto& cameras = Loader.Instantiate(ParseYaml("name: Cameras\ncomponents:\n  - type: CCamera\n  - type: CVirtualCamera\n"
                                                  "  - {type: CGameCameraController, fields: {baseCamera: \"#CCamera\", "
                                                  "virtualCamera: \"#CVirtualCamera\"}}\n",
@@ -141,9 +145,16 @@ TEST_F(CRifleContentTest, TheRifleStaysOutOfSightWhileTheEyeIsAtTheScopeThroughA
     Run(1.2f);
     ASSERT_TRUE(overlay.IsShown());
     EXPECT_FALSE(controller.IsWeaponVisible());
+    // The world is drawn only behind the lens while it is shown.
+    const auto& seen = controller.BaseCamera().SeenArea();
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_NEAR(seen->y, 0.25f, 1e-4f);
+    EXPECT_NEAR(seen->w, 0.5f, 1e-4f);
+    EXPECT_NEAR(seen->z, 1.0f, 1e-4f);
     Bus.Send(CBulletTimeSignal(true));
     Bus.Send(CGameTimeScaleChangedSignal(0.05f));
     EXPECT_FALSE(overlay.IsShown());
+    EXPECT_FALSE(controller.BaseCamera().SeenArea().has_value()) << "the kill camera's view is whole";
     EXPECT_FALSE(controller.IsWeaponVisible()) << "the rifle is still at the eye while the kill camera flies";
     // The rifle starts down during the flight, slowed with the game: it has not dropped clear when the flight ends.
     Bus.Send(CZoomSwitchSignal(false));
@@ -156,6 +167,14 @@ TEST_F(CRifleContentTest, TheRifleStaysOutOfSightWhileTheEyeIsAtTheScopeThroughA
     Run(0.2f);
     EXPECT_FALSE(overlay.IsShown());
     EXPECT_TRUE(controller.IsWeaponVisible()) << "the rifle comes into sight once it has dropped clear of the eye";
+    EXPECT_FALSE(controller.BaseCamera().SeenArea().has_value());
+    // An overlay taken away with the lens up leaves the view whole.
+    Bus.Send(CZoomSwitchSignal(true));
+    Run(1.2f);
+    ASSERT_TRUE(controller.BaseCamera().SeenArea().has_value());
+    overlayObject.Destroy();
+    Run(0.1f);
+    EXPECT_FALSE(controller.BaseCamera().SeenArea().has_value());
 }
 
 } // namespace
