@@ -14,9 +14,9 @@
 #include "data/missions/MissionVariants.h"
 #include "game/hostages/Hostage.h"
 #include "game/hostages/HostageCollection.h"
+#include "game/mission/ISurfaceBakeSetup.h"
 #include "game/mission/scene/MissionObjectDisabler.h"
 #include "game/modes/scenes/SceneBuilders.h"
-#include "game/mounts/MachineGunNest.h"
 #include "game/world/paths/PathGraph.h"
 #include "game/world/points/PointsCollection.h"
 
@@ -125,9 +125,9 @@ SLevelSurfaces GatherLevelSurfaces(const SLevelScenes& level, const std::filesys
         }
         for (Platform::CObject* root : scene->Roots())
         {
-            for (CMachineGunNest* nest : root->GetComponentsInChildren<CMachineGunNest>(true))
+            for (ISurfaceBakeSetup* part : root->GetComponentsInChildren<ISurfaceBakeSetup>(true))
             {
-                nest->Initialize();
+                part->SetUpBeforeSurfaceScan();
             }
         }
     }

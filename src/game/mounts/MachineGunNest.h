@@ -2,6 +2,7 @@
 
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/hits/IImpactable.h"
+#include "game/mission/ISurfaceBakeSetup.h"
 #include "game/mounts/MachineGun.h"
 
 namespace Morvik
@@ -13,12 +14,17 @@ class CVfxCollection;
 
 /// A sandbagged machine gun that an enemy runs to and fires from. Bullets do not harm it; an explosion wrecks it and
 /// throws its gunner off.
-class CMachineGunNest final : public CMachineGun, public IDamageableTransform, public OrvaneEngine::OrvaneFramework::IInitializable
+class CMachineGunNest final : public CMachineGun,
+                              public IDamageableTransform,
+                              public ISurfaceBakeSetup,
+                              public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     /// The container calls only this class's Inject, so it takes the gun's stats too.
     void Inject(CShootableStatsHolder& statsHolder, CVfxCollection& vfxCollection);
     void Initialize() override;
+    /// Takes its place on its mount point, as Initialize does.
+    void SetUpBeforeSurfaceScan() override { Initialize(); }
 
     Platform::CTransform& Transform() const override { return CComponent::Transform(); }
     Platform::SUniqueId HitId() const override { return _hitId; }
