@@ -1,6 +1,7 @@
 #include "game/composition/LocationInstaller.h"
 
 #include "platform/content/Template.h"
+#include "game/actors/ActorsInstaller.h"
 #include "game/world/WorldInstall.h"
 
 namespace Morvik
@@ -12,6 +13,7 @@ void CLocationInstaller::InstallBindings()
 {
     CInstallerScene::InstallBindings();
     InstallMissionWorld(Container(), Scene());
+    InstallActorsWorld(Container(), Scene());
 }
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #include "game/composition/MissionInstaller.h"
 
 #include "platform/content/Template.h"
+#include "game/actors/ActorsInstaller.h"
 #include "game/mission/MissionInstall.h"
 #include "game/world/WorldInstall.h"
 
@@ -13,6 +14,7 @@ void CMissionInstaller::InstallBindings()
 {
     CInstallerScene::InstallBindings();
     InstallMissionWorld(Container(), Scene());
+    InstallActorsWorld(Container(), Scene());
     InstallMission(Container(), Scene());
 }
 

@@ -20,12 +20,13 @@ void CSnipeInstaller::InstallBindings()
     auto& container = Container();
     auto& scene = Scene();
     InstallMissionWorld(container, scene);
+    InstallActorsWorld(container, scene);
     // What the mission makes while it plays is injected from this scene, below the base scene's own instantiator.
     container.Bind<OrvaneEngine::OrvaneFramework::COrvaneInstantiator>().AsSingle();
     InstallGun(container, scene);
     InstallMissionResultLink(container);
-    InstallActors(container, scene);
     InstallMission(container, scene);
+    InstallActors(container, scene);
 }
 
 } // namespace Morvik

@@ -9,7 +9,6 @@
 #include "data/missions/MissionVariants.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/bullettime/BulletTimeController.h"
-#include "game/characters/CharacterModelPool.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/duel/DuelModeHandler.h"
@@ -37,18 +36,14 @@
 #include "game/modes/GameModeManager.h"
 #include "game/modes/bundles/MissionBundleConverter.h"
 #include "game/modes/scenes/SceneBuilders.h"
-#include "game/mounts/ParachutePool.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
+#include "game/pools/IActorPools.h"
 #include "game/pools/ItemTemplatePool.h"
 #include "game/pools/SnipePooledCollectionsLoader.h"
-#include "game/ragdolls/Ragdoll.h"
 #include "game/results/PlayerResultsDispatcher.h"
-#include "game/vehicles/spawning/VehicleCollection.h"
-#include "game/vehicles/spawning/VehicleFactory.h"
-#include "game/vehicles/spawning/VehiclePool.h"
 #include "game/vfx/VfxPool.h"
 #include "game/world/player/PlayerPoint.h"
 #include "game/world/player/PlayerRotation.h"
@@ -116,12 +111,6 @@ static void InstallPlayModeScene(Platform::CContainer& container, CGameTime& gam
     container.Bind<CMissionEndHandler>().AsSingle().NonLazy();
     container.Bind<CTargetsHandler>().AsSingle().NonLazy();
     container.Bind<CSnipeTutorialStateProvider>().AsSingle().NonLazy();
-    // The vehicles need their pool in the scene; a world without it plays its missions without vehicles.
-    if (container.HasBinding(typeid(CVehiclePool)))
-    {
-        container.Bind<CVehicleFactory>().AsSingle();
-    }
-    container.Bind<CVehicleCollection>().AsSingle().NonLazy();
 }
 
 static void InstallMissionScene(Platform::CContainer& container, Platform::CScene& scene, CMissionRootRecenter& root)

@@ -3,16 +3,12 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Lifetime.h"
 #include "platform/render/renderers/ParticleSystem.h"
-#include "game/characters/CharacterModelPool.h"
 #include "game/impacts/ImpactCollection.h"
 #include "game/messages/GameModeData.h"
 #include "game/modes/bundles/MissionBundleConverter.h"
-#include "game/mounts/ParachutePool.h"
-#include "game/ragdolls/Ragdoll.h"
-#include "game/vehicles/spawning/VehiclePool.h"
+#include "game/pools/IActorPools.h"
 #include "game/vfx/VfxPool.h"
 
-#include <set>
 #include <vector>
 
 namespace Morvik
@@ -31,30 +27,11 @@ void PrepareParticles(Platform::CComponent& effect)
     }
 }
 
-template <class TPool, class TItem>
-void TakeAndGiveBack(TPool& pool)
-{
-    std::vector<TItem*> taken;
-    for (int i = 0; i < CSnipePooledCollectionsLoader::InitialPoolsSize; ++i)
-    {
-        taken.push_back(&pool.Get());
-    }
-    for (TItem* item : taken)
-    {
-        pool.Return(*item);
-    }
-}
-
 } // namespace Detail
 
-CSnipePooledCollectionsLoader::CSnipePooledCollectionsLoader(CMissionBundleConverter& bundleConverter,
-                                                             CCharacterModelPool& characterModelPool, CRagdollPool& ragdollPool,
+CSnipePooledCollectionsLoader::CSnipePooledCollectionsLoader(CMissionBundleConverter& bundleConverter, IActorPools& actorPools,
                                                              CImpactPool& impactPool, CVfxPool& vfxPool)
-    : _bundleConverter(bundleConverter),
-      _characterModelPool(characterModelPool),
-      _ragdollPool(ragdollPool),
-      _impactPool(impactPool),
-      _vfxPool(vfxPool)
+    : _bundleConverter(bundleConverter), _actorPools(actorPools), _impactPool(impactPool), _vfxPool(vfxPool)
 {
 }
 
@@ -81,43 +58,7 @@ Platform::CTask<> CSnipePooledCollectionsLoader::WarmUp(const CGamePlayMode& gam
 {
     const SMissionEntities entities =
         _bundleConverter.GetMissionEntities(gamePlayMode.MissionId().Id(), gamePlayMode.MissionId().VariantId());
-    _characterModelPool.Prepare(std::set<ServerData::ECharacterModelId>(entities.CharacterModels.begin(), entities.CharacterModels.end()));
-
-    for (ServerData::ECharacterModelId id : entities.CharacterModels)
-    {
-        if (!_characterModelPool.HasPool(id))
-        {
-            continue;
-        }
-        std::vector<CCharacterModel*> taken;
-        for (int i = 0; i < InitialPoolsSize; ++i)
-        {
-            taken.push_back(&_characterModelPool.Get(id));
-        }
-        for (CCharacterModel* model : taken)
-        {
-            _characterModelPool.Return(*model);
-        }
-    }
-
-    Detail::TakeAndGiveBack<CRagdollPool, CRagdoll>(_ragdollPool);
-    if (_parachutePool)
-    {
-        _parachutePool->Prepare(_bundleConverter.GetParachuteCount(gamePlayMode.MissionId().Id(), gamePlayMode.MissionId().VariantId()));
-    }
-
-    if (_vehiclePool)
-    {
-        _vehiclePool->Prepare(std::set<ServerData::EVehicleId>(entities.Vehicles.begin(), entities.Vehicles.end()));
-        // A wave brings a vehicle or two of a kind; one warm copy is enough, and a vehicle model is heavy.
-        for (ServerData::EVehicleId id : entities.Vehicles)
-        {
-            if (_vehiclePool->HasPool(id))
-            {
-                _vehiclePool->Return(_vehiclePool->Get(id));
-            }
-        }
-    }
+    _actorPools.WarmUp(gamePlayMode, entities);
 
     for (EImpactId id : _impactPool.GetAllImpacts())
     {

@@ -6,6 +6,7 @@
 #include "platform/math/Math.h"
 #include "data/missions/MissionScriptIds.h"
 #include "data/missions/SpawnInfo.h"
+#include "game/mission/events/MissionVehicles.h"
 #include "game/vehicles/VehicleState.h"
 
 #include <memory>
@@ -35,16 +36,6 @@ class CVehicleMovement;
 class CWaypoint;
 class IVehicleRotationStrategy;
 struct CGameTimeTickSignal;
-
-/// What the mission keeps of any vehicle or drone.
-class IVehicle
-{
-public:
-    virtual ~IVehicle() = default;
-    virtual ServerData::EVehicleId VehicleId() const = 0;
-    /// Gives the model back and stops ticking; a second call does nothing.
-    virtual void Clear() = 0;
-};
 
 /// The mission's services every scripted vehicle works with, resolved once by the factory.
 struct SVehicleServices

@@ -5,7 +5,6 @@
 #include "platform/scene/Scene.h"
 #include "engine/mapper/Mapper.h"
 #include "engine/menus/IMenuManager.h"
-#include "game/characters/CharacterModelPool.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/duel/DuelModeHandler.h"
@@ -14,19 +13,14 @@
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
 #include "game/modes/bundles/MissionBundleConverter.h"
-#include "game/mounts/ParachutePool.h"
 #include "game/player/User.h"
 #include "game/player/avatars/OpponentAvatarGenerator.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/pools/ItemTemplatePool.h"
-#include "game/pools/SnipePooledCollectionsLoader.h"
-#include "game/ragdolls/Ragdoll.h"
-#include "game/ragdolls/RagdollCollection.h"
 #include "game/shooting/LevelShootBounds.h"
 #include "game/shooting/Raycaster.h"
 #include "game/shooting/ShootAlertHandler.h"
 #include "game/sync/hits/HitBuilder.h"
-#include "game/vehicles/spawning/VehiclePool.h"
 #include "game/vfx/PopUpDamage.h"
 #include "game/vfx/PopUpDamageCollection.h"
 #include "game/vfx/VfxCollection.h"
@@ -84,9 +78,6 @@ void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scen
     Detail::BindWorldInstance<CPlayerRotation>(container, scene);
     Detail::BindWorldInstance<CVfxPool>(container, scene);
     Detail::BindWorldInstance<CImpactPool>(container, scene);
-    Detail::BindWorldInstance<CRagdollPool>(container, scene);
-    Detail::BindWorldInstance<CParachutePool>(container, scene);
-    Detail::BindWorldInstance<CVehiclePool>(container, scene);
     Detail::BindWorldInstance<CPopUpDamagePool>(container, scene);
     Detail::BindWorldInstance<CItemTemplatePool>(container, scene);
     Detail::BindWorldInstance<CPathGraph>(container, scene);
@@ -117,17 +108,9 @@ void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scen
     {
         container.Bind<CImpactCollection>().AsSingle().NonLazy();
     }
-    if (has(typeid(CRagdollPool)))
-    {
-        container.Bind<CRagdollCollection>().AsSingle().NonLazy();
-    }
     if (has(typeid(CPopUpDamagePool)))
     {
         container.Bind<CPopUpDamageCollection>().AsSingle();
-    }
-    if (has(typeid(CVfxPool)) && has(typeid(CImpactPool)) && has(typeid(CRagdollPool)))
-    {
-        container.Bind<CSnipePooledCollectionsLoader>().AsSingle();
     }
 }
 

@@ -10,10 +10,10 @@ namespace Morvik
 {
 
 /// A gameplay scene's container: the mission world and the player's shots. The play-mode scene (it holds the mission
-/// clock) gets the shot queries, shot alerts, point handler, player health and target, the effect, impact, ragdoll
-/// and damage pop-up collections and the pools loader; every gameplay scene gets its own pools (effects, impacts, ragdolls, pop-ups,
-/// items), player rotation, pathfinding graph, shot bounds and waypoints where the scene holds them. Scene instances another feature has
-/// bound already are left as they are.
+/// clock) gets the shot queries, shot alerts, point handler, player health and target, and the effect, impact and damage
+/// pop-up collections; every gameplay scene gets its own pools (effects, impacts, pop-ups, items), player rotation,
+/// pathfinding graph, shot bounds and waypoints where the scene holds them. Scene instances another feature has bound
+/// already are left as they are.
 void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scene);
 
 /// The process's physics layer table; the project installs it once before any scene loads.

@@ -32,7 +32,7 @@ protected:
         Pool->Inject(World.Instantiator, World.Bundles, World.Resources, World.LiveEvents, Bus, Items);
         Pool->Construct();
         Pool->Initialize();
-        Cleaner.Inject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Pool);
+        Cleaner.Inject(nullptr, nullptr, nullptr, nullptr, Pool);
         Cleaner.Initialize();
     }
     ~CMissionCleanerTest() override { Scene.DestroyAll(); }

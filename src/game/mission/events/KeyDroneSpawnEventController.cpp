@@ -16,8 +16,6 @@
 #include "game/player/chestroom/ChestRoomUnlock.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/vehicles/spawning/VehicleCollection.h"
-#include "game/vehicles/spawning/VehicleFactory.h"
 #include "game/world/points/PointHandler.h"
 
 namespace Morvik
@@ -28,8 +26,8 @@ CKeyDroneSpawnEventController::CKeyDroneSpawnEventController(OrvaneEngine::IEven
 {
 }
 
-void CKeyDroneSpawnEventController::Inject(IGameModeManager* gameModeManager, CPointHandler* pointHandler, CVehicleFactory* vehicleFactory,
-                                           CVehicleCollection* vehicleCollection)
+void CKeyDroneSpawnEventController::Inject(IGameModeManager* gameModeManager, CPointHandler* pointHandler, IVehicleFactory* vehicleFactory,
+                                           IVehicleCollection* vehicleCollection)
 {
     _gameModeManager = gameModeManager;
     _pointHandler = pointHandler;

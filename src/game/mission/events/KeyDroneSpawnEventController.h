@@ -4,6 +4,7 @@
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/mission/events/MissionEventController.h"
+#include "game/mission/events/MissionVehicles.h"
 
 namespace OrvaneEngine
 {
@@ -15,8 +16,6 @@ namespace Morvik
 
 class CPointHandler;
 class CUser;
-class CVehicleCollection;
-class CVehicleFactory;
 class IGameModeManager;
 class IRemoteConfig;
 struct CChestRoomKeyDroneDownedSignal;
@@ -28,8 +27,8 @@ class CKeyDroneSpawnEventController final : public Platform::CLifetimeOwner,
 {
 public:
     CKeyDroneSpawnEventController(OrvaneEngine::IEventBus& eventBus, CUser& user, IRemoteConfig& remoteConfig);
-    void Inject(IGameModeManager* gameModeManager, CPointHandler* pointHandler, CVehicleFactory* vehicleFactory,
-                CVehicleCollection* vehicleCollection);
+    void Inject(IGameModeManager* gameModeManager, CPointHandler* pointHandler, IVehicleFactory* vehicleFactory,
+                IVehicleCollection* vehicleCollection);
 
     void Initialize() override;
 
@@ -50,8 +49,8 @@ private:
     IRemoteConfig& _remoteConfig;
     IGameModeManager* _gameModeManager = nullptr;
     CPointHandler* _pointHandler = nullptr;
-    CVehicleFactory* _vehicleFactory = nullptr;
-    CVehicleCollection* _vehicleCollection = nullptr;
+    IVehicleFactory* _vehicleFactory = nullptr;
+    IVehicleCollection* _vehicleCollection = nullptr;
     OrvaneEngine::CEvent<void> _eventCompleted{"key_drone_spawn_event_completed"};
 };
 

@@ -11,9 +11,6 @@
 #include "game/mission/events/IAgentSpawner.h"
 #include "game/mission/events/WaveSpawnInfo.h"
 #include "game/mission/targets/MissionTargetCollection.h"
-#include "game/vehicles/Vehicle.h"
-#include "game/vehicles/spawning/VehicleCollection.h"
-#include "game/vehicles/spawning/VehicleFactory.h"
 
 #include <algorithm>
 
@@ -62,7 +59,7 @@ CMissionWaveController::CMissionWaveController(CMissionTargetCollection& targetC
 {
 }
 
-void CMissionWaveController::Inject(IAgentSpawner* agentSpawner, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection)
+void CMissionWaveController::Inject(IAgentSpawner* agentSpawner, IVehicleFactory* vehicleFactory, IVehicleCollection* vehicleCollection)
 {
     _agentSpawner = agentSpawner;
     _vehicleFactory = vehicleFactory;
@@ -177,7 +174,7 @@ void CMissionWaveController::SpawnVehicle(const ServerData::CMissionSpawn& spawn
     {
         _agentSpawner->SpawnCrew(vehicle, spawn, wave.WaveType() == ServerData::EMissionWaveType::TargetElimination, added);
     }
-    else if (std::dynamic_pointer_cast<ITransportVehicle>(vehicle))
+    else if (_vehicleFactory->CarriesCrew(*vehicle))
     {
         Platform::LogError("Crew at waypoint {} skipped: the scene has no agent factory.", static_cast<int>(spawn.WaypointId()));
     }

@@ -7,6 +7,7 @@
 #include "data/missions/SpawnInfo.h"
 #include "game/messages/EAgentState.h"
 #include "game/mission/events/MissionEventController.h"
+#include "game/mission/events/MissionVehicles.h"
 
 #include <memory>
 #include <span>
@@ -30,8 +31,6 @@ namespace Morvik
 
 class IAgentSpawner;
 class CMissionTargetCollection;
-class CVehicleCollection;
-class CVehicleFactory;
 class CWaveSpawnInfo;
 class IMissionTarget;
 enum class EAgentType : int;
@@ -48,7 +47,7 @@ class CMissionWaveController final : public Platform::CLifetimeOwner,
 public:
     CMissionWaveController(CMissionTargetCollection& targetCollection, OrvaneEngine::IEventBus& eventBus);
     /// The spawners of the actors.
-    void Inject(IAgentSpawner* agentSpawner, CVehicleFactory* vehicleFactory, CVehicleCollection* vehicleCollection);
+    void Inject(IAgentSpawner* agentSpawner, IVehicleFactory* vehicleFactory, IVehicleCollection* vehicleCollection);
 
     void Initialize() override;
 
@@ -79,8 +78,8 @@ private:
     CMissionTargetCollection& _targetCollection;
     OrvaneEngine::IEventBus& _eventBus;
     IAgentSpawner* _agentSpawner = nullptr;
-    CVehicleFactory* _vehicleFactory = nullptr;
-    CVehicleCollection* _vehicleCollection = nullptr;
+    IVehicleFactory* _vehicleFactory = nullptr;
+    IVehicleCollection* _vehicleCollection = nullptr;
     OrvaneEngine::CEvent<void> _eventCompleted{"mission_wave_completed"};
     std::vector<const ServerData::CMissionWave*> _randomWaves;
     int _lastRandomWaveIndex = -1;

@@ -1,16 +1,12 @@
 #include "game/mission/flow/MissionCleaner.h"
 
 #include "engine/events/EventBus.h"
-#include "game/characters/CharacterModelPool.h"
 #include "game/impacts/ImpactCollection.h"
 #include "game/messages/GameModeQueries.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/mission/targets/MissionTargetCollection.h"
-#include "game/mounts/ParachutePool.h"
+#include "game/pools/IActorPools.h"
 #include "game/pools/ItemTemplatePool.h"
-#include "game/ragdolls/Ragdoll.h"
-#include "game/vehicles/spawning/VehicleCollection.h"
-#include "game/vehicles/spawning/VehiclePool.h"
 #include "game/vfx/VfxPool.h"
 
 namespace Morvik
@@ -27,32 +23,16 @@ void CMissionCleaner::OnGameModeDeactivated(const CGameModeDeactivatedSignal& si
     {
         return;
     }
-    // The targets hand their models back first, whichever of the two hears the signal first; so do the vehicles,
-    // whose crews sit in them.
+    // The targets hand their models back first, whichever of the two hears the signal first; then the actors' pools
+    // hand back the vehicles, whose crews sit in them, before they empty.
     if (_targetCollection)
     {
         _targetCollection->Clear();
     }
-    if (_vehicleCollection)
+    // In the order the actors' pools, impacts, effects, item templates.
+    if (_actorPools)
     {
-        _vehicleCollection->Clear();
-    }
-    // In the order parachutes, character models, ragdolls, vehicles, impacts, effects, item templates.
-    if (_parachutePool)
-    {
-        _parachutePool->Dispose();
-    }
-    if (_characterModelPool)
-    {
-        _characterModelPool->Dispose();
-    }
-    if (_ragdollPool)
-    {
-        _ragdollPool->Dispose();
-    }
-    if (_vehiclePool)
-    {
-        _vehiclePool->Dispose();
+        _actorPools->Dispose();
     }
     if (_impactPool)
     {

@@ -11,15 +11,11 @@ class IEventBus;
 namespace Morvik
 {
 
-class CCharacterModelPool;
 class CImpactPool;
 class CItemTemplatePool;
 class CMissionTargetCollection;
-class CParachutePool;
-class CRagdollPool;
-class CVehicleCollection;
-class CVehiclePool;
 class CVfxPool;
+class IActorPools;
 struct CGameModeDeactivatedSignal;
 
 /// Empties the mission pools when the player leaves gameplay for another mode; one mission straight after another
@@ -29,18 +25,13 @@ class CMissionCleaner final : public Platform::CLifetimeOwner, public OrvaneEngi
 public:
     explicit CMissionCleaner(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
     /// The pools of the gameplay scene; a scene without one has nothing of it to empty.
-    void Inject(CMissionTargetCollection* targetCollection, CCharacterModelPool* characterModelPool, CRagdollPool* ragdollPool,
-                CImpactPool* impactPool, CVfxPool* vfxPool, CParachutePool* parachutePool, CVehicleCollection* vehicleCollection,
-                CVehiclePool* vehiclePool, CItemTemplatePool* itemTemplatePool)
+    void Inject(CMissionTargetCollection* targetCollection, IActorPools* actorPools, CImpactPool* impactPool, CVfxPool* vfxPool,
+                CItemTemplatePool* itemTemplatePool)
     {
-        _parachutePool = parachutePool;
         _targetCollection = targetCollection;
-        _characterModelPool = characterModelPool;
-        _ragdollPool = ragdollPool;
+        _actorPools = actorPools;
         _impactPool = impactPool;
         _vfxPool = vfxPool;
-        _vehicleCollection = vehicleCollection;
-        _vehiclePool = vehiclePool;
         _itemTemplatePool = itemTemplatePool;
     }
 
@@ -51,13 +42,9 @@ private:
 
     OrvaneEngine::IEventBus& _eventBus;
     CMissionTargetCollection* _targetCollection = nullptr;
-    CCharacterModelPool* _characterModelPool = nullptr;
-    CRagdollPool* _ragdollPool = nullptr;
+    IActorPools* _actorPools = nullptr;
     CImpactPool* _impactPool = nullptr;
     CVfxPool* _vfxPool = nullptr;
-    CParachutePool* _parachutePool = nullptr;
-    CVehicleCollection* _vehicleCollection = nullptr;
-    CVehiclePool* _vehiclePool = nullptr;
     CItemTemplatePool* _itemTemplatePool = nullptr;
 };
 

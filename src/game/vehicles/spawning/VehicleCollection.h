@@ -4,6 +4,7 @@
 #include "platform/core/UniqueId.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/MissionScriptIds.h"
+#include "game/mission/events/MissionVehicles.h"
 
 #include <memory>
 #include <vector>
@@ -16,18 +17,19 @@ class IEventBus;
 namespace Morvik
 {
 
-class IVehicle;
 struct CGameModeDeactivatedSignal;
 
 /// The vehicles and drones of the running mission, in spawn order; all of them are cleared when the mission ends.
 /// A vehicle that took itself out stays listed, cleared, until then.
-class CVehicleCollection final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
+class CVehicleCollection final : public Platform::CLifetimeOwner,
+                                 public IVehicleCollection,
+                                 public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     explicit CVehicleCollection(OrvaneEngine::IEventBus& eventBus) : _eventBus(eventBus) {}
 
     void Initialize() override;
-    void Add(std::shared_ptr<IVehicle> vehicle) { _vehicles.push_back(std::move(vehicle)); }
+    void Add(std::shared_ptr<IVehicle> vehicle) override { _vehicles.push_back(std::move(vehicle)); }
     const std::vector<std::shared_ptr<IVehicle>>& Vehicles() const { return _vehicles; }
     /// The kind of the transport still in the mission whose driver has this health id; None when no driver has it.
     ServerData::EVehicleId GetVehicleId(Platform::SUniqueId driverId) const;

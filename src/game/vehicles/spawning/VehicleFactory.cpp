@@ -176,6 +176,11 @@ std::shared_ptr<IVehicle> CVehicleFactory::CreateDrone(const ServerData::CMissio
     return drone;
 }
 
+bool CVehicleFactory::CarriesCrew(const IVehicle& vehicle) const
+{
+    return dynamic_cast<const ITransportVehicle*>(&vehicle) != nullptr;
+}
+
 std::shared_ptr<IVehicle> CVehicleFactory::CreateKeyDrone(Platform::CRef<CWaypoint> spawnPoint)
 {
     auto& model = dynamic_cast<CKeyDroneModel&>(_vehiclePool.Get(ServerData::EVehicleId::KeyDrone));

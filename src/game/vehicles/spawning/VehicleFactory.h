@@ -4,6 +4,7 @@
 #include "data/missions/MissionScriptIds.h"
 #include "data/missions/SpawnInfo.h"
 #include "game/messages/EAgentState.h"
+#include "game/mission/events/MissionVehicles.h"
 #include "game/mission/targets/ShowAgent.h"
 
 #include <memory>
@@ -26,14 +27,13 @@ namespace Morvik
 class CPointHandler;
 class CVehiclePool;
 class CWaypoint;
-class IVehicle;
 struct SDroneServices;
 struct STankServices;
 struct SVehicleServices;
 
 /// Turns a wave's vehicle spawn into a vehicle on its spawn point, with its model from the pool and its route,
 /// set up and ticking before it is handed back.
-class CVehicleFactory final
+class CVehicleFactory final : public IVehicleFactory
 {
 public:
     using CMovementPath = std::pair<std::vector<Platform::CRef<CWaypoint>>, std::vector<ServerData::CWaitPoint>>;
@@ -44,12 +44,12 @@ public:
     /// The markers; a world without a HUD spawns drones without them.
     void Inject(IShowAgentProvider* showAgentProvider) { _showAgentProvider = showAgentProvider; }
 
-    /// The transport spawn; none for a kind no vehicle class stands for.
-    std::shared_ptr<IVehicle> Create(const ServerData::CMissionSpawn& spawn);
-    /// A combat drone of a wave, on its spawn point with its path and an enemy marker, flying before it is handed back.
-    std::shared_ptr<IVehicle> CreateDrone(const ServerData::CMissionSpawn& spawn, bool requiredToMission, EAgentState initialState);
-    /// The chest-room key drone on the point, with its own marker.
-    std::shared_ptr<IVehicle> CreateKeyDrone(Platform::CRef<CWaypoint> spawnPoint);
+    std::shared_ptr<IVehicle> Create(const ServerData::CMissionSpawn& spawn) override;
+    std::shared_ptr<IVehicle> CreateDrone(const ServerData::CMissionSpawn& spawn, bool requiredToMission,
+                                          EAgentState initialState) override;
+    std::shared_ptr<IVehicle> CreateKeyDrone(Platform::CRef<CWaypoint> spawnPoint) override;
+    /// A transport carries one.
+    bool CarriesCrew(const IVehicle& vehicle) const override;
     /// The spawn's route waypoints in order with its stops; both empty without a route.
     CMovementPath GetMovementPath(const ServerData::CMissionSpawn& spawn) const;
 

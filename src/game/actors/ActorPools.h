@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/pools/IActorPools.h"
+
+namespace Morvik
+{
+
+class CCharacterModelPool;
+class CMissionBundleConverter;
+class CParachutePool;
+class CRagdollPool;
+class CVehicleCollection;
+class CVehiclePool;
+
+/// The actors' pools of the play-mode scene, as the mission's pool loader and cleaner see them. A scene without one
+/// of them has nothing of it to warm or empty.
+class CActorPools final : public IActorPools
+{
+public:
+    explicit CActorPools(CMissionBundleConverter& bundleConverter) : _bundleConverter(bundleConverter) {}
+    void Inject(CCharacterModelPool* characterModelPool, CRagdollPool* ragdollPool, CParachutePool* parachutePool,
+                CVehicleCollection* vehicleCollection, CVehiclePool* vehiclePool)
+    {
+        _characterModelPool = characterModelPool;
+        _ragdollPool = ragdollPool;
+        _parachutePool = parachutePool;
+        _vehicleCollection = vehicleCollection;
+        _vehiclePool = vehiclePool;
+    }
+
+    void WarmUp(const CGamePlayMode& gamePlayMode, const SMissionEntities& entities) override;
+    void Dispose() override;
+
+private:
+    CMissionBundleConverter& _bundleConverter;
+    CCharacterModelPool* _characterModelPool = nullptr;
+    CRagdollPool* _ragdollPool = nullptr;
+    CParachutePool* _parachutePool = nullptr;
+    CVehicleCollection* _vehicleCollection = nullptr;
+    CVehiclePool* _vehiclePool = nullptr;
+};
+
+} // namespace Morvik
