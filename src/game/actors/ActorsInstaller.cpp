@@ -24,6 +24,7 @@
 #include "game/vehicles/spawning/VehicleFactory.h"
 #include "game/vehicles/spawning/VehiclePool.h"
 #include "game/vfx/VfxPool.h"
+#include "game/world/WorldInstall.h"
 #include "game/world/points/PointHandler.h"
 
 namespace Morvik
@@ -31,19 +32,6 @@ namespace Morvik
 
 namespace Detail
 {
-
-template <class T>
-void BindActorsInstance(Platform::CContainer& container, Platform::CScene& scene)
-{
-    if (container.HasBinding(typeid(T), false))
-    {
-        return;
-    }
-    if (T* found = Platform::FindInScene<T>(scene))
-    {
-        container.Bind<T>().FromInstance(*found);
-    }
-}
 
 CCharacterModelPool& SceneCharacterModelPool(Platform::CScene& scene)
 {
@@ -59,9 +47,9 @@ CCharacterModelPool& SceneCharacterModelPool(Platform::CScene& scene)
 
 void InstallActorsWorld(Platform::CContainer& container, Platform::CScene& scene)
 {
-    Detail::BindActorsInstance<CRagdollPool>(container, scene);
-    Detail::BindActorsInstance<CParachutePool>(container, scene);
-    Detail::BindActorsInstance<CVehiclePool>(container, scene);
+    BindSceneInstance<CRagdollPool>(container, scene);
+    BindSceneInstance<CParachutePool>(container, scene);
+    BindSceneInstance<CVehiclePool>(container, scene);
     // As the world's services, these live once, in the play-mode scene, which holds the mission clock.
     if (!Platform::FindInScene<CGameTime>(scene))
     {

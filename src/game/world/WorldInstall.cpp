@@ -37,37 +37,6 @@
 namespace Morvik
 {
 
-namespace Detail
-{
-
-template <class T>
-T* FindWorldComponent(Platform::CScene& scene)
-{
-    for (Platform::CObject* root : scene.Roots())
-    {
-        if (T* found = root->GetComponentInChildren<T>(true))
-        {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-template <class T>
-void BindWorldInstance(Platform::CContainer& container, Platform::CScene& scene)
-{
-    if (container.HasBinding(typeid(T), false))
-    {
-        return;
-    }
-    if (T* found = FindWorldComponent<T>(scene))
-    {
-        container.Bind<T>().FromInstance(*found);
-    }
-}
-
-} // namespace Detail
-
 void InstallPhysicsLayers()
 {
     CLayer::Apply();
@@ -75,17 +44,17 @@ void InstallPhysicsLayers()
 
 void InstallMissionWorld(Platform::CContainer& container, Platform::CScene& scene)
 {
-    Detail::BindWorldInstance<CPlayerRotation>(container, scene);
-    Detail::BindWorldInstance<CVfxPool>(container, scene);
-    Detail::BindWorldInstance<CImpactPool>(container, scene);
-    Detail::BindWorldInstance<CPopUpDamagePool>(container, scene);
-    Detail::BindWorldInstance<CItemTemplatePool>(container, scene);
-    Detail::BindWorldInstance<CPathGraph>(container, scene);
-    Detail::BindWorldInstance<CLevelShootBounds>(container, scene);
-    Detail::BindWorldInstance<CPointsCollection>(container, scene);
+    BindSceneInstance<CPlayerRotation>(container, scene);
+    BindSceneInstance<CVfxPool>(container, scene);
+    BindSceneInstance<CImpactPool>(container, scene);
+    BindSceneInstance<CPopUpDamagePool>(container, scene);
+    BindSceneInstance<CItemTemplatePool>(container, scene);
+    BindSceneInstance<CPathGraph>(container, scene);
+    BindSceneInstance<CLevelShootBounds>(container, scene);
+    BindSceneInstance<CPointsCollection>(container, scene);
 
     // The services live once, in the play-mode scene, which holds the mission clock.
-    if (!Detail::FindWorldComponent<CGameTime>(scene))
+    if (!Platform::FindInScene<CGameTime>(scene))
     {
         return;
     }

@@ -1,13 +1,24 @@
 #pragma once
 
-namespace Platform
-{
-class CContainer;
-class CScene;
-} // namespace Platform
+#include "platform/di/Container.h"
+#include "platform/scene/SceneQueries.h"
 
 namespace Morvik
 {
+
+/// Binds the scene's first component of the class as an instance, unless the container binds the class itself already.
+template <class T>
+void BindSceneInstance(Platform::CContainer& container, Platform::CScene& scene)
+{
+    if (container.HasBinding(typeid(T), false))
+    {
+        return;
+    }
+    if (T* found = Platform::FindInScene<T>(scene))
+    {
+        container.Bind<T>().FromInstance(*found);
+    }
+}
 
 /// A gameplay scene's container: the mission world and the player's shots. The play-mode scene (it holds the mission
 /// clock) gets the shot queries, shot alerts, point handler, player health and target, and the effect, impact and damage
