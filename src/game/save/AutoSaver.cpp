@@ -1,6 +1,7 @@
 #include "game/save/AutoSaver.h"
 
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/save/SaveCenter.h"
@@ -24,8 +25,31 @@ void CAutoSaver::Initialize()
     _saveCenter.Subscribe(ESaveTarget::LocalSave, [this](const OrvaneEngine::IEventBusSignal&) { TrySave(); });
 }
 
+namespace
+{
+
+const char* NoticeKeyOf(ESaveFailure failure)
+{
+    switch (failure)
+    {
+    case ESaveFailure::DeviceFull:
+        return "Tooltip.SaveFailedDeviceFull";
+    case ESaveFailure::ReadOnly:
+        return "Tooltip.SaveFailedReadOnly";
+    default:
+        return "Tooltip.SaveFailed";
+    }
+}
+
+} // namespace
+
 void CAutoSaver::Tick()
 {
+    // Writes run on a thread of their own; the player hears of a failure here, on the main thread, once a streak.
+    if (const ESaveFailure failure = _saveGameHandler.TakeNewFailure(); failure != ESaveFailure::None)
+    {
+        _eventBus.Send(OrvaneEngine::CSignalTooltip(NoticeKeyOf(failure), true));
+    }
     if (_save && !_saveGameHandler.SaveInProgress())
     {
         _save = false;

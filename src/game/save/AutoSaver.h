@@ -21,7 +21,8 @@ struct CLocalSaveRequestedSignal;
 struct CUserSetSignal;
 
 /// Turns any number of local-save requests into one write of the save file on the next tick, once the first player
-/// was announced; writes at once when the game is paused or closed, and lets that write finish.
+/// was announced; writes at once when the game is paused or closed, and lets that write finish. When writes begin to
+/// fail it tells the player once, and again only after a write succeeded; every later request is still tried.
 class CAutoSaver final : public Platform::CLifetimeOwner,
                          public OrvaneEngine::OrvaneFramework::IInitializable,
                          public OrvaneEngine::OrvaneFramework::ITickable
@@ -30,7 +31,7 @@ public:
     CAutoSaver(CSaveGameHandler& saveGameHandler, CSaveCenter& saveCenter, OrvaneEngine::IEventBus& eventBus);
 
     void Initialize() override;
-    /// Starts the write when one is wanted and none runs.
+    /// Tells the player of a new save failure; starts the write when one is wanted and none runs.
     void Tick() override;
 
     /// Asks for a write; ignored while disabled.

@@ -47,6 +47,15 @@ struct CSaveLoadResult
     static CSaveLoadResult WithException(std::exception_ptr exception) { return {std::move(exception), std::nullopt}; }
 };
 
+/// Why the latest writes of the save failed, as far as the player is told.
+enum class ESaveFailure
+{
+    None,
+    DeviceFull,
+    ReadOnly,
+    Other,
+};
+
 /// The player's save file: one enciphered JSON text in the data folder. Writes go to a temporary file first, which is
 /// read back and only then renamed over the save, so a failure or a stop at any moment leaves the last good save.
 class CSaveGameHandler final : public Platform::CLifetimeOwner
@@ -89,12 +98,16 @@ public:
     /// the save. Returns whether the save was replaced; failures are logged.
     bool WriteNow(const CSavedGameData& data) const;
 
+    /// The failure that began since the last written save, once: the first call after it returns it, later calls
+    /// return None until a write has succeeded and failed again. Any thread.
+    ESaveFailure TakeNewFailure();
+
     std::vector<std::uint8_t> Encode(const CSavedGameData& data) const;
     CSavedGameData Decode(std::span<const std::uint8_t> bytes) const;
 
 private:
     /// Logs a failed write once until the reason changes or a write succeeds.
-    void ReportWriteFailure(const std::string& reason) const;
+    void ReportWriteFailure(const std::string& reason, ESaveFailure failure) const;
     void ReportWriteSuccess() const;
 
     CSaveVersionHandler& _saveVersionHandler;
@@ -107,6 +120,9 @@ private:
     std::future<void> _write;
     mutable std::mutex _failureMutex;
     mutable std::string _lastWriteFailure;
+    /// Whether the latest write failed, and the failure the player has not been told of yet.
+    mutable bool _failing = false;
+    mutable ESaveFailure _untoldFailure = ESaveFailure::None;
 };
 
 } // namespace Morvik

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "data/records/features/AdsWatcherDataDto.h"
 #include "data/records/liveevents/LiveEventDto.h"
 #include "data/records/user/EAvatarIcon.h"
@@ -325,42 +326,69 @@ TEST_F(CSaveFileTest, VersionsBelowFourLoseThePlayerAndNewerOnesAreUsedWithAWarn
     }
 }
 
-TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSave)
+TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSaveAndTellsThePlayerOnceAStreak)
 {
     const auto good = MakeGoodSave();
     CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
     CUser& user = world.Start();
     Play(world, user);
     TestSupport::CLogCapture log{TestSupport::CLogCapture::EverySeverity};
-    // No file may grow past a few bytes: every write of the new save fails as on a full disk.
-    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 64;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    world.Get<CAutoSaver>().Tick();
-    world.Get<CSaveGameHandler>().WaitForWrite();
-    // Every later change fails the same way, and says so no more.
-    for (int change = 1; change <= 3; ++change)
+    std::vector<std::string> notices;
+    world.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([&notices](const OrvaneEngine::CSignalTooltip& signal)
+                                                      { notices.push_back(signal.Content); });
+    auto frame = [&world]
     {
-        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(change)}));
         world.Get<CAutoSaver>().Tick();
         world.Get<CSaveGameHandler>().WaitForWrite();
-    }
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    };
+    auto change = [&world](int gold)
+    {
+        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(gold)}));
+        world.Bus.Send(CLocalSaveRequestedSignal());
+    };
+    // No file may grow past a few bytes: every write of the new save fails as on a full disk.
+    auto withFullDisk = [](auto&& play)
+    {
+        auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit small = previous;
+        small.rlim_cur = 64;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        play();
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    };
+    withFullDisk(
+        [&]
+        {
+            frame();
+            // Every later change fails the same way, and says so no more.
+            for (int gold = 1; gold <= 3; ++gold)
+            {
+                change(gold);
+                frame();
+            }
+        });
 
     EXPECT_EQ(log.Count(Platform::ELogSeverity::Error, "Saving the game failed"), 1);
+    EXPECT_EQ(notices, std::vector<std::string>{"Tooltip.SaveFailedDeviceFull"});
     EXPECT_EQ(ReadBytes(SavePath()), good);
     EXPECT_FALSE(std::filesystem::exists(Folder / "temp.json"));
     // The failure does not block the next write, which says that saving works again.
-    world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(5)}));
-    world.Bus.Send(CLocalSaveRequestedSignal());
-    world.Get<CAutoSaver>().Tick();
-    world.Get<CSaveGameHandler>().WaitForWrite();
+    change(5);
+    frame();
     EXPECT_NE(ReadBytes(SavePath()), good);
     EXPECT_GT(log.Count(Platform::ELogSeverity::Info, "The game saves again"), 0);
+    // A new failure after that success is told again.
+    withFullDisk(
+        [&]
+        {
+            change(6);
+            frame();
+        });
+    frame();
+    EXPECT_EQ(notices, (std::vector<std::string>{"Tooltip.SaveFailedDeviceFull", "Tooltip.SaveFailedDeviceFull"}));
 }
 
 TEST_F(CSaveFileTest, AKillDuringWritesLeavesAWholeSave)
