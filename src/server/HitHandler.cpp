@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
+#include "platform/device/DataFolder.h"
 #include "data/net/hits/AccountHits.h"
 #include "data/net/hits/ConnectHits.h"
 #include "data/net/hits/DebugHits.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 
 namespace LocalServer
@@ -80,6 +82,13 @@ std::shared_ptr<IHit> CHitHandler::Handle(const IHit& request)
     try
     {
         return Dispatch(request);
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        // A full or read-only disk under the store is no fault of the request: the client is told its data could not
+        // be kept, and sends it again later.
+        Platform::LogWarning("server: hit {} not stored: {}", request.HitId(), Platform::CDataFolder::DescribeError(error));
+        return std::make_shared<CDataServerUnreachableResponse>();
     }
     catch (const std::exception& error)
     {

@@ -23,9 +23,14 @@ Platform::CTask<> CServerErrorHandler::HandleErrorResponse(std::shared_ptr<Serve
     {
         co_await HandleBadGameVersionAsync();
     }
-    else if (std::dynamic_pointer_cast<CTooManyRequestsResponse>(hit) || std::dynamic_pointer_cast<CDataServerUnreachableResponse>(hit))
+    else if (std::dynamic_pointer_cast<CTooManyRequestsResponse>(hit))
     {
         // Passing: the next request tries again.
+    }
+    else if (std::dynamic_pointer_cast<CDataServerUnreachableResponse>(hit))
+    {
+        // Passing too, but worth a line: the server's disk may be full or read-only.
+        Platform::LogWarning("The server could not store the game's data; the next request tries again");
     }
     else if (std::dynamic_pointer_cast<CInvalidCommunicationTokenResponse>(hit) || std::dynamic_pointer_cast<CSessionExpiredResponse>(hit))
     {
