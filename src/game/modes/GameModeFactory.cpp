@@ -2,11 +2,9 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "data/campaign/PlayModesConfigBase.h"
 #include "data/missions/MissionVariants.h"
 #include "data/weapons/WeaponConfig.h"
 #include "game/config/ResourceConfigs.h"
@@ -14,6 +12,9 @@
 #include "game/messages/LoadingRequests.h"
 #include "game/player/User.h"
 #include "game/player/bonus/UserBonusValues.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/IMission.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
@@ -98,13 +99,19 @@ std::shared_ptr<CGamePlayMode> CGameModeFactory::CreateGamePlayMode(const CLoadM
     CGamePlayMode::SData data;
     data.MissionId = ResolveLaunchableMissionId(task.MissionId);
     FillMissionConfigs(data);
-    const auto& campaign = *_playModesConfig.GetGameMode<ServerData::CCampaignConfigBase>(ServerData::EPlayModeId::Campaign);
-    const auto* chapter = campaign.GetChapter(ServerData::EChapterId::Chapter1);
-    const auto& missions = chapter->GetChapterMissionsConfig(0);
+    // The script stands in for the player's next campaign mission: its chapter, set, place and kind give the enemies'
+    // strength and the pay, and a win books that mission as the play button's would.
+    const auto chapter = _user.PlayModes().GetCampaign().GetCurrentChapter();
+    const auto next = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+    if (!next)
+    {
+        throw std::logic_error("the campaign has no mission to stand a script in for");
+    }
+    const auto& nextConfig = next->GetServerConfig();
     data.MissionConfig = std::make_shared<const ServerData::CMissionConfig>(
-        *chapter, missions, 0, 0, data.MissionId.Id(), ServerData::EMissionType::Normal, data.MissionId.VariantId(),
-        ServerData::EMissionIcon::None, ServerData::EMissionPoster::None);
-    data.ChapterConfig = chapter;
+        nextConfig.ParentChapter(), chapter->MissionsConfig(), nextConfig.Index(), nextConfig.GlobalIndex(), data.MissionId.Id(),
+        nextConfig.Type(), data.MissionId.VariantId(), ServerData::EMissionIcon::None, ServerData::EMissionPoster::None);
+    data.ChapterConfig = &nextConfig.ParentChapter();
     if (const auto& equipped = _user.Weapons().EquippedWeapon())
     {
         data.WeaponId = equipped->Id();

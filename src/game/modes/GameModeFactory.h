@@ -7,7 +7,6 @@
 namespace ServerData
 {
 class CMissionVariants;
-class CPlayModesConfigBase;
 } // namespace ServerData
 
 namespace Morvik
@@ -26,11 +25,9 @@ struct CLoadMissionTask;
 class CGameModeFactory final
 {
 public:
-    CGameModeFactory(CConnectionStatusProvider& connectionStatusProvider, ServerData::CPlayModesConfigBase& playModesConfig,
-                     ServerData::CMissionVariants& missionVariants, CResourceConfigs& resourceConfigs, IRemoteConfig& remoteConfig,
-                     CUser& user)
+    CGameModeFactory(CConnectionStatusProvider& connectionStatusProvider, ServerData::CMissionVariants& missionVariants,
+                     CResourceConfigs& resourceConfigs, IRemoteConfig& remoteConfig, CUser& user)
         : _connectionStatusProvider(connectionStatusProvider),
-          _playModesConfig(playModesConfig),
           _missionVariants(missionVariants),
           _resourceConfigs(resourceConfigs),
           _remoteConfig(remoteConfig),
@@ -43,7 +40,7 @@ public:
     std::shared_ptr<CGamePlayMode> CreateGamePlayMode(const CLoadMissionTask& task) const;
     /// A weapon try-out of a mission's first variant.
     std::shared_ptr<CGamePlayMode> CreateGamePlayMode(const CForceLoadMissionTask& task) const;
-    /// A mission by id, in the first chapter, with the equipped weapon.
+    /// A mission by id in place of the player's next campaign mission, with the equipped weapon.
     std::shared_ptr<CGamePlayMode> CreateGamePlayMode(const CLoadMissionByIdTask& task) const;
 
     /// The request when its variant has a script; else the Default variant, else the first configured one, with a
@@ -57,7 +54,6 @@ private:
     std::vector<std::shared_ptr<ServerData::IBonusValue>> PlayerGameplayBonuses() const;
 
     CConnectionStatusProvider& _connectionStatusProvider;
-    ServerData::CPlayModesConfigBase& _playModesConfig;
     ServerData::CMissionVariants& _missionVariants;
     CResourceConfigs& _resourceConfigs;
     IRemoteConfig& _remoteConfig;

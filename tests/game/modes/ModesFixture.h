@@ -220,7 +220,7 @@ protected:
     // A mission's data carries the player's gameplay bonuses, so the factory needs a player that has been set up.
     MorvikTest::CPlayerWorld Player{MorvikTest::CPlayerWorld::StartUnixMs, {}, &Scheduler};
     CUser& User = Player.Start();
-    CGameModeFactory Factory{ConnectionStatus, PlayModes, Variants, Resources, Remote, User};
+    CGameModeFactory Factory{ConnectionStatus, Variants, Resources, Remote, User};
     CDebugConfig Debug = []
     {
         CDebugConfig config;

@@ -18,8 +18,8 @@ namespace MorvikTest
 struct CDuelServices
 {
     CDuelServices(CPlayerWorld& world, Morvik::CDuelModeHandler& duel)
-        : ModeFactory(world.Get<Morvik::CConnectionStatusProvider>(), world.Tables.PlayModes, MissionVariants, world.Resources,
-                      world.Remote, world.Get<Morvik::CUser>())
+        : ModeFactory(world.Get<Morvik::CConnectionStatusProvider>(), MissionVariants, world.Resources, world.Remote,
+                      world.Get<Morvik::CUser>())
     {
         duel.Inject(world.Get<Morvik::COpponentAvatarGenerator>(), Menus, ModeFactory, world.Remote,
                     world.Get<Morvik::CSoftCurrencyInflationHandler>());

@@ -193,8 +193,8 @@ CGameUiTest::CGameUiTest() : CFrameSteps(Loop)
     LoadContentResourceConfigs(Player.Resources, ContentFolder());
     User = &Player.Start();
     Connection = std::make_unique<CConnectionStatus>(Player.Bus, Reachability, Player.ServerConfig);
-    ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), Player.Tables.PlayModes, MissionVariants,
-                                                     Player.Resources, Player.Remote, *User);
+    ModeFactory = std::make_unique<CGameModeFactory>(Player.Get<CConnectionStatusProvider>(), MissionVariants, Player.Resources,
+                                                     Player.Remote, *User);
     Player.Bus.AddTaskHandler<CBlockDragInputRequest>([this](const CBlockDragInputRequest& request)
                                                       { DragBlocked = request.IsBlockInput; });
     Player.Bus.Subscribe<CSetFreezeStateSignal>(
