@@ -230,13 +230,20 @@ CJson CDriver::Advance(int count)
         const bool onMainMenu = state.At("mode").AsString() == "MainMenu" && state.At("menus").Size() == 0;
         // The map is the main menu's tab with the play button.
         const bool onMap = onMainMenu && FindButton("Play").has_value();
-        // Ended only once the player could press play: a touch during the map's tutorial scroll does nothing.
-        if (state.At("missionsWon").AsInt() >= goal && onMap && PlayTakesATouch())
+        // Ended only once the player could press play (a touch during the map's tutorial scroll does nothing) and the
+        // main menu's start-up pop-ups have opened and been closed: one still queued would open over the map.
+        const bool done = state.At("missionsWon").AsInt() >= goal && onMap && PlayTakesATouch();
+        if (done && _probe->StartupSettled())
         {
             break;
         }
         const int before = _perfFrames;
-        if (FollowTutorial() || ChooseRequiredPart() || FollowTutorialHand())
+        if (done)
+        {
+            // The missions are won: the map waits for the next pop-up, which is closed once it opens.
+            RunFrames(30);
+        }
+        else if (FollowTutorial() || ChooseRequiredPart() || FollowTutorialHand())
         {
             // Clicked on through a tutorial's line or hint, or pressed what its hand points at.
         }

@@ -58,6 +58,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
+#include "game/shell/startup/LazyStartupQueue.h"
 #include "game/ui/settings/SettingsWidgets.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleModel.h"
@@ -197,6 +198,12 @@ void CGameProbe::Listen()
                                                   _lastResult =
                                                       signal.ResultType == Morvik::EMissionResultType::Success ? "Success" : "Failed";
                                               });
+}
+
+bool CGameProbe::StartupSettled()
+{
+    auto* queue = FindInScenes<Morvik::CLazyStartupQueue>();
+    return !queue || queue->IsSettled();
 }
 
 bool CGameProbe::TakesInput()

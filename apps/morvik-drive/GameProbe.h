@@ -82,6 +82,9 @@ public:
     bool MissionOver() const { return _missionOver; }
     /// Adverts that failed, were not ready or were blocked offline, since the game started.
     int AdsRefused() const { return _adsRefused; }
+    /// Whether the main menu's start-up pop-ups have all been shown: none is queued, waiting or opening. True before
+    /// the main menu's scene exists.
+    bool StartupSettled();
     /// Whether a touch reaches the game now: no input lock is held.
     bool TakesInput();
     /// The names of the input locks that count now, for an answer that says why input is refused.

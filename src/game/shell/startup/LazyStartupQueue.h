@@ -53,6 +53,8 @@ public:
     void AddAction(std::unique_ptr<IStartupAction> action) override;
     bool CanProcess(std::string& reason) const override;
     void SetPaused(bool paused) override { _isPaused = paused; }
+    /// Nothing queued, nothing showing, and the main menu's own start-up over: no start-up pop-up is still to open.
+    bool IsSettled() const { return _actionsToExecute.empty() && !_morvikStartupQueueProcessing; }
 
     /// Once per frame: runs the first allowed action when the queue may.
     void Update() override;
