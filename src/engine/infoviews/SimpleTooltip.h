@@ -21,8 +21,13 @@ class ITranslation;
 /// Shows a line of text as a tooltip: the text itself, or a translation key with its arguments.
 struct CSignalTooltip : IEventBusSignal
 {
-    CSignalTooltip(std::string content, bool useLocalizations, std::vector<std::string> localizationArgs = {})
+    explicit CSignalTooltip(std::string content, bool useLocalizations = true, std::vector<std::string> localizationArgs = {})
         : Content(std::move(content)), UseLocalizations(useLocalizations), LocalizationArgs(std::move(localizationArgs))
+    {
+    }
+    /// A translated text with holes that the arguments fill.
+    CSignalTooltip(std::string content, std::vector<std::string> localizationArgs)
+        : CSignalTooltip(std::move(content), true, std::move(localizationArgs))
     {
     }
 

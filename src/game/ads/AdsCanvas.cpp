@@ -31,10 +31,6 @@ void CAdsCanvas::Initialize()
                 _network->SetScreen(screen);
             }
         }
-        if (auto* tooltip = root.GetComponentInChildren<OrvaneEngine::CSimpleTooltip>(true))
-        {
-            _tooltip = *tooltip;
-        }
     }
     catch (const std::exception& error)
     {
@@ -46,22 +42,6 @@ void CAdsCanvas::Initialize()
             return;
         }
         OrvaneEngine::Logger::LogError(_logger, error);
-    }
-}
-
-void CAdsCanvas::ShowTooltip(const std::string& content)
-{
-    if (_tooltip)
-    {
-        _tooltip->ShowTooltip(content);
-    }
-}
-
-void CAdsCanvas::ShowTooltipLocalized(const std::string& key, const std::vector<std::string>& localizationArgs)
-{
-    if (_tooltip)
-    {
-        _tooltip->ShowTooltipLocalized(key, localizationArgs);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
-#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 
 namespace OrvaneEngine
@@ -30,11 +29,9 @@ namespace Morvik
 
 class CUiAdPlaceholderScreen;
 
-/// The base scene's ad layer, over every menu: the local network's placeholder screen and the tooltip that says
-/// why an ad did not count. It is made from its layout once the scene has started.
-class CAdsCanvas final : public Platform::CLifetimeOwner,
-                         public OrvaneEngine::ITooltip,
-                         public OrvaneEngine::OrvaneFramework::IInitializable
+/// The base scene's ad layer, over every menu: the local network's placeholder screen. It is made from its layout
+/// once the scene has started.
+class CAdsCanvas final : public Platform::CLifetimeOwner, public OrvaneEngine::OrvaneFramework::IInitializable
 {
 public:
     static constexpr const char* LayoutPath = "layouts/ads/ads_canvas.json";
@@ -47,8 +44,6 @@ public:
     }
 
     void Initialize() override;
-    void ShowTooltip(const std::string& content) override;
-    void ShowTooltipLocalized(const std::string& key, const std::vector<std::string>& localizationArgs) override;
 
     CUiAdPlaceholderScreen* Screen() const { return _screen ? _screen.Get() : nullptr; }
 
@@ -59,7 +54,6 @@ private:
     OrvaneEngine::IBundleManager& _bundleManager;
     Tessaro::CLocalMediationSdk* _network;
     Platform::CRef<CUiAdPlaceholderScreen> _screen;
-    Platform::CRef<OrvaneEngine::CSimpleTooltip> _tooltip;
 };
 
 } // namespace Morvik

@@ -7,7 +7,6 @@
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
-#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/logging/Logger.h"
 #include "engine/menus/IWaitingScreen.h"
@@ -48,7 +47,7 @@ void InstallAds(Platform::CContainer& container)
 void InstallAdsBaseScene(Platform::CContainer& container, Platform::CScene& scene)
 {
     auto& parent = scene.CreateObject("Ads");
-    container.Bind<OrvaneEngine::ITooltip, CAdsCanvas>()
+    container.Bind<CAdsCanvas>()
         .FromFactory(
             [&parent](Platform::CContainer& c)
             {

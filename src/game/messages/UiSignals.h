@@ -3,7 +3,6 @@
 #include "engine/events/EventBusSignal.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace ServerData
@@ -43,21 +42,6 @@ struct CMainMenuTabAnimationStartSignal final : OrvaneEngine::IEventBusSignal
 /// The tab switch animation completed.
 struct CMainMenuTabAnimationCompleteSignal final : OrvaneEngine::IEventBusSignal
 {
-};
-
-/// Show a short tooltip: a text key, translated when Localize is set.
-struct CSignalTooltip final : OrvaneEngine::IEventBusSignal
-{
-    explicit CSignalTooltip(std::string content, bool localize = true) : Content(std::move(content)), Localize(localize) {}
-    /// A translated text with holes that the arguments fill.
-    CSignalTooltip(std::string content, std::vector<std::string> localizationArgs)
-        : Content(std::move(content)), Localize(true), LocalizationArgs(std::move(localizationArgs))
-    {
-    }
-
-    std::string Content;
-    bool Localize;
-    std::vector<std::string> LocalizationArgs;
 };
 
 /// An enemy's screen marker was set up or hidden, so the count of enemies still marked may have changed.

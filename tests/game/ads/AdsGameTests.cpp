@@ -54,6 +54,7 @@
 #include "support/HeadlessWindow.h"
 #include "support/Locale.h"
 #include "support/LogCapture.h"
+#include "support/RecordingTooltip.h"
 #include "support/SceneTeardown.h"
 #include "support/Shots.h"
 #include "support/TemplateBundles.h"
@@ -164,12 +165,13 @@ protected:
                 c.Bind<CConnectionStatusProvider, IConnectionStatusProvider>().To<CConnectionStatusProvider>().AsSingle().NonLazy();
                 InstallAds(c);
             });
-        // The base scene: its event system, the instantiator, a waiting screen, then the game's ad install.
+        // The base scene: its event system, the instantiator, a waiting screen and tooltip, then the game's ad install.
         Installers.Scene(
             [this](CContainer& c, CScene& scene)
             {
                 TestSupport::BindSceneBasics(c, scene);
                 c.Bind<IWaitingScreen>().FromInstance(Waiting);
+                c.Bind<ITooltip>().FromInstance(Tooltips);
                 InstallAdsBaseScene(c, scene);
             });
         _templates.AddTree(CAdsCanvas::LayoutPath, _templates.Include("ads/ads_canvas"));
@@ -201,7 +203,6 @@ protected:
     }
     void Shot(const std::string& name) { TestSupport::SaveShot(App.Renderer(), name); }
     CObject& Screen() { return *Find<CUiAdPlaceholderScreen>().Object().FindPath("Screen"); }
-    CObject& Tooltip() { return *Find<CUiAdPlaceholderScreen>().Object().FindPath("Tooltip/Holder"); }
     void Tap(const std::string& path)
     {
         TestSupport::FeedTap(App.Input(), TestSupport::WindowCentre(*Find<CUiAdPlaceholderScreen>().Object().FindPath(path)));
@@ -236,6 +237,7 @@ protected:
     CAnalytics Analytics;
     GameTestSupport::CTestGameModes Modes;
     CWaitingScreen Waiting;
+    TestSupport::CRecordingTooltip Tooltips;
     CLogger Logger;
     CScene* Scene = nullptr;
     TestSupport::CLogCapture Errors;
@@ -284,9 +286,7 @@ TEST_F(CAdsGameTest, ARewardedAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot)
     Frames(4);
     EXPECT_EQ(abandoned, false);
     EXPECT_FALSE(Screen().ActiveSelf());
-    EXPECT_TRUE(Tooltip().ActiveInHierarchy());
-    Frames(10);
-    Shot("ad_closed_tooltip");
+    EXPECT_EQ(Tooltips.Shown, std::vector<std::string>{"Ads.Closed"});
     EXPECT_EQ(Analytics.Events.front(), "AdStarted");
     EXPECT_NE(std::ranges::find(Analytics.Events, "AdFailed"), Analytics.Events.end());
 }
@@ -351,9 +351,7 @@ TEST_F(CAdsGameTest, AFailingNetworkAndASkipItAreHandled)
     EXPECT_EQ(failed, false);
     EXPECT_FALSE(Screen().ActiveSelf());
     EXPECT_FALSE(Audio.Muted);
-    EXPECT_TRUE(Tooltip().ActiveInHierarchy());
-    Frames(10);
-    Shot("ad_failed_tooltip");
+    EXPECT_EQ(Tooltips.Shown, std::vector<std::string>{"Ads.Failed"});
 
     // No ad loads at all: the rewarded request is answered at once as not ready.
     Remote.Overrides[ERemoteConfigKey::LocalAdsFailure] = "load";

@@ -3,6 +3,7 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/ETutorialType.h"
@@ -48,7 +49,8 @@ protected:
       - include: armory/weapons_info
       - include: armory/weapons_panel
 )");
-        Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal.Content); });
+        Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip& signal)
+                                                           { Tooltips.push_back(signal.Content); });
         Player.Bus.Subscribe<CArmoryWeaponSelectedSignal>([this](const CArmoryWeaponSelectedSignal& signal)
                                                           { Selections.emplace_back(signal.WeaponId, signal.WeaponTier); });
         Panel().Initialize();

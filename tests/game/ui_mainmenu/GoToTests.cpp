@@ -4,6 +4,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/input/EventSystem.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "game/messages/ArmorySignals.h"
@@ -43,7 +44,8 @@ protected:
         LoadMainMenuScene();
         Player.Bus.Subscribe<COnMissionTypeChangedSignal>([this](const COnMissionTypeChangedSignal& signal)
                                                           { Selections.push_back(signal); });
-        Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal.Content); });
+        Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip& signal)
+                                                           { Tooltips.push_back(signal.Content); });
         Player.Bus.Subscribe<CCloseAllMenusSignal>([this](const CCloseAllMenusSignal&) { ++MenuCloses; });
         Player.Bus.Subscribe<COpenContractsMenuSignal>([this](const COpenContractsMenuSignal&) { ++ContractOpens; });
         CompleteTutorialMission();

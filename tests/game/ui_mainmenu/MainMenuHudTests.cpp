@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/IMenuManager.h"
@@ -60,7 +61,8 @@ protected:
                 Switches.emplace_back(signal.ClosedTab, signal.OpenedTab);
                 ActiveTabWhileSwitching = Hud().ActiveTab();
             });
-        Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal); });
+        Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip& signal)
+                                                           { Tooltips.push_back(signal); });
         Player.Bus.Subscribe<COpenMenuSignal>([this](const COpenMenuSignal& signal) { OpenedMenus.push_back(signal.MenuId); });
         Player.Bus.Subscribe<CMissionPlayButtonClicked>([this](const CMissionPlayButtonClicked&) { ++PlayPresses; });
         // As the shipped remote configuration has it.
@@ -94,7 +96,7 @@ protected:
 
     std::vector<std::pair<EMainMenuHudTabId, EMainMenuHudTabId>> Switches;
     EMainMenuHudTabId ActiveTabWhileSwitching = EMainMenuHudTabId::None;
-    std::vector<CSignalTooltip> Tooltips;
+    std::vector<OrvaneEngine::CSignalTooltip> Tooltips;
     std::vector<EMenuId> OpenedMenus;
     int PlayPresses = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/MapSignals.h"
 #include "game/messages/TutorialSignals.h"
@@ -27,7 +28,8 @@ protected:
         LoadMainMenuScene();
         Player.Bus.Subscribe<COnMissionTypeChangedSignal>([this](const COnMissionTypeChangedSignal& signal)
                                                           { Selections.push_back(signal); });
-        Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal.Content); });
+        Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip& signal)
+                                                           { Tooltips.push_back(signal.Content); });
         Player.Bus.Subscribe<CShowTutorialHandSignal>([this](const CShowTutorialHandSignal&) { ++HandsShown; });
         CompleteTutorialMission();
         LoadMode(std::make_shared<CMainMenuGameMode>());

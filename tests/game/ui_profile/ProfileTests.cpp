@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/TextField.h"
 #include "platform/ui/graphics/Sprite.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "data/records/user/EAvatarIcon.h"
@@ -16,7 +17,6 @@
 #include "game/messages/AccountSignals.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/MenuSignals.h"
-#include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/avatars/FacebookAvatarGateway.h"
 #include "game/player/avatars/FacebookAvatarProvider.h"
@@ -48,7 +48,8 @@ protected:
     {
         LoadMenuScene(
             {{EMenuId::EditProfileMenu, "profile/edit_profile_menu"}, {EMenuId::SelectProfileAvatarMenu, "profile/select_avatar_menu"}});
-        Player.Bus.Subscribe<CSignalTooltip>([this](const CSignalTooltip& signal) { Tooltips.push_back(signal.Content); });
+        Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip& signal)
+                                                           { Tooltips.push_back(signal.Content); });
         Player.Bus.Subscribe<CUserNickNameChangedSignal>([this](const CUserNickNameChangedSignal&) { ++Renames; });
         Player.Bus.Subscribe<CUserAvatarChangedSignal>([this](const CUserAvatarChangedSignal& signal)
                                                        { Avatars.push_back(signal.AvatarIcon); });

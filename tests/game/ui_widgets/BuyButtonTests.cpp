@@ -1,4 +1,5 @@
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/input/EventSystem.h"
 #include "engine/time/UnixTime.h"
 #include "engine/widgets/UiButton.h"
@@ -151,7 +152,7 @@ TEST_F(CBuyButtonTest, AFailedOrCancelledStorePurchaseClaimsNothingAndReleasesTh
 
 TEST_F(CBuyButtonTest, OfferClicksByPrice)
 {
-    auto tooltips = Recorder<CSignalTooltip>();
+    auto tooltips = Recorder<OrvaneEngine::CSignalTooltip>();
     auto claims = Recorder<CClaimOfferSignal>();
     auto spends = Recorder<CEntitiesSpendSignal>();
     auto shop = Recorder<CGoToShopSignal>();
@@ -199,7 +200,7 @@ TEST_F(CBuyButtonTest, OfferClicksByPrice)
     click(TestOffer("timed", std::make_shared<ServerData::CTimedValueEntity>(0)));
     ASSERT_EQ(tooltips->size(), 1u);
     EXPECT_EQ(tooltips->front().Content, "Tooltip.AvailableAgainInTime"); // translated here, with the time in it
-    EXPECT_FALSE(tooltips->front().Localize);
+    EXPECT_FALSE(tooltips->front().UseLocalizations);
     EXPECT_EQ(claims->size(), 2u);
 
     // An advert is played first: a refused one claims nothing.
@@ -219,7 +220,7 @@ TEST_F(CBuyButtonTest, AShortageLeadsToItsCurrencysFlowAndFails)
     auto menus = Recorder<COpenMenuSignal>();
     auto shortages = Recorder<CNotEnoughCurrencySignal>();
     auto goldPacks = Recorder<CTryOpenGoldenPackMenuSignal>();
-    auto tooltips = Recorder<CSignalTooltip>();
+    auto tooltips = Recorder<OrvaneEngine::CSignalTooltip>();
     auto particles = Recorder<CRunSpendCurrencyParticlesSignal>();
     auto& chargeable = MakeChargeable();
     int successes = 0;

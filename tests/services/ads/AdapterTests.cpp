@@ -1,4 +1,3 @@
-#include "engine/infoviews/SimpleTooltip.h"
 #include "services/ads/AdTooltips.h"
 #include "services/ads/AdsAnalytics.h"
 #include "services/ads/ApplovinAdapter.h"
@@ -6,6 +5,7 @@
 #include "services/ads/EditorAds.h"
 #include "services/ads/LocalMediationSdk.h"
 #include "services/attribution/Singular.h"
+#include "support/RecordingTooltip.h"
 #include "support/services/RecordingSingular.h"
 #include "AdsTestSupport.h"
 
@@ -250,19 +250,10 @@ TEST(AdsAnalytics, ReportsAdStepsImpressionsAndReadiness)
     EXPECT_EQ(CAdsAnalytics::AdInfoText(nullptr), "R:0");
 }
 
-class CTooltipView final : public OrvaneEngine::ITooltip
-{
-public:
-    void ShowTooltip(const std::string& content) override { Shown.push_back(content); }
-    void ShowTooltipLocalized(const std::string& key, const std::vector<std::string>&) override { Shown.push_back(key); }
-
-    std::vector<std::string> Shown;
-};
-
 TEST(AdTooltips, SayWhyARewardedAdDidNotCountAndStaySilentForAMissingInterstitial)
 {
     OrvaneEngine::CRootEventBus bus;
-    CTooltipView view;
+    TestSupport::CRecordingTooltip view;
     CAdTooltips tooltips(bus, view);
     tooltips.Initialize();
     bus.Send(CAdNotReadySignal(nullptr, EAdUnit::Interstitial));

@@ -2,9 +2,9 @@
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/MenuSignals.h"
-#include "game/messages/UiSignals.h"
 #include "game/shell/ConnectionStatusProvider.h"
 
 namespace Morvik
@@ -34,7 +34,7 @@ void CSaveProgressMenu::Save()
     }
     else
     {
-        Bus().Send(CSignalTooltip("Tooltip.NotInternetConnection"));
+        Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.NotInternetConnection"));
     }
 }
 

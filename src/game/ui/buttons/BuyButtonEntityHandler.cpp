@@ -2,9 +2,9 @@
 
 #include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "data/values/IValueEntity.h"
 #include "game/messages/MenuSignals.h"
-#include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
@@ -40,7 +40,8 @@ CTask<> CBuyButtonEntityHandler::OnClick(std::function<void()> success, std::fun
         _eventBus.Send(CNotEnoughCurrencySignal(price, _buyCurrencyAction));
         break;
     case EValueEntity::HardCurrency:
-        _eventBus.Send(CTryOpenGoldenPackMenuSignal([bus = &_eventBus] { bus->Send(CSignalTooltip("Tooltip.NotEnoughGold")); }));
+        _eventBus.Send(
+            CTryOpenGoldenPackMenuSignal([bus = &_eventBus] { bus->Send(OrvaneEngine::CSignalTooltip("Tooltip.NotEnoughGold")); }));
         break;
     default:
         throw std::logic_error(Format("A shortage of {0} has no flow to buy it", EnumName(price->Id())));

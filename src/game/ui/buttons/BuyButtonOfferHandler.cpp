@@ -4,6 +4,7 @@
 #include "platform/core/RandomSource.h"
 #include "engine/events/EventBus.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
 #include "data/values/AdvertisementValueEntity.h"
@@ -16,7 +17,6 @@
 #include "game/clock/ServerTime.h"
 #include "game/input/InputLock.h"
 #include "game/messages/EconomyRequests.h"
-#include "game/messages/UiSignals.h"
 #include "game/messages/UserRequests.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/IOffer.h"
@@ -102,7 +102,7 @@ CBuyButtonOfferHandler& CBuyButtonOfferHandler::Init(std::shared_ptr<IOffer> off
 
 void CBuyButtonOfferHandler::ShowTooltip(const std::string& key)
 {
-    _eventBus.Send(CSignalTooltip(key));
+    _eventBus.Send(OrvaneEngine::CSignalTooltip(key));
 }
 
 void CBuyButtonOfferHandler::Claim(const std::function<void()>& success)
@@ -129,7 +129,7 @@ CTask<> CBuyButtonOfferHandler::OnClick(std::function<void()> success, std::func
         const auto format = CLocalizeTimeSpanProviderAlwaysTwoParts::CreateInstance(_translation);
         const std::vector<std::string> arguments{OrvaneEngine::SOrvaneTimeSpan::GetTime(seconds, *format)};
         const auto text = _translation.GetText("Tooltip.AvailableAgainInTime", arguments);
-        _eventBus.Send(CSignalTooltip(text.value_or("Tooltip.AvailableAgainInTime"), false));
+        _eventBus.Send(OrvaneEngine::CSignalTooltip(text.value_or("Tooltip.AvailableAgainInTime"), false));
         co_return;
     }
     if (const auto* ad = dynamic_cast<const CAdvertisementValueEntity*>(price.get()))

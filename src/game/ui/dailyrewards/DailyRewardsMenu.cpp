@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
@@ -14,7 +15,6 @@
 #include "game/input/InputLock.h"
 #include "game/messages/EconomySignals.h"
 #include "game/messages/ProgressionSignals.h"
-#include "game/messages/UiSignals.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/ui/widgets/ValueFormatter.h"
 
@@ -97,7 +97,7 @@ void CDailyRewardsMenu::TryClaimReward()
 {
     if (!_dailyRewards->IsAvailable())
     {
-        Bus().Send(CSignalTooltip("Tooltip.NotInternetConnection"));
+        Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.NotInternetConnection"));
         return;
     }
     if (!_targetReward || _targetReward->IsClaimed())

@@ -2,11 +2,11 @@
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/MenuSignals.h"
 #include "game/messages/ServerSignals.h"
-#include "game/messages/UiSignals.h"
 #include "game/player/rewards/UserDailyRewards.h"
 
 namespace Morvik
@@ -46,7 +46,7 @@ void CDailyRewardsTrayIcon::OnClick()
     }
     else
     {
-        _eventBus->Send(CSignalTooltip("Tooltip.NotInternetConnection"));
+        _eventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.NotInternetConnection"));
     }
 }
 

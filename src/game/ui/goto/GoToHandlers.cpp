@@ -2,6 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuManager.h"
 #include "data/features/contracts/ContractsConfigBase.h"
@@ -88,7 +89,7 @@ CTask<> CGotoHandlerOpenContractsMenu::OnProcess()
     if (menus && !menus->HasMenuReference(static_cast<std::int32_t>(EMenuId::ContractsMenu)))
     {
         // Contracts come in a later version: say so rather than move the player nowhere.
-        EventBus->Send(CSignalTooltip("Tooltip.NotAvailable"));
+        EventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.NotAvailable"));
         co_return;
     }
     if (_menuManager->IsActive())
@@ -125,7 +126,7 @@ CTask<> CGoToHandlerShop::OnProcess()
     if (!store)
     {
         // The store tab holds no store in this version: say so rather than move the player nowhere.
-        EventBus->Send(CSignalTooltip("Tooltip.NotAvailable"));
+        EventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.NotAvailable"));
         co_return;
     }
     if (_menuManager->IsActive())

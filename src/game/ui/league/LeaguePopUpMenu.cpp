@@ -3,10 +3,10 @@
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
 #include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/values/EGlobalVariable.h"
-#include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/leagues/LeaguePlayer.h"
@@ -41,7 +41,7 @@ void CLeaguePopUpMenu::OnMenuOpenStart()
     if (variables.TryGetValue(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, refreshed) && refreshed->BoolValue())
     {
         variables.SetVariable(EGlobalVariable::LeagueSeenRefreshPlayersByChapter, false);
-        Bus().Send(CSignalTooltip("Tooltip.LeagueRefreshed"));
+        Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.LeagueRefreshed"));
     }
     auto& leagues = _user->Leagues();
     if (!leagues.OwnPlayer())

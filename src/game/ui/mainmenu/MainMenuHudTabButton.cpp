@@ -8,13 +8,13 @@
 #include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/input/EventSystem.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/menus/MenuSignals.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/input/InputLock.h"
 #include "game/messages/MenuSignals.h"
-#include "game/messages/UiSignals.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 
 #include <string>
@@ -164,7 +164,7 @@ bool CMainMenuHudTabButton::TryShowUnlockLevelTooltip()
         {
             return false;
         }
-        _eventBus->Send(CSignalTooltip("Tooltip.CompleteMission", std::vector<std::string>{std::to_string(level)}));
+        _eventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.CompleteMission", std::vector<std::string>{std::to_string(level)}));
         return true;
     };
     return tryLevel(_isLeagueTabButton, ERemoteConfigKey::LeagueUnlockLevel, EUnlockConditionId::LeagueUnlock) ||

@@ -5,6 +5,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuManager.h"
 #include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfig.h"
@@ -217,13 +218,13 @@ bool CDuelMarkerLocker::IsLocked() const
     return reason.has_value();
 }
 
-std::optional<CSignalTooltip> CDuelMarkerLocker::LockReason() const
+std::optional<OrvaneEngine::CSignalTooltip> CDuelMarkerLocker::LockReason() const
 {
     // A duel starts from its matchmaking screen; without one there is no duel to play yet.
     const auto* menus = dynamic_cast<const OrvaneEngine::CMenuManager*>(_menuManager);
     if (menus && !menus->HasMenuReference(static_cast<std::int32_t>(EMenuId::DuelMatchmakingSearchOpponentMenu)))
     {
-        return CSignalTooltip("Tooltip.ModeComingSoon");
+        return OrvaneEngine::CSignalTooltip("Tooltip.ModeComingSoon");
     }
     const auto completed = _eventBus->ProcessTask<CGetCompletedNormalMissionsRequest, CGetCompletedNormalMissionsResponse>(
         CGetCompletedNormalMissionsRequest(true));
@@ -231,7 +232,7 @@ std::optional<CSignalTooltip> CDuelMarkerLocker::LockReason() const
     const int level = _remoteConfig->GetValue(ERemoteConfigKey::DuelUnlockLevel).IntValue;
     if (count < level)
     {
-        return CSignalTooltip("Tooltip.CompleteMission", std::vector<std::string>{std::to_string(level)});
+        return OrvaneEngine::CSignalTooltip("Tooltip.CompleteMission", std::vector<std::string>{std::to_string(level)});
     }
     return std::nullopt;
 }

@@ -19,6 +19,7 @@ namespace OrvaneEngine
 {
 class IEventBus;
 class IMenuManager;
+struct CSignalTooltip;
 } // namespace OrvaneEngine
 
 namespace Morvik
@@ -110,7 +111,7 @@ public:
 
 private:
     /// The tooltip that says why the duel is shut, with its argument; none when it is open.
-    std::optional<CSignalTooltip> LockReason() const;
+    std::optional<OrvaneEngine::CSignalTooltip> LockReason() const;
     void RefreshBadge() const;
 
     Platform::COptionalRef<Platform::CObject> _lockBadge;

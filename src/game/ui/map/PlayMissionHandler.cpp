@@ -1,6 +1,7 @@
 #include "game/ui/map/PlayMissionHandler.h"
 
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
@@ -153,7 +154,7 @@ void CPlayMissionHandler::TryStartMission()
         }
         else
         {
-            _eventBus->Send(CSignalTooltip("Tooltip.NotInternetConnection", true));
+            _eventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.NotInternetConnection", true));
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/EAdPlacement.h"
@@ -13,7 +14,6 @@
 #include "game/messages/GameplaySignals.h"
 #include "game/messages/LoadingRequests.h"
 #include "game/messages/MenuSignals.h"
-#include "game/messages/UiSignals.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/GameModeManager.h"
@@ -208,7 +208,7 @@ void CPauseMenu::FailReplayAction()
 {
     if (IsDuelRunning())
     {
-        Bus().Send(CSignalTooltip("Tooltip.NotAvailable", true));
+        Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.NotAvailable", true));
         return;
     }
     _missionEnterInternetChecker->TryConnectAndPlay([this] { _replayMissionButton->InvokeClickAction(true); });

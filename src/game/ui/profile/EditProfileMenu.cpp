@@ -2,9 +2,9 @@
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/nickname/NickNameValidator.h"
 #include "game/messages/AccountSignals.h"
-#include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
 #include "game/ui/profile/UserAvatarHandler.h"
@@ -60,16 +60,16 @@ void CEditProfileMenu::Rename(const std::string& text)
     }
     if (text.empty())
     {
-        Bus().Send(CSignalTooltip("Tooltip.NickNameEmpty"));
+        Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.NickNameEmpty"));
     }
     else if (_nickNameValidator && _nickNameValidator->GetValidationResult(text) != OrvaneEngine::ENickNameValidationResult::Valid)
     {
         // Offensive words, a name too short or too long, and characters that could break a text are refused here.
-        Bus().Send(CSignalTooltip("Tooltip.NickNameInvalid"));
+        Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.NickNameInvalid"));
     }
     else
     {
-        Bus().Send(CSignalTooltip("Tooltip.NickNameChanged"));
+        Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.NickNameChanged"));
         info.ChangeNickName(text);
     }
     _playerNameInputField->SetText(info.NickName());

@@ -7,10 +7,10 @@
 #include "platform/scene/Object.h"
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/DialogSignals.h"
-#include "game/messages/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/info/UserIdentification.h"
 #include "game/player/settings/UserGameSettings.h"
@@ -138,7 +138,7 @@ void CSettingsMenu::WritePlayerId()
 void CSettingsMenu::OpenLanguageSelection()
 {
     // PENDING: the language menu comes with the other languages; until then the row is locked and says so.
-    Bus().Send(CSignalTooltip("Tooltip.MoreLanguagesSoon"));
+    Bus().Send(OrvaneEngine::CSignalTooltip("Tooltip.MoreLanguagesSoon"));
 }
 
 std::string CSettingsMenu::SupportMailUrl(const std::string& address, const std::string& subject, const std::string& body)
@@ -167,7 +167,7 @@ void CSettingsMenu::RateUs()
 void CSettingsMenu::CopyPlayerId()
 {
     CDevice::SetClipboardText(PlayerIdShort());
-    Bus().Send(CSignalTooltip("SettingsMenu.Button.CopyToClipBoard"));
+    Bus().Send(OrvaneEngine::CSignalTooltip("SettingsMenu.Button.CopyToClipBoard"));
 }
 
 void CSettingsMenu::GoToPrivacyPolicy()

@@ -30,7 +30,7 @@ void InstallTopBar(CContainer& container, CScene& scene)
     container.Bind<IUiParticleCountProvider>().To<CUiParticleCountProvider>().AsSingle().NonLazy();
     if (auto* tooltip = FindInScene<CTooltip>(scene))
     {
-        container.Bind<CTooltip>().FromInstance(*tooltip);
+        container.Bind<OrvaneEngine::ITooltip, CTooltip>().FromInstance(*tooltip);
     }
     auto* manager = FindInScene<CUiParticlesManager>(scene);
     auto* holder = FindInScene<CGenericEventsHolder>(scene);

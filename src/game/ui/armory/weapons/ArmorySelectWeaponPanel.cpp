@@ -9,6 +9,7 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/translation/ITranslation.h"
 #include "data/campaign/CampaignIds.h"
@@ -385,14 +386,14 @@ void CArmorySelectWeaponPanel::SetPriceForBuyWeaponButton(const ServerData::CWea
 void CArmorySelectWeaponPanel::OnLaterFeaturePressed()
 {
     // Events, offers and the store are not open yet: the button answers so.
-    _eventBus->Send(CSignalTooltip("Tooltip.NotAvailable"));
+    _eventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.NotAvailable"));
 }
 
 void CArmorySelectWeaponPanel::OnUpgradeButtonClicked()
 {
     if (!IsUpgradeTutorialReady())
     {
-        _eventBus->Send(CSignalTooltip("Tutorial.NotAvailableYet"));
+        _eventBus->Send(OrvaneEngine::CSignalTooltip("Tutorial.NotAvailableYet"));
         return;
     }
     if (_onUpgradeButtonClickAction)

@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
+#include "engine/infoviews/SimpleTooltip.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/UiSignals.h"
@@ -67,7 +68,7 @@ void CEquipWeaponButton::OnClick()
 {
     if (IsEquipped())
     {
-        _eventBus->Send(CSignalTooltip("Tooltip.WeaponAlreadyEquipped"));
+        _eventBus->Send(OrvaneEngine::CSignalTooltip("Tooltip.WeaponAlreadyEquipped"));
         return;
     }
     const auto [id, tier] = _selectedWeapon;
