@@ -5,9 +5,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/text/UiText.h"
+#include "engine/infoviews/SimpleTooltip.h"
+#include "engine/uiwrappers/UiComponentGraphicGroup.h"
 #include "game/messages/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/settings/UserGameSettings.h"
+#include "game/ui/common/Tooltip.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/settings/SettingsToggleButton.h"
 #include "support/game/GameUiTest.h"
@@ -34,7 +37,14 @@ protected:
         {
             Ui.Sprites().AddFile(std::string("settings/") + name, ContentPath(std::string("layouts/settings/sprites/") + file + ".svg"));
         }
-        LoadMenuScene({{EMenuId::SettingsMenu, "settings/settings_menu"}});
+        // The game's floating tooltip over the menus, on a canvas of its own as the menus' canvas holds it.
+        AddMenuLayout(EMenuId::SettingsMenu, "settings/settings_menu");
+        LoadScene("[]", R"(
+  - name: Overlay
+    components: [{type: CRectTransform}, {type: CCanvas}, {type: CCanvasScaler}]
+    children:
+      - {include: topbar/tooltip, name: Tooltip}
+)");
         Player.Bus.Send(COpenMenuSignal(EMenuId::SettingsMenu, false));
         Seconds(1);
     }
@@ -76,6 +86,48 @@ TEST_F(CSettingsScreenTest, TheFrameRateAndGraphicsButtonsCycleThroughTheirLists
             at = std::next(at) == list.end() ? list.begin() : std::next(at);
             EXPECT_EQ(label(), *at) << button;
         }
+    }
+}
+
+TEST_F(CSettingsScreenTest, TheLockedLanguageChoiceSaysSoInTheTooltipWholeAndCentredOverTheMenu)
+{
+    auto& tooltip = Find<CTooltip>().Object();
+    ASSERT_FALSE(tooltip.ActiveSelf()) << "hidden between tooltips";
+    Press("Panel/Language/Value");
+    Seconds(0.5f);
+    ASSERT_TRUE(tooltip.ActiveInHierarchy());
+    auto* text = tooltip.GetComponentInChildren<Platform::CUiText>(false);
+    auto* back = tooltip.GetComponentInChildren<Platform::CUiImage>(false);
+    auto* holder = tooltip.GetComponentInChildren<OrvaneEngine::CUiComponentGraphicGroup>(false);
+    ASSERT_TRUE(text && back && holder);
+    EXPECT_EQ(text->Text(), "More languages are coming soon");
+    EXPECT_FALSE(text->IsClipped());
+    EXPECT_FLOAT_EQ(holder->Color().a, 1.0f);
+    // The capsule, in window pixels from the top left: inside the window, across its middle, in its upper half.
+    auto& capsule = back->Object().RequireComponent<Platform::CRectTransform>();
+    const auto rect = capsule.WorldRect();
+    const Platform::vec2 corners[] = {capsule.Canvas()->CanvasToWindow(rect.Min), capsule.Canvas()->CanvasToWindow(rect.Max())};
+    for (const auto& corner : corners)
+    {
+        EXPECT_GE(corner.x, 0.0f);
+        EXPECT_LE(corner.x, static_cast<float>(WindowWidth));
+        EXPECT_GE(corner.y, 0.0f);
+        EXPECT_LE(corner.y, static_cast<float>(WindowHeight) / 2);
+    }
+    EXPECT_NEAR((corners[0].x + corners[1].x) / 2, static_cast<float>(WindowWidth) / 2, 1.0f);
+    Shot("settings_language_tooltip");
+
+    Seconds(2.2f);
+    EXPECT_LT(back->Color().a, 0.5f) << "the capsule fades out with its text";
+    Seconds(0.8f);
+    EXPECT_FALSE(tooltip.ActiveSelf()) << "gone once it has faded";
+
+    // The longest lines the game shows there fit the capsule too.
+    for (const char* key : {"Tooltip.SmartUpgradeInfo", "Tooltip.SaveFailed"})
+    {
+        Player.Bus.Send(OrvaneEngine::CSignalTooltip(key));
+        Seconds(0.5f);
+        EXPECT_FALSE(text->IsClipped()) << text->Text();
     }
 }
 

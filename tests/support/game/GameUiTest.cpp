@@ -45,7 +45,7 @@
 #include "game/ui/markers/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
-#include "game/ui/profile/UserAvatarHandler.h"
+#include "game/ui/topbar/TopBarInstaller.h"
 #include "game/ui/widgets/WidgetsInstaller.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "support/ContentFolder.h"
@@ -176,8 +176,9 @@ void CGameUiTest::BindScene(CContainer& container, CScene& scene)
     InstallMainMenu(container, scene);
     InstallArmoryWeapons(container);
     InstallDialogs(container);
-    // The profile screens paint the player's avatar through the top bar's handler.
-    container.Bind<CUserAvatarHandler>().To<CUserAvatarHandler>().AsSingle();
+    // The top bar's services: the avatar handler the profile screens paint through, and the tooltip when the scene
+    // has one.
+    InstallTopBar(container, scene);
 }
 
 CGameUiTest::CGameUiTest() : CFrameSteps(Loop)
