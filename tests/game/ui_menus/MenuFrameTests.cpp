@@ -230,6 +230,17 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
     EXPECT_EQ(prize.State(), EMenuState::Opened);
 }
 
+TEST_F(CMenuFrameTest, AShortageOfGoldIsToldByItsFallbackWhileTheStoreSellsNoGold)
+{
+    LoadScene();
+    int fallbacks = 0;
+    Player.Bus.Send(CTryOpenGoldenPackMenuSignal([&fallbacks] { ++fallbacks; }));
+    Player.Bus.Send(CTryOpenGoldenPackMenuSignal(nullptr));
+    Settle();
+    EXPECT_EQ(fallbacks, 1);
+    EXPECT_FALSE(Manager().IsActive());
+}
+
 namespace
 {
 

@@ -124,6 +124,16 @@ void CMenuManager::Initialize()
                                                         menu.SetBuyCurrencyAction(signal.BuyCurrencyAction);
                                                     });
                                             });
+    // The golden-pack pop-up shows the store's gold offers, and the store sells no gold yet: a shortage of gold is
+    // told by the sender's fallback.
+    bus.Subscribe<CTryOpenGoldenPackMenuSignal>(*this,
+                                                [](const CTryOpenGoldenPackMenuSignal& signal)
+                                                {
+                                                    if (signal.Fallback)
+                                                    {
+                                                        signal.Fallback();
+                                                    }
+                                                });
     bus.Subscribe<COpenPrivacyPolicySignal>(*this, [this](const COpenPrivacyPolicySignal&) { OpenMenu(EMenuId::PrivacyPolicy); });
     bus.Subscribe(this, &CMenuManager::OnOpenContractsMenu);
     bus.Subscribe<CChapterClearedSignal>(*this,
