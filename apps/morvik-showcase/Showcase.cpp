@@ -202,17 +202,25 @@ void CShowcase::StartFramework(bool withinGame)
         _host = std::make_unique<CEngineHost>(_app.Loop(), *_resources);
         scenes.Persistent().CreateObject("ProjectContext").AddComponent<CProjectContext>();
     }
+    CScene* active = scenes.ActiveScene();
     _scene = &scenes.Create("Showcase");
     if (!withinGame)
     {
         scenes.SetActiveScene(*_scene);
     }
+    else
+    {
+        // A new scene becomes the active one when no other is, as before the game's first scene: the game would
+        // take it for its own, and build in it.
+        scenes.SetActiveScene(active ? *active : scenes.Persistent());
+    }
     _scene->CreateObject("SceneContext").AddComponent<CSceneContext>();
     COrvaneFramework& framework = COrvaneFrameworkInvoker::EnsureExistence();
     if (withinGame)
     {
-        // A running framework makes a scene's container when the scene is announced as loaded.
-        scenes.MarkLoaded(*_scene);
+        // Not announced as loaded: the game's scene manager would count it among its own scenes, which it unloads
+        // by their configurations, and fail its next load on this one.
+        framework.InitializeBuiltScene(*_scene);
     }
     _app.Step(1.0f / 60.0f);
     auto& container = _scene->FindRoot("SceneContext")->RequireComponent<CSceneContext>().Container();

@@ -80,6 +80,15 @@ void COrvaneFramework::InitializeLoadedScenes()
     scenes.SceneUnloading.Connect(*this, [this](Platform::CScene& scene) { DestroyScene(scene.Name()); });
 }
 
+void COrvaneFramework::InitializeBuiltScene(Platform::CScene& scene)
+{
+    // A framework that has not started yet initializes every scene there is when it starts, this one included.
+    if (_projectContext)
+    {
+        OnNewScene(scene);
+    }
+}
+
 void COrvaneFramework::OnNewScene(Platform::CScene& scene)
 {
     try

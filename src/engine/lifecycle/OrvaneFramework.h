@@ -68,6 +68,10 @@ public:
     /// (the context that owns the container), so they leave the tick list when it ends.
     void HookContainer(Platform::CContainer& container, const Platform::CLifetimeOwner* owner = nullptr);
 
+    /// Initializes a scene that code built over a running game, as an announced load would, without announcing it:
+    /// a load's listeners take every loaded scene for one of the game's, and this one is none of them.
+    void InitializeBuiltScene(Platform::CScene& scene);
+
     CInitializablesManager& InitializableManager() { return _initializableManager; }
     const CTickableManager& TickableManager() const { return _tickableManager; }
     const CReferencedComponents& ReferencedComponents() const { return _referencedComponents; }
