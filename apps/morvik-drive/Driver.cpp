@@ -305,7 +305,15 @@ int CDriver::Run(const std::function<std::optional<std::string>()>& nextLine, st
     {
         dispatcher->Flush();
     }
-    Platform::CDataFolder::WriteFileAtomically(ClockFile(), std::to_string(Platform::CDeviceClock::UnixMs()));
+    try
+    {
+        Platform::CDataFolder::WriteFileAtomically(ClockFile(), std::to_string(Platform::CDeviceClock::UnixMs()));
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        // The run still ends as it should, and fails; the next run on the folder takes the real time, as after a kill.
+        Platform::LogError("the device clock is not left for the next run: {}", Platform::CDataFolder::DescribeError(error));
+    }
     return _allOk && Platform::CLog::ErrorCount() == 0 ? 0 : 1;
 }
 
