@@ -114,4 +114,10 @@ void CPlayerPrefs::Save()
     PrefsDetail::Open().Save();
 }
 
+Platform::EWriteFailure CPlayerPrefs::SaveFailure()
+{
+    const auto& store = PrefsDetail::Store();
+    return store ? store->Failure() : Platform::EWriteFailure::None;
+}
+
 } // namespace OrvaneEngine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device/WriteFailures.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -35,6 +37,8 @@ public:
     static void DeleteAll();
     /// Writes the store to disk now.
     static void Save();
+    /// Why the latest write of the store failed; None after a good one, or while it is closed.
+    static Platform::EWriteFailure SaveFailure();
 };
 
 } // namespace OrvaneEngine

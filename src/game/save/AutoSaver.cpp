@@ -2,6 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "engine/services/PlayerPrefs.h"
 #include "game/messages/AccountSignals.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/save/SaveCenter.h"
@@ -28,13 +29,13 @@ void CAutoSaver::Initialize()
 namespace
 {
 
-const char* NoticeKeyOf(ESaveFailure failure)
+const char* NoticeKeyOf(Platform::EWriteFailure failure)
 {
     switch (failure)
     {
-    case ESaveFailure::DeviceFull:
+    case Platform::EWriteFailure::DeviceFull:
         return "Tooltip.SaveFailedDeviceFull";
-    case ESaveFailure::ReadOnly:
+    case Platform::EWriteFailure::ReadOnly:
         return "Tooltip.SaveFailedReadOnly";
     default:
         return "Tooltip.SaveFailed";
@@ -45,9 +46,20 @@ const char* NoticeKeyOf(ESaveFailure failure)
 
 void CAutoSaver::Tick()
 {
-    // Writes run on a thread of their own; the player hears of a failure here, on the main thread, once a streak.
-    if (const ESaveFailure failure = _saveGameHandler.TakeNewFailure(); failure != ESaveFailure::None)
+    // Writes of the save run on a thread of their own; the player hears of a failure here, on the main thread, once
+    // while any of the data folder's files fails: the save, or the preferences beside it.
+    Platform::EWriteFailure failure = _saveGameHandler.WriteFailure();
+    if (failure == Platform::EWriteFailure::None)
     {
+        failure = OrvaneEngine::CPlayerPrefs::SaveFailure();
+    }
+    if (failure == Platform::EWriteFailure::None)
+    {
+        _failureTold = false;
+    }
+    else if (!_failureTold)
+    {
+        _failureTold = true;
         _eventBus.Send(OrvaneEngine::CSignalTooltip(NoticeKeyOf(failure), true));
     }
     if (_save && !_saveGameHandler.SaveInProgress())

@@ -21,8 +21,9 @@ struct CLocalSaveRequestedSignal;
 struct CUserSetSignal;
 
 /// Turns any number of local-save requests into one write of the save file on the next tick, once the first player
-/// was announced; writes at once when the game is paused or closed, and lets that write finish. When writes begin to
-/// fail it tells the player once, and again only after a write succeeded; every later request is still tried.
+/// was announced; writes at once when the game is paused or closed, and lets that write finish. When writes of the
+/// save or of the preferences begin to fail it tells the player once, and again only after both were written; every
+/// later request is still tried.
 class CAutoSaver final : public Platform::CLifetimeOwner,
                          public OrvaneEngine::OrvaneFramework::IInitializable,
                          public OrvaneEngine::OrvaneFramework::ITickable
@@ -31,7 +32,7 @@ public:
     CAutoSaver(CSaveGameHandler& saveGameHandler, CSaveCenter& saveCenter, OrvaneEngine::IEventBus& eventBus);
 
     void Initialize() override;
-    /// Tells the player of a new save failure; starts the write when one is wanted and none runs.
+    /// Tells the player of a new failure to write; starts the write when one is wanted and none runs.
     void Tick() override;
 
     /// Asks for a write; ignored while disabled.
@@ -60,6 +61,8 @@ private:
     bool _save = false;
     bool _disabled = true;
     bool _userSeen = false;
+    /// Whether the player was told that the data folder's files fail to be written, since they last succeeded.
+    bool _failureTold = false;
     int _requestCount = 0;
 };
 

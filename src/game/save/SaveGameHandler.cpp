@@ -10,7 +10,6 @@
 #include "data/net/TcpCrypter.h"
 #include "game/messages/UserRequests.h"
 
-#include <cerrno>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -35,30 +34,6 @@ std::string DescribeException(const std::exception_ptr& exception)
     {
         return "unknown error";
     }
-}
-
-ESaveFailure FailureOf(const std::exception_ptr& exception)
-{
-    try
-    {
-        std::rethrow_exception(exception);
-    }
-    catch (const std::filesystem::filesystem_error& error)
-    {
-        const std::error_code code = error.code();
-        if (code == std::errc::no_space_on_device || code == std::errc::file_too_large || code.value() == EDQUOT)
-        {
-            return ESaveFailure::DeviceFull;
-        }
-        if (code == std::errc::read_only_file_system || code == std::errc::permission_denied || code == std::errc::operation_not_permitted)
-        {
-            return ESaveFailure::ReadOnly;
-        }
-    }
-    catch (...)
-    {
-    }
-    return ESaveFailure::Other;
 }
 
 std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path)
@@ -181,57 +156,22 @@ bool CSaveGameHandler::WriteNow(const CSavedGameData& data) const
         }
         if (!check)
         {
-            ReportWriteFailure("Failed to load saved data!", ESaveFailure::Other);
+            _failures.Failed("Failed to load saved data!", Platform::EWriteFailure::Other);
             std::error_code ignored;
             std::filesystem::remove(_tempFilePath, ignored);
             return false;
         }
         Platform::CDataFolder::Replace(_tempFilePath, _saveFilePath);
-        ReportWriteSuccess();
+        _failures.Succeeded();
         return true;
     }
     catch (...)
     {
-        ReportWriteFailure(DescribeException(std::current_exception()), FailureOf(std::current_exception()));
+        _failures.Failed(std::current_exception());
         std::error_code ignored;
         std::filesystem::remove(_tempFilePath, ignored);
         return false;
     }
-}
-
-void CSaveGameHandler::ReportWriteFailure(const std::string& reason, ESaveFailure failure) const
-{
-    // A full or read-only disk fails every write the same way: one line says so, not one a change.
-    std::lock_guard lock(_failureMutex);
-    if (!_failing)
-    {
-        _failing = true;
-        _untoldFailure = failure;
-    }
-    if (reason == _lastWriteFailure)
-    {
-        return;
-    }
-    _lastWriteFailure = reason;
-    Platform::LogError("Saving the game failed; the last save is kept: {}", reason);
-}
-
-void CSaveGameHandler::ReportWriteSuccess() const
-{
-    std::lock_guard lock(_failureMutex);
-    _failing = false;
-    _untoldFailure = ESaveFailure::None;
-    if (!_lastWriteFailure.empty())
-    {
-        _lastWriteFailure.clear();
-        Platform::LogInfo("The game saves again");
-    }
-}
-
-ESaveFailure CSaveGameHandler::TakeNewFailure()
-{
-    std::lock_guard lock(_failureMutex);
-    return std::exchange(_untoldFailure, ESaveFailure::None);
 }
 
 std::optional<CSavedGameData> CSaveGameHandler::TryLoadSaveData(const std::filesystem::path& path, Platform::CCancellationToken token) const

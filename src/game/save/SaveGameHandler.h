@@ -3,6 +3,7 @@
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
+#include "platform/device/WriteFailures.h"
 #include "game/save/SaveVersionHandler.h"
 #include "game/save/SavedGameData.h"
 
@@ -10,7 +11,6 @@
 #include <exception>
 #include <filesystem>
 #include <future>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,15 +45,6 @@ struct CSaveLoadResult
     static CSaveLoadResult Empty() { return {}; }
     static CSaveLoadResult WithData(CSavedGameData data) { return {nullptr, std::move(data)}; }
     static CSaveLoadResult WithException(std::exception_ptr exception) { return {std::move(exception), std::nullopt}; }
-};
-
-/// Why the latest writes of the save failed, as far as the player is told.
-enum class ESaveFailure
-{
-    None,
-    DeviceFull,
-    ReadOnly,
-    Other,
 };
 
 /// The player's save file: one enciphered JSON text in the data folder. Writes go to a temporary file first, which is
@@ -98,18 +89,13 @@ public:
     /// the save. Returns whether the save was replaced; failures are logged.
     bool WriteNow(const CSavedGameData& data) const;
 
-    /// The failure that began since the last written save, once: the first call after it returns it, later calls
-    /// return None until a write has succeeded and failed again. Any thread.
-    ESaveFailure TakeNewFailure();
+    /// Why the latest write failed; None after a good one. Any thread.
+    Platform::EWriteFailure WriteFailure() const { return _failures.Current(); }
 
     std::vector<std::uint8_t> Encode(const CSavedGameData& data) const;
     CSavedGameData Decode(std::span<const std::uint8_t> bytes) const;
 
 private:
-    /// Logs a failed write once until the reason changes or a write succeeds.
-    void ReportWriteFailure(const std::string& reason, ESaveFailure failure) const;
-    void ReportWriteSuccess() const;
-
     CSaveVersionHandler& _saveVersionHandler;
     const ServerData::ITcpCrypter& _encrypter;
     OrvaneEngine::IEventBus& _eventBus;
@@ -118,11 +104,7 @@ private:
     std::filesystem::path _tempFilePath;
     std::atomic<bool> _saveInProgress = false;
     std::future<void> _write;
-    mutable std::mutex _failureMutex;
-    mutable std::string _lastWriteFailure;
-    /// Whether the latest write failed, and the failure the player has not been told of yet.
-    mutable bool _failing = false;
-    mutable ESaveFailure _untoldFailure = ESaveFailure::None;
+    mutable Platform::CWriteFailures _failures{"Saving the game failed; the last save is kept", "The game saves again"};
 };
 
 } // namespace Morvik

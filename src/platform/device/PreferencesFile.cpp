@@ -126,21 +126,12 @@ bool CPreferencesFile::Save()
     {
         CDataFolder::WriteFileAtomically(_file, document.Dump(2));
         _dirty = false;
-        if (!_lastSaveFailure.empty())
-        {
-            _lastSaveFailure.clear();
-            LogInfo("The preferences are saved again");
-        }
+        _failures.Succeeded();
         return true;
     }
-    catch (const std::exception& error)
+    catch (...)
     {
-        // A full or read-only disk fails each save alike: said once, not at every change.
-        if (_lastSaveFailure != error.what())
-        {
-            _lastSaveFailure = error.what();
-            LogError("The preferences cannot be saved: {}", error.what());
-        }
+        _failures.Failed(std::current_exception());
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
+#include "platform/device/WriteFailures.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,8 @@ public:
     /// Writes the file now when anything changed since the last save. Returns false, having logged why, when it fails.
     bool Save();
     bool IsDirty() const { return _dirty; }
+    /// Why the latest save failed; None after a good one.
+    EWriteFailure Failure() const { return _failures.Current(); }
     const std::filesystem::path& File() const { return _file; }
 
 private:
@@ -39,8 +42,7 @@ private:
     std::filesystem::path _file;
     COrderedMap<std::string, CPreferenceValue> _values;
     bool _dirty = false;
-    /// Why the last save failed; empty after a good one.
-    std::string _lastSaveFailure;
+    CWriteFailures _failures{"The preferences cannot be saved", "The preferences are saved again"};
 };
 
 } // namespace Platform

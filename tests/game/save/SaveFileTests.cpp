@@ -1,7 +1,9 @@
 #include "platform/core/Log.h"
+#include "platform/core/Task.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "engine/infoviews/SimpleTooltip.h"
+#include "engine/services/PlayerPrefs.h"
 #include "data/records/features/AdsWatcherDataDto.h"
 #include "data/records/liveevents/LiveEventDto.h"
 #include "data/records/user/EAvatarIcon.h"
@@ -55,10 +57,38 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
     return Platform::ReadFileBytes(path).value_or(std::vector<std::uint8_t>());
 }
 
+/// Plays with no file growing past a few bytes: every write of a save or of the preferences fails as on a full disk.
+template <class F>
+void WithFullDisk(F&& play)
+{
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    play();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+}
+
 class CSaveFileTest : public ::testing::Test
 {
 protected:
     std::filesystem::path SavePath() const { return Folder / "save.json"; }
+
+    /// A frame of the saver's, and the write it started.
+    static void Frame(CPlayerWorld& world)
+    {
+        world.Get<CAutoSaver>().Tick();
+        world.Get<CSaveGameHandler>().WaitForWrite();
+    }
+    /// The player gains some cash, which asks for a save.
+    static void Change(CPlayerWorld& world, int gold)
+    {
+        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(gold)}));
+        world.Bus.Send(CLocalSaveRequestedSignal());
+    }
 
     /// Opens every feature early, as the same remote configuration does for both runs of a player.
     static void Configure(CPlayerWorld& world)
@@ -336,30 +366,9 @@ TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSaveAndTellsThePlayerOnceAStreak)
     std::vector<std::string> notices;
     world.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([&notices](const OrvaneEngine::CSignalTooltip& signal)
                                                       { notices.push_back(signal.Content); });
-    auto frame = [&world]
-    {
-        world.Get<CAutoSaver>().Tick();
-        world.Get<CSaveGameHandler>().WaitForWrite();
-    };
-    auto change = [&world](int gold)
-    {
-        world.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", {CConsumableValueEntity::SoftCurrency(gold)}));
-        world.Bus.Send(CLocalSaveRequestedSignal());
-    };
-    // No file may grow past a few bytes: every write of the new save fails as on a full disk.
-    auto withFullDisk = [](auto&& play)
-    {
-        auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit previous{};
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit small = previous;
-        small.rlim_cur = 64;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        play();
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    };
-    withFullDisk(
+    auto frame = [&world] { Frame(world); };
+    auto change = [&world](int gold) { Change(world, gold); };
+    WithFullDisk(
         [&]
         {
             frame();
@@ -381,7 +390,7 @@ TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSaveAndTellsThePlayerOnceAStreak)
     EXPECT_NE(ReadBytes(SavePath()), good);
     EXPECT_GT(log.Count(Platform::ELogSeverity::Info, "The game saves again"), 0);
     // A new failure after that success is told again.
-    withFullDisk(
+    WithFullDisk(
         [&]
         {
             change(6);
@@ -389,6 +398,56 @@ TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSaveAndTellsThePlayerOnceAStreak)
         });
     frame();
     EXPECT_EQ(notices, (std::vector<std::string>{"Tooltip.SaveFailedDeviceFull", "Tooltip.SaveFailedDeviceFull"}));
+}
+
+TEST_F(CSaveFileTest, PreferencesThatCannotBeWrittenShareTheSavesOneNotice)
+{
+    MakeGoodSave();
+    CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+    CUser& user = world.Start();
+    Play(world, user);
+    Frame(world);
+    std::vector<std::string> notices;
+    world.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([&notices](const OrvaneEngine::CSignalTooltip& signal)
+                                                      { notices.push_back(signal.Content); });
+    // A file stands where the preferences' folder should be: their writes fail while the save's work.
+    const auto prefsFolder = Folder / "prefs";
+    Platform::WriteFile(prefsFolder, "in the way");
+    OrvaneEngine::CPlayerPrefs::Open(prefsFolder);
+    Platform::CScopeGuard close([] { OrvaneEngine::CPlayerPrefs::Close(); });
+    auto savePrefs = [](int value)
+    {
+        OrvaneEngine::CPlayerPrefs::SetInt("count", value);
+        OrvaneEngine::CPlayerPrefs::Save();
+    };
+    savePrefs(1);
+    Frame(world);
+    EXPECT_EQ(notices, std::vector<std::string>{"Tooltip.SaveFailed"});
+    // The save failing too, and the preferences again, is the same trouble: nothing more is said.
+    WithFullDisk(
+        [&]
+        {
+            Change(world, 1);
+            Frame(world);
+            savePrefs(2);
+            Frame(world);
+        });
+    EXPECT_EQ(notices, std::vector<std::string>{"Tooltip.SaveFailed"});
+    // Once both are written, the next failure is told.
+    std::filesystem::remove(prefsFolder);
+    savePrefs(3);
+    Change(world, 2);
+    Frame(world);
+    Frame(world);
+    EXPECT_EQ(OrvaneEngine::CPlayerPrefs::SaveFailure(), Platform::EWriteFailure::None);
+    WithFullDisk(
+        [&]
+        {
+            Change(world, 3);
+            Frame(world);
+        });
+    Frame(world);
+    EXPECT_EQ(notices, (std::vector<std::string>{"Tooltip.SaveFailed", "Tooltip.SaveFailedDeviceFull"}));
 }
 
 TEST_F(CSaveFileTest, AKillDuringWritesLeavesAWholeSave)
