@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -243,13 +244,16 @@ TEST_F(CShowcaseWindowTest, AWindowWhoseDisplayRefusesVSyncStillKeepsToTheFrameC
     settings.FrameCap = 20;
     settings.Audio.UseDevice = false;
     Platform::CApplication app(settings);
-    int frames = 0;
-    auto start = std::chrono::steady_clock::now();
+    // A set number of frames, timed from the first one's start: a loaded machine makes frames slower, never
+    // faster, so their pace shows the cap whatever else runs, where a count within a set time would not.
+    constexpr int Intervals = 10;
+    std::vector<std::chrono::steady_clock::time_point> starts;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     app.Loop().AddPhaseWork(Platform::EFramePhase::Update, app,
                             [&]
                             {
-                                ++frames;
-                                if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(500))
+                                starts.push_back(std::chrono::steady_clock::now());
+                                if (starts.size() > Intervals || starts.back() > giveUp)
                                 {
                                     app.RequestQuit();
                                 }
@@ -259,9 +263,19 @@ TEST_F(CShowcaseWindowTest, AWindowWhoseDisplayRefusesVSyncStillKeepsToTheFrameC
     {
         GTEST_SKIP() << "this display waits for the screen, so the loop is paced by it";
     }
-    // Half a second at 20 frames a second, with room for a slow start; unpaced, it runs hundreds.
-    EXPECT_LE(frames, 14);
-    EXPECT_GE(frames, 8);
+    ASSERT_EQ(starts.size(), Intervals + 1u) << "the loop stalled";
+    using Ms = std::chrono::duration<double, std::milli>;
+    // At 20 frames a second a frame takes 50 ms at least; unpaced, an empty one takes a few.
+    const double meanMs = Ms(starts.back() - starts.front()).count() / Intervals;
+    EXPECT_GE(meanMs, 47.5);
+    // Nor does the cap wait longer than its frame: most frames start within twice their time of the one before.
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < starts.size(); ++i)
+    {
+        intervals.push_back(Ms(starts[i] - starts[i - 1]).count());
+    }
+    std::ranges::nth_element(intervals, intervals.begin() + Intervals / 2);
+    EXPECT_LT(intervals[Intervals / 2], 100.0);
 }
 
 } // namespace WindowTests
