@@ -57,8 +57,9 @@ void CAutoSaver::Tick()
     {
         _failureTold = false;
     }
-    else if (!_failureTold)
+    else if (!_failureTold && !_disabled)
     {
+        // Told once the player is there, and the screens with them: the preferences may fail while the game boots.
         _failureTold = true;
         _eventBus.Send(OrvaneEngine::CSignalTooltip(NoticeKeyOf(failure), true));
     }
