@@ -404,9 +404,6 @@ TEST_F(CSaveFileTest, PreferencesThatCannotBeWrittenShareTheSavesOneNotice)
 {
     MakeGoodSave();
     CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
-    CUser& user = world.Start();
-    Play(world, user);
-    Frame(world);
     std::vector<std::string> notices;
     world.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([&notices](const OrvaneEngine::CSignalTooltip& signal)
                                                       { notices.push_back(signal.Content); });
@@ -420,7 +417,12 @@ TEST_F(CSaveFileTest, PreferencesThatCannotBeWrittenShareTheSavesOneNotice)
         OrvaneEngine::CPlayerPrefs::SetInt("count", value);
         OrvaneEngine::CPlayerPrefs::Save();
     };
+    // A failure while the game boots waits for the player, and the screens that come with them.
     savePrefs(1);
+    world.Get<CAutoSaver>().Tick();
+    EXPECT_EQ(notices, std::vector<std::string>{});
+    CUser& user = world.Start();
+    Play(world, user);
     Frame(world);
     EXPECT_EQ(notices, std::vector<std::string>{"Tooltip.SaveFailed"});
     // The save failing too, and the preferences again, is the same trouble: nothing more is said.
