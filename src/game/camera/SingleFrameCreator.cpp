@@ -25,10 +25,10 @@ CSingleFrameCreator::CSingleFrameCreator(OrvaneEngine::IEventBus& eventBus, Plat
 
 CSingleFrameCreator::~CSingleFrameCreator()
 {
-    // A game torn down while frozen leaves the next one a moving world.
-    if (_renderer && _texture)
+    // A game torn down while frozen leaves the next one a world on screen.
+    if (_renderer)
     {
-        _renderer->SetWorldStill(false);
+        _renderer->HideWorld(this, false);
     }
 }
 
@@ -49,7 +49,7 @@ void CSingleFrameCreator::RenderSingleFrame(ICameraHandler& handler)
     _texture = std::make_shared<Platform::CRenderTarget>(width, height);
     handler.RenderImage(*_texture);
     _eventBus.ProcessTask(CSetRenderTextureTask(_texture));
-    _renderer->SetWorldStill(true);
+    _renderer->HideWorld(this, true);
 }
 
 void CSingleFrameCreator::ReleaseTexture()
@@ -62,7 +62,7 @@ void CSingleFrameCreator::ReleaseTexture()
     _eventBus.ProcessTask(CSetRenderTextureTask(nullptr));
     if (_renderer)
     {
-        _renderer->SetWorldStill(false);
+        _renderer->HideWorld(this, false);
     }
 }
 

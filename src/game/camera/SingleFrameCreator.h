@@ -32,8 +32,8 @@ public:
     CSingleFrameCreator(const CSingleFrameCreator&) = delete;
     CSingleFrameCreator& operator=(const CSingleFrameCreator&) = delete;
 
-    /// Keeps the camera's picture and shows it full screen; the world counts as still for the renderer until the
-    /// picture is released, so a menu over it that does not change is not drawn again.
+    /// Keeps the camera's picture and shows it full screen; the renderer keeps the world itself off the screen until
+    /// the picture is released, so a menu over it that does not change is not drawn again.
     void RenderSingleFrame(ICameraHandler& handler);
     void ReleaseTexture();
     const std::shared_ptr<Platform::CRenderTarget>& Texture() const { return _texture; }

@@ -23,6 +23,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace Platform
 {
 
@@ -135,6 +137,31 @@ CColorGradePass& CRenderer::ColorGrade()
     return _state->Grade;
 }
 
+void CRenderer::HideWorld(const void* holder, bool hidden)
+{
+    std::erase(_worldHolders, holder);
+    if (hidden)
+    {
+        _worldHolders.push_back(holder);
+    }
+}
+
+bool CRenderer::IsWorldStill() const
+{
+    const bool hidden = IsWorldHidden();
+    return std::ranges::none_of(CEnabledComponents<CCamera>::All(),
+                                [hidden](const CCamera* camera)
+                                {
+                                    if (camera->Target())
+                                    {
+                                        return true;
+                                    }
+                                    // A camera that sees no layer draws only its clear colour, the same every frame.
+                                    const bool clearOnly = camera->LayerMask() == 0 && camera->Clear() != ECameraClear::Sky;
+                                    return !hidden && !clearOnly;
+                                });
+}
+
 void CRenderer::AddOverlay(const CLifetimeOwner& owner, int order, std::function<void(COverlayDrawer&)> draw)
 {
     AddOwned(_state->Overlays, owner, order, std::move(draw), _state->Sequence);
@@ -222,7 +249,8 @@ void CRenderer::DrawFrame()
             state.Scene.Draw(*camera, target->Framebuffer(), target->Width(), target->Height(), settings, _outline);
         }
     }
-    std::erase_if(cameras, [](const CCamera* camera) { return camera->Target() != nullptr; });
+    // The cameras that draw to the screen; none while the UI covers the world.
+    std::erase_if(cameras, [hidden = IsWorldHidden()](const CCamera* camera) { return hidden || camera->Target() != nullptr; });
 
     int windowWidth = _window.PixelWidth();
     int windowHeight = _window.PixelHeight();
@@ -239,8 +267,8 @@ void CRenderer::DrawFrame()
             }
         }
     }
-    // Straight to the window when the picture needs neither scaling nor post-processing: one copy fewer.
-    bool direct = size == glm::ivec2(windowWidth, windowHeight) && post.empty();
+    // Straight to the window when there is no 3D picture, or it needs neither scaling nor post-processing: one copy fewer.
+    bool direct = cameras.empty() || (size == glm::ivec2(windowWidth, windowHeight) && post.empty());
     if (!direct)
     {
         if (!state.SceneTarget)

@@ -79,10 +79,16 @@ public:
     CColorGradePass& ColorGrade();
     void SetOutline(const SOutline& outline) { _outline = outline; }
     const SOutline& Outline() const { return _outline; }
-    /// Whether the world behind the UI is held still (a frozen game under its menus, its clocks stopped): a frame
-    /// whose UI did not change would draw the same picture again, so the window's loop leaves it out.
-    void SetWorldStill(bool still) { _worldStill = still; }
-    bool IsWorldStill() const { return _worldStill; }
+    /// Keeps the world off the screen while any holder asks: the UI covers all of it, with a still picture of it (a
+    /// frozen game under its menus) or an opaque screen (the loading curtain). The cameras that draw to the screen are
+    /// left out then; those with targets of their own still draw, as the UI may show their pictures. Each holder
+    /// lets go of its own hold only.
+    void HideWorld(const void* holder, bool hidden);
+    bool IsWorldHidden() const { return !_worldHolders.empty(); }
+    /// Whether the cameras would draw the same picture as last frame: the world is hidden or no enabled camera draws
+    /// more than its clear colour, and none draws into a target of its own. A frame whose UI did not change then
+    /// shows the same picture again, so the window's loop leaves it out.
+    bool IsWorldStill() const;
 
     /// The window's picture as last drawn, rows from the top.
     CImage ReadScreen() const;
@@ -102,7 +108,7 @@ private:
     std::unique_ptr<SState> _state;
     SRenderStats _lastFrame;
     SOutline _outline;
-    bool _worldStill = false;
+    std::vector<const void*> _worldHolders;
     CRenderer* _previous = nullptr;
 };
 

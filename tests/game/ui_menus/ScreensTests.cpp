@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 #include "platform/content/Yaml.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/resources/Image.h"
 #include "platform/scene/Object.h"
@@ -75,7 +76,10 @@ protected:
         atlas.AddFile("privacy/shield", TestSupport::ContentFolder() + "/layouts/privacy/sprites/shield.svg");
         Installers.Project(
             [this](CContainer& container)
-            { BindMenusProject(container, Bus, Cts, Bundles, Audio, *CTranslation::Instance(), Remote, Modes, nullptr, Info); });
+            {
+                BindMenusProject(container, Bus, Cts, Bundles, Audio, *CTranslation::Instance(), Remote, Modes, nullptr, Info);
+                container.Bind<CRenderer>().FromInstance(App.Renderer());
+            });
         Installers.Scene([](CContainer& container, CScene& scene) { BindMenusScene(container, scene, false); });
         TestSupport::CreateProject(App.Scenes());
         Frames(1);
@@ -321,6 +325,46 @@ TEST_F(CScreensTest, ThePrivacyMenuStandsOverTheLoadingScreenAndOnlyItsButtonAcc
     EXPECT_EQ(Privacy().State(), EMenuState::Closed);
     EXPECT_EQ(recorded, std::vector{ServerData::EPrivacyConsentStatus::Accepted});
     EXPECT_EQ(Info.PrivacyConsent(), ServerData::EPrivacyConsentStatus::Accepted);
+}
+
+// At the first start the first mission loads under the curtain while the privacy prompt waits for a tap: its world
+// stays off the screen, and once the prompt stands still the window's loop draws nothing new until the curtain goes.
+TEST_F(CScreensTest, ThePrivacyPromptOverALoadedWorldDrawsNothingNewOnceStill)
+{
+    auto& camera = Scene->CreateObject("MissionCamera").AddComponent<CCamera>();
+    camera.SetClear(ECameraClear::Color);
+    camera.SetClearColor({1, 0, 0, 1});
+    Bus.Send(COpenPrivacyPolicySignal{});
+    Seconds(0.5f);
+    ASSERT_EQ(Privacy().State(), EMenuState::Opened);
+    CImage covered = App.Renderer().ReadScreen();
+    EXPECT_NE(covered.At(10, 10), u8vec4(255, 0, 0, 255)) << "the curtain's art, not the world, at the corner";
+
+    struct SCounter : CLifetimeOwner
+    {
+    } counter;
+    constexpr int Frames = 8;
+    int frame = 0;
+    int draws = 0;
+    App.Loop().AddPhaseWork(EFramePhase::Update, counter,
+                            [&]
+                            {
+                                if (++frame == Frames)
+                                {
+                                    App.RequestQuit();
+                                }
+                            });
+    App.Loop().AddPhaseWork(EFramePhase::Draw, counter, [&] { ++draws; });
+    App.Run();
+    EXPECT_EQ(draws, 1) << "only the loop's first frame, which had not been shown";
+
+    // The curtain gone, the world is on screen again and moves with every frame.
+    Tap(WindowCentre(*Privacy().Object().FindPath("Content/Card/Accept")));
+    CTask<> hide = Loading().HideAsync({});
+    Seconds(1.0f);
+    ASSERT_TRUE(hide.IsDone());
+    EXPECT_FALSE(App.Renderer().IsWorldStill());
+    EXPECT_EQ(App.Renderer().ReadScreen().At(10, 10), u8vec4(255, 0, 0, 255));
 }
 
 } // namespace MenusTests

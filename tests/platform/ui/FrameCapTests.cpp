@@ -1,11 +1,17 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/device/Device.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/resources/RenderTarget.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace UiTests
 {
@@ -104,32 +110,69 @@ TEST(FrameCap, TheRunningLoopFollowsANewTargetOnItsNextFrames)
     EXPECT_EQ(app.CurrentFrameCap(), 1000);
 }
 
-TEST(FrameCap, AWorldHeldStillUnderAnUnchangedUiIsNotDrawnAgainAndAMovingOneIsDrawnEveryFrame)
+TEST(FrameCap, AStillOrHiddenWorldUnderAnUnchangedUiIsNotDrawnAgainAndAMovingOneIsDrawnEveryFrame)
 {
+    enum class EWorld
+    {
+        Seen,
+        Hidden,
+        ClearColourOnly,
+        HiddenBesideATargetCamera,
+    };
     struct SCase
     {
-        bool Still;
+        EWorld World;
         std::chrono::steady_clock::duration IdleDrawInterval;
         int ExpectedDraws;
     };
     constexpr int Frames = 12;
     // The interval is set out of reach, or to nothing, so that the count does not hang on how fast frames come.
     const SCase cases[] = {
-        {false, std::chrono::hours(1), Frames},
-        // The first frame draws the picture; with the world still and nothing on the UI changing, no later one does.
-        {true, std::chrono::hours(1), 1},
+        {EWorld::Seen, std::chrono::hours(1), Frames},
+        // The first frame draws the picture; with the world off the screen and nothing on the UI changing, no later one does.
+        {EWorld::Hidden, std::chrono::hours(1), 1},
         // Once the interval has passed, a still picture is drawn again.
-        {true, std::chrono::steady_clock::duration::zero(), Frames},
+        {EWorld::Hidden, std::chrono::steady_clock::duration::zero(), Frames},
+        // A camera that sees no layer draws the same colour every frame.
+        {EWorld::ClearColourOnly, std::chrono::hours(1), 1},
+        // A camera with a target of its own draws a picture the UI may show, hidden world or not.
+        {EWorld::HiddenBesideATargetCamera, std::chrono::hours(1), Frames},
     };
     for (const auto& c : cases)
     {
         SApplicationSettings settings = HeadlessAt(400);
         settings.IdleDrawInterval = c.IdleDrawInterval;
         CApplication app(settings);
-        app.Renderer().SetWorldStill(c.Still);
-        EXPECT_EQ(RunFrames(app, Frames).Draws, c.ExpectedDraws) << "still " << c.Still;
+        CScene& world = app.Scenes().Create("World");
+        auto& camera = world.CreateObject("Camera").AddComponent<CCamera>();
+        camera.SetClear(ECameraClear::Color);
+        if (c.World == EWorld::ClearColourOnly)
+        {
+            camera.SetLayerMask(0);
+        }
+        if (c.World == EWorld::HiddenBesideATargetCamera)
+        {
+            world.CreateObject("Viewer").AddComponent<CCamera>().SetTarget(std::make_shared<CRenderTarget>(64, 64));
+        }
+        const int holder = 0;
+        app.Renderer().HideWorld(&holder, c.World == EWorld::Hidden || c.World == EWorld::HiddenBesideATargetCamera);
+        EXPECT_EQ(RunFrames(app, Frames).Draws, c.ExpectedDraws) << "world " << static_cast<int>(c.World);
         EXPECT_TRUE(app.Loop().IsDrawing()) << "a frame left out turns drawing back on";
     }
+}
+
+TEST(FrameCap, EachHolderLetsGoOfItsOwnHoldOnTheWorldOnly)
+{
+    CApplication app(HeadlessAt(60));
+    const int curtain = 0;
+    const int stillFrame = 0;
+    app.Renderer().HideWorld(&curtain, true);
+    app.Renderer().HideWorld(&stillFrame, true);
+    app.Renderer().HideWorld(&stillFrame, true);
+    app.Renderer().HideWorld(&stillFrame, false);
+    EXPECT_TRUE(app.Renderer().IsWorldHidden()) << "the curtain still covers it";
+    app.Renderer().HideWorld(&curtain, false);
+    EXPECT_FALSE(app.Renderer().IsWorldHidden());
 }
 
 // A window that lost its focus must not spin a core: Run keeps to the paused pace and draws nothing new, however

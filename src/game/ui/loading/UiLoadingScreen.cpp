@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -26,11 +27,12 @@ CUiLoadingScreen::CUiLoadingScreen() : _inputLock(std::make_unique<CInputLock>("
 
 CUiLoadingScreen::~CUiLoadingScreen() = default;
 
-void CUiLoadingScreen::Inject(ITranslation& translation, IEventBus& eventBus, CEventSystem& eventSystem)
+void CUiLoadingScreen::Inject(ITranslation& translation, IEventBus& eventBus, CEventSystem& eventSystem, CRenderer* renderer)
 {
     _translation = &translation;
     _eventBus = &eventBus;
     _eventSystem = eventSystem;
+    _renderer = renderer;
 }
 
 void CUiLoadingScreen::Construct()
@@ -162,6 +164,20 @@ void CUiLoadingScreen::SetOverlayAlpha(float alpha)
     _loadingScreenOverlay->SetAlpha(alpha);
     // A hidden curtain must not take the touches meant for what is under it.
     _loadingScreenOverlay->SetBlocksRaycasts(alpha > 0);
+    // Drawn under the opaque curtain, the world took a core or two of the software renderer for pixels nobody saw:
+    // at the first start, the first mission's, all the while the privacy prompt waited.
+    if (_renderer)
+    {
+        _renderer->HideWorld(this, alpha >= 1);
+    }
+}
+
+void CUiLoadingScreen::OnDestroy()
+{
+    if (_renderer)
+    {
+        _renderer->HideWorld(this, false);
+    }
 }
 
 void CUiLoadingScreen::SetScreenByMode(ELoadingScreenMode mode)

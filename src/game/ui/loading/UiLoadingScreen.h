@@ -18,6 +18,11 @@
 #include <memory>
 #include <vector>
 
+namespace Platform
+{
+class CRenderer;
+}
+
 namespace OrvaneEngine
 {
 class CBundleLoadResult;
@@ -36,7 +41,8 @@ struct CShowBundleDownloadOverlay;
 
 /// The full-screen curtain over a game-mode load: one layout per mode, spinning dots, a bar that follows the
 /// loader's steps with a text per step, and a download counter while bundles come in. It blocks all input while up
-/// and will not go while steps are pending or the bar still moves.
+/// and will not go while steps are pending or the bar still moves. At full opacity it covers the whole screen, so the
+/// renderer keeps the world under it off the screen.
 class CUiLoadingScreen final : public Platform::CComponent,
                                public ILoadingScreen,
                                public OrvaneEngine::OrvaneFramework::IConstructable,
@@ -74,7 +80,9 @@ public:
     CUiLoadingScreen();
     ~CUiLoadingScreen() override;
 
-    void Inject(OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, OrvaneEngine::CEventSystem& eventSystem);
+    /// Without a renderer (a run with no window) there is no world to keep off the screen.
+    void Inject(OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, OrvaneEngine::CEventSystem& eventSystem,
+                Platform::CRenderer* renderer);
     void Construct() override;
     void Initialize() override;
     /// Writes the download counter while a download is shown.
@@ -88,6 +96,9 @@ public:
 
     bool IsLoadingScreenHideBlocked() const;
     void SetOverlayEnabled(bool isActive);
+
+protected:
+    void OnDestroy() override;
 
 private:
     void SetScreenByMode(ELoadingScreenMode mode);
@@ -115,6 +126,7 @@ private:
     OrvaneEngine::ITranslation* _translation = nullptr;
     Platform::CRef<OrvaneEngine::CEventSystem> _eventSystem;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
+    Platform::CRenderer* _renderer = nullptr;
     std::shared_ptr<OrvaneEngine::CBundleLoadResult> _bundleLoadResult;
     std::unique_ptr<CInputLock> _inputLock;
     std::deque<CLoadingStep> _loadingStepsQueue;
