@@ -145,6 +145,8 @@ void BuildBaseScene(Platform::CScene& scene, const std::filesystem::path& conten
     auto& camera = blank.AddComponent<Platform::CCamera>();
     camera.SetClear(Platform::ECameraClear::Color);
     camera.SetClearColor({0.08f, 0.10f, 0.13f, 1.0f});
+    // Its colour only: seeing every layer, it drew a frozen mission's whole level from the origin under the still frame.
+    camera.SetLayerMask(0);
     blank.AddComponent<Platform::CAudioListener>();
     blank.AddComponent<CBlankCamera>().SetTargets(camera, blank.RequireComponent<Platform::CAudioListener>());
     AddTouchSurface(scene);
