@@ -173,6 +173,36 @@ TEST(UiDrawing, NothingIsRebuiltWhileNothingChangesAndColourChangesKeepTheMesh)
     EXPECT_TRUE(app.Ui.HasChangedSinceDrawn());
 }
 
+// The main menu's map goes on animating under a full-screen menu that fades the HUD out: what the faded group holds,
+// its own canvases included, changes nothing on screen until the group shows again.
+TEST(UiDrawing, WhatAFadedOutGroupHoldsChangesNothingUntilItShows)
+{
+    CUiTestApp app;
+    CObject& root = MakeRoot(app);
+    CObject& layer = root.CreateChild("Hud");
+    CRectTransform::Of(layer).Stretch();
+    auto& group = layer.AddComponent<CCanvasGroup>();
+    CObject& page = layer.CreateChild("Page");
+    CRectTransform::Of(page).Stretch();
+    page.AddComponent<CCanvas>();
+    auto& pulse = Rect(page, "Pulse", {100, 100}, {200, 200}, "#FFFFFF");
+    group.SetAlpha(0);
+    app.Frames(2);
+    for (const char* colour : {"#FF0000", "#00FF00"})
+    {
+        pulse.SetColor(*ParseHexColor(colour));
+        CRectTransform::Of(pulse.Object()).SetAnchoredPosition({110, 100});
+        app.Ui.UpdateCanvases();
+        EXPECT_FALSE(app.Ui.HasChangedSinceDrawn()) << colour;
+        app.Frames(1);
+    }
+    group.SetAlpha(1);
+    app.Ui.UpdateCanvases();
+    EXPECT_TRUE(app.Ui.HasChangedSinceDrawn());
+    app.Frames(1);
+    EXPECT_TRUE(Near(PixelAt(app.Capture(), {200, 200}), "#00FF00"));
+}
+
 TEST(UiDrawing, MasksClipFadesGreysAndOverrideSortingDrawOnTop)
 {
     CUiTestApp app;

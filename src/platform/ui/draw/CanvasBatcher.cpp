@@ -93,11 +93,16 @@ bool CCanvasBatcher::Build(const CCanvas& canvas, SCanvasDrawList& out)
         [&](CUiGraphic& graphic, const SCanvasInherited& inherited)
         {
             const CUiMesh& mesh = graphic.Mesh();
-            std::uint64_t transformVersion = graphic.Object().Transform().Version();
             float alpha = inherited.Hidden ? 0.0f : inherited.Alpha;
+            // What a hidden or transparent group holds changes nothing on screen: an animation going on under a
+            // full-screen menu had the screen drawn again every frame for a picture that stayed the same. Its alpha
+            // is kept, so it counts again from the moment it shows.
+            const bool seen = alpha > 0.001f;
+            std::uint64_t version = seen ? graphic.Version() : 0;
+            std::uint64_t transformVersion = seen ? graphic.Object().Transform().Version() : 0;
             for (std::size_t section = 0; section < mesh.Sections.size(); ++section)
             {
-                states.push_back({&graphic, section, graphic.Version(), transformVersion, alpha, inherited.Clipped, inherited.Clip});
+                states.push_back({&graphic, section, version, transformVersion, alpha, inherited.Clipped, inherited.Clip});
                 if (mesh.Sections[section].IndexCount == 0)
                 {
                     continue;

@@ -49,7 +49,8 @@ struct SCanvasDrawList
 
 /// Turns a canvas's graphics into a draw list with few draw calls. Elements that do not overlap may be drawn in
 /// another order than the hierarchy's, so that all elements of one texture join one batch; overlapping ones
-/// always keep their order. Nothing is rebuilt while no graphic, transform, fade or clip has changed.
+/// always keep their order. Nothing is rebuilt while no fade or clip has changed, nor a graphic or transform where a
+/// fade lets it be seen.
 class CCanvasBatcher final
 {
 public:
