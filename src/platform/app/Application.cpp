@@ -93,7 +93,7 @@ void CApplication::NotifyQuit()
     }
 }
 
-int CApplication::FrameCapFor(bool paused, bool hasVSync, int targetFrameRate, int defaultCap)
+int CApplication::FrameCapFor(bool paused, bool hasVSync, bool presented, int targetFrameRate, int defaultCap)
 {
     // A paused or hidden window must not spin a core.
     if (paused)
@@ -104,7 +104,8 @@ int CApplication::FrameCapFor(bool paused, bool hasVSync, int targetFrameRate, i
     {
         return targetFrameRate;
     }
-    return hasVSync ? 0 : defaultCap;
+    // A frame whose draw was left out presents nothing for vsync to wait on: uncapped, the loop would run again at once.
+    return hasVSync && presented ? 0 : defaultCap;
 }
 
 bool CApplication::DrawsFrame(bool paused, bool worldStill, bool uiChanged, std::chrono::steady_clock::duration sinceDrawn,
@@ -141,7 +142,7 @@ void CApplication::LeaveOutUnchangedDraw()
 
 int CApplication::CurrentFrameCap() const
 {
-    return FrameCapFor(_paused, _window->HasVSync(), CDevice::TargetFrameRate(), _settings.FrameCap);
+    return FrameCapFor(_paused, _window->HasVSync(), !_drawLeftOut, CDevice::TargetFrameRate(), _settings.FrameCap);
 }
 
 void CApplication::Run()
@@ -155,11 +156,12 @@ void CApplication::Run()
         float delta = std::chrono::duration<float>(now - last).count();
         last = now;
         Step(delta);
+        const int cap = CurrentFrameCap();
         if (std::exchange(_drawLeftOut, false))
         {
             _loop->SetDrawing(true);
         }
-        if (int cap = CurrentFrameCap(); cap > 0)
+        if (cap > 0)
         {
             auto frameEnd = now + std::chrono::microseconds(1'000'000 / cap);
             std::this_thread::sleep_until(frameEnd);

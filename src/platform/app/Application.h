@@ -69,8 +69,9 @@ public:
     /// target frame rate acts on the next frame.
     int CurrentFrameCap() const;
     /// A paused window keeps to a slow pace; a target frame rate above 0 (the player's 30 or 60) holds with or
-    /// without vsync; without one, vsync paces the loop, or the default cap does where there is none.
-    static int FrameCapFor(bool paused, bool hasVSync, int targetFrameRate, int defaultCap);
+    /// without vsync; without one, vsync paces the loop, or the default cap does where there is none or the frame
+    /// presented nothing for vsync to wait on (its draw was left out).
+    static int FrameCapFor(bool paused, bool hasVSync, bool presented, int targetFrameRate, int defaultCap);
     /// Whether Run draws a frame: a paused (unfocused) window, or one whose world is held still and whose UI did
     /// not change, keeps the picture it shows, drawn again only once the idle draw interval passed.
     static bool DrawsFrame(bool paused, bool worldStill, bool uiChanged, std::chrono::steady_clock::duration sinceDrawn,

@@ -24,17 +24,25 @@ TEST(FrameCap, TheTargetFrameRateHoldsWithOrWithoutVSyncAndAPauseSlowsEverything
     {
         bool Paused;
         bool VSync;
+        bool Presented;
         int Target;
         int Expected;
     };
     const SCase cases[] = {
-        {false, true, -1, 0},   {false, false, -1, 60}, {false, true, 30, 30},
-        {false, false, 30, 30}, {false, true, 60, 60},  {true, false, 30, CApplication::PausedFrameCap},
+        {false, true, true, -1, 0},
+        {false, false, true, -1, 60},
+        {false, true, true, 30, 30},
+        {false, false, true, 30, 30},
+        {false, true, true, 60, 60},
+        {true, false, true, 30, CApplication::PausedFrameCap},
+        // A frame whose draw was left out presents nothing that vsync could wait on.
+        {false, true, false, -1, 60},
+        {false, true, false, 30, 30},
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(CApplication::FrameCapFor(c.Paused, c.VSync, c.Target, 60), c.Expected)
-            << "paused " << c.Paused << " vsync " << c.VSync << " target " << c.Target;
+        EXPECT_EQ(CApplication::FrameCapFor(c.Paused, c.VSync, c.Presented, c.Target, 60), c.Expected)
+            << "paused " << c.Paused << " vsync " << c.VSync << " presented " << c.Presented << " target " << c.Target;
     }
 }
 
