@@ -16,6 +16,8 @@
 #include "game/messages/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/inflation/EconomyVariant.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/perks/UserShopPerks.h"
@@ -104,9 +106,13 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
     }
     case EMissionType::Grinding:
     {
-        const int grindingIndex = std::max(0, index - 1);
+        // A defend mission pays as the campaign mission before the player's last open one, the figure the map shows.
+        const auto& campaign = _user.PlayModes().GetCampaign();
+        const auto paid = campaign.GetGrindingRewardMission(chapter.ChapterId()).value_or(SCampaignMissionRef{chapter.ChapterId(), 0});
+        const auto paidChapter = campaign.GetChapter(paid.ChapterId);
         auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
-            grindingIndex, startReward, variant.GetChapterTierMultiplier(chapterNumber), _inflation.GetChapterMultiplayer(chapter.Tier()));
+            paid.Index, startReward, variant.GetChapterTierMultiplier(static_cast<int>(paid.ChapterId)),
+            _inflation.GetChapterMultiplayer(paidChapter ? paidChapter->Tier() : chapter.Tier()));
         rewards.NormalReward = ApplyGameplayCash(ApplyShopPerkCash(reward));
         ApplyShopPerkGold(rewards, nullptr);
         break;

@@ -206,3 +206,36 @@ TEST_F(CCampaignTest, UnclaimedRewardsAndPlayModeLookups)
     EXPECT_THROW((void)playModes.GetPlayMode<CCampaign>(EPlayModeId::SideJob), std::out_of_range);
     EXPECT_THROW((void)playModes.GetPlayMode<CDuel>(EPlayModeId::Campaign), Platform::CCastError);
 }
+
+TEST_F(CCampaignTest, ADefendMissionPaysAsTheMissionBeforeTheLastOpenOneAndAtAChaptersStartAsThePreviousChaptersLast)
+{
+    World.Start();
+    auto paid = [this](EChapterId id)
+    {
+        const auto mission = Campaign().GetGrindingRewardMission(id);
+        return mission ? std::pair(mission->ChapterId, mission->Index) : std::pair(EChapterId::None, -1);
+    };
+    EXPECT_EQ(paid(EChapterId::Chapter1), std::pair(EChapterId::Chapter1, 0));
+    const auto& missions = Campaign().GetChapter(EChapterId::Chapter1)->GetCampaignMissions();
+    ASSERT_GT(missions.size(), 6u);
+    ASSERT_EQ(missions[4]->Type(), EMissionType::Bosses);
+    // Missions won in order, and the mission a defend then pays as: the boss opens beside the mission before it and
+    // counts as the last open one until it is beaten.
+    const std::vector<std::pair<std::size_t, int>> cases{{1, 0}, {2, 1}, {3, 3}, {4, 3}, {5, 4}, {6, 5}};
+    std::size_t won = 0;
+    for (const auto& [wins, index] : cases)
+    {
+        for (; won < wins; ++won)
+        {
+            Campaign().CompleteMission(EChapterId::Chapter1, missions[won]->Type(), missions[won]->Index());
+        }
+        EXPECT_EQ(paid(EChapterId::Chapter1), std::pair(EChapterId::Chapter1, index)) << wins << " won";
+    }
+    CompleteChapter(EChapterId::Chapter1);
+    EXPECT_EQ(paid(EChapterId::Chapter2), std::pair(EChapterId::Chapter1, static_cast<int>(missions.size()) - 1));
+    const auto& next = Campaign().GetChapter(EChapterId::Chapter2)->GetCampaignMissions();
+    Campaign().CompleteMission(EChapterId::Chapter2, next[0]->Type(), next[0]->Index());
+    Campaign().CompleteMission(EChapterId::Chapter2, next[1]->Type(), next[1]->Index());
+    EXPECT_EQ(paid(EChapterId::Chapter2), std::pair(EChapterId::Chapter2, 1));
+    EXPECT_FALSE(Campaign().GetGrindingRewardMission(EChapterId::None).has_value());
+}

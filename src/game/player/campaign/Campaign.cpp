@@ -13,6 +13,7 @@
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/globals/UserGlobalVariables.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Morvik
@@ -82,6 +83,27 @@ std::shared_ptr<CCampaignChapter> CCampaign::GetChapter(EChapterId chapterId) co
 {
     const auto* chapter = _chapters.Find(chapterId);
     return chapter ? *chapter : nullptr;
+}
+
+std::optional<SCampaignMissionRef> CCampaign::GetGrindingRewardMission(EChapterId chapterId) const
+{
+    const auto chapter = GetChapter(chapterId);
+    if (!chapter)
+    {
+        return std::nullopt;
+    }
+    auto lastOpen = [&chapter](EMissionType type)
+    { return chapter->GetMissions(type).empty() ? -1 : chapter->GetLastUnlockedMission(type)->Index(); };
+    const int normal = lastOpen(EMissionType::Normal);
+    const int boss = lastOpen(EMissionType::Bosses);
+    const int open = boss == normal + 1 ? boss : normal;
+    const auto previousId = static_cast<EChapterId>(static_cast<int>(chapterId) - 1);
+    if (static_cast<int>(chapterId) - 1 < 1 || open != 0)
+    {
+        return SCampaignMissionRef{chapterId, std::max(0, open - 1)};
+    }
+    const auto previous = GetChapter(previousId);
+    return SCampaignMissionRef{previousId, previous ? static_cast<int>(previous->GetCampaignMissions().size()) - 1 : 0};
 }
 
 std::shared_ptr<CCampaignChapter> CCampaign::GetCurrentChapter() const

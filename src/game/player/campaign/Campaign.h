@@ -27,6 +27,13 @@ class CChapterVariantProvider;
 class CNewGamePlusProvider;
 class CUserGlobalVariables;
 
+/// A campaign mission by its chapter and its index there.
+struct SCampaignMissionRef
+{
+    ServerData::EChapterId ChapterId{};
+    int Index = 0;
+};
+
 /// The stored form of the campaign.
 struct SCampaignRecord
 {
@@ -76,6 +83,10 @@ public:
     int GetCumulativeCompletedMissions() const;
     int GetCumulativeGlobalMissionIndex(int contentGlobalIndex) const;
     bool IsLastCampaignMission(EChapterId chapterId, int index) const;
+    /// The campaign mission whose reward a defend mission of the chapter pays: the one before the chapter's last
+    /// open mission, or, in a later chapter still at its first mission, the previous chapter's last one. Null when
+    /// the chapter is not configured.
+    std::optional<SCampaignMissionRef> GetGrindingRewardMission(EChapterId chapterId) const;
 
     /// Marks the mission complete and handles the chapter's completion; the last mission of the campaign starts a
     /// new cycle instead.

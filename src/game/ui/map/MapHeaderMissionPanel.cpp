@@ -258,18 +258,10 @@ std::vector<std::shared_ptr<ServerData::IValueEntity>> CMapHeaderMissionPanel::G
     }
     case EMissionType::Grinding:
     {
-        const int normalIndex = lastIndex(EMissionType::Normal);
-        const int m = bossIndex == normalIndex + 1 ? bossIndex : normalIndex;
-        int chapterForReward = chapterNumber;
-        int missionIndex = std::max(0, m - 1);
-        if (!(chapterNumber - 1 < 1 || m != 0))
-        {
-            chapterForReward = chapterNumber - 1;
-            auto previous = _campaign->GetChapter(static_cast<ServerData::EChapterId>(chapterForReward));
-            missionIndex = previous ? static_cast<int>(previous->GetCampaignMissions().size()) - 1 : 0;
-        }
+        const auto paid = _campaign->GetGrindingRewardMission(chapterId);
+        const int chapterForReward = static_cast<int>(paid->ChapterId);
         rewards.push_back(ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
-            missionIndex, baseReward, variant.GetChapterTierMultiplier(chapterForReward),
+            paid->Index, baseReward, variant.GetChapterTierMultiplier(chapterForReward),
             _softCurrencyInflationHandler->GetChapterMultiplayer(chapterForReward)));
         break;
     }
