@@ -377,7 +377,15 @@ void CHitsDispatcher::SendNext(CHitRecords records)
         _succeeded = false;
         const std::optional<bool> eligible = snapshot.IsEligible;
 
-        const std::optional<ServerData::CResponsePacket> reply = _serverClient.SendDataToServerAsync(group);
+        // Noted before the senders' answers are queued: one of them may send again at once, and must find the
+        // session fresh.
+        const std::optional<ServerData::CResponsePacket> reply =
+            _serverClient.SendDataToServerAsync(group,
+                                                [this, sendTime, eligible]
+                                                {
+                                                    _lastSuccessfulHitSendTimeMs = sendTime;
+                                                    _wasEligibleForRemoteSaveOnLastSuccessfulHit = HitsDispatcherDetail::Pack(eligible);
+                                                });
 
         const auto* hits = reply && reply->Hits() ? &*reply->Hits() : nullptr;
         if (hits)
@@ -415,8 +423,6 @@ void CHitsDispatcher::SendNext(CHitRecords records)
             _inFlight = false;
             return;
         }
-        _lastSuccessfulHitSendTimeMs = sendTime;
-        _wasEligibleForRemoteSaveOnLastSuccessfulHit = HitsDispatcherDetail::Pack(eligible);
         _succeeded = true;
         _inFlight = false;
     }

@@ -62,7 +62,8 @@ void CServerClient::Tick()
     _mainThreadQueue.Run();
 }
 
-std::optional<ServerData::CResponsePacket> CServerClient::SendDataToServerAsync(const CHitRecordsGroup& group)
+std::optional<ServerData::CResponsePacket> CServerClient::SendDataToServerAsync(const CHitRecordsGroup& group,
+                                                                                const std::function<void()>& delivered)
 {
     const bool unavailable = !ServerClientDetail::IsAvailable(_connectionStatus.Status());
     const bool allowedOffline =
@@ -104,6 +105,10 @@ std::optional<ServerData::CResponsePacket> CServerClient::SendDataToServerAsync(
             {
                 throw ServerClientDetail::CReplyMismatchError(
                     Platform::Format("The server answered {0} requests with {1} hits", group.Records.size(), hits ? hits->size() : 0));
+            }
+            if (allSucceeded && delivered)
+            {
+                delivered();
             }
             QueueSuccess(group, reply);
         }

@@ -51,8 +51,10 @@ public:
     void Tick() override;
 
     /// The reply packet, or none when nothing came back; throws CServerUnreachableException for the dispatcher.
-    /// Called on the dispatcher's thread.
-    std::optional<ServerData::CResponsePacket> SendDataToServerAsync(const CHitRecordsGroup& group);
+    /// Called on the dispatcher's thread. A reply whose every hit succeeded runs delivered there before any sender
+    /// hears of it on the main thread, so that what the dispatcher notes of the success is in place by then.
+    std::optional<ServerData::CResponsePacket> SendDataToServerAsync(const CHitRecordsGroup& group,
+                                                                     const std::function<void()>& delivered = {});
     void SendAllHitsProcessedSignal();
     /// The game closes: the transport waits out no more pauses, and what is still sent gets one attempt.
     void EndTransportPauses();
