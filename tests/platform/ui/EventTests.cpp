@@ -160,6 +160,40 @@ TEST(UiEvents, FiltersDropHitsBeforeDeliveryUntilTheirOwnerEnds)
     EXPECT_EQ(std::count(log.begin(), log.end(), "Blocked:click"), 1);
 }
 
+TEST(UiEvents, AFilteredDragLeavesTheHandlerAboveTheAllowedObjectStill)
+{
+    CUiBench bench;
+    CObject& canvas = bench.MakeCanvas();
+    std::vector<std::string> log;
+    // A map that scrolls, with one marker on it that only clicks.
+    CObject& map = Box(bench, canvas, "Map", {0, 0}, {400, 400}).Object();
+    CObject& marker = Box(bench, map, "Marker", {0, 0}, {100, 100}).Object();
+    Record(map, log);
+    int clicks = 0;
+    auto& button = marker.AddComponent<CButton>();
+    button.Clicked.Connect(button, [&] { ++clicks; });
+    bench.Frame();
+    struct SLock : CLifetimeOwner
+    {
+    };
+    auto lock = std::make_unique<SLock>();
+    bench.Ui.Events().AddRaycastFilter(*lock, [&](const SUiRaycastHit& hit)
+                                       { return hit.Object.Get() == &marker || hit.Object->IsChildOf(marker); });
+    const auto slide = [&]
+    {
+        bench.Press({50, 50});
+        bench.Move({50, 250});
+        bench.Release({50, 250});
+    };
+    slide();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Map:drag"), 0) << "the map moved under the lock";
+    bench.Tap({50, 50});
+    EXPECT_EQ(clicks, 1) << "the marker still takes its press";
+    lock.reset();
+    slide();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Map:drag"), 1);
+}
+
 TEST(UiEvents, ButtonsClickOnlyWhileInteractableAndShowTheirState)
 {
     CUiBench bench;

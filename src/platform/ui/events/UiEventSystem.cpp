@@ -5,6 +5,8 @@
 #include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/graphics/UiGraphic.h"
 
+#include <algorithm>
+
 namespace Platform
 {
 
@@ -83,9 +85,8 @@ std::vector<SUiRaycastHit> CUiEventSystem::RaycastUnfiltered(vec2 screenPosition
     return hits;
 }
 
-std::vector<SUiRaycastHit> CUiEventSystem::RaycastAll(vec2 screenPosition) const
+std::vector<CUiEventSystem::CRaycastFilter> CUiEventSystem::LiveFilters() const
 {
-    auto hits = RaycastUnfiltered(screenPosition);
     std::vector<CRaycastFilter> filters;
     for (const auto& entry : _filters)
     {
@@ -94,22 +95,25 @@ std::vector<SUiRaycastHit> CUiEventSystem::RaycastAll(vec2 screenPosition) const
             filters.push_back(entry.Filter);
         }
     }
+    return filters;
+}
+
+bool CUiEventSystem::Admits(const SUiRaycastHit& hit) const
+{
+    const auto filters = LiveFilters();
+    return std::ranges::all_of(filters, [&hit](const CRaycastFilter& filter) { return filter(hit); });
+}
+
+std::vector<SUiRaycastHit> CUiEventSystem::RaycastAll(vec2 screenPosition) const
+{
+    auto hits = RaycastUnfiltered(screenPosition);
+    const auto filters = LiveFilters();
     if (filters.empty())
     {
         return hits;
     }
-    std::erase_if(hits,
-                  [&](const SUiRaycastHit& hit)
-                  {
-                      for (const auto& filter : filters)
-                      {
-                          if (!filter(hit))
-                          {
-                              return true;
-                          }
-                      }
-                      return false;
-                  });
+    std::erase_if(hits, [&filters](const SUiRaycastHit& hit)
+                  { return !std::ranges::all_of(filters, [&hit](const CRaycastFilter& filter) { return filter(hit); }); });
     return hits;
 }
 
@@ -183,7 +187,13 @@ void CUiEventSystem::HandlePointer(const SPointerInput& input)
         pointer.ClickTime = input.Time;
         pointer.PointerPress = CRef<CObject>(pressed);
         pointer.RawPointerPress = CRef<CObject>(target);
-        pointer.PointerDrag = CRef<CObject>(UiEvents::FindHandler<IDragHandler>(target));
+        // A drag goes to its handler only if the filters would let a touch on the handler itself through: a press on
+        // the one marker that an input lock allows must not scroll the map around it, which the lock holds still and
+        // which could carry the marker off the screen.
+        CObject* drag = UiEvents::FindHandler<IDragHandler>(target);
+        SUiRaycastHit onDrag = pointer.CurrentRaycast;
+        onDrag.Object = CRef<CObject>(drag);
+        pointer.PointerDrag = CRef<CObject>(drag && Admits(onDrag) ? drag : nullptr);
         UiEvents::Execute<IInitializePotentialDragHandler>(pointer.PointerDrag.Get(), [&](IInitializePotentialDragHandler& handler)
                                                            { handler.OnInitializePotentialDrag(pointer); });
         break;

@@ -60,6 +60,10 @@ public:
     void HandleKey(EWindowKey key);
 
 private:
+    /// The filters whose owners still live, copied: a filter may add or end another while it runs.
+    std::vector<CRaycastFilter> LiveFilters() const;
+    /// Whether every filter keeps the hit.
+    bool Admits(const SUiRaycastHit& hit) const;
     void UpdateHover(SPointerEventData& pointer, CObject* target);
     void ProcessDrag(SPointerEventData& pointer);
     void Release(SPointerEventData& pointer, bool cancelled);
