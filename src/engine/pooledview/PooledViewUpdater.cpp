@@ -40,22 +40,22 @@ void CPooledViewUpdater::InitComponents()
     PositionProvider = Object().GetComponentInChildren<IPooledViewPositionProvider>(true);
     if (!PositionProvider)
     {
-        LogMissing(*this, "Missing IPooledViewPositionProvider in CPooledViewItemProvider hierararchy");
+        LogMissing(*this, "Missing IPooledViewPositionProvider in CPooledViewItemProvider hierarchy");
     }
     ItemProvider = Object().GetComponentInChildren<IPooledViewItemProvider>(true);
     if (!ItemProvider)
     {
-        LogMissing(*this, "Missing IPooledViewItemProvider in CPooledViewUpdater hierararchy");
+        LogMissing(*this, "Missing IPooledViewItemProvider in CPooledViewUpdater hierarchy");
     }
     VisibilityChecker = Object().GetComponentInChildren<IPooledViewVisibilityChecker>(true);
     if (!VisibilityChecker)
     {
-        LogMissing(*this, "Missing IPooledViewVisibilityChecker in CPooledViewUpdater hierararchy");
+        LogMissing(*this, "Missing IPooledViewVisibilityChecker in CPooledViewUpdater hierarchy");
     }
     ContentSizeSetter = Object().GetComponentInChildren<IPooledViewContentSizeSetter>(true);
     if (!ContentSizeSetter)
     {
-        LogMissing(*this, "Missing IPooledViewContentSizeSetter in CPooledViewUpdater hierararchy");
+        LogMissing(*this, "Missing IPooledViewContentSizeSetter in CPooledViewUpdater hierarchy");
         return;
     }
     ContentSizeSetter->SetDataProvider(DataProvider);
