@@ -1,8 +1,7 @@
 #include "game/mission/MissionInstall.h"
 
 #include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
 #include "data/features/characters/CharactersConfig.h"
@@ -45,52 +44,18 @@
 #include "game/pools/SnipePooledCollectionsLoader.h"
 #include "game/results/PlayerResultsDispatcher.h"
 #include "game/vfx/VfxPool.h"
+#include "game/world/WorldInstall.h"
 #include "game/world/player/PlayerPoint.h"
 #include "game/world/player/PlayerRotation.h"
 #include "game/world/player/PlayerTarget.h"
 #include "game/world/points/PathGraphData.h"
 #include "game/world/points/PointHandler.h"
 
-#include <stdexcept>
-
 namespace Morvik
 {
 
 namespace Detail
 {
-
-template <class T>
-static T* FindMissionComponent(Platform::CScene& scene)
-{
-    for (Platform::CObject* root : scene.Roots())
-    {
-        if (T* found = root->GetComponentInChildren<T>(true))
-        {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-template <class T>
-static T& RequireMissionComponent(Platform::CScene& scene)
-{
-    if (T* found = FindMissionComponent<T>(scene))
-    {
-        return *found;
-    }
-    throw std::logic_error("The mission scene " + scene.Name() + " has no " + Platform::TypeName<T>() + "; every mission scene needs one.");
-}
-
-/// Binds a scene instance unless another feature has bound it already.
-template <class T>
-static void BindInstanceOnce(Platform::CContainer& container, T& instance)
-{
-    if (!container.HasBinding(typeid(T), false))
-    {
-        container.Bind<T>().FromInstance(instance);
-    }
-}
 
 static void InstallPlayModeScene(Platform::CContainer& container, CGameTime& gameTime)
 {
@@ -116,10 +81,10 @@ static void InstallPlayModeScene(Platform::CContainer& container, CGameTime& gam
 static void InstallMissionScene(Platform::CContainer& container, Platform::CScene& scene, CMissionRootRecenter& root)
 {
     container.Bind<CMissionRootRecenter>().FromInstance(root);
-    BindInstanceOnce(container, RequireMissionComponent<CPlayerPoint>(scene));
-    BindInstanceOnce(container, RequireMissionComponent<CPathGraphData>(scene));
-    container.Bind<CMissionObjectDisabler>().FromInstance(RequireMissionComponent<CMissionObjectDisabler>(scene));
-    container.Bind<CMissionFarClipOverride>().FromInstance(RequireMissionComponent<CMissionFarClipOverride>(scene));
+    BindInstanceOnce(container, Platform::RequireInScene<CPlayerPoint>(scene));
+    BindInstanceOnce(container, Platform::RequireInScene<CPathGraphData>(scene));
+    container.Bind<CMissionObjectDisabler>().FromInstance(Platform::RequireInScene<CMissionObjectDisabler>(scene));
+    container.Bind<CMissionFarClipOverride>().FromInstance(Platform::RequireInScene<CMissionFarClipOverride>(scene));
     container.Bind<CMissionEnemyHealthProvider>()
         .FromFactory(
             [](Platform::CContainer& c)
@@ -164,11 +129,11 @@ void InstallMissionBase(Platform::CContainer& container)
 
 void InstallMission(Platform::CContainer& container, Platform::CScene& scene)
 {
-    if (CGameTime* gameTime = Detail::FindMissionComponent<CGameTime>(scene))
+    if (CGameTime* gameTime = Platform::FindInScene<CGameTime>(scene))
     {
         Detail::InstallPlayModeScene(container, *gameTime);
     }
-    if (CMissionRootRecenter* root = Detail::FindMissionComponent<CMissionRootRecenter>(scene))
+    if (CMissionRootRecenter* root = Platform::FindInScene<CMissionRootRecenter>(scene))
     {
         Detail::InstallMissionScene(container, scene, *root);
     }

@@ -6,17 +6,23 @@
 namespace Morvik
 {
 
-/// Binds the scene's first component of the class as an instance, unless the container binds the class itself already.
+/// Binds a scene's component as an instance, unless the container binds the class itself already.
+template <class T>
+void BindInstanceOnce(Platform::CContainer& container, T& instance)
+{
+    if (!container.HasBinding(typeid(T), false))
+    {
+        container.Bind<T>().FromInstance(instance);
+    }
+}
+
+/// Binds the scene's first component of the class, where it holds one, as BindInstanceOnce does.
 template <class T>
 void BindSceneInstance(Platform::CContainer& container, Platform::CScene& scene)
 {
-    if (container.HasBinding(typeid(T), false))
-    {
-        return;
-    }
     if (T* found = Platform::FindInScene<T>(scene))
     {
-        container.Bind<T>().FromInstance(*found);
+        BindInstanceOnce(container, *found);
     }
 }
 
