@@ -41,7 +41,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <map>
 
 namespace MorvikShowcase
 {
@@ -95,20 +94,14 @@ T& Require(CObject& root, std::string_view path)
 /// What the showcase keeps loaded: the parsed trees it includes and the clips its animators play.
 struct CShowcase::SContent
 {
-    std::filesystem::path Source;
-    std::map<std::string, CJson, std::less<>> Includes;
+    explicit SContent(const std::filesystem::path& source)
+        : Includes(source), Animations(std::make_unique<CAnimationLibrary>((source / "animation").string()))
+    {
+    }
+
+    CIncludedTrees Includes;
     std::unique_ptr<CAnimationLibrary> Animations;
     CBlurTexture Blur;
-
-    const CJson& Include(std::string_view name)
-    {
-        if (auto found = Includes.find(name); found != Includes.end())
-        {
-            return found->second;
-        }
-        const std::string below = IncludedFile(Source, name);
-        return Includes.emplace(std::string(name), LoadYamlFile(Source / below, "content/" + below)).first->second;
-    }
 };
 
 std::filesystem::path CShowcase::SourceContent()
@@ -127,10 +120,8 @@ std::filesystem::path CShowcase::SourceContent()
 
 CShowcase::CShowcase(CApplication& app, const std::filesystem::path& sourceContent, const std::filesystem::path& bakedContent,
                      bool withinGame)
-    : _app(app), _content(std::make_unique<SContent>()), _withinGame(withinGame)
+    : _app(app), _content(std::make_unique<SContent>(sourceContent)), _withinGame(withinGame)
 {
-    _content->Source = sourceContent;
-    _content->Animations = std::make_unique<CAnimationLibrary>((sourceContent / "animation").string());
     LoadSprites(bakedContent, sourceContent);
     StartFramework(withinGame);
 
@@ -231,7 +222,7 @@ void CShowcase::StartFramework(bool withinGame)
 
 CObject& CShowcase::Build(const std::filesystem::path& sourceContent, const std::string& name, bool framework)
 {
-    CTemplateLoader loader([this](std::string_view include) -> const CJson& { return _content->Include(include); });
+    CTemplateLoader loader(_content->Includes.Source());
     CObject& root = loader.Instantiate(LoadYamlFile((sourceContent / name).string()), *_scene, nullptr, "content/" + name);
     std::vector<CAnimator*> animators = root.GetComponentsInChildren<CAnimator>(true);
     for (CAnimator* animator : animators)

@@ -10,7 +10,6 @@
 #include "engine/bundles/BakedBundleIndex.h"
 #include "engine/bundles/BundleManifest.h"
 
-#include <map>
 #include <set>
 
 namespace OrvaneEngine
@@ -48,30 +47,6 @@ CJson WithoutMarkers(const CJson& node)
     }
     return node;
 }
-
-/// Trees include others by name below layouts/, then templates/, then scenes/, as the checks find them.
-class CIncludes final
-{
-public:
-    CIncludes(const SBakeSettings& settings, std::set<std::string>& read) : _settings(settings), _read(read) {}
-
-    const CJson& Find(std::string_view name)
-    {
-        if (auto found = _loaded.find(name); found != _loaded.end())
-        {
-            return found->second;
-        }
-        const std::string below = IncludedFile(_settings.Content, name);
-        _read.insert(below);
-        CJson json = LoadYamlFile(_settings.Content / below, "content/" + below);
-        return _loaded.emplace(std::string(name), std::move(json)).first->second;
-    }
-
-private:
-    const SBakeSettings& _settings;
-    std::set<std::string>& _read;
-    std::map<std::string, CJson, std::less<>> _loaded;
-};
 
 bool IsPicture(const std::string& source)
 {
@@ -240,8 +215,8 @@ std::set<std::string> CBundleBaker::Bake(const SBakeSettings& settings, const SB
     manifest.Id = bundle.Id;
     manifest.Name = bundle.Name;
     manifest.Dependencies = bundle.Dependencies;
-    BundleD::CIncludes includes(settings, read);
-    CTemplateLoader loader([&includes](std::string_view name) -> const CJson& { return includes.Find(name); });
+    CIncludedTrees includes(settings.Content, &read);
+    CTemplateLoader loader(includes.Source());
     outputs.clear();
     for (const auto& source : bundle.Files)
     {

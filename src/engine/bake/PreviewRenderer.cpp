@@ -363,19 +363,6 @@ CObject& ScreenCanvas(CScene& scene)
     return canvas;
 }
 
-/// An included tree, by the name the tree that includes it gives.
-const CJson& LoadInclude(const SPreviewSettings& settings, std::string_view include)
-{
-    thread_local std::map<std::string, CJson, std::less<>> loaded;
-    auto found = loaded.find(include);
-    if (found != loaded.end())
-    {
-        return found->second;
-    }
-    const std::string below = IncludedFile(settings.Content, include);
-    return loaded.emplace(std::string(include), LoadYamlFile(settings.Content / below, "content/" + below)).first->second;
-}
-
 /// The offscreen window pictures are drawn in. Mesa's software driver leaves a little behind each time a context
 /// is torn down, so a process keeps its windows until it exits; a new size makes a new one, current from then on.
 CWindow& PreviewWindow(int width, int height)
@@ -438,7 +425,9 @@ void RenderPreview(const SPreviewSettings& settings)
     {
         // A layout or scene: its models and sprites come from the last bake.
         ui.Sprites().LoadBakedFolder(settings.Out / "atlases");
-        CTemplateLoader loader([&](std::string_view include) -> const CJson& { return LoadInclude(settings, include); });
+        // Included trees are read once a thread, as a process draws many pictures from one content folder.
+        thread_local CIncludedTrees includes(settings.Content);
+        CTemplateLoader loader(includes.Source());
         CJson source = LoadYamlFile((settings.Content / name).string());
         // A part of a screen (a dialog's content, a tab's page, a card) is laid out in the screen that shows it: here
         // it gets a screen canvas of its own, so that all of it is drawn as the game lays it out.

@@ -59,8 +59,6 @@
 #include "game/shell/boot/ServiceConnectionThread.h"
 #include "game/shell/lifecycle/ApplicationLifecycleHandler.h"
 
-#include <map>
-
 namespace Morvik
 {
 
@@ -105,20 +103,9 @@ void AddTouchSurface(Platform::CScene& scene)
 /// A layout below content/layouts, with its includes, as a root of the scene.
 void AddLayout(Platform::CScene& scene, const std::filesystem::path& content, const std::string& layout)
 {
-    const auto layouts = content / "layouts";
-    std::map<std::string, Platform::CJson, std::less<>> includes;
-    Platform::CTemplateLoader loader(
-        [&](std::string_view name) -> const Platform::CJson&
-        {
-            auto found = includes.find(name);
-            if (found == includes.end())
-            {
-                found =
-                    includes.emplace(std::string(name), Platform::LoadYamlFile((layouts / (std::string(name) + ".yaml")).string())).first;
-            }
-            return found->second;
-        });
-    const auto file = (layouts / (layout + ".yaml")).string();
+    Platform::CIncludedTrees includes(content);
+    Platform::CTemplateLoader loader(includes.Source());
+    const auto file = (content / "layouts" / (layout + ".yaml")).string();
     loader.Instantiate(Platform::LoadYamlFile(file), scene, nullptr, file);
 }
 

@@ -133,4 +133,28 @@ std::string IncludedFile(const std::filesystem::path& content, std::string_view 
     throw CContentError("there is no \"" + std::string(name) + "\" in content/layouts, content/templates or content/scenes");
 }
 
+CIncludedTrees::CIncludedTrees(std::filesystem::path content, std::set<std::string>* filesRead)
+    : _content(std::move(content)), _filesRead(filesRead)
+{
+}
+
+const CJson& CIncludedTrees::Find(std::string_view name)
+{
+    if (auto found = _trees.find(name); found != _trees.end())
+    {
+        return found->second;
+    }
+    const std::string below = IncludedFile(_content, name);
+    if (_filesRead)
+    {
+        _filesRead->insert(below);
+    }
+    return _trees.emplace(std::string(name), LoadYamlFile(_content / below, "content/" + below)).first->second;
+}
+
+std::function<const CJson&(std::string_view)> CIncludedTrees::Source()
+{
+    return [this](std::string_view name) -> const CJson& { return Find(name); };
+}
+
 } // namespace Platform

@@ -314,3 +314,28 @@ TEST(CIncludedFileTest, AnIncludeIsALayoutBeforeATemplateOrAScene)
         EXPECT_THROW(IncludedFile(content.Path(), missing), CContentError) << missing;
     }
 }
+
+TEST(CIncludedFileTest, IncludedTreesAreReadOnceAndNamedByTheirFile)
+{
+    TestSupport::CTempFolder content("included-trees");
+    WriteFile(content.Path() / "layouts/ui/button.yaml", "name: Button\n");
+    WriteFile(content.Path() / "templates/broken.yaml", "name: [unclosed\n");
+    std::set<std::string> read;
+    CIncludedTrees trees(content.Path(), &read);
+
+    const CJson& first = trees.Find("ui/button");
+    WriteFile(content.Path() / "layouts/ui/button.yaml", "name: Changed\n");
+    EXPECT_EQ(&trees.Find("ui/button"), &first);
+    EXPECT_EQ(first.Find("name")->AsString(), "Button");
+    EXPECT_EQ(read, std::set<std::string>{"layouts/ui/button.yaml"});
+
+    try
+    {
+        trees.Find("broken");
+        FAIL() << "a tree that does not read throws";
+    }
+    catch (const CContentError& error)
+    {
+        EXPECT_TRUE(std::string(error.what()).starts_with("content/templates/broken.yaml:")) << error.what();
+    }
+}

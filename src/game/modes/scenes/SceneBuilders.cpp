@@ -6,8 +6,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
-#include <map>
-
 namespace Morvik
 {
 
@@ -54,27 +52,8 @@ Platform::CScene& CSceneBuilders::Load(const std::string& sceneName, ESceneLoadM
     auto& scene = _scenes.Create(sceneName);
     if (auto file = AuthoredFile(_contentFolder, sceneName); !file.empty())
     {
-        const std::filesystem::path layouts = _contentFolder / "layouts";
-        std::map<std::string, Platform::CJson, std::less<>> includes;
-        Platform::CTemplateLoader loader(
-            [&](std::string_view name) -> const Platform::CJson&
-            {
-                auto found = includes.find(name);
-                if (found == includes.end())
-                {
-                    std::filesystem::path path = layouts / (std::string(name) + ".yaml");
-                    for (const char* folder : {"templates", "scenes"})
-                    {
-                        if (!std::filesystem::exists(path))
-                        {
-                            path = _contentFolder / folder / (std::string(name) + ".yaml");
-                        }
-                    }
-                    found = includes.emplace(std::string(name), Platform::LoadYamlFile(path.string())).first;
-                    NoteRead(path);
-                }
-                return found->second;
-            });
+        Platform::CIncludedTrees includes(_contentFolder, &_filesRead);
+        Platform::CTemplateLoader loader(includes.Source());
         NoteRead(file);
         loader.Instantiate(Platform::LoadYamlFile(file.string()), scene, nullptr, file.string());
     }
