@@ -29,17 +29,24 @@ inline std::int64_t Long(const Platform::CJson& json, std::string_view key, std:
     return value && value->IsInteger() ? value->AsInt() : fallback;
 }
 
-/// A number too large for the member counts as one of another kind: the one member reads as its default, rather
-/// than the whole file becoming unreadable.
+/// A number too large for an int counts as one of another kind: the one value reads as its default, rather than the
+/// whole file becoming unreadable.
+inline std::optional<int> IntValue(const Platform::CJson& value)
+{
+    if (!value.IsInteger())
+    {
+        return std::nullopt;
+    }
+    const std::int64_t number = value.AsInt();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
+               ? std::optional<int>(static_cast<int>(number))
+               : std::nullopt;
+}
+
 inline int Int(const Platform::CJson& json, std::string_view key, int fallback = 0)
 {
     const auto* value = Member(json, key);
-    if (!value || !value->IsInteger())
-    {
-        return fallback;
-    }
-    const std::int64_t number = value->AsInt();
-    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() ? static_cast<int>(number) : fallback;
+    return value ? IntValue(*value).value_or(fallback) : fallback;
 }
 
 template <class E>
@@ -125,9 +132,9 @@ std::vector<E> ReadEnumArray(const Platform::CJson& json, std::string_view key)
     std::vector<E> result;
     for (const auto& item : Array(json, key))
     {
-        if (item.IsInteger())
+        if (const auto number = IntValue(item))
         {
-            result.push_back(static_cast<E>(item.AsInt32()));
+            result.push_back(static_cast<E>(*number));
         }
     }
     return result;

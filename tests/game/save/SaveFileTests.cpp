@@ -494,14 +494,16 @@ TEST_F(CSaveFileTest, NothingIsWrittenBeforeThePlayerIsSetUp)
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
-// A number beyond what its member holds (an aim sensitivity past a float's range, a count past an int's) reads as
-// the member's default: it neither reaches the game as infinity nor makes the whole save unreadable.
+// A number beyond what its member holds (an aim sensitivity past a float's range, a count or a live event's step past
+// an int's) reads as the member's default: it neither reaches the game as infinity nor makes the whole save unreadable.
 TEST(CSavedGameDataTest, NumbersBeyondTheirMembersRangeReadAsDefaultsAndTheRestOfTheSaveStays)
 {
     const auto json =
         Platform::CJson::Parse(R"({"SaveVersion":4,"UserData":{"_settingsData":{"_isMusicOn":true,"_aimSensitivity":1e39},)"
                                R"("_valueEntitiesData":{"_ownedEntities":[{"_id":1002,"EntityType":2,"Count":99999999999,"IsOwned":false},)"
-                               R"({"_id":1001,"EntityType":2,"Count":113,"IsOwned":false}]}}})");
+                               R"({"_id":1001,"EntityType":2,"Count":113,"IsOwned":false}]},)"
+                               R"("_liveEventsData":{"_activeEventSnapshot":{"_cycleIndex":99999999999,"_endTimeInMs":50,)"
+                               R"("_progressRewardRequiredPoints":[100,99999999999]}}}})");
     const CSavedGameData data = CSavedGameData::FromJson(json);
     ASSERT_TRUE(data.UserData && data.UserData->Settings && data.UserData->ValueEntitiesData);
     EXPECT_EQ(data.UserData->Settings->AimSensitivity, 0.0f);
@@ -510,5 +512,10 @@ TEST(CSavedGameDataTest, NumbersBeyondTheirMembersRangeReadAsDefaultsAndTheRestO
     ASSERT_EQ(holdings.size(), 2u);
     EXPECT_EQ(holdings[0].Count, 0);
     EXPECT_EQ(holdings[1].Count, 113);
+    ASSERT_TRUE(data.UserData->LiveEventsData && data.UserData->LiveEventsData->ActiveEventSnapshot());
+    const auto& snapshot = *data.UserData->LiveEventsData->ActiveEventSnapshot();
+    EXPECT_EQ(snapshot.CycleIndex(), 0);
+    EXPECT_EQ(snapshot.EndTimeInMs(), 50);
+    EXPECT_EQ(snapshot.ProgressRewardRequiredPoints(), (std::vector<int>{100, 0}));
     EXPECT_EQ(CSavedGameData::FromJson(Platform::CJson::Parse(data.ToJson().Dump())).ToJson().Dump(), data.ToJson().Dump());
 }

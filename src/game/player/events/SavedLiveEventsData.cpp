@@ -2,40 +2,13 @@
 
 #include "platform/core/Format.h"
 #include "platform/json/Json.h"
+#include "game/player/SaveJson.h"
 
 namespace Morvik
 {
 
 using Platform::CJson;
-
-namespace
-{
-
-std::int64_t ReadLong(const CJson& json, std::string_view key)
-{
-    const CJson* value = json.Find(key);
-    return value && value->IsInteger() ? value->AsInt() : 0;
-}
-
-int ReadInt(const CJson& json, std::string_view key)
-{
-    const CJson* value = json.Find(key);
-    return value && value->IsInteger() ? value->AsInt32() : 0;
-}
-
-std::string ReadString(const CJson& json, std::string_view key)
-{
-    const CJson* value = json.Find(key);
-    return value && value->IsString() ? value->AsString() : std::string();
-}
-
-const CJson::Array* ReadArray(const CJson& json, std::string_view key)
-{
-    const CJson* value = json.Find(key);
-    return value && value->IsArray() ? &value->AsArray() : nullptr;
-}
-
-} // namespace
+namespace J = SaveJson;
 
 CSavedLiveEventSnapshotData::CSavedLiveEventSnapshotData(ELiveEvent eventId, int cycleIndex, int numCompletedNormalMissionsToUnlock,
                                                          std::int64_t upcomingStateStartTimeInMs, std::int64_t startTimeInMs,
@@ -86,18 +59,19 @@ CSavedLiveEventSnapshotData CSavedLiveEventSnapshotData::FromJson(const CJson& j
         return {};
     }
     std::optional<std::vector<int>> points;
-    if (const auto* array = ReadArray(json, "_progressRewardRequiredPoints"))
+    // No list and an empty one differ: a snapshot without steps is not valid.
+    if (const CJson* array = J::Member(json, "_progressRewardRequiredPoints"); array && array->IsArray())
     {
         points.emplace();
-        for (const CJson& point : *array)
+        for (const CJson& point : array->AsArray())
         {
-            points->push_back(point.IsInteger() ? point.AsInt32() : 0);
+            points->push_back(J::IntValue(point).value_or(0));
         }
     }
-    return CSavedLiveEventSnapshotData(static_cast<ELiveEvent>(ReadInt(json, "_eventId")), ReadInt(json, "_cycleIndex"),
-                                       ReadInt(json, "_numCompletedNormalMissionsToUnlock"), ReadLong(json, "_upcomingStateStartTimeInMs"),
-                                       ReadLong(json, "_startTimeInMs"), ReadLong(json, "_endTimeInMs"),
-                                       ReadLong(json, "_lastChanceClaimStateEndTimeInMs"), std::move(points));
+    return CSavedLiveEventSnapshotData(J::Enum<ELiveEvent>(json, "_eventId"), J::Int(json, "_cycleIndex"),
+                                       J::Int(json, "_numCompletedNormalMissionsToUnlock"), J::Long(json, "_upcomingStateStartTimeInMs"),
+                                       J::Long(json, "_startTimeInMs"), J::Long(json, "_endTimeInMs"),
+                                       J::Long(json, "_lastChanceClaimStateEndTimeInMs"), std::move(points));
 }
 
 CSavedLiveEventData::CSavedLiveEventData(std::string eventInstanceId, std::vector<CSavedEntityData> generatedProgressRewards,
@@ -136,22 +110,16 @@ CSavedLiveEventData CSavedLiveEventData::FromJson(const CJson& json)
         return {};
     }
     std::vector<CSavedEntityData> rewards;
-    if (const auto* array = ReadArray(json, "_generatedProgressRewards"))
+    for (const CJson& reward : J::Array(json, "_generatedProgressRewards"))
     {
-        for (const CJson& reward : *array)
-        {
-            rewards.push_back(CSavedEntityData::FromJson(reward));
-        }
+        rewards.push_back(CSavedEntityData::FromJson(reward));
     }
     std::vector<bool> claims;
-    if (const auto* array = ReadArray(json, "_progressRewardClaimStates"))
+    for (const CJson& claimed : J::Array(json, "_progressRewardClaimStates"))
     {
-        for (const CJson& claimed : *array)
-        {
-            claims.push_back(claimed.IsBool() && claimed.AsBool());
-        }
+        claims.push_back(claimed.IsBool() && claimed.AsBool());
     }
-    return CSavedLiveEventData(ReadString(json, "_eventInstanceId"), std::move(rewards), ReadString(json, "_progressRewardsChecksum"),
+    return CSavedLiveEventData(J::String(json, "_eventInstanceId"), std::move(rewards), J::String(json, "_progressRewardsChecksum"),
                                std::move(claims));
 }
 
@@ -189,19 +157,16 @@ CSavedLiveEventsData CSavedLiveEventsData::FromJson(const CJson& json)
         return {};
     }
     std::vector<CSavedLiveEventData> events;
-    if (const auto* array = ReadArray(json, "_events"))
+    for (const CJson& event : J::Array(json, "_events"))
     {
-        for (const CJson& event : *array)
-        {
-            events.push_back(CSavedLiveEventData::FromJson(event));
-        }
+        events.push_back(CSavedLiveEventData::FromJson(event));
     }
     std::optional<CSavedLiveEventSnapshotData> snapshot;
     if (const CJson* value = json.Find("_activeEventSnapshot"); value && value->IsObject())
     {
         snapshot = CSavedLiveEventSnapshotData::FromJson(*value);
     }
-    return CSavedLiveEventsData(std::move(events), ReadString(json, "_activeEventInstanceId"), ReadString(json, "_eventPointInstanceId"),
+    return CSavedLiveEventsData(std::move(events), J::String(json, "_activeEventInstanceId"), J::String(json, "_eventPointInstanceId"),
                                 std::move(snapshot));
 }
 
