@@ -8,9 +8,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiImage.h"
+#include "engine/math/Math.h"
 #include "engine/utils/EngineObjectExtensions.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,11 +21,6 @@ using namespace Platform;
 
 namespace SheetParticleDetail
 {
-
-float Clamp01(float value)
-{
-    return std::clamp(value, 0.0f, 1.0f);
-}
 
 const SMenuCurve& Pick(const CUiSheetParticle::CCurves& curves)
 {
@@ -174,7 +169,7 @@ bool CUiSheetParticle::UpdateParticle(double now, float frameTime)
     using namespace SheetParticleDetail;
     if (_useLookat && _image)
     {
-        _currentMoveDir = glm::mix(_currentMoveDir, _targetMoveDir, Clamp01(_lerpSpeed * frameTime));
+        _currentMoveDir = glm::mix(_currentMoveDir, _targetMoveDir, CMath::Clamp01(_lerpSpeed * frameTime));
         if (glm::length(_currentMoveDir) > 1e-5f)
         {
             // The angle about z that turns the image's up onto the direction of motion.
@@ -192,11 +187,11 @@ bool CUiSheetParticle::UpdateParticle(double now, float frameTime)
     {
         vec3 toRest = _stayPos - _start;
         _targetMoveDir = glm::length(toRest) > 1e-5f ? glm::normalize(toRest) : vec3(0);
-        float t = Clamp01(elapsed / _popDuration);
-        _currentPos = glm::mix(_start, _stayPos, Clamp01(_popCurve->Evaluate(t)));
+        float t = CMath::Clamp01(elapsed / _popDuration);
+        _currentPos = glm::mix(_start, _stayPos, CMath::Clamp01(_popCurve->Evaluate(t)));
         float scale = _popScaleCurve->Evaluate(t);
         Transform().SetLocalScale(vec3(scale));
-        SetAlpha(Clamp01(_popAlphaCurve->Evaluate(t)), now);
+        SetAlpha(CMath::Clamp01(_popAlphaCurve->Evaluate(t)), now);
         Transform().SetPosition(_currentPos);
         Transform().SetLocalEulerAngles(vec3(0, 0, _initialRotation + (_popTargetRotation - _initialRotation) * t));
         ApplyPerlin(_popPerlinCurve->Evaluate(t), _popPerlinSpeed, _popPerlinMagnitude, elapsed);
@@ -208,7 +203,7 @@ bool CUiSheetParticle::UpdateParticle(double now, float frameTime)
     }
     else if (elapsed < _popDuration + _stayDuration + _moveDuration)
     {
-        float t = Clamp01((elapsed - _popDuration - _stayDuration) / _moveDuration);
+        float t = CMath::Clamp01((elapsed - _popDuration - _stayDuration) / _moveDuration);
         float a = _moveCurve->Evaluate(t);
         float scale = _moveScaleCurve->Evaluate(t);
         Transform().SetLocalScale(vec3(scale));
@@ -217,12 +212,12 @@ bool CUiSheetParticle::UpdateParticle(double now, float frameTime)
             ReadTargetPosition();
             vec3 toTarget = _lastKnownTargetPos - _stayPos;
             _targetMoveDir = glm::length(toTarget) > 1e-5f ? glm::normalize(toTarget) : vec3(0);
-            _currentPos = glm::mix(_stayPos, _lastKnownTargetPos, Clamp01(a));
+            _currentPos = glm::mix(_stayPos, _lastKnownTargetPos, CMath::Clamp01(a));
         }
         else
         {
             // An arc over the straight line, 100 units at its highest halfway.
-            vec2 flat = glm::mix(vec2(_stayPos), vec2(_lastKnownTargetPos), Clamp01(a));
+            vec2 flat = glm::mix(vec2(_stayPos), vec2(_lastKnownTargetPos), CMath::Clamp01(a));
             float rise = 2 * a - 1;
             _currentPos = vec3(flat.x, flat.y + 100 * (1 - rise * rise), _worldSpaceZ);
         }
@@ -268,7 +263,7 @@ void CUiSheetParticle::SetAlpha(float alpha, double now)
         return;
     }
     SColor color = _image->Color();
-    color.a = std::clamp(alpha, 0.0f, 1.0f);
+    color.a = CMath::Clamp01(alpha);
     _image->SetColor(color);
     _currentAlpha = alpha;
 }
