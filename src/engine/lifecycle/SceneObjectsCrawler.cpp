@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/lifecycle/contexts/SceneContext.h"
 
 #include <deque>
@@ -11,14 +12,7 @@ namespace OrvaneEngine::OrvaneFramework
 
 CSceneContext* CSceneObjectsCrawler::FindSceneContext(const Platform::CScene& scene)
 {
-    for (auto* root : scene.Roots())
-    {
-        if (auto* context = root->GetComponentInChildren<CSceneContext>(false))
-        {
-            return context;
-        }
-    }
-    return nullptr;
+    return Platform::FindInScene<CSceneContext>(scene, false);
 }
 
 std::vector<IOrvaneFrameworkComponent*> CSceneObjectsCrawler::GetAllObjectsInTree(const Platform::CObject& root)

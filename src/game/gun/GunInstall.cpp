@@ -4,8 +4,7 @@
 #include "platform/di/Container.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/gameplay/BulletTimeChanceByMissionConfig.h"
@@ -42,57 +41,26 @@
 #include "game/world/player/PlayerRotation.h"
 #include "game/world/points/PointHandler.h"
 
-#include <stdexcept>
-
 namespace Morvik
 {
-
-namespace Detail
-{
-
-template <class T>
-T* FindGameplayComponent(Platform::CScene& scene)
-{
-    for (Platform::CObject* root : scene.Roots())
-    {
-        if (T* found = root->GetComponentInChildren<T>(true))
-        {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-template <class T>
-T& RequireGameplayComponent(Platform::CScene& scene)
-{
-    if (T* found = FindGameplayComponent<T>(scene))
-    {
-        return *found;
-    }
-    throw std::logic_error("The gameplay scene " + scene.Name() + " has no " + Platform::TypeName<T>() +
-                           "; the gun and the kill camera need it.");
-}
-
-} // namespace Detail
 
 void InstallGun(Platform::CContainer& container, Platform::CScene& scene)
 {
     // Only the gameplay scene, the one with the mission clock, carries the gun's cameras.
-    if (!Detail::FindGameplayComponent<CGameTime>(scene))
+    if (!Platform::FindInScene<CGameTime>(scene))
     {
         return;
     }
-    if (!Detail::FindGameplayComponent<CGameCameraController>(scene) && !Detail::FindGameplayComponent<CBulletTimeController>(scene) &&
-        !Detail::FindGameplayComponent<CPostProcessingHandler>(scene))
+    if (!Platform::FindInScene<CGameCameraController>(scene) && !Platform::FindInScene<CBulletTimeController>(scene) &&
+        !Platform::FindInScene<CPostProcessingHandler>(scene))
     {
         Platform::LogWarning("The gameplay scene {} has no gameplay camera, kill camera or post-processing; the gun is not installed",
                              scene.Name());
         return;
     }
-    auto& cameraController = Detail::RequireGameplayComponent<CGameCameraController>(scene);
-    auto& bulletTime = Detail::RequireGameplayComponent<CBulletTimeController>(scene);
-    auto& postProcessing = Detail::RequireGameplayComponent<CPostProcessingHandler>(scene);
+    auto& cameraController = Platform::RequireInScene<CGameCameraController>(scene);
+    auto& bulletTime = Platform::RequireInScene<CBulletTimeController>(scene);
+    auto& postProcessing = Platform::RequireInScene<CPostProcessingHandler>(scene);
     container.Bind<CGameCameraController>().FromInstance(cameraController);
     container.Bind<CBulletTimeController>().FromInstance(bulletTime);
     container.Bind<CPostProcessingHandler>().FromInstance(postProcessing);

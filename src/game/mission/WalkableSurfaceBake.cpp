@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/bake/BakeSteps.h"
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionVariants.h"
@@ -36,26 +37,13 @@ namespace
 constexpr int WalkableSurfacePhase = 2;
 constexpr std::uint32_t WalkableSurfaceStepVersion = 1;
 
-template <class T>
-T* FindInScene(Platform::CScene& scene)
-{
-    for (Platform::CObject* root : scene.Roots())
-    {
-        if (auto found = root->GetComponentsInChildren<T>(); !found.empty())
-        {
-            return found.front();
-        }
-    }
-    return nullptr;
-}
-
 /// Switches the mission's objects for each variant of its missions as the mission's preparation does before it
 /// scans the surface (switching props, closing the mounts outside the combat points), the driver's proving grounds
 /// included, and gathers the colliders after each; every variant starts from the scene as authored. False when
 /// the mission has no variants to play.
 bool ForEachVariant(Platform::CScene& mission, const std::vector<ServerData::EMissionId>& missions, const std::function<void()>& gather)
 {
-    CMissionObjectDisabler* disabler = FindInScene<CMissionObjectDisabler>(mission);
+    CMissionObjectDisabler* disabler = Platform::FindInScene<CMissionObjectDisabler>(mission, false);
     if (!disabler)
     {
         return false;
@@ -73,7 +61,7 @@ bool ForEachVariant(Platform::CScene& mission, const std::vector<ServerData::EMi
     {
         remember(*root, remember);
     }
-    CPointsCollection* points = FindInScene<CPointsCollection>(mission);
+    CPointsCollection* points = Platform::FindInScene<CPointsCollection>(mission, false);
     ServerData::CMissionVariants variants;
     variants.AddProvingGrounds();
     bool any = false;
@@ -109,7 +97,7 @@ SLevelSurfaces GatherLevelSurfaces(const SLevelScenes& level, const std::filesys
     CSceneBuilders builders(scenes, content);
     Platform::CScene& location = builders.Load(level.Location, ESceneLoadMode::Additive);
     Platform::CScene& mission = builders.Load(level.Mission, ESceneLoadMode::Additive);
-    const CPathGraph* graph = FindInScene<CPathGraph>(mission);
+    const CPathGraph* graph = Platform::FindInScene<CPathGraph>(mission, false);
     if (!graph)
     {
         throw std::runtime_error("the mission scene " + level.Mission + " holds no CPathGraph");
@@ -119,7 +107,7 @@ SLevelSurfaces GatherLevelSurfaces(const SLevelScenes& level, const std::filesys
     // machine-gun nest belongs to its mount point, so that a closed mount takes its nest away.
     for (Platform::CScene* scene : {&location, &mission})
     {
-        if (CHostageCollection* hostages = FindInScene<CHostageCollection>(*scene))
+        if (CHostageCollection* hostages = Platform::FindInScene<CHostageCollection>(*scene, false))
         {
             hostages->SetupMissionHostages({});
         }

@@ -6,6 +6,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "game/messages/LoadingSignals.h"
@@ -20,14 +21,8 @@ namespace Detail
 {
 bool RecentresItsMap(const Platform::CScene& scene)
 {
-    for (Platform::CObject* root : scene.Roots())
-    {
-        if (const auto* recenter = root->GetComponentInChildren<CMissionRootRecenter>(true))
-        {
-            return recenter->UseRecenter();
-        }
-    }
-    return false;
+    const auto* recenter = Platform::FindInScene<CMissionRootRecenter>(scene);
+    return recenter && recenter->UseRecenter();
 }
 } // namespace Detail
 

@@ -9,14 +9,14 @@
 namespace Platform
 {
 
-/// The first component of the class anywhere in the scene, switched off or not, walking the roots in order and
-/// each tree depth first; null when there is none.
+/// The first component of the class anywhere in the scene, walking the roots in order and each tree depth first; null
+/// when there is none. It looks inside switched-off objects too, unless includeInactive is false.
 template <class T>
-T* FindInScene(const CScene& scene)
+T* FindInScene(const CScene& scene, bool includeInactive = true)
 {
     for (CObject* root : scene.Roots())
     {
-        if (auto* found = root->GetComponentInChildren<T>(true))
+        if (auto* found = root->GetComponentInChildren<T>(includeInactive))
         {
             return found;
         }

@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/lifecycle/EngineHost.h"
 
 namespace OrvaneEngine
@@ -18,12 +19,9 @@ CProjectContext* FindLoadedProjectContext(Platform::CSceneManager& scenes)
 {
     for (auto* scene : scenes.Scenes())
     {
-        for (auto* root : scene->Roots())
+        if (auto* found = Platform::FindInScene<CProjectContext>(*scene))
         {
-            if (auto* found = root->GetComponentInChildren<CProjectContext>(true))
-            {
-                return found;
-            }
+            return found;
         }
     }
     return nullptr;

@@ -1,8 +1,7 @@
 #include "game/ui/widgets/WidgetsInstaller.h"
 
 #include "platform/di/Container.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
+#include "platform/scene/SceneQueries.h"
 #include "engine/events/EventBus.h"
 #include "data/values/store/BaseInAppPrices.h"
 #include "services/purchasing/Purchasing.h"
@@ -25,27 +24,8 @@ namespace Morvik
 
 using namespace Platform;
 
-namespace WidgetsInstallerDetail
-{
-
-template <class T>
-T* FindInScene(CScene& scene)
-{
-    for (auto* root : scene.Roots())
-    {
-        if (auto* found = root->GetComponentInChildren<T>(true))
-        {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace WidgetsInstallerDetail
-
 void InstallWidgets(CContainer& container, CScene& scene)
 {
-    using WidgetsInstallerDetail::FindInScene;
     container.Bind<CBuyButtonHandlerFactory>().AsSingle();
     container.Bind<CRewardedAdOpportunityAggregator>().AsSingle().NonLazy();
     container.Bind<COfferClaimHandler>().AsSingle();
