@@ -31,12 +31,6 @@ bool IsModel(const std::string& file)
     return file.starts_with("models/") && file.ends_with(".yaml");
 }
 
-std::string Line(const std::string& file, const CJson& node)
-{
-    const CJson* line = node.IsObject() ? node.Find("__line") : nullptr;
-    return line ? file + ":" + std::to_string(line->AsInt()) : file;
-}
-
 /// Where the root <svg ...> tag lies.
 std::pair<std::size_t, std::size_t> RootTag(const std::string& svg, const std::string& where)
 {
@@ -166,26 +160,26 @@ std::vector<std::string> CAtlasBaker::Bake(const std::string& source, std::set<s
     {
         if (key != "__line" && key != "page" && key != "padding" && key != "sprites")
         {
-            throw CContentError(Line(file, json) + ": an atlas has no setting \"" + key + "\"");
+            throw CContentError(Platform::WithLine(file, json) + ": an atlas has no setting \"" + key + "\"");
         }
     }
     int pageSize = static_cast<int>(json.GetInt("page", 1024));
     int padding = static_cast<int>(json.GetInt("padding", 2));
     if (pageSize < 64 || pageSize > 4096 || padding < 0 || padding > 16)
     {
-        throw CContentError(Line(file, json) + ": an atlas page is 64 to 4096 pixels, its padding 0 to 16");
+        throw CContentError(Platform::WithLine(file, json) + ": an atlas page is 64 to 4096 pixels, its padding 0 to 16");
     }
     const CJson* list = json.Find("sprites");
     if (!list || !list->IsArray())
     {
-        throw CContentError(Line(file, json) + ": an atlas needs a list of sprites");
+        throw CContentError(Platform::WithLine(file, json) + ": an atlas needs a list of sprites");
     }
 
     std::vector<SAtlasSprite> sprites;
     std::vector<std::string> where;
     for (const CJson& entry : list->AsArray())
     {
-        std::string at = Line(file, entry);
+        std::string at = Platform::WithLine(file, entry);
         for (const auto& [key, value] : entry.AsObject())
         {
             static const std::set<std::string, std::less<>> known{"__line", "file",   "files",         "name", "prefix",

@@ -53,12 +53,6 @@ bool IsPicture(const std::string& source)
     return source.ends_with(".png") || source.ends_with(".jpg") || source.ends_with(".jpeg");
 }
 
-std::string LocationOf(const CJson& node, const std::string& file)
-{
-    const CJson* line = node.IsObject() ? node.Find("__line") : nullptr;
-    return line ? file + ":" + std::to_string(line->AsInt()) : file;
-}
-
 std::vector<std::int32_t> ReadIds(const CJson* list, const std::string& where)
 {
     std::vector<std::int32_t> ids;
@@ -149,7 +143,7 @@ std::vector<SBundleSource> CBundleBaker::ReadList(const SBakeSettings& settings,
     std::set<std::string> names;
     for (const CJson& entry : entries->AsArray())
     {
-        std::string where = BundleD::LocationOf(entry, file);
+        std::string where = WithLine(file, entry);
         SBundleSource bundle;
         try
         {

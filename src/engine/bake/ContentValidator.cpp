@@ -44,18 +44,10 @@ void MarkFile(CJson& node, const std::string& file)
     }
 }
 
+/// Where a map was written: its own file where it came from an include, and its line.
 std::string LocationOf(const CJson& node, const std::string& fallback)
 {
-    std::string file = fallback;
-    if (const CJson* marked = node.IsObject() ? node.Find("__file") : nullptr)
-    {
-        file = marked->AsString();
-    }
-    if (const CJson* line = node.IsObject() ? node.Find("__line") : nullptr)
-    {
-        file += ":" + std::to_string(line->AsInt());
-    }
-    return file;
+    return Platform::WithLine(Platform::MarkedFile(fallback, node), node);
 }
 
 CJson ReadYamlMarked(const std::filesystem::path& path, const std::string& name)

@@ -1,6 +1,7 @@
 #include "engine/bake/RifleTables.h"
 
 #include "platform/content/Fields.h"
+#include "platform/content/Yaml.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "engine/modelkit/ContentFiles.h"
@@ -18,12 +19,6 @@ namespace
 using Platform::CContentError;
 using Platform::CJson;
 using SPoint = std::array<double, 3>;
-
-std::string LineOf(const std::string& file, const CJson& node)
-{
-    const CJson* line = node.IsObject() ? node.Find("__line") : nullptr;
-    return line ? file + ":" + std::to_string(line->AsInt()) : file;
-}
 
 SPoint Add(const SPoint& a, const SPoint& b)
 {
@@ -120,7 +115,7 @@ public:
     /// The sources of one rifle, by path below content/, with their text.
     std::vector<std::pair<std::string, std::string>> Write(const CJson& row, const std::string& line, const std::string& file) const
     {
-        std::string where = LineOf(file, row);
+        std::string where = Platform::WithLine(file, row);
         RefuseUnknown(row, {"id", "receiver", "barrel", "stock", "magazine", "scope", "bipod", "extras", "finish", "preview"}, where,
                       "a rifle");
         std::string id = row.GetString("id", "");
@@ -278,7 +273,7 @@ public:
     }
 
 private:
-    std::string Where(const CJson& node) const { return LineOf("content/" + std::string(CRifleTables::KitSource), node); }
+    std::string Where(const CJson& node) const { return Platform::WithLine("content/" + std::string(CRifleTables::KitSource), node); }
 
     /// A kit's tree without the line marks the reader added.
     static CJson Clean(const CJson& node)
@@ -506,11 +501,11 @@ std::vector<std::string> CRifleTables::Generate() const
         const CJson* rifles = table.Find("rifles");
         if (!rifles || !rifles->IsArray())
         {
-            throw CContentError(LineOf(file, table) + ": a rifle line has a list of rifles");
+            throw CContentError(Platform::WithLine(file, table) + ": a rifle line has a list of rifles");
         }
         for (const CJson& rifle : rifles->AsArray())
         {
-            std::string where = LineOf(file, rifle);
+            std::string where = Platform::WithLine(file, rifle);
             if (!rifle.IsObject() || rifle.GetString("id", "").empty())
             {
                 throw CContentError(where + ": every rifle has an id");

@@ -1,6 +1,7 @@
 #include "engine/modelkit/ModelBuilder.h"
 
 #include "platform/content/Fields.h"
+#include "platform/content/Yaml.h"
 #include "platform/core/RandomSource.h"
 #include "platform/math/Noise.h"
 #include "engine/meshkit/LightBaker.h"
@@ -25,12 +26,6 @@ namespace
 {
 
 constexpr int MaxIncludeDepth = 12;
-
-std::string LineOf(const std::string& file, const CJson& node)
-{
-    const CJson* line = node.IsObject() ? node.Find("__line") : nullptr;
-    return line ? file + ":" + std::to_string(line->AsInt()) : file;
-}
 
 std::string PascalName(std::string_view stem)
 {
@@ -78,7 +73,7 @@ public:
         {
             if (!known.contains(key))
             {
-                throw CContentError(LineOf(file, source) + ": a model has no setting \"" + key + "\"");
+                throw CContentError(Platform::WithLine(file, source) + ": a model has no setting \"" + key + "\"");
             }
         }
         SBuiltModel built;
@@ -92,11 +87,11 @@ public:
         std::string lighting = source.GetString("lighting", "baked");
         if (lighting != "baked" && lighting != "lit")
         {
-            throw CContentError(LineOf(file, source) + ": \"lighting\" is baked or lit");
+            throw CContentError(Platform::WithLine(file, source) + ": \"lighting\" is baked or lit");
         }
         if (const CJson* skeleton = source.Find("skeleton"))
         {
-            _skeleton.Load(_files, skeleton->AsString(), LineOf(file, source));
+            _skeleton.Load(_files, skeleton->AsString(), Platform::WithLine(file, source));
             _skinned = true;
             built.Skeleton = skeleton->AsString();
             lighting = "lit";
@@ -107,7 +102,7 @@ public:
         const CJson* parts = source.Find("parts");
         if (!parts || !parts->IsArray())
         {
-            throw CContentError(LineOf(file, source) + ": a model needs a list of parts");
+            throw CContentError(Platform::WithLine(file, source) + ": a model needs a list of parts");
         }
         SFrame root;
         root.File = file;
@@ -155,11 +150,11 @@ private:
         }
         if (!camo->IsArray())
         {
-            throw CContentError(LineOf(file, *camo) + ": \"camo\" is a list of {on, colors, scale}");
+            throw CContentError(Platform::WithLine(file, *camo) + ": \"camo\" is a list of {on, colors, scale}");
         }
         for (const CJson& entry : camo->AsArray())
         {
-            std::string where = LineOf(file, entry);
+            std::string where = Platform::WithLine(file, entry);
             const CJson* colors = entry.IsObject() ? entry.Find("colors") : nullptr;
             if (!colors || !colors->IsArray() || colors->AsArray().size() < 2 || !entry.Contains("on"))
             {
@@ -208,7 +203,7 @@ private:
         const CJson* palette = source.Find("palette");
         if (!palette)
         {
-            _palette.Load(_files, "base", LineOf(file, source));
+            _palette.Load(_files, "base", Platform::WithLine(file, source));
             return;
         }
         std::vector<std::string> names;
@@ -225,7 +220,7 @@ private:
         }
         for (const auto& name : names)
         {
-            _palette.Load(_files, name, LineOf(file, source));
+            _palette.Load(_files, name, Platform::WithLine(file, source));
         }
     }
 
@@ -327,7 +322,7 @@ private:
 
     void WalkEntry(const CJson& entry, const SFrame& frame, int depth)
     {
-        std::string where = LineOf(frame.File, entry);
+        std::string where = Platform::WithLine(frame.File, entry);
         if (!entry.IsObject())
         {
             throw CContentError(where + ": a part must be a map");
@@ -499,7 +494,7 @@ private:
             {
                 if (key != "__line" && key != "rays" && key != "distance" && key != "strength")
                 {
-                    throw CContentError(LineOf(file, *occlusion) + ": \"occlusion\" has no setting \"" + key + "\"");
+                    throw CContentError(Platform::WithLine(file, *occlusion) + ": \"occlusion\" has no setting \"" + key + "\"");
                 }
             }
             options.OcclusionRays = std::clamp(static_cast<int>(occlusion->GetInt("rays", options.OcclusionRays)), 0, 64);

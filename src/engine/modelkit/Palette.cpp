@@ -1,6 +1,7 @@
 #include "engine/modelkit/Palette.h"
 
 #include "platform/content/Fields.h"
+#include "platform/content/Yaml.h"
 #include "engine/modelkit/ContentFiles.h"
 
 #include <charconv>
@@ -13,19 +14,6 @@ using Platform::CJson;
 
 namespace
 {
-
-std::string WhereOf(std::string_view file, const CJson& node)
-{
-    std::string out(file);
-    if (node.IsObject())
-    {
-        if (const CJson* line = node.Find("__line"))
-        {
-            out += ":" + std::to_string(line->AsInt());
-        }
-    }
-    return out;
-}
 
 vec3 ReadLightColor(const CJson& node, vec3 fallback, std::string_view where)
 {
@@ -84,12 +72,12 @@ void CPalette::Load(CContentFiles& files, std::string_view name, std::string_vie
     {
         if (key != "__line" && key != "include" && key != "colors" && key != "light")
         {
-            throw CContentError(WhereOf(here, source) + ": unknown key \"" + key + "\" in a palette");
+            throw CContentError(Platform::WithLine(here, source) + ": unknown key \"" + key + "\" in a palette");
         }
     }
     if (const CJson* include = source.Find("include"))
     {
-        Load(files, include->AsString(), WhereOf(here, source));
+        Load(files, include->AsString(), Platform::WithLine(here, source));
     }
     if (const CJson* colors = source.Find("colors"))
     {
@@ -102,14 +90,14 @@ void CPalette::Load(CContentFiles& files, std::string_view name, std::string_vie
             auto parsed = ParseHex(value.IsString() ? value.AsString() : "");
             if (!parsed)
             {
-                throw CContentError(WhereOf(here, *colors) + ": colour \"" + key + "\" must be written #RRGGBB");
+                throw CContentError(Platform::WithLine(here, *colors) + ": colour \"" + key + "\" must be written #RRGGBB");
             }
             _colors[key] = vec3(*parsed);
         }
     }
     if (const CJson* light = source.Find("light"))
     {
-        std::string at = WhereOf(here, *light);
+        std::string at = Platform::WithLine(here, *light);
         for (const auto& [key, value] : light->AsObject())
         {
             if (key == "__line")

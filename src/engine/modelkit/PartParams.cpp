@@ -1,6 +1,7 @@
 #include "engine/modelkit/PartParams.h"
 
 #include "platform/content/Fields.h"
+#include "platform/content/Yaml.h"
 #include "engine/modelkit/Palette.h"
 
 namespace OrvaneEngine
@@ -28,8 +29,7 @@ CPartParams::CPartParams(const CJson& values, std::string file, const CPalette& 
 
 std::string CPartParams::Where() const
 {
-    const CJson* line = _values.Find("__line");
-    return line ? _file + ":" + std::to_string(line->AsInt()) : _file;
+    return Platform::WithLine(_file, _values);
 }
 
 void CPartParams::Fail(const std::string& what) const

@@ -1,6 +1,7 @@
 #include "engine/synth/SoundRecipe.h"
 
 #include "platform/content/Fields.h"
+#include "platform/content/Yaml.h"
 
 #include <cctype>
 #include <cmath>
@@ -28,11 +29,7 @@ public:
         }
     }
 
-    std::string Where() const
-    {
-        const CJson* line = _node.Find("__line");
-        return _file + (line ? ":" + std::to_string(line->AsInt()) : "");
-    }
+    std::string Where() const { return Platform::WithLine(_file, _node); }
     [[noreturn]] void Fail(const std::string& message) const { throw CContentError(Where() + ": " + message); }
 
     const CJson* Find(std::string_view key)

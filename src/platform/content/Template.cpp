@@ -1,5 +1,6 @@
 #include "platform/content/Template.h"
 
+#include "platform/content/Yaml.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
@@ -75,23 +76,6 @@ public:
     std::unordered_map<const CComponent*, CComponent*> Components;
 };
 
-/// The file a node was written in, when the loader of its file marked it ("__file"), else the given place.
-std::string_view FileOf(std::string_view where, const CJson& node)
-{
-    const CJson* file = node.IsObject() ? node.Find("__file") : nullptr;
-    return file && file->IsString() ? std::string_view(file->AsString()) : where;
-}
-
-std::string Where(std::string_view where, const CJson& node)
-{
-    std::string out(where);
-    if (const CJson* line = node.IsObject() ? node.Find("__line") : nullptr)
-    {
-        out += ":" + std::to_string(line->AsInt());
-    }
-    return out;
-}
-
 vec3 ReadVec3(const CJson& node, std::string_view key, vec3 fallback)
 {
     const CJson* value = node.Find(key);
@@ -130,7 +114,7 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
         // Keys starting with "__" are the reader's marks (line, file), not authored.
         if (!key.starts_with("__") && !known.contains(key))
         {
-            throw CContentError(Where(FileOf(where, node), node) + ": unknown key \"" + key + "\"");
+            throw CContentError(WithLine(MarkedFile(where, node), node) + ": unknown key \"" + key + "\"");
         }
     }
     std::string name = node.GetString("name", "Object");
@@ -140,7 +124,7 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
         scope = &object;
     }
     // A node from an included file names that file, so errors point where the fault was written.
-    std::string here = std::string(FileOf(where, node)) + "/" + name;
+    std::string here = std::string(MarkedFile(where, node)) + "/" + name;
     object.SetLayer(static_cast<int>(node.GetInt("layer", 0)));
     object.Transform().SetLocalPosition(ReadVec3(node, "position", vec3(0)));
     object.Transform().SetLocalEulerAngles(ReadVec3(node, "rotation", vec3(0)));
@@ -162,7 +146,7 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
             const auto* entry = CComponentRegistry::Find(type);
             if (!entry)
             {
-                throw CContentError(Where(here, component) + ": unknown component \"" + type + "\"");
+                throw CContentError(WithLine(here, component) + ": unknown component \"" + type + "\"");
             }
             CComponent& added = entry->Add(object);
             added.SetEnabled(component.GetBool("enabled", true));
@@ -170,9 +154,9 @@ CObject& BuildTree(const CJson& node, CScene& scene, CObject* parent, std::vecto
             {
                 if (!entry->Fields)
                 {
-                    throw CContentError(Where(here, component) + ": " + type + " has no authored fields");
+                    throw CContentError(WithLine(here, component) + ": " + type + " has no authored fields");
                 }
-                pending.push_back({entry->Self(&added), entry->Fields, fields, Where(here + "#" + type, component), scope});
+                pending.push_back({entry->Self(&added), entry->Fields, fields, WithLine(here + "#" + type, component), scope});
             }
         }
     }
@@ -333,7 +317,7 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
     {
         if (!_includes)
         {
-            throw CContentError(Where(FileOf(where, authored), authored) + ": includes are not available here");
+            throw CContentError(WithLine(MarkedFile(where, authored), authored) + ": includes are not available here");
         }
         const CJson* included = nullptr;
         try
@@ -342,7 +326,7 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
         }
         catch (const CContentError& error)
         {
-            throw CContentError(Where(FileOf(where, authored), authored) + ": " + error.what());
+            throw CContentError(WithLine(MarkedFile(where, authored), authored) + ": " + error.what());
         }
         expanded = Expand(*included, include->AsString());
         MergeInto(expanded, authored);
@@ -373,7 +357,7 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
             CJson* component = isObject ? FindObjectNode(expanded, target) : FindComponentNode(expanded, target);
             if (!component)
             {
-                throw CContentError(Where(FileOf(where, authored), authored) + ": nothing to set at \"" + target + "\"");
+                throw CContentError(WithLine(MarkedFile(where, authored), authored) + ": nothing to set at \"" + target + "\"");
             }
             if (isObject)
             {
@@ -381,7 +365,7 @@ CJson CTemplateLoader::Expand(const CJson& authored, std::string_view where) con
                 {
                     if (name == "children" || name == "components" || name == "include")
                     {
-                        throw CContentError(Where(FileOf(where, authored), authored) + ": \"" + target +
+                        throw CContentError(WithLine(MarkedFile(where, authored), authored) + ": \"" + target +
                                             "\" sets an object's own keys, not its " + name);
                     }
                     if (!name.starts_with("__"))

@@ -112,6 +112,22 @@ CJson LoadYamlFile(const std::filesystem::path& path, std::string_view name)
     return ParseYaml(*text, shown);
 }
 
+std::string WithLine(std::string_view where, const CJson& node)
+{
+    std::string out(where);
+    if (const CJson* line = node.IsObject() ? node.Find("__line") : nullptr; line && line->IsInteger())
+    {
+        out += ":" + std::to_string(line->AsInt());
+    }
+    return out;
+}
+
+std::string_view MarkedFile(std::string_view where, const CJson& node)
+{
+    const CJson* file = node.IsObject() ? node.Find("__file") : nullptr;
+    return file && file->IsString() ? std::string_view(file->AsString()) : where;
+}
+
 std::string IncludedFile(const std::filesystem::path& content, std::string_view name)
 {
     std::string file(name);

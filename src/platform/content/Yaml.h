@@ -20,6 +20,11 @@ CJson ParseYaml(std::string_view text, std::string_view file);
 /// Throws CContentError when the file cannot be read.
 CJson LoadYamlFile(const std::filesystem::path& path, std::string_view name = {});
 
+/// A place in authored content for a message: where, and ":line" of the map when its reader marked the line.
+std::string WithLine(std::string_view where, const CJson& node);
+/// The file a map was written in, when the loader of its file marked it ("__file"), else where.
+std::string_view MarkedFile(std::string_view where, const CJson& node);
+
 /// The file below the content folder that an authored include names: "ui/button" is layouts/ui/button.yaml, else the
 /// same below templates/ or scenes/. Throws CContentError when none holds it; a name may not climb out with "..".
 std::string IncludedFile(const std::filesystem::path& content, std::string_view name);
