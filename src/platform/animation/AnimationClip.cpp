@@ -1,5 +1,6 @@
 #include "platform/animation/AnimationClip.h"
 
+#include "platform/animation/AuthoredAnimation.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Sort.h"
 #include "platform/json/Json.h"
@@ -12,18 +13,8 @@ namespace Platform
 namespace
 {
 
-[[noreturn]] void ThrowClipError(std::string_view where, const CJson& at, const std::string& what)
-{
-    std::string place(where);
-    if (at.IsObject())
-    {
-        if (const CJson* line = at.Find("__line"); line && line->IsInteger())
-        {
-            place += ":" + std::to_string(line->AsInt());
-        }
-    }
-    throw CContentError(place + ": " + what);
-}
+using AuthoredAnimation::ParseName;
+using AuthoredAnimation::ThrowAt;
 
 int ComponentsOf(ETrackProperty property, bool euler)
 {
@@ -48,13 +39,13 @@ std::vector<float> NumbersOf(const CJson& list, std::string_view where, const CJ
     }
     if (!list.IsArray())
     {
-        ThrowClipError(where, at, "expected a number or a list of numbers");
+        ThrowAt(where, at, "expected a number or a list of numbers");
     }
     for (const auto& item : list.AsArray())
     {
         if (!item.IsNumber())
         {
-            ThrowClipError(where, at, "expected a number or a list of numbers");
+            ThrowAt(where, at, "expected a number or a list of numbers");
         }
         numbers.push_back(item.AsFloat());
     }
@@ -85,41 +76,26 @@ void ReadTrack(CAnimationClip& clip, const CJson& json, std::string_view where)
 {
     if (!json.IsObject())
     {
-        ThrowClipError(where, json, "a track is a map");
+        ThrowAt(where, json, "a track is a map");
     }
-    auto property = EnumParse<ETrackProperty>(json.GetString("property", ""));
+    auto property = ParseName<ETrackProperty>(json.GetString("property", ""));
     if (!property)
     {
-        // Authored in lower case as well.
-        std::string name = json.GetString("property", "");
-        if (!name.empty())
-        {
-            name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        }
-        property = EnumParse<ETrackProperty>(name);
-    }
-    if (!property)
-    {
-        ThrowClipError(where, json, "a track's property is position, rotation, scale or float");
+        ThrowAt(where, json, "a track's property is position, rotation, scale or float");
     }
     if (*property == ETrackProperty::Float && json.GetString("name", "").empty())
     {
-        ThrowClipError(where, json, "a float track needs a name");
+        ThrowAt(where, json, "a float track needs a name");
     }
-    std::string interpolationName = json.GetString("interpolation", "Linear");
-    if (!interpolationName.empty())
-    {
-        interpolationName[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(interpolationName[0])));
-    }
-    auto interpolation = EnumParse<EKeyInterpolation>(interpolationName);
+    auto interpolation = ParseName<EKeyInterpolation>(json.GetString("interpolation", "Linear"));
     if (!interpolation)
     {
-        ThrowClipError(where, json, "interpolation is linear, hermite or constant");
+        ThrowAt(where, json, "interpolation is linear, hermite or constant");
     }
     const CJson* keys = json.Find("keys");
     if (!keys || !keys->IsArray() || keys->Size() == 0)
     {
-        ThrowClipError(where, json, "a track needs a list of keys");
+        ThrowAt(where, json, "a track needs a list of keys");
     }
     SAnimationTrack& track = clip.AddTrack(json.GetString("path", "."), *property, json.GetString("name", ""));
     const bool rotation = *property == ETrackProperty::Rotation;
@@ -139,7 +115,7 @@ void ReadTrack(CAnimationClip& clip, const CJson& json, std::string_view where)
             auto numbers = NumbersOf(key, where, json);
             if (numbers.empty())
             {
-                ThrowClipError(where, json, "a key starts with its time");
+                ThrowAt(where, json, "a key starts with its time");
             }
             time = numbers.front();
             value.assign(numbers.begin() + 1, numbers.end());
@@ -158,42 +134,37 @@ void ReadTrack(CAnimationClip& clip, const CJson& json, std::string_view where)
             }
             if (const CJson* given = key.Find("interpolation"))
             {
-                std::string name = given->AsString();
-                if (!name.empty())
-                {
-                    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-                }
-                auto parsed = EnumParse<EKeyInterpolation>(name);
+                auto parsed = ParseName<EKeyInterpolation>(given->AsString());
                 if (!parsed)
                 {
-                    ThrowClipError(where, key, "interpolation is linear, hermite or constant");
+                    ThrowAt(where, key, "interpolation is linear, hermite or constant");
                 }
                 mode = *parsed;
             }
         }
         else
         {
-            ThrowClipError(where, json, "a key is [time, values...] or a map");
+            ThrowAt(where, json, "a key is [time, values...] or a map");
         }
         if (rotation)
         {
             if (value.size() != 3 && value.size() != 4)
             {
-                ThrowClipError(where, json, "a rotation key has three Euler degrees or a quaternion x, y, z, w");
+                ThrowAt(where, json, "a rotation key has three Euler degrees or a quaternion x, y, z, w");
             }
             if ((!in.empty() || !out.empty()) && value.size() == 3)
             {
-                ThrowClipError(where, json, "tangents of rotations are given with quaternion keys");
+                ThrowAt(where, json, "tangents of rotations are given with quaternion keys");
             }
             value = RotationOf(value, previous);
         }
         if (value.size() != static_cast<std::size_t>(wanted))
         {
-            ThrowClipError(where, json, "a key of this track has " + std::to_string(wanted) + " values after its time");
+            ThrowAt(where, json, "a key of this track has " + std::to_string(wanted) + " values after its time");
         }
         if (!(time > lastTime))
         {
-            ThrowClipError(where, json, "keys must come in growing time order");
+            ThrowAt(where, json, "keys must come in growing time order");
         }
         lastTime = time;
         try
@@ -202,7 +173,7 @@ void ReadTrack(CAnimationClip& clip, const CJson& json, std::string_view where)
         }
         catch (const std::invalid_argument& error)
         {
-            ThrowClipError(where, json, error.what());
+            ThrowAt(where, json, error.what());
         }
         previous = value;
     }
@@ -254,7 +225,7 @@ std::shared_ptr<CAnimationClip> CAnimationClip::FromJson(const CJson& json, std:
 {
     if (!json.IsObject())
     {
-        ThrowClipError(where, json, "a clip is a map");
+        ThrowAt(where, json, "a clip is a map");
     }
     std::string name = json.GetString("name", "");
     float length = static_cast<float>(json.GetNumber("length", 0));
@@ -263,7 +234,7 @@ std::shared_ptr<CAnimationClip> CAnimationClip::FromJson(const CJson& json, std:
     {
         if (!tracks->IsArray())
         {
-            ThrowClipError(where, json, "tracks is a list");
+            ThrowAt(where, json, "tracks is a list");
         }
         for (const auto& track : tracks->AsArray())
         {
@@ -284,18 +255,18 @@ std::shared_ptr<CAnimationClip> CAnimationClip::FromJson(const CJson& json, std:
     {
         if (!events->IsArray())
         {
-            ThrowClipError(where, json, "events is a list");
+            ThrowAt(where, json, "events is a list");
         }
         for (const auto& event : events->AsArray())
         {
             if (!event.IsObject() || event.GetString("name", "").empty())
             {
-                ThrowClipError(where, event, "an event has a time and a name");
+                ThrowAt(where, event, "an event has a time and a name");
             }
             float time = static_cast<float>(event.GetNumber("time", 0));
             if (time < 0 || time > clip->_length)
             {
-                ThrowClipError(where, event, "an event lies outside its clip");
+                ThrowAt(where, event, "an event lies outside its clip");
             }
             clip->AddEvent(SClipEvent{time, event.GetString("name", ""), event.GetString("text", ""),
                                       static_cast<float>(event.GetNumber("number", 0))});

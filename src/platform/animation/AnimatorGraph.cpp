@@ -1,9 +1,8 @@
 #include "platform/animation/AnimatorGraph.h"
 
+#include "platform/animation/AuthoredAnimation.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Sort.h"
-
-#include <cctype>
 
 namespace Platform
 {
@@ -11,36 +10,15 @@ namespace Platform
 namespace
 {
 
-[[noreturn]] void ThrowGraphError(std::string_view where, const CJson& at, const std::string& what)
-{
-    std::string place(where);
-    if (at.IsObject())
-    {
-        if (const CJson* line = at.Find("__line"); line && line->IsInteger())
-        {
-            place += ":" + std::to_string(line->AsInt());
-        }
-    }
-    throw CContentError(place + ": " + what);
-}
-
-/// Authored names are matched with their first letter in either case ("float" or "Float").
-template <class E>
-std::optional<E> ParseAuthoredEnum(std::string name)
-{
-    if (!name.empty())
-    {
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    }
-    return EnumParse<E>(name);
-}
+using AuthoredAnimation::ParseName;
+using AuthoredAnimation::ThrowAt;
 
 const std::string& RequireText(const CJson& json, std::string_view key, std::string_view where)
 {
     const CJson* value = json.IsObject() ? json.Find(key) : nullptr;
     if (!value || !value->IsString() || value->AsString().empty())
     {
-        ThrowGraphError(where, json, "\"" + std::string(key) + "\" is required");
+        ThrowAt(where, json, "\"" + std::string(key) + "\" is required");
     }
     return value->AsString();
 }
@@ -54,16 +32,16 @@ std::shared_ptr<const CAnimationClip> ReadClip(const CJson& value, const CJson& 
     }
     if (!value.IsString())
     {
-        ThrowGraphError(where, at, "a clip is a name or a clip written in place");
+        ThrowAt(where, at, "a clip is a name or a clip written in place");
     }
     if (!clips)
     {
-        ThrowGraphError(where, at, "no clips to find \"" + value.AsString() + "\" in");
+        ThrowAt(where, at, "no clips to find \"" + value.AsString() + "\" in");
     }
     auto clip = clips(value.AsString());
     if (!clip)
     {
-        ThrowGraphError(where, at, "no clip \"" + value.AsString() + "\"");
+        ThrowAt(where, at, "no clip \"" + value.AsString() + "\"");
     }
     return clip;
 }
@@ -83,10 +61,10 @@ public:
             SAnimatorParameterInfo parameter;
             parameter.Name = RequireText(item, "name", _where);
             parameter.Id = CAnimatorGraph::StringToHash(parameter.Name);
-            auto type = ParseAuthoredEnum<EAnimatorParameterType>(item.GetString("type", "float"));
+            auto type = ParseName<EAnimatorParameterType>(item.GetString("type", "float"));
             if (!type)
             {
-                ThrowGraphError(_where, item, "a parameter's type is float, int, bool or trigger");
+                ThrowAt(_where, item, "a parameter's type is float, int, bool or trigger");
             }
             parameter.Type = *type;
             if (const CJson* value = item.Find("default"))
@@ -102,12 +80,12 @@ public:
                 }
                 else
                 {
-                    ThrowGraphError(_where, item, "a default is a number or true or false");
+                    ThrowAt(_where, item, "a default is a number or true or false");
                 }
             }
             if (_graph.FindParameter(parameter.Id) >= 0)
             {
-                ThrowGraphError(_where, item, "parameter \"" + parameter.Name + "\" is listed twice");
+                ThrowAt(_where, item, "parameter \"" + parameter.Name + "\" is listed twice");
             }
             _graph.EditParameters().push_back(std::move(parameter));
         }
@@ -128,7 +106,7 @@ public:
         const CJson* states = json.Find("states");
         if (!states || !states->IsArray() || states->Size() == 0)
         {
-            ThrowGraphError(_where, json, "a layer needs states");
+            ThrowAt(_where, json, "a layer needs states");
         }
         // Names first, so that transitions may lead to states listed after them.
         for (const auto& item : states->AsArray())
@@ -140,7 +118,7 @@ public:
             {
                 if (other.Id == state.Id)
                 {
-                    ThrowGraphError(_where, item, "state \"" + state.Name + "\" is listed twice");
+                    ThrowAt(_where, item, "state \"" + state.Name + "\" is listed twice");
                 }
             }
             layer.States.push_back(std::move(state));
@@ -175,7 +153,7 @@ private:
                 return static_cast<int>(i);
             }
         }
-        ThrowGraphError(_where, at, "no state \"" + name + "\" in layer " + layer.Name);
+        ThrowAt(_where, at, "no state \"" + name + "\" in layer " + layer.Name);
     }
 
     int ParameterIndex(const std::string& name, const CJson& at) const
@@ -183,7 +161,7 @@ private:
         int index = _graph.FindParameter(name);
         if (index < 0)
         {
-            ThrowGraphError(_where, at, "no parameter \"" + name + "\"");
+            ThrowAt(_where, at, "no parameter \"" + name + "\"");
         }
         return index;
     }
@@ -196,7 +174,7 @@ private:
             state.SpeedParameter = ParameterIndex(speed->AsString(), json);
             if (_graph.Parameters()[static_cast<std::size_t>(state.SpeedParameter)].Type != EAnimatorParameterType::Float)
             {
-                ThrowGraphError(_where, json, "a speed parameter is a float");
+                ThrowAt(_where, json, "a speed parameter is a float");
             }
         }
         if (const CJson* clip = json.Find("clip"))
@@ -207,24 +185,24 @@ private:
         {
             if (state.Clip)
             {
-                ThrowGraphError(_where, json, "a state has a clip or a blend, not both");
+                ThrowAt(_where, json, "a state has a clip or a blend, not both");
             }
             state.BlendParameter = ParameterIndex(RequireText(*blend, "parameter", _where), *blend);
             if (_graph.Parameters()[static_cast<std::size_t>(state.BlendParameter)].Type != EAnimatorParameterType::Float)
             {
-                ThrowGraphError(_where, *blend, "a blend parameter is a float");
+                ThrowAt(_where, *blend, "a blend parameter is a float");
             }
             const CJson* motions = blend->Find("motions");
             if (!motions || !motions->IsArray() || motions->Size() == 0)
             {
-                ThrowGraphError(_where, *blend, "a blend needs motions");
+                ThrowAt(_where, *blend, "a blend needs motions");
             }
             for (const auto& motion : motions->AsArray())
             {
                 const CJson* clip = motion.Find("clip");
                 if (!clip)
                 {
-                    ThrowGraphError(_where, motion, "a motion needs a clip");
+                    ThrowAt(_where, motion, "a motion needs a clip");
                 }
                 state.Blend.push_back(
                     SBlendMotion{ReadClip(*clip, motion, _where, _clips), static_cast<float>(motion.GetNumber("threshold", 0))});
@@ -246,7 +224,7 @@ private:
                 const auto* entry = CAnimatorBehaviourRegistry::Find(type);
                 if (!entry)
                 {
-                    ThrowGraphError(_where, item, "unknown state behaviour \"" + type + "\"");
+                    ThrowAt(_where, item, "unknown state behaviour \"" + type + "\"");
                 }
                 CJson fields = item.Contains("fields") ? item.At("fields") : CJson();
                 // Read once here, so that a bad field fails when the graph loads rather than when a state is entered.
@@ -267,10 +245,10 @@ private:
         else
         {
             condition.Parameter = ParameterIndex(RequireText(json, "parameter", _where), json);
-            auto mode = ParseAuthoredEnum<EConditionMode>(json.GetString("mode", "If"));
+            auto mode = ParseName<EConditionMode>(json.GetString("mode", "If"));
             if (!mode)
             {
-                ThrowGraphError(_where, json, "a condition's mode is If, IfNot, Greater, Less, Equals or NotEqual");
+                ThrowAt(_where, json, "a condition's mode is If, IfNot, Greater, Less, Equals or NotEqual");
             }
             condition.Mode = *mode;
             condition.Threshold = static_cast<float>(json.GetNumber("threshold", 0));
@@ -280,7 +258,7 @@ private:
         bool flagMode = condition.Mode == EConditionMode::If || condition.Mode == EConditionMode::IfNot;
         if (flag != flagMode || (type == EAnimatorParameterType::Trigger && condition.Mode != EConditionMode::If))
         {
-            ThrowGraphError(_where, json, "the condition's mode does not fit its parameter");
+            ThrowAt(_where, json, "the condition's mode does not fit its parameter");
         }
         return condition;
     }
@@ -301,7 +279,7 @@ private:
         {
             if (!conditions->IsArray())
             {
-                ThrowGraphError(_where, json, "\"when\" is a list of conditions");
+                ThrowAt(_where, json, "\"when\" is a list of conditions");
             }
             for (const auto& item : conditions->AsArray())
             {
@@ -310,7 +288,7 @@ private:
         }
         if (!transition.HasExitTime && transition.Conditions.empty())
         {
-            ThrowGraphError(_where, json, "a transition needs conditions or an exit time");
+            ThrowAt(_where, json, "a transition needs conditions or an exit time");
         }
         return transition;
     }
@@ -372,7 +350,7 @@ std::shared_ptr<CAnimatorGraph> CAnimatorGraph::FromJson(const CJson& json, std:
 {
     if (!json.IsObject())
     {
-        ThrowGraphError(where, json, "a graph is a map");
+        ThrowAt(where, json, "a graph is a map");
     }
     auto graph = std::make_shared<CAnimatorGraph>();
     CGraphReader reader(*graph, where, clips);
@@ -385,7 +363,7 @@ std::shared_ptr<CAnimatorGraph> CAnimatorGraph::FromJson(const CJson& json, std:
         const CJson* layers = json.Find("layers");
         if (!layers || !layers->IsArray() || layers->Size() == 0)
         {
-            ThrowGraphError(where, json, "a graph needs layers");
+            ThrowAt(where, json, "a graph needs layers");
         }
         for (const auto& layer : layers->AsArray())
         {
