@@ -8,7 +8,6 @@
 #include "engine/translation/TranslationValidationCheckerCsv.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -55,9 +54,7 @@ std::unique_ptr<CLanguageFileKeys> CLanguageFileKeys::Load(const std::filesystem
     std::filesystem::path found;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
     {
-        std::string stem = entry.path().stem().string();
-        std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (entry.is_regular_file() && stem == "en")
+        if (entry.is_regular_file() && Platform::ToLower(entry.path().stem().string()) == "en")
         {
             found = entry.path();
             break;

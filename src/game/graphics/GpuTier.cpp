@@ -1,5 +1,6 @@
 #include "game/graphics/GpuTier.h"
 
+#include "platform/core/Format.h"
 #include "platform/render/resources/Gpu.h"
 
 #include <algorithm>
@@ -16,17 +17,10 @@ constexpr std::array<int, 4> LowAdrenoModels{610, 611, 612, 613};
 constexpr std::array<std::string_view, 4> LowPowerVrNames{"GE8100", "GE8300", "GE8320", "GE8322"};
 constexpr std::array<std::string_view, 5> LowMaliNames{"G31", "G35", "G51", "G52", "G57"};
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 /// Where the needle starts in the text, case ignored.
 std::optional<std::size_t> Find(std::string_view text, std::string_view needle, std::size_t from = 0)
 {
-    const std::size_t at = Lower(text).find(Lower(needle), from);
+    const std::size_t at = Platform::ToLower(text).find(Platform::ToLower(needle), from);
     return at == std::string::npos ? std::nullopt : std::optional<std::size_t>(at);
 }
 

@@ -1,15 +1,15 @@
 #include "services/ads/LocalMediationSdk.h"
 
+#include "platform/core/Format.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace Tessaro
 {
 
 ELocalAdFailure CLocalMediationSdk::ParseFailure(const std::string& text)
 {
-    std::string lower = text;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = Platform::ToLower(text);
     if (lower == "load")
     {
         return ELocalAdFailure::Load;

@@ -1,5 +1,6 @@
 #include "game/player/events/LiveEvent.h"
 
+#include "platform/core/Format.h"
 #include "platform/crypto/Sha256.h"
 #include "engine/events/EventBus.h"
 #include "data/values/ChecksumWriter.h"
@@ -8,8 +9,6 @@
 #include "game/clock/ServerTime.h"
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/UserRequests.h"
-
-#include <cctype>
 
 namespace Morvik
 {
@@ -132,12 +131,7 @@ std::string CLiveEvent::GetProgressRewardsChecksum() const
         writer.WriteChar(U'|');
     }
     const auto bytes = writer.Bytes();
-    std::string hex = Platform::CSha256::Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    for (char& c : hex)
-    {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return hex;
+    return Platform::ToUpper(Platform::CSha256::Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
 }
 
 void CLiveEvent::OverwriteFrom(const CLiveEvent& other)
