@@ -108,6 +108,11 @@ float CMath::Ceil(float val)
     return std::ceil(val);
 }
 
+int CMath::TruncateToInt(float val)
+{
+    return MathDetail::ToInteger<int>(static_cast<double>(val));
+}
+
 int CMath::FloorToInt(float val)
 {
     return MathDetail::ToInteger<int>(std::floor(val));

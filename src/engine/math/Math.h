@@ -58,6 +58,8 @@ public:
     static float Floor(float val);
     static float Ceil(float val);
     static int FloorToInt(float val);
+    /// Toward zero, as a cast would, but checked like the others.
+    static int TruncateToInt(float val);
     static int FloorToInt(double val);
     static int CeilToInt(float val);
     static int CeilToInt(double val);

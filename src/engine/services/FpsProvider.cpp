@@ -4,22 +4,10 @@
 #include "platform/core/Scheduler.h"
 #include "platform/device/Device.h"
 
-#include <cmath>
-#include <limits>
-
 namespace OrvaneEngine
 {
 
 using namespace Platform;
-
-int CFpsProvider::Truncate(float value)
-{
-    if (!std::isfinite(value) || value >= 2147483648.0f || value < -2147483648.0f)
-    {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
-}
 
 void CFpsProvider::Update()
 {

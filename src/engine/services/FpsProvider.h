@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "engine/math/Math.h"
 #include "engine/services/Analytics.h"
 
 #include <vector>
@@ -27,16 +28,15 @@ public:
 
     void Inject(IAnalytics& analytics) { _analytics = &analytics; }
 
-    int GetCurrentFps() const override { return Truncate(_currentFps); }
-    int GetAverageFps() const override { return Truncate(_averageFps); }
+    // Infinity and NaN read as the smallest integer, as a float-to-int conversion on the device gives.
+    int GetCurrentFps() const override { return CMath::TruncateToInt(_currentFps); }
+    int GetAverageFps() const override { return CMath::TruncateToInt(_averageFps); }
 
 protected:
     void Update() override;
     void LateUpdate() override;
 
 private:
-    /// Toward zero; infinity and NaN read as the smallest integer, as a float-to-int conversion on the device gives.
-    static int Truncate(float value);
     void TakeSample();
 
     std::vector<float> _fpsSamples;

@@ -48,6 +48,10 @@ TEST(MathTest, ConversionsOfUnrepresentableFloatsGiveTheMinimum)
     EXPECT_EQ(CMath::FloorToInt(2147483647.0), 2147483647);
     EXPECT_EQ(CMath::FloorToInt(-0.5f), -1);
     EXPECT_EQ(CMath::CeilToInt(-0.5f), 0);
+    EXPECT_EQ(CMath::TruncateToInt(std::numeric_limits<float>::quiet_NaN()), minInt);
+    EXPECT_EQ(CMath::TruncateToInt(3e9f), minInt);
+    EXPECT_EQ(CMath::TruncateToInt(-1.7f), -1);
+    EXPECT_EQ(CMath::TruncateToInt(1.7f), 1);
 }
 
 TEST(MathTest, MultiplesOfAPower)

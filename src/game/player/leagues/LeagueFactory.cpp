@@ -19,19 +19,14 @@ using OrvaneEngine::CMath;
 namespace LeagueFactoryDetail
 {
 
-/// Truncation toward zero through the checked conversions, so a share of a huge count cannot overflow.
-int Truncate(float value)
-{
-    return value < 0.0f ? CMath::CeilToInt(value) : CMath::FloorToInt(value);
-}
-
 /// Kills and headshots of an opponent: a share of the player's kills, and a share of those as headshots.
 std::pair<int, int> GenerateRandomKillsAndHeadshot(const SRangeInt& percentKillRange, int ownKills, std::optional<int> kills)
 {
     const int count =
-        kills ? *kills : Truncate(static_cast<float>(percentKillRange.GetRandomValue()) / 100.0f * static_cast<float>(ownKills));
+        kills ? *kills
+              : CMath::TruncateToInt(static_cast<float>(percentKillRange.GetRandomValue()) / 100.0f * static_cast<float>(ownKills));
     const int headshotPercent = CLeaguesConfig::GenerationRangeHeadshotCountPercent().GetRandomValue();
-    return {count, Truncate(static_cast<float>(headshotPercent) / 100.0f * static_cast<float>(count))};
+    return {count, CMath::TruncateToInt(static_cast<float>(headshotPercent) / 100.0f * static_cast<float>(count))};
 }
 
 EWeaponRarity GetRandomRarity()

@@ -41,11 +41,6 @@ std::string UpToTwoDecimals(float value)
     return text == "-0" ? "0" : text;
 }
 
-int Truncate(float value)
-{
-    return static_cast<int>(value);
-}
-
 } // namespace WeaponStatDetail
 
 using namespace WeaponStatDetail;
@@ -172,7 +167,7 @@ CWeaponStatProgressData CWeaponStatProgressProvider::WholeUnitsProgress(const SV
             v.Next / v.Scale,
             Format("+{0}{1}", CMath::RoundToInt(v.Next - v.Current), unit),
             v.Full / v.Scale,
-            Format("{0}{2}/{1}{2}", Truncate(v.Current), v.Full, unit),
+            Format("{0}{2}/{1}{2}", CMath::TruncateToInt(v.Current), v.Full, unit),
             v.Next > v.Current,
             selectedPart != EWeaponPartType::None};
 }
@@ -191,7 +186,7 @@ CWeaponStatProgressData CWeaponStabilityStatProgressProvider::GetProgress(EWeapo
             v.Next / v.Scale,
             Format("+{0}%", CMath::RoundToInt(gain)),
             v.Full / v.Scale,
-            Format("{0}%/{1}%", Truncate(v.Current), v.Full),
+            Format("{0}%/{1}%", CMath::TruncateToInt(v.Current), v.Full),
             gain > 0,
             selectedPart != EWeaponPartType::None};
 }
@@ -206,8 +201,8 @@ CWeaponStatProgressData CWeaponMagazineStatProgressProvider::GetProgress(EWeapon
 {
     const auto v = ReadValues(weaponId, tier, selectedPart, EWeaponStatId::Magazine);
     // Rounds come whole: a gain inside the same whole number is no gain.
-    const int current = Truncate(v.Current);
-    const int next = Truncate(v.Next);
+    const int current = CMath::TruncateToInt(v.Current);
+    const int next = CMath::TruncateToInt(v.Next);
     return {static_cast<float>(current) / v.Scale, static_cast<float>(next) / v.Scale,
             Format("+{0}", next - current),        v.Full / v.Scale,
             Format("{0}/{1}", current, v.Full),    current < next,
