@@ -8,6 +8,8 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/reset/RestartGameHandler.h"
+#include "data/campaign/ChapterConfig.h"
+#include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "data/values/TagValueEntity.h"
@@ -333,13 +335,12 @@ CJson CDriver::Skip(int count)
     auto& campaign = user->PlayModes().GetCampaign();
     for (int i = 0; i < count; ++i)
     {
-        auto chapter = campaign.GetLastUnlockedChapter();
-        auto mission = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+        const auto mission = campaign.GetNextCampaignMission();
         if (!mission)
         {
             return Fail("skip: no campaign mission is left to skip");
         }
-        campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
+        campaign.CompleteMission(mission->GetServerConfig().ParentChapter().ChapterId(), mission->Type(), mission->Index());
     }
     RunFrames(1);
     // The screens shown were laid out for the missions before: the map would offer the old mission while the play

@@ -62,8 +62,7 @@ void CMissionCompleteFunnel::OnMissionEnd(const CMissionEndSignal& signal)
     {
         return;
     }
-    const auto chapter = _user->PlayModes().GetCampaign().GetLastUnlockedChapter();
-    const auto mission = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+    const auto mission = _user->PlayModes().GetCampaign().GetNextCampaignMission();
     if (!mission)
     {
         return;

@@ -101,8 +101,9 @@ std::shared_ptr<CGamePlayMode> CGameModeFactory::CreateGamePlayMode(const CLoadM
     FillMissionConfigs(data);
     // The script stands in for the player's next campaign mission: its chapter, set, place and kind give the enemies'
     // strength and the pay, and a win books that mission as the play button's would.
-    const auto chapter = _user.PlayModes().GetCampaign().GetCurrentChapter();
-    const auto next = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+    const auto& campaign = _user.PlayModes().GetCampaign();
+    const auto chapter = campaign.GetLastUnlockedChapter();
+    const auto next = campaign.GetNextCampaignMission();
     if (!next)
     {
         throw std::logic_error("the campaign has no mission to stand a script in for");

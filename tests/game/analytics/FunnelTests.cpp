@@ -17,6 +17,7 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/shell/boot/BootFunnels.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 #include "support/game/PlayerWorld.h"
 #include "support/services/RecordingSingular.h"
@@ -157,13 +158,11 @@ protected:
         auto& campaign = World.Get<CUserPlayModes>().GetCampaign();
         for (int guard = 0; guard < 500; ++guard)
         {
-            const auto chapter = campaign.GetLastUnlockedChapter();
-            const auto mission = chapter->GetLastUnlockedCampaignMission();
-            if (mission->GlobalIndex() >= globalIndex)
+            if (campaign.GetNextCampaignMission()->GlobalIndex() >= globalIndex)
             {
                 return;
             }
-            campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
+            MorvikTest::WinCampaignMissions(campaign, 1);
         }
         FAIL() << "never reached " << globalIndex;
     }

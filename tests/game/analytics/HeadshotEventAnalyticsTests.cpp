@@ -12,6 +12,7 @@
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/UserFakeEvents.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 #include "support/game/PlayerWorld.h"
 
@@ -64,11 +65,7 @@ protected:
     void PlayTenMissions()
     {
         CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
-        for (int i = 0; i < 10; ++i)
-        {
-            const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-            campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
-        }
+        MorvikTest::WinCampaignMissions(campaign, 10);
     }
 
     CPlayerWorld World;

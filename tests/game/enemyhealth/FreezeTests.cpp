@@ -15,6 +15,7 @@
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/UserFakeEvents.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
 
@@ -117,11 +118,7 @@ TEST(CGoreTest, TheVariantAndThePlayersHeadshotEventDecide)
 
     // The player's own headshot event opens after ten missions and turns the second variant's gore on.
     CCampaign& campaign = world.Get<CUserPlayModes>().GetCampaign();
-    for (int i = 0; i < 10; ++i)
-    {
-        const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-        campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
-    }
+    MorvikTest::WinCampaignMissions(campaign, 10);
     world.Get<CHeadshotManiaEventHandler>().Tick(CHeadshotManiaEventHandler::EventRefreshRateInFrames);
     ASSERT_TRUE(world.Get<CUserFakeEvents>().HeadshotMania().IsEventActive());
     check({{"1", true}, {"2", true}, {"0", false}}, "while the headshot event runs");

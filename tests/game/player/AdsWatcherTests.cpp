@@ -5,6 +5,7 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/CampaignMission.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,7 @@ protected:
     void CompleteMissions(int count)
     {
         CCampaign& campaign = User.PlayModes().GetCampaign();
-        for (int i = 0; i < count; ++i)
-        {
-            const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-            campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
-        }
+        MorvikTest::WinCampaignMissions(campaign, count);
     }
 
     void Watch(Tessaro::EAdUnit unit, EAdPlacement placement = EAdPlacement::None, bool fallback = false)

@@ -3,6 +3,7 @@
 #include "game/messages/LoadingSignals.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Duel.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,7 @@ protected:
     void PlayNextMission()
     {
         World.Bus.Send(CEntitiesSpendSignal(EEntityModificationSource::StartLevel, "", {CConsumableValueEntity::Energy(1)}));
-        const auto mission = Campaign().GetCurrentChapter()->GetLastUnlockedCampaignMission();
-        Campaign().CompleteMission(Campaign().LastPlayedChapterId(), mission->Type(), mission->Index());
+        MorvikTest::WinCampaignMissions(Campaign(), 1);
     }
 
     /// Steps the clocks in quarter hours, as the running game ticks its generators.

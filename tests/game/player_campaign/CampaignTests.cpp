@@ -1,10 +1,13 @@
 #include "data/campaign/CampaignConfigBase.h"
+#include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
+#include "data/campaign/MissionConfig.h"
 #include "data/campaign/modes/DuelConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/messages/EconomyRequests.h"
 #include "game/messages/ProgressionSignals.h"
 #include "game/player/campaign/Duel.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +73,7 @@ TEST_F(CCampaignTest, TheLastMissionOfTheCampaignStartsANewCycleInsteadOfComplet
     EXPECT_EQ(Events, (std::vector<std::string>{"new cycle", "chapter changed", "mission changed"}));
     EXPECT_EQ(World.Get<CNewGamePlusProvider>().Cycle(), 1);
     EXPECT_EQ(Campaign().LastPlayedChapterId(), EChapterId::Chapter1);
+    EXPECT_EQ(Campaign().GetNextCampaignMission(), Campaign().GetChapter(EChapterId::Chapter1)->GetCampaignMissions().front());
     EXPECT_EQ(Campaign().GetUnlockedChapters().size(), 1u);
     EXPECT_FALSE(missions.back()->IsComplete());
     EXPECT_EQ(Campaign().GetCompletedMissions(), 0);
@@ -101,6 +105,24 @@ TEST_F(CCampaignTest, ACompletedChapterUnlocksTheNextAndAnyLaterMissionOfItAnnou
     EXPECT_EQ(Events, (std::vector<std::string>{"chapter changed", "chapter changed"}));
     EXPECT_EQ(Campaign().LastPlayedChapterId(), EChapterId::Chapter2);
     EXPECT_THROW(Campaign().CompleteMission(EChapterId::Chapter1, EMissionType::Normal, 999), std::out_of_range);
+}
+
+TEST_F(CCampaignTest, TheNextMissionIsTheFirstNotYetWonOfTheChapterThePlayerIsOn)
+{
+    World.Start();
+    const auto& first = Campaign().GetChapter(EChapterId::Chapter1)->GetCampaignMissions();
+    EXPECT_EQ(Campaign().GetNextCampaignMission(), first.front());
+    MorvikTest::WinCampaignMissions(Campaign(), 3);
+    EXPECT_EQ(Campaign().GetNextCampaignMission(), first[3]);
+    // A mission won again, or a defend mission, moves nothing on.
+    Campaign().CompleteMission(EChapterId::Chapter1, first[1]->Type(), first[1]->Index());
+    Campaign().CompleteMission(EChapterId::Chapter1, EMissionType::Grinding, 0);
+    EXPECT_EQ(Campaign().GetNextCampaignMission(), first[3]);
+
+    CompleteChapter(EChapterId::Chapter1);
+    const auto next = Campaign().GetNextCampaignMission();
+    EXPECT_EQ(next, Campaign().GetChapter(EChapterId::Chapter2)->GetCampaignMissions().front());
+    EXPECT_EQ(next->GetServerConfig().ParentChapter().ChapterId(), Campaign().LastPlayedChapterId());
 }
 
 TEST_F(CCampaignTest, ThePlayerChoosesThreeLocationsAndTheFifthFillsItself)

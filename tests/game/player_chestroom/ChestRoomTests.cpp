@@ -12,6 +12,7 @@
 #include "game/player/chestroom/ChestRoomSession.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -162,8 +163,7 @@ TEST_F(CChestRoomTest, TheRoomUnlocksFromTheMissionItsRemoteLevelNames)
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_FALSE(unlock.IsUnlocked()) << i;
-        const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-        campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+        MorvikTest::WinCampaignMissions(campaign, 1);
     }
     EXPECT_EQ(unlock.GetCompletedMissionsCount(), 4);
     EXPECT_TRUE(unlock.IsUnlocked());

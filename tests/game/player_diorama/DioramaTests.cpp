@@ -9,6 +9,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/diorama/DioramaTownProgress.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -133,8 +134,7 @@ TEST_F(CDioramaTest, ASlotOpensAtItsShareOfTheCostAndAPerkFallsBackToCurrencyWhi
     // With perks open the slot would switch its perk on.
     World.Remote.Overrides[ERemoteConfigKey::PerksUnlockLevel] = "1";
     CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
-    const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-    campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+    MorvikTest::WinCampaignMissions(campaign, 1);
     const auto perk = Diorama().GetRewardPreview(EDioramaTownId::London, 1);
     EXPECT_TRUE(perk.IsPerk);
     EXPECT_EQ(perk.PerkId, EPerkId::Silencer);

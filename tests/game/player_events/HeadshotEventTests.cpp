@@ -10,6 +10,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/events/FakeEventMappings.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +40,7 @@ protected:
     void PlayMissions(CPlayerWorld& world, int count)
     {
         CCampaign& campaign = world.Get<CUserPlayModes>().GetCampaign();
-        for (int i = 0; i < count; ++i)
-        {
-            const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-            campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
-        }
+        MorvikTest::WinCampaignMissions(campaign, count);
     }
 
     /// One working frame of the handler.

@@ -9,6 +9,7 @@
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -111,8 +112,7 @@ TEST_F(CLiveEventsTest, AnEventWaitsForItsUnlockAndForTheNextGameModeLoad)
     EXPECT_FALSE(Events().ActiveEvent());
 
     CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
-    const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-    campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+    MorvikTest::WinCampaignMissions(campaign, 1);
     EXPECT_EQ(event->EvaluateState(), ELiveEventStateFlags::Upcoming) << "read again only at a game-mode load";
     World.Bus.Send(CGameModeLoadedSignal());
     EXPECT_EQ(event->EvaluateState(), ELiveEventStateFlags::InProgress);
@@ -231,8 +231,7 @@ TEST_F(CLiveEventsTest, OfflineAnUnlockedPlayerGetsAStandInThatTheServerReplaces
 
     World.Remote.Overrides[ERemoteConfigKey::BlacklistEventUnlockMission] = "1";
     CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
-    const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-    campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+    MorvikTest::WinCampaignMissions(campaign, 1);
     GainPoints(25);
     World.Bus.Send(CGameModeLoadedSignal());
     ASSERT_TRUE(Events().ActiveEvent());

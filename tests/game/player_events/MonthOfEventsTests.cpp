@@ -12,6 +12,7 @@
 #include "game/player/events/FakeEventMappings.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,7 @@ protected:
     void PlayMission()
     {
         CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
-        const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-        campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+        MorvikTest::WinCampaignMissions(campaign, 1);
         World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::Stars(3)));
         World.Bus.Send(CEntitiesGainedSignal(EEntityModificationSource::None, "", CConsumableValueEntity::EventPoint(20)));
         auto& fake = World.Get<CUserFakeEvents>().HeadshotMania();

@@ -7,6 +7,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,7 @@ protected:
     {
         World.Start();
         CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
-        const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-        campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
+        MorvikTest::WinCampaignMissions(campaign, 1);
     }
 
     CUserLeagues& Leagues() { return World.Get<CUserLeagues>(); }

@@ -8,6 +8,7 @@
 #include "game/player/campaign/IMission.h"
 #include "game/player/rewards/SavedDailyRewardsData.h"
 #include "game/save/SavedGameData.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,7 @@ protected:
     void CompleteCampaignMissions(int count)
     {
         CCampaign& campaign = World.Get<CUserPlayModes>().GetCampaign();
-        for (int i = 0; i < count; ++i)
-        {
-            const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-            campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
-        }
+        MorvikTest::WinCampaignMissions(campaign, count);
     }
     /// A player past the unlock, connected to a server whose clock shows the given time of the world's first day.
     void StartActive(std::int64_t serverTimeOfDay)

@@ -1,6 +1,7 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,7 @@ protected:
 
     CCampaign& Campaign() { return World.Get<CUserPlayModes>().GetCampaign(); }
     bool IsUnlocked(EUnlockConditionId id) { return World.Get<IUnlockConditionManager>().IsUnlocked(id); }
-    void CompleteCampaignMissions(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            const auto mission = Campaign().GetCurrentChapter()->GetLastUnlockedCampaignMission();
-            Campaign().CompleteMission(Campaign().LastPlayedChapterId(), mission->Type(), mission->Index());
-        }
-    }
+    void CompleteCampaignMissions(int count) { MorvikTest::WinCampaignMissions(Campaign(), count); }
 
     CPlayerWorld World;
 };

@@ -35,6 +35,7 @@
 #include "game/player/purchases/UserPurchases.h"
 #include "game/save/SavedGameData.h"
 #include "support/LogCapture.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +111,7 @@ protected:
         world.Connect(now);
         // Past the ten missions of the headshot event and the fourteen of the daily calendar.
         CCampaign& campaign = user.PlayModes().GetCampaign();
-        for (int i = 0; i < 16; ++i)
-        {
-            const auto mission = campaign.GetCurrentChapter()->GetLastUnlockedCampaignMission();
-            campaign.CompleteMission(campaign.LastPlayedChapterId(), mission->Type(), mission->Index());
-        }
+        MorvikTest::WinCampaignMissions(campaign, 16);
         world.Bus.Send(CGameModeLoadedSignal());
         world.Get<CHeadshotManiaEventHandler>().Tick(CHeadshotManiaEventHandler::EventRefreshRateInFrames);
         world.Bus.ProcessTask(CAddHeadshotManiaHeadshotCountRequest(7));

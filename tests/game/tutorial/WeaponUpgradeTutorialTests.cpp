@@ -75,7 +75,7 @@ protected:
     }
     CWeapon::CRequirements Requirements()
     {
-        const auto mission = Campaign().GetLastUnlockedChapter()->GetLastUnlockedCampaignMission();
+        const auto mission = Campaign().GetNextCampaignMission();
         return mission->GetRequiredWeaponUpgrades(Player.Tables.Weapons.Tiers(), ServerData::CWeaponUpgradesPriceManager());
     }
     /// The weapon-needed dialog is asked for and opens.

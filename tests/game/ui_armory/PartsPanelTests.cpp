@@ -23,6 +23,7 @@
 #include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
+#include "support/game/CampaignWins.h"
 #include "../../support/game/GameUiTest.h"
 
 #include <tuple>
@@ -100,12 +101,7 @@ protected:
     void WinCampaignMissions(int count)
     {
         auto& campaign = User->PlayModes().GetCampaign();
-        for (int i = 0; i < count; ++i)
-        {
-            auto chapter = campaign.GetLastUnlockedChapter();
-            auto mission = chapter->GetLastUnlockedCampaignMission();
-            campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
-        }
+        MorvikTest::WinCampaignMissions(campaign, count);
     }
 
     CWeaponPartsPanel* Panel = nullptr;
@@ -357,12 +353,7 @@ TEST(CPartUpgradePriceTest, TheCostPercentageStartsAtTheMinimumForOneUpgradeAndP
         MorvikTest::CPlayerWorld world;
         world.Start();
         auto& campaign = world.Get<CUserPlayModes>().GetCampaign();
-        for (int i = 0; i < test.Won; ++i)
-        {
-            auto chapter = campaign.GetLastUnlockedChapter();
-            auto mission = chapter->GetLastUnlockedCampaignMission();
-            campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
-        }
+        MorvikTest::WinCampaignMissions(campaign, test.Won);
         world.Remote.Overrides[ERemoteConfigKey::UpgradeCostPercentage] = test.Percentage;
         const ServerData::CWeaponUpgradesPriceManager manager;
         const CWeaponPartUpgradePrice price(manager, world.Remote, campaign);

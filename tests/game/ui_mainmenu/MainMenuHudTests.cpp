@@ -134,7 +134,7 @@ TEST_F(MainMenuHud, PlaySpendsTheEntryEnergyOnceAndLoadsTheCampaignsNextMission)
     EXPECT_EQ(Energy(), energy - 1);
     ASSERT_EQ(Player.LoadedMissions.size(), 1u);
     const auto& task = Player.LoadedMissions.front();
-    auto next = User->PlayModes().GetCampaign().GetLastUnlockedChapter()->GetLastUnlockedCampaignMission();
+    const auto next = User->PlayModes().GetCampaign().GetNextCampaignMission();
     EXPECT_EQ(task.MissionConfig, &next->GetServerConfig());
     EXPECT_EQ(task.ChapterConfig->ChapterId(), ServerData::EChapterId::Chapter1);
     EXPECT_FALSE(task.IsWeaponPreview);

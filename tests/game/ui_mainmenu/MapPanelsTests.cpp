@@ -22,6 +22,7 @@
 #include "game/ui/map/PlayingMissionPanelInfo.h"
 #include "game/ui/map/UiBackgroundDownload.h"
 #include "game/ui/map/WeaponReadyPanel.h"
+#include "support/game/CampaignWins.h"
 #include "MainMenuTestSupport.h"
 
 namespace MainMenuTests
@@ -49,9 +50,7 @@ protected:
     void WinFirstMission()
     {
         auto& campaign = User->PlayModes().GetCampaign();
-        auto chapter = campaign.GetLastUnlockedChapter();
-        auto mission = chapter->GetLastUnlockedCampaignMission();
-        campaign.CompleteMission(chapter->Id(), mission->Type(), mission->Index());
+        MorvikTest::WinCampaignMissions(campaign, 1);
         Select(EMissionType::Normal, true);
     }
 

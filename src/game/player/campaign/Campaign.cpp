@@ -144,6 +144,12 @@ int CCampaign::GetLastUnlockedChapterTier() const
     return last ? last->Config().Tier() : 1;
 }
 
+std::shared_ptr<IMission> CCampaign::GetNextCampaignMission() const
+{
+    const auto chapter = GetLastUnlockedChapter();
+    return chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+}
+
 EChapterId CCampaign::GetLastChapterId() const
 {
     return _chapters.Empty() ? EChapterId::None : _chapters.AtIndex(_chapters.Size() - 1).first;

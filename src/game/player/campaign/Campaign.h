@@ -72,6 +72,9 @@ public:
     std::shared_ptr<CCampaignChapter> GetLastUnlockedChapter() const;
     /// 1 when no chapter is unlocked.
     int GetLastUnlockedChapterTier() const;
+    /// The campaign mission the player plays next: the last unlocked one of the last unlocked chapter, which is the
+    /// chapter LastPlayedChapterId names, as every completion and set-up make it. Null when none is unlocked.
+    std::shared_ptr<IMission> GetNextCampaignMission() const;
     EChapterId GetLastChapterId() const;
 
     int GetCompletedMissions() const;

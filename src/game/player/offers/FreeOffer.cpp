@@ -106,25 +106,14 @@ void CFreeOffer::OnPriceChanged()
 
 int CFreeOffer::MissionRewardAmount() const
 {
+    // A mission is unlocked once the one before it is won, so the next one is the chapter's first not yet won, or its
+    // last once all are; the first chapter is unlocked from the start.
     const CCampaign& campaign = _playModes.GetCampaign();
-    auto chapter = campaign.GetLastUnlockedChapter();
-    if (!chapter)
-    {
-        chapter = campaign.GetChapter(EChapterId::Chapter1);
-    }
-    const auto& missions = chapter->GetCampaignMissions();
-    if (missions.empty())
+    const auto chapter = campaign.GetLastUnlockedChapter();
+    const auto mission = campaign.GetNextCampaignMission();
+    if (!chapter || !mission)
     {
         return 0;
-    }
-    auto mission = missions.back();
-    for (const auto& candidate : missions)
-    {
-        if (!candidate->IsComplete())
-        {
-            mission = candidate;
-            break;
-        }
     }
     const auto& variant = RemoteEconomyVariant(_remoteConfig);
     const float chapterMultiplier = variant.GetChapterTierMultiplier(static_cast<int>(chapter->Id()));

@@ -347,8 +347,7 @@ void CWeaponUpgradeTutorialProcess::PointNow(const SPointing& pointing, Platform
 bool CWeaponUpgradeTutorialProcess::HasUnmetRequirements() const
 {
     const auto& weapon = User().Weapons().EquippedWeapon();
-    auto chapter = User().PlayModes().GetCampaign().GetLastUnlockedChapter();
-    auto mission = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+    const auto mission = User().PlayModes().GetCampaign().GetNextCampaignMission();
     if (!weapon || !mission)
     {
         return false;

@@ -138,12 +138,9 @@ void CMainMenuHud::SwitchToMap(EMissionType missionType)
     EMissionType selected = missionType;
     if (isCampaign && _playModes)
     {
-        if (auto chapter = _playModes->GetCampaign().GetLastUnlockedChapter())
+        if (const auto mission = _playModes->GetCampaign().GetNextCampaignMission())
         {
-            if (auto mission = chapter->GetLastUnlockedCampaignMission())
-            {
-                selected = mission->Type();
-            }
+            selected = mission->Type();
         }
     }
     _eventBus->Send(COnMissionTypeChangedSignal(selected, isCampaign));

@@ -165,14 +165,8 @@ void CGameModeButton::OnClick()
         _eventBus->Send(COnMissionTypeChangedSignal(_missionType, false));
         return;
     }
-    EMissionType type = EMissionType::Normal;
-    if (auto chapter = _playModes->GetCampaign().GetLastUnlockedChapter())
-    {
-        if (auto mission = chapter->GetLastUnlockedCampaignMission())
-        {
-            type = mission->Type();
-        }
-    }
+    const auto mission = _playModes->GetCampaign().GetNextCampaignMission();
+    const EMissionType type = mission ? mission->Type() : EMissionType::Normal;
     _eventBus->Send(COnMissionTypeChangedSignal(type, true));
 }
 

@@ -122,8 +122,7 @@ void CPlayMissionHandler::OnMissionTypeChanged(const COnMissionTypeChangedSignal
 
 void CPlayMissionHandler::SelectCampaignMission()
 {
-    auto chapter = _campaign->GetLastUnlockedChapter();
-    auto mission = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+    const auto mission = _campaign->GetNextCampaignMission();
     if (!mission)
     {
         return;
@@ -267,7 +266,7 @@ SMissionPlayData CPlayMissionHandler::GetPlayData() const
         throw std::logic_error("the campaign has no chapter to play");
     }
     auto mission = _missionType == EMissionType::Grinding ? chapter->GetLastUnlockedMission(EMissionType::Grinding)
-                                                          : chapter->GetLastUnlockedCampaignMission();
+                                                          : _campaign->GetNextCampaignMission();
     const auto* chapterConfig = campaignConfig->GetChapter(chapterId);
     if (!mission || !chapterConfig)
     {

@@ -143,8 +143,9 @@ std::shared_ptr<CConsumableValueEntity> CNotEnoughCurrencyMenu::GetPrice() const
 
 std::shared_ptr<CConsumableValueEntity> CNotEnoughCurrencyMenu::GetCurrentMissionReward() const
 {
-    const auto chapter = _user->PlayModes().GetCampaign().GetLastUnlockedChapter();
-    const auto mission = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+    const auto& campaign = _user->PlayModes().GetCampaign();
+    const auto chapter = campaign.GetLastUnlockedChapter();
+    const auto mission = campaign.GetNextCampaignMission();
     const int index = mission ? mission->Index() : 0;
     const auto& variant = RemoteEconomyVariant(*_remoteConfig);
     const float chapterMultiplier = chapter ? variant.GetChapterTierMultiplier(static_cast<int>(chapter->Id())) : 0.0f;

@@ -245,8 +245,7 @@ std::vector<EWeaponPartType> CWeaponPartsPanel::RemainingRequirements() const
 {
     std::vector<EWeaponPartType> remaining;
     auto weapon = _user->Weapons().GetWeapon(_selectedWeapon.first, _selectedWeapon.second);
-    auto chapter = _user->PlayModes().GetCampaign().GetLastUnlockedChapter();
-    auto mission = chapter ? chapter->GetLastUnlockedCampaignMission() : nullptr;
+    auto mission = _user->PlayModes().GetCampaign().GetNextCampaignMission();
     if (!weapon || !mission)
     {
         return remaining;
