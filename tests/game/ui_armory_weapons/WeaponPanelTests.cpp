@@ -1,6 +1,8 @@
 // The armory's weapon panel and header in the game's screen test scene: the list, selecting, buying, equipping,
 // the stat cards and the level.
 
+#include "game/player/weapons/Weapon.h"
+
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/UiText.h"
 #include "engine/infoviews/SimpleTooltip.h"
@@ -8,12 +10,15 @@
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/ETutorialType.h"
 #include "data/weapons/WeaponTierConfig.h"
+#include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/UiSignals.h"
 #include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/UserWeapons.h"
@@ -24,6 +29,7 @@
 #include "game/ui/armory/weapons/WeaponInfoPanel.h"
 #include "game/ui/armory/weapons/WeaponListCard.h"
 #include "game/ui/armory/weapons/WeaponStatCard.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/GameUiTest.h"
 
 namespace ArmoryWeaponsTests
@@ -159,6 +165,34 @@ TEST_F(CWeaponPanelTest, BuyingWithEnoughCashAddsTheRifleAndPutsItInThePlayersHa
     EXPECT_EQ(TextAt("Owned/EquipSlot/Equip/Label"), "EQUIPPED");
     ASSERT_NE(Card(EWeaponId::Hero_M101, 1), nullptr);
     EXPECT_EQ(Card(EWeaponId::Hero_M101, 1)->Object().FindPath("Ribbon/Text")->RequireComponent<CUiText>().Text(), "EQUIPPED");
+}
+
+TEST_F(CWeaponPanelTest, AGoldRifleBoughtUnderTheUpgradedVariantComesWithTheNextMissionsUpgrades)
+{
+    Player.Remote.Overrides[ERemoteConfigKey::WeaponForHcObtainUpgradedVariant] = "1";
+    // On to a boss of the second world, whose gold rifle is for sale there: a boss asks one step more than the normal
+    // mission before it.
+    auto& campaign = User->PlayModes().GetCampaign();
+    while (campaign.LastPlayedChapterId() == ServerData::EChapterId::Chapter1 ||
+           campaign.GetNextCampaignMission()->Type() != ServerData::EMissionType::Bosses)
+    {
+        MorvikTest::WinCampaignMissions(campaign, 1);
+    }
+    const auto required = campaign.GetNextCampaignMission()->GetRequiredWeaponUpgrades(Player.Tables.Weapons.Tiers(),
+                                                                                       ServerData::CWeaponUpgradesPriceManager());
+    ASSERT_FALSE(required.empty());
+    Panel().Repaint();
+    Select(EWeaponId::M1903Springfield, 2);
+    ASSERT_TRUE(Shown("Purchase/BuySlot/Buy"));
+    User->OwnedValueEntities().Add(ServerData::CConsumableValueEntity::HardCurrency(500), EEntityModificationSource::Generated, "test");
+    Tap(WindowCentre(Object("Purchase/BuySlot/Buy")));
+    Seconds(1.5f);
+    const auto rifle = Weapons().GetWeapon(EWeaponId::M1903Springfield, 2);
+    ASSERT_NE(rifle, nullptr);
+    for (const auto& [part, upgrades] : required)
+    {
+        EXPECT_TRUE(rifle->IsPartLevelReached(part, upgrades + 1)) << EnumName(part);
+    }
 }
 
 TEST_F(CWeaponPanelTest, EquippingMovesTheRibbonAndTheEquippedRifleOnlySaysSo)

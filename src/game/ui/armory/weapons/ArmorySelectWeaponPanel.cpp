@@ -426,8 +426,7 @@ void CArmorySelectWeaponPanel::TryUpgradeWeaponForHcAbTest(EWeaponId weaponId, i
         return;
     }
     const auto weapon = _user->Weapons().GetWeapon(weaponId, tier);
-    const auto chapter = _user->PlayModes().GetCampaign().GetLastUnlockedChapter();
-    const auto mission = chapter ? chapter->GetLastUnlockedMission(ServerData::EMissionType::Normal) : nullptr;
+    const auto mission = _user->PlayModes().GetCampaign().GetNextCampaignMission();
     if (weapon && mission)
     {
         weapon->UpgradeToMissionRequirements(mission->GetRequiredWeaponUpgrades(_weaponsConfig->Tiers(), _upgradesPriceManager));
