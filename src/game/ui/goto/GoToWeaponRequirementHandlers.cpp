@@ -3,12 +3,10 @@
 #include "platform/core/Log.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/FreeValueEntity.h"
-#include "data/values/economy/ExponentialInflationABTest.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
 #include "data/weapons/WeaponsConfig.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/ArmorySignals.h"
 #include "game/messages/DialogSignals.h"
 #include "game/messages/ITutorialRectsProvider.h"
@@ -24,6 +22,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/ui/armory/ArmoryTabContent.h"
+#include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/goto/GoToArmoryHandlers.h"
 #include "game/ui/goto/GoToHandlers.h"
@@ -210,25 +209,17 @@ EWeaponPartType CGoToHandlerWeaponUpgradeNeeded::GetNextUpgradePart() const
     {
         return EWeaponPartType::None;
     }
-    const auto& variant =
-        ServerData::CExponentialInflationABTest::GetVariant(_remoteConfig->GetValue(ERemoteConfigKey::EconomyScalingVariant).IntValue);
-    // The rifle's tier is its display tier already.
-    const int displayTier = equipped->Tier();
-    const float baseCost = static_cast<float>(variant.BaseUpgradeCost());
-    const float startCost = (variant.GetWeaponPriceInflation(displayTier) - 1.0f) * baseCost + baseCost;
-    const float increment = variant.GetLevelIncrementMultiplier(displayTier);
-    const int minLevel = _remoteConfig->GetValue(ERemoteConfigKey::UpgradeCostPercentageMinLevel).IntValue;
-    const float modifier = minLevel >= User->PlayModes().GetCampaign().GetCumulativeCompletedMissions()
-                               ? 1.0f
-                               : _remoteConfig->GetValue(ERemoteConfigKey::UpgradeCostPercentage).FloatValue;
     const ServerData::CWeaponUpgradesPriceManager prices;
-    const auto rarity = equipped->Rarity();
+    const CWeaponPartUpgradePrice upgradePrice(prices, *_remoteConfig, User->PlayModes().GetCampaign());
     EWeaponPartType best = EWeaponPartType::None;
     int bestCount = 0;
     for (const auto& [part, required] : _processRequirements)
     {
+        // Levels start at 1, so the part's level is the number of the upgrade it takes next. The rifle's tier is its
+        // display tier already.
         const int level = equipped->GetOrCreatePart(part).Level;
-        const auto price = prices.GetUpgradePrice(rarity, part, startCost, level, modifier, increment);
+        const auto price =
+            upgradePrice.Get(equipped->Rarity(), part, level, equipped->Tier(), CWeaponPartUpgradePrice::EPercentageStart::AfterMinimum);
         if (price && (best == EWeaponPartType::None || price->Count() < bestCount))
         {
             best = part;

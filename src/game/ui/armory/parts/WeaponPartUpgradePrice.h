@@ -19,7 +19,8 @@ class IRemoteConfig;
 
 /// What the next upgrade of a weapon's part costs in cash: the economy variant's start cost and level increment
 /// for the weapon's tier, raised by the remote cost percentage once the player has won enough campaign missions.
-/// The parts panel and the smart upgrade both price through it, with the weapon's display tier as it stands.
+/// The parts panel, the smart upgrade and the upgrade go-to's choice of the cheapest needed part all price through it,
+/// with the weapon's display tier as it stands.
 class CWeaponPartUpgradePrice final
 {
 public:
