@@ -23,6 +23,7 @@
 #include "game/ui/armory/parts/WeaponPartUpgradePrice.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/buttons/UiBuyButton.h"
+#include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "support/game/CampaignWins.h"
 #include "../../support/game/GameUiTest.h"
 
@@ -334,6 +335,80 @@ TEST_F(CPartsPanelTest, InNewGamePlusTheSmartUpgradeChargesWhatTheSingleUpgrades
     ASSERT_FALSE(list.empty());
     const auto single = Panel->GetUpgradePrice(weapon->Rarity(), list.front().PartType, 1, tier);
     EXPECT_EQ(list.front().Price->Count(), single->Count());
+}
+
+TEST_F(CPartsPanelTest, TheMaxUpgradeChargesEachOfItsStepsAsTheSingleUpgradeOfThatPartAndLevel)
+{
+    // A first-tier rifle's steps, in the price order (Barrel, Body, Ammo, Stock, Scope, Magazine, then the second
+    // levels), cost 120 plus 7.2 for each step before them, rounded: 120, 127, 134, 142, 149, 156, then 163, 170, 178,
+    // 185, 192, 199. The rows play on one rifle, each from where the one before left it.
+    struct SCase
+    {
+        const char* What;
+        std::vector<EWeaponPartType> Buy;
+        int Won;
+        const char* Percentage;
+        int Cash;
+        int Barrel;
+        std::vector<int> Steps;
+    };
+    using enum EWeaponPartType;
+    const std::vector<SCase> cases{
+        {"a new rifle, cash for one step", {}, 0, "100", 227, 120, {120}},
+        // The max upgrade costs less than the barrel's here, as it buys the body's first level, the next step.
+        {"the barrel's first bought", {Barrel}, 0, "100", 107, 163, {127}},
+        {"every part's first bought, cash for four steps", {Body, Ammo, Stock, Scope, Magazine}, 0, "100", 752, 163, {163, 170, 178, 185}},
+        {"cash for every step left", {}, 0, "100", 100'000, 163, {163, 170, 178, 185, 192, 199}},
+        {"at the minimum the percentage raises only the single upgrade", {}, 6, "150", 400, 245, {163, 170}},
+        {"past it both pay it", {}, 7, "150", 400, 245, {245}},
+    };
+    Open();
+    auto price = [](CUiBuyButton& button)
+    {
+        const auto& shown = button.Object().RequireComponent<CUiChargeablePriceVisual>().Price();
+        const auto* cash = dynamic_cast<const ServerData::CConsumableValueEntity*>(shown.get());
+        return cash ? cash->Count() : -1;
+    };
+    auto focus = [this](EWeaponPartType part)
+    {
+        Panel->ScrollAndFocusToPart(part == Barrel ? Magazine : Barrel);
+        Panel->ScrollAndFocusToPart(part);
+        Frame();
+    };
+    for (const auto& test : cases)
+    {
+        for (const auto part : test.Buy)
+        {
+            focus(part);
+            Give(1000);
+            Press(Panel->UpgradeButton());
+        }
+        WinCampaignMissions(test.Won - User->PlayModes().GetCampaign().GetCumulativeCompletedMissions());
+        Player.Remote.Overrides[ERemoteConfigKey::UpgradeCostPercentage] = test.Percentage;
+        if (Cash() < test.Cash)
+        {
+            Give(test.Cash - Cash());
+        }
+        else if (Cash() > test.Cash)
+        {
+            Player.Bus.Send(CEntitiesSpendSignal(EEntityModificationSource::None, "",
+                                                 {ServerData::CConsumableValueEntity::SoftCurrency(Cash() - test.Cash)}));
+        }
+        ASSERT_EQ(Cash(), test.Cash) << test.What;
+        Player.Bus.Send(CArmoryWeaponPanelChangedSignal(EArmoryPanelType::Parts));
+        focus(Barrel);
+
+        EXPECT_EQ(price(Panel->UpgradeButton()), test.Barrel) << test.What;
+        std::vector<int> steps;
+        int total = 0;
+        for (const auto& info : Smart().PartsToUpgrade())
+        {
+            steps.push_back(info.Price->Count());
+            total += info.Price->Count();
+        }
+        EXPECT_EQ(steps, test.Steps) << test.What;
+        EXPECT_EQ(price(SmartButton()), total) << test.What;
+    }
 }
 
 TEST(CPartUpgradePriceTest, TheCostPercentageStartsAtTheMinimumForOneUpgradeAndPastItForTheSmartOne)
