@@ -36,7 +36,7 @@ void CPooledViewContentSizer::Construct()
     _positionProvider = Object().GetComponent<IPooledViewPositionProvider>();
     if (!_positionProvider)
     {
-        LogError("Missing IPooledViewPositionProvider in CPooledViewContentSizeSetter hierarchy ({})", Object().Name());
+        LogError("Missing IPooledViewPositionProvider in CPooledViewContentSizeSetter hierararchy ({})", Object().Name());
     }
     _rectTransform = &CRectTransform::Of(Object());
 }

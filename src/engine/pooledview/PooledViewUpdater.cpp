@@ -40,22 +40,22 @@ void CPooledViewUpdater::InitComponents()
     PositionProvider = Object().GetComponentInChildren<IPooledViewPositionProvider>(true);
     if (!PositionProvider)
     {
-        LogMissing(*this, "Missing IPooledViewPositionProvider in CPooledViewItemProvider hierarchy");
+        LogMissing(*this, "Missing IPooledViewPositionProvider in CPooledViewItemProvider hierararchy");
     }
     ItemProvider = Object().GetComponentInChildren<IPooledViewItemProvider>(true);
     if (!ItemProvider)
     {
-        LogMissing(*this, "Missing IPooledViewItemProvider in CPooledViewUpdater hierarchy");
+        LogMissing(*this, "Missing IPooledViewItemProvider in CPooledViewUpdater hierararchy");
     }
     VisibilityChecker = Object().GetComponentInChildren<IPooledViewVisibilityChecker>(true);
     if (!VisibilityChecker)
     {
-        LogMissing(*this, "Missing IPooledViewVisibilityChecker in CPooledViewUpdater hierarchy");
+        LogMissing(*this, "Missing IPooledViewVisibilityChecker in CPooledViewUpdater hierararchy");
     }
     ContentSizeSetter = Object().GetComponentInChildren<IPooledViewContentSizeSetter>(true);
     if (!ContentSizeSetter)
     {
-        LogMissing(*this, "Missing IPooledViewContentSizeSetter in CPooledViewUpdater hierarchy");
+        LogMissing(*this, "Missing IPooledViewContentSizeSetter in CPooledViewUpdater hierararchy");
         return;
     }
     ContentSizeSetter->SetDataProvider(DataProvider);

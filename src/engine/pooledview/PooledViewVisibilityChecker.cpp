@@ -14,7 +14,7 @@ void CPooledViewVisibilityChecker::Construct()
     _positionProvider = Object().GetComponentInChildren<IPooledViewPositionProvider>(true);
     if (!_positionProvider)
     {
-        LogError("Missing IPooledViewPositionProvider in CPooledViewVisibilityChecker hierarchy ({})", Object().Name());
+        LogError("Missing IPooledViewPositionProvider in CPooledViewVisibilityChecker hierararchy ({})", Object().Name());
     }
     _rectTransform = &CRectTransform::Of(Object());
 }

@@ -15,7 +15,7 @@ void CScrollRectPooledView::Init(IPooledViewDataProvider* dataProvider)
     _viewUpdater = Object().GetComponentInChildren<CPooledViewUpdater>(true);
     if (!_viewUpdater)
     {
-        LogError("Missing CPooledViewUpdater in CPooledView hierarchy ({})", Object().Name());
+        LogError("Missing CPooledViewUpdater in CPooledView hierararchy ({})", Object().Name());
         return;
     }
     _viewUpdater->Init(dataProvider);

@@ -172,10 +172,10 @@ TEST_F(CPooledListTest, MissingPartsAreLoggedAtSetUpAndATemplateWithoutAViewFail
     CObject& bare = Build("name: Bare\ncomponents:\n  - {type: CRectTransform}\n  - {type: CPooledViewUpdater}\n");
     bare.RequireComponent<CPooledViewUpdater>().Init(nullptr);
     EXPECT_EQ(Errors.Lines(), (std::vector<std::string>{"dataProvider is null (Bare)",
-                                                        "Missing IPooledViewPositionProvider in CPooledViewItemProvider hierarchy (Bare)",
-                                                        "Missing IPooledViewItemProvider in CPooledViewUpdater hierarchy (Bare)",
-                                                        "Missing IPooledViewVisibilityChecker in CPooledViewUpdater hierarchy (Bare)",
-                                                        "Missing IPooledViewContentSizeSetter in CPooledViewUpdater hierarchy (Bare)"}));
+                                                        "Missing IPooledViewPositionProvider in CPooledViewItemProvider hierararchy (Bare)",
+                                                        "Missing IPooledViewItemProvider in CPooledViewUpdater hierararchy (Bare)",
+                                                        "Missing IPooledViewVisibilityChecker in CPooledViewUpdater hierararchy (Bare)",
+                                                        "Missing IPooledViewContentSizeSetter in CPooledViewUpdater hierararchy (Bare)"}));
 
     std::string noView = ListYaml();
     noView.replace(noView.find("{type: CProbeView}"), 18, "{type: CProbePart}");
