@@ -167,15 +167,13 @@ void CDriver::AddCommands()
         {
             return Fail("aim: no mission is being played");
         }
-        static const std::map<std::string, ETargetKind> kinds{{"pilot", ETargetKind::Pilot},
-                                                              {"driver", ETargetKind::Driver},
-                                                              {"keydrone", ETargetKind::KeyDrone},
-                                                              {"enemy", ETargetKind::Enemy},
-                                                              {"rope", ETargetKind::Rope}};
+        static const std::map<std::string, ETargetKind> kinds{{"pilot", ETargetKind::Pilot},       {"driver", ETargetKind::Driver},
+                                                              {"keydrone", ETargetKind::KeyDrone}, {"enemy", ETargetKind::Enemy},
+                                                              {"rope", ETargetKind::Rope},         {"barrel", ETargetKind::Barrel}};
         const auto kind = args.empty() ? kinds.end() : kinds.find(args[0]);
         if (args.size() > 1 || (!args.empty() && kind == kinds.end()))
         {
-            return Fail("aim [pilot|driver|keydrone|enemy|rope]");
+            return Fail("aim [pilot|driver|keydrone|enemy|rope|barrel]");
         }
         CJson answer = CJson::MakeObject();
         answer.Set("ok", true);

@@ -28,6 +28,7 @@
 #include "game/camera/GameCameraController.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/gun/GunProvider.h"
+#include "game/hits/ExplosionBarrel.h"
 #include "game/hits/IImpactable.h"
 #include "game/hostages/Hostage.h"
 #include "game/hostages/HostageCollection.h"
@@ -319,6 +320,11 @@ std::vector<STargetOnScreen> CGameProbe::Targets(ETargetKind kind)
     if (kind == ETargetKind::Rope)
     {
         AddHostageRopes(view, targets);
+        return targets;
+    }
+    if (kind == ETargetKind::Barrel)
+    {
+        AddBarrels(view, targets);
         return targets;
     }
     for (auto* missionTarget : collection->GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>())
@@ -651,6 +657,24 @@ void CGameProbe::AddHostageRopes(const Platform::CCamera& view, std::vector<STar
                 continue;
             }
             AddOnScreen(view, hostage->Binding().RopeCenterPosition(), true, reinterpret_cast<std::uintptr_t>(hostage.Get()), targets);
+        }
+    }
+}
+
+void CGameProbe::AddBarrels(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets)
+{
+    const Platform::vec3 eye = view.Transform().Position();
+    for (Platform::CObject* root : SceneRoots())
+    {
+        for (Morvik::CExplosionBarrel* barrel : root->GetComponentsInChildren<Morvik::CExplosionBarrel>())
+        {
+            if (barrel->Exploded())
+            {
+                continue;
+            }
+            // Its middle, half way up the drum.
+            const Platform::vec3 aim = barrel->Transform().Position() + Platform::vec3(0, 0.45f, 0);
+            AddOnScreen(view, aim, IsInSight(eye, aim, barrel->Object()), reinterpret_cast<std::uintptr_t>(barrel), targets);
         }
     }
 }

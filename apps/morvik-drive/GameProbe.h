@@ -59,6 +59,8 @@ enum class ETargetKind
     Enemy,
     /// The rope of a hostage whose rescue has begun.
     Rope,
+    /// An explosive barrel that has not gone up yet.
+    Barrel,
 };
 
 /// Reads the running game for the driver: the services of the project container and of every loaded scene's
@@ -112,6 +114,7 @@ public:
     Platform::CJson KillCameraView();
     /// The ropes of hostages that wait to be freed, where they are on the screen.
     void AddHostageRopes(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets);
+    void AddBarrels(const Platform::CCamera& view, std::vector<STargetOnScreen>& targets);
     /// The parts of each living tank that bullets can hurt, those of each explosive truck while allies stand for it to
     /// reach, and, while no enemy shows himself, those of the other vehicles that are in clear view.
     void AddWeakSpots(const Morvik::CMissionTargetCollection& collection, const Platform::CCamera& view,

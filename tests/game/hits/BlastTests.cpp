@@ -17,6 +17,7 @@
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/hits/ExplosionBarrel.h"
 #include "game/hits/ExplosionHandler.h"
+#include "game/hits/ExplosionVehicle.h"
 #include "game/hits/TimedExplosionHandler.h"
 #include "game/messages/GameModeData.h"
 #include "game/messages/GameplayRequests.h"
@@ -29,6 +30,7 @@
 #include "game/world/Layer.h"
 #include "game/world/player/PlayerRotation.h"
 #include "support/game/GunFakes.h"
+#include "../actors/InstantiatorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,40 @@ TEST_F(CBlastTest, LeavingTheMissionDropsPendingLinks)
     Bus.Send(CGameModeDeactivatedSignal(std::make_shared<CGamePlayMode>(CGamePlayMode::SData{}), EGameMode::MainMenu));
     Tick(1);
     EXPECT_FALSE(second.Exploded());
+}
+
+// A vehicle parked by a barrel: the rifle's bullets ring off it, and the barrel's blast sets it off one chain delay
+// later, when it shows its wreck in place of its body.
+TEST_F(CBlastTest, AParkedVehicleIgnoresBulletsAndBurnsOutAfterABlastBesideIt)
+{
+    CInstantiatorWorld effects(Scheduler, Bus);
+    effects.AddEffects(*Pool, {{EVfxId::ExplosionVan, "CTimedVisual"}}, Scene);
+    auto& barrel = Barrel(0);
+    const std::string yaml =
+        Format("name: Van\nlayer: {0}\nposition: [3, 0, 0]\ncomponents:\n  - type: CSphereCollider\n"
+               "  - type: CExplosionVehicle\n    fields: {{normalModel: Normal, destroyedModel: Wreck, radiusExplosion: 4}}\n"
+               "children:\n  - name: Normal\n  - name: Wreck\n    active: false\n",
+               CLayer::DestroyableObjects);
+    CObject& van = Loader.Instantiate(ParseYaml(yaml, "van.yaml"), Scene);
+    auto& vehicle = van.RequireComponent<CExplosionVehicle>();
+    Container.Inject(vehicle);
+    vehicle.Initialize();
+    CObject& body = *van.FindChild("Normal");
+    CObject& wreck = *van.FindChild("Wreck");
+
+    vehicle.Hit(CHitInfo(50, 1, nullptr, EDamageSourceType::Player, {3, 0, 0}, {0, 0, 1}, {3, 0, -10}, 10));
+    EXPECT_FALSE(vehicle.Exploded()) << "a bullet";
+    EXPECT_EQ(Timed->PendingCount(), 0u);
+
+    barrel.Hit(CHitInfo(50, 1, nullptr, EDamageSourceType::Player, {0, 0, 0}, {0, 0, 1}, {0, 0, -10}, 10));
+    ASSERT_EQ(Timed->PendingCount(), 1u);
+    EXPECT_TRUE(body.ActiveSelf());
+    Tick(Config.ChainExplosionDelay());
+    EXPECT_TRUE(vehicle.Exploded());
+    EXPECT_FALSE(body.ActiveSelf());
+    EXPECT_TRUE(wreck.ActiveSelf());
+    EXPECT_EQ(Vfx->InUseCount(), 1u) << "its blast";
+    EXPECT_EQ(Detonations, 2);
 }
 
 } // namespace
