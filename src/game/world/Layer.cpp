@@ -43,6 +43,12 @@ Platform::SPhysicsLayerSettings CLayer::Settings()
     {
         settings._ignored.push_back({"Character", other});
     }
+    // The water's surface splashes for what falls in: a body, a barrel. The living (their hit zones) and the vehicles
+    // that wade, drive or float through it must not.
+    for (const char* other : {"GameEntity", "Character", "Bike"})
+    {
+        settings._ignored.push_back({"Water", other});
+    }
     return settings;
 }
 

@@ -7,15 +7,22 @@
 #include "platform/math/Math.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "engine/events/RootEventBus.h"
 #include "data/missions/EBodyPart.h"
+#include "game/characters/CharacterBodyPart.h"
 #include "game/hits/Effect.h"
 #include "game/ragdolls/RagdollBodyPart.h"
+#include "game/ragdolls/RagdollWaterSplash.h"
+#include "game/vfx/VfxCollection.h"
 #include "game/world/Layer.h"
 #include "support/ContentFolder.h"
+#include "../actors/InstantiatorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +67,7 @@ protected:
 
     CRagdoll* Ragdoll = nullptr;
 
-private:
+protected:
     CScheduler _scheduler;
     CSceneManager _scenes;
     CFrameLoop _loop{_scheduler, _scenes};
@@ -141,4 +148,50 @@ TEST_F(CRagdollContentTest, AReturnedRagdollLiesStillInItsFirstPoseUnderItsPools
         EXPECT_LT(glm::length(part.Transform().LocalPosition() - firstPose[i].first), 1e-4f) << EnumName(part.Part());
         EXPECT_GT(std::abs(glm::dot(part.Transform().LocalRotation(), firstPose[i].second)), 0.9999f) << EnumName(part.Part());
     }
+}
+
+// A body that falls into the water throws up one splash, however many of its bones go under, and a barrel that falls
+// in throws up its own; the hit zones of the living, which ride their bones through the shallows, pass unnoticed.
+TEST_F(CRagdollContentTest, ABodyFallingIntoWaterSplashesOnceAndTheLivingPassUnnoticed)
+{
+    OrvaneEngine::CRootEventBus bus;
+    MorvikTest::CInstantiatorWorld effects(_scheduler, bus);
+    auto& pool = _scene->CreateObject("Vfx").AddComponent<CVfxPool>();
+    effects.AddEffects(pool, {{EVfxId::WaterSplash, "CTimedVisual"}}, *_scene);
+    CVfxCollection vfx(bus, pool);
+    CObject& water = _scene->CreateObject("Water");
+    water.SetLayer(CLayer::Water);
+    water.AddComponent<CBoxCollider>().SetSize(vec3(8, 0.6f, 8));
+    water.RequireComponent<CBoxCollider>().SetTrigger(true);
+    water.AddComponent<CRagdollWaterSplash>().Inject(vfx);
+
+    // Every bone of the body is linked to a hit zone of one character, as a killed character's ragdoll is.
+    Ragdoll->Transform().SetPosition(vec3(0, 2, 0));
+    Ragdoll->OnGetFromPool();
+    for (CRagdollBodyPart* part : Ragdoll->BodyParts())
+    {
+        CObject& bone = _scene->CreateObject("Bone");
+        bone.Transform().SetPositionAndRotation(part->Transform().Position(), part->Transform().Rotation());
+        part->Link(bone.AddComponent<CCharacterBodyPart>());
+    }
+    CObject& zone = _scene->CreateObject("LivingZone");
+    zone.SetLayer(CLayer::Character);
+    zone.AddComponent<CSphereCollider>();
+    zone.Transform().SetPosition(vec3(-2, 2, 2));
+    Ragdoll->Fall();
+    for (float y = 2; y > 0; y -= 0.1f)
+    {
+        zone.Transform().SetPosition(vec3(-2, y, 2));
+        Run(1.0f / 60.0f);
+    }
+    Run(2);
+    EXPECT_EQ(vfx.InUseCount(), 1u);
+
+    CObject& barrel = _scene->CreateObject("Barrel");
+    barrel.SetLayer(CLayer::PhysicalObjects);
+    barrel.Transform().SetPosition(vec3(2, 2, -2));
+    barrel.AddComponent<CSphereCollider>();
+    barrel.AddComponent<CRigidBody>();
+    Run(2);
+    EXPECT_EQ(vfx.InUseCount(), 2u);
 }
