@@ -5,7 +5,7 @@
 #include "platform/core/Format.h"
 #include "engine/events/RootEventBus.h"
 #include "data/missions/MissionVariants.h"
-#include "game/messages/LoadingRequests.h"
+#include "game/messages/modes/LoadingRequests.h"
 #include "DriverParts.h"
 
 #include <algorithm>

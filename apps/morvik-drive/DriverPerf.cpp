@@ -7,11 +7,11 @@
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/menus/MenuSignals.h"
 #include "engine/reset/ResetGameSignal.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/MenuSignals.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "DriverParts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/actors/ActorPools.h"
 
 #include "game/characters/CharacterModelPool.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/bundles/MissionBundleConverter.h"
 #include "game/mounts/ParachutePool.h"
 #include "game/pools/SnipePooledCollectionsLoader.h"

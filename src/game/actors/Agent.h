@@ -7,8 +7,8 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/actors/brain/AgentAlerter.h"
-#include "game/messages/EAgentState.h"
-#include "game/messages/EAgentType.h"
+#include "game/messages/gameplay/EAgentState.h"
+#include "game/messages/gameplay/EAgentType.h"
 #include "game/mission/targets/MissionTarget.h"
 
 #include <functional>

@@ -3,8 +3,8 @@
 #include "platform/core/Ref.h"
 #include "data/features/characters/CharactersConfig.h"
 #include "data/missions/MissionSpawn.h"
-#include "game/messages/EAgentState.h"
-#include "game/messages/EAgentType.h"
+#include "game/messages/gameplay/EAgentState.h"
+#include "game/messages/gameplay/EAgentType.h"
 #include "game/mission/events/IAgentSpawner.h"
 
 #include <memory>

@@ -6,10 +6,10 @@
 #include "services/ads/AdSignals.h"
 #include "services/ads/IAdsProvider.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/AdData.h"
-#include "game/messages/EconomyRequests.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/economy/AdData.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/shell/ConnectionStatusProvider.h"
 
 #include <algorithm>

@@ -4,12 +4,12 @@
 #include "data/campaign/CampaignIds.h"
 #include "services/ads/AdSignals.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/EconomyRequests.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingRequests.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingRequests.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
 
 namespace Morvik

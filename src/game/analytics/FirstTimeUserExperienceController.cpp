@@ -1,12 +1,12 @@
 #include "game/analytics/FirstTimeUserExperienceController.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/InputSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/gameplay/InputSignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 #include "game/shell/boot/BootFunnels.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "platform/core/EnumNames.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/Analytics.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/sync/connection/ConnectionStatus.h"
 
 namespace Morvik

@@ -4,9 +4,9 @@
 #include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/Crashlytics.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

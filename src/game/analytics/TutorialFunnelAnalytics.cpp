@@ -3,7 +3,7 @@
 #include "platform/core/EnumNames.h"
 #include "engine/events/EventBus.h"
 #include "data/values/ETutorialType.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 
 namespace Morvik
 {

@@ -12,7 +12,7 @@
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/bullettime/BulletTimeController.h"
 #include "game/hits/ICharacterBodyPart.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 namespace Morvik
 {

@@ -9,7 +9,7 @@
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/ICharacterBodyPart.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/vfx/VfxId.h"
 
 namespace Morvik

@@ -9,7 +9,7 @@
 #include "game/bullets/ShootImpactInfo.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/ICharacterBodyPart.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/world/player/PlayerRotation.h"
 

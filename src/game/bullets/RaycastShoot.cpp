@@ -6,7 +6,7 @@
 #include "engine/events/EventBus.h"
 #include "game/bullets/SortedRaycastHits.h"
 #include "game/hits/IImpactable.h"
-#include "game/messages/GameplayRequests.h"
+#include "game/messages/gameplay/GameplayRequests.h"
 #include "game/shooting/Raycaster.h"
 #include "game/world/Layer.h"
 

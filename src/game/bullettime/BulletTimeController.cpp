@@ -26,10 +26,10 @@
 #include "game/camera/VirtualCamera.h"
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/ICharacterBodyPart.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplayRequests.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 #include <stdexcept>
 

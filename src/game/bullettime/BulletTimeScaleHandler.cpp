@@ -4,7 +4,7 @@
 #include "platform/core/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "game/bullettime/IGameClock.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 #include <algorithm>
 

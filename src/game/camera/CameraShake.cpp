@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 namespace Morvik
 {

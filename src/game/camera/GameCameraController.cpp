@@ -3,10 +3,10 @@
 #include "platform/content/Template.h"
 #include "platform/render/Renderer.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplayRequests.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

@@ -7,7 +7,7 @@
 #include "platform/render/resources/RenderTarget.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/ICameraHandler.h"
-#include "game/messages/GameplayRequests.h"
+#include "game/messages/gameplay/GameplayRequests.h"
 
 namespace Morvik
 {

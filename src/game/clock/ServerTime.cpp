@@ -3,7 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/time/TimeConst.h"
 #include "engine/time/UnixTime.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 
 #include <stdexcept>
 

@@ -44,7 +44,7 @@
 #include "game/config/BuildConfig.h"
 #include "game/input/KeyInputs.h"
 #include "game/input/TouchInput.h"
-#include "game/messages/SceneConfig.h"
+#include "game/messages/modes/SceneConfig.h"
 #include "game/mission/GameTime.h"
 #include "game/modes/BlankCamera.h"
 #include "game/modes/bundles/MorvikBundleManager.h"

@@ -6,7 +6,7 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/SceneConfig.h"
+#include "game/messages/modes/SceneConfig.h"
 #include "game/modes/bundles/BundleIds.h"
 
 #include <algorithm>

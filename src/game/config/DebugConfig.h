@@ -6,7 +6,7 @@
 #include "engine/utils/AssetPathAttribute.h"
 #include "data/campaign/MissionId.h"
 #include "data/weapons/EWeaponId.h"
-#include "game/messages/EGraphicsQuality.h"
+#include "game/messages/account/EGraphicsQuality.h"
 
 namespace Morvik
 {

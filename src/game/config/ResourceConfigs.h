@@ -17,8 +17,8 @@
 #include "game/config/CountryFlagConfig.h"
 #include "game/config/ValueEntityResourceConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/SceneConfig.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/SceneConfig.h"
 
 #include <memory>
 #include <span>

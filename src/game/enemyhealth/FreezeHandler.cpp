@@ -5,9 +5,9 @@
 #include "game/bullettime/IGameClock.h"
 #include "game/camera/ICameraHandler.h"
 #include "game/camera/SingleFrameCreator.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

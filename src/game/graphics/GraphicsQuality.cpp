@@ -5,9 +5,9 @@
 #include "platform/render/resources/Gpu.h"
 #include "engine/events/EventBus.h"
 #include "game/graphics/GpuTier.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/account/UserRequests.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/player/settings/UserGameSettings.h"
 
 #include <stdexcept>

@@ -4,8 +4,8 @@
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/player/settings/UserGameSettings.h"
 
 namespace Morvik

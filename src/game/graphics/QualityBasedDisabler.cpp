@@ -4,7 +4,7 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/graphics/GraphicsQuality.h"
-#include "game/messages/AccountSignals.h"
+#include "game/messages/account/AccountSignals.h"
 #include "game/player/settings/UserGameSettings.h"
 
 namespace Morvik

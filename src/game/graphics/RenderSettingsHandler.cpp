@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/shell/utils/RenderingLayer.h"
 
 namespace Morvik

@@ -5,8 +5,8 @@
 #include "engine/events/EventBus.h"
 #include "game/gun/AnimatorStateReporter.h"
 #include "game/gun/WeaponGameplayData.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/InputSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/gameplay/InputSignals.h"
 
 #include <array>
 

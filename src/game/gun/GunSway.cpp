@@ -7,8 +7,8 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "game/gun/WeaponGameplayData.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/InputSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/gameplay/InputSignals.h"
 #include "game/mission/GameplayConfig.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "engine/events/EventBus.h"
 #include "game/camera/GameCameraController.h"
 #include "game/gun/EGunAnimatorState.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

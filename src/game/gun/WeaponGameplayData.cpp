@@ -3,7 +3,7 @@
 #include "platform/math/Math.h"
 #include "data/values/IBonusValue.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"

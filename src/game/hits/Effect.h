@@ -2,7 +2,7 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/math/Math.h"
-#include "game/messages/EAgentState.h"
+#include "game/messages/gameplay/EAgentState.h"
 
 #include <memory>
 #include <vector>

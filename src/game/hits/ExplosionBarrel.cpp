@@ -9,7 +9,7 @@
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/TimedExplosionHandler.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/vfx/VfxId.h"
 #include "game/world/player/PlayerRotation.h"

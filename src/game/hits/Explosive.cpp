@@ -5,7 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "game/hits/ExplosionHandler.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Math.h"
-#include "game/messages/EDamageSourceType.h"
+#include "game/messages/gameplay/EDamageSourceType.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "game/hits/TimedExplosionHandler.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/mission/GameplayConfig.h"
 
 namespace Morvik

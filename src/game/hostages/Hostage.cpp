@@ -5,7 +5,7 @@
 #include "engine/logging/OrvaneException.h"
 #include "game/hostages/HostageAnimator.h"
 #include "game/hostages/HostageBinding.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/mission/targets/ShowAgent.h"
 

@@ -4,7 +4,7 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/hostages/Hostage.h"
-#include "game/messages/GameplayRequests.h"
+#include "game/messages/gameplay/GameplayRequests.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "engine/events/EventBus.h"
 #include "engine/pools/PooledObject.h"
 #include "game/impacts/BloodImpactParticle.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 #include <algorithm>
 

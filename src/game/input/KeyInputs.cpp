@@ -4,7 +4,7 @@
 #include "platform/input/InputSystem.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
-#include "game/messages/InputSignals.h"
+#include "game/messages/gameplay/InputSignals.h"
 
 namespace Morvik
 {

@@ -10,14 +10,14 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "data/values/ETutorialType.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/ITutorialRectsProvider.h"
-#include "game/messages/InputSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/TutorialSignals.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/economy/ArmorySignals.h"
+#include "game/messages/gameplay/GameplayRequests.h"
+#include "game/messages/gameplay/InputSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
+#include "game/messages/tutorial/TutorialSignals.h"
+#include "game/messages/ui/UiSignals.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "game/input/InputLock.h"
 #include "game/input/InputPinchHandler.h"
 #include "game/input/TouchesDb.h"
-#include "game/messages/ITutorialRectsProvider.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
 
 #include <memory>
 #include <optional>

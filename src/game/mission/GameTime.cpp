@@ -4,7 +4,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 namespace Morvik
 {

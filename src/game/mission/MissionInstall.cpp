@@ -13,7 +13,7 @@
 #include "game/duel/DuelModeHandler.h"
 #include "game/enemyhealth/EnemyHealth.h"
 #include "game/impacts/ImpactCollection.h"
-#include "game/messages/ITutorialManager.h"
+#include "game/messages/tutorial/ITutorialManager.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/MissionEnemyHealthProvider.h"

@@ -4,8 +4,8 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

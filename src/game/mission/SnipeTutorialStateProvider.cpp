@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "data/values/ETutorialType.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/player/User.h"
 #include "game/player/progress/UserProgress.h"
 

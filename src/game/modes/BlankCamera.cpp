@@ -3,9 +3,9 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/SceneConfig.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/modes/SceneConfig.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #include "game/modes/GameModeCts.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
 
 namespace Morvik

@@ -9,7 +9,7 @@
 #include "data/weapons/WeaponConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/LoadingRequests.h"
+#include "game/messages/modes/LoadingRequests.h"
 #include "game/player/User.h"
 #include "game/player/bonus/UserBonusValues.h"
 #include "game/player/campaign/Campaign.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 
 #include <memory>
 

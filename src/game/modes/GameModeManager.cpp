@@ -1,7 +1,7 @@
 #include "game/modes/GameModeManager.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/IGameModeManager.h"
+#include "game/messages/modes/IGameModeManager.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "platform/core/Task.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/IGameLoader.h"
+#include "game/messages/modes/IGameLoader.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
-#include "game/messages/Time.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/Time.h"
+#include "game/messages/account/UserRequests.h"
 
 namespace Morvik
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/messages/EConnectionStatus.h"
+#include "game/messages/account/EConnectionStatus.h"
 
 namespace Morvik
 {

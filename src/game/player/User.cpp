@@ -2,9 +2,9 @@
 
 #include "platform/core/Saturating.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/ServerSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/messages/account/UserRequests.h"
 #include "game/player/ClientErrorProcessor.h"
 #include "game/player/IPreloadedUserData.h"
 #include "game/player/IUserAnalytics.h"

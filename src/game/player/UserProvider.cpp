@@ -1,7 +1,7 @@
 #include "game/player/UserProvider.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/AccountSignals.h"
+#include "game/messages/account/AccountSignals.h"
 #include "game/player/User.h"
 
 namespace Morvik

@@ -3,8 +3,8 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
 
 namespace Morvik

@@ -4,7 +4,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "game/impacts/ImpactCollection.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/bundles/MissionBundleConverter.h"
 #include "game/pools/IActorPools.h"
 #include "game/vfx/VfxPool.h"

@@ -5,10 +5,10 @@
 #include "services/ads/IAdsManager.h"
 #include "game/ads/MorvikAppLovinConfig.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/DialogSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/SceneConfig.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/modes/SceneConfig.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/privacy/AttHandler.h"
 
 namespace Morvik

@@ -1,7 +1,7 @@
 #include "game/ragdolls/RagdollCollection.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/ragdolls/Ragdoll.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "data/missions/EBodyPart.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/hits/HitInfo.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/results/IMissionRewardsSource.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "platform/di/Container.h"
 #include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/GameModeQueries.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"

@@ -3,8 +3,8 @@
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/services/PlayerPrefs.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/save/SaveCenter.h"
 #include "game/save/SaveGameHandler.h"
 

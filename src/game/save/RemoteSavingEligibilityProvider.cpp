@@ -1,8 +1,8 @@
 #include "game/save/RemoteSavingEligibilityProvider.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"

@@ -3,10 +3,10 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/ProgressionSignals.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
 
 #include <stdexcept>

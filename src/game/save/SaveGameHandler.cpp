@@ -8,7 +8,7 @@
 #include "platform/json/Json.h"
 #include "engine/events/EventBus.h"
 #include "data/net/TcpCrypter.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
 
 #include <stdexcept>
 #include <system_error>

@@ -4,7 +4,7 @@
 #include "engine/mapper/Mapper.h"
 #include "data/records/user/ServerUserDto.h"
 #include "data/records/user/UserDto.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
 #include "game/player/User.h"
 #include "game/player/UserDtoMapping.h"
 #include "game/save/SaveVersionHandler.h"

@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/clock/ServerTime.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/player/IUserAuth.h"
 #include "game/player/User.h"
 #include "game/player/UserProvider.h"

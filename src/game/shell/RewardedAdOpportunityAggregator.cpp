@@ -3,7 +3,7 @@
 #include "platform/core/DeviceClock.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
-#include "game/messages/AccountSignals.h"
+#include "game/messages/account/AccountSignals.h"
 #include "game/player/purchases/SkipItsManager.h"
 
 namespace Morvik

@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplayRequests.h"
+#include "game/messages/gameplay/GameplayRequests.h"
 
 namespace Morvik
 {

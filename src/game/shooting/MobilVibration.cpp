@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/HapticsService.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/player/settings/UserGameSettings.h"
 
 namespace Morvik

@@ -2,8 +2,8 @@
 
 #include "engine/events/EventBus.h"
 #include "game/hits/IImpactable.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/shooting/Raycaster.h"
 
 namespace Morvik

@@ -6,8 +6,8 @@
 #include "game/bullets/BaseBullet.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/gun/GunAnimator.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/InputSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/gameplay/InputSignals.h"
 #include "game/shooting/Raycaster.h"
 #include "game/shooting/ShootAlertHandler.h"
 

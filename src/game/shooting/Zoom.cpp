@@ -12,8 +12,8 @@
 #include "game/config/remote/RemoteConfig.h"
 #include "game/gun/EGunAnimatorState.h"
 #include "game/gun/GunAnimator.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/InputSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/gameplay/InputSignals.h"
 #include "game/player/User.h"
 #include "game/player/globals/UserGlobalVariables.h"
 

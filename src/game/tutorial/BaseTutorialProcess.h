@@ -3,7 +3,7 @@
 #include "platform/core/Cancellation.h"
 #include "platform/core/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/ITutorialProcess.h"
+#include "game/messages/tutorial/ITutorialProcess.h"
 #include "game/tutorial/sequences/TutorialSequencesManager.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/ITutorialManager.h"
+#include "game/messages/tutorial/ITutorialManager.h"
 
 #include <memory>
 #include <typeindex>

@@ -2,7 +2,7 @@
 
 #include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "game/vehicles/spawning/VehicleDespawner.h"
 #include "game/vehicles/transport/TransportCrew.h"

@@ -1,9 +1,9 @@
 #include "game/vfx/PopUpDamageCollection.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/vfx/PopUpDamage.h"
 
 #include <algorithm>

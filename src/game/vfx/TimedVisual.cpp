@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/vfx/VfxCollection.h"
 
 namespace Morvik

@@ -3,7 +3,7 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/pools/PooledObject.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/vfx/VfxPool.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "platform/scene/SceneQueries.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/EngineHost.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/mission/scene/MissionRootRecenter.h"
 
 #include <algorithm>

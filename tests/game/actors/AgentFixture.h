@@ -16,7 +16,7 @@
 #include "game/characters/CharacterModel.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/enemyhealth/EnemyHealth.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/SnipeTutorialStateProvider.h"

@@ -2,8 +2,8 @@
 
 #include "engine/services/Analytics.h"
 #include "data/values/EGlobalVariable.h"
-#include "game/messages/EconomyRequests.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"

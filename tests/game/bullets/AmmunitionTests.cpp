@@ -27,7 +27,7 @@
 #include "game/hits/ExplosionHandler.h"
 #include "game/impacts/DestroyableObject.h"
 #include "game/impacts/ImpactableObject.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/player/User.h"

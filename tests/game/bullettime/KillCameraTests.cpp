@@ -14,7 +14,7 @@
 #include "game/bullettime/PostProcessingHandler.h"
 #include "game/camera/GameCameraController.h"
 #include "game/hits/ExplosionHandler.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/shooting/Raycaster.h"

@@ -10,7 +10,7 @@
 #include "engine/lifecycle/contexts/ProjectContext.h"
 #include "engine/reset/ExitAppHandler.h"
 #include "game/composition/GameComposition.h"
-#include "game/messages/AccountSignals.h"
+#include "game/messages/account/AccountSignals.h"
 #include "support/HeadlessWindow.h"
 #include "support/TempFolder.h"
 

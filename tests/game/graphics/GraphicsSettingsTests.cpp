@@ -11,7 +11,7 @@
 #include "game/graphics/MotionBlurHandler.h"
 #include "game/graphics/MotionBlurRenderPass.h"
 #include "game/graphics/RenderSettingsHandler.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/shell/utils/RenderingLayer.h"
 #include "support/HeadlessWindow.h"

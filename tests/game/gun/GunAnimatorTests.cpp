@@ -1,4 +1,4 @@
-#include "game/messages/InputSignals.h"
+#include "game/messages/gameplay/InputSignals.h"
 #include "GunRigFixture.h"
 
 using namespace Morvik;

@@ -9,7 +9,7 @@
 #include "engine/events/RootEventBus.h"
 #include "game/camera/CameraAnimator.h"
 #include "game/gun/GunAnimator.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "game/hostages/HostageAnimator.h"
 #include "game/hostages/HostageBinding.h"
 #include "game/hostages/HostageCollection.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplayRequests.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/mission/targets/ShowAgent.h"
 

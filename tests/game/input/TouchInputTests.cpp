@@ -7,11 +7,11 @@
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
 #include "game/input/KeyInputs.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/InputSignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/economy/ArmorySignals.h"
+#include "game/messages/gameplay/GameplayRequests.h"
+#include "game/messages/gameplay/InputSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 #include <gtest/gtest.h>
 

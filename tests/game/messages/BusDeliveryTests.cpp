@@ -1,9 +1,9 @@
 #include "engine/events/ChildEventBus.h"
 #include "engine/events/RootEventBus.h"
-#include "game/messages/DialogSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/TutorialSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 
 #include <gtest/gtest.h>
 

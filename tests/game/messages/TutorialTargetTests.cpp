@@ -2,7 +2,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "data/values/EGlobalVariable.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/User.h"
 #include "game/player/chestroom/UserChestRoom.h"
 #include "game/player/globals/UserGlobalVariables.h"

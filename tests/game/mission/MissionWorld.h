@@ -6,7 +6,7 @@
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/modes/GameModeManager.h"
 #include "support/game/GameplayTuning.h"

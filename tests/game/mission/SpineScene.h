@@ -7,7 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/MissionVariantConfig.h"
-#include "game/messages/ITutorialManager.h"
+#include "game/messages/tutorial/ITutorialManager.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/events/MissionEventHandler.h"
 #include "game/mission/targets/MissionTargetCollection.h"

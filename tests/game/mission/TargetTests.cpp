@@ -1,5 +1,5 @@
 #include "engine/events/RootEventBus.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/targets/EntityTargetHandler.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/mission/targets/TargetsHandler.h"

@@ -1,6 +1,6 @@
 #include "services/ads/AdSignals.h"
-#include "game/messages/AdData.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/messages/economy/AdData.h"
 #include "game/player/ads/UserAdsWatcher.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"

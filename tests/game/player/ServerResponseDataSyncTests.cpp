@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"
 #include "data/net/hits/PingHits.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/player/events/UserLiveEventData.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "support/game/PlayerWorld.h"

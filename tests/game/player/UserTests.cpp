@@ -4,9 +4,9 @@
 #include "data/records/user/EAvatarIcon.h"
 #include "data/records/user/UserInfoDto.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/campaign/Duel.h"
 #include "support/game/PlayerWorld.h"
 

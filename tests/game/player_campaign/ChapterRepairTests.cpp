@@ -3,7 +3,7 @@
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/ChapterMissionsConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/PositionCalculator.h"
 #include "game/player/campaign/CampaignChapter.h"
 

@@ -3,7 +3,7 @@
 #include "data/values/rewards/ConstantRewardGenerator.h"
 #include "data/values/rewards/DynamicRewardGenerator.h"
 #include "data/values/rewards/OwnedFallbackRewardGenerator.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/ui/widgets/entities/ValueEntityIcons.h"
 #include "support/game/PlayerWorld.h"
 

@@ -1,7 +1,7 @@
 #include "engine/services/PlayerPrefs.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "support/TempFolder.h"
 #include "support/game/PlayerWorld.h"
 

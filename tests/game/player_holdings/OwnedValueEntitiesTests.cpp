@@ -2,9 +2,9 @@
 #include "data/values/ExpirableValueEntity.h"
 #include "data/values/FreeValueEntity.h"
 #include "data/values/TagValueEntity.h"
-#include "game/messages/EconomyRequests.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>

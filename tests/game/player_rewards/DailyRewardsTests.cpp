@@ -1,7 +1,7 @@
 #include "platform/json/Json.h"
 #include "data/records/user/UserDto.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/UserDtoMapping.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"

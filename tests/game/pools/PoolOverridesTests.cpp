@@ -3,7 +3,7 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/pools/PooledObject.h"
 #include "engine/pools/SimpleEnginePool.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/events/LiveEvent.h"
 #include "game/shell/BundledTemplateCollection.h"
 #include "game/vfx/VfxPool.h"

@@ -3,7 +3,7 @@
 #include "data/missions/EBodyPart.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/hits/HitInfo.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/results/IMissionRewardsSource.h"
 #include "game/results/MissionRewardsSource.h"
 #include "game/results/PlayerResultsDispatcher.h"

@@ -1,6 +1,6 @@
-#include "game/messages/AccountSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>

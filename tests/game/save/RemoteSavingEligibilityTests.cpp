@@ -1,4 +1,4 @@
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
 #include "game/player/campaign/IMission.h"

@@ -7,9 +7,9 @@
 #include "platform/scene/Scene.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/RootEventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 #include <gtest/gtest.h>
 

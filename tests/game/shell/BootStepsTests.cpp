@@ -7,7 +7,7 @@
 #include "services/notifications/Messaging.h"
 #include "services/notifications/NotificationPermissionHandler.h"
 #include "services/purchasing/Purchasing.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/save/SaveGameHandler.h"
 #include "game/save/UserDataHandler.h"
 #include "game/shell/PersistentSprites.h"

@@ -3,7 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "engine/events/RootEventBus.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/shell/startup/ILoadingScreen.h"
 #include "game/shell/startup/IPresentationGate.h"
 #include "game/shell/startup/LazyStartupQueue.h"

@@ -1,11 +1,11 @@
 #include "engine/menus/MenuSignals.h"
 #include "data/values/EEntityModificationSource.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/InputSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/gameplay/InputSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "TutorialFixture.h"
 
 using namespace Morvik;

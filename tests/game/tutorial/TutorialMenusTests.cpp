@@ -3,7 +3,7 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/MenuManager.h"
 #include "engine/translation/ITranslation.h"
-#include "game/messages/GameplayRequests.h"
+#include "game/messages/gameplay/GameplayRequests.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 #include "TutorialFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/shell/startup/IPresentationGate.h"
 #include "game/tutorial/BaseTutorialProcess.h"
 #include "TutorialFixture.h"

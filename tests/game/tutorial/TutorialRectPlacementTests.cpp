@@ -1,6 +1,6 @@
 #include "platform/core/EnumNames.h"
 #include "platform/device/Files.h"
-#include "game/messages/ITutorialRectsProvider.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>

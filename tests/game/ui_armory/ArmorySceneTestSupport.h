@@ -24,7 +24,7 @@
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 #include "game/modes/bundles/BundleDownloadAnalytics.h"
 #include "support/ContentFolder.h"
 #include "support/FrameSteps.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/events/PointerEventData.h"
 #include "engine/events/EventBus.h"
 #include "engine/widgets/UiButton.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 #include "game/player/User.h"
 #include "support/FrameSteps.h"
 #include "support/game/PlayerWorld.h"

@@ -9,7 +9,7 @@
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/RootEventBus.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 #include "game/ui/armory/ArmoryDownloadView.h"
 #include "game/ui/armory/ArmorySceneRendererImage.h"
 #include "game/ui/armory/ArmoryWeaponSwitcher.h"

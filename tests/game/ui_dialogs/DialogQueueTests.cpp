@@ -1,5 +1,5 @@
 #include "data/net/hits/ConnectHits.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/sync/connection/MigrationHandler.h"
 #include "game/sync/hits/HitRecord.h"
 #include "game/ui/dialogs/account/BadGameVersionDialogContent.h"

@@ -2,10 +2,10 @@
 
 // The base scene with the real dialog menu and every dialog layout, over the main menu.
 
-#include "game/messages/DialogSignals.h"
-#include "game/messages/InputSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/gameplay/InputSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/DialogSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/ui/dialogs/DialogMenu.h"
 #include "game/ui/dialogs/DialogMenuVisual.h"
 #include "game/ui/menus/DialogMenuHandler.h"

@@ -4,7 +4,7 @@
 #include "data/weapons/WeaponPartsConfig.h"
 #include "data/weapons/WeaponTierConfig.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "game/messages/LoadingRequests.h"
+#include "game/messages/modes/LoadingRequests.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/ui/dialogs/weapons/RecommendedUpgradeDialogContent.h"
 #include "game/ui/dialogs/weapons/WeaponMissionNeededDialogContent.h"

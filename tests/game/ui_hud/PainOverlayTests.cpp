@@ -1,8 +1,8 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/ui/gameplay/health/PainHudOverlay.h"
 #include "HudTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/text/UiText.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"

@@ -2,7 +2,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/menus/IMenuManager.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/text/UiText.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "data/weapons/EWeaponStatId.h"
-#include "game/messages/MapSignals.h"
+#include "game/messages/ui/MapSignals.h"
 #include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"

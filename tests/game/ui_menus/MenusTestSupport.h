@@ -14,7 +14,7 @@
 #include "engine/lifecycle/contexts/SceneContext.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "game/input/InputLock.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/MorvikMenu.h"

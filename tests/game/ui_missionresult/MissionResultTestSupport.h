@@ -10,7 +10,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/BuiltInResources.h"
 #include "data/campaign/CampaignIds.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeManager.h"
 #include "game/results/PlayerResultsData.h"

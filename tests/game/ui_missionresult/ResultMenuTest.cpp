@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
 #include "engine/input/EventSystem.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/player/globals/UserGlobalVariables.h"

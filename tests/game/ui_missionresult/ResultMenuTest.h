@@ -10,7 +10,7 @@
 #include "engine/network/InternetReachabilityChecker.h"
 #include "engine/widgets/UiButton.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/player/User.h"

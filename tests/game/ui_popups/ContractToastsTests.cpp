@@ -4,7 +4,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "data/features/contracts/ContractsConfigBase.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/ui/contracts/ContractsNotifier.h"
 #include "support/game/FakeMenus.h"
 #include "support/game/ScreenTestParts.h"

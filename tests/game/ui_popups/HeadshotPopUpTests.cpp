@@ -1,6 +1,6 @@
 #include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfigKeys.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"
 #include "game/player/events/HeadshotManiaFakeEvent.h"
 #include "game/player/events/SavedFakeEventsData.h"

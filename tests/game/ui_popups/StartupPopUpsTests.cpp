@@ -13,7 +13,7 @@
 #include "services/auth/AuthService.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/config/remote/RemoteConfigKeys.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/leagues/LeaguePlayer.h"
 #include "game/player/leagues/UserLeagues.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/text/UiText.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/settings/UserGameSettings.h"
 #include "game/ui/common/Tooltip.h"

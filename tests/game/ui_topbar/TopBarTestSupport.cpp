@@ -6,7 +6,7 @@
 #include "platform/scene/SceneQueries.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/avatars/FacebookAvatarGateway.h"
 #include "game/player/avatars/FacebookAvatarProvider.h"
 #include "game/shell/PersistentSprites.h"

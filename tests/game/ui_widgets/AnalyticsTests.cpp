@@ -4,7 +4,7 @@
 #include "engine/menus/IMenu.h"
 #include "engine/services/Crashlytics.h"
 #include "game/analytics/MorvikScreenAnalytics.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "support/game/FakeMenus.h"

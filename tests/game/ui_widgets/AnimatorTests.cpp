@@ -3,7 +3,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
 #include "data/values/ETutorialType.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 #include "game/ui/widgets/animators/ElementsWaveAnimator.h"
 #include "game/ui/widgets/animators/JumpBounceAnimator.h"
 #include "game/ui/widgets/animators/UiTextWaveReveal.h"

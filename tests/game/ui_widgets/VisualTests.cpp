@@ -13,7 +13,7 @@
 #include "data/values/TagValueEntity.h"
 #include "data/values/TimedValueEntity.h"
 #include "game/clock/ServerTime.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/holdings/EnergyManager.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"

@@ -18,7 +18,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/network/InternetReachabilityChecker.h"
 #include "services/purchasing/Purchasing.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "support/ContentFolder.h"

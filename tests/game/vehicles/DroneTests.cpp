@@ -1,7 +1,7 @@
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/actors/shooting/AgentShootHandler.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/vehicles/DroneFixture.h"
 #include "game/vehicles/drones/DroneBrain.h"
 #include "game/vehicles/drones/DroneHealth.h"

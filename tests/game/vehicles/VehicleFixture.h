@@ -9,7 +9,7 @@
 #include "game/hits/ExplosionHandler.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/TimedExplosionHandler.h"
-#include "game/messages/GameplayRequests.h"
+#include "game/messages/gameplay/GameplayRequests.h"
 #include "game/vehicles/spawning/VehicleCollection.h"
 #include "game/vehicles/transport/TransportDamageHandler.h"
 #include "game/vehicles/transport/TransportKinds.h"

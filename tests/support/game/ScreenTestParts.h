@@ -6,7 +6,7 @@
 #include "platform/ui/graphics/SpriteAtlas.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "data/campaign/CampaignIds.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "support/ContentFolder.h"
 

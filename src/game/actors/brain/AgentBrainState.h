@@ -3,7 +3,7 @@
 #include "platform/core/Ref.h"
 #include "data/missions/WaypointId.h"
 #include "game/actors/brain/AlertLogic.h"
-#include "game/messages/EAgentState.h"
+#include "game/messages/gameplay/EAgentState.h"
 
 #include <memory>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "game/actors/shooting/AgentTargetHandler.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterModel.h"
-#include "game/messages/GameplayRequests.h"
+#include "game/messages/gameplay/GameplayRequests.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/events/WaveSpawnInfo.h"
 #include "game/world/points/Waypoint.h"

@@ -11,7 +11,7 @@
 #include "game/actors/brain/RunawayLogicHandler.h"
 #include "game/actors/health/AgentHealth.h"
 #include "game/actors/states/CharacterState.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/world/points/Mountable.h"

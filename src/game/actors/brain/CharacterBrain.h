@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/actors/brain/AgentBrain.h"
-#include "game/messages/EAgentState.h"
-#include "game/messages/EAgentType.h"
+#include "game/messages/gameplay/EAgentState.h"
+#include "game/messages/gameplay/EAgentType.h"
 
 #include <vector>
 

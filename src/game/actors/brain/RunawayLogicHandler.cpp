@@ -4,7 +4,7 @@
 #include "game/actors/brain/AgentBrain.h"
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/actors/states/CharacterState.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/world/points/Waypoint.h"
 

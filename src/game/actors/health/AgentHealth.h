@@ -6,7 +6,7 @@
 #include "data/features/characters/CharactersConfigBase.h"
 #include "game/hits/Effect.h"
 #include "game/hits/HitInfo.h"
-#include "game/messages/EAgentType.h"
+#include "game/messages/gameplay/EAgentType.h"
 #include "game/mission/targets/MissionTarget.h"
 
 #include <functional>

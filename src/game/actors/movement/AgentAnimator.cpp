@@ -9,7 +9,7 @@
 #include "game/characters/CharacterAnimator.h"
 #include "game/characters/CharacterModel.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameTime.h"
 #include "game/mission/targets/MissionTarget.h"
 

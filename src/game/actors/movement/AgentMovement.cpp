@@ -7,7 +7,7 @@
 #include "game/actors/shooting/AgentTargetHandler.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterModel.h"
-#include "game/messages/GameplayRequests.h"
+#include "game/messages/gameplay/GameplayRequests.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/world/paths/AgentPathWalker.h"

@@ -5,8 +5,8 @@
 #include "engine/events/EventBus.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/IImpactable.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/vfx/VisualTrail.h"
 #include "game/world/Layer.h"
 

@@ -6,7 +6,7 @@
 #include "game/hits/EImpactId.h"
 #include "game/hits/HitInfo.h"
 #include "game/hits/IImpactable.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "platform/math/Math.h"
 #include "game/hits/Effect.h"
-#include "game/messages/EAgentState.h"
+#include "game/messages/gameplay/EAgentState.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/actors/states/AgentState.h"
-#include "game/messages/EAgentType.h"
+#include "game/messages/gameplay/EAgentType.h"
 
 namespace Morvik
 {

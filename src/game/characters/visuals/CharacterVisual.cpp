@@ -12,7 +12,7 @@
 #include "game/characters/visuals/CharacterOutlineVisual.h"
 #include "game/hits/Effect.h"
 #include "game/hits/HitInfo.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 
 namespace Morvik

@@ -5,8 +5,8 @@
 #include "data/missions/MissionEvent.h"
 #include "game/hostages/Hostage.h"
 #include "game/hostages/HostageCollection.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplayRequests.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/targets/ShowAgent.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/messages/EAgentState.h"
+#include "game/messages/gameplay/EAgentState.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "game/messages/EAgentState.h"
+#include "game/messages/gameplay/EAgentState.h"
 
 #include <cstdint>
 #include <memory>

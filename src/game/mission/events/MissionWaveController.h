@@ -5,7 +5,7 @@
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/SpawnInfo.h"
-#include "game/messages/EAgentState.h"
+#include "game/messages/gameplay/EAgentState.h"
 #include "game/mission/events/MissionEventController.h"
 #include "game/mission/events/MissionVehicles.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/events/EventBus.h"
 #include "game/impacts/ImpactCollection.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/pools/IActorPools.h"
 #include "game/pools/ItemTemplatePool.h"

@@ -4,7 +4,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/EValueEntity.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/player/sidejob/UserSideJob.h"
 

@@ -7,9 +7,9 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/EValueEntity.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameModeQueries.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 #include "game/results/PlayerResultsData.h"
 

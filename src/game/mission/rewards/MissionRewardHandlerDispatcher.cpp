@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/GameModeQueries.h"
+#include "game/messages/modes/GameModeQueries.h"
 #include "game/mission/rewards/JobMissionRewardHandler.h"
 #include "game/mission/rewards/MissionRewardHandler.h"
 #include "game/modes/GameModeManager.h"

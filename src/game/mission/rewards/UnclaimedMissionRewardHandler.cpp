@@ -1,8 +1,8 @@
 #include "game/mission/rewards/UnclaimedMissionRewardHandler.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 
 namespace Morvik

@@ -2,7 +2,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplayRequests.h"
+#include "game/messages/gameplay/GameplayRequests.h"
 #include "game/mission/scene/DeathZone.h"
 #include "game/mission/scene/LocationMapRecenter.h"
 #include "game/mission/scene/MissionAnimation.h"

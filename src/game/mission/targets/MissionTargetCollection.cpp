@@ -2,8 +2,8 @@
 
 #include "engine/events/Event.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

@@ -2,9 +2,9 @@
 
 #include "platform/core/RandomSource.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/mission/targets/MissionTargetCollection.h"
 #include "game/world/player/PlayerTarget.h"
 

@@ -1,8 +1,8 @@
 #include "game/modes/bundles/BackgroundBundlesHandler.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "game/modes/bundles/RequiredBundlesProvider.h"
 

@@ -7,7 +7,7 @@
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/SceneConfig.h"
+#include "game/messages/modes/SceneConfig.h"
 
 #include <algorithm>
 

@@ -15,8 +15,8 @@
 #include "engine/lifecycle/OrvaneFramework.h"
 #include "engine/reset/ResetGameSignal.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/SceneConfig.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/modes/SceneConfig.h"
 #include "game/modes/WaitingScreenProvider.h"
 #include "game/modes/Waits.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/events/EventBus.h"
 #include "services/ads/AdSignals.h"
-#include "game/messages/AdData.h"
-#include "game/messages/ServerSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/messages/account/UserRequests.h"
+#include "game/messages/economy/AdData.h"
 #include "game/player/IConnectionStatusProvider.h"
 
 namespace Morvik

@@ -6,7 +6,7 @@
 #include "data/values/BonusValue.h"
 #include "data/values/CountBonusValue.h"
 #include "data/values/PercentBonusValue.h"
-#include "game/messages/IGameModeManager.h"
+#include "game/messages/modes/IGameModeManager.h"
 #include "game/player/bonus/BonusCollectionBase.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "game/player/campaign/NewGamePlusWelcomeHandler.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/DialogSignals.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/globals/UserGlobalVariables.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/campaign/UnclaimedMissionRewards.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 
 namespace Morvik
 {

@@ -5,7 +5,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 

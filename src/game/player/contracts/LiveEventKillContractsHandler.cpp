@@ -3,10 +3,10 @@
 #include "engine/events/EventBus.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/missions/EBodyPart.h"
-#include "game/messages/EAgentState.h"
-#include "game/messages/EDamageSourceType.h"
-#include "game/messages/EconomyRequests.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/gameplay/EAgentState.h"
+#include "game/messages/gameplay/EDamageSourceType.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 namespace Morvik
 {

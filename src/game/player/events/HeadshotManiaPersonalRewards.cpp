@@ -4,7 +4,7 @@
 #include "data/features/headshot/HeadshotManiaConfigBase.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/events/HeadshotManiaLeaderboard.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 

@@ -7,8 +7,8 @@
 #include "data/values/rewards/IRewardGenerator.h"
 #include "game/clock/LocalTime.h"
 #include "game/clock/ServerTime.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

@@ -3,7 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 
 #include <limits>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/player/info/UserIdentification.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/AccountSignals.h"
+#include "game/messages/account/AccountSignals.h"
 
 namespace Morvik
 {

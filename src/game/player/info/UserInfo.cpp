@@ -4,7 +4,7 @@
 #include "engine/locale/CountryCodes.h"
 #include "engine/time/UnixTime.h"
 #include "data/records/user/EAvatarIcon.h"
-#include "game/messages/AccountSignals.h"
+#include "game/messages/account/AccountSignals.h"
 #include "game/player/info/UserNickNameGenerator.h"
 
 namespace Morvik

@@ -3,7 +3,7 @@
 #include "platform/core/Format.h"
 #include "engine/events/EventBus.h"
 #include "data/net/hits/ShopHits.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 
 namespace Morvik
 {

@@ -5,8 +5,8 @@
 #include "data/values/EEntityModificationSource.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/player/purchases/DailyOfferClaims.h"
 
 namespace Morvik

@@ -3,7 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "data/values/IValueEntity.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "game/player/perks/UserPerksBase.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "engine/events/EventBus.h"
 #include "data/features/perks/ShopPerksBaseConfig.h"
 #include "data/values/BonusValue.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "engine/events/EventBus.h"
 #include "game/config/ServerConfig.h"
-#include "game/messages/TutorialSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 
 #include <array>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "platform/core/RandomSource.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 
 #include <limits>
 

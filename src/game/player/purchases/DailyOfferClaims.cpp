@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/clock/ServerTime.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 
 namespace Morvik
 {

@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "data/records/purchases/PurchaseDto.h"
 #include "data/values/store/BaseInAppPrices.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/offers/UserOffers.h"
 #include "game/player/purchases/SavedPurchasesData.h"
 

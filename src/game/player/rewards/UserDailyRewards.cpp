@@ -7,7 +7,7 @@
 #include "data/values/TagValueEntity.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/IConnectionStatusProvider.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"

@@ -7,8 +7,8 @@
 #include "engine/services/HapticsService.h"
 #include "engine/translation/Translation.h"
 #include "game/config/DebugConfig.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/account/UserRequests.h"
 
 namespace Morvik
 {

@@ -4,7 +4,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 #include "engine/locale/LanguageCodes.h"
-#include "game/messages/EGraphicsQuality.h"
+#include "game/messages/account/EGraphicsQuality.h"
 
 #include <string>
 

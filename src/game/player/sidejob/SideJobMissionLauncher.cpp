@@ -6,7 +6,7 @@
 #include "data/campaign/MissionConfig.h"
 #include "data/campaign/PlayModesConfigBase.h"
 #include "data/campaign/modes/SideJobConfig.h"
-#include "game/messages/LoadingRequests.h"
+#include "game/messages/modes/LoadingRequests.h"
 #include "game/player/User.h"
 #include "game/player/campaign/ChapterVariantProvider.h"
 #include "game/player/campaign/UserPlayModes.h"

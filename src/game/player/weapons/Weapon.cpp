@@ -3,7 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/PositionCalculator.h"
 
 namespace Morvik

@@ -5,8 +5,8 @@
 #include "engine/audio/AudioHandle.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

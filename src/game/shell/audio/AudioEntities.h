@@ -7,7 +7,7 @@
 #include "engine/audio/AudioHandle.h"
 #include "engine/audio/RunningSound.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 
 #include <memory>
 #include <optional>

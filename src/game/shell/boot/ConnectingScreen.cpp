@@ -9,7 +9,7 @@
 #include "engine/lifecycle/OrvaneFrameworkInvoker.h"
 #include "engine/lifecycle/contexts/ProjectContext.h"
 #include "services/platform/InAppUpdate.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/bundles/BundleIds.h"
 #include "game/modes/scenes/SceneManager.h"
 #include "game/privacy/PrivacyPolicyHandler.h"

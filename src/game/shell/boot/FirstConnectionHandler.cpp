@@ -1,6 +1,6 @@
 #include "game/shell/boot/FirstConnectionHandler.h"
 
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/shell/boot/ServerPingHandler.h"
 #include "game/sync/connection/ServerConnectionHandler.h"
 

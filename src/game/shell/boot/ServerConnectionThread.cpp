@@ -9,7 +9,7 @@
 #include "services/crosspromo/CrossPromoStateService.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/ServerConfig.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/shell/ConnectionStatusProvider.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/boot/InternetReachabilityThread.h"

@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "data/net/hits/PingHits.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitBuilder.h"
 

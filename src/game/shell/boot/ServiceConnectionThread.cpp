@@ -13,7 +13,7 @@
 #include "services/notifications/NotificationPermissionHandler.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/privacy/AppAttHandler.h"
 #include "game/shell/boot/BootFunnels.h"
 #include "game/shell/boot/InternetReachabilityThread.h"

@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/logging/LoggerExtensions.h"
 #include "engine/services/Crashlytics.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
 
 namespace Morvik

@@ -3,8 +3,8 @@
 #include "engine/events/EventBus.h"
 #include "game/clock/LocalTime.h"
 #include "game/clock/ServerTime.h"
-#include "game/messages/ServerSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/messages/account/UserRequests.h"
 #include "game/shell/ConnectionStatusProvider.h"
 
 namespace Morvik

@@ -2,7 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/Time.h"
+#include "game/messages/account/Time.h"
 
 namespace OrvaneEngine
 {

@@ -4,7 +4,7 @@
 #include "platform/core/Sort.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/shell/startup/ILoadingScreen.h"
 #include "game/shell/startup/IPresentationGate.h"
 #include "game/shell/startup/StartupAction.h"

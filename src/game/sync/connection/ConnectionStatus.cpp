@@ -3,8 +3,8 @@
 #include "engine/events/EventBus.h"
 #include "engine/network/InternetReachabilityChecker.h"
 #include "game/config/ServerConfig.h"
-#include "game/messages/ServerSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/messages/account/UserRequests.h"
 
 namespace Morvik
 {

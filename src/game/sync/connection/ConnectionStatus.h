@@ -5,7 +5,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/EConnectionStatus.h"
+#include "game/messages/account/EConnectionStatus.h"
 
 #include <atomic>
 #include <memory>

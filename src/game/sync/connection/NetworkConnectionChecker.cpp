@@ -1,10 +1,10 @@
 #include "game/sync/connection/NetworkConnectionChecker.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/sync/connection/ConnectionStatus.h"
 
 namespace Morvik

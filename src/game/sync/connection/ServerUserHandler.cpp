@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "data/records/user/ServerUserDto.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
 
 namespace Morvik
 {

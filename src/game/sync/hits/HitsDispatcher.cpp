@@ -13,7 +13,7 @@
 #include "data/net/hits/BaseHit.h"
 #include "data/net/hits/RefreshTokenHits.h"
 #include "services/auth/AuthService.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/save/RemoteSavingEligibilityProvider.h"
 #include "game/sync/account/CommunicationTokenProvider.h"
 #include "game/sync/hits/ServerClient.h"

@@ -11,7 +11,7 @@
 #include "data/net/TcpEndPoint.h"
 #include "data/net/hits/BaseHit.h"
 #include "game/config/ServerConfig.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitsDispatcher.h"
 #include "game/sync/hits/ServerErrorHandler.h"

@@ -5,8 +5,8 @@
 #include "data/net/hits/ConnectHits.h"
 #include "data/net/hits/ExceptionHits.h"
 #include "services/platform/InAppUpdate.h"
-#include "game/messages/DialogSignals.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/sync/connection/ConnectionStatus.h"
 
 namespace Morvik

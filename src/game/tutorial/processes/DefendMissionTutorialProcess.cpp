@@ -2,13 +2,13 @@
 
 #include "engine/events/EventBus.h"
 #include "data/values/ETutorialType.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/ITutorialRectsProvider.h"
-#include "game/messages/MapSignals.h"
-#include "game/messages/TutorialSignals.h"
-#include "game/messages/TutorialTargets.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
+#include "game/messages/tutorial/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialTargets.h"
+#include "game/messages/ui/MapSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 
 namespace Morvik

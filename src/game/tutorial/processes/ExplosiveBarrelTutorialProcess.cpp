@@ -8,8 +8,8 @@
 #include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/hits/ExplosionBarrel.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

@@ -5,9 +5,9 @@
 #include "game/actors/Agent.h"
 #include "game/characters/CharacterModel.h"
 #include "game/config/remote/RemoteConfigKeys.h"
-#include "game/messages/EAgentState.h"
-#include "game/messages/EAgentType.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/EAgentState.h"
+#include "game/messages/gameplay/EAgentType.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/vehicles/transport/TransportKinds.h"
 
 namespace Morvik

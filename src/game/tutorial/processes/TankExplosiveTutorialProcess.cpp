@@ -5,7 +5,7 @@
 #include "data/values/ETutorialType.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/hits/ExplosionBarrel.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/vehicles/tank/Tank.h"
 
 namespace Morvik

@@ -3,8 +3,8 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/shell/ConnectionStatusProvider.h"
 
 namespace Morvik

@@ -6,7 +6,7 @@
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 
 namespace Morvik
 {

@@ -7,7 +7,7 @@
 #include "platform/ui/graphics/Sprite.h"
 #include "platform/ui/graphics/UiTexture.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/UiButton.h"
 #include "data/weapons/EWeaponId.h"
 #include "data/weapons/EWeaponPartType.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 #include "game/ui/armory/ArmoryDownloadView.h"
 #include "game/ui/armory/BaseArmoryPanel.h"
 #include "game/ui/hud/GameModeHudBase.h"

@@ -4,7 +4,7 @@
 #include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 
 namespace Morvik
 {

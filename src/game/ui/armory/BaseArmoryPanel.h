@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 
 #include <memory>
 

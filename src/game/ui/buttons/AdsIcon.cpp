@@ -11,7 +11,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "data/values/IValueEntity.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/purchases/SkipItsManager.h"
 
 namespace Morvik

@@ -3,8 +3,8 @@
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuManager.h"
 #include "data/values/EAdPlacement.h"
-#include "game/messages/EconomyRequests.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/economy/EconomyRequests.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/purchases/SkipItsManager.h"
 
 namespace Morvik

@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "data/values/IValueEntity.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"

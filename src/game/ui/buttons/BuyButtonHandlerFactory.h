@@ -2,7 +2,7 @@
 
 #include "data/values/EEntityModificationSource.h"
 #include "services/ads/AdTypes.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/ui/goto/GoToData.h"
 
 #include <memory>

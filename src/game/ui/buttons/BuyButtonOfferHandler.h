@@ -2,7 +2,7 @@
 
 #include "platform/core/Ref.h"
 #include "data/values/EEntityModificationSource.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/ui/buttons/IBuyButtonHandler.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/goto/GoToData.h"

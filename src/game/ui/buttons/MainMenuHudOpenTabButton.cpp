@@ -4,7 +4,7 @@
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/events/EventBus.h"
 #include "engine/widgets/UiButton.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/ui/UiSignals.h"
 
 namespace Morvik
 {

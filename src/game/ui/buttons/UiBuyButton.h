@@ -13,7 +13,7 @@
 #include "data/values/EAdPlacement.h"
 #include "data/values/EEntityModificationSource.h"
 #include "services/ads/AdTypes.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/ui/buttons/UiBuyButtonVisual.h"
 #include "game/ui/buttons/UiChargeablePriceVisual.h"
 #include "game/ui/goto/GoToData.h"

@@ -18,7 +18,7 @@
 #include "services/purchasing/Purchasing.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/IOffer.h"
 #include "game/player/User.h"
 #include "game/player/offers/UserOffers.h"

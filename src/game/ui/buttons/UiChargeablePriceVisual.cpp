@@ -3,8 +3,8 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/ParticleSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/ui/ParticleSignals.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
 
 namespace Morvik

@@ -7,7 +7,7 @@
 #include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

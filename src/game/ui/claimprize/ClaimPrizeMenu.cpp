@@ -1,7 +1,7 @@
 #include "game/ui/claimprize/ClaimPrizeMenu.h"
 
 #include "platform/content/Template.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 
 namespace Morvik
 {

@@ -8,8 +8,8 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "platform/ui/graphics/UiTexture.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplayRequests.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

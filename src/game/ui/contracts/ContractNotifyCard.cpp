@@ -9,7 +9,7 @@
 #include "engine/widgets/UiComponentTweenExtensions.h"
 #include "data/features/contracts/ContractsConfigBase.h"
 #include "data/records/liveevents/LiveEventDto.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/contracts/Contract.h"
 #include "game/player/events/LiveEvent.h"

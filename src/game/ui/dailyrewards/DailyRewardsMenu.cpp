@@ -13,8 +13,8 @@
 #include "data/values/TagValueEntity.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/input/InputLock.h"
-#include "game/messages/EconomySignals.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/EconomySignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/ui/widgets/ValueFormatter.h"
 

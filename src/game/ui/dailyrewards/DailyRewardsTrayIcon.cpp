@@ -4,9 +4,9 @@
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/MenuSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/MenuSignals.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/rewards/UserDailyRewards.h"
 
 namespace Morvik

@@ -6,8 +6,8 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
-#include "game/messages/DialogSignals.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/DialogSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 
 namespace Morvik
 {

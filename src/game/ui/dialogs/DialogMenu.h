@@ -2,7 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "engine/bundles/BundleLink.h"
-#include "game/messages/DialogSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/ui/menus/MorvikMenu.h"
 
 #include <map>

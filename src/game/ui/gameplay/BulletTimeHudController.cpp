@@ -5,9 +5,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

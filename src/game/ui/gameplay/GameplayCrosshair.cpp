@@ -4,8 +4,8 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/gun/EGunAnimatorState.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #include "game/ui/goto/GoToArmoryHandlers.h"
 
 #include "data/weapons/WeaponConfig.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"

@@ -6,7 +6,7 @@
 #include "data/weapons/WeaponsConfig.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/input/InputLock.h"
-#include "game/messages/ITutorialRectsProvider.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"

@@ -2,7 +2,7 @@
 
 #include "data/campaign/CampaignIds.h"
 #include "data/weapons/EWeaponPartType.h"
-#include "game/messages/DialogSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/ui/goto/GoToData.h"
 #include "game/ui/goto/GoToShopSignal.h"
 #include "game/ui/goto/GotoSignal.h"

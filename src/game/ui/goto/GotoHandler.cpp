@@ -3,7 +3,7 @@
 #include "platform/core/Task.h"
 #include "engine/events/EventBus.h"
 #include "engine/utils/AsyncTaskHelper.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/ui/goto/GoToManager.h"
 
 namespace Morvik

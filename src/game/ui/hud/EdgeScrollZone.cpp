@@ -10,7 +10,7 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/InputSignals.h"
+#include "game/messages/gameplay/InputSignals.h"
 
 #include <algorithm>
 

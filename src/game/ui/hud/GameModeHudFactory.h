@@ -4,7 +4,7 @@
 #include "platform/scene/Component.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/ui/hud/GameModeHudBase.h"
 #include "game/ui/hud/GameModeHudFactory.h"
 

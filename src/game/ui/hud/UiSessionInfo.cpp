@@ -7,8 +7,8 @@
 #include "engine/events/EventBus.h"
 #include "data/net/ClientEndPoints.h"
 #include "data/net/TcpEndPoint.h"
-#include "game/messages/AccountSignals.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/account/AccountSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/player/User.h"
 #include "game/sync/connection/AssignedServerInstanceProvider.h"
 

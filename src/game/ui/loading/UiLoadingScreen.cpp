@@ -11,7 +11,7 @@
 #include "engine/math/Math.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
 
 namespace Morvik
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/messages/DialogSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/ui/menus/MorvikMenu.h"
 
 namespace ServerData

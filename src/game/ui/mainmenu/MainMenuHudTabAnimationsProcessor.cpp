@@ -6,7 +6,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 #include "game/ui/tabs/TabContent.h"
 #include "game/ui/tabs/TabsManager.h"

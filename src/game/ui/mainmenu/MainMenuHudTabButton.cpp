@@ -14,7 +14,7 @@
 #include "engine/menus/MenuSignals.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/input/InputLock.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/ui/mainmenu/MainMenuPresentationGate.h"
 
 #include "engine/menus/IMenuManager.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/ITutorialManager.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/tutorial/ITutorialManager.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/diorama/DioramaMenuTrigger.h"
 #include "game/ui/hud/GameModeHudManager.h"

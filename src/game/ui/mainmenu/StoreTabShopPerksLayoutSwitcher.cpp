@@ -6,7 +6,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/player/perks/Perk.h"
 #include "game/player/perks/UserShopPerks.h"
 #include "game/player/unlocks/UnlockConditionManager.h"

@@ -7,7 +7,7 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/UiButton.h"
 #include "data/campaign/CampaignIds.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/ui/buttons/ButtonBases.h"
 #include "game/ui/campaign/CampaignPathTarget.h"
 #include "game/ui/widgets/MonoPanel.h"

@@ -5,7 +5,7 @@
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/MissionRequirementWeaponProvider.h"
 #include "data/weapons/WeaponUpgradesPriceManager.h"
-#include "game/messages/DialogSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 
 #include <memory>
 

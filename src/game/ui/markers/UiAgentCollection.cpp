@@ -1,9 +1,9 @@
 #include "game/ui/markers/UiAgentCollection.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/ui/markers/UiAgent.h"
 #include "game/ui/markers/UiEnemyPools.h"
 

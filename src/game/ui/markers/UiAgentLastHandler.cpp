@@ -1,10 +1,10 @@
 #include "game/ui/markers/UiAgentLastHandler.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/ui/markers/UiAgent.h"
 
 #include <vector>

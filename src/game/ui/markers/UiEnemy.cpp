@@ -5,7 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/GameCameraController.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/ui/UiSignals.h"
 
 namespace Morvik
 {

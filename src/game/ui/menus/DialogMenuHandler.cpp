@@ -3,9 +3,9 @@
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuManager.h"
-#include "game/messages/DialogSignals.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/DialogSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/ui/menus/IDialogMenuManager.h"
 
 namespace Morvik

@@ -7,7 +7,7 @@
 #include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/ITutorialManager.h"
+#include "game/messages/tutorial/ITutorialManager.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/ui/diorama/DioramaMenuTrigger.h"

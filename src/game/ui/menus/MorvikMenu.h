@@ -8,7 +8,7 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/menus/BaseMenu.h"
 #include "engine/widgets/UiButton.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/ui/markers/IMarkersManager.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 

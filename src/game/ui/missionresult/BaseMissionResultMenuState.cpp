@@ -9,7 +9,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/UiButton.h"
 #include "game/input/InputLock.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameLoader.h"
 
 namespace Morvik

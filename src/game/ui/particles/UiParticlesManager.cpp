@@ -8,7 +8,7 @@
 #include "engine/events/EventBus.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/entities/EntityConfigs.h"
-#include "game/messages/ParticleSignals.h"
+#include "game/messages/ui/ParticleSignals.h"
 #include "game/ui/particles/ICurrencyParticlesTarget.h"
 #include "game/ui/particles/UiParticleModule.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"

@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/ui/particles/GenericEventsHolder.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 
 namespace Morvik
 {

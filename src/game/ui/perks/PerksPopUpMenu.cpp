@@ -7,7 +7,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiComponentTweenExtensions.h"
 #include "game/input/InputLock.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/player/perks/UserPerks.h"
 

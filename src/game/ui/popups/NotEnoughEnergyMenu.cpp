@@ -10,7 +10,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EAdPlacement.h"
 #include "data/values/store/AdsConfig.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/sync/connection/ConnectionStatus.h"
 
 namespace Morvik

@@ -4,7 +4,7 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/input/InputLock.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/IOffer.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/goto/GoToData.h"

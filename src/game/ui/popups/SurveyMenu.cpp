@@ -12,7 +12,7 @@
 #include "data/values/EEntityModificationSource.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/input/InputLock.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/ui/widgets/ValueFormatter.h"
 

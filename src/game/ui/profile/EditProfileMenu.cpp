@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/nickname/NickNameValidator.h"
-#include "game/messages/AccountSignals.h"
+#include "game/messages/account/AccountSignals.h"
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
 #include "game/ui/profile/UserAvatarHandler.h"

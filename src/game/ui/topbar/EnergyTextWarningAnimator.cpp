@@ -4,8 +4,8 @@
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
-#include "game/messages/DialogSignals.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/DialogSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 
 namespace Morvik
 {

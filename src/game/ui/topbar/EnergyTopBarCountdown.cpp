@@ -7,7 +7,7 @@
 #include "engine/events/EventBus.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/clock/ServerTime.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/EnergyManager.h"

@@ -1,9 +1,9 @@
 #include "game/ui/topbar/MorvikViewModel.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
 

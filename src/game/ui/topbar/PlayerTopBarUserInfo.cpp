@@ -6,7 +6,7 @@
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "game/messages/AccountSignals.h"
+#include "game/messages/account/AccountSignals.h"
 #include "game/player/User.h"
 #include "game/player/info/UserInfo.h"
 #include "game/ui/profile/UserAvatarHandler.h"

@@ -6,7 +6,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/ui/particles/UiParticlesManager.h"
 

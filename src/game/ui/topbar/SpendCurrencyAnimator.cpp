@@ -5,7 +5,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/ParticleSignals.h"
+#include "game/messages/ui/ParticleSignals.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/UiButton.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 
 namespace OrvaneEngine
 {

@@ -8,8 +8,8 @@
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/gameplay/GameplayRequests.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/tutorial/TutorialCommentatorGraphics.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
-#include "game/messages/ITutorialRectsProvider.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
 
 namespace Morvik
 {

@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 
 #include <numbers>
 

@@ -5,7 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/TutorialTargets.h"
+#include "game/messages/tutorial/TutorialTargets.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 
 namespace Morvik
 {

@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/Tweener.h"
-#include "game/messages/TutorialTargets.h"
+#include "game/messages/tutorial/TutorialTargets.h"
 
 #include <memory>
 

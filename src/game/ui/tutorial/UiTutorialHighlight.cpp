@@ -4,7 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/TutorialTargets.h"
+#include "game/messages/tutorial/TutorialTargets.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/messages/ITutorialRectsProvider.h"
+#include "game/messages/tutorial/ITutorialRectsProvider.h"
 
 namespace Morvik
 {

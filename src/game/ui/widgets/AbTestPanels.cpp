@@ -4,7 +4,7 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

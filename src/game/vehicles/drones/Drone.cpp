@@ -8,7 +8,7 @@
 #include "game/actors/brain/AgentBrainState.h"
 #include "game/actors/shooting/AgentShootHandler.h"
 #include "game/actors/shooting/AgentTargetHandler.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/targets/ShowAgent.h"
 #include "game/vehicles/drones/DroneBrain.h"

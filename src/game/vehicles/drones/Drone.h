@@ -3,7 +3,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "game/actors/brain/AgentAlerter.h"
-#include "game/messages/EAgentState.h"
+#include "game/messages/gameplay/EAgentState.h"
 #include "game/mission/targets/MissionTarget.h"
 #include "game/vehicles/Vehicle.h"
 

@@ -3,8 +3,8 @@
 #include "engine/events/EventBus.h"
 #include "game/actors/Agent.h"
 #include "game/actors/health/AgentHealth.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/transport/TransportCrew.h"
 

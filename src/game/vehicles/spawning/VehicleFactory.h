@@ -3,7 +3,7 @@
 #include "platform/core/Ref.h"
 #include "data/missions/MissionScriptIds.h"
 #include "data/missions/SpawnInfo.h"
-#include "game/messages/EAgentState.h"
+#include "game/messages/gameplay/EAgentState.h"
 #include "game/mission/events/MissionVehicles.h"
 #include "game/mission/targets/ShowAgent.h"
 

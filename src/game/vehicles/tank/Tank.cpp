@@ -2,7 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/targets/EntityTargetHandler.h"
 #include "game/vehicles/VehicleState.h"
 #include "game/vehicles/tank/TankModel.h"

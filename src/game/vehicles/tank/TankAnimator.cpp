@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameTime.h"
 
 namespace Morvik

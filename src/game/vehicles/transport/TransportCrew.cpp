@@ -12,7 +12,7 @@
 #include "game/actors/movement/AgentMovement.h"
 #include "game/actors/states/CharacterState.h"
 #include "game/characters/CharacterModel.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mission/GameplayConfig.h"
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/vehicles/VehicleRotation.h"

@@ -7,7 +7,7 @@
 #include "game/actors/Agent.h"
 #include "game/actors/abilities/AgentMountHandler.h"
 #include "game/actors/health/AgentHealth.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/mounts/MachineGun.h"
 #include "game/vehicles/transport/TransportModel.h"
 #include "game/world/Layer.h"

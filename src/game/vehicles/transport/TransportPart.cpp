@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
 #include "game/hits/HitInfo.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/vehicles/transport/TransportDamageHandler.h"
 
 namespace Morvik

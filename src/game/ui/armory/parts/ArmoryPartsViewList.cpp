@@ -12,7 +12,7 @@
 #include "engine/translation/ITranslation.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 #include "game/player/User.h"
 #include "game/ui/armory/parts/WeaponPartListCard.h"
 

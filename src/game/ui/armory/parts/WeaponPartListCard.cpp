@@ -14,7 +14,7 @@
 #include "engine/widgets/UiButton.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/NewGamePlusProvider.h"
 #include "game/player/weapons/UserWeapons.h"

@@ -5,9 +5,9 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/CameraOrbitalFollow.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/messages/InputSignals.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/economy/ArmorySignals.h"
+#include "game/messages/gameplay/InputSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "platform/core/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/CameraOrbitalFollow.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/messages/InputSignals.h"
+#include "game/messages/economy/ArmorySignals.h"
+#include "game/messages/gameplay/InputSignals.h"
 
 #include <algorithm>
 #include <cmath>

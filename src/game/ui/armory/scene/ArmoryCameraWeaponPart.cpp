@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 #include "game/ui/armory/scene/ArmoryCameraRotator.h"
 
 namespace Morvik

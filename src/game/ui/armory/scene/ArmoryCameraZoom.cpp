@@ -5,8 +5,8 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/VirtualCamera.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/messages/InputSignals.h"
+#include "game/messages/economy/ArmorySignals.h"
+#include "game/messages/gameplay/InputSignals.h"
 
 #include <algorithm>
 

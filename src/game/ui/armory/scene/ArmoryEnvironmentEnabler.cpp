@@ -3,10 +3,10 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/LoadingSignals.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 
 namespace Morvik

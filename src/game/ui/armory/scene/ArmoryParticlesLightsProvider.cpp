@@ -6,7 +6,7 @@
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "data/weapons/WeaponsConfig.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 
 namespace Morvik
 {

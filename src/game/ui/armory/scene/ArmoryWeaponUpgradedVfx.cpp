@@ -5,7 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/ArmorySignals.h"
+#include "game/messages/economy/ArmorySignals.h"
 #include "game/ui/armory/scene/ArmoryWeaponModel.h"
 #include "game/ui/armory/scene/ArmoryWeaponProvider.h"
 

@@ -9,7 +9,7 @@
 #include "engine/translation/ITranslation.h"
 #include "data/values/IValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"

@@ -10,8 +10,8 @@
 #include "engine/translation/ITranslation.h"
 #include "data/weapons/WeaponTierConfig.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/ArmorySignals.h"
-#include "game/messages/UiSignals.h"
+#include "game/messages/economy/ArmorySignals.h"
+#include "game/messages/ui/UiSignals.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
 
 #include <algorithm>

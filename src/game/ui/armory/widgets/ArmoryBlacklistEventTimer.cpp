@@ -5,7 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/translation/ITranslation.h"
 #include "game/clock/ServerTime.h"
-#include "game/messages/ServerSignals.h"
+#include "game/messages/account/ServerSignals.h"
 #include "game/player/User.h"
 #include "game/player/events/UserLiveEvents.h"
 #include "game/shell/ConnectionStatusProvider.h"

@@ -7,7 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
-#include "game/messages/UserRequests.h"
+#include "game/messages/account/UserRequests.h"
 #include "game/shell/ConnectionStatusProvider.h"
 
 namespace Morvik

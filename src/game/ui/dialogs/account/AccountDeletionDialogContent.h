@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/graphics/UiImage.h"
-#include "game/messages/DialogSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 
 #include <memory>

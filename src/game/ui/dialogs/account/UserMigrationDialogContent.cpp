@@ -17,7 +17,7 @@
 #include "data/records/weapons/WeaponsDto.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/input/InputLock.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/player/User.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"

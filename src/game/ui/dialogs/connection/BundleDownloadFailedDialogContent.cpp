@@ -6,7 +6,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/ui/armory/ArmoryTabContent.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"

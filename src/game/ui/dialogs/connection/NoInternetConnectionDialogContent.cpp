@@ -14,7 +14,7 @@
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/EValueEntity.h"
 #include "game/config/ServerConfig.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/User.h"
 #include "game/player/holdings/SignalManager.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"

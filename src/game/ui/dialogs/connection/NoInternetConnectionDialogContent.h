@@ -4,7 +4,7 @@
 #include "platform/ui/Color.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/widgets/Tweener.h"
-#include "game/messages/DialogSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 
 namespace Morvik

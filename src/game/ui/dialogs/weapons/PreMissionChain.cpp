@@ -3,7 +3,7 @@
 #include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"
-#include "game/messages/LoadingRequests.h"
+#include "game/messages/modes/LoadingRequests.h"
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"

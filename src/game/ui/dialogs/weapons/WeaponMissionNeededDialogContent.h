@@ -3,7 +3,7 @@
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/pools/SimpleEnginePool.h"
 #include "engine/widgets/Tweener.h"
-#include "game/messages/DialogSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/dialogs/BaseDialogContent.h"
 #include "game/ui/dialogs/weapons/PreMissionChain.h"

@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 #include "game/ui/gameplay/health/DamageIndicatorHandler.h"
 
 namespace Morvik

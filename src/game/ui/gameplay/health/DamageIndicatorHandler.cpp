@@ -3,10 +3,10 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/GameCameraController.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameModeQueries.h"
-#include "game/messages/GameplayRequests.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplayRequests.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/GameModeQueries.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/ui/gameplay/health/DamageIndicator.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 #include <algorithm>
 

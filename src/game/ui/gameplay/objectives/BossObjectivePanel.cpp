@@ -9,8 +9,8 @@
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionVariantConfig.h"
 #include "data/missions/MissionWave.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/LoadingSignals.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/gameplay/objectives/MissionObjective.h"
 

@@ -3,8 +3,8 @@
 #include "platform/content/Template.h"
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/GameplaySignals.h"
-#include "game/messages/LoadingSignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {

@@ -8,8 +8,8 @@
 #include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"
 #include "game/duel/DuelModeHandler.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 
 namespace Morvik

@@ -2,9 +2,9 @@
 
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/InputSignals.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/gameplay/InputSignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/ui/MenuSignals.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/hud/GameModeHudManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"

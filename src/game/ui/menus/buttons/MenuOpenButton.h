@@ -6,7 +6,7 @@
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/widgets/UiButton.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 
 namespace OrvaneEngine
 {

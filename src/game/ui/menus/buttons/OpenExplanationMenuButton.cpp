@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "engine/events/EventBus.h"
-#include "game/messages/MenuSignals.h"
+#include "game/messages/ui/MenuSignals.h"
 
 namespace Morvik
 {

@@ -14,7 +14,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "game/config/remote/RemoteConfig.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeManager.h"

@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "data/values/IBonusValue.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 
 #include <algorithm>

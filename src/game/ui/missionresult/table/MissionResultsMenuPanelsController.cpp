@@ -4,7 +4,7 @@
 #include "platform/scene/Object.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "data/values/ConsumableValueEntity.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/missionresult/table/MissionProgressEventPanel.h"
 #include "game/ui/missionresult/table/MissionProgressGeneralPanel.h"

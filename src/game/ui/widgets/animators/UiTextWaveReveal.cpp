@@ -9,7 +9,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
-#include "game/messages/TutorialSignals.h"
+#include "game/messages/tutorial/TutorialSignals.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/events/UserLiveEvents.h"
 
 namespace Morvik

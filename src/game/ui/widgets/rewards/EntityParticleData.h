@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/sheetparticles/SheetParticleData.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 
 #include <optional>
 

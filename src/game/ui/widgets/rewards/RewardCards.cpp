@@ -13,7 +13,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/weapons/WeaponsConfigBase.h"
 #include "game/config/ResourceConfigs.h"
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/rewards/IUserReward.h"
 #include "game/player/weapons/UserWeapons.h"

@@ -3,7 +3,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "engine/events/EventBusSignal.h"
-#include "game/messages/DialogSignals.h"
+#include "game/messages/ui/DialogSignals.h"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "engine/events/EventBusSignal.h"
-#include "game/messages/EAgentState.h"
-#include "game/messages/EAgentType.h"
+#include "game/messages/gameplay/EAgentState.h"
+#include "game/messages/gameplay/EAgentType.h"
 
 #include <memory>
 

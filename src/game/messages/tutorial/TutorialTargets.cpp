@@ -1,4 +1,4 @@
-#include "game/messages/TutorialTargets.h"
+#include "game/messages/tutorial/TutorialTargets.h"
 
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 
 #include <memory>
 

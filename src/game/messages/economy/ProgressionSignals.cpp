@@ -1,4 +1,4 @@
-#include "game/messages/ProgressionSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 
 namespace Morvik
 {

@@ -1,4 +1,4 @@
-#include "game/messages/EconomySignals.h"
+#include "game/messages/economy/EconomySignals.h"
 
 #include "data/values/IValueEntity.h"
 

@@ -1,4 +1,4 @@
-#include "game/messages/GameplaySignals.h"
+#include "game/messages/gameplay/GameplaySignals.h"
 
 namespace Morvik
 {

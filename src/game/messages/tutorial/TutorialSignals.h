@@ -2,7 +2,7 @@
 
 #include "platform/math/Math.h"
 #include "engine/events/EventBusSignal.h"
-#include "game/messages/TutorialTargets.h"
+#include "game/messages/tutorial/TutorialTargets.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/infoviews/FpsCounter.h"
-#include "game/messages/Time.h"
+#include "game/messages/account/Time.h"
 
 #include <memory>
 #include <string>

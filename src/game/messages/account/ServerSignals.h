@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/events/EventBusSignal.h"
-#include "game/messages/Time.h"
+#include "game/messages/account/Time.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/messages/AdData.h"
+#include "game/messages/economy/AdData.h"
 
 namespace Morvik
 {

@@ -1,8 +1,8 @@
-#include "game/messages/GameModeData.h"
+#include "game/messages/modes/GameModeData.h"
 
 #include "engine/events/EventBus.h"
-#include "game/messages/LoadingRequests.h"
-#include "game/messages/SceneConfig.h"
+#include "game/messages/modes/LoadingRequests.h"
+#include "game/messages/modes/SceneConfig.h"
 
 namespace Morvik
 {

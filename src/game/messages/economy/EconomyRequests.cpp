@@ -1,4 +1,4 @@
-#include "game/messages/EconomyRequests.h"
+#include "game/messages/economy/EconomyRequests.h"
 
 #include <algorithm>
 

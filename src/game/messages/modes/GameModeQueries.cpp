@@ -1,8 +1,8 @@
-#include "game/messages/GameModeQueries.h"
+#include "game/messages/modes/GameModeQueries.h"
 
 #include "data/campaign/MissionConfig.h"
-#include "game/messages/GameModeData.h"
-#include "game/messages/IGameModeManager.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/messages/modes/IGameModeManager.h"
 
 namespace Morvik::GameModeQueries
 {
