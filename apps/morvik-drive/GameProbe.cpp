@@ -627,6 +627,16 @@ bool CGameProbe::LineOfFireMeets(std::uintptr_t id)
             }
         }
     }
+    for (Platform::CObject* root : SceneRoots())
+    {
+        for (Morvik::CExplosionBarrel* barrel : root->GetComponentsInChildren<Morvik::CExplosionBarrel>())
+        {
+            if (reinterpret_cast<std::uintptr_t>(barrel) == id)
+            {
+                target = &barrel->Object();
+            }
+        }
+    }
     if (!target)
     {
         return true;
