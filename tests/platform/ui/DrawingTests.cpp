@@ -221,6 +221,8 @@ TEST(UiDrawing, MasksClipFadesGreysAndOverrideSortingDrawOnTop)
         red[i + 3] = 255;
     }
     app.Ui.Sprites().Add("red", 4, 4, red);
+    // The greyed image joins the batch of the one in colour beside it: the batch is drawn greyed where asked only.
+    Rect(root, "Red", {300, 300}, {200, 200}, "#FFFFFF").SetSpriteName("red");
     auto& grey = Rect(root, "Grey", {600, 300}, {200, 200}, "#FFFFFF");
     grey.SetSpriteName("red");
     grey.SetGreyscale(true);
@@ -243,6 +245,7 @@ TEST(UiDrawing, MasksClipFadesGreysAndOverrideSortingDrawOnTop)
     vec4 greyed = PixelAt(image, {700, 400});
     EXPECT_NEAR(greyed.r, greyed.g, 0.02f);
     EXPECT_NEAR(greyed.r, 0.299f, 0.03f);
+    EXPECT_TRUE(Near(PixelAt(image, {400, 400}), "#FF0000"));
     EXPECT_TRUE(Near(PixelAt(image, {900, 1750}), "#FFB020"));
     EXPECT_TRUE(Near(PixelAt(image, {820, 1670}), "#3D9BFF"));
     bool clippedBatch = false;

@@ -193,6 +193,7 @@ bool CCanvasBatcher::Build(const CCanvas& canvas, SCanvasDrawList& out)
         constexpr std::uint32_t Unmapped = ~std::uint32_t{0};
         _remap.assign(mesh.Vertices.size(), Unmapped);
         std::uint32_t firstIndex = static_cast<std::uint32_t>(out.Indices.size());
+        bool greyed = false;
         for (std::uint32_t k = 0; k < section.IndexCount; ++k)
         {
             std::uint32_t source = mesh.Indices[section.FirstIndex + k];
@@ -207,6 +208,7 @@ bool CCanvasBatcher::Build(const CCanvas& canvas, SCanvasDrawList& out)
                 gpu.Color = PackColor(vec4(vertex.Color) * tint);
                 gpu.Uv1 = vertex.Uv1;
                 gpu.Grey = vertex.Grey;
+                greyed = greyed || vertex.Grey > 0;
                 out.Vertices.push_back(gpu);
             }
             out.Indices.push_back(mapped);
@@ -218,11 +220,13 @@ bool CCanvasBatcher::Build(const CCanvas& canvas, SCanvasDrawList& out)
             last->FirstIndex + last->IndexCount == firstIndex)
         {
             last->IndexCount += count;
+            last->Greyed = last->Greyed || greyed;
             continue;
         }
         SUiBatch batch;
         batch.Texture = item.Texture;
         batch.Material = item.Material;
+        batch.Greyed = greyed;
         batch.Clipped = item.Inherited.Clipped;
         batch.Clip = item.Inherited.Clip;
         batch.FirstIndex = firstIndex;

@@ -30,6 +30,8 @@ struct SUiBatch
 {
     std::shared_ptr<CUiTexture> Texture;
     std::shared_ptr<const CUiMaterial> Material;
+    /// Whether any of its vertices is greyed.
+    bool Greyed = false;
     bool Clipped = false;
     SRect Clip;
     std::uint32_t FirstIndex = 0;

@@ -57,6 +57,7 @@ vec4 Shade(vec4 texel, vec4 color, vec2 uv, vec2 uv1)
 }
 )";
 
+/// What a material's shade, or a greyed image, gets: the texel as coverage or colour, greyed as far as asked.
 const char* UiFragmentMain = R"(
 void main()
 {
@@ -68,6 +69,30 @@ void main()
     float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
     texel.rgb = mix(texel.rgb, vec3(grey), v_grey);
     fragColor = Shade(texel, v_color, v_uv, v_uv1);
+}
+)";
+
+// The same for the default shade, one program for each kind of batch, so that most pixels take a program of one line:
+// in the software renderer the general one cost half again as much a pixel, and the texture read most of the rest.
+// Grey leaves white as it is, so only coloured textures need it.
+const char* UiPlainMain = R"(
+void main()
+{
+    fragColor = v_color;
+}
+)";
+
+const char* UiCoverageMain = R"(
+void main()
+{
+    fragColor = vec4(1.0, 1.0, 1.0, texture(u_texture, v_uv).r) * v_color;
+}
+)";
+
+const char* UiColourMain = R"(
+void main()
+{
+    fragColor = texture(u_texture, v_uv) * v_color;
 }
 )";
 
@@ -97,13 +122,13 @@ struct SUiProgram
     GLint AlphaTexture = -1;
 };
 
-SUiProgram LinkProgram(const std::string& shadeSource)
+SUiProgram LinkProgram(const std::string& shadeSource, const char* main = UiFragmentMain)
 {
     GLuint vertex = CompileShader(GL_VERTEX_SHADER, UiVertexShader);
     GLuint fragment = 0;
     try
     {
-        fragment = CompileShader(GL_FRAGMENT_SHADER, std::string(UiFragmentHead) + shadeSource + UiFragmentMain);
+        fragment = CompileShader(GL_FRAGMENT_SHADER, std::string(UiFragmentHead) + shadeSource + main);
     }
     catch (...)
     {
@@ -197,7 +222,11 @@ struct CUiRenderer::SState
     std::map<const CCanvas*, SCanvasBuffers> Buffers;
     std::map<const CUiMaterial*, SUiProgram> Programs;
     std::vector<std::shared_ptr<const CUiMaterial>> KnownMaterials;
+    /// The default shade: the general program, and those for plain colours, glyph coverage and ungreyed colours.
     SUiProgram Default;
+    SUiProgram Plain;
+    SUiProgram Coverage;
+    SUiProgram Colour;
     GLuint White = 0;
     std::vector<std::uint32_t> Released;
     const SUiProgram* Bound = nullptr;
@@ -209,6 +238,9 @@ struct CUiRenderer::SState
 CUiRenderer::CUiRenderer() : _state(std::make_unique<SState>())
 {
     _state->Default = LinkProgram(UiDefaultShade);
+    _state->Plain = LinkProgram(UiDefaultShade, UiPlainMain);
+    _state->Coverage = LinkProgram(UiDefaultShade, UiCoverageMain);
+    _state->Colour = LinkProgram(UiDefaultShade, UiColourMain);
     glGenTextures(1, &_state->White);
     glBindTexture(GL_TEXTURE_2D, _state->White);
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -232,7 +264,10 @@ CUiRenderer::~CUiRenderer()
     {
         glDeleteProgram(program.Program);
     }
-    glDeleteProgram(_state->Default.Program);
+    for (const SUiProgram* program : {&_state->Default, &_state->Plain, &_state->Coverage, &_state->Colour})
+    {
+        glDeleteProgram(program->Program);
+    }
     glDeleteTextures(1, &_state->White);
     if (!_state->Released.empty())
     {
@@ -463,6 +498,18 @@ void CUiRenderer::DrawCanvas(CCanvas& canvas, vec2 framebufferPixels, int depth)
             continue;
         }
         const SUiProgram* program = &state.Default;
+        if (!batch.Texture || batch.Texture->IsPlainWhite())
+        {
+            program = &state.Plain;
+        }
+        else if (batch.Texture->Format() == ETextureFormat::Alpha8)
+        {
+            program = &state.Coverage;
+        }
+        else if (!batch.Greyed)
+        {
+            program = &state.Colour;
+        }
         if (batch.Material)
         {
             auto found = state.Programs.find(batch.Material.get());

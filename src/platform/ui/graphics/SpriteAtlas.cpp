@@ -27,8 +27,7 @@ CSpriteAtlas::CSpriteAtlas(int pageSize) : _pageSize(pageSize)
     // A texture of its own: a shared page would take its full size in memory, and again on the GPU, for 64 pixels
     // when nothing else is packed at run time.
     constexpr int WhiteSize = 8;
-    auto texture = std::make_shared<CUiTexture>(WhiteSize, WhiteSize, ETextureFormat::Rgba8);
-    texture->Write(0, 0, WhiteSize, WhiteSize, std::vector<std::uint8_t>(WhiteSize * WhiteSize * 4, 255));
+    auto texture = CUiTexture::PlainWhite(WhiteSize);
     // Sample the middle only, so filtering never reaches an edge.
     _white = std::make_shared<const CSprite>("white", std::move(texture), SRect{vec2(3), vec2(2)});
     _sprites["white"] = _white;

@@ -90,6 +90,14 @@ std::shared_ptr<CUiTexture> CUiTexture::FromFile(std::filesystem::path file)
     return texture;
 }
 
+std::shared_ptr<CUiTexture> CUiTexture::PlainWhite(int size)
+{
+    auto texture = std::make_shared<CUiTexture>(size, size, ETextureFormat::Rgba8);
+    std::fill(texture->_pixels.begin(), texture->_pixels.end(), std::uint8_t{255});
+    texture->_plainWhite = true;
+    return texture;
+}
+
 CImage CUiTexture::ReadFile() const
 {
     CImage image = CImage::Load(_file);
@@ -146,6 +154,7 @@ void CUiTexture::Write(int x, int y, int width, int height, std::span<const std:
     // Written pixels are no longer the file's: they stay in memory from now on.
     Pixels();
     _file.clear();
+    _plainWhite = false;
     for (int row = 0; row < height; ++row)
     {
         std::size_t to = (static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * bpp;

@@ -25,6 +25,10 @@ public:
     /// An Rgba8 texture of a PNG or JPEG file that is read only when its pixels are first asked for (an atlas page
     /// nobody draws costs no memory), and whose pixels may be let go again once they are on the GPU.
     static std::shared_ptr<CUiTexture> FromFile(std::filesystem::path file);
+    /// An Rgba8 texture of that size, white everywhere: what plain coloured images draw from. The renderer draws it
+    /// without sampling it at all, which in a software renderer is most of a UI pixel's cost; a write makes it an
+    /// ordinary texture.
+    static std::shared_ptr<CUiTexture> PlainWhite(int size);
     ~CUiTexture();
     CUiTexture(const CUiTexture&) = delete;
     CUiTexture& operator=(const CUiTexture&) = delete;
@@ -35,6 +39,7 @@ public:
     int BytesPerPixel() const { return _format == ETextureFormat::Rgba8 ? 4 : 1; }
     bool IsExternal() const { return _external; }
     bool IsBottomRowFirst() const { return _bottomRowFirst; }
+    bool IsPlainWhite() const { return _plainWhite; }
 
     /// Reads a file texture's pixels first if they are not in memory.
     std::span<const std::uint8_t> Pixels() const;
@@ -70,6 +75,7 @@ private:
     ETextureFormat _format;
     bool _external = false;
     bool _bottomRowFirst = false;
+    bool _plainWhite = false;
     /// Where the pixels can be read again, while they are still the file's.
     std::filesystem::path _file;
     mutable std::vector<std::uint8_t> _pixels;
