@@ -8,13 +8,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace Platform
 {
 class CCamera;
-struct SRaycastHit;
 class CObject;
 } // namespace Platform
 
@@ -171,23 +169,6 @@ private:
     /// Adds the target at that point of the world when it is in front of the camera.
     void AddOnScreen(const Platform::CCamera& view, Platform::vec3 world, bool visible, std::uintptr_t id,
                      std::vector<STargetOnScreen>& targets) const;
-    /// Whether the look from the eye at the point passes the test, given the look's direction and a length a little
-    /// past the point; with no physics world, or the point at the eye, it does.
-    template <class TTest>
-    static bool LooksThrough(Platform::vec3 eye, Platform::vec3 point, const TTest& test);
-    /// Whether nothing but the target, or nothing at all, stands between the eye and the point.
-    static bool IsInSight(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
-    /// Whether a ray from the eye towards the point first meets the target.
-    static bool Meets(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
-    /// The centre of the first of a person's hit zones that the eye sees, in the order a player aims at them; with
-    /// `throughBlastOnlyParts` a zone behind a vehicle's part that bullets pass through (a cab, a fuselage) counts.
-    static std::optional<Platform::vec3> ZoneInSight(Platform::vec3 eye, const Platform::CObject& target,
-                                                     bool throughBlastOnlyParts = false);
-    /// Whether a bullet along the ray from the eye towards the point reaches the target and counts there.
-    static bool BulletReaches(Platform::vec3 eye, Platform::vec3 point, const Platform::CObject& target);
-    /// Whether a bullet along those hits, nearest first, counts on the target: the parts of vehicles that take only
-    /// blasts let it pass, whatever else it meets first stops it.
-    static bool BulletCountsOn(std::span<const Platform::SRaycastHit> hits, const Platform::CObject& target);
 
     std::vector<Platform::CContainer*> Containers();
     template <class T>
