@@ -3,13 +3,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/lighting/Environment.h"
 #include "platform/render/lighting/Light.h"
-#include "platform/render/renderers/Decal.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Gpu.h"
@@ -103,11 +103,6 @@ const T* ForCamera(const CCamera& camera)
         }
     }
     return all.empty() ? nullptr : all.front();
-}
-
-vec4 Row(const mat4& m, int row)
-{
-    return vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
 }
 
 /// The radius a renderer's mesh takes its level of detail by: its bounds', or, for a merged batch, its members'.
@@ -209,35 +204,6 @@ struct CSceneDrawer::SAir
     float GlowSize = 0.35f;
 };
 
-SFrustum SFrustum::FromMatrix(const mat4& viewProjection)
-{
-    SFrustum frustum;
-    vec4 w = Row(viewProjection, 3);
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        vec4 row = Row(viewProjection, axis);
-        frustum.Planes[axis * 2] = w + row;
-        frustum.Planes[axis * 2 + 1] = w - row;
-    }
-    return frustum;
-}
-
-bool SFrustum::Intersects(const SBounds& bounds) const
-{
-    vec3 min = bounds.Min();
-    vec3 max = bounds.Max();
-    for (const vec4& plane : Planes)
-    {
-        // The box's corner furthest along the plane's normal; if even that is behind, the box is outside.
-        vec3 far(plane.x >= 0 ? max.x : min.x, plane.y >= 0 ? max.y : min.y, plane.z >= 0 ? max.z : min.z);
-        if (glm::dot(vec3(plane), far) + plane.w < 0)
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 CSceneDrawer::CSceneDrawer(CRenderAssets& assets) : _assets(assets) {}
 
 CSceneDrawer::~CSceneDrawer()
@@ -246,11 +212,6 @@ CSceneDrawer::~CSceneDrawer()
     {
         glDeleteBuffers(1, &_frameBlock);
         glDeleteBuffers(1, &_boneBuffer);
-    }
-    if (_decalArray)
-    {
-        glDeleteVertexArrays(1, &_decalArray);
-        glDeleteBuffers(1, &_decalBuffer);
     }
 }
 
@@ -449,7 +410,10 @@ void CSceneDrawer::Draw(CCamera& camera, unsigned int framebuffer, int width, in
     {
         DrawSky(camera, air, sunDirection);
     }
-    DrawDecals(camera, air);
+    if (CShaderProgram* used = _decals.Draw(camera, _assets, _cameraPosition, vec4(air.FogColor, air.FogDensity)))
+    {
+        _current = used;
+    }
     if (!_transparent.empty())
     {
         glEnable(GL_BLEND);
@@ -657,7 +621,7 @@ void CSceneDrawer::RenderShadows(const CCamera& camera, const CLight& light, con
     glFrontFace(GL_CCW);
     _shadowMatrix = CShadowMap::ToTextureSpace(lightViewProjection);
     // One and a half texels of the map, in world units: the map spans 2 / |row 0| across.
-    float mapWidth = 2.0f / glm::length(vec3(Row(lightViewProjection, 0)));
+    float mapWidth = 2.0f / glm::length(vec3(lightViewProjection[0][0], lightViewProjection[1][0], lightViewProjection[2][0]));
     _shadowNormalOffset = 1.5f * mapWidth / static_cast<float>(size);
     _shadowReady = true;
     _current = nullptr;
@@ -720,122 +684,6 @@ void CSceneDrawer::DrawSky(const CCamera& camera, const SAir& air, vec3 sunDirec
     glDisable(GL_CULL_FACE);
     CGpu::DrawFullScreenTriangle();
     glDepthMask(GL_TRUE);
-}
-
-void CSceneDrawer::DrawDecals(const CCamera& camera, const SAir& air)
-{
-    auto& visible = _visibleDecals;
-    visible.clear();
-    SFrustum frustum = SFrustum::FromMatrix(camera.ViewProjection());
-    if (!_spot)
-    {
-        // A soft round spot: what a decal shows without a texture of its own.
-        CImage spot(32, 32);
-        for (int y = 0; y < 32; ++y)
-        {
-            for (int x = 0; x < 32; ++x)
-            {
-                float r = glm::length(vec2(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f)) / 15.5f;
-                float alpha = std::clamp(1.0f - r, 0.0f, 1.0f);
-                spot.Set(x, y, u8vec4(255, 255, 255, static_cast<std::uint8_t>(std::lround(std::sqrt(alpha) * 255.0f))));
-            }
-        }
-        _spot = CTexture::FromImage(spot);
-    }
-    for (const CDecal* decal : CEnabledComponents<CDecal>::All())
-    {
-        if (!camera.DrawsLayer(decal->Object().Layer()))
-        {
-            continue;
-        }
-        const CTransform& transform = decal->Object().Transform();
-        vec3 scale = transform.LossyScale();
-        float reach = glm::length(vec2(decal->Size().x * scale.x, decal->Size().y * scale.y)) * 0.5f;
-        vec3 center = transform.Position();
-        if (!frustum.Intersects(SBounds(center, vec3(reach * 2.0f))))
-        {
-            continue;
-        }
-        visible.push_back(SVisibleDecal{decal->Texture() ? decal->Texture().get() : _spot.get(), decal, 0});
-    }
-    if (visible.empty())
-    {
-        return;
-    }
-    // By texture, one draw each; within one, in the order decals were enabled.
-    for (std::size_t i = 0; i < visible.size(); ++i)
-    {
-        visible[i].Order = static_cast<std::uint32_t>(i);
-    }
-    std::sort(visible.begin(), visible.end(),
-              [](const auto& a, const auto& b) { return std::tie(a.Texture, a.Order) < std::tie(b.Texture, b.Order); });
-    auto& vertices = _decalVertices;
-    vertices.clear();
-    for (const auto& [texture, decal, order] : visible)
-    {
-        const CTransform& transform = decal->Object().Transform();
-        vec3 scale = transform.LossyScale();
-        vec3 right = transform.Right() * (decal->Size().x * scale.x * 0.5f);
-        vec3 up = transform.Up() * (decal->Size().y * scale.y * 0.5f);
-        // A hair off the surface, towards where it is seen from.
-        vec3 center = transform.Position() - transform.Forward() * 0.01f;
-        vec4 c = glm::clamp(decal->Color(), 0.0f, 1.0f) * 255.0f;
-        SDecalVertex corner{};
-        for (int k = 0; k < 4; ++k)
-        {
-            corner.Color[k] = static_cast<std::uint8_t>(std::lround(c[k]));
-        }
-        const vec3 offsets[4] = {-right - up, right - up, right + up, -right + up};
-        const vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        for (int index : {0, 1, 2, 0, 2, 3})
-        {
-            corner.Position = center + offsets[index];
-            corner.Uv = uvs[index];
-            vertices.push_back(corner);
-        }
-    }
-    if (!_decalArray)
-    {
-        glGenVertexArrays(1, &_decalArray);
-        glGenBuffers(1, &_decalBuffer);
-        glBindVertexArray(_decalArray);
-        glBindBuffer(GL_ARRAY_BUFFER, _decalBuffer);
-        CGpu::SetVertexLayout(sizeof(SDecalVertex), {{VertexPosition, 3, EVertexComponents::Float, offsetof(SDecalVertex, Position)},
-                                                     {VertexColor, 4, EVertexComponents::UnitBytes, offsetof(SDecalVertex, Color)},
-                                                     {VertexUv, 2, EVertexComponents::Float, offsetof(SDecalVertex, Uv)}});
-    }
-    glBindVertexArray(_decalArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _decalBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SDecalVertex)), vertices.data(), GL_STREAM_DRAW);
-    CShaderProgram& program = _assets.Shader("decal.vert", "decal.frag");
-    UseProgram(program);
-    program.Set("u_viewProjection", camera.ViewProjection());
-    program.Set("u_cameraPosition", _cameraPosition);
-    program.Set("u_fog", vec4(air.FogColor, air.FogDensity));
-    program.Set("u_texture", 0);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -4.0f);
-    std::size_t first = 0;
-    while (first < visible.size())
-    {
-        std::size_t end = first;
-        while (end < visible.size() && visible[end].Texture == visible[first].Texture)
-        {
-            ++end;
-        }
-        glBindTexture(GL_TEXTURE_2D, visible[first].Texture->Handle());
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>((end - first) * 6));
-        CGpu::CountDraw(static_cast<int>((end - first) * 2));
-        first = end;
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Math.h"
+#include "platform/render/DecalDrawer.h"
 #include "platform/render/lighting/ShadowMap.h"
 #include "platform/render/resources/Mesh.h"
 
@@ -14,7 +15,6 @@ namespace Platform
 {
 
 class CCamera;
-class CDecal;
 class CLight;
 class CMeshRenderer;
 class CRenderAssets;
@@ -22,15 +22,6 @@ class CShaderProgram;
 class CTexture;
 struct SGraphicsSettings;
 struct SOutline;
-
-/// A box's six planes, from a view-projection matrix; whatever lies wholly outside one of them is not drawn.
-struct SFrustum
-{
-    vec4 Planes[6];
-
-    static SFrustum FromMatrix(const mat4& viewProjection);
-    bool Intersects(const SBounds& bounds) const;
-};
 
 /// Draws one camera's view: culls the renderers of its layers, picks each mesh's level of detail, draws opaque
 /// surfaces front to back, the outline layer, the sky, decals, then transparent surfaces back to front. Keeps the
@@ -61,19 +52,12 @@ private:
         bool Outlined;
     };
     struct SAir;
-    struct SDecalVertex
-    {
-        vec3 Position;
-        std::uint8_t Color[4];
-        vec2 Uv;
-    };
 
     void RenderShadows(const CCamera& camera, const CLight& light, const SGraphicsSettings& settings);
     void Collect(const CCamera& camera, const SGraphicsSettings& settings, const SOutline& outline, bool shadows, bool fog);
     void DrawItem(const SItem& item);
     void DrawOutlines(const SOutline& outline, int width, int height);
     void DrawSky(const CCamera& camera, const SAir& air, vec3 sunDirection);
-    void DrawDecals(const CCamera& camera, const SAir& air);
     CShaderProgram& MeshProgram(std::uint32_t variant);
     CShaderProgram& DepthProgram(bool skinned);
     CShaderProgram& OutlineProgram(bool skinned);
@@ -95,19 +79,9 @@ private:
     std::vector<SItem> _opaque;
     std::vector<SItem> _transparent;
     std::vector<mat4> _boneMatrices;
-    struct SVisibleDecal
-    {
-        const CTexture* Texture;
-        const CDecal* Decal;
-        std::uint32_t Order;
-    };
-    std::vector<SVisibleDecal> _visibleDecals;
-    std::vector<SDecalVertex> _decalVertices;
-    std::shared_ptr<CTexture> _spot;
+    CDecalDrawer _decals;
     unsigned int _frameBlock = 0;
     unsigned int _boneBuffer = 0;
-    unsigned int _decalArray = 0;
-    unsigned int _decalBuffer = 0;
     vec3 _sceneAmbient{0.4f};
     vec3 _cameraPosition{0};
     vec2 _viewportSize{1};

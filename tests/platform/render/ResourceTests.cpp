@@ -1,3 +1,4 @@
+#include "platform/render/Frustum.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/Shader.h"
