@@ -64,11 +64,7 @@ protected:
         CLanguageFiles::AddFolder(Resources, std::filesystem::path(ContentFolder()) / "texts");
         const std::string content = ContentFolder();
         auto& atlas = App.Ui().Sprites();
-        for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate", "button_blue", "button_green"})
-        {
-            atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
-        }
-        GameTestSupport::AddIconSprites(atlas, content);
+        AddKitSprites(atlas);
         atlas.AddFile("loading/title_art", content + "/layouts/loading/sprites/title_art.svg");
         FillPlayerAvatarResourceConfigs(Resources2);
         LoadContentResourceConfigs(Resources2, content);

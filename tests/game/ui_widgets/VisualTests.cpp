@@ -5,6 +5,7 @@
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
+#include "engine/widgets/Tweener.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ExpirableValueEntity.h"
@@ -121,6 +122,48 @@ TEST_F(CVisualTest, ThePriceShowsAsItsKindCalls)
     EXPECT_FALSE(countdown.Object().ActiveSelf());
     EXPECT_FALSE(Greyed(visual));
     EXPECT_EQ(Price(visual), "<sprite name=\"icons/energy\"> 5");
+}
+
+TEST_F(CVisualTest, TheBadgePulsesOnAFreePriceAndOnAnAdvertOnlyWhereTheButtonAsks)
+{
+    auto& plain = MakeVisual();
+    auto& asking = Make("include: common/buy_button\nset:\n  \".#CUiBuyButtonVisual\": {useMarkerForRewardedVideo: true}\n")
+                       .RequireComponent<CUiBuyButtonVisual>();
+    const auto lit = [](CUiBuyButtonVisual& visual)
+    {
+        auto& marker = visual.Object().FindPath("Marker")->RequireComponent<CTweener>();
+        EXPECT_EQ(marker.Object().ActiveSelf(), marker.IsRunning()) << "shown and pulsing go together";
+        return marker.Object().ActiveSelf();
+    };
+    struct SCase
+    {
+        const char* name;
+        std::shared_ptr<const ServerData::IValueEntity> price;
+        bool plainLit;
+        bool askingLit;
+    };
+    const SCase cases[] = {
+        {"free", ServerData::CFreeValueEntity::CreateNew(), true, true},
+        {"soft cash", CConsumableValueEntity::SoftCurrency(250), false, false},
+        {"advert", ServerData::CAdvertisementValueEntity::CreateNew({}, 1), false, true},
+        {"timed", std::make_shared<ServerData::CTimedValueEntity>(OrvaneEngine::CUnixTime::TimestampInMs() + 60'000), false, false},
+    };
+    for (const auto& check : cases)
+    {
+        plain.SetOfferPrice(check.price);
+        asking.SetOfferPrice(check.price);
+        EXPECT_EQ(lit(plain), check.plainLit) << check.name;
+        EXPECT_EQ(lit(asking), check.askingLit) << check.name;
+    }
+    // A paid price after a free one puts the badge out again and leaves it at rest.
+    plain.SetOfferPrice(ServerData::CFreeValueEntity::CreateNew());
+    auto& badge = plain.Object().FindPath("Marker")->Transform();
+    const Platform::vec3 before = badge.LocalScale();
+    Frames(12);
+    EXPECT_NE(badge.LocalScale(), before) << "the badge pulses";
+    plain.SetOfferPrice(CConsumableValueEntity::HardCurrency(5));
+    EXPECT_FALSE(lit(plain));
+    EXPECT_EQ(badge.LocalScale(), Platform::vec3(1));
 }
 
 TEST_F(CVisualTest, ALanguageChangeRetranslatesTheVisualsOwnWordsOnly)

@@ -39,18 +39,19 @@ SRunningSound CRecordingAudio::PlaySound2D(IAudioClip& clip, bool loop)
     return {};
 }
 
-namespace
-{
-
-void AddSprites(CSpriteAtlas& atlas)
+void AddKitSprites(CSpriteAtlas& atlas)
 {
     const std::string content = ContentFolder();
     for (const char* sprite : {"panel", "panel_raised", "button_amber", "button_slate", "button_red", "button_blue", "button_green"})
     {
         atlas.AddFile(std::string("ui/") + sprite, content + "/ui/" + sprite + ".svg", vec4(32));
     }
+    atlas.AddFile("map/exclaim", content + "/layouts/map/sprites/exclaim.svg");
     GameTestSupport::AddIconSprites(atlas, content);
 }
+
+namespace
+{
 
 } // namespace
 
@@ -59,7 +60,7 @@ CWidgetTest::CWidgetTest()
 {
     CTranslation::SetDestroyed(false);
     TestSupport::OverrideLocale("en_GB.UTF-8");
-    AddSprites(Ui.Sprites());
+    AddKitSprites(Ui.Sprites());
     FillPlayerAvatarResourceConfigs(Player.Resources);
     LoadContentResourceConfigs(Player.Resources, ContentFolder());
     User = &Player.Start();

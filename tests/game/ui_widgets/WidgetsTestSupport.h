@@ -52,6 +52,9 @@ using TestSupport::ContentFolder;
 CObject& BuildInjected(const CTemplateLoader& loader, const CJson& authored, CScene& scene, CContainer& container,
                        CObject* parent = nullptr);
 
+/// The kit's panels, buttons, badge mark and icons, drawn from their pictures for a scene without baked atlases.
+void AddKitSprites(CSpriteAtlas& atlas);
+
 /// Every flat sound played, by its first variant's path.
 class CRecordingAudio final : public IAudioManager
 {
