@@ -203,6 +203,10 @@ void CDriver::RunFrames(int count)
     for (int i = 0; i < count && !_app->IsQuitRequested(); ++i)
     {
         ThrowIfStopped();
+        if (_drawEvery > 1)
+        {
+            _app->Loop().SetDrawing(_framesSinceDraw++ % _drawEvery == 0);
+        }
         auto start = Clock::now();
         Platform::CDeviceClock::Advance(std::chrono::microseconds(16'667));
         _app->Step(FrameSeconds);

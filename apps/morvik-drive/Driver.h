@@ -205,6 +205,9 @@ private:
     int _perfFrames = 0;
     int _drawCallsMax = 0;
     int _trianglesMax = 0;
+    /// `draw N`: one frame in this many is drawn (none at 0, all at 1); the frames run since it was set.
+    int _drawEvery = 0;
+    int _framesSinceDraw = 0;
     /// The presses of `monkey`, one stream over all of its calls.
     std::optional<Platform::CRandomSource> _monkeyRandom;
     bool _allOk = true;

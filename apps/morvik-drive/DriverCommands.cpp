@@ -110,11 +110,20 @@ void CDriver::AddCommands()
     _commands["perf"] = [this](const std::vector<std::string>&) { return Perf(); };
     _commands["draw"] = [this, ok](const std::vector<std::string>& args)
     {
-        if (args.empty() || (args[0] != "on" && args[0] != "off"))
+        // One frame in N loads and keeps all that a screen draws, for a tenth of the software renderer's time at
+        // N = 10: long plays measure memory that way.
+        int every = -1;
+        if (!args.empty())
         {
-            return Fail("draw on|off");
+            every = args[0] == "on" ? 1 : args[0] == "off" ? 0 : Platform::ParseInt32(args[0]).value_or(-1);
         }
-        _app->Loop().SetDrawing(args[0] == "on");
+        if (every < 0)
+        {
+            return Fail("draw on|off|N");
+        }
+        _drawEvery = every;
+        _framesSinceDraw = 0;
+        _app->Loop().SetDrawing(every > 0);
         return ok();
     };
     _commands["shot"] = [this, ok](const std::vector<std::string>& args)
