@@ -1,3 +1,4 @@
+#include "platform/device/Device.h"
 #include "engine/events/ChildEventBus.h"
 #include "engine/reset/ResetGameSignal.h"
 #include "game/input/InputLock.h"
@@ -47,6 +48,27 @@ TEST_F(CModesTest, ASceneMarkedForReloadIsLoadedAfreshAndABatchOfLoadedScenesLoa
     Log.clear();
     run({ESceneId::Base, ESceneId::PlayMode});
     EXPECT_EQ(Log, (std::vector<std::string>{"scene unloaded PlayMode", "scene loaded PlayMode"}));
+}
+
+TEST_F(CModesTest, WhatClosedBundlesLeftBehindIsUnloadedAfterEachLoadOnceTheDroppedScenesAreGone)
+{
+    // The bundle manager listens for this: the templates of a level's characters and vehicles would otherwise stay
+    // for the rest of the session, one set for every level played.
+    struct SListener final : Platform::CLifetimeOwner
+    {
+    } listener;
+    std::vector<bool> playModeStandingAtUnload;
+    Platform::CDevice::UnloadingUnusedAssets().Connect(listener,
+                                                       [&] { playModeStandingAtUnload.push_back(Scenes.Find("PlayMode") != nullptr); });
+    auto batch = SceneManager.LoadScenesAsync({ESceneId::Base, ESceneId::PlayMode}, ESceneLoadMode::Additive);
+    Frames(10);
+    ASSERT_TRUE(batch.IsDone());
+    EXPECT_EQ(playModeStandingAtUnload, std::vector<bool>{true});
+
+    auto single = SceneManager.LoadSceneAsync(ESceneId::MainMenu, ESceneLoadMode::Additive);
+    Frames(10);
+    ASSERT_TRUE(single.IsDone());
+    EXPECT_EQ(playModeStandingAtUnload, (std::vector<bool>{true, false}));
 }
 
 TEST_F(CModesTest, ALoadedSceneWithoutAConfigFailsTheDroppingStep)

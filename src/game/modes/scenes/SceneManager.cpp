@@ -253,6 +253,10 @@ Platform::CTask<> CSceneManager::UnloadSceneAsync(ESceneId sceneId)
 
 void CSceneManager::ReleaseUnusedAssets()
 {
+    // The bundles the last mode needed and this one does not were closed before its scenes went, so what was loaded
+    // from them (the level's characters and vehicles, their pictures) stays until now; kept longer, a tour of the
+    // levels would hold every one of them.
+    Platform::CDevice::UnloadUnusedAssets();
     // The dropped scenes' objects went at the end of the frame before; the renderer still keeps every model and texture
     // it ever loaded, so a tour of the levels would hold all of them.
     if (_renderer)
