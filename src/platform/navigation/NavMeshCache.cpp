@@ -110,9 +110,10 @@ ENavMeshSource CNavMeshCache::Build(CNavMesh& mesh, const CNavGeometry& geometry
             }
             else
             {
+                // Not kept: the file is the copy, read again in a few tens of milliseconds, while a level's mesh
+                // takes megabytes.
                 mesh.Restore(*surface->Snapshot);
                 LogInfo("navigation mesh: taken as baked from {}", bakedFile.string());
-                Keep(key, geometry.TriangleCount(), surface->Snapshot);
                 return ENavMeshSource::Baked;
             }
         }

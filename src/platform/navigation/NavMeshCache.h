@@ -26,9 +26,10 @@ enum class ENavMeshSource
 /// Meshes already built in this process, each kept under its geometry and settings, so that a level played again
 /// sets up its mesh from the copy instead of rasterising the same colliders once more. The newest few are kept.
 /// A level's mesh can also be built when the content is baked (`Bake`) and taken from its file at load, as long as
-/// the file was baked from the same geometry and settings; otherwise it is built as if there were no file.
+/// the file was baked from the same geometry and settings; otherwise it is built as if there were no file. A mesh
+/// taken from its file is not kept: the file is read again the next time.
 ///
-///     CNavMeshCache::Shared().Build(navMesh, geometry, bakedFile);   // baked or built the first time, copied after that
+///     CNavMeshCache::Shared().Build(navMesh, geometry, bakedFile);   // built the first time, copied after that
 class CNavMeshCache final
 {
 public:

@@ -219,7 +219,11 @@ TEST_F(CNavMeshTest, ABakedMeshIsTakenOnlyForItsOwnCollidersAndIsByteForByteAFre
     EXPECT_FALSE(CNavMeshCache::Bake(plain, NavMesh.Settings(), file)) << "baked already from the same colliders";
 
     CNavMesh taken;
-    EXPECT_EQ(CNavMeshCache().Build(taken, yard(), file), ENavMeshSource::Baked);
+    CNavMeshCache cache;
+    EXPECT_EQ(cache.Build(taken, yard(), file), ENavMeshSource::Baked);
+    // The file is the copy: a level played again reads it again instead of holding its megabytes in the cache.
+    EXPECT_EQ(cache.Build(taken, yard(), file), ENavMeshSource::Baked);
+    EXPECT_EQ(cache.Size(), 0u);
     CNavMesh fresh;
     fresh.Build(yard());
     EXPECT_EQ(bytes(taken), bytes(fresh));
