@@ -75,6 +75,15 @@ void CTcpClientBase::EndPauses()
 
 bool CTcpClientBase::Pause()
 {
+    if (_pauseWaiter)
+    {
+        if (_pauseWaiter(_timings.RetryPause))
+        {
+            return true;
+        }
+        std::lock_guard lock(_pauseLock);
+        return _closing;
+    }
     std::unique_lock lock(_pauseLock);
     return _pausesEnded.wait_for(lock, _timings.RetryPause, [this] { return _closing; });
 }

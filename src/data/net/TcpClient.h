@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,6 +55,9 @@ public:
     /// The program is closing: a pause of the retry policy that runs ends now, and from here on a send gets one
     /// attempt without a pause, so that the last one leaves if it can and holds nobody up. Safe from any thread.
     virtual void EndPauses() {}
+    /// Hands the retry pause to a waiter that answers whether the pauses ended meanwhile, such as one that counts a
+    /// scripted run's frames rather than real time. Set before the first send.
+    virtual void SetPauseWaiter(std::function<bool(std::chrono::milliseconds)> /*waiter*/) {}
 
     /// Sends one hit without a header and returns the reply's first hit as a T; throws std::runtime_error when there
     /// is none or it is of another class.
@@ -99,6 +103,7 @@ public:
     CResponsePacket Send(const CRequestPacket& data) override;
     using ITcpClient::Send;
     void EndPauses() override;
+    void SetPauseWaiter(std::function<bool(std::chrono::milliseconds)> waiter) override { _pauseWaiter = std::move(waiter); }
 
 protected:
     CTcpClientBase(const IMaxConcurrentConnectionProvider& maxConnectionsProvider, const ITcpConnectionRules& connectionRules,
@@ -125,6 +130,7 @@ private:
     std::mutex _pauseLock;
     std::condition_variable _pausesEnded;
     bool _closing = false;
+    std::function<bool(std::chrono::milliseconds)> _pauseWaiter;
 };
 
 /// The game's one transport. A request longer than the maximum is refused before connecting and reported to the crash

@@ -324,6 +324,30 @@ TEST(TcpClient, EndedPausesLetTheLastSendFailAtOnceInsteadOfHoldingTheExitUp)
     EXPECT_LT(Clock::now() - again, std::chrono::seconds(2));
 }
 
+TEST(TcpClient, AWaiterGivenThePauseWaitsItOutInsteadOfTheClock)
+{
+    int port = 0;
+    {
+        CScriptedPeer closed([](Platform::CTcpSocket&) {});
+        port = closed.Port();
+    }
+    SClientFixture fixture(port);
+    CTcpClientMorvikGame client(fixture.Max, fixture.Rules, fixture.Serializer, fixture.EndPoint, fixture.Crashlytics,
+                                STcpClientTimings{std::chrono::milliseconds(500), std::chrono::seconds(30)});
+    std::vector<std::chrono::milliseconds> asked;
+    client.SetPauseWaiter(
+        [&asked](std::chrono::milliseconds pause)
+        {
+            asked.push_back(pause);
+            return false;
+        });
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    EXPECT_THROW(client.Send(fixture.Ping()), CServerUnreachableException);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5)) << "the 30 s pause is the waiter's, not the clock's";
+    EXPECT_EQ(asked, std::vector<std::chrono::milliseconds>{std::chrono::seconds(30)});
+}
+
 TEST(TcpClient, PeerThatHangsUpIsNotTriedAgain)
 {
     // The small request fits the socket's buffer, so the write passes and the reply's read meets the early end.

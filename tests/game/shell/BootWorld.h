@@ -109,6 +109,11 @@ public:
         }
         if (Unreachable)
         {
+            // As the game's client does, an unreachable server is reported after one pause.
+            if (_pauseWaiter)
+            {
+                _pauseWaiter(RetryPause);
+            }
             throw ServerData::CServerUnreachableException();
         }
         std::vector<std::shared_ptr<ServerData::IHit>> replies;
@@ -130,9 +135,14 @@ public:
         Answer = std::move(answer);
     }
 
+    void SetPauseWaiter(std::function<bool(std::chrono::milliseconds)> waiter) override { _pauseWaiter = std::move(waiter); }
+
     std::atomic<bool> Unreachable = false;
+    /// Waited out only by a waiter that was given: by itself the fake answers at once.
+    static constexpr std::chrono::milliseconds RetryPause{4000};
 
 private:
+    std::function<bool(std::chrono::milliseconds)> _pauseWaiter;
     mutable std::mutex _lock;
     CAnswer Answer = [](const ServerData::IHit&) { return std::make_shared<ServerData::CPingResponse>(); };
     std::vector<int> _sent;

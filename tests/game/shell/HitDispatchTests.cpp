@@ -382,6 +382,29 @@ TEST(CHitsDispatcherTest, InLockstepAnImmediateRecordIsAnsweredWithinTheNextFram
     EXPECT_EQ(journal.Lines, (std::vector<std::string>{"now ok PingResponse", "later ok PingResponse"}));
 }
 
+TEST(CHitsDispatcherTest, InLockstepTheTransportsRetryPausePassesOnTheGameClockWhileTheFramesGoOn)
+{
+    Platform::CWorkerLockstep::SetOn(true);
+    struct SOff
+    {
+        ~SOff() { Platform::CWorkerLockstep::SetOn(false); }
+    } off;
+    CBootWorld boot;
+    boot.Get<ServerData::CTcpEndPoint>().Init(ServerData::EServerType::Master, Platform::CIpAddress::Loopback(), 1800);
+    boot.Get<CConnectionStatus>().SetServerConnected();
+    boot.Tcp.Unreachable = true;
+    SJournal journal;
+    auto& dispatcher = boot.Get<CHitsDispatcher>();
+    boot.Tick();
+    const auto start = std::chrono::steady_clock::now();
+    dispatcher.Enqueue(journal.Record("now", Ping(), true, false, false, true));
+    boot.RunFor(2.0);
+    EXPECT_TRUE(journal.Lines.empty()) << "two seconds of game time into the four-second pause";
+    boot.RunFor(3.0);
+    EXPECT_EQ(journal.Lines, std::vector<std::string>{"now fail ServerUnreachable"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << "no frame waited the pause out in real time";
+}
+
 } // namespace
 
 namespace

@@ -159,6 +159,33 @@ void CHitsDispatcher::Construct()
     if (!_thread.joinable())
     {
         _lockstep = Platform::CWorkerLockstep::IsOn();
+        if (_lockstep)
+        {
+            // The transport's pause between attempts passes on the game clock, as the spacing of groups does: a
+            // frame would otherwise wait it out in real time for every send to a server that is not there.
+            _serverClient.SetTransportPauseWaiter(
+                [this](std::chrono::milliseconds pause)
+                {
+                    // As in real time, only the end breaks the pause; a reset meanwhile does not.
+                    const std::int64_t until = _gameTimeMs + pause.count();
+                    for (;;)
+                    {
+                        std::uint64_t generation = 0;
+                        {
+                            std::lock_guard lock(_lock);
+                            if (_stopping)
+                            {
+                                return true;
+                            }
+                            generation = _resetGeneration;
+                        }
+                        if (WaitUntil(until, generation))
+                        {
+                            return false;
+                        }
+                    }
+                });
+        }
         _thread = std::thread([this] { Run(); });
     }
 }

@@ -218,6 +218,11 @@ void CServerClient::EndTransportPauses()
     _tcpClient.EndPauses();
 }
 
+void CServerClient::SetTransportPauseWaiter(std::function<bool(std::chrono::milliseconds)> waiter)
+{
+    _tcpClient.SetPauseWaiter(std::move(waiter));
+}
+
 void CServerClient::SendAllHitsProcessedSignal()
 {
     QueueOnMainThread([this] { _eventBus.Send(CAllServerHitsProcessedSignal()); });

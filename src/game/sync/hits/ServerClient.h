@@ -6,6 +6,7 @@
 #include "game/sync/hits/HitRecord.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -58,6 +59,8 @@ public:
     void SendAllHitsProcessedSignal();
     /// The game closes: the transport waits out no more pauses, and what is still sent gets one attempt.
     void EndTransportPauses();
+    /// Who waits out the transport's retry pause, as ITcpClient::SetPauseWaiter.
+    void SetTransportPauseWaiter(std::function<bool(std::chrono::milliseconds)> waiter);
     /// Drops what waits for the main thread.
     void Reset() { _mainThreadQueue.Clear(); }
 
