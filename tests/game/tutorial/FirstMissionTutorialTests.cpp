@@ -54,10 +54,6 @@ TEST_F(CFirstMissionTutorialTest, ANewPlayersMissionIsTaughtStepByStepAndTheTuto
     EXPECT_EQ(Commentators[0].Type, ETutorialCommentatorType::Small);
     EXPECT_FALSE(Events->IsBackButtonBlocked()) << "the step's lock lasts only while its action runs";
 
-    // A mission end before the first drag is not heard.
-    SendAndStep(CMissionEndSignal(EMissionResultType{}, EMissionFailedType{}));
-    EXPECT_FALSE(TutorialDone());
-
     SendAndStep(CTutorialCommentatorHiddenSignal{});
     ASSERT_EQ(Helpers.size(), 1u);
     EXPECT_EQ(Helpers[0].State, ETutorialShootHelperState::AimAndShoot);
@@ -79,6 +75,35 @@ TEST_F(CFirstMissionTutorialTest, ANewPlayersMissionIsTaughtStepByStepAndTheTuto
     Frame();
     EXPECT_FALSE(Manager().IsFollowUpEvaluationPending()) << "nothing was pending, so nothing follows";
 }
+
+/// How many of the steps before the first drag were taken when the mission ended.
+class CFirstMissionEndTest : public CFirstMissionTutorialTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CFirstMissionEndTest, AMissionThatEndsBeforeTheFirstDragStillCompletesTheTutorial)
+{
+    // The enemies can fall while the first line or the aim hint is still up: the script has not reached its last
+    // step, and a tutorial left running would keep its touch lock over the result screen.
+    LoadMission();
+    ASSERT_TRUE(Manager().IsRunning());
+    if (GetParam() >= 1)
+    {
+        SendAndStep(CLoadingScreenHiddenSignal{});
+    }
+    if (GetParam() >= 2)
+    {
+        SendAndStep(CTutorialCommentatorHiddenSignal{});
+    }
+    Player.Bus.Send(CMissionEndSignal(EMissionResultType{}, EMissionFailedType{}));
+    EXPECT_FALSE(TutorialDone()) << "the mission's own handlers hear the end first";
+    Frame();
+    EXPECT_TRUE(TutorialDone());
+    EXPECT_EQ(Completed.size(), 1u);
+    EXPECT_EQ(Manager().CurrentProcess(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsTaken, CFirstMissionEndTest, testing::Values(0, 1, 2));
 
 TEST_F(CFirstMissionTutorialTest, TheFirstKillFreezesTheGameForTheZoomOutHintUntilAMenuCloses)
 {

@@ -4,6 +4,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
+#include "engine/events/WaitForSignal.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/values/ETutorialType.h"
 #include "game/bullets/SortedRaycastHits.h"
@@ -65,6 +66,22 @@ void CFirstMissionTutorialProcess::OnTaskStarted()
 void CFirstMissionTutorialProcess::OnTaskCompleted()
 {
     UnlockInput();
+}
+
+void CFirstMissionTutorialProcess::OnSequenceStarted()
+{
+    FinishWithTheMission(CT()).OwnedBy(*this).Forget();
+}
+
+Platform::CTask<> CFirstMissionTutorialProcess::FinishWithTheMission(Platform::CCancellationToken token)
+{
+    // Heard in the frame after the end, as the script's own last step hears it, so that the mission's own handlers
+    // see the tutorial still running.
+    co_await OrvaneEngine::CWaitForSignal::WaitForSignalAsync<CMissionEndSignal>(*_eventBus, token);
+    if (State() == ETutorialStateId::Running)
+    {
+        FinishTutorial();
+    }
 }
 
 void CFirstMissionTutorialProcess::ShowFirstCommentator()

@@ -13,7 +13,7 @@ struct CAgentCountChangedSignal;
 /// The first mission's tutorial: the commentator's first line, a hand that shows how to aim and shoot, a flash
 /// whenever the crosshair rests on an enemy, an arrow over the first enemy on screen, a frozen moment after the
 /// first kill that teaches letting go to zoom out, the commentator's second line once the wave is down, and
-/// completion when the mission ends.
+/// completion when the mission ends, whichever step it has reached.
 class CFirstMissionTutorialProcess final : public CBaseTutorialProcess, public OrvaneEngine::OrvaneFramework::ITickable
 {
 public:
@@ -42,6 +42,7 @@ protected:
     void Cancel() override;
     void OnTaskStarted() override;
     void OnTaskCompleted() override;
+    void OnSequenceStarted() override;
 
 private:
     void ShowFirstCommentator();
@@ -53,6 +54,9 @@ private:
     void OnAgentHit();
     void OnMenuClose();
     Platform::CTask<> ShowMenuAsync();
+    /// Completes the run when the mission ends at whichever step the script then waits: a mission won before the
+    /// first drag would otherwise leave the tutorial's touch lock over the result screen, with nothing to press.
+    Platform::CTask<> FinishWithTheMission(Platform::CCancellationToken token);
     void Unsubscribe(OrvaneEngine::SSubscriptionId& id);
 
     ETutorialStateId _state = ETutorialStateId::None;
