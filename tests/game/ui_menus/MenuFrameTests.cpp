@@ -21,6 +21,7 @@
 #include "game/ui/popups/SubscriptionOfferMenu.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
+#include "game/ui/tutorial/TutorialShootHelperMenu.h"
 #include "MenusTestSupport.h"
 
 namespace MenusTests
@@ -46,8 +47,8 @@ protected:
         SPointerEventData data;
         button.OnPointerClick(data);
     }
-    /// A menu of one of the game's own classes.
-    void AddMenuOf(const std::string& type, EMenuId id, const std::string& fields = "")
+    /// A menu of one of the game's own classes; extra components are YAML list entries.
+    void AddMenuOf(const std::string& type, EMenuId id, const std::string& fields = "", const std::string& components = "")
     {
         std::string name(EnumName(id));
         AddMenuTemplate(
@@ -57,7 +58,7 @@ protected:
                 "  - {type: CRectTransform, fields: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}\n"
                 "  - {type: CCanvas}\n  - {type: CGraphicRaycaster}\n  - {type: CCanvasGroup}\n  - {type: CCanvasMenuActivator}\n"
                 "  - {type: " +
-                type + fields + "}\n",
+                type + fields + "}\n" + components,
             id);
     }
 };
@@ -228,6 +229,36 @@ TEST_F(CMenuFrameTest, DataCarryingSignalsHandTheirMenuItsDataBeforeItOpens)
     Errors.Clear();
     Settle();
     EXPECT_EQ(prize.State(), EMenuState::Opened);
+}
+
+TEST_F(CMenuFrameTest, TheFrozenZoomOutHintSetWhileTheShootHelperClosesOpensItAgain)
+{
+    // The first mission freezes the game for the hint a moment after the first kill, which may find the shoot-now
+    // flash closing: gone with it, the game would stay frozen with nothing to press. A flash may go with it.
+    AddMenuOf("CTutorialShootHelperMenu", EMenuId::TutorialShootHelper, ", fields: {strategies: ['.#CBlendMenuStrategy']}", Fade);
+    LoadScene();
+    auto& helper = Manager().GetMenu<CTutorialShootHelperMenu>(static_cast<int>(EMenuId::TutorialShootHelper));
+    struct SCase
+    {
+        ETutorialShootHelperState State;
+        EMenuState After;
+    };
+    for (SCase test : {SCase{ETutorialShootHelperState::ShootNow, EMenuState::Closed},
+                       SCase{ETutorialShootHelperState::ReleaseToUnZoom, EMenuState::Opened}})
+    {
+        SCOPED_TRACE(EnumName(test.State));
+        Player.Bus.Send(CSetTutorialShootHelperSignal(ETutorialShootHelperState::AimAndShoot));
+        Settle();
+        ASSERT_EQ(helper.State(), EMenuState::Opened);
+        Player.Bus.Send(CCloseMenuSignal(EMenuId::TutorialShootHelper));
+        Frames(2);
+        ASSERT_EQ(helper.State(), EMenuState::Closing);
+        Player.Bus.Send(CSetTutorialShootHelperSignal(test.State));
+        Settle();
+        EXPECT_EQ(helper.State(), test.After);
+        Player.Bus.Send(CCloseAllMenusSignal{});
+        Settle();
+    }
 }
 
 TEST_F(CMenuFrameTest, AShortageOfGoldIsToldByItsFallbackWhileTheStoreSellsNoGold)

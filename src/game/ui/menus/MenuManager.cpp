@@ -256,9 +256,13 @@ void CMenuManager::OnSetTutorialCommentator(const CSetTutorialCommentatorSignal&
 void CMenuManager::OnSetTutorialShootHelper(const CSetTutorialShootHelperSignal& signal)
 {
     ETutorialShootHelperState state = signal.State;
-    if (IsMenuActive(EMenuId::TutorialShootHelper))
+    constexpr auto id = static_cast<std::int32_t>(EMenuId::TutorialShootHelper);
+    // A menu on its way out is still active, but what is set on it goes with it. A shoot-now flash may go so; the
+    // frozen zoom-out hint must not, or the game stays frozen with nothing to press: it opens the menu again.
+    const bool closing = IsMenuActive(id) && GetMenu(id).State() == EMenuState::Closing;
+    if (IsMenuActive(id) && !(closing && state == ETutorialShootHelperState::ReleaseToUnZoom))
     {
-        GetMenu<CTutorialShootHelperMenu>(static_cast<std::int32_t>(EMenuId::TutorialShootHelper)).SetState(state);
+        GetMenu<CTutorialShootHelperMenu>(id).SetState(state);
         return;
     }
     OpenMenuWith<CTutorialShootHelperMenu>(EMenuId::TutorialShootHelper, [state](CTutorialShootHelperMenu& menu) { menu.SetState(state); });
