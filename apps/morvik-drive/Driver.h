@@ -142,6 +142,10 @@ private:
     /// With the cross-hair resting on a point of a moving target's road, holds still until the target meets the line
     /// of fire (true), goes by or falls (false).
     bool WaitForLineOfFire(STargetOnScreen& tracked, SAmbush& ambush, Platform::vec3 waitAt, const std::function<bool()>& follow);
+    /// Quick swipes, too short to raise the scope, that turn the wide view towards the nearest enemy until it is near
+    /// the middle: a view turned far from every enemy shows none, or one so far off the screen that the aim's own
+    /// drags, learnt on how it moves, cannot reach it. Answers whether an enemy is near the middle now.
+    bool TurnTowardsEnemies();
     /// Where the finger goes down to drag the view from the middle towards that point; with `besideButtons`, one that
     /// would land on a button keeps to the far side along one axis rather than going back to the middle.
     Platform::vec2 FingerStart(Platform::vec2 centre, Platform::vec2 towards, bool besideButtons = false) const;
@@ -182,6 +186,8 @@ private:
     std::size_t _missesInARow = 0;
     /// Whether the last aim brought the chosen enemy under the cross-hair, rather than running out of drag.
     bool _lastAimOnTarget = false;
+    /// Aims in a row that ran out of drag before their enemy came under the cross-hair.
+    int _aimsShortInARow = 0;
     /// The enemy the last aim went for, which the next one goes on turning towards while it has not been reached.
     std::optional<std::uintptr_t> _lastTrackedId;
     /// The frame of the autoplay's last shot, on the frame count that perf keeps.

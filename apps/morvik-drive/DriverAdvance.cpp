@@ -209,6 +209,7 @@ CJson CDriver::Advance(int count)
             replaysPressed = 0;
             _missesInARow = 0;
             _lastAimOnTarget = false;
+            _aimsShortInARow = 0;
             _lastTrackedId.reset();
             const CJson& mission = state.At("mission");
             playing = mission.At("id").AsString() + " " + mission.At("variant").AsString();

@@ -79,10 +79,77 @@ bool CDriver::OnAButton(Platform::vec2 at) const
                                });
 }
 
+bool CDriver::TurnTowardsEnemies()
+{
+    const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
+    // Within this many degrees of the middle an enemy shows on the unzoomed screen, where the aim's drags take over.
+    constexpr Platform::vec2 nearEnough(12.0f, 20.0f);
+    // Which way a swipe turns the view is the game's own: each axis is tried one way and turned round when the enemy
+    // ends up further off.
+    Platform::vec2 way(-1.0f, 1.0f);
+    constexpr int swipes = 40;
+    for (int swipe = 0; swipe < swipes; ++swipe)
+    {
+        const std::optional<Platform::vec2> before = _probe->NearestEnemyBearing();
+        if (!before)
+        {
+            return false;
+        }
+        if (std::abs(before->x) < nearEnough.x && std::abs(before->y) < nearEnough.y)
+        {
+            return true;
+        }
+        Platform::vec2 stroke(0.0f);
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            if (std::abs((*before)[axis]) >= nearEnough[axis])
+            {
+                // A third of the screen a swipe, less when the enemy is close, so as not to swing past it.
+                const float length = std::min(1.0f, std::abs((*before)[axis]) / 60.0f) * centre[axis] * 0.7f;
+                stroke[axis] = way[axis] * (axis == 0 ? 1.0f : -1.0f) * std::copysign(length, (*before)[axis]);
+            }
+        }
+        const Platform::vec2 from = centre - stroke * 0.5f;
+        Pointer(Platform::SWindowEvent::EKind::PointerDown, from);
+        RunFrames(1);
+        constexpr int moves = 6;
+        for (int move = 1; move <= moves; ++move)
+        {
+            Pointer(Platform::SWindowEvent::EKind::PointerMove, from + stroke * (static_cast<float>(move) / moves));
+            RunFrames(1);
+        }
+        Pointer(Platform::SWindowEvent::EKind::PointerUp, from + stroke);
+        // The view goes on turning a little after the finger leaves.
+        RunFrames(20);
+        const std::optional<Platform::vec2> after = _probe->NearestEnemyBearing();
+        if (!after)
+        {
+            return false;
+        }
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            if (stroke[axis] != 0.0f && std::abs((*after)[axis]) > std::abs((*before)[axis]) + 1.0f)
+            {
+                way[axis] = -way[axis];
+            }
+        }
+    }
+    return false;
+}
+
 bool CDriver::Aim(ETargetKind kind)
 {
     const Platform::vec2 centre(static_cast<float>(_options.Width) / 2, static_cast<float>(_options.Height) / 2);
     auto targets = _probe->Targets(kind);
+    // Every enemy behind the camera, or aims that ran out of drag one after another: the view is turned back towards
+    // them first.
+    constexpr int aimsShortBeforeTurning = 3;
+    if ((kind == ETargetKind::Any || kind == ETargetKind::Enemy) && (targets.empty() || _aimsShortInARow >= aimsShortBeforeTurning) &&
+        TurnTowardsEnemies())
+    {
+        targets = _probe->Targets(kind);
+        _aimsShortInARow = 0;
+    }
     if (targets.empty())
     {
         return false;
@@ -253,6 +320,7 @@ bool CDriver::Aim(ETargetKind kind)
             gain[axis] = answer * gain[axis] < 0 ? answer : 0.5f * (gain[axis] + answer);
         }
     }
+    _aimsShortInARow = _lastAimOnTarget ? 0 : _aimsShortInARow + 1;
     return true;
 }
 

@@ -145,6 +145,7 @@ CJson CDriver::Autoplay(std::optional<float> seconds)
     // Misses and the chosen enemy of an earlier mission say nothing about this one.
     _missesInARow = 0;
     _lastAimOnTarget = false;
+    _aimsShortInARow = 0;
     _lastTrackedId.reset();
     // Two minutes of the game's time without a kill, a new wave or the end is no progress.
     const int patience = static_cast<int>(120 / FrameSeconds);

@@ -98,6 +98,9 @@ public:
     std::vector<STargetOnScreen> Targets(ETargetKind kind = ETargetKind::Any);
     /// Where a point of the world shows through the gameplay camera now, in pixels from the top left; none behind it.
     std::optional<Platform::vec2> OnScreen(Platform::vec3 world);
+    /// How far the living enemy nearest the middle of the view lies from it, in degrees to the right and up, whether
+    /// it is on screen, far off it or behind the camera; none without one.
+    std::optional<Platform::vec2> NearestEnemyBearing();
     /// Whether the rifle's line of fire, as the scope points now, meets that target before anything else a bullet
     /// strikes: what a player sees under the cross-hair before letting go. A target it cannot tell (a hostage's rope)
     /// counts as met.

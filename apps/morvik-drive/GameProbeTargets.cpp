@@ -28,6 +28,7 @@
 #include "SightLines.h"
 
 #include <algorithm>
+#include <cmath>
 
 // The probe's view of a mission's targets: where each shows on the screen, and what the rifle's line of fire meets.
 
@@ -226,6 +227,34 @@ std::optional<Platform::vec2> CGameProbe::OnScreen(Platform::vec3 world)
 {
     auto* camera = Find<Morvik::CGameCameraController>();
     return camera ? OnScreen(camera->BaseCamera(), world) : std::nullopt;
+}
+
+std::optional<Platform::vec2> CGameProbe::NearestEnemyBearing()
+{
+    auto* collection = Find<Morvik::CMissionTargetCollection>();
+    auto* camera = Find<Morvik::CGameCameraController>();
+    if (!collection || !camera)
+    {
+        return std::nullopt;
+    }
+    const Platform::CTransform& view = camera->BaseCamera().Transform();
+    std::optional<Platform::vec2> nearest;
+    for (auto* missionTarget : collection->GetMissionTargetsAlive<Morvik::ITargetableMissionTarget>())
+    {
+        Morvik::ITargetable& target = missionTarget->Target();
+        if (!target.IsEnemy() || !target.IsValid())
+        {
+            continue;
+        }
+        const Platform::vec3 local = view.InverseTransformPoint(target.Transform().Position() + Platform::vec3(0, 0.95f, 0));
+        const Platform::vec2 bearing(glm::degrees(std::atan2(local.x, local.z)),
+                                     glm::degrees(std::atan2(local.y, std::hypot(local.x, local.z))));
+        if (!nearest || glm::length(bearing) < glm::length(*nearest))
+        {
+            nearest = bearing;
+        }
+    }
+    return nearest;
 }
 
 std::optional<Platform::vec2> CGameProbe::OnScreen(const Platform::CCamera& view, Platform::vec3 world) const
