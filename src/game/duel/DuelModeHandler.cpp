@@ -24,6 +24,7 @@
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
 #include "game/player/avatars/OpponentAvatarGenerator.h"
+#include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/inflation/EconomyVariant.h"
@@ -192,15 +193,7 @@ std::shared_ptr<ServerData::IValueEntity> CDuelModeHandler::GetReward(bool isWin
 {
     const auto& campaign = _user.PlayModes().GetCampaign();
     const auto chapter = campaign.GetLastUnlockedChapter();
-    auto lastIndex = [&chapter](ServerData::EMissionType type)
-    {
-        const auto mission = chapter && !chapter->GetMissions(type).empty() ? chapter->GetLastUnlockedMission(type) : nullptr;
-        return mission ? mission->Index() : -1;
-    };
-    const int normalIndex = lastIndex(ServerData::EMissionType::Normal);
-    const int bossIndex = lastIndex(ServerData::EMissionType::Bosses);
-    // A boss that follows the last normal mission is the one the player stands at.
-    const int missionIndex = bossIndex == normalIndex + 1 ? bossIndex : normalIndex;
+    const int missionIndex = chapter ? campaign.GetOpenMissionIndex(chapter->Id()).value_or(-1) : -1;
     const auto& variant = RemoteEconomyVariant(*_remoteConfig);
     const float chapterMultiplier = chapter ? variant.GetChapterTierMultiplier(static_cast<int>(chapter->Id())) : 0.0f;
     const auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(

@@ -119,8 +119,10 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
     }
     case EMissionType::Duel:
     {
+        // A duel pays as a defend mission would, by the player's open campaign mission, but always in its own chapter.
+        const int open = _user.PlayModes().GetCampaign().GetOpenMissionIndex(chapter.ChapterId()).value_or(0);
         auto reward = ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
-            std::max(0, index - 1), startReward, variant.GetChapterTierMultiplier(chapterNumber),
+            std::max(0, open - 1), startReward, variant.GetChapterTierMultiplier(chapterNumber),
             _inflation.GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter));
         rewards.NormalReward = ApplyGameplayCash(reward);
         rewards.StarsReward = CConsumableValueEntity::Stars(5);

@@ -1,8 +1,10 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/mapper/Mapper.h"
+#include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/net/hits/DuelHits.h"
 #include "data/values/ConsumableValueEntity.h"
+#include "data/values/economy/ExponentialInflationVariant.h"
 #include "game/clock/ServerTime.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/duel/DuelModeHandler.h"
@@ -19,15 +21,22 @@
 #include "game/mission/flow/EMissionFailedType.h"
 #include "game/modes/GameModeManager.h"
 #include "game/player/User.h"
+#include "game/player/campaign/UserPlayModes.h"
 #include "game/player/globals/UserGlobalVariables.h"
+#include "game/player/inflation/EconomyVariant.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
 #include "game/player/info/UserNickNameGenerator.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
+#include "game/results/MissionRewardsSource.h"
 #include "game/sync/account/UserAuth.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/sync/hits/HitBuilder.h"
+#include "support/game/CampaignWins.h"
 #include "support/game/DuelServices.h"
 #include "support/game/GunFakes.h"
 #include "support/game/PlayerWorld.h"
 #include "support/game/RecordingHitDispatcher.h"
+#include "support/game/ScreenTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -306,6 +315,34 @@ TEST_F(CDuelRulesTest, ALossOrADrawPaysSevenTenthsOfTheWinRoundedAndAnUnknownEco
     {
         EXPECT_STREQ(error.what(), "AB Variant 9 not found in ExponentialInflationVariants");
     }
+}
+
+TEST_F(CDuelRulesTest, ADuelShowsTheRewardOfTheOpenCampaignMissionAndPaysAsADefendMissionOfItsChapter)
+{
+    // Three wins open the first boss beside the fourth mission: the player stands at index 4.
+    MorvikTest::WinCampaignMissions(World.Get<CUser>().PlayModes().GetCampaign(), 3);
+    const auto& variant = RemoteEconomyVariant(World.Remote);
+    auto grindingValue = [&](int index)
+    {
+        return ServerData::CCampaignRewardsResultConfig::GetGrindingMissionRewardValueByIndex(
+                   index, variant.BaseMissionRewardValue(), variant.GetChapterTierMultiplier(1),
+                   World.Get<CSoftCurrencyInflationHandler>().GetChapterMultiplayer(CSoftCurrencyInflationHandler::CurrentChapter))
+            ->Count();
+    };
+    ASSERT_NE(grindingValue(3), grindingValue(0));
+    const auto shown = std::dynamic_pointer_cast<ServerData::CConsumableValueEntity>(Duel.GetReward(true));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Count(), grindingValue(4));
+
+    // The duel's own place in the chapter (0 here) plays no part in what it pays.
+    Modes.Current = std::make_shared<CGamePlayMode>(GameTestSupport::MissionModeData(ServerData::EMissionType::Duel));
+    CMissionRewardsSource rewards(Modes, World.Remote, World.Get<CUser>(), World.Get<CSoftCurrencyInflationHandler>(),
+                                  World.Get<IUnlockConditionManager>());
+    const auto paid = rewards.GetBaseMissionRewards();
+    ASSERT_TRUE(paid.NormalReward.BaseReward);
+    EXPECT_EQ(paid.NormalReward.BaseReward->Count(), grindingValue(3));
+    ASSERT_TRUE(paid.StarsReward);
+    EXPECT_EQ(paid.StarsReward->Count(), 5);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ std::shared_ptr<CCampaignChapter> CCampaign::GetChapter(EChapterId chapterId) co
     return chapter ? *chapter : nullptr;
 }
 
-std::optional<SCampaignMissionRef> CCampaign::GetGrindingRewardMission(EChapterId chapterId) const
+std::optional<int> CCampaign::GetOpenMissionIndex(EChapterId chapterId) const
 {
     const auto chapter = GetChapter(chapterId);
     if (!chapter)
@@ -96,7 +96,18 @@ std::optional<SCampaignMissionRef> CCampaign::GetGrindingRewardMission(EChapterI
     { return chapter->GetMissions(type).empty() ? -1 : chapter->GetLastUnlockedMission(type)->Index(); };
     const int normal = lastOpen(EMissionType::Normal);
     const int boss = lastOpen(EMissionType::Bosses);
-    const int open = boss == normal + 1 ? boss : normal;
+    // A boss that follows the last open normal mission is the one the player stands at.
+    return boss == normal + 1 ? boss : normal;
+}
+
+std::optional<SCampaignMissionRef> CCampaign::GetGrindingRewardMission(EChapterId chapterId) const
+{
+    const auto openIndex = GetOpenMissionIndex(chapterId);
+    if (!openIndex)
+    {
+        return std::nullopt;
+    }
+    const int open = *openIndex;
     const auto previousId = static_cast<EChapterId>(static_cast<int>(chapterId) - 1);
     if (static_cast<int>(chapterId) - 1 < 1 || open != 0)
     {

@@ -86,6 +86,10 @@ public:
     int GetCumulativeCompletedMissions() const;
     int GetCumulativeGlobalMissionIndex(int contentGlobalIndex) const;
     bool IsLastCampaignMission(EChapterId chapterId, int index) const;
+    /// The index of the chapter's open campaign mission: its last unlocked boss when that follows its last unlocked
+    /// normal mission, else that normal mission (-1 for a chapter without normal missions). Null when the chapter is
+    /// not configured.
+    std::optional<int> GetOpenMissionIndex(EChapterId chapterId) const;
     /// The campaign mission whose reward a defend mission of the chapter pays: the one before the chapter's last
     /// open mission, or, in a later chapter still at its first mission, the previous chapter's last one. Null when
     /// the chapter is not configured.
