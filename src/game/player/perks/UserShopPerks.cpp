@@ -1,13 +1,12 @@
 #include "game/player/perks/UserShopPerks.h"
 
 #include "engine/events/EventBus.h"
+#include "engine/math/Math.h"
 #include "data/features/perks/ShopPerksBaseConfig.h"
 #include "data/values/BonusValue.h"
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/player/unlocks/UnlockConditionManager.h"
-
-#include <algorithm>
 
 namespace Morvik
 {
@@ -98,9 +97,7 @@ float CUserShopPerks::GetMissionCashBonusPercent() const
 
 int CUserShopPerks::GetMissionGoldBonus() const
 {
-    // A table value beyond the int range must not make the conversion undefined.
-    const float value = std::clamp(GetActiveBonusValue(EPerkId::ShopPerkGold), -2.0e9f, 2.0e9f);
-    return static_cast<int>(value);
+    return OrvaneEngine::CMath::TruncateToInt(GetActiveBonusValue(EPerkId::ShopPerkGold));
 }
 
 void CUserShopPerks::SendStatusChangedSignal(EPerkId perkId, bool activated)
