@@ -1,7 +1,6 @@
 #include "game/ui/hud/GameModeHudBase.h"
 
 #include "platform/scene/Object.h"
-#include "game/ui/markers/IMarkersManager.h"
 #include "game/ui/markers/UiMarker.h"
 
 namespace Morvik
@@ -11,7 +10,7 @@ using namespace Platform;
 
 void CGameModeHudBase::Inject(IMarkersManager* markersManager, OrvaneEngine::IEventBus& eventBus)
 {
-    _markersManager = markersManager;
+    _markers.SetManager(markersManager);
     _eventBus = &eventBus;
 }
 
@@ -35,13 +34,7 @@ void CGameModeHudBase::SetActive(bool state)
     }
     Object().SetActive(state);
     _isActive = state;
-    for (std::size_t i = 0; i < _markers.size(); ++i)
-    {
-        if (auto* marker = _markers[i].Get())
-        {
-            marker->SetActive(state);
-        }
-    }
+    _markers.SetActive(state);
     // A copy: a listener may be destroyed by what it does.
     auto listeners = _hudActiveListeners;
     for (auto* listener : listeners)
@@ -53,27 +46,12 @@ void CGameModeHudBase::SetActive(bool state)
 CUiMarker& CGameModeHudBase::CreateMarker(std::function<int()> getCountFunc, EMenuMarkerType type, CRectTransform& parent,
                                           EMenuMarkerInfoType infoType)
 {
-    CUiMarker& marker = _markersManager->GetMarker(type, parent);
-    marker.Setup(std::move(getCountFunc), infoType);
-    _markers.emplace_back(marker);
-    return marker;
+    return _markers.Borrow(std::move(getCountFunc), type, parent, infoType);
 }
 
 void CGameModeHudBase::ReturnAllMarkers()
 {
-    if (!_markersManager || _markers.empty())
-    {
-        return;
-    }
-    auto markers = std::move(_markers);
-    _markers.clear();
-    for (auto& marker : markers)
-    {
-        if (auto* alive = marker.Get())
-        {
-            _markersManager->ReturnMarker(*alive);
-        }
-    }
+    _markers.ReturnAll();
 }
 
 void CGameModeHudBase::OnDestroy()

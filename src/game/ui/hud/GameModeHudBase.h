@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/markers/IMarkersManager.h"
+#include "game/ui/markers/UiMarker.h"
 
 #include <functional>
 #include <vector>
@@ -22,9 +23,6 @@ namespace Morvik
 {
 
 class CGameModeHudBase;
-class CUiMarker;
-enum class EMenuMarkerInfoType : int;
-enum class EMenuMarkerType : int;
 
 /// A part of a HUD that sets itself up with the HUD once, when the HUD is first made (tab contents make their badges).
 class IHudInitializedListener
@@ -67,8 +65,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<Platform::CRef<CUiMarker>> _markers;
-    IMarkersManager* _markersManager = nullptr;
+    CBorrowedMarkers _markers;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     std::vector<IHudActiveListener*> _hudActiveListeners;
     bool _isActive = false;

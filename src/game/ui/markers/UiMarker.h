@@ -11,6 +11,7 @@
 #include "engine/widgets/Tweener.h"
 
 #include <functional>
+#include <vector>
 
 namespace Platform
 {
@@ -19,6 +20,8 @@ class CRectTransform;
 
 namespace Morvik
 {
+
+class IMarkersManager;
 
 /// What kind of badge a marker is: each kind has its own look.
 enum class EMenuMarkerType : int
@@ -75,6 +78,25 @@ private:
     bool _isActive = false;
 
     AUTHORED_FIELDS(CUiMarker, _canvasGroup, _text, _exclaimIcon, _pulseTweener)
+};
+
+/// The badges that a HUD or a menu borrowed from the markers manager: they follow their owner's visibility and go
+/// back to the manager when it goes. Badges destroyed meanwhile are passed over.
+class CBorrowedMarkers
+{
+public:
+    /// Without a manager (a scene with no badges) nothing is ever borrowed.
+    void SetManager(IMarkersManager* manager) { _manager = manager; }
+
+    /// A badge of that type under the parent, counted by the function.
+    CUiMarker& Borrow(std::function<int()> getCount, EMenuMarkerType type, Platform::CRectTransform& parent, EMenuMarkerInfoType infoType);
+    void SetActive(bool active);
+    void Refresh();
+    void ReturnAll();
+
+private:
+    IMarkersManager* _manager = nullptr;
+    std::vector<Platform::CRef<CUiMarker>> _markers;
 };
 
 } // namespace Morvik

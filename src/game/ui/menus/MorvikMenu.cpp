@@ -8,7 +8,6 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
-#include "game/ui/markers/IMarkersManager.h"
 #include "game/ui/markers/UiMarker.h"
 #include "game/ui/menus/animation/MenuAnimation.h"
 #include "game/ui/topbar/PlayerTopBar.h"
@@ -28,7 +27,7 @@ void CMorvikMenuCore::Inject(CEventSystem& eventSystem, IMenuManager& menuManage
     CBaseMenuCore::Inject(eventSystem, menuManager, eventBus);
     _audioManager = &audioManager;
     _ctsProvider = &ctsProvider;
-    _markersManager = markersManager;
+    _markers.SetManager(markersManager);
     _playerTopBar = playerTopBar;
 }
 
@@ -100,10 +99,7 @@ void CMorvikMenuCore::OnBackgroundClicked()
 void CMorvikMenuCore::OnMenuOpenStart()
 {
     CBaseMenuCore::OnMenuOpenStart();
-    for (auto& marker : _markers)
-    {
-        marker->SetActive(true);
-    }
+    _markers.SetActive(true);
     if (_openMenuAudioClip)
     {
         _audioManager->PlaySound2D(*_openMenuAudioClip, false);
@@ -151,33 +147,24 @@ void CMorvikMenuCore::OnMenuCloseStart()
 
 void CMorvikMenuCore::OnMenuCloseEnd()
 {
-    for (auto& marker : _markers)
-    {
-        marker->SetActive(false);
-    }
+    _markers.SetActive(false);
     CBaseMenuCore::OnMenuCloseEnd();
 }
 
 CUiMarker& CMorvikMenuCore::CreateMarker(std::function<int()> getCount, EMenuMarkerType type, CRectTransform& parent,
                                          EMenuMarkerInfoType infoType)
 {
-    CUiMarker& marker = _markersManager->GetMarker(type, parent);
-    marker.Setup(std::move(getCount), infoType);
-    _markers.emplace_back(marker);
-    return marker;
+    return _markers.Borrow(std::move(getCount), type, parent, infoType);
 }
 
 void CMorvikMenuCore::RefreshMarkers()
 {
-    for (auto& marker : _markers)
-    {
-        marker->Refresh();
-    }
+    _markers.Refresh();
 }
 
 void CMorvikMenuCore::OnDestroy()
 {
-    ReturnAllMarkers();
+    _markers.ReturnAll();
     // The lock must not outlive the menu in the event system's set.
     if (_inputLock)
     {
@@ -187,23 +174,6 @@ void CMorvikMenuCore::OnDestroy()
         }
     }
     CBaseMenuCore::OnDestroy();
-}
-
-void CMorvikMenuCore::ReturnAllMarkers()
-{
-    if (!_markersManager || _markers.empty())
-    {
-        return;
-    }
-    auto markers = std::move(_markers);
-    _markers.clear();
-    for (auto& marker : markers)
-    {
-        if (marker)
-        {
-            _markersManager->ReturnMarker(*marker);
-        }
-    }
 }
 
 } // namespace Morvik

@@ -10,6 +10,7 @@
 #include "engine/widgets/UiButton.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/ui/markers/IMarkersManager.h"
+#include "game/ui/markers/UiMarker.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 
 #include <functional>
@@ -27,10 +28,7 @@ namespace Morvik
 
 class CInputLock;
 class CMorvikMenuCore;
-class CUiMarker;
 enum class EInputLockLayer : int;
-enum class EMenuMarkerInfoType : int;
-enum class EMenuMarkerType : int;
 
 /// A component below a game menu that the menu sets up with itself once, when the menu is initialised (inactive
 /// ones included). Parts are injected before that, with the menu.
@@ -99,7 +97,6 @@ private:
     void InitializeInputLock();
     void TryCreateCloseBackgroundButton();
     void OnBackgroundClicked();
-    void ReturnAllMarkers();
 
     bool _closeMenuOnBackgroundClick = true;
     bool _hidePlayerTopBar = false;
@@ -108,8 +105,7 @@ private:
     OrvaneEngine::IAudioManager* _audioManager = nullptr;
     OrvaneEngine::ICtsProvider* _ctsProvider = nullptr;
     Platform::CRef<OrvaneEngine::CUiButton> _bgClickButton;
-    std::vector<Platform::CRef<CUiMarker>> _markers;
-    IMarkersManager* _markersManager = nullptr;
+    CBorrowedMarkers _markers;
     CPlayerTopBar* _playerTopBar = nullptr;
     std::unique_ptr<CInputLock> _inputLock;
 
