@@ -20,59 +20,19 @@
 namespace Morvik
 {
 
-CDroneHealth::CDroneHealth(const SDependencies& dependencies, IShowAgent* showAgent, CDroneState& state, CDroneModel& model)
-    : _dependencies(dependencies), _showAgent(showAgent), _state(state), _model(model)
+CDroneHealthBase::CDroneHealthBase(CEnemyHealth& enemyHealth, CPopUpDamageCollection* popUps, IShowAgent* showAgent, CDroneState& state,
+                                   CFlyingDroneModel& model, std::string deathEventName)
+    : _popUps(popUps),
+      _showAgent(showAgent),
+      _state(state),
+      _model(model),
+      _maxHealth(enemyHealth.EnemyHealth() * model.HealthCoef()),
+      _health(_maxHealth),
+      _onDeath(std::move(deathEventName))
 {
-    const float enemyHealth = dependencies.EnemyHealth.EnemyHealth();
-    const float baseEnemyHealth = dependencies.EnemyHealth.BaseEnemyHealth();
-    _maxHealth = enemyHealth * model.HealthCoef();
-    _health = _maxHealth;
-    _damageCoef = baseEnemyHealth > 0 ? enemyHealth / baseEnemyHealth : 1.0f;
-    RefreshHealthBar();
 }
 
-void CDroneHealth::Hit(float damage, const SBodyPartHitInfo& hitInfo, float hitDistance)
-{
-    if (IsDead())
-    {
-        return;
-    }
-    const EAgentState stateOnHit = _state.State();
-    if (hitInfo.DamageSourceType == EDamageSourceType::Agent)
-    {
-        damage *= _damageCoef;
-    }
-    _health -= damage;
-    RefreshHealthBar();
-    // Outside a mission's play nothing is shown or reported, but a drone at 0 still dies: one left with no health
-    // and no death would hang in the air, unhittable, for good.
-    if (!GameModeQueries::IsGamePlay(_dependencies.GameModeManager.CurrentGameModeData().get()))
-    {
-        if (_health <= 0)
-        {
-            Death(hitInfo);
-        }
-        return;
-    }
-    if (hitInfo.DamageSourceType == EDamageSourceType::Player)
-    {
-        if (GameModeQueries::IsCurrentMissionType(&_dependencies.GameModeManager, ServerData::EMissionType::Duel) && _health <= 0)
-        {
-            ShowDuelPoints(ServerData::EBodyPart::None);
-        }
-        else
-        {
-            ShowDamage(damage, false, EEffectType::None);
-        }
-    }
-    if (_health <= 0)
-    {
-        Death(hitInfo);
-    }
-    _dependencies.EventBus.Send(CTargetHitSignal::OnDroneHit(hitInfo.DamageSourceType, stateOnHit, _state.State(), hitDistance));
-}
-
-void CDroneHealth::Kill()
+void CDroneHealthBase::Kill()
 {
     if (IsDead())
     {
@@ -83,35 +43,86 @@ void CDroneHealth::Kill()
     RefreshHealthBar();
 }
 
-void CDroneHealth::Death(const SBodyPartHitInfo& hitInfo)
+void CDroneHealthBase::TakeDamage(float damage)
+{
+    _health -= damage;
+    RefreshHealthBar();
+}
+
+void CDroneHealthBase::Death(const SBodyPartHitInfo& hitInfo)
 {
     _state.SetState(hitInfo);
     _onDeath.Invoke();
 }
 
-void RefreshDroneHealthBar(IShowAgent* marker, float health, float maxHealth)
+void CDroneHealthBase::ShowDamage(float damage)
 {
-    if (auto* bar = dynamic_cast<IShowAgentHealth*>(marker))
+    if (_popUps)
     {
-        bar->SetValue(maxHealth > 0 ? health / maxHealth : 0.0f);
-    }
-    if (marker && health <= 0)
-    {
-        marker->Hide();
+        _popUps->Get().ShowPopUp(damage, false, EEffectType::None, _model.PopUpDamageTransform().Transform().Position());
     }
 }
 
-void CDroneHealth::RefreshHealthBar()
+void CDroneHealthBase::RefreshHealthBar()
 {
-    RefreshDroneHealthBar(_showAgent, _health, _maxHealth);
+    if (auto* bar = dynamic_cast<IShowAgentHealth*>(_showAgent))
+    {
+        bar->SetValue(_maxHealth > 0 ? _health / _maxHealth : 0.0f);
+    }
+    if (_showAgent && _health <= 0)
+    {
+        _showAgent->Hide();
+    }
 }
 
-void CDroneHealth::ShowDamage(float damage, bool isCritical, EEffectType effectType)
+CDroneHealth::CDroneHealth(const SDependencies& dependencies, IShowAgent* showAgent, CDroneState& state, CDroneModel& model)
+    : CDroneHealthBase(dependencies.EnemyHealth, dependencies.PopUps, showAgent, state, model, "drone_health_death"),
+      _dependencies(dependencies),
+      _model(model)
 {
-    if (_dependencies.PopUps)
+    const float baseEnemyHealth = dependencies.EnemyHealth.BaseEnemyHealth();
+    _damageCoef = baseEnemyHealth > 0 ? dependencies.EnemyHealth.EnemyHealth() / baseEnemyHealth : 1.0f;
+    RefreshHealthBar();
+}
+
+void CDroneHealth::Hit(float damage, const SBodyPartHitInfo& hitInfo, float hitDistance)
+{
+    if (IsDead())
     {
-        _dependencies.PopUps->Get().ShowPopUp(damage, isCritical, effectType, _model.PopUpDamageTransform().Transform().Position());
+        return;
     }
+    const EAgentState stateOnHit = State().State();
+    if (hitInfo.DamageSourceType == EDamageSourceType::Agent)
+    {
+        damage *= _damageCoef;
+    }
+    TakeDamage(damage);
+    // Outside a mission's play nothing is shown or reported, but a drone at 0 still dies: one left with no health
+    // and no death would hang in the air, unhittable, for good.
+    if (!GameModeQueries::IsGamePlay(_dependencies.GameModeManager.CurrentGameModeData().get()))
+    {
+        if (IsDead())
+        {
+            Death(hitInfo);
+        }
+        return;
+    }
+    if (hitInfo.DamageSourceType == EDamageSourceType::Player)
+    {
+        if (GameModeQueries::IsCurrentMissionType(&_dependencies.GameModeManager, ServerData::EMissionType::Duel) && IsDead())
+        {
+            ShowDuelPoints(ServerData::EBodyPart::None);
+        }
+        else
+        {
+            ShowDamage(damage);
+        }
+    }
+    if (IsDead())
+    {
+        Death(hitInfo);
+    }
+    _dependencies.EventBus.Send(CTargetHitSignal::OnDroneHit(hitInfo.DamageSourceType, stateOnHit, State().State(), hitDistance));
 }
 
 void CDroneHealth::ShowDuelPoints(ServerData::EBodyPart bodyPart)
@@ -124,9 +135,9 @@ void CDroneHealth::ShowDuelPoints(ServerData::EBodyPart bodyPart)
         const std::string arguments[] = {std::to_string(points)};
         text = _dependencies.Translation.GetText("Duel.HeadshotKill", arguments).value_or(text);
     }
-    if (_dependencies.PopUps)
+    if (PopUps())
     {
-        _dependencies.PopUps->Get().ShowDuelPopUp(text, _model.PopUpDamageTransform().Transform().Position());
+        PopUps()->Get().ShowDuelPopUp(text, _model.PopUpDamageTransform().Transform().Position());
     }
 }
 

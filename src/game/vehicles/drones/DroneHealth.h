@@ -5,6 +5,8 @@
 #include "game/hits/Effect.h"
 #include "game/mission/targets/MissionTarget.h"
 
+#include <string>
+
 namespace OrvaneEngine
 {
 class IEventBus;
@@ -17,6 +19,7 @@ namespace Morvik
 class CDroneModel;
 class CDroneState;
 class CEnemyHealth;
+class CFlyingDroneModel;
 class CPopUpDamageCollection;
 class IGameModeManager;
 class IShowAgent;
@@ -29,13 +32,49 @@ public:
     virtual void Hit(float damage, const SBodyPartHitInfo& hitInfo, float hitDistance) = 0;
 };
 
-/// Sets a drone marker's bar to the share of health left and hides the marker once none is left.
-void RefreshDroneHealthBar(IShowAgent* marker, float health, float maxHealth);
+/// What every drone's health shares: the health left out of its most, the marker's bar, the player's damage numbers
+/// and the death that puts the drone into its dead state, from its last hit or from Kill.
+class CDroneHealthBase : public Platform::CLifetimeOwner, public IDroneHealth
+{
+public:
+    Platform::SUniqueId Id() const override { return _id; }
+    OrvaneEngine::CEvent<>& OnDeath() override { return _onDeath; }
+    bool IsDead() const override { return _health <= 0; }
+    void Kill() override;
 
-/// A combat drone's health: as much as the mission's enemies have, times the model's factor. It keeps the marker's
-/// bar, shows the player's damage (or the duel points of a killing shot), reports every hit and puts the drone into
-/// its dead state when it runs out.
-class CDroneHealth final : public Platform::CLifetimeOwner, public IDroneHealth
+    float Health() const { return _health; }
+    float MaxHealth() const { return _maxHealth; }
+    /// Forgets the marker once the drone gives it back.
+    void Clear() { _showAgent = nullptr; }
+
+protected:
+    /// As much health as the mission's enemies have, times the model's factor.
+    CDroneHealthBase(CEnemyHealth& enemyHealth, CPopUpDamageCollection* popUps, IShowAgent* showAgent, CDroneState& state,
+                     CFlyingDroneModel& model, std::string deathEventName);
+
+    /// Takes the damage off and keeps the bar.
+    void TakeDamage(float damage);
+    void Death(const SBodyPartHitInfo& hitInfo);
+    void ShowDamage(float damage);
+    void RefreshHealthBar();
+    CDroneState& State() const { return _state; }
+    /// Absent when the mission shows no damage numbers.
+    CPopUpDamageCollection* PopUps() const { return _popUps; }
+
+private:
+    CPopUpDamageCollection* _popUps;
+    IShowAgent* _showAgent;
+    CDroneState& _state;
+    CFlyingDroneModel& _model;
+    Platform::SUniqueId _id = Platform::SUniqueId::New();
+    float _maxHealth;
+    float _health;
+    OrvaneEngine::CEvent<> _onDeath;
+};
+
+/// A combat drone's health: it shows the player's damage (or the duel points of a killing shot), scales other agents'
+/// bullets to the difficulty and reports every hit.
+class CDroneHealth final : public CDroneHealthBase
 {
 public:
     struct SDependencies
@@ -50,33 +89,15 @@ public:
 
     CDroneHealth(const SDependencies& dependencies, IShowAgent* showAgent, CDroneState& state, CDroneModel& model);
 
-    Platform::SUniqueId Id() const override { return _id; }
-    OrvaneEngine::CEvent<>& OnDeath() override { return _onDeath; }
-    bool IsDead() const override { return _health <= 0; }
-    void Kill() override;
     void Hit(float damage, const SBodyPartHitInfo& hitInfo, float hitDistance) override;
 
-    float Health() const { return _health; }
-    float MaxHealth() const { return _maxHealth; }
-    /// Forgets the marker once the drone gives it back.
-    void Clear() { _showAgent = nullptr; }
-
 private:
-    void Death(const SBodyPartHitInfo& hitInfo);
-    void ShowDamage(float damage, bool isCritical, EEffectType effectType);
     void ShowDuelPoints(ServerData::EBodyPart bodyPart);
-    void RefreshHealthBar();
 
     SDependencies _dependencies;
-    IShowAgent* _showAgent;
-    CDroneState& _state;
     CDroneModel& _model;
-    Platform::SUniqueId _id = Platform::SUniqueId::New();
-    float _maxHealth;
-    float _health;
     /// What other agents' bullets are scaled by, so that allies take as long to down a drone at any difficulty.
     float _damageCoef;
-    OrvaneEngine::CEvent<> _onDeath{"drone_health_death"};
 };
 
 } // namespace Morvik

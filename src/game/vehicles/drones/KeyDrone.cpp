@@ -13,8 +13,6 @@
 #include "game/vehicles/drones/DroneAudio.h"
 #include "game/vehicles/drones/DroneState.h"
 #include "game/vehicles/drones/KeyDroneModel.h"
-#include "game/vfx/PopUpDamage.h"
-#include "game/vfx/PopUpDamageCollection.h"
 #include "game/world/points/Waypoint.h"
 
 #include <algorithm>
@@ -26,10 +24,8 @@ namespace Morvik
 
 CKeyDroneHealth::CKeyDroneHealth(CEnemyHealth& enemyHealth, CPopUpDamageCollection* popUps, IShowAgent* showAgent, CKeyDroneModel& model,
                                  CDroneState& state)
-    : _popUpDamageCollection(popUps), _showAgent(showAgent), _model(model), _state(state)
+    : CDroneHealthBase(enemyHealth, popUps, showAgent, state, model, "key_drone_health_death")
 {
-    _maxHealth = enemyHealth.EnemyHealth() * model.HealthCoef();
-    _health = _maxHealth;
 }
 
 void CKeyDroneHealth::Hit(float damage, const SBodyPartHitInfo& hitInfo, float)
@@ -38,46 +34,15 @@ void CKeyDroneHealth::Hit(float damage, const SBodyPartHitInfo& hitInfo, float)
     {
         return;
     }
-    _health -= damage;
-    RefreshHealthBar();
+    TakeDamage(damage);
     if (hitInfo.DamageSourceType == EDamageSourceType::Player)
     {
         ShowDamage(damage);
     }
-    if (_health <= 0)
+    if (IsDead())
     {
         Death(hitInfo);
     }
-}
-
-void CKeyDroneHealth::Kill()
-{
-    if (IsDead())
-    {
-        return;
-    }
-    _health = 0;
-    Death(SBodyPartHitInfo{});
-    RefreshHealthBar();
-}
-
-void CKeyDroneHealth::Death(const SBodyPartHitInfo& hitInfo)
-{
-    _state.SetState(hitInfo);
-    _onDeath.Invoke();
-}
-
-void CKeyDroneHealth::ShowDamage(float damage)
-{
-    if (_popUpDamageCollection)
-    {
-        _popUpDamageCollection->Get().ShowPopUp(damage, false, EEffectType::None, _model.PopUpDamageTransform().Transform().Position());
-    }
-}
-
-void CKeyDroneHealth::RefreshHealthBar()
-{
-    RefreshDroneHealthBar(_showAgent, _health, _maxHealth);
 }
 
 CKeyDroneRoamMovement::CKeyDroneRoamMovement(CKeyDroneModel& model, Platform::vec3 anchor) : _model(model), _anchor(anchor)

@@ -16,35 +16,13 @@ class CKeyDroneModel;
 class CKeyDroneState;
 
 /// The key drone's health: hits take it down unchanged, the player's show their damage; no hit is reported.
-class CKeyDroneHealth final : public Platform::CLifetimeOwner, public IDroneHealth
+class CKeyDroneHealth final : public CDroneHealthBase
 {
 public:
     CKeyDroneHealth(CEnemyHealth& enemyHealth, CPopUpDamageCollection* popUps, IShowAgent* showAgent, CKeyDroneModel& model,
                     CDroneState& state);
 
-    Platform::SUniqueId Id() const override { return _id; }
-    OrvaneEngine::CEvent<>& OnDeath() override { return _onDeath; }
-    bool IsDead() const override { return _health <= 0; }
-    void Kill() override;
     void Hit(float damage, const SBodyPartHitInfo& hitInfo, float hitDistance) override;
-
-    float Health() const { return _health; }
-    float MaxHealth() const { return _maxHealth; }
-    void Clear() { _showAgent = nullptr; }
-
-private:
-    void Death(const SBodyPartHitInfo& hitInfo);
-    void ShowDamage(float damage);
-    void RefreshHealthBar();
-
-    CPopUpDamageCollection* _popUpDamageCollection;
-    IShowAgent* _showAgent;
-    CKeyDroneModel& _model;
-    CDroneState& _state;
-    Platform::SUniqueId _id = Platform::SUniqueId::New();
-    float _maxHealth;
-    float _health;
-    OrvaneEngine::CEvent<> _onDeath{"key_drone_health_death"};
 };
 
 /// Wanders the key drone at random within a disc around its spawn point, at the spawn's height, in straight legs
