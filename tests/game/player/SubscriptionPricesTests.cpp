@@ -61,7 +61,7 @@ TEST(CSubscriptionPricesTest, AnAppleIntroductoryOfferGivesTheFirstPriceAndWheth
     EXPECT_FALSE(first.InitialsFree);
     EXPECT_EQ(first.InitialPrice.value_or(""), "1.99USD");
 
-    for (const char* none : {"{}", "", "not json", "[1]"})
+    for (const char* none : {"{}", "", "not json", "[1]", R"({"introductoryPrice":0,"introductoryPriceNumberOfPeriods":1})"})
     {
         const CSubscriptionPrice plain = CSubscriptionPrices::GetApplePrice(CInfo::FromJson(none), "4.99$");
         EXPECT_FALSE(plain.HasInitialPrice) << none;

@@ -47,27 +47,22 @@ CSubscriptionPrice CSubscriptionPrices::GetEditorPrice(ESubscripionVariant varia
 
 CSubscriptionPrices::CIntroductoryPriceInfo CSubscriptionPrices::CIntroductoryPriceInfo::FromJson(const std::string& text)
 {
-    CIntroductoryPriceInfo info;
-    Platform::CJson json;
+    // A store text that is not the object described, or holds a member of another kind, gives no introduction.
     try
     {
-        json = Platform::CJson::Parse(text);
+        const auto json = Platform::CJson::Parse(text);
+        CIntroductoryPriceInfo info;
+        info.introductoryPrice = json.GetString("introductoryPrice", "");
+        info.introductoryPriceLocale = json.GetString("introductoryPriceLocale", "");
+        info.introductoryPriceNumberOfPeriods = json.GetString("introductoryPriceNumberOfPeriods", "");
+        info.numberOfUnits = json.GetString("numberOfUnits", "");
+        info.unit = json.GetString("unit", "");
+        return info;
     }
     catch (const std::exception&)
     {
-        return info;
+        return {};
     }
-    const auto member = [&json](std::string_view key)
-    {
-        const auto* value = json.IsObject() ? json.Find(key) : nullptr;
-        return value && value->IsString() ? value->AsString() : std::string();
-    };
-    info.introductoryPrice = member("introductoryPrice");
-    info.introductoryPriceLocale = member("introductoryPriceLocale");
-    info.introductoryPriceNumberOfPeriods = member("introductoryPriceNumberOfPeriods");
-    info.numberOfUnits = member("numberOfUnits");
-    info.unit = member("unit");
-    return info;
 }
 
 CSubscriptionPrice CSubscriptionPrices::GetApplePrice(const CIntroductoryPriceInfo& info, std::string fullPrice)
