@@ -17,7 +17,6 @@ namespace Morvik
 class CArmoryTabContent;
 class CGameModeHudManager;
 class CMainMenuHud;
-class CNewGamePlusProvider;
 class CUser;
 class CUserWeapons;
 class IGameModeManager;

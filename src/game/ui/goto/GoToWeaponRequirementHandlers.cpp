@@ -193,11 +193,10 @@ void CGotoHandlerWeaponTierNeeded::DropSubscriptions()
     _subscribedEventIds.clear();
 }
 
-void CGoToHandlerWeaponUpgradeNeeded::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CNewGamePlusProvider* newGamePlus,
-                                             CGameModeHudManager& hudManager, IRemoteConfig& remoteConfig)
+void CGoToHandlerWeaponUpgradeNeeded::Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager,
+                                             IRemoteConfig& remoteConfig)
 {
     CGotoHandlerCore::Inject(eventBus, user);
-    _newGamePlus = newGamePlus;
     _hudManager = &hudManager;
     _remoteConfig = &remoteConfig;
 }

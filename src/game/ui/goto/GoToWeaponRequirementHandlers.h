@@ -68,9 +68,7 @@ public:
     using CRequirements = CGoToWeaponUpgradeNeededData::CRequirements;
 
     using CGotoHandler::CGotoHandler;
-    /// Without the new-game-plus cycle (a screen test) tiers are counted as the first cycle's.
-    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CNewGamePlusProvider* newGamePlus, CGameModeHudManager& hudManager,
-                IRemoteConfig& remoteConfig);
+    void Inject(OrvaneEngine::IEventBus& eventBus, CUser& user, CGameModeHudManager& hudManager, IRemoteConfig& remoteConfig);
 
     /// The required part of the equipped rifle whose next upgrade costs least; None when none has a price.
     ServerData::EWeaponPartType GetNextUpgradePart() const;
@@ -86,7 +84,6 @@ private:
     void OnWeaponUpgraded(ServerData::EWeaponPartType partType, float newLevel);
     Platform::CTask<> Finish(SMissionPlayData playData);
 
-    CNewGamePlusProvider* _newGamePlus = nullptr;
     CGameModeHudManager* _hudManager = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
     CMainMenuHud* _mainMenuHud = nullptr;
