@@ -285,6 +285,21 @@ TEST_F(CWeaponPanelTest, ARifleThatFollowsTheCampaignNamesItsTierAndAFixedTierRi
     EXPECT_EQ(Find<CWeaponInfoPanel>().NameText(), "TITAN");
 }
 
+TEST_F(CWeaponPanelTest, TheArmoryClosingMidSwitchEndsItsAnimationsQuietly)
+{
+    // The switches' waits end with their panels, once the parts they would put at rest have gone.
+    Player.Bus.Send(CArmoryWeaponSelectedSignal(EWeaponId::DragunovGolden, 3));
+    Frame();
+    CObject* root = &Panel().Object();
+    while (root->Parent())
+    {
+        root = root->Parent();
+    }
+    root->Destroy();
+    Frame();
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
+}
+
 TEST_F(CWeaponPanelTest, QuickSelectionsEndWithTheLastRiflesLevelAtRest)
 {
     Own(EWeaponId::AWM);

@@ -259,6 +259,11 @@ CTask<> CArmorySelectWeaponPanel::SwitchPanelsButtons(EArmoryButtonsPanelType fr
     }
     catch (const CTaskCancelled&)
     {
+        // Ended with the panel, whose parts may be gone already: nothing is left to put at rest.
+        if (!IsAlive())
+        {
+            throw;
+        }
         // Taken over: the areas stand where this switch would have left them.
         KillAreaTweens();
         RepaintButtons();

@@ -212,6 +212,11 @@ CTask<> CWeaponInfoLevelPanel::SwitchAsync(EWeaponId weaponId, int tier)
     }
     catch (const CTaskCancelled&)
     {
+        // Ended with the panel, whose parts may be gone already: nothing is left to put at rest.
+        if (!IsAlive())
+        {
+            throw;
+        }
         // A newer rifle or a reset took over: this one's level stands at rest until the next switch moves it.
         KillTweens();
         SetContentY(_startContentPosY);
