@@ -69,6 +69,10 @@ void CCampaignPathItem::Cleanup(bool clearAlsoPaths)
     Detail::ShowObject(*_normalMissionHolder, false);
     Detail::ShowObject(*_normalMissionCompletedTag, false);
     Detail::ShowObject(*_normalMissionActiveTag, false);
+    if (auto* locked = _normalMissionLockedTag.Get())
+    {
+        Detail::ShowObject(*locked, false);
+    }
     Detail::ShowObject(*_bossMissionCompletedTag, false);
     Detail::ShowObject(*_bossMissionActiveTag, false);
     Detail::SetUniformScale(*_bossMissionHolder, 1);
@@ -122,6 +126,11 @@ void CCampaignPathItem::RepaintCompletedMission(bool isUnlocked, bool isComplete
     else if (isUnlocked)
     {
         Detail::ShowObject(activeTag, true);
+    }
+    else if (auto* locked = _normalMissionLockedTag.Get(); locked && !boss)
+    {
+        // Only a locked point shows the padlock: an open one keeps its own look while another mode is chosen.
+        Detail::ShowObject(*locked, true);
     }
 }
 

@@ -96,6 +96,8 @@ private:
     Platform::CRef<Platform::CRectTransform> _normalMissionCompletedTag;
     Platform::CRef<Platform::CRectTransform> _normalMissionActiveTag;
     Platform::CRef<Platform::CRectTransform> _normalMissionTargetTagHolder;
+    /// The padlock over a normal point that is not open yet.
+    Platform::COptionalRef<Platform::CRectTransform> _normalMissionLockedTag;
     Platform::CRef<CMissionPathIcon> _missionPathIcon;
     Platform::CRef<Platform::CRectTransform> _bossMissionHolder;
     Platform::CRef<Platform::CRectTransform> _bossMissionCompletedTag;
@@ -121,9 +123,10 @@ private:
     int _cellIndex = 0;
 
     AUTHORED_FIELDS(CCampaignPathItem, _spaceStep, _rootTransform, _mainTransform, _normalMissionHolder, _normalMissionCompletedTag,
-                    _normalMissionActiveTag, _normalMissionTargetTagHolder, _missionPathIcon, _bossMissionHolder, _bossMissionCompletedTag,
-                    _bossMissionActiveTag, _bossMissionWantedIcon, _bossMissionSkullSwapper, _bossMissionTargetTagHolder, _pathHolder,
-                    _pathPatterns, _optionalPosterRight, _optionalPosterLeft, _optionalPosterMinRotation, _optionalPosterMaxRotation)
+                    _normalMissionActiveTag, _normalMissionTargetTagHolder, _normalMissionLockedTag, _missionPathIcon, _bossMissionHolder,
+                    _bossMissionCompletedTag, _bossMissionActiveTag, _bossMissionWantedIcon, _bossMissionSkullSwapper,
+                    _bossMissionTargetTagHolder, _pathHolder, _pathPatterns, _optionalPosterRight, _optionalPosterLeft,
+                    _optionalPosterMinRotation, _optionalPosterMaxRotation)
 };
 
 } // namespace Morvik
