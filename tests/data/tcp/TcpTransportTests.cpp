@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 using namespace ServerData;
@@ -148,21 +149,21 @@ TEST(TcpFrame, ExceptionClassesMatchTheirFamily)
 TEST(TcpFrame, SlowPeerTimesOutFromTheStartOfTheRead)
 {
     CTcpConnectionRules rules(1);
-    // Every piece comes well within a second, but the whole frame does not.
+    // Every piece comes well within the second, but the whole frame would take half a minute: only a time-out counted
+    // from the start of the read ends it, and the peer stops once the reader has given up.
+    std::atomic<bool> givenUp = false;
     CScriptedPeer peer(
-        [](Platform::CTcpSocket& socket)
+        [&givenUp](Platform::CTcpSocket& socket)
         {
-            Bytes frame = Frame(1, 6, Bytes{1, 2, 3, 4, 5, 6});
-            for (std::uint8_t byte : frame)
+            const Bytes frame = Frame(1, 200, Bytes(200, 7));
+            for (std::size_t i = 0; i < frame.size() && !givenUp; ++i)
             {
-                Send(socket, Bytes{byte});
+                Send(socket, Bytes{frame[i]});
                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
             }
-            Linger(socket);
         });
-    const auto start = Platform::CTcpClock::now();
     EXPECT_THROW(ReadFrom(peer, rules), Platform::CTaskCancelled);
-    EXPECT_LT(Platform::CTcpClock::now() - start, std::chrono::milliseconds(1800));
+    givenUp = true;
 }
 
 TEST(TcpFrame, FrameInSmallPiecesAndEmptyBodyAreRead)
@@ -306,22 +307,24 @@ TEST(TcpClient, EndedPausesLetTheLastSendFailAtOnceInsteadOfHoldingTheExitUp)
     SClientFixture fixture(port);
     CTcpClientMorvikGame client(fixture.Max, fixture.Rules, fixture.Serializer, fixture.EndPoint, fixture.Crashlytics,
                                 STcpClientTimings{std::chrono::milliseconds(500), std::chrono::seconds(30)});
-    using Clock = std::chrono::steady_clock;
+    // Each send runs on its own thread, so that one held up by the half-minute pause fails the wait on it long before
+    // the pause would end, however loaded the machine.
+    auto sendFails = [&]
+    {
+        auto send = std::async(std::launch::async, [&] { EXPECT_THROW(client.Send(fixture.Ping()), CServerUnreachableException); });
+        return send.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    };
     // A pause that runs when the program closes ends there.
-    const auto start = Clock::now();
     std::thread closing(
         [&]
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             client.EndPauses();
         });
-    EXPECT_THROW(client.Send(fixture.Ping()), CServerUnreachableException);
+    EXPECT_TRUE(sendFails());
     closing.join();
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
     // And a send after that makes its one attempt without a pause.
-    const auto again = Clock::now();
-    EXPECT_THROW(client.Send(fixture.Ping()), CServerUnreachableException);
-    EXPECT_LT(Clock::now() - again, std::chrono::seconds(2));
+    EXPECT_TRUE(sendFails());
 }
 
 TEST(TcpClient, AWaiterGivenThePauseWaitsItOutInsteadOfTheClock)

@@ -7,6 +7,8 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -99,10 +101,11 @@ protected:
                          return SHttpServerResponse{201, request.Matches.at(1) + ":" + request.Body + ":" +
                                                              FindHttpHeader(request.Headers, "x-tag").value_or("")};
                      });
+        // Answers once the test lets it, or after half a minute should the test never do so.
         Server.Route(EHttpMethod::Get, "/slow",
-                     [](const SHttpServerRequest&)
+                     [this](const SHttpServerRequest&)
                      {
-                         std::this_thread::sleep_for(1500ms);
+                         SlowAnswerAllowed.wait_for(30s);
                          return SHttpServerResponse{200, "late"};
                      });
         Server.Route(EHttpMethod::Get, "/broken",
@@ -148,8 +151,17 @@ protected:
     }
 
     std::string Url(const char* path) const { return Server.BaseUrl() + path; }
+    void AllowSlowAnswer()
+    {
+        std::call_once(SlowAnswerOnce, [this] { AllowSlow.set_value(); });
+    }
+    // The server's threads stop at the end of the test: a slow answer still held lets them go.
+    ~CHttpTest() override { AllowSlowAnswer(); }
 
     CScheduler Scheduler;
+    std::promise<void> AllowSlow;
+    std::once_flag SlowAnswerOnce;
+    std::shared_future<void> SlowAnswerAllowed = AllowSlow.get_future().share();
     CHttpServer Server;
     std::atomic<int> Hits{0};
     std::string LastIfNoneMatch;
@@ -197,13 +209,13 @@ TEST_F(CHttpTest, SlowResponseRunsIntoTheTimeOutWithoutAResponse)
     CHttpClient client;
     auto started = std::chrono::steady_clock::now();
     auto response = Fetch(client, {.Url = Url("/slow"), .TimeoutSeconds = 0.3});
-    auto elapsed = std::chrono::steady_clock::now() - started;
+    // The answer could not have come yet: the time-out ended the wait, and not before its time.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 250ms);
     EXPECT_EQ(response.State, EHttpRequestState::TimedOut);
     EXPECT_FALSE(response.HasResponse());
     EXPECT_EQ(response.Status, 0);
-    EXPECT_GE(elapsed, 250ms);
-    EXPECT_LT(elapsed, 1200ms);
 
+    AllowSlowAnswer();
     auto patient = Fetch(client, {.Url = Url("/slow"), .TimeoutSeconds = 5});
     EXPECT_EQ(patient.Body, "late");
 }
