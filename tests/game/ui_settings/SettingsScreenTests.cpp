@@ -89,7 +89,7 @@ TEST_F(CSettingsScreenTest, TheFrameRateAndGraphicsButtonsCycleThroughTheirLists
     }
 }
 
-TEST_F(CSettingsScreenTest, TheLockedLanguageChoiceSaysSoInTheTooltipWholeAndCentredOverTheMenu)
+TEST_F(CSettingsScreenTest, TheLockedLanguageChoiceSaysSoInTheTooltipWholeCentredAndLowOverTheMenu)
 {
     auto& tooltip = Find<CTooltip>().Object();
     ASSERT_FALSE(tooltip.ActiveSelf()) << "hidden between tooltips";
@@ -103,7 +103,8 @@ TEST_F(CSettingsScreenTest, TheLockedLanguageChoiceSaysSoInTheTooltipWholeAndCen
     EXPECT_EQ(text->Text(), "More languages are coming soon");
     EXPECT_FALSE(text->IsClipped());
     EXPECT_FLOAT_EQ(holder->Color().a, 1.0f);
-    // The capsule, in window pixels from the top left: inside the window, across its middle, in its upper half.
+    // The capsule, in window pixels from the top left: inside the window, across its middle, and with a menu open in
+    // the lowest quarter, clear of the menu's title.
     auto& capsule = back->Object().RequireComponent<Platform::CRectTransform>();
     const auto rect = capsule.WorldRect();
     const Platform::vec2 corners[] = {capsule.Canvas()->CanvasToWindow(rect.Min), capsule.Canvas()->CanvasToWindow(rect.Max())};
@@ -111,8 +112,8 @@ TEST_F(CSettingsScreenTest, TheLockedLanguageChoiceSaysSoInTheTooltipWholeAndCen
     {
         EXPECT_GE(corner.x, 0.0f);
         EXPECT_LE(corner.x, static_cast<float>(WindowWidth));
-        EXPECT_GE(corner.y, 0.0f);
-        EXPECT_LE(corner.y, static_cast<float>(WindowHeight) / 2);
+        EXPECT_GE(corner.y, static_cast<float>(WindowHeight) * 3 / 4);
+        EXPECT_LE(corner.y, static_cast<float>(WindowHeight));
     }
     EXPECT_NEAR((corners[0].x + corners[1].x) / 2, static_cast<float>(WindowWidth) / 2, 1.0f);
     Shot("settings_language_tooltip");

@@ -1,23 +1,54 @@
 #include "game/ui/common/Tooltip.h"
 
 #include "platform/content/Template.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "engine/events/EventBus.h"
+#include "engine/menus/IMenuManager.h"
 #include "engine/translation/ITranslation.h"
 #include "game/messages/modes/LoadingSignals.h"
 
 namespace Morvik
 {
 
-void CTooltip::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation)
+void CTooltip::Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, OrvaneEngine::IMenuManager* menuManager)
 {
     CSimpleTooltip::Inject(eventBus, translation);
     _eventBus = &eventBus;
+    _menuManager = menuManager;
+}
+
+void CTooltip::Construct()
+{
+    CSimpleTooltip::Construct();
+    _authoredHeight = Object().RequireComponent<Platform::CRectTransform>().AnchorMin().y;
 }
 
 void CTooltip::Initialize()
 {
     CSimpleTooltip::Initialize();
     _eventBus->Subscribe(this, &CTooltip::OnGameModeDeactivated);
+}
+
+void CTooltip::ShowTooltip(const std::string& content)
+{
+    Place();
+    CSimpleTooltip::ShowTooltip(content);
+}
+
+void CTooltip::ShowTooltipLocalized(const std::string& key, const std::vector<std::string>& localizationArgs)
+{
+    Place();
+    CSimpleTooltip::ShowTooltipLocalized(key, localizationArgs);
+}
+
+void CTooltip::Place()
+{
+    const bool overMenu = _menuManager && !_menuManager->ActiveMenus().empty();
+    const float height = overMenu ? _heightOverMenus : _authoredHeight;
+    auto& rect = Object().RequireComponent<Platform::CRectTransform>();
+    rect.SetAnchorMin({rect.AnchorMin().x, height});
+    rect.SetAnchorMax({rect.AnchorMax().x, height});
 }
 
 void CTooltip::OnGameModeDeactivated(const CGameModeDeactivatedSignal&)

@@ -2,22 +2,39 @@
 
 #include "engine/infoviews/SimpleTooltip.h"
 
+namespace OrvaneEngine
+{
+class IMenuManager;
+}
+
 namespace Morvik
 {
 
 struct CGameModeDeactivatedSignal;
 
-/// The game's floating tooltip: the kit's tooltip, which also goes at once when a game mode ends.
+/// The game's floating tooltip: the kit's tooltip, which also goes at once when a game mode ends. It stands in the
+/// upper third of the screen, and low, above the tab bar, while a menu is open, so that it covers no pop-up's title.
 class CTooltip final : public OrvaneEngine::CSimpleTooltip
 {
 public:
-    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation);
+    /// Without a menu manager (a scene with no menus) the tooltip keeps its authored place.
+    void Inject(OrvaneEngine::IEventBus& eventBus, OrvaneEngine::ITranslation& translation, OrvaneEngine::IMenuManager* menuManager);
+    void Construct() override;
     void Initialize() override;
+    void ShowTooltip(const std::string& content) override;
+    void ShowTooltipLocalized(const std::string& key, const std::vector<std::string>& localizationArgs) override;
 
 private:
     void OnGameModeDeactivated(const CGameModeDeactivatedSignal& signal);
+    void Place();
 
     OrvaneEngine::IEventBus* _eventBus = nullptr;
+    OrvaneEngine::IMenuManager* _menuManager = nullptr;
+    /// The share of the screen's height that the tooltip's centre stands at while a menu is open.
+    float _heightOverMenus = 0.125f;
+    float _authoredHeight = 0;
+
+    AUTHORED_FIELDS_EXTEND(CTooltip, OrvaneEngine::CSimpleTooltip, _heightOverMenus)
 };
 
 } // namespace Morvik
