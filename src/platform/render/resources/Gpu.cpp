@@ -47,9 +47,11 @@ void CGpu::SetVertexLayout(std::size_t stride, std::initializer_list<SVertexAttr
 
 void CGpu::DrawFullScreenTriangle()
 {
-    // The triangle is made from the vertex index, but drawing still needs a vertex array bound.
+    // The triangle is made from the vertex index, but drawing still needs a vertex array bound. Vertex arrays are
+    // not shared between contexts: one made in an earlier context (an earlier window of the same process) is no name
+    // in this one, and binding it would fail.
     static GLuint empty = 0;
-    if (!empty)
+    if (!empty || !glIsVertexArray(empty))
     {
         glGenVertexArrays(1, &empty);
     }
