@@ -6,6 +6,7 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/RagdollRig.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -136,6 +137,16 @@ CShowcase::CShowcase(CApplication& app, const std::filesystem::path& sourceConte
     water.SetMaterial(WaterMaterial());
     _walker = world.FindPath("Walker");
     _rig = &Require<CRagdollRig>(world, "Walker");
+    // The rig's bodies sit on the soldier's bones, which his template puts on the characters' layer. Over the game,
+    // whose layers let that one meet no ground, he would fall through the street: the bones take the layer of the
+    // game's own ragdolls, which meets the ground and not the hit zones. On its own, every layer meets every other.
+    if (const int ragdolls = CPhysicsLayers::Find("Ignore Raycast"); ragdolls >= 0)
+    {
+        for (CRigidBody* body : _rig->Bodies())
+        {
+            body->Object().SetLayer(ragdolls);
+        }
+    }
     _walkerAnimator = &Require<CAnimator>(world, "Walker/Soldier");
     _blurImage = &Require<CUiImage>(menu, "Blur");
     _title = &Require<CRectTransform>(menu, "List/Panel/Title");
