@@ -77,9 +77,12 @@ SBaseMissionRewards CMissionRewardsSource::GetBaseMissionRewards() const
     {
         const bool leagueUnlocked = _unlocks.IsUnlocked(EUnlockConditionId::LeagueUnlock);
         const bool finalBossSoftCurrency = _remoteConfig.GetValue(ERemoteConfigKey::FinalBossMissionScRewardIsOn).BoolValue;
+        // The chapter's last campaign mission is its final boss, who pays the final boss's gold the map promises.
+        const auto campaignChapter = _user.PlayModes().GetCampaign().GetChapter(chapter.ChapterId());
+        const bool finalBoss = campaignChapter && index + 1 == static_cast<int>(campaignChapter->GetCampaignMissions().size());
         const auto list = ServerData::CCampaignRewardsResultConfig::GetBossesMissionRewardsValueByIndex(
             chapter.ChapterId(), index, leagueUnlocked, startReward, variant.GetChapterTierMultiplier(chapterNumber),
-            _inflation.GetChapterMultiplayer(chapter.Tier()), false, finalBossSoftCurrency);
+            _inflation.GetChapterMultiplayer(chapter.Tier()), finalBoss, finalBossSoftCurrency);
         CRewardEntity bossReward;
         for (const auto& entry : list)
         {

@@ -1,17 +1,28 @@
 #include "engine/events/RootEventBus.h"
+#include "data/campaign/CampaignRewardsResultConfig.h"
+#include "data/campaign/MissionConfig.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"
 #include "data/missions/EBodyPart.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/hits/HitInfo.h"
 #include "game/messages/gameplay/GameplaySignals.h"
+#include "game/messages/modes/GameModeData.h"
+#include "game/modes/GameModeManager.h"
+#include "game/player/User.h"
+#include "game/player/campaign/Campaign.h"
+#include "game/player/campaign/UserPlayModes.h"
+#include "game/player/inflation/SoftCurrencyInflationHandler.h"
+#include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/results/IMissionRewardsSource.h"
 #include "game/results/MissionRewardsSource.h"
 #include "game/results/PlayerResultsDispatcher.h"
 #include "game/results/PlayerResultsSnipe.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
+#include "support/game/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -164,6 +175,43 @@ TEST(CMissionRewardsTest, GameplayCashBonusesRaiseTheBaseAndSplitTheWheelParts)
     EXPECT_EQ(some.BaseReward->Count(), 1150);
     EXPECT_EQ(some.FreeLuckyWheelPart->Count(), 100);
     EXPECT_EQ(some.PremiumLuckyWheelPart->Count(), 200);
+}
+
+class CPlayingModes final : public IGameModeManager
+{
+public:
+    const std::shared_ptr<IGameModeData>& CurrentGameModeData() const override { return Current; }
+    bool IsGameModeActive(EGameMode mode) const override { return Current && Current->Id() == mode; }
+
+    std::shared_ptr<IGameModeData> Current;
+};
+
+TEST(CMissionRewardsSourceTest, OnlyTheChaptersLastMissionPaysTheFinalBossesGold)
+{
+    MorvikTest::CPlayerWorld world;
+    world.Start();
+    auto& user = world.Get<CUser>();
+    CPlayingModes modes;
+    CMissionRewardsSource source(modes, world.Remote, user, world.Get<CSoftCurrencyInflationHandler>(),
+                                 world.Get<IUnlockConditionManager>());
+    auto bossGold = [&](const IMission& mission)
+    {
+        const auto& config = mission.GetServerConfig();
+        CGamePlayMode::SData data;
+        // The table owns the mission and outlives the test.
+        data.MissionConfig = std::shared_ptr<const ServerData::CMissionConfig>(std::shared_ptr<void>(), &config);
+        data.ChapterConfig = &config.ParentChapter();
+        modes.Current = std::make_shared<CGamePlayMode>(std::move(data));
+        const auto rewards = source.GetBaseMissionRewards();
+        return rewards.BossReward ? rewards.BossReward->Count() : -1;
+    };
+    const auto& missions = user.PlayModes().GetCampaign().GetChapter(ServerData::EChapterId::Chapter1)->GetCampaignMissions();
+    ASSERT_EQ(missions.back()->Type(), ServerData::EMissionType::Bosses);
+    const auto firstBoss =
+        std::ranges::find_if(missions, [](const auto& mission) { return mission->Type() == ServerData::EMissionType::Bosses; });
+    ASSERT_NE(*firstBoss, missions.back());
+    EXPECT_EQ(bossGold(**firstBoss), ServerData::CCampaignRewardsResultConfig::BaseBossesMissionRewardValue);
+    EXPECT_EQ(bossGold(*missions.back()), ServerData::CCampaignRewardsResultConfig::BaseFinalBossesMissionRewardValue);
 }
 
 } // namespace
