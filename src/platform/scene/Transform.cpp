@@ -70,17 +70,33 @@ void CTransform::SetLocalScale(vec3 scale)
     MarkDirty();
 }
 
-const mat4& CTransform::LocalToWorld() const
+const CTransform& CTransform::World() const
 {
     if (_dirty)
     {
         mat4 local = TranslationRotationScale(_localPosition, _localRotation, _localScale);
-        const CTransform* parent = Parent();
-        _localToWorld = parent ? AffineProduct(parent->LocalToWorld(), local) : local;
+        if (const CTransform* parent = Parent())
+        {
+            const CTransform& above = parent->World();
+            _localToWorld = AffineProduct(above._localToWorld, local);
+            _rotation = above._rotation * _localRotation;
+            _lossyScale = above._lossyScale * _localScale;
+        }
+        else
+        {
+            _localToWorld = local;
+            _rotation = _localRotation;
+            _lossyScale = _localScale;
+        }
         _dirty = false;
         _unseen = false;
     }
-    return _localToWorld;
+    return *this;
+}
+
+const mat4& CTransform::LocalToWorld() const
+{
+    return World()._localToWorld;
 }
 
 vec3 CTransform::Position() const
@@ -90,22 +106,12 @@ vec3 CTransform::Position() const
 
 quat CTransform::Rotation() const
 {
-    quat rotation = _localRotation;
-    for (const CObject* parent = _object.Parent(); parent; parent = parent->Parent())
-    {
-        rotation = parent->Transform()._localRotation * rotation;
-    }
-    return rotation;
+    return World()._rotation;
 }
 
 vec3 CTransform::LossyScale() const
 {
-    vec3 scale = _localScale;
-    for (const CObject* parent = _object.Parent(); parent; parent = parent->Parent())
-    {
-        scale *= parent->Transform()._localScale;
-    }
-    return scale;
+    return World()._lossyScale;
 }
 
 void CTransform::SetPosition(vec3 position)

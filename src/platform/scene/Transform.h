@@ -20,7 +20,8 @@ protected:
     ~ITransformFollower() = default;
 };
 
-/// Where an object stands: local position, rotation and scale under its parent, with cached world values.
+/// Where an object stands: local position, rotation and scale under its parent. The world matrix, rotation and scale
+/// are worked out together from the parent's when first read after a change here or above, and kept until the next.
 class CTransform final
 {
 public:
@@ -75,12 +76,16 @@ private:
     /// Something looked at this transform's version or world values: the next change must reach it again.
     void MarkSeen() const;
     const CTransform* Parent() const;
+    /// This transform with its world values up to date.
+    const CTransform& World() const;
 
     CObject& _object;
     vec3 _localPosition{0};
     quat _localRotation{1, 0, 0, 0};
     vec3 _localScale{1};
     mutable mat4 _localToWorld{1};
+    mutable quat _rotation{1, 0, 0, 0};
+    mutable vec3 _lossyScale{1};
     mutable bool _dirty = true;
     /// Changed since anyone looked, with the version bumped and the followers told. It holds for every descendant of
     /// a transform it holds for, so a change above stops walking down where it meets one.

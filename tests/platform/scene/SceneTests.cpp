@@ -230,6 +230,13 @@ TEST_F(CSceneTest, TheWorldMatrixRotationAndScaleFollowEveryChangeAboveThemAndAR
     other.Transform().SetLocalScale({1, 1, 4});
     hand.SetParent(&other, false);
     expectPose({&other, &hand}, "moved under another parent");
+    hand.Transform().SetLocalEulerAngles({0, 0, 60});
+    hand.Transform().SetLocalScale({2, 1, 1});
+    expectPose({&other, &hand}, "the hand itself turned and grew");
+    // The old parent no longer carries it; the new one does.
+    root.Transform().SetLocalEulerAngles({0, 45, 0});
+    other.Transform().SetLocalEulerAngles({0, 60, 0});
+    expectPose({&other, &hand}, "the old and the new parent turned");
 }
 
 /// Counts how often its transform told it of a change.
