@@ -54,18 +54,6 @@ SBounds MeshBounds(const SPlacedShape& placed)
     return BoundsOf(min, max);
 }
 
-vec3 ClosestOnSegment(vec3 point, vec3 a, vec3 b)
-{
-    vec3 ab = b - a;
-    float lengthSquared = glm::dot(ab, ab);
-    if (lengthSquared <= 0)
-    {
-        return a;
-    }
-    float t = std::clamp(glm::dot(point - a, ab) / lengthSquared, 0.0f, 1.0f);
-    return a + ab * t;
-}
-
 vec3 OutToRadius(vec3 point, vec3 center, float radius)
 {
     vec3 offset = point - center;
@@ -195,7 +183,7 @@ vec3 CCollider::ClosestPoint(vec3 point) const
     case EColliderShape::Capsule:
     {
         auto [a, b] = CapsuleSegment(placed);
-        return OutToRadius(point, ClosestOnSegment(point, a, b), shape.Radius);
+        return OutToRadius(point, Detail::ClosestOnSegment(point, a, b), shape.Radius);
     }
     case EColliderShape::Mesh:
     {

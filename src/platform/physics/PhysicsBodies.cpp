@@ -263,6 +263,11 @@ void CPhysicsWorld::Attach(SColliderEntry& entry, SBodyEntry* body)
         object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         object.setActivationState(DISABLE_DEACTIVATION);
     }
+    btVector3 shapeCenter;
+    btScalar shapeRadius = 0;
+    entry.Shape.Shape->getBoundingSphere(shapeCenter, shapeRadius);
+    entry.Reach = shapeCenter.length() + shapeRadius;
+    entry.ReachVersion = 0;
     entry.Layer = collider.Object().Layer();
     _state->World.addRigidBody(&object, ToFilter(CPhysicsLayers::Bit(entry.Layer)), ToFilter(CPhysicsLayers::CollisionMask(entry.Layer)));
     entry.TransformVersion = collider.Object().Transform().Version();

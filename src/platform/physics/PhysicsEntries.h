@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,6 +68,28 @@ constexpr LayerMask LayerBit(int layer)
     return layer >= 0 && layer < 32 ? LayerMask{1} << layer : 0;
 }
 
+/// Where a query can meet colliders: within `Radius` of the segment from `From` to `To` (a ray, a swept sphere, or a
+/// point for an overlap).
+struct SQueryReach
+{
+    vec3 From{0};
+    vec3 To{0};
+    float Radius = 0;
+};
+
+/// The point of the segment from a to b nearest to a point.
+inline vec3 ClosestOnSegment(vec3 point, vec3 a, vec3 b)
+{
+    vec3 ab = b - a;
+    float lengthSquared = glm::dot(ab, ab);
+    if (lengthSquared <= 0)
+    {
+        return a;
+    }
+    float t = std::clamp(glm::dot(point - a, ab) / lengthSquared, 0.0f, 1.0f);
+    return a + ab * t;
+}
+
 /// Standalone colliders whose transform or layer changed since the world last caught up with them. A query catches up
 /// only those on its layers; the others wait in `Deferred`, and `DeferredLayers` holds every layer that they were filed
 /// under or have been on since, so that a query on none of them passes them by without a look.
@@ -105,6 +128,13 @@ struct SColliderEntry final : ITransformFollower
     std::uint64_t ShapeVersion = 0;
     std::uint64_t TransformVersion = 0;
     vec3 Scale{1, 1, 1};
+    /// How far from its centre any part of its built shape lies, the margin included: a query that passes farther
+    /// from where the centre now stands cannot meet it.
+    float Reach = 0;
+    /// Where its centre stood at the transform version last judged against a query's reach, so that the queries of
+    /// one frame work it out once.
+    vec3 ReachCenter{0};
+    std::uint64_t ReachVersion = 0;
     int Layer = 0;
     bool Trigger = false;
     /// Moved since it was built, so it is kinematic.

@@ -66,6 +66,37 @@ bool IsMovingStandalone(const SColliderEntry& entry)
     return entry.Place == EColliderPlace::Standalone && entry.Moving && entry.Object;
 }
 
+/// Whether a standalone collider's scale moved away from the one its shape was built at, so the shape is built again.
+bool ScaleChanged(const SColliderEntry& entry, vec3 scale)
+{
+    return glm::any(glm::greaterThan(glm::abs(scale - entry.Scale), vec3(1e-5f)));
+}
+
+/// Room for rounding between where a collider's centre is worked out here and where the world places its shape.
+constexpr float ReachSlack = 0.01f;
+
+/// Whether a moved standalone collider, where its object stands now, lies too far from what a query can reach for the
+/// query to meet it. Only the centre's world position is worked out for that; one that must be built again because its
+/// scale changed is never left out.
+bool OutOfReach(SColliderEntry& entry, const SQueryReach& reach)
+{
+    const CCollider& collider = *entry.Collider;
+    const CTransform& transform = collider.Object().Transform();
+    if (const std::uint64_t version = transform.Version(); version != entry.ReachVersion)
+    {
+        if (ScaleChanged(entry, glm::abs(transform.LossyScale())))
+        {
+            return false;
+        }
+        entry.ReachCenter = transform.TransformPoint(collider.Center());
+        entry.ReachVersion = version;
+    }
+    const vec3 center = entry.ReachCenter;
+    const vec3 offset = center - ClosestOnSegment(center, reach.From, reach.To);
+    const float allowed = entry.Reach + reach.Radius + ReachSlack;
+    return glm::dot(offset, offset) > allowed * allowed;
+}
+
 } // namespace
 } // namespace Detail
 
@@ -117,7 +148,7 @@ void CPhysicsWorld::Refilter(SBodyEntry& entry)
     _state->Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &_state->Dispatcher);
 }
 
-void CPhysicsWorld::FollowObjects(LayerMask layers, bool forStep)
+void CPhysicsWorld::FollowObjects(LayerMask layers, bool forStep, const SQueryReach* reach)
 {
     auto& world = _state->World;
     bool layersChanged = _state->LayersVersion != CPhysicsLayers::Version();
@@ -125,6 +156,8 @@ void CPhysicsWorld::FollowObjects(LayerMask layers, bool forStep)
     if (layersChanged)
     {
         layers = AllLayers;
+        // Every collider takes the new masks now, wherever it is.
+        reach = nullptr;
         for (auto& entry : _state->Colliders)
         {
             if (entry->Place == EColliderPlace::Standalone)
@@ -162,17 +195,14 @@ void CPhysicsWorld::FollowObjects(LayerMask layers, bool forStep)
         queue.Deferred.clear();
         queue.DeferredLayers = 0;
     }
-    const auto byOrder = [](const SColliderEntry* a, const SColliderEntry* b) { return a->Order < b->Order; };
-    if (!std::is_sorted(moved.begin(), moved.end(), byOrder))
-    {
-        std::sort(moved.begin(), moved.end(), byOrder);
-    }
+    std::size_t kept = 0;
     for (SColliderEntry* entry : moved)
     {
         const LayerMask filed = LayerBit(entry->Layer) | LayerBit(entry->Collider->Object().Layer());
-        if (entry->Place == EColliderPlace::Standalone && (filed & layers) == 0)
+        // Neither where the world has it nor where it is now can the asked layers meet it, or the query cannot reach
+        // where it is now. Queries pass over it where the world has it until it is caught up.
+        if (entry->Place == EColliderPlace::Standalone && ((filed & layers) == 0 || (reach && OutOfReach(*entry, *reach))))
         {
-            // Neither where the world has it nor where it is now can the asked layers meet it.
             entry->Deferred = true;
             queue.Deferred.push_back(entry);
             queue.DeferredLayers |= filed;
@@ -184,6 +214,13 @@ void CPhysicsWorld::FollowObjects(LayerMask layers, bool forStep)
         }
         entry->Queued = false;
         entry->Deferred = false;
+        moved[kept++] = entry;
+    }
+    moved.resize(kept);
+    const auto byOrder = [](const SColliderEntry* a, const SColliderEntry* b) { return a->Order < b->Order; };
+    if (!std::is_sorted(moved.begin(), moved.end(), byOrder))
+    {
+        std::sort(moved.begin(), moved.end(), byOrder);
     }
     for (SColliderEntry* entry : moved)
     {
@@ -198,7 +235,7 @@ void CPhysicsWorld::FollowObjects(LayerMask layers, bool forStep)
             SPlacedShape placed = collider.Placed();
             btRigidBody& object = *entry->Object;
             vec3 scale = glm::abs(collider.Object().Transform().LossyScale());
-            if (glm::any(glm::greaterThan(glm::abs(scale - entry->Scale), vec3(1e-5f))))
+            if (ScaleChanged(*entry, scale))
             {
                 world.removeRigidBody(&object);
                 entry->Object.reset();

@@ -1,4 +1,4 @@
-// Rays, sweeps, overlaps and penetration, each first catching up with moved objects.
+// Rays, sweeps, overlaps and penetration, each first catching up with the moved objects it can meet.
 
 #include "platform/core/Sort.h"
 #include "platform/physics/PhysicsWorldState.h"
@@ -25,6 +25,11 @@ struct SQueryFilter
         int tag = object->getUserIndex();
         if (tag != ColliderTag && tag != BodyTag)
         {
+            return false;
+        }
+        if (tag == ColliderTag && static_cast<const SColliderEntry*>(object->getUserPointer())->Deferred)
+        {
+            // Moved where the query cannot meet it, or onto other layers; the world still has it where it was.
             return false;
         }
         if (Triggers == ETriggerQuery::Ignore && IsTriggerObject(object))
@@ -286,7 +291,7 @@ std::optional<SRaycastHit> CPhysicsWorld::Raycast(vec3 origin, vec3 direction, f
     {
         return std::nullopt;
     }
-    Synchronize(mask);
+    Synchronize(mask, {origin, *end, 0});
     CastRay(*_state, origin, *end, {mask, triggers}, false, _state->Hits);
     return NearestHit(_state->Hits, maxDistance);
 }
@@ -300,7 +305,7 @@ void CPhysicsWorld::RaycastAll(vec3 origin, vec3 direction, float maxDistance, s
     {
         return;
     }
-    Synchronize(mask);
+    Synchronize(mask, {origin, *end, 0});
     CastRay(*_state, origin, *end, {mask, triggers}, true, _state->Hits);
     AllHits(_state->Hits, maxDistance, hits);
 }
@@ -314,8 +319,8 @@ void CPhysicsWorld::RaycastThrough(vec3 origin, vec3 direction, float maxDistanc
     {
         return;
     }
-    Synchronize(mask);
     vec3 end = origin + unit * maxDistance;
+    Synchronize(mask, {origin, end, 0});
     std::vector<SRawHit>& forward = _state->Hits;
     std::vector<SRawHit>& backward = _state->BackHits;
     CastRay(*_state, origin, end, {mask, triggers}, true, forward);
@@ -411,7 +416,7 @@ std::optional<SRaycastHit> CPhysicsWorld::SphereCast(vec3 origin, float radius, 
     {
         return std::nullopt;
     }
-    Synchronize(mask);
+    Synchronize(mask, {origin, *end, radius});
     SweepSphere(*_state, origin, radius, *end, {mask, triggers}, false, _state->Hits);
     return NearestHit(_state->Hits, maxDistance);
 }
@@ -425,7 +430,7 @@ void CPhysicsWorld::SphereCastAll(vec3 origin, float radius, vec3 direction, flo
     {
         return;
     }
-    Synchronize(mask);
+    Synchronize(mask, {origin, *end, radius});
     SweepSphere(*_state, origin, radius, *end, {mask, triggers}, true, _state->Hits);
     AllHits(_state->Hits, maxDistance, hits);
 }
@@ -434,8 +439,8 @@ void CPhysicsWorld::OverlapSphere(vec3 center, float radius, std::vector<CRef<CC
                                   ETriggerQuery triggers)
 {
     colliders.clear();
-    Synchronize(mask);
     btSphereShape sphere(std::max(radius, 1e-4f));
+    Synchronize(mask, {center, center, sphere.getRadius()});
     btCollisionObject query;
     query.setCollisionShape(&sphere);
     query.setWorldTransform(ToBullet(center, quat(1, 0, 0, 0)));
@@ -447,8 +452,8 @@ void CPhysicsWorld::OverlapBox(vec3 center, vec3 halfExtents, quat rotation, std
                                ETriggerQuery triggers)
 {
     colliders.clear();
-    Synchronize(mask);
     vec3 half = glm::max(glm::abs(halfExtents), vec3(1e-4f));
+    Synchronize(mask, {center, center, glm::length(half) + DefaultMargin});
     btBoxShape box(ToBullet(half));
     box.setMargin(std::min(DefaultMargin, std::min(half.x, std::min(half.y, half.z)) * 0.5f));
     btCollisionObject query;

@@ -263,6 +263,12 @@ void CPhysicsWorld::Synchronize(LayerMask layers)
     FollowObjects(layers, false);
 }
 
+void CPhysicsWorld::Synchronize(LayerMask layers, const SQueryReach& reach)
+{
+    Reconcile();
+    FollowObjects(layers, false, &reach);
+}
+
 void CPhysicsWorld::Advance(float scaledDelta)
 {
     if (!(scaledDelta > 0) || !(_settings.FixedStep > 0))

@@ -79,6 +79,7 @@ struct SWorldState;
 struct SColliderEntry;
 struct SBodyEntry;
 struct SJointEntry;
+struct SQueryReach;
 } // namespace Detail
 
 /// The one physics world of the process: rigid bodies, colliders and joints of every scene, stepped in fixed steps
@@ -107,7 +108,8 @@ public:
     void Step();
     /// Takes in components that joined or changed and objects that moved; queries and steps do this themselves. Standalone
     /// colliders that moved off the given layers wait for a later call that asks for theirs: a query asks only for its
-    /// mask's, so rays at the ground leave the hit zones on animated bones to the step.
+    /// mask's, so rays at the ground leave the hit zones on animated bones to the step, and of those only for the ones
+    /// it can reach, so a bullet's short ray catches up the hit zones around it and no others.
     void Synchronize(LayerMask layers = AllLayers);
 
     float FixedStep() const { return _settings.FixedStep; }
@@ -174,7 +176,9 @@ private:
     /// The layers a step needs caught up: only a dynamic body or a trigger makes a pair worth testing, so a collider
     /// that meets neither can wait where the world has it.
     LayerMask StepLayers() const;
-    void FollowObjects(LayerMask layers, bool forStep);
+    /// Catches up before a query: of the moved standalone colliders on its layers, only those that it can reach.
+    void Synchronize(LayerMask layers, const Detail::SQueryReach& reach);
+    void FollowObjects(LayerMask layers, bool forStep, const Detail::SQueryReach* reach = nullptr);
     void WriteBack();
     void ReportContacts();
 

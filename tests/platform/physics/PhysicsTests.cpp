@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Platform;
 
 namespace
@@ -333,6 +335,62 @@ TEST_F(CPhysicsTest, EachQuerySeesWhatMovedOrChangedLayerSinceTheLastOne)
     hit = enemyAhead(0);
     ASSERT_TRUE(hit) << "filed as a vehicle, it is an enemy now";
     EXPECT_NEAR(hit->Point.z, 14.5f, 0.01f);
+}
+
+TEST_F(CPhysicsTest, AQueryFindsAMovedColliderWhereItStandsWhetherOrNotEarlierQueriesReachedIt)
+{
+    // A hit zone that moves between short queries, as a bone does between a bullet's rays.
+    CObject& zone = Scene.CreateObject("Zone");
+    zone.AddComponent<CSphereCollider>().SetRadius(0.25f);
+    std::vector<SRaycastHit> hits;
+    std::vector<SRayPassage> passages;
+    std::vector<CRef<CCollider>> found;
+    const std::vector<std::pair<const char*, std::function<bool(float)>>> queries = {
+        {"ray", [&](float x) { return World.Raycast(vec3(x, 1, 0), vec3(0, -1, 0), 2).has_value(); }},
+        {"every hit of a ray",
+         [&](float x)
+         {
+             World.RaycastAll(vec3(x, 1, 0), vec3(0, -1, 0), 2, hits);
+             return !hits.empty();
+         }},
+        {"ray through",
+         [&](float x)
+         {
+             World.RaycastThrough(vec3(x, 1, 0), vec3(0, -1, 0), 2, passages);
+             return !passages.empty();
+         }},
+        {"swept sphere", [&](float x) { return World.SphereCast(vec3(x, 1, 0), 0.1f, vec3(0, -1, 0), 2).has_value(); }},
+        {"overlapping sphere",
+         [&](float x)
+         {
+             World.OverlapSphere(vec3(x, 0.3f, 0), 0.1f, found);
+             return !found.empty();
+         }},
+        {"overlapping box",
+         [&](float x)
+         {
+             World.OverlapBox(vec3(x, 0.3f, 0), vec3(0.1f), quat(1, 0, 0, 0), found);
+             return !found.empty();
+         }},
+    };
+    float at = 0;
+    for (const auto& [name, meets] : queries)
+    {
+        ASSERT_TRUE(meets(at)) << name;
+        // Moved far: a query where it was must not meet it there, though the world still had it there.
+        zone.Transform().SetPosition(vec3(at + 10, 0, 0));
+        EXPECT_FALSE(meets(at)) << name << ", where it was";
+        at += 10;
+        EXPECT_TRUE(meets(at)) << name << ", where it is";
+    }
+
+    // Grown where no query reached it, it is met as far off as its new size reaches.
+    zone.Transform().SetPosition(vec3(at + 10, 0, 0));
+    EXPECT_FALSE(queries[0].second(at));
+    zone.Transform().SetLocalScale(vec3(30));
+    auto grown = World.Raycast(vec3(at, 0, 0), vec3(1, 0, 0), 4);
+    ASSERT_TRUE(grown) << "a radius of 7.5 m";
+    EXPECT_NEAR(grown->Distance, 2.5f, 0.01f);
 }
 
 TEST_F(CPhysicsTest, ACollidersNewShapeCountsAtTheNextQuery)
