@@ -115,6 +115,23 @@ CCanvas* CRectTransform::Canvas() const
 
 SRect CRectTransform::Rect() const
 {
+    // Every change of the values and of the parent's rectangle comes through Refresh, which keeps what it worked
+    // out; a new parent, here or above, moves the transform's version instead.
+    if (_rectVersion != Object().Transform().Version())
+    {
+        KeepRect(ComputeRect());
+    }
+    return _rect;
+}
+
+void CRectTransform::KeepRect(const SRect& rect) const
+{
+    _rect = rect;
+    _rectVersion = Object().Transform().Version();
+}
+
+SRect CRectTransform::ComputeRect() const
+{
     if (_rootSize)
     {
         return {vec2(0), *_rootSize};
@@ -256,13 +273,14 @@ void CRectTransform::Refresh()
         return;
     }
     SyncFromTransform();
-    SRect rect = Rect();
+    SRect rect = ComputeRect();
     vec3 position = Object().Transform().LocalPosition();
     vec2 pivotPosition = _rootSize ? vec2(0) : AnchorReference() + _anchoredPosition;
     if (position.x != pivotPosition.x || position.y != pivotPosition.y)
     {
         Object().Transform().SetLocalPosition(vec3(pivotPosition, position.z));
     }
+    KeepRect(rect);
     _appliedPosition = pivotPosition;
     _appliedParent = Object().Parent();
     if (_lastRect && *_lastRect == rect)

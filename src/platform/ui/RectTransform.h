@@ -107,7 +107,8 @@ public:
     /// Stretches the object over its whole parent.
     void Stretch();
 
-    /// The rectangle in the object's own space, relative to its pivot.
+    /// The rectangle in the object's own space, relative to its pivot. It is kept until its own values change, its
+    /// parent's rectangle does or its transform's version moves (a new parent here or above).
     SRect Rect() const;
     vec2 Size() const { return Rect().Size; }
     /// Sets the size along one axis (0 = x, 1 = y) without moving the anchors.
@@ -145,6 +146,10 @@ private:
     /// Takes over a move of the transform made directly (a tween, a pool placing an item) or a new parent.
     void SyncFromTransform() const;
     vec2 AnchorReference() const;
+    /// The rectangle worked out from the values and the parent's rectangle.
+    SRect ComputeRect() const;
+    /// Keeps a rectangle just worked out with the transform's version it holds for.
+    void KeepRect(const SRect& rect) const;
 
     vec2 _anchorMin{0.5f};
     vec2 _anchorMax{0.5f};
@@ -155,6 +160,9 @@ private:
     mutable const CObject* _appliedParent = nullptr;
     std::optional<vec2> _rootSize;
     std::optional<SRect> _lastRect;
+    mutable SRect _rect;
+    /// The transform's version `_rect` was worked out at; none before the first time.
+    mutable std::optional<std::uint64_t> _rectVersion;
 
     AUTHORED_FIELDS(CRectTransform, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta)
 };

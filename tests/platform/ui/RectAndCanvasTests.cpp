@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Platform;
 using namespace UiTests;
 
@@ -153,4 +155,68 @@ TEST(UiRectTransform, DirectMovesAndNewParentsAreTakenOver)
     bench.Frame();
     EXPECT_EQ(CRectTransform::Of(filler).WorldRect().Min, vec2(500, 500));
     EXPECT_EQ(image.Mesh().Bounds().Size, vec2(300, 300));
+}
+
+TEST(UiRectTransform, AKeptRectangleFollowsEveryChangeOfItsValuesItsParentsAndItsPlace)
+{
+    struct SCase
+    {
+        const char* Change;
+        std::function<void(CObject& outer, CObject& middle, CObject& inner, CObject& other)> Apply;
+        vec2 ExpectedMin, ExpectedSize;
+    };
+    // The inner box is stretched over the middle one, 10 in from each side, and the middle one over the outer one, 20
+    // in: 370 x 170 inside a 400 x 200 box. The other box is 300 x 300.
+    for (const auto& test :
+         std::vector<SCase>{
+             {"nothing", [](CObject&, CObject&, CObject&, CObject&) {}, {-185, -85}, {370, 170}},
+             {"the outer box resized",
+              [](CObject& outer, CObject&, CObject&, CObject&) { CRectTransform::Of(outer).SetSizeDelta({600, 300}); },
+              {-285, -135},
+              {570, 270}},
+             {"the middle box's own margins",
+              [](CObject&, CObject& middle, CObject&, CObject&) { CRectTransform::Of(middle).SetSizeDelta({-40, -40}); },
+              {-175, -75},
+              {350, 150}},
+             {"its own pivot",
+              [](CObject&, CObject&, CObject& inner, CObject&) { CRectTransform::Of(inner).SetPivot({0, 1}); },
+              {0, -170},
+              {370, 170}},
+             {"the middle box moved under the other box",
+              [](CObject&, CObject& middle, CObject&, CObject& other) { middle.SetParent(&other, false); },
+              {-135, -135},
+              {270, 270}},
+             {"it moved under the other box",
+              [](CObject&, CObject&, CObject& inner, CObject& other) { inner.SetParent(&other, false); },
+              {-145, -145},
+              {290, 290}},
+             {"the outer box moved and turned",
+              [](CObject& outer, CObject&, CObject&, CObject&)
+              {
+                  outer.Transform().SetLocalPosition({30, 40, 0});
+                  outer.Transform().SetLocalEulerAngles({0, 0, 30});
+              },
+              {-185, -85},
+              {370, 170}},
+         })
+    {
+        CUiBench bench;
+        CObject& canvas = bench.MakeCanvas();
+        CObject& outer = bench.MakeBox(canvas, "Outer", {0, 0}, {400, 200});
+        CObject& other = bench.MakeBox(canvas, "Other", {500, 500}, {300, 300});
+        CObject& middle = outer.CreateChild("Middle");
+        CRectTransform::Of(middle).Stretch();
+        CRectTransform::Of(middle).SetSizeDelta({-20, -20});
+        CObject& inner = middle.CreateChild("Inner");
+        auto& rect = CRectTransform::Of(inner);
+        rect.Stretch();
+        rect.SetSizeDelta({-10, -10});
+        bench.Frame();
+        // Read once, so that what follows is a change to a rectangle already kept.
+        EXPECT_EQ(rect.Rect().Size, vec2(370, 170));
+        test.Apply(outer, middle, inner, other);
+        // Read before any frame: nothing has walked the canvas since the change.
+        EXPECT_EQ(rect.Rect().Min, test.ExpectedMin) << test.Change;
+        EXPECT_EQ(rect.Rect().Size, test.ExpectedSize) << test.Change;
+    }
 }
