@@ -15,6 +15,8 @@
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/IMission.h"
 #include "game/player/campaign/UserPlayModes.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/shell/ConnectionStatusProvider.h"
@@ -49,10 +51,10 @@ void CGameModeFactory::FillMissionConfigs(CGamePlayMode::SData& data) const
 
 SHeadshotManiaEventState CGameModeFactory::HeadshotEventState(bool online) const
 {
-    // The online flag counts only while the player's headshot event runs. The player model keeps no headshot event
-    // yet, so none runs: the state is the event's first one and the flag is off.
-    constexpr bool isEventActive = false;
-    return {EHeadshotManiaEventState{}, isEventActive && online};
+    // The mission keeps the event's state as it was at the start: the result screen counts its headshots for the
+    // event only when the event ran then and the game was online.
+    const CHeadshotManiaFakeEvent& event = _user.FakeEvents().HeadshotMania();
+    return {event.GetEventState(), event.IsEventActive() && online};
 }
 
 std::vector<std::shared_ptr<ServerData::IBonusValue>> CGameModeFactory::PlayerGameplayBonuses() const

@@ -3,6 +3,10 @@
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/MissionBuilder.h"
 #include "data/missions/MissionVariant.h"
+#include "game/messages/account/EConnectionStatus.h"
+#include "game/messages/account/ServerSignals.h"
+#include "game/player/events/HeadshotManiaFakeEvent.h"
+#include "game/player/events/UserFakeEvents.h"
 #include "support/LogCapture.h"
 #include "ModesFixture.h"
 
@@ -72,6 +76,40 @@ TEST_F(CModesTest, AMissionFromTheMenusPlaysTheRemoteVariantAndItsLocationThenIt
     EXPECT_EQ(mode->WeaponTier(), 3);
     EXPECT_FALSE(mode->IsForceWeaponPreview());
     EXPECT_EQ(mode->AdditionalScenes(), (std::vector<ESceneId>{ESceneId::AfghanistanBaseScene01, ESceneId::AfghanistanBase01Mission01}));
+}
+
+TEST_F(CModesTest, AMissionKeepsTheHeadshotEventsStateAtItsStartAndCountsForItOnlyWhenTheEventRanOnline)
+{
+    Resources.Missions.Insert(
+        EMissionId::AfghanistanBase01Mission1,
+        {EMissionId::AfghanistanBase01Mission1, ESceneId::AfghanistanBaseScene01, ESceneId::AfghanistanBase01Mission01});
+    const auto& campaign = *PlayModes.GetGameMode<ServerData::CCampaignConfigBase>(ServerData::EPlayModeId::Campaign);
+    const auto& tutorial = campaign.GetTutorialMission(0);
+    const auto* chapter = campaign.GetChapter(ServerData::EChapterId::Chapter1);
+    const auto fromTheMenus = [&]
+    { return Factory.CreateGamePlayMode(CLoadMissionTask(*chapter, tutorial, ServerData::EWeaponId::Kar98, 1, false)); };
+    const auto byId = [&]
+    {
+        return Factory.CreateGamePlayMode(
+            CLoadMissionByIdTask(CMissionId(EMissionId::AfghanistanBase01Mission1, EMissionVariant::Default)));
+    };
+    auto& event = User.FakeEvents().HeadshotMania();
+    Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
+    ASSERT_TRUE(ConnectionStatus.IsOnline());
+    EXPECT_EQ(fromTheMenus()->HeadshotManiaEventState(), SHeadshotManiaEventState(EHeadshotManiaEventState::NotInitialized, false));
+
+    event.SetEventState(EHeadshotManiaEventState::Active);
+    event.SetEventInitialized();
+    EXPECT_EQ(fromTheMenus()->HeadshotManiaEventState(), SHeadshotManiaEventState(EHeadshotManiaEventState::Active, true));
+    // A launch by id keeps the state and never counts for the event.
+    EXPECT_EQ(byId()->HeadshotManiaEventState(), SHeadshotManiaEventState(EHeadshotManiaEventState::Active, false));
+
+    Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::Offline));
+    EXPECT_EQ(fromTheMenus()->HeadshotManiaEventState(), SHeadshotManiaEventState(EHeadshotManiaEventState::Active, false));
+
+    Player.Bus.Send(CConnectionStatusRefreshSignal(EConnectionStatus::ServerConnected));
+    event.SetEventState(EHeadshotManiaEventState::InQueue);
+    EXPECT_EQ(fromTheMenus()->HeadshotManiaEventState(), SHeadshotManiaEventState(EHeadshotManiaEventState::InQueue, false));
 }
 
 } // namespace ModesTests

@@ -213,13 +213,14 @@ protected:
     CSceneActivationAwaiter Awaiter;
     CFakeDownloader Downloader;
     CGameModeManager Manager{Bus};
-    CConnectionStatusProvider ConnectionStatus;
     ServerData::CPlayModesConfig PlayModes;
     ServerData::CMissionVariants Variants;
     MorvikTest::CFakeRemoteConfig Remote;
     // A mission's data carries the player's gameplay bonuses, so the factory needs a player that has been set up.
     MorvikTest::CPlayerWorld Player{MorvikTest::CPlayerWorld::StartUnixMs, {}, &Scheduler};
     CUser& User = Player.Start();
+    // The player's own connection status, which follows the refreshes sent on the player's bus.
+    CConnectionStatusProvider& ConnectionStatus = Player.Get<CConnectionStatusProvider>();
     CGameModeFactory Factory{ConnectionStatus, Variants, Resources, Remote, User};
     CDebugConfig Debug = []
     {
