@@ -5,6 +5,8 @@
 #include "platform/ui/text/UiText.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "data/weapons/EWeaponStatId.h"
+#include "data/weapons/WeaponTierConfig.h"
+#include "data/weapons/WeaponsConfig.h"
 #include "game/messages/ui/MapSignals.h"
 #include "game/modes/bundles/BundleBackgroundDownloader.h"
 #include "game/player/User.h"
@@ -139,6 +141,44 @@ TEST_F(MapPanels, AShortRifleShowsTheCardsOfWhatItLacksAndAReadyOneTheArrows)
     Select(EMissionType::Normal, true);
     EXPECT_TRUE(Requirements().IsVisible());
     EXPECT_EQ(Requirements().ShownCards().size(), cards.size());
+}
+
+TEST_F(MapPanels, ABossThatAsksForEveryStatShrinksItsRowIntoThePanelClearOfThePay)
+{
+    const int tier = User->Weapons().EquippedWeapon()->Tier();
+    const auto& parts = Resolve<ServerData::CWeaponsConfig>().Tiers().GetWeaponPartsConfig(tier);
+    const SRect panel = CRectTransform::Of(Requirements().Object()).WorldRect();
+    const auto body = [](const CWeaponStatRequirementCard& card)
+    { return CRectTransform::Of(*card.Object().FindPath("Body")).WorldRect(); };
+    // Paints the list and answers the width of a card, once every card is seen to stand inside the panel.
+    const auto paint = [&](const CWeaponStatRequirementCard::CPartRequirements& requirements, int requiredTier, std::size_t expected)
+    {
+        Requirements().Repaint(requirements, tier, requiredTier);
+        Seconds(0.5f);
+        std::vector<const CWeaponStatRequirementCard*> cards = Requirements().ShownCards();
+        if (Requirements().IsTierCardShown())
+        {
+            cards.push_back(&Requirements().TierCard());
+        }
+        EXPECT_GE(cards.size(), expected);
+        for (const auto* card : cards)
+        {
+            // A hair of slack for the float sums of the layout.
+            EXPECT_GE(body(*card).Min.x, panel.Min.x - 0.01f) << card->Value();
+            EXPECT_LE(body(*card).Max().x, panel.Max().x + 0.01f) << card->Value();
+        }
+        return cards.empty() ? 0.0f : body(*cards.front()).Size.x;
+    };
+    CWeaponStatRequirementCard::CPartRequirements everything;
+    for (const auto type : parts.GetAllPartTypes())
+    {
+        everything.emplace_back(type, parts.GetCountUpgradesByType(type));
+    }
+    const float crowded = paint(everything, tier + 1, 7);
+    // A short list keeps the cards at their size, and a long one after it gives the room back.
+    const float alone = paint({everything.front()}, tier, 1);
+    EXPECT_LT(crowded, alone);
+    EXPECT_FLOAT_EQ(paint(everything, tier + 1, 7), crowded);
 }
 
 TEST_F(MapPanels, ARifleOfAnotherTierGetsTheTierCardAfterTheStats)

@@ -3,6 +3,8 @@
 #include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/PooledObject.h"
@@ -11,6 +13,8 @@
 #include "game/player/User.h"
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/Weapon.h"
+
+#include <algorithm>
 
 namespace Morvik
 {
@@ -68,16 +72,30 @@ void CMissionRequirementsPanel::Repaint(const CWeaponStatRequirementCard::CPartR
         ++index;
     }
     const auto& weapon = _user->Weapons().EquippedWeapon();
-    if (weapon && weapon->Tier() == requiredWeaponTier)
+    if (!weapon || weapon->Tier() != requiredWeaponTier)
     {
-        return;
+        auto& tierCard = *_requirementWeaponTierCard;
+        tierCard.Object().SetActive(true);
+        tierCard.Object().SetAsLastSibling();
+        tierCard.OverrideValue(ToText(requiredWeaponTier));
+        tierCard.PlayAnimation(static_cast<float>(_cards.size()) * CardDelayStep, token);
+        tierCard.OverrideScale(_requirementCardScale);
     }
-    auto& tierCard = *_requirementWeaponTierCard;
-    tierCard.Object().SetActive(true);
-    tierCard.Object().SetAsLastSibling();
-    tierCard.OverrideValue(ToText(requiredWeaponTier));
-    tierCard.PlayAnimation(static_cast<float>(_cards.size()) * CardDelayStep, token);
-    tierCard.OverrideScale(_requirementCardScale);
+    FitRowToPanel();
+}
+
+void CMissionRequirementsPanel::FitRowToPanel()
+{
+    // A mission that asks for many stats would run the row past the panel, over what the mission pays: the row keeps
+    // its slots and shrinks as a whole to the panel's width, centred in it.
+    const int count = static_cast<int>(_cards.size()) + (IsTierCardShown() ? 1 : 0);
+    const auto* layout = _content->Object().GetComponent<CHorizontalLayoutGroup>();
+    const float slot = CRectTransform::Of(_requirementCard->Object()).SizeDelta().x;
+    const float row = static_cast<float>(count) * slot + static_cast<float>(std::max(0, count - 1)) * (layout ? layout->Spacing() : 0.0f);
+    const float room = CRectTransform::Of(Object()).Rect().Size.x;
+    const float fit = row > room && row > 0 ? room / row : 1.0f;
+    _content->SetSizeDelta(vec2(std::max(0.0f, row - room), _content->SizeDelta().y));
+    _content->Transform().SetLocalScale(vec3(fit, fit, 1.0f));
 }
 
 std::vector<const CWeaponStatRequirementCard*> CMissionRequirementsPanel::ShownCards() const

@@ -57,6 +57,8 @@ public:
     bool IsTierCardShown() const;
 
 private:
+    void FitRowToPanel();
+
     Platform::CRef<CWeaponStatRequirementCard> _requirementCard;
     Platform::CRef<CWeaponStatRequirementCard> _requirementWeaponTierCard;
     float _requirementCardScale = 0.8f;
