@@ -95,7 +95,7 @@
 #include "game/ui/loading/LoadingInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
 #include "game/ui/mainmenu/PersonalRewardsProgressbar.h"
-#include "game/ui/markers/MarkersInstaller.h"
+#include "game/ui/markers/agents/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/missionresult/MissionResultInstall.h"
 #include "game/ui/pause/PauseInstaller.h"

@@ -10,9 +10,9 @@
 #include "game/ui/gameplay/hostages/RingImage.h"
 #include "game/ui/gameplay/hostages/UiHostage.h"
 #include "game/ui/hud/GameModeHudManager.h"
-#include "game/ui/markers/UiAgentCollection.h"
-#include "game/ui/markers/UiEdgeMarkedAgent.h"
-#include "game/ui/markers/UiEnemy.h"
+#include "game/ui/markers/agents/UiAgentCollection.h"
+#include "game/ui/markers/agents/UiEdgeMarkedAgent.h"
+#include "game/ui/markers/agents/UiEnemy.h"
 #include "HudTestSupport.h"
 
 namespace HudTests

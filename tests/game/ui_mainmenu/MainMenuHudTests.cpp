@@ -33,8 +33,8 @@
 #include "game/ui/mainmenu/StoreTabShopPerksLayoutSwitcher.h"
 #include "game/ui/map/MapTabContent.h"
 #include "game/ui/map/PlayMissionHandler.h"
-#include "game/ui/markers/IMarkersManager.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/IMarkersManager.h"
+#include "game/ui/markers/badges/UiMarker.h"
 #include "game/ui/tabs/TabContent.h"
 #include "MainMenuTestSupport.h"
 

@@ -42,7 +42,7 @@
 #include "game/ui/dialogs/DialogsInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/mainmenu/MainMenuInstaller.h"
-#include "game/ui/markers/MarkersInstaller.h"
+#include "game/ui/markers/agents/MarkersInstaller.h"
 #include "game/ui/menus/MenusInstaller.h"
 #include "game/ui/pause/PauseInstaller.h"
 #include "game/ui/topbar/TopBarInstaller.h"

@@ -20,7 +20,7 @@
 #include "game/messages/ui/MenuSignals.h"
 #include "game/messages/ui/UiSignals.h"
 #include "game/modes/GameModeManager.h"
-#include "game/ui/markers/UiAgent.h"
+#include "game/ui/markers/agents/UiAgent.h"
 #include "game/ui/tutorial/TutorialViewTypes.h"
 
 namespace Morvik

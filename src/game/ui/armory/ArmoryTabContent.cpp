@@ -21,7 +21,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 #include "game/ui/armory/weapons/ArmorySelectWeaponPanel.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/UiMarker.h"
 
 namespace Morvik
 {

@@ -1,7 +1,7 @@
 #include "game/ui/hud/GameModeHudBase.h"
 
 #include "platform/scene/Object.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/UiMarker.h"
 
 namespace Morvik
 {

@@ -3,8 +3,8 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/markers/IMarkersManager.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/IMarkersManager.h"
+#include "game/ui/markers/badges/UiMarker.h"
 
 #include <functional>
 #include <vector>

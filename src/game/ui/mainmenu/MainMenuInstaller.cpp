@@ -16,8 +16,8 @@
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 #include "game/ui/luckywheel/LuckyWheelMenuTrigger.h"
 #include "game/ui/map/PlayMissionHandler.h"
-#include "game/ui/markers/MarkersFactory.h"
-#include "game/ui/markers/UiMarkersManager.h"
+#include "game/ui/markers/badges/MarkersFactory.h"
+#include "game/ui/markers/badges/UiMarkersManager.h"
 #include "game/ui/popups/SubscriptionTryGunMenuTriggerController.h"
 #include "game/ui/popups/TryOfferGunMenuTriggerController.h"
 

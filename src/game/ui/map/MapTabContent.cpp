@@ -28,7 +28,7 @@
 #include "game/player/progress/UserProgress.h"
 #include "game/player/weapons/WeaponPropagationHelper.h"
 #include "game/ui/map/PlayMissionHandler.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/UiMarker.h"
 
 namespace Morvik
 {

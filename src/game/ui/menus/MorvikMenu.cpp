@@ -8,7 +8,7 @@
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/input/EventSystem.h"
 #include "game/input/InputLock.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/UiMarker.h"
 #include "game/ui/menus/animation/MenuAnimation.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 

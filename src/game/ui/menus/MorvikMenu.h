@@ -9,8 +9,8 @@
 #include "engine/menus/BaseMenu.h"
 #include "engine/widgets/UiButton.h"
 #include "game/messages/ui/MenuSignals.h"
-#include "game/ui/markers/IMarkersManager.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/IMarkersManager.h"
+#include "game/ui/markers/badges/UiMarker.h"
 #include "game/ui/topbar/PlayerTopBar.h"
 
 #include <functional>

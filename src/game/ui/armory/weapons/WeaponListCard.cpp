@@ -19,7 +19,7 @@
 #include "game/player/weapons/UserWeapons.h"
 #include "game/player/weapons/WeaponsModifierPriceManager.h"
 #include "game/ui/mainmenu/MainMenuHud.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/UiMarker.h"
 
 namespace Morvik
 {

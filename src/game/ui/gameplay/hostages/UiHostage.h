@@ -4,7 +4,7 @@
 #include "platform/ui/graphics/UiParticleEmitter.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/gameplay/hostages/UiHostagePulseRadar.h"
-#include "game/ui/markers/UiEdgeMarkedAgent.h"
+#include "game/ui/markers/agents/UiEdgeMarkedAgent.h"
 
 #include <vector>
 

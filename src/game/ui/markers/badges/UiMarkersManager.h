@@ -2,7 +2,7 @@
 
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
-#include "game/ui/markers/IMarkersManager.h"
+#include "game/ui/markers/badges/IMarkersManager.h"
 
 #include <deque>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "game/mission/targets/ShowAgent.h"
-#include "game/ui/markers/UiEnemyElement.h"
+#include "game/ui/markers/agents/UiEnemyElement.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "game/ui/markers/UiEnemyPools.h"
+#include "game/ui/markers/agents/UiEnemyPools.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/EnumNames.h"
 #include "platform/scene/Object.h"
-#include "game/ui/markers/UiAgentCollection.h"
+#include "game/ui/markers/agents/UiAgentCollection.h"
 
 #include <stdexcept>
 #include <string>

@@ -5,8 +5,8 @@
 #include "platform/scene/Component.h"
 #include "engine/bundles/BundleLink.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/markers/IMarkersFactory.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/IMarkersFactory.h"
+#include "game/ui/markers/badges/UiMarker.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/ui/markers/UiEdgeMarkedAgent.h"
+#include "game/ui/markers/agents/UiEdgeMarkedAgent.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

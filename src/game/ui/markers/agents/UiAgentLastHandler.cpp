@@ -1,11 +1,11 @@
-#include "game/ui/markers/UiAgentLastHandler.h"
+#include "game/ui/markers/agents/UiAgentLastHandler.h"
 
 #include "engine/events/EventBus.h"
 #include "game/messages/modes/GameModeData.h"
 #include "game/messages/modes/GameModeQueries.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/UiSignals.h"
-#include "game/ui/markers/UiAgent.h"
+#include "game/ui/markers/agents/UiAgent.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "engine/pools/PooledObject.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/mission/targets/ShowAgent.h"
-#include "game/ui/markers/UiEnemyElement.h"
+#include "game/ui/markers/agents/UiEnemyElement.h"
 
 #include <cstdint>
 #include <optional>

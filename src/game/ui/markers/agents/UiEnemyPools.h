@@ -8,7 +8,7 @@
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPool.h"
 #include "data/missions/MissionScriptIds.h"
-#include "game/ui/markers/UiAgent.h"
+#include "game/ui/markers/agents/UiAgent.h"
 
 #include <map>
 #include <vector>

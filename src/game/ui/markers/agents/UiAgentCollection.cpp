@@ -1,11 +1,11 @@
-#include "game/ui/markers/UiAgentCollection.h"
+#include "game/ui/markers/agents/UiAgentCollection.h"
 
 #include "engine/events/EventBus.h"
 #include "game/messages/gameplay/GameplaySignals.h"
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/UiSignals.h"
-#include "game/ui/markers/UiAgent.h"
-#include "game/ui/markers/UiEnemyPools.h"
+#include "game/ui/markers/agents/UiAgent.h"
+#include "game/ui/markers/agents/UiEnemyPools.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/markers/UiAgent.h"
-#include "game/ui/markers/UiAgentHealthBar.h"
+#include "game/ui/markers/agents/UiAgent.h"
+#include "game/ui/markers/agents/UiAgentHealthBar.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "game/ui/markers/MarkersFactory.h"
+#include "game/ui/markers/badges/MarkersFactory.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/graphics/UiImage.h"
 #include "engine/pools/PooledObject.h"
-#include "game/ui/markers/UiEnemyElement.h"
+#include "game/ui/markers/agents/UiEnemyElement.h"
 
 namespace Platform
 {

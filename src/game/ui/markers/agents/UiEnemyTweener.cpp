@@ -1,4 +1,4 @@
-#include "game/ui/markers/UiEnemyTweener.h"
+#include "game/ui/markers/agents/UiEnemyTweener.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/Scheduler.h"

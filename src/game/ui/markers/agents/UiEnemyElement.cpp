@@ -1,4 +1,4 @@
-#include "game/ui/markers/UiEnemyElement.h"
+#include "game/ui/markers/agents/UiEnemyElement.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

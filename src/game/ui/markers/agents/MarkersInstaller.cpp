@@ -1,8 +1,8 @@
-#include "game/ui/markers/MarkersInstaller.h"
+#include "game/ui/markers/agents/MarkersInstaller.h"
 
 #include "platform/di/Container.h"
-#include "game/ui/markers/UiAgentCollection.h"
-#include "game/ui/markers/UiAgentLastHandler.h"
+#include "game/ui/markers/agents/UiAgentCollection.h"
+#include "game/ui/markers/agents/UiAgentLastHandler.h"
 
 namespace Morvik
 {

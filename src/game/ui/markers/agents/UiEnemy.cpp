@@ -1,4 +1,4 @@
-#include "game/ui/markers/UiEnemy.h"
+#include "game/ui/markers/agents/UiEnemy.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "game/ui/markers/UiAgentExclamation.h"
+#include "game/ui/markers/agents/UiAgentExclamation.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -1,11 +1,11 @@
-#include "game/ui/markers/UiAgent.h"
+#include "game/ui/markers/agents/UiAgent.h"
 
 #include "platform/core/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "game/camera/GameCameraController.h"
-#include "game/ui/markers/UiEnemyPools.h"
+#include "game/ui/markers/agents/UiEnemyPools.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/ui/RectTransform.h"
-#include "game/ui/markers/UiAgent.h"
-#include "game/ui/markers/UiAgentExclamation.h"
-#include "game/ui/markers/UiAgentHealthBar.h"
-#include "game/ui/markers/UiAgentTargeted.h"
+#include "game/ui/markers/agents/UiAgent.h"
+#include "game/ui/markers/agents/UiAgentExclamation.h"
+#include "game/ui/markers/agents/UiAgentHealthBar.h"
+#include "game/ui/markers/agents/UiAgentTargeted.h"
 
 #include <array>
 

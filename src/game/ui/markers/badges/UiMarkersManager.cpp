@@ -1,9 +1,9 @@
-#include "game/ui/markers/UiMarkersManager.h"
+#include "game/ui/markers/badges/UiMarkersManager.h"
 
 #include "platform/core/EnumNames.h"
 #include "platform/ui/RectTransform.h"
-#include "game/ui/markers/IMarkersFactory.h"
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/IMarkersFactory.h"
+#include "game/ui/markers/badges/UiMarker.h"
 
 #include <algorithm>
 #include <stdexcept>

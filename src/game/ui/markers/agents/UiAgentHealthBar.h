@@ -8,7 +8,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/PooledObject.h"
-#include "game/ui/markers/UiEnemyElement.h"
+#include "game/ui/markers/agents/UiEnemyElement.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "game/ui/markers/UiMarker.h"
+#include "game/ui/markers/badges/UiMarker.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
@@ -7,7 +7,7 @@
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/Tweener.h"
-#include "game/ui/markers/IMarkersManager.h"
+#include "game/ui/markers/badges/IMarkersManager.h"
 
 namespace Morvik
 {

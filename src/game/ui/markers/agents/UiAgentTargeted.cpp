@@ -1,4 +1,4 @@
-#include "game/ui/markers/UiAgentTargeted.h"
+#include "game/ui/markers/agents/UiAgentTargeted.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

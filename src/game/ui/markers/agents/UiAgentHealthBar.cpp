@@ -1,4 +1,4 @@
-#include "game/ui/markers/UiAgentHealthBar.h"
+#include "game/ui/markers/agents/UiAgentHealthBar.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
