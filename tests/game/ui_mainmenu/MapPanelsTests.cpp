@@ -220,6 +220,27 @@ TEST_F(MapPanels, TheHeaderShowsTheDuelsStarsAfterItsRewardsInWhiteWithoutADoubl
     }
 }
 
+TEST_F(MapPanels, EveryRewardOfABossBeyondTheLeaguesUnlockShowsItsIconBeforeItsAmount)
+{
+    // With the league open a boss pays stars beside its cash and gold; each slot names its own icon.
+    Player.Remote.Overrides[ERemoteConfigKey::LeagueUnlockLevel] = "1";
+    WinFirstMission();
+    Select(EMissionType::Bosses, true);
+    std::vector<std::string> shown;
+    for (int i = 1; i <= 3; ++i)
+    {
+        const auto* amount = Hud().Object().FindPath("Pages/Map/Header/Panel/Rewards/Reward" + std::to_string(i) + "/Amount");
+        if (amount->Parent()->ActiveSelf())
+        {
+            shown.push_back(amount->RequireComponent<CUiText>().Text());
+        }
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].rfind("<sprite name=\"icons/soft_cash\"> ", 0), 0u) << shown[0];
+    EXPECT_EQ(shown[1].rfind("<sprite name=\"icons/hard_gold\"> ", 0), 0u) << shown[1];
+    EXPECT_EQ(shown[2].rfind("<sprite name=\"icons/star\"> ", 0), 0u) << shown[2];
+}
+
 TEST(MapPanelValues, StatsReadAsTheirCardsShowThem)
 {
     const std::pair<EWeaponStatId, float> rounded[] = {

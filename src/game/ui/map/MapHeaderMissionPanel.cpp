@@ -8,6 +8,7 @@
 #include "data/campaign/CampaignRewardsResultConfig.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationVariant.h"
+#include "game/config/ResourceConfigs.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/account/ServerSignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
@@ -30,39 +31,20 @@ namespace Morvik
 
 using namespace Platform;
 using ServerData::EMissionType;
-using ServerData::EValueEntity;
 
 REGISTER_COMPONENT(CMapHeaderMissionPanel);
 
-namespace Detail
-{
-
-/// The inline icon a reward's amount follows.
-std::string TextIcon(EValueEntity id)
-{
-    switch (id)
-    {
-    case EValueEntity::SoftCurrency:
-        return "<sprite name=\"icons/soft_cash\">";
-    case EValueEntity::HardCurrency:
-        return "<sprite name=\"icons/hard_gold\">";
-    default:
-        return {};
-    }
-}
-
-} // namespace Detail
-
 void CMapHeaderMissionPanel::Inject(CSoftCurrencyInflationHandler& softCurrencyInflationHandler, CNewGamePlusProvider& newGamePlus,
                                     IUnlockConditionManager& unlockConditionManager, CPlayMissionHandler& playMissionHandler,
-                                    IRemoteConfig& remoteConfig, OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus,
-                                    CUser& user)
+                                    IRemoteConfig& remoteConfig, CResourceConfigs& resourceConfigs, OrvaneEngine::ITranslation& translation,
+                                    OrvaneEngine::IEventBus& eventBus, CUser& user)
 {
     _softCurrencyInflationHandler = &softCurrencyInflationHandler;
     _newGamePlus = &newGamePlus;
     _unlockConditionManager = &unlockConditionManager;
     _playMissionHandler = &playMissionHandler;
     _remoteConfig = &remoteConfig;
+    _resourceConfigs = &resourceConfigs;
     _translation = &translation;
     _eventBus = &eventBus;
     _user = &user;
@@ -199,7 +181,9 @@ void CMapHeaderMissionPanel::RepaintRewards(EMissionType missionType)
             value = CValueFormatter::GetValueShort(consumable->Count());
             shown = consumable->Count() > 0;
         }
-        slot.TextComponent().SetValue(Detail::TextIcon(reward->Id()) + " " + value);
+        // Each reward's own inline icon, the boss's league stars' as much as the currencies'.
+        const auto* config = _resourceConfigs->GetEntityConfig(reward->Id());
+        slot.TextComponent().SetValue((config ? config->GetTextIcon() : std::string()) + " " + value);
         slot.ParentObject().SetActive(shown);
     }
     if (missionType == EMissionType::Duel && slotIndex < _rewards.size())

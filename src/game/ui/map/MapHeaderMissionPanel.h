@@ -32,6 +32,7 @@ namespace Morvik
 class CCampaign;
 class CNewGamePlusProvider;
 class CPlayMissionHandler;
+class CResourceConfigs;
 class CSoftCurrencyInflationHandler;
 class CUser;
 class IRemoteConfig;
@@ -63,7 +64,7 @@ class CMapHeaderMissionPanel final : public Platform::CComponent, public OrvaneE
 public:
     void Inject(CSoftCurrencyInflationHandler& softCurrencyInflationHandler, CNewGamePlusProvider& newGamePlus,
                 IUnlockConditionManager& unlockConditionManager, CPlayMissionHandler& playMissionHandler, IRemoteConfig& remoteConfig,
-                OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user);
+                CResourceConfigs& resourceConfigs, OrvaneEngine::ITranslation& translation, OrvaneEngine::IEventBus& eventBus, CUser& user);
     void Initialize() override;
 
     void ApplyLogoOnlyVariant();
@@ -96,6 +97,7 @@ private:
     IUnlockConditionManager* _unlockConditionManager = nullptr;
     CPlayMissionHandler* _playMissionHandler = nullptr;
     IRemoteConfig* _remoteConfig = nullptr;
+    CResourceConfigs* _resourceConfigs = nullptr;
     OrvaneEngine::ITranslation* _translation = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     CUser* _user = nullptr;
