@@ -5,7 +5,7 @@
 #include "platform/content/Yaml.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
-#include "platform/core/WorkerLockstep.h"
+#include "platform/core/tasks/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/render/resources/RenderAssets.h"

@@ -3,8 +3,8 @@
 #include "Driver.h"
 
 #include "platform/core/DeviceClock.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/menus/IMenuManager.h"
 #include "engine/reset/RestartGameHandler.h"

@@ -3,7 +3,7 @@
 #include "Driver.h"
 
 #include "platform/core/DeviceClock.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/tcp/NetworkLink.h"
 #include "engine/reset/RestartGameHandler.h"
 #include "DriverParts.h"

@@ -2,7 +2,7 @@
 
 #include "Driver.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "DriverParts.h"
 
 namespace MorvikDrive

@@ -2,7 +2,7 @@
 
 #include "Driver.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/RootEventBus.h"
 #include "data/missions/MissionVariants.h"
 #include "game/messages/modes/LoadingRequests.h"

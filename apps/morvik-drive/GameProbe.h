@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "platform/di/Container.h"
 #include "platform/json/Json.h"
 #include "platform/math/Math.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/json/Json.h"
 #include "platform/math/Math.h"
 #include "platform/ui/RectTransform.h"

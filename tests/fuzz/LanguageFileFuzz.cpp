@@ -1,7 +1,7 @@
 // A language file in each of the layouts the game reads, then every look-up the texts on screen make of it: the
 // key's text through its aliases, the fitting marks, and the holes filled with arguments.
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/translation/TranslationData.h"
 #include "FuzzSupport.h"
 

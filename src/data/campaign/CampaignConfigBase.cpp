@@ -1,7 +1,7 @@
 #include "data/campaign/CampaignConfigBase.h"
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/EnumNames.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 

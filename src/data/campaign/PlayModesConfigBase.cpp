@@ -1,6 +1,6 @@
 #include "data/campaign/PlayModesConfigBase.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "data/missions/MissionSpawn.h"
 
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/Format.h"
 
 #include <algorithm>
 #include <stdexcept>

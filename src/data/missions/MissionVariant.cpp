@@ -1,6 +1,6 @@
 #include "data/missions/MissionVariant.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/logging/OrvaneException.h"
 
 #include <stdexcept>

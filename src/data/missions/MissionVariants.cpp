@@ -1,6 +1,6 @@
 #include "data/missions/MissionVariants.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/logging/OrvaneException.h"
 #include "data/missions/MissionBuilder.h"
 #include "data/missions/afghanistan/AfghanistanBase01Mission1Variants.h"

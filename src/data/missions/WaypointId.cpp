@@ -1,6 +1,6 @@
 #include "data/missions/WaypointId.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "data/net/CipherSetting.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"

@@ -1,6 +1,6 @@
 #include "data/net/ClientEndPoints.h"
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 
 #include <algorithm>
 #include <cctype>

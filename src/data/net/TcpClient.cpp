@@ -1,8 +1,8 @@
 #include "data/net/TcpClient.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "data/net/ServerExceptions.h"
 
 namespace ServerData

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Signal.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/tcp/TcpSocket.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "data/net/TcpReader.h"
 
-#include "platform/core/Format.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "data/net/ServerExceptions.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "data/net/WireFormat.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/json/Json.h"
 
 #include <boost/preprocessor/seq/for_each.hpp>

@@ -1,6 +1,6 @@
 #include "data/values/ConsumableValueEntity.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "data/values/ChecksumWriter.h"
 
 namespace ServerData

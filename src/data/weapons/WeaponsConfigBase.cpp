@@ -1,6 +1,6 @@
 #include "data/weapons/WeaponsConfigBase.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 

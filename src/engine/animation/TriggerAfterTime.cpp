@@ -1,7 +1,7 @@
 #include "engine/animation/TriggerAfterTime.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 
 namespace OrvaneEngine
 {

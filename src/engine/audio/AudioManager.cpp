@@ -3,7 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/Template.h"
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/scene/Object.h"
 #include "engine/audio/AudioHandle.h"
 

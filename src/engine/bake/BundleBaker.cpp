@@ -2,8 +2,8 @@
 
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "engine/bake/ContentValidator.h"

@@ -9,7 +9,7 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/device/Files.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"

@@ -2,7 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 #include "engine/translation/TextAssetReader.h"
 #include "engine/translation/TranslationValidationCheckerCsv.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/binding/BaseBinder.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
 #include "engine/uiwrappers/UiComponentText.h"

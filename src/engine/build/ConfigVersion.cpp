@@ -1,6 +1,6 @@
 #include "engine/build/ConfigVersion.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/di/Container.h"
 #include "engine/build/Platform.h"
 

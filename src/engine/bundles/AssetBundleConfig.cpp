@@ -1,6 +1,6 @@
 #include "engine/bundles/AssetBundleConfig.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/device/Files.h"
 #include "engine/build/Platform.h"

@@ -1,7 +1,7 @@
 #include "engine/bundles/BakedBundleIndex.h"
 
 #include "platform/content/Fields.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/json/Json.h"
 #include "engine/bundles/BundleManifest.h"
 

@@ -1,6 +1,6 @@
 #include "engine/bundles/BundleArchive.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/crypto/Sha256.h"
 
 namespace OrvaneEngine

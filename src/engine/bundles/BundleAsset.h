@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "engine/images/ImageDecoder.h"
 
 #include <string>

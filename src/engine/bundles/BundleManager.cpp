@@ -1,9 +1,9 @@
 #include "engine/bundles/BundleManager.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"

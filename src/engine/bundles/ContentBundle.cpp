@@ -1,7 +1,7 @@
 #include "engine/bundles/ContentBundle.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Object.h"

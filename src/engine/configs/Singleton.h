@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"

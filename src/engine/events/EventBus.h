@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Errors.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/di/Injectable.h"
 #include "engine/events/EventBusSignal.h"
 #include "engine/events/SignalPreprocessor.h"

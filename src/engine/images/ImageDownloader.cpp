@@ -1,7 +1,7 @@
 #include "engine/images/ImageDownloader.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/net/HttpClient.h"
 #include "engine/events/EventBus.h"
 

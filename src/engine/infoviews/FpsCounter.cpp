@@ -1,8 +1,8 @@
 #include "engine/infoviews/FpsCounter.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Object.h"
 #include "engine/build/Platform.h"

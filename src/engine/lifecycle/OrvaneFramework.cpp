@@ -3,7 +3,7 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

@@ -1,6 +1,6 @@
 #include "engine/locale/CountryCodes.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/locale/IsoCodeFiles.h"
 
 #include <stdexcept>

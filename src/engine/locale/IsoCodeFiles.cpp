@@ -1,6 +1,6 @@
 #include "engine/locale/IsoCodeFiles.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 

@@ -1,6 +1,6 @@
 #include "engine/logging/EngineReadableException.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/build/Platform.h"
 
 namespace OrvaneEngine

@@ -1,6 +1,6 @@
 #include "engine/logging/OrvaneException.h"
 
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 
 namespace OrvaneEngine
 {

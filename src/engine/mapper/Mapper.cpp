@@ -1,6 +1,6 @@
 #include "engine/mapper/Mapper.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "engine/menus/BaseMenuCore.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "engine/input/EventSystem.h"
 #include "engine/menus/BaseMenuActivator.h"

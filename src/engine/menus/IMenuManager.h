@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Errors.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/events/Event.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "engine/menus/MenuPartsCollector.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/scene/Object.h"
 #include "engine/menus/IMenu.h"
 #include "engine/menus/IMenuPart.h"

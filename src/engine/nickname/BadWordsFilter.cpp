@@ -1,6 +1,6 @@
 #include "engine/nickname/BadWordsFilter.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/services/TextResourceReader.h"
 
 namespace OrvaneEngine

@@ -1,7 +1,7 @@
 #include "engine/nickname/NickNameValidator.h"
 
-#include "platform/core/Format.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Format.h"
+#include "platform/core/text/Utf8.h"
 #include "engine/nickname/BadWordsFilter.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/pooledview/TestUiPool.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "engine/pooledview/ScrollRectPooledView.h"
 

@@ -1,6 +1,6 @@
 #include "engine/pools/BasePoolsCollection.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 namespace OrvaneEngine::Detail
 {

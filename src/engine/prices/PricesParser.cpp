@@ -1,6 +1,6 @@
 #include "engine/prices/PricesParser.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/build/Path.h"
 #include "engine/logging/LoggerExtensions.h"
 #include "engine/services/TextResourceReader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 
 #include <deque>
 #include <mutex>

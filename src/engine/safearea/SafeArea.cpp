@@ -1,6 +1,6 @@
 #include "engine/safearea/SafeArea.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/ui/Canvas.h"
 
 namespace OrvaneEngine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 
 #include <cstdint>
 #include <string>

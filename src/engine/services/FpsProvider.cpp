@@ -1,7 +1,7 @@
 #include "engine/services/FpsProvider.h"
 
-#include "platform/core/Format.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 
 namespace OrvaneEngine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "engine/services/HapticsService.h"
 
 namespace OrvaneEngine

@@ -1,6 +1,6 @@
 #include "engine/services/OnLowMemoryCleanup.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/device/Device.h"
 #include "engine/time/TimeConst.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
 #include "platform/core/UniqueId.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "engine/events/Event.h"

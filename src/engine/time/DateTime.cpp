@@ -1,6 +1,6 @@
 #include "engine/time/DateTime.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <chrono>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "engine/translation/DeviceLanguage.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <cstdlib>
 #include <utility>

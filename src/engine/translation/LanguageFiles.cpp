@@ -1,6 +1,6 @@
 #include "engine/translation/LanguageFiles.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 #include "engine/lifecycle/EngineHost.h"
 

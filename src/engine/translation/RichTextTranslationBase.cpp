@@ -1,7 +1,7 @@
 #include "engine/translation/RichTextTranslationBase.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 
 namespace OrvaneEngine

@@ -1,7 +1,7 @@
 #include "engine/translation/TextTranslation.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/text/UiText.h"
 

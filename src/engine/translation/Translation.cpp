@@ -1,8 +1,8 @@
 #include "engine/translation/Translation.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/build/Platform.h"
 #include "engine/translation/LanguageFiles.h"
 

@@ -1,7 +1,7 @@
 #include "engine/translation/TranslationData.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/json/Json.h"
 #include "engine/translation/LanguageFiles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/locale/LanguageCodes.h"
 
 #include <cstdint>

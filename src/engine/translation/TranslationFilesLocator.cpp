@@ -1,7 +1,7 @@
 #include "engine/translation/TranslationFilesLocator.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/translation/LanguageFiles.h"
 #include "engine/translation/TextAssetReader.h"
 

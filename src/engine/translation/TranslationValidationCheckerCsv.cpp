@@ -1,6 +1,6 @@
 #include "engine/translation/TranslationValidationCheckerCsv.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/translation/TextAssetReader.h"
 #include "engine/translation/TranslationFilesLocator.h"
 

@@ -1,7 +1,7 @@
 #include "engine/translation/TranslationValidator.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/translation/TranslationData.h"
 #include "engine/translation/TranslationFilesLocator.h"
 #include "engine/translation/TranslationValidationCheckerCsv.h"

@@ -1,7 +1,7 @@
 #include "engine/translation/UiLocalizedText.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "engine/uiwrappers/UiComponentText.h"
 

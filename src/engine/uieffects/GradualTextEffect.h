@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/text/TextLayout.h"
 #include "engine/events/EventBus.h"

@@ -1,7 +1,7 @@
 #include "engine/uiwrappers/UiComponentText.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/formatting/INumberFormatter.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/uiwrappers/IUiTextChangeListener.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Component.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "engine/utils/StringExtensions.h"
 
-#include "platform/core/Format.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Format.h"
+#include "platform/core/text/Utf8.h"
 
 #include <algorithm>
 

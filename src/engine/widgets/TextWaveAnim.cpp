@@ -1,7 +1,7 @@
 #include "engine/widgets/TextWaveAnim.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/ui/graphics/UiMesh.h"
 #include "engine/cancellation/CtsProvider.h"
 

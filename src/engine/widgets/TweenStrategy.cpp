@@ -1,6 +1,6 @@
 #include "engine/widgets/TweenStrategy.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"

@@ -1,7 +1,7 @@
 #include "engine/widgets/UiButton.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"

@@ -1,8 +1,8 @@
 #include "game/account/AuthService.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/events/WaitForSignal.h"

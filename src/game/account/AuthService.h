@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Cancellation.h"
 #include "engine/events/Event.h"
 #include "services/auth/AuthService.h"
 #include "services/auth/LoggedAuthServices.h"

@@ -1,6 +1,6 @@
 #include "game/analytics/InternetConnectionAnalyticsHandler.h"
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/Analytics.h"
 #include "game/messages/account/ServerSignals.h"

@@ -1,7 +1,7 @@
 #include "game/analytics/MorvikGameCrashlytics.h"
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/EnumNames.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/services/Crashlytics.h"
 #include "game/messages/economy/ProgressionSignals.h"

@@ -1,6 +1,6 @@
 #include "game/analytics/TutorialFunnelAnalytics.h"
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/events/EventBus.h"
 #include "data/values/ETutorialType.h"
 #include "game/messages/tutorial/TutorialSignals.h"

@@ -1,8 +1,8 @@
 #include "game/bullettime/BulletTimeAnimation.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Errors.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/lifetime/Errors.h"
 #include "game/bullettime/BulletTimeScaleHandler.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"

@@ -2,9 +2,9 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Cancellation.h"
 #include "platform/core/OrderedMap.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"

@@ -1,7 +1,7 @@
 #include "game/bullettime/BulletTimeScaleHandler.h"
 
 #include "platform/animation/AnimationCurve.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "game/bullettime/IGameClock.h"
 #include "game/messages/gameplay/GameplaySignals.h"

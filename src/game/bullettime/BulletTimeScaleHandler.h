@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/animation/AnimationCurve.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "engine/events/Event.h"
 
 namespace OrvaneEngine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "game/bullets/ShootImpactInfo.h"
 #include "game/bullettime/BulletTimeController.h"

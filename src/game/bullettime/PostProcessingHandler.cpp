@@ -1,7 +1,7 @@
 #include "game/bullettime/PostProcessingHandler.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/render/Renderer.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/config/remote/RemoteConfig.h"

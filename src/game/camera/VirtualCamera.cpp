@@ -1,8 +1,8 @@
 #include "game/camera/VirtualCamera.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
 #include "platform/core/Sort.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"

@@ -1,10 +1,10 @@
 #include "game/characters/CharacterAnimator.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 #include <utility>

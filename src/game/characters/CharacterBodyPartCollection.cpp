@@ -1,8 +1,8 @@
 #include "game/characters/CharacterBodyPartCollection.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "game/characters/CharacterBodyPart.h"
 
 #include <stdexcept>

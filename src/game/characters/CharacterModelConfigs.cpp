@@ -1,6 +1,6 @@
 #include "game/characters/CharacterModelConfigs.h"
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "game/config/ResourceConfigs.h"
 
 namespace Morvik

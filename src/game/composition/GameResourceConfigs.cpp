@@ -1,7 +1,7 @@
 #include "game/composition/GameResourceConfigs.h"
 
 #include "platform/content/Yaml.h"
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/render/resources/Material.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionScriptIds.h"

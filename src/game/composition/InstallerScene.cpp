@@ -1,7 +1,7 @@
 #include "game/composition/InstallerScene.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/ChildEventBus.h"
 #include "engine/events/RootEventBus.h"

@@ -1,7 +1,7 @@
 #include "game/config/ResourceConfigs.h"
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/SpriteAtlas.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/ui/Color.h"
 #include "data/records/liveevents/LiveEventDto.h"
 #include "data/values/EValueEntity.h"

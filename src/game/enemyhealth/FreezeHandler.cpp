@@ -1,6 +1,6 @@
 #include "game/enemyhealth/FreezeHandler.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "game/bullettime/IGameClock.h"
 #include "game/camera/ICameraHandler.h"

@@ -1,6 +1,6 @@
 #include "game/graphics/GpuTier.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/render/resources/Gpu.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/graphics/GraphicsQuality.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/render/resources/Gpu.h"
 #include "engine/events/EventBus.h"

@@ -2,8 +2,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
-#include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/audio/AudioClip.h"
 #include "game/shell/audio/AudioEntities.h"
 

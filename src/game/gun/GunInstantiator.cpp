@@ -1,8 +1,8 @@
 #include "game/gun/GunInstantiator.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/Format.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"

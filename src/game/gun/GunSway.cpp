@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/RandomSource.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Transform.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"

@@ -1,7 +1,7 @@
 #include "game/gun/ScopeOverlay.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "engine/events/EventBus.h"

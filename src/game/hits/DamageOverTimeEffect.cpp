@@ -1,6 +1,6 @@
 #include "game/hits/DamageOverTimeEffect.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
 
 namespace Morvik

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Ref.h"
 #include "platform/core/UniqueId.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/math/Math.h"
 #include "game/hits/HitInfo.h"
 

@@ -1,7 +1,7 @@
 #include "game/impacts/Impact.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "game/impacts/ImpactCollection.h"
 
 #include <glm/gtx/quaternion.hpp>

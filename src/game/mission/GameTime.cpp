@@ -1,7 +1,7 @@
 #include "game/mission/GameTime.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/gameplay/GameplaySignals.h"

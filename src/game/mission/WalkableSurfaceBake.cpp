@@ -2,7 +2,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "game/characters/CharacterBodyPart.h"
 #include "game/characters/visuals/CharacterRenderers.h"
 #include "game/hits/HitInfo.h"

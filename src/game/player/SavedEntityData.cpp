@@ -1,6 +1,6 @@
 #include "game/player/SavedEntityData.h"
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "data/values/AdvertisementValueEntity.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ExpirableValueEntity.h"

@@ -1,7 +1,7 @@
 #include "game/pools/SnipePooledCollectionsLoader.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "game/impacts/ImpactCollection.h"
 #include "game/messages/modes/GameModeData.h"

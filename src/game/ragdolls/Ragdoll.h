@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Signal.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/pools/BundledPool.h"
 #include "engine/pools/PooledObject.h"

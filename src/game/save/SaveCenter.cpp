@@ -1,7 +1,7 @@
 #include "game/save/SaveCenter.h"
 
-#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/lifetime/Errors.h"
 #include "engine/events/EventBus.h"
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/economy/EconomySignals.h"

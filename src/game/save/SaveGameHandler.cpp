@@ -1,8 +1,8 @@
 #include "game/save/SaveGameHandler.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
-#include "platform/core/WorkerLockstep.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/tasks/WorkerLockstep.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"

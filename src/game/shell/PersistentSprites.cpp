@@ -1,7 +1,7 @@
 #include "game/shell/PersistentSprites.h"
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/render/resources/Image.h"
 #include "platform/ui/graphics/Sprite.h"

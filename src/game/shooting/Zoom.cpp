@@ -1,6 +1,6 @@
 #include "game/shooting/Zoom.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/gameplay/ScopeZoomConfig.h"

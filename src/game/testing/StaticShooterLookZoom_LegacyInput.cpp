@@ -1,7 +1,7 @@
 #include "game/testing/StaticShooterLookZoom_LegacyInput.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderRegistry.h"

@@ -1,6 +1,6 @@
 #include "game/tutorial/BaseTutorialProcess.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/cancellation/CtsProvider.h"

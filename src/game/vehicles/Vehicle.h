@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
 #include "platform/core/UniqueId.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/math/Math.h"
 #include "data/missions/MissionScriptIds.h"
 #include "data/missions/SpawnInfo.h"

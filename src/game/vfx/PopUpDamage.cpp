@@ -1,7 +1,7 @@
 #include "game/vfx/PopUpDamage.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/math/Math.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "game/vfx/PopUpDamageCollection.h"

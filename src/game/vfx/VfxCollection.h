@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Errors.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "game/vfx/VfxId.h"
 #include "game/vfx/Visual.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/ShaderTime.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/render/ShaderGlobals.h"
 
 namespace Morvik

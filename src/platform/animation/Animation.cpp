@@ -5,7 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimationCurve.h"
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/math/Math.h"
 
 #include <memory>

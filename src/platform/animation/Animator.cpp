@@ -3,7 +3,7 @@
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "platform/animation/AnimatorBehaviour.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/lifetime/Signal.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 

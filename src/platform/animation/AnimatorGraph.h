@@ -2,7 +2,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorBehaviour.h"
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/json/Json.h"
 
 #include <cstdint>

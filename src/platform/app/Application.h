@@ -3,7 +3,7 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GraphicsQuality.h"

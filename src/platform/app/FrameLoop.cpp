@@ -1,6 +1,6 @@
 #include "platform/app/FrameLoop.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform

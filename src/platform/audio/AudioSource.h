@@ -2,7 +2,7 @@
 
 #include "platform/audio/SoundClip.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>

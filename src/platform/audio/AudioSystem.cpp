@@ -1,7 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
-#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/render/resources/RenderAssets.h"
 
 #include <AL/al.h>

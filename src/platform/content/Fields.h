@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/json/Json.h"
 #include "platform/math/Math.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Object.h"
 

@@ -1,6 +1,6 @@
 #include "platform/crypto/Aes128Cbc.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>

@@ -1,6 +1,6 @@
 #include "platform/crypto/Sha256.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 
 #include <openssl/evp.h>

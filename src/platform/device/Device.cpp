@@ -1,6 +1,6 @@
 #include "platform/device/Device.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 
 #include <SDL2/SDL.h>

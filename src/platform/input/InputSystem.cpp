@@ -1,7 +1,7 @@
 #include "platform/input/InputSystem.h"
 
 #include "platform/app/FrameLoop.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 
 namespace Platform
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/app/Window.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Signal.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/math/Math.h"
 
 #include <deque>

@@ -1,7 +1,7 @@
 #include "platform/json/Json.h"
 
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/Format.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "platform/net/HttpCache.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 
 #include <algorithm>

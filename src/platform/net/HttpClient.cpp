@@ -1,9 +1,9 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/core/DeviceClock.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/WorkerLockstep.h"
+#include "platform/core/tasks/WorkerLockstep.h"
+#include "platform/core/text/Format.h"
 #include "platform/net/HttpCache.h"
 #include "platform/tcp/NetworkLink.h"
 

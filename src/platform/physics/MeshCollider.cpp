@@ -1,7 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/render/resources/Model.h"
 #include "platform/render/resources/RenderAssets.h"

@@ -1,7 +1,7 @@
 // Building the world's objects from the components: shapes, standalone colliders, bodies and their compounds, joints.
 
-#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorldState.h"
 #include "platform/physics/RigidBody.h"

@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsLayers.h"
 
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 
 namespace Platform
 {

@@ -1,8 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/app/FrameLoop.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorldState.h"
 #include "platform/physics/RigidBody.h"

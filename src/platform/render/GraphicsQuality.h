@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Signal.h"
+#include "platform/core/text/EnumNames.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Signal.h"
 
 #include <memory>
 #include <string>

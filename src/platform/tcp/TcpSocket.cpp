@@ -1,7 +1,7 @@
 #include "platform/tcp/TcpSocket.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/tcp/NetworkLink.h"
 
 #include <asio.hpp>

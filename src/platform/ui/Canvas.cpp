@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Sort.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"

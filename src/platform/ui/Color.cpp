@@ -1,6 +1,6 @@
 #include "platform/ui/Color.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 namespace Platform
 {

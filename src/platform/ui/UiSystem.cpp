@@ -2,8 +2,8 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
-#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/OverlayDrawer.h"
 #include "platform/render/Renderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "platform/math/Math.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/draw/UiRenderer.h"

@@ -1,6 +1,6 @@
 #include "services/ads/AdsAnalytics.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "services/ads/AdSignals.h"
 

@@ -1,6 +1,6 @@
 #include "services/ads/ApplovinAdapter.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/logging/LoggerExtensions.h"
 #include "services/ads/ApplovinInitializer.h"

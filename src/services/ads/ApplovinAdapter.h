@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "services/ads/ApplovinConfig.h"
 #include "services/ads/IAdsProvider.h"
 #include "services/ads/MediationSdk.h"

@@ -1,6 +1,6 @@
 #include "services/ads/BaseAdsManager.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/device/Device.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"

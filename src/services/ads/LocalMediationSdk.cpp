@@ -1,6 +1,6 @@
 #include "services/ads/LocalMediationSdk.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <algorithm>
 

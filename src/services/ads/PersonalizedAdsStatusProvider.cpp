@@ -1,6 +1,6 @@
 #include "services/ads/PersonalizedAdsStatusProvider.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/build/Platform.h"
 #include "engine/logging/LoggerExtensions.h"
 #include "services/ads/ConsentSdk.h"

@@ -1,7 +1,7 @@
 #include "services/analytics/AnalyticsToConsole.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/math/Math.h"
 
 namespace Tessaro

@@ -1,7 +1,7 @@
 #include "services/analytics/FirebaseAnalytics.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/build/Platform.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/cloud/FirebaseInitialization.h"

@@ -1,7 +1,7 @@
 #include "services/cloud/BaseFirebaseRemoteConfig.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 
 #include <stdexcept>
 #include <string>

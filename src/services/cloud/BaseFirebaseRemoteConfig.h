@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/build/Platform.h"
 #include "services/cloud/RemoteConfigService.h"
 #include "services/cloud/RemoteConfigValue.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/events/Event.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "services/cloud/FirebaseInitialization.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "services/cloud/RemoteConfigValue.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 namespace Tessaro
 {

@@ -1,7 +1,7 @@
 #include "services/crash/CrashlyticsKeys.h"
 
 #include "platform/core/DeviceClock.h"
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/locale/CountryCodes.h"
 #include "engine/services/Crashlytics.h"
 

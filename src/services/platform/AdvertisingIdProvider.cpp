@@ -1,7 +1,7 @@
 #include "services/platform/AdvertisingIdProvider.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/build/Platform.h"
 
 namespace Tessaro

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/events/Event.h"
 
 #include <memory>

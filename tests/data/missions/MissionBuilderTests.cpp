@@ -1,6 +1,6 @@
 #include "data/missions/MissionBuilder.h"
 
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "engine/logging/OrvaneException.h"
 #include "data/missions/MissionVariant.h"
 #include "support/ErrorOf.h"

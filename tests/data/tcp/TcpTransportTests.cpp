@@ -1,4 +1,4 @@
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
 #include "data/net/ServerExceptions.h"

@@ -1,6 +1,6 @@
 #include "data/weapons/WeaponsConfig.h"
 
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "data/values/ConsumableValueEntity.h"
 
 #include <gtest/gtest.h>

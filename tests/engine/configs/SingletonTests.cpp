@@ -1,7 +1,7 @@
 #include "engine/configs/Singleton.h"
 
 #include "platform/app/FrameLoop.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/configs/ScriptableSingleton.h"
 #include "support/LogCapture.h"
 

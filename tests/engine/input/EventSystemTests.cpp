@@ -1,7 +1,7 @@
 #include "engine/input/EventSystem.h"
 
 #include "platform/app/FrameLoop.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

@@ -1,6 +1,6 @@
 #include "engine/lifecycle/InitializablesManager.h"
 
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 
 #include <gtest/gtest.h>
 

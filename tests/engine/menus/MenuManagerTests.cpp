@@ -1,4 +1,4 @@
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "MenuTestSupport.h"

@@ -1,8 +1,8 @@
 #include "MenuTestSupport.h"
 
 #include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"

@@ -3,7 +3,7 @@
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"

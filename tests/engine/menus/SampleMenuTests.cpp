@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/app/Application.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"

@@ -1,6 +1,6 @@
 #include "engine/reflection/AssemblyScanner.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/app/FrameLoop.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "engine/lifecycle/EngineHost.h"
 #include "engine/lifecycle/OrvaneFramework.h"

@@ -4,7 +4,7 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "engine/utils/AsyncTaskHelper.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 
 #include <gtest/gtest.h>
 

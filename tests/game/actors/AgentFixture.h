@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"

@@ -1,6 +1,6 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"

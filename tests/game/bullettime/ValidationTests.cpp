@@ -1,6 +1,6 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"

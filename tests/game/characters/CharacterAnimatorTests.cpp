@@ -1,7 +1,7 @@
 #include "game/characters/CharacterAnimator.h"
 
 #include "platform/content/Yaml.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"

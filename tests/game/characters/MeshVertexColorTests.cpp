@@ -1,6 +1,6 @@
 #include "game/characters/visuals/MeshVertexColor.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/resources/Mesh.h"
 #include "platform/scene/Object.h"

@@ -4,7 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "engine/audio/AudioHandle.h"

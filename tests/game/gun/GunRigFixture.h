@@ -4,7 +4,7 @@
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "game/camera/CameraAnimator.h"

@@ -2,8 +2,8 @@
 
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"

@@ -1,5 +1,5 @@
 #include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "game/world/Layer.h"

@@ -1,7 +1,7 @@
 #include "LevelRoutes.h"
 
 #include "platform/content/Yaml.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "game/vehicles/VehicleMovement.h"

@@ -1,6 +1,6 @@
 #include "game/mission/GameTime.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the actors a mission counts: a target with a health that can die, and its aim point.
 
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "engine/events/Event.h"
 #include "game/actors/brain/AgentAlerter.h"
 #include "game/mission/targets/MissionTarget.h"

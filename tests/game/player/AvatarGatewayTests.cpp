@@ -1,4 +1,4 @@
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/device/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"

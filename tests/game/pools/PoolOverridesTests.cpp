@@ -1,4 +1,4 @@
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Scene.h"
 #include "engine/events/RootEventBus.h"
 #include "engine/pools/PooledObject.h"

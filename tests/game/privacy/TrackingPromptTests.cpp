@@ -1,4 +1,4 @@
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/events/RootEventBus.h"
 #include "data/values/ETutorialType.h"
 #include "game/messages/account/UserRequests.h"

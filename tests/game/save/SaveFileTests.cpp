@@ -1,5 +1,5 @@
 #include "platform/core/Log.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "engine/infoviews/SimpleTooltip.h"

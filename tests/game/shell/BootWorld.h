@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/net/HttpClient.h"

@@ -1,4 +1,4 @@
-#include "platform/core/WorkerLockstep.h"
+#include "platform/core/tasks/WorkerLockstep.h"
 #include "platform/device/Files.h"
 #include "data/net/hits/ExceptionHits.h"
 #include "data/net/hits/ModifiedDataBatchHits.h"

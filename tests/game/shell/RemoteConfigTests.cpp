@@ -1,5 +1,5 @@
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "game/config/remote/FirebaseRemoteConfig.h"
 #include "game/config/remote/RemoteConfigIntArrayParser.h"
 #include "support/LogCapture.h"

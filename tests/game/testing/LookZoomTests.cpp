@@ -1,6 +1,6 @@
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"

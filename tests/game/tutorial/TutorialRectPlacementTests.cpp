@@ -1,4 +1,4 @@
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/device/Files.h"
 #include "game/messages/tutorial/ITutorialRectsProvider.h"
 #include "support/ContentFolder.h"

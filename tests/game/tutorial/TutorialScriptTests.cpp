@@ -1,4 +1,4 @@
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/events/RootEventBus.h"
 #include "game/tutorial/sequences/TutorialSequencesManager.h"
 

@@ -1,5 +1,5 @@
-#include "platform/core/Cancellation.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"

@@ -1,5 +1,5 @@
 #include "platform/animation/Animator.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/ui/CanvasGroup.h"
 #include "data/values/EEntityModificationSource.h"
 #include "game/messages/economy/EconomyRequests.h"

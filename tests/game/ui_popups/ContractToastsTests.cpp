@@ -1,6 +1,6 @@
 #include "game/player/contracts/Contract.h"
 
-#include "platform/core/Cancellation.h"
+#include "platform/core/tasks/Cancellation.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "data/features/contracts/ContractsConfigBase.h"

@@ -1,4 +1,4 @@
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "engine/images/ImageDownloader.h"
 #include "engine/services/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 // The settings menu's own widgets, in the game's screen test scene.
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/UiImage.h"

@@ -1,4 +1,4 @@
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/TagValueEntity.h"
 #include "game/ui/particles/UiParticleCountProvider.h"

@@ -6,7 +6,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/di/Container.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Object.h"

@@ -3,7 +3,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/content/Template.h"
 #include "platform/content/Yaml.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

@@ -3,7 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"

@@ -1,7 +1,7 @@
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/text/EnumNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 
 #include <gtest/gtest.h>
 

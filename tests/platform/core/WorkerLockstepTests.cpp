@@ -1,4 +1,4 @@
-#include "platform/core/WorkerLockstep.h"
+#include "platform/core/tasks/WorkerLockstep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/json/Json.h"
 
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/app/FrameLoop.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameSteps.h"

@@ -1,6 +1,6 @@
 #include "services/achievements/AchievementsService.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "support/FrameSteps.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "services/analytics/AnalyticsToConsole.h"

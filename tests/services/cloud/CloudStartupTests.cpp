@@ -1,5 +1,5 @@
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/net/HttpClient.h"
 #include "services/cloud/FirebaseInitialization.h"
 #include "services/cloud/RemoteDatabase.h"

@@ -1,6 +1,6 @@
 #include "services/cloud/RemoteConfigValue.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "services/cloud/BaseFirebaseRemoteConfig.h"
 #include "support/FrameSteps.h"
 

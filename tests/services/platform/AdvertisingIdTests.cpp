@@ -1,5 +1,5 @@
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "services/platform/AdvertisingIdProvider.h"
 #include "support/LogCapture.h"
 

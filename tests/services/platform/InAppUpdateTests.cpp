@@ -1,7 +1,7 @@
 #include "services/platform/InAppUpdate.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/events/RootEventBus.h"
 #include "support/LogCapture.h"
 

@@ -1,8 +1,8 @@
 #include "support/game/GameUiTest.h"
 
 #include "platform/content/Yaml.h"
-#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/DeviceClock.h"
 #include "platform/core/RandomSource.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/di/Container.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/cancellation/CtsProvider.h"

@@ -1,6 +1,6 @@
 #include "data/campaign/modes/SideJobConfigBase.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <algorithm>
 #include <cstdint>

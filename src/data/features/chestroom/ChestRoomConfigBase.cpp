@@ -1,6 +1,6 @@
 #include "data/features/chestroom/ChestRoomConfigBase.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "data/values/IValueEntity.h"
 
 namespace ServerData

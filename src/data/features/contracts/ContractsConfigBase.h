@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/text/EnumNames.h"
 
 #include <map>
 #include <memory>

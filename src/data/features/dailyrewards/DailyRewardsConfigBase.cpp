@@ -1,7 +1,7 @@
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"
 
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/Format.h"
 #include "platform/math/Math.h"
 #include "data/values/ConsumableValueEntity.h"
 

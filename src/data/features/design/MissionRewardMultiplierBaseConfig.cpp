@@ -1,6 +1,6 @@
 #include "data/features/design/MissionRewardMultiplierBaseConfig.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "data/features/diorama/DioramaConfigBase.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/math/Math.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #include "data/features/diorama/DioramaRewardConfig.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "data/values/ConsumableValueEntity.h"
 
 namespace ServerData

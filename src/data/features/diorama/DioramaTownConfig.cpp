@@ -1,6 +1,6 @@
 #include "data/features/diorama/DioramaTownConfig.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/math/Math.h"
 #include "data/values/ConsumableValueEntity.h"
 

@@ -1,6 +1,6 @@
 #include "data/features/headshot/FakeEventsConfigBase.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 namespace ServerData
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Errors.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/Errors.h"
 #include "data/features/headshot/FakeEventConfig.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "data/records/liveevents/LiveEventDto.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 namespace ServerData
 {

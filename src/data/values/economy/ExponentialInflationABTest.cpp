@@ -1,6 +1,6 @@
 #include "data/values/economy/ExponentialInflationABTest.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "data/values/entities/EntityConfigs.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 

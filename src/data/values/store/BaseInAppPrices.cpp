@@ -1,6 +1,6 @@
 #include "data/values/store/BaseInAppPrices.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 

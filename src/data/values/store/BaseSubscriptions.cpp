@@ -1,6 +1,6 @@
 #include "data/values/store/BaseSubscriptions.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Task.h"
-#include "platform/core/WorkerLockstep.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/core/tasks/WorkerLockstep.h"
 
 #include <chrono>
 #include <future>

@@ -1,6 +1,6 @@
 #include "engine/bundles/loading/BundleLoader.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/build/Platform.h"
 #include "engine/bundles/AssetBundlePaths.h"

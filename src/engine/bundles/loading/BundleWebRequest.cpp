@@ -1,6 +1,6 @@
 #include "engine/bundles/loading/BundleWebRequest.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 #include "platform/net/HttpClient.h"
 #include "engine/bundles/loading/BackgroundWork.h"

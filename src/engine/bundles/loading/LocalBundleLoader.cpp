@@ -1,7 +1,7 @@
 #include "engine/bundles/loading/LocalBundleLoader.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/bundles/AssetBundlePaths.h"
 #include "engine/bundles/BundleRegistry.h"
 #include "engine/bundles/loading/BackgroundWork.h"

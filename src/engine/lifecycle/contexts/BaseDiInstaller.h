@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/contexts/Context.h"
 

@@ -1,6 +1,6 @@
 #include "engine/menus/dialogs/DialogBlockFactory.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/menus/dialogs/DialogButtonsBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "engine/events/EventBusSignal.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"

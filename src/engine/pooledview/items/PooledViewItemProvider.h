@@ -2,7 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/core/OrderedMap.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pooledview/items/IPooledViewItemProvider.h"

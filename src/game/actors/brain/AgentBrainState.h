@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "data/missions/WaypointId.h"
 #include "game/actors/brain/AlertLogic.h"
 #include "game/messages/gameplay/EAgentState.h"

@@ -1,6 +1,6 @@
 #include "game/actors/health/AgentHealth.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "data/campaign/CampaignIds.h"

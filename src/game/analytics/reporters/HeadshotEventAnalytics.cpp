@@ -1,6 +1,6 @@
 #include "game/analytics/reporters/HeadshotEventAnalytics.h"
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/values/ConsumableValueEntity.h"

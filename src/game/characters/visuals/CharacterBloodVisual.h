@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "data/missions/EBodyPart.h"
 #include "game/characters/visuals/MeshVertexColor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "platform/math/Math.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/scene/Component.h"

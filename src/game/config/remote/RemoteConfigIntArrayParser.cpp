@@ -1,7 +1,7 @@
 #include "game/config/remote/RemoteConfigIntArrayParser.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 
 #include <string>
 

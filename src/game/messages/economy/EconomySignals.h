@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/events/EventBusSignal.h"
 #include "data/features/perks/PerkId.h"
 #include "data/values/EValueEntity.h"

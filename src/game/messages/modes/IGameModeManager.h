@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/Format.h"
 #include "game/messages/modes/GameModeData.h"
 
 #include <memory>

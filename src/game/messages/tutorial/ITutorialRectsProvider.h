@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/core/text/EnumNames.h"
 
 namespace Platform
 {

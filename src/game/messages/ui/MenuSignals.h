@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/events/EventBusSignal.h"
 #include "game/messages/ui/DialogSignals.h"
 

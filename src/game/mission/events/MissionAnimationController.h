@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/events/Event.h"
 #include "game/mission/events/MissionEventController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 
 namespace OrvaneEngine
 {

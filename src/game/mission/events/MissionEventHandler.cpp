@@ -1,6 +1,6 @@
 #include "game/mission/events/MissionEventHandler.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/di/Container.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/Event.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/MissionEvent.h"
 

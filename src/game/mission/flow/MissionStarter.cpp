@@ -1,6 +1,6 @@
 #include "game/mission/flow/MissionStarter.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"

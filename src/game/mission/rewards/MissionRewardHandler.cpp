@@ -1,6 +1,6 @@
 #include "game/mission/rewards/MissionRewardHandler.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/campaign/MissionConfig.h"

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 #include "data/missions/MissionScriptIds.h"
 

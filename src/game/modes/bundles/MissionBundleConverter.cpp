@@ -1,7 +1,7 @@
 #include "game/modes/bundles/MissionBundleConverter.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/logging/OrvaneException.h"
 #include "data/features/characters/CharactersConfigBase.h"
 #include "data/missions/MissionVariantConfig.h"

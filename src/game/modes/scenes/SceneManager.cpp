@@ -1,7 +1,7 @@
 #include "game/modes/scenes/SceneManager.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/modes/scenes/SceneBuilders.h"
 #include "game/modes/scenes/SceneLoadingTasksBuffer.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
 #include "platform/core/OrderedMap.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 
 #include <memory>
 #include <string>

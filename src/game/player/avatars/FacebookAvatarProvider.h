@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Errors.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/Errors.h"
 #include "data/campaign/CampaignIds.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/IUserPlayMode.h"

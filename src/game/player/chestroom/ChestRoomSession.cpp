@@ -1,6 +1,6 @@
 #include "game/player/chestroom/ChestRoomSession.h"
 
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "game/player/chestroom/UserChestRoom.h"
 
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "game/player/chestroom/UserChestRoom.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/ChapterConfig.h"
 #include "data/features/chestroom/ChestRoomConfigBase.h"

@@ -1,6 +1,6 @@
 #include "game/player/contracts/Contract.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <algorithm>
 

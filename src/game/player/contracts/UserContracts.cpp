@@ -1,7 +1,7 @@
 #include "game/player/contracts/UserContracts.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "data/records/features/ContractsDto.h"
 #include "data/records/liveevents/LiveEventDto.h"

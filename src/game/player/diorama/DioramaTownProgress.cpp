@@ -1,6 +1,6 @@
 #include "game/player/diorama/DioramaTownProgress.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <algorithm>
 #include <stdexcept>

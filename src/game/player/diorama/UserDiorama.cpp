@@ -1,7 +1,7 @@
 #include "game/player/diorama/UserDiorama.h"
 
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "data/features/diorama/DioramaRewardConfig.h"
 #include "data/records/features/DioramaDto.h"

@@ -1,7 +1,7 @@
 #include "game/player/events/HeadshotManiaEventHandler.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "data/features/headshot/FakeEventsConfigBase.h"

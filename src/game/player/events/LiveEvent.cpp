@@ -1,6 +1,6 @@
 #include "game/player/events/LiveEvent.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/crypto/Sha256.h"
 #include "engine/events/EventBus.h"
 #include "data/values/ChecksumWriter.h"

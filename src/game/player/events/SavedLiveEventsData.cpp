@@ -1,6 +1,6 @@
 #include "game/player/events/SavedLiveEventsData.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/json/Json.h"
 #include "game/player/SaveJson.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/holdings/OwnedValueEntity.h"
 
-#include "platform/core/Errors.h"
-#include "platform/core/Format.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/text/Format.h"
 #include "engine/math/Math.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/ExpirableValueEntity.h"

@@ -1,6 +1,6 @@
 #include "game/player/holdings/SignalGenerator.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "engine/services/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 #include "game/player/holdings/UserOwnedValueEntities.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
 #include "data/features/dailyrewards/DailyRewardsConfigBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Errors.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/Errors.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/values/EEntityModificationSource.h"
 #include "data/values/EValueEntity.h"

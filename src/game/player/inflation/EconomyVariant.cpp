@@ -1,6 +1,6 @@
 #include "game/player/inflation/EconomyVariant.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "data/values/economy/ExponentialInflationABTest.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/config/remote/RemoteConfigKeys.h"

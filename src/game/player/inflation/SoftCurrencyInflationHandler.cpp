@@ -1,6 +1,6 @@
 #include "game/player/inflation/SoftCurrencyInflationHandler.h"
 
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/math/Math.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/economy/ExponentialInflationABTest.h"

@@ -1,7 +1,7 @@
 #include "game/player/info/UserNickNameGenerator.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 
 namespace Morvik

@@ -1,6 +1,6 @@
 #include "game/player/info/UserSpendInfo.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "data/net/hits/ShopHits.h"
 #include "game/messages/account/ServerSignals.h"

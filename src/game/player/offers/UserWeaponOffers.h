@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/weapons/EWeaponId.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/text/EnumNames.h"
 #include "services/ads/AdTypes.h"
 
 namespace OrvaneEngine

@@ -1,6 +1,6 @@
 #include "game/player/purchases/SubscriptionPrices.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/json/Json.h"
 #include "engine/build/Platform.h"
 #include "engine/logging/OrvaneException.h"

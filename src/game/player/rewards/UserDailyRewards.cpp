@@ -1,7 +1,7 @@
 #include "game/player/rewards/UserDailyRewards.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
 #include "data/values/TagValueEntity.h"

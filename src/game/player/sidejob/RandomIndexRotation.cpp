@@ -1,7 +1,7 @@
 #include "game/player/sidejob/RandomIndexRotation.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/text/Format.h"
 
 #include <algorithm>
 #include <stdexcept>

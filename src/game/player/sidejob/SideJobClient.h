@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "data/campaign/CampaignIds.h"
 #include "data/campaign/modes/SideJobConfigBase.h"
 

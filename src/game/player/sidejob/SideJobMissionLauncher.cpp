@@ -1,6 +1,6 @@
 #include "game/player/sidejob/SideJobMissionLauncher.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/CampaignConfigBase.h"
 #include "data/campaign/MissionConfig.h"

@@ -1,7 +1,7 @@
 #include "game/player/sidejob/UserSideJob.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/math/Math.h"
 #include "data/campaign/PlayModesConfigBase.h"

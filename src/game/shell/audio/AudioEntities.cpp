@@ -1,7 +1,7 @@
 #include "game/shell/audio/AudioEntities.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "engine/audio/AudioHandle.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/events/EventBus.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Task.h"
 
 namespace OrvaneEngine
 {

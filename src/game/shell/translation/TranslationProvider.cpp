@@ -1,7 +1,7 @@
 #include "game/shell/translation/TranslationProvider.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/translation/ITranslation.h"
 #include "data/campaign/MissionConfig.h"
 #include "data/missions/EBodyPart.h"

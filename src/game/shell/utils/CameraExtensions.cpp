@@ -1,6 +1,6 @@
 #include "game/shell/utils/CameraExtensions.h"
 
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"

@@ -1,7 +1,7 @@
 #include "game/shell/utils/Simple3DObjectRotator.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Transform.h"
 
 namespace Morvik

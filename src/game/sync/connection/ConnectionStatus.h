@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/messages/account/EConnectionStatus.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
-#include "platform/core/WorkerLockstep.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/tasks/WorkerLockstep.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"

@@ -1,7 +1,7 @@
 #include "game/sync/hits/ServerClient.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/tcp/TcpSocket.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"

@@ -1,6 +1,6 @@
 #include "game/tutorial/processes/FirstMissionTutorialProcess.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"

@@ -1,6 +1,6 @@
 #include "game/tutorial/processes/WeaponUpgradeTutorialProcess.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"

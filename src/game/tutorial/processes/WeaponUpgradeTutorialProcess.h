@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/tween/Tween.h"
 #include "game/tutorial/BaseTutorialProcess.h"

@@ -1,6 +1,6 @@
 #include "game/ui/buttons/BuyButtonEntityHandler.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "data/values/IValueEntity.h"

@@ -1,7 +1,7 @@
 #include "game/ui/buttons/BuyButtonOfferHandler.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/formatting/OrvaneTimeSpan.h"
 #include "engine/infoviews/SimpleTooltip.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/audio/AudioClip.h"

@@ -1,8 +1,8 @@
 #include "game/ui/buttons/UiBuyButtonVisual.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/translation/ITranslation.h"
 #include "engine/uiwrappers/UiComponentImage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Task.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/TextWaveAnim.h"

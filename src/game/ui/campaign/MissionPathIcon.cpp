@@ -1,8 +1,8 @@
 #include "game/ui/campaign/MissionPathIcon.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/MissionConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "engine/widgets/UiButton.h"

@@ -1,8 +1,8 @@
 #include "game/ui/contracts/ContractsNotifier.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Cancellation.h"
 #include "platform/core/Log.h"
+#include "platform/core/tasks/Cancellation.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/IMenuManager.h"

@@ -1,7 +1,7 @@
 #include "game/ui/dailyrewards/DailyRewardsMenu.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
-#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/dialogs/DialogMenuVisual.h"
 #include "game/ui/widgets/ViewContent.h"

@@ -1,7 +1,7 @@
 #include "game/ui/gameplay/PlayerHitInfo.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
+#include "platform/core/tasks/Cancellation.h"
 #include "game/ui/goto/GoToSignals.h"
 #include "game/ui/goto/GotoHandler.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/goto/GoToHandlers.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "engine/menus/IMenuManager.h"

@@ -1,6 +1,6 @@
 #include "game/ui/goto/GoToManager.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/input/EventSystem.h"
 #include "engine/menus/IMenuManager.h"
 #include "data/weapons/WeaponsConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "data/values/EValueEntity.h"
 #include "game/ui/goto/GoToData.h"
 #include "game/ui/goto/GotoSignal.h"

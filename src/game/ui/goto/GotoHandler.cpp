@@ -1,6 +1,6 @@
 #include "game/ui/goto/GotoHandler.h"
 
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "engine/events/EventBus.h"
 #include "engine/utils/AsyncTaskHelper.h"
 #include "game/messages/ui/MenuSignals.h"

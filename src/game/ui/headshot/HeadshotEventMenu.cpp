@@ -1,7 +1,7 @@
 #include "game/ui/headshot/HeadshotEventMenu.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/translation/ITranslation.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/player/events/HeadshotManiaEventHandler.h"

@@ -1,9 +1,9 @@
 #include "game/ui/headshot/HeadshotEventPopUpHandler.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/EnumNames.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/menus/MenuSignals.h"
 #include "data/features/headshot/HeadshotManiaConfig.h"

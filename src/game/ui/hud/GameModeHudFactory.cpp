@@ -1,7 +1,7 @@
 #include "game/ui/hud/GameModeHudFactory.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "game/ui/hud/GameModeHudBase.h"

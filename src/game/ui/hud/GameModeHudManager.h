@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "game/ui/hud/GameModeHudFactory.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/hud/UiSessionInfo.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/scene/Object.h"
 #include "engine/build/ConfigVersion.h"
 #include "engine/events/EventBus.h"

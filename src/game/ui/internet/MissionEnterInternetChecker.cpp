@@ -1,7 +1,7 @@
 #include "game/ui/internet/MissionEnterInternetChecker.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/CampaignConfig.h"

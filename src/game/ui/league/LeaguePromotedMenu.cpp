@@ -1,7 +1,7 @@
 #include "game/ui/league/LeaguePromotedMenu.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/translation/ITranslation.h"
 #include "game/input/InputLock.h"
 #include "game/ui/league/LeaguePopUpMenu.h"

@@ -1,7 +1,7 @@
 #include "game/ui/loading/UiLoadingScreen.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"

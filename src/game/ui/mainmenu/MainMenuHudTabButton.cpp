@@ -1,8 +1,8 @@
 #include "game/ui/mainmenu/MainMenuHudTabButton.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"

@@ -1,8 +1,8 @@
 #include "game/ui/mainmenu/StoreTabShopPerksLayoutSwitcher.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/EnumNames.h"
+#include "platform/core/text/Format.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"

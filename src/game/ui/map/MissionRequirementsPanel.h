@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
+#include "platform/core/tasks/Cancellation.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/SimpleEnginePool.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 

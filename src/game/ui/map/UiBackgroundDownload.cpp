@@ -1,7 +1,7 @@
 #include "game/ui/map/UiBackgroundDownload.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "game/modes/bundles/BundleBackgroundDownloader.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/menus/MenuManager.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/bundles/IBundleManager.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"

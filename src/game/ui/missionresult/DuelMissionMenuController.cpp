@@ -1,7 +1,7 @@
 #include "game/ui/missionresult/DuelMissionMenuController.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "game/config/remote/RemoteConfig.h"

@@ -1,8 +1,8 @@
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/tween/Tweens.h"
 #include "engine/audio/IAudioManager.h"
 #include "engine/cancellation/CtsProvider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
+#include "platform/core/tasks/Cancellation.h"
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/missionresult/BaseMissionResultMenuState.h"
 #include "game/ui/widgets/ViewContent.h"

@@ -2,7 +2,7 @@
 
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "engine/events/EventBus.h"

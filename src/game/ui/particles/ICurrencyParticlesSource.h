@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/sheetparticles/SheetParticleData.h"
 #include "game/ui/particles/ParticleEntityId.h"

@@ -1,7 +1,7 @@
 #include "game/ui/particles/UiParticleModule.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "engine/events/EventBus.h"

@@ -1,7 +1,7 @@
 #include "game/ui/particles/UiParticlesSourceProvider.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
 #include "game/ui/widgets/MonoPanel.h"

@@ -1,7 +1,7 @@
 #include "game/ui/settings/SettingsWidgets.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/math/Math.h"
 #include "engine/translation/ITranslation.h"
 #include "game/player/User.h"

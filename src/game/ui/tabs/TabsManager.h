@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/OrderedMap.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Sort.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/text/EnumNames.h"
 #include "engine/events/Event.h"
 
 #include <functional>

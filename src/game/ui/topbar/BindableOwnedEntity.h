@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "engine/binding/IBindableValue.h"
 #include "engine/events/Event.h"
 #include "game/player/holdings/OwnedValueEntity.h"

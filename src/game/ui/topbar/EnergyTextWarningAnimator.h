@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"

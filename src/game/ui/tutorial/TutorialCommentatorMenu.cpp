@@ -1,7 +1,7 @@
 #include "game/ui/tutorial/TutorialCommentatorMenu.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/UiImage.h"

@@ -1,6 +1,6 @@
 #include "game/ui/tutorial/TutorialRectsProvider.h"
 
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Morvik

@@ -1,7 +1,7 @@
 #include "game/ui/tutorial/UiTutorialHand.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "engine/cancellation/CtsProvider.h"

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/ButtonSound.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "engine/audio/IAudioManager.h"

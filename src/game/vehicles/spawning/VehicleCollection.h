@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
 #include "platform/core/UniqueId.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/missions/MissionScriptIds.h"
 #include "game/mission/events/MissionVehicles.h"

@@ -1,7 +1,7 @@
 #include "game/vehicles/spawning/VehicleFactory.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/di/Container.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"

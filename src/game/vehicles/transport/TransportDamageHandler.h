@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
 #include "platform/core/UniqueId.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "engine/events/Event.h"
 #include "game/mission/targets/MissionTarget.h"
 

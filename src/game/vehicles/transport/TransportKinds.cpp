@@ -1,6 +1,6 @@
 #include "game/vehicles/transport/TransportKinds.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Transform.h"

@@ -3,7 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/physics/PhysicsListeners.h"
 #include "platform/physics/RigidBody.h"

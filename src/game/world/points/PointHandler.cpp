@@ -1,7 +1,7 @@
 #include "game/world/points/PointHandler.h"
 
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "engine/logging/OrvaneException.h"
 #include "engine/random/RandomItemProvider.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Signal.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/RandomSource.h"
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Signal.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/renderers/MeshRenderer.h"
 

@@ -1,8 +1,8 @@
 #include "platform/ui/draw/UiRenderer.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Sort.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/render/resources/Gpu.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/UiMaterial.h"

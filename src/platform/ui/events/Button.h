@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Signal.h"
 #include "platform/ui/events/Selectable.h"
 
 namespace Platform

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Signal.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/EventHandlers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Signal.h"
+#include "platform/core/lifetime/Signal.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/math/Math.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/Selectable.h"

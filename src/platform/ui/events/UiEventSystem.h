@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/app/Window.h"
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 #include "platform/ui/events/PointerEventData.h"
 
 #include <functional>

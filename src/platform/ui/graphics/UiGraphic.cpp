@@ -1,6 +1,6 @@
 #include "platform/ui/graphics/UiGraphic.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/graphics/UiMaterial.h"
 #include "platform/ui/layout/LayoutRebuilder.h"

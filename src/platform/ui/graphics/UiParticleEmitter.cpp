@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/graphics/Sprite.h"

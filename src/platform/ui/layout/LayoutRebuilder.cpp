@@ -1,8 +1,8 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Sort.h"
+#include "platform/core/lifetime/Ref.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/LayoutElement.h"

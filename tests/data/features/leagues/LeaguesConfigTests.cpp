@@ -1,6 +1,6 @@
 #include "data/features/leagues/LeaguesConfig.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 #include "data/features/FeatureTestSupport.h"
 #include "data/values/ConsumableValueEntity.h"

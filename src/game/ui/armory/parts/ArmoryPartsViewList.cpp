@@ -1,7 +1,7 @@
 #include "game/ui/armory/parts/ArmoryPartsViewList.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"

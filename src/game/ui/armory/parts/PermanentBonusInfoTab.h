@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Cancellation.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"

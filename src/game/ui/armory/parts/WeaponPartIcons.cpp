@@ -1,7 +1,7 @@
 #include "game/ui/armory/parts/WeaponPartIcons.h"
 
-#include "platform/core/EnumNames.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/EnumNames.h"
+#include "platform/core/text/Format.h"
 #include "game/config/ResourceConfigs.h"
 
 namespace Morvik

@@ -1,8 +1,8 @@
 #include "game/ui/armory/parts/WeaponPartListCard.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"

@@ -1,9 +1,9 @@
 #include "game/ui/armory/parts/WeaponPartsPanel.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"

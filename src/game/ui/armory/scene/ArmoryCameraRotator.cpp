@@ -1,7 +1,7 @@
 #include "game/ui/armory/scene/ArmoryCameraRotator.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/CameraOrbitalFollow.h"
 #include "game/messages/economy/ArmorySignals.h"

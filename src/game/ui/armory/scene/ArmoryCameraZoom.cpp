@@ -1,7 +1,7 @@
 #include "game/ui/armory/scene/ArmoryCameraZoom.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "engine/events/EventBus.h"
 #include "game/camera/VirtualCamera.h"

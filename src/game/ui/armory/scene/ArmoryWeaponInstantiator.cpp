@@ -1,7 +1,7 @@
 #include "game/ui/armory/scene/ArmoryWeaponInstantiator.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "engine/bundles/BundleLoadResult.h"
 #include "engine/bundles/IBundleManager.h"

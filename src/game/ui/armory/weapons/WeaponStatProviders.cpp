@@ -1,6 +1,6 @@
 #include "game/ui/armory/weapons/WeaponStatProviders.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/math/Math.h"
 #include "data/weapons/WeaponConfig.h"
 #include "data/weapons/WeaponPartsConfig.h"

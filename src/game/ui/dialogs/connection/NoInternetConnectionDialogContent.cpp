@@ -1,8 +1,8 @@
 #include "game/ui/dialogs/connection/NoInternetConnectionDialogContent.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"

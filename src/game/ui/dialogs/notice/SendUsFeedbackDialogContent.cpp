@@ -1,7 +1,7 @@
 #include "game/ui/dialogs/notice/SendUsFeedbackDialogContent.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/events/EventBus.h"

@@ -1,7 +1,7 @@
 #include "game/ui/dialogs/weapons/WeaponStatRequirementCard.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/tween/Tweens.h"
 #include "engine/math/Math.h"
 #include "data/weapons/EWeaponRarity.h"

@@ -1,8 +1,8 @@
 #include "game/ui/gameplay/controls/ScopeZoomButtonPanel.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/text/Format.h"
 #include "engine/events/EventBus.h"
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "game/config/remote/RemoteConfig.h"

@@ -1,6 +1,6 @@
 #include "game/ui/markers/agents/UiAgent.h"
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "game/ui/markers/agents/UiEnemyPools.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/scene/Object.h"
 #include "game/ui/markers/agents/UiAgentCollection.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentCanvasGroup.h"

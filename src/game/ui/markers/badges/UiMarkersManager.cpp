@@ -1,6 +1,6 @@
 #include "game/ui/markers/badges/UiMarkersManager.h"
 
-#include "platform/core/EnumNames.h"
+#include "platform/core/text/EnumNames.h"
 #include "platform/ui/RectTransform.h"
 #include "game/ui/markers/badges/IMarkersFactory.h"
 #include "game/ui/markers/badges/UiMarker.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "game/ui/markers/badges/IMarkersManager.h"
 
 #include <deque>

@@ -1,7 +1,7 @@
 #include "game/ui/missionresult/methods/MethodCard.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "engine/translation/ITranslation.h"
 #include "game/config/ResourceConfigs.h"

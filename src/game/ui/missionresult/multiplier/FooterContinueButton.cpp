@@ -1,6 +1,6 @@
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"

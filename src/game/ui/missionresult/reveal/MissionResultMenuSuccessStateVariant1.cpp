@@ -2,7 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "game/ui/missionresult/reveal/ResultReworkMethodsManager.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "data/campaign/gameplay/BasePlayStylesConfig.h"

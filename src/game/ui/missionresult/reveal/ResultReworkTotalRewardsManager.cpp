@@ -1,7 +1,7 @@
 #include "game/ui/missionresult/reveal/ResultReworkTotalRewardsManager.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"

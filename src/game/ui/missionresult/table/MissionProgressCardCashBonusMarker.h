@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/menus/IMenuPart.h"
 #include "engine/widgets/UiTextBgResizer.h"
 #include "game/ui/widgets/MonoPanel.h"

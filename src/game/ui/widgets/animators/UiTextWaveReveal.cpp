@@ -1,7 +1,7 @@
 #include "game/ui/widgets/animators/UiTextWaveReveal.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/graphics/UiMesh.h"

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/entities/BinderOwnedEntity.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"
 #include "engine/uiwrappers/UiComponentImage.h"
 #include "engine/uiwrappers/UiComponentText.h"

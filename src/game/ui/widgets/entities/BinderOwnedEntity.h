@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/content/Fields.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Ref.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/lifetime/Ref.h"
 #include "engine/binding/BaseBinder.h"
 #include "engine/binding/IBindableValue.h"
 #include "engine/uiwrappers/UiComponentGraphicGroup.h"

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/entities/UiEntityVisual.h"
 
 #include "platform/content/Template.h"
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/math/Math.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
+#include "platform/core/lifetime/Lifetime.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 
 #include <stdexcept>
 

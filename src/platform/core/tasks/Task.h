@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Cancellation.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/lifetime/Lifetime.h"
+#include "platform/core/tasks/Cancellation.h"
+#include "platform/core/tasks/Scheduler.h"
 
 #include <coroutine>
 #include <exception>

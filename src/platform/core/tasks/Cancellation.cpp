@@ -1,4 +1,4 @@
-#include "platform/core/Cancellation.h"
+#include "platform/core/tasks/Cancellation.h"
 
 #include "platform/core/Log.h"
 

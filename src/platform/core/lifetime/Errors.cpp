@@ -1,4 +1,4 @@
-#include "platform/core/Errors.h"
+#include "platform/core/lifetime/Errors.h"
 
 #include <cxxabi.h>
 

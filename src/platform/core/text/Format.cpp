@@ -1,6 +1,6 @@
-#include "platform/core/Format.h"
+#include "platform/core/text/Format.h"
 
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Errors.h"
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Errors.h"
+#include "platform/core/lifetime/Lifetime.h"
 
 #include <memory>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "platform/core/Lifetime.h"
+#include "platform/core/lifetime/Lifetime.h"
 
 #include "platform/core/Log.h"
 

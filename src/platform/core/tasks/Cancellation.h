@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/tasks/Scheduler.h"
 
 #include <cstdint>
 #include <functional>
