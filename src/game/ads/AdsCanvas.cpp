@@ -6,7 +6,7 @@
 #include "engine/bundles/IBundleManager.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
 #include "engine/logging/LoggerExtensions.h"
-#include "services/ads/LocalMediationSdk.h"
+#include "services/ads/network/LocalMediationSdk.h"
 #include "game/ads/UiAdPlaceholderScreen.h"
 
 #include <exception>

@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/infoviews/SimpleTooltip.h"
 #include "services/ads/AdSignals.h"
-#include "services/ads/IAdsProvider.h"
+#include "services/ads/network/IAdsProvider.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/messages/account/AccountSignals.h"
 #include "game/messages/economy/AdData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/ApplovinConfig.h"
+#include "services/ads/network/ApplovinConfig.h"
 
 namespace Morvik
 {

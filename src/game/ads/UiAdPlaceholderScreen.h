@@ -5,7 +5,7 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "services/ads/LocalMediationSdk.h"
+#include "services/ads/network/LocalMediationSdk.h"
 
 #include <memory>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/widgets/UiButton.h"
 #include "services/ads/AdSignals.h"
-#include "services/ads/EditorAds.h"
+#include "services/ads/network/EditorAds.h"
 #include "game/input/InputLock.h"
 
 namespace Morvik

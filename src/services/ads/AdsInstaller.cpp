@@ -1,11 +1,14 @@
 #include "services/ads/AdsInstaller.h"
 
 #include "engine/build/Platform.h"
-#include "services/ads/AdPlayingInputLocker.h"
+#include "engine/cancellation/CtsProvider.h"
+#include "engine/logging/Logger.h"
 #include "services/ads/AdsAnalytics.h"
-#include "services/ads/ApplovinAdapter.h"
-#include "services/ads/ApplovinInitializer.h"
-#include "services/ads/EditorAds.h"
+#include "services/ads/network/ApplovinAdapter.h"
+#include "services/ads/network/ApplovinInitializer.h"
+#include "services/ads/network/EditorAds.h"
+#include "services/ads/screen/AdPlayingInputLocker.h"
+#include "services/attribution/Singular.h"
 
 namespace Tessaro
 {

@@ -6,8 +6,8 @@
 #include "engine/events/EventBus.h"
 #include "engine/time/UnixTime.h"
 #include "services/ads/AdSignals.h"
-#include "services/ads/IAdsProvider.h"
-#include "services/ads/PersonalizedAdsStatusProvider.h"
+#include "services/ads/network/IAdsProvider.h"
+#include "services/ads/network/PersonalizedAdsStatusProvider.h"
 
 #include <stdexcept>
 

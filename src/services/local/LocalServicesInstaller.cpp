@@ -5,7 +5,7 @@
 #include "engine/build/Platform.h"
 #include "engine/events/EventBus.h"
 #include "services/achievements/AchievementsService.h"
-#include "services/ads/ConsentSdk.h"
+#include "services/ads/network/ConsentSdk.h"
 #include "services/analytics/AnalyticsToConsole.h"
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/LocalAnalytics.h"

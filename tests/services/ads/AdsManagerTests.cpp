@@ -1,7 +1,7 @@
 #include "platform/device/Device.h"
-#include "services/ads/AdPlayingInputLocker.h"
 #include "services/ads/BaseAdsManager.h"
-#include "services/ads/PersonalizedAdsStatusProvider.h"
+#include "services/ads/network/PersonalizedAdsStatusProvider.h"
+#include "services/ads/screen/AdPlayingInputLocker.h"
 #include "AdsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "engine/events/RootEventBus.h"
 #include "engine/logging/Logger.h"
 #include "services/ads/AdSignals.h"
-#include "services/ads/ConsentSdk.h"
-#include "services/ads/IAdsProvider.h"
+#include "services/ads/network/ConsentSdk.h"
+#include "services/ads/network/IAdsProvider.h"
 
 #include <chrono>
 #include <optional>

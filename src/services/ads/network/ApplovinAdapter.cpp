@@ -1,9 +1,9 @@
-#include "services/ads/ApplovinAdapter.h"
+#include "services/ads/network/ApplovinAdapter.h"
 
 #include "platform/core/text/Format.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/logging/LoggerExtensions.h"
-#include "services/ads/ApplovinInitializer.h"
+#include "services/ads/network/ApplovinInitializer.h"
 #include "services/attribution/Singular.h"
 
 #include <algorithm>

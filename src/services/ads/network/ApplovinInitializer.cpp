@@ -1,6 +1,6 @@
-#include "services/ads/ApplovinInitializer.h"
+#include "services/ads/network/ApplovinInitializer.h"
 
-#include "services/ads/MediationSdk.h"
+#include "services/ads/network/MediationSdk.h"
 
 namespace Tessaro
 {

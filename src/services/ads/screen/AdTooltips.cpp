@@ -1,4 +1,4 @@
-#include "services/ads/AdTooltips.h"
+#include "services/ads/screen/AdTooltips.h"
 
 #include "platform/di/Container.h"
 #include "engine/events/EventBus.h"

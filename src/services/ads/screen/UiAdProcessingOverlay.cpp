@@ -1,4 +1,4 @@
-#include "services/ads/UiAdProcessingOverlay.h"
+#include "services/ads/screen/UiAdProcessingOverlay.h"
 
 #include "engine/events/EventBus.h"
 #include "engine/menus/IWaitingScreen.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
-#include "services/ads/ApplovinConfig.h"
-#include "services/ads/IAdsProvider.h"
-#include "services/ads/MediationSdk.h"
+#include "services/ads/network/ApplovinConfig.h"
+#include "services/ads/network/IAdsProvider.h"
+#include "services/ads/network/MediationSdk.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/lifetime/Lifetime.h"
-#include "services/ads/IAdsProvider.h"
+#include "services/ads/network/IAdsProvider.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "platform/core/lifetime/Lifetime.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/core/text/EnumNames.h"
-#include "services/ads/MediationSdk.h"
+#include "services/ads/network/MediationSdk.h"
 
 #include <array>
 #include <functional>

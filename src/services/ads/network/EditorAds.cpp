@@ -1,4 +1,4 @@
-#include "services/ads/EditorAds.h"
+#include "services/ads/network/EditorAds.h"
 
 namespace Tessaro
 {

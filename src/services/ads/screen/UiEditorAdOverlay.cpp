@@ -1,4 +1,4 @@
-#include "services/ads/UiEditorAdOverlay.h"
+#include "services/ads/screen/UiEditorAdOverlay.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
@@ -7,7 +7,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/widgets/UiButton.h"
 #include "services/ads/AdSignals.h"
-#include "services/ads/EditorAds.h"
+#include "services/ads/network/EditorAds.h"
 
 namespace Tessaro
 {

@@ -1,9 +1,9 @@
-#include "services/ads/PersonalizedAdsStatusProvider.h"
+#include "services/ads/network/PersonalizedAdsStatusProvider.h"
 
 #include "platform/core/text/Format.h"
 #include "engine/build/Platform.h"
 #include "engine/logging/LoggerExtensions.h"
-#include "services/ads/ConsentSdk.h"
+#include "services/ads/network/ConsentSdk.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "services/ads/LocalMediationSdk.h"
+#include "services/ads/network/LocalMediationSdk.h"
 
 #include "platform/core/text/Format.h"
 

@@ -1,4 +1,4 @@
-#include "services/ads/AdPlayingInputLocker.h"
+#include "services/ads/screen/AdPlayingInputLocker.h"
 
 #include "engine/events/EventBus.h"
 #include "services/ads/AdSignals.h"
