@@ -3,8 +3,8 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
 #include "game/ui/particles/UiParticlesManager.h"
+#include "game/ui/particles/hits/HitCurrencyParticlesManager.h"
 
 namespace Morvik
 {

@@ -6,9 +6,9 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
-#include "game/ui/particles/ICurrencyParticlesTarget.h"
 #include "game/ui/particles/UiParticlesManager.h"
+#include "game/ui/particles/hits/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/targets/ICurrencyParticlesTarget.h"
 
 #include <optional>
 

@@ -10,9 +10,9 @@
 #include "game/messages/modes/LoadingSignals.h"
 #include "game/messages/ui/ParticleSignals.h"
 #include "game/ui/particles/IUiParticleCountProvider.h"
-#include "game/ui/particles/SimpleParticleSource.h"
-#include "game/ui/particles/SimpleParticleTarget.h"
-#include "game/ui/particles/UiParticlesSourceProvider.h"
+#include "game/ui/particles/sources/SimpleParticleSource.h"
+#include "game/ui/particles/sources/UiParticlesSourceProvider.h"
+#include "game/ui/particles/targets/SimpleParticleTarget.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
 
 #include <stdexcept>

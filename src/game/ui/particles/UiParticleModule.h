@@ -7,10 +7,10 @@
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/sheetparticles/SheetParticleData.h"
 #include "engine/sheetparticles/UiSheetParticleModule.h"
-#include "game/ui/particles/ICurrencyParticlesSource.h"
-#include "game/ui/particles/ICurrencyParticlesTarget.h"
 #include "game/ui/particles/ParticleEntityId.h"
-#include "game/ui/particles/UiParticlesSourceProvider.h"
+#include "game/ui/particles/sources/ICurrencyParticlesSource.h"
+#include "game/ui/particles/sources/UiParticlesSourceProvider.h"
+#include "game/ui/particles/targets/ICurrencyParticlesTarget.h"
 
 #include <memory>
 #include <optional>

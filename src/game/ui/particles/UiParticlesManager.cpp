@@ -9,8 +9,8 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/entities/EntityConfigs.h"
 #include "game/messages/ui/ParticleSignals.h"
-#include "game/ui/particles/ICurrencyParticlesTarget.h"
 #include "game/ui/particles/UiParticleModule.h"
+#include "game/ui/particles/targets/ICurrencyParticlesTarget.h"
 #include "game/ui/widgets/rewards/EntityParticleData.h"
 
 #include <stdexcept>

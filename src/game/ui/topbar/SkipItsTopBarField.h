@@ -8,7 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/particles/CurrencyFieldParticleTarget.h"
+#include "game/ui/particles/targets/CurrencyFieldParticleTarget.h"
 #include "game/ui/widgets/ViewContent.h"
 #include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 

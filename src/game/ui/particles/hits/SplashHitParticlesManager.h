@@ -4,7 +4,7 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/scene/Component.h"
-#include "game/ui/particles/ISplashHitParticlesManager.h"
+#include "game/ui/particles/hits/ISplashHitParticlesManager.h"
 
 #include <deque>
 

@@ -1,10 +1,10 @@
-#include "game/ui/particles/DioramaBuildParticleTarget.h"
+#include "game/ui/particles/targets/DioramaBuildParticleTarget.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
 #include "game/ui/particles/UiParticlesManager.h"
+#include "game/ui/particles/hits/HitCurrencyParticlesManager.h"
 
 namespace Morvik
 {

@@ -8,8 +8,8 @@
 #include "engine/events/Event.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "data/values/EValueEntity.h"
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
-#include "game/ui/particles/ICurrencyParticlesTarget.h"
+#include "game/ui/particles/hits/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/targets/ICurrencyParticlesTarget.h"
 #include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
 #include <memory>

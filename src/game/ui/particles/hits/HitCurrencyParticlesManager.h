@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/pools/SimpleEnginePool.h"
-#include "game/ui/particles/HitCurrencyParticle.h"
+#include "game/ui/particles/hits/HitCurrencyParticle.h"
 
 #include <memory>
 

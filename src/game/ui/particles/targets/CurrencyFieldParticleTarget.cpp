@@ -1,12 +1,12 @@
-#include "game/ui/particles/CurrencyFieldParticleTarget.h"
+#include "game/ui/particles/targets/CurrencyFieldParticleTarget.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "game/player/User.h"
 #include "game/player/holdings/UserOwnedValueEntities.h"
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
 #include "game/ui/particles/UiParticlesManager.h"
+#include "game/ui/particles/hits/HitCurrencyParticlesManager.h"
 #include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
 namespace Morvik

@@ -1,4 +1,4 @@
-#include "game/ui/particles/SplashHitParticlesManager.h"
+#include "game/ui/particles/hits/SplashHitParticlesManager.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

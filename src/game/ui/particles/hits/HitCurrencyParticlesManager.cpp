@@ -1,11 +1,11 @@
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/hits/HitCurrencyParticlesManager.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/tasks/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "engine/cancellation/CtsProvider.h"
 #include "engine/lifecycle/instantiation/OrvaneInstantiator.h"
-#include "game/ui/particles/HitCurrencyParticle.h"
+#include "game/ui/particles/hits/HitCurrencyParticle.h"
 
 namespace Morvik
 {

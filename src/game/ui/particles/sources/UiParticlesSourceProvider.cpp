@@ -1,4 +1,4 @@
-#include "game/ui/particles/UiParticlesSourceProvider.h"
+#include "game/ui/particles/sources/UiParticlesSourceProvider.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/text/Format.h"

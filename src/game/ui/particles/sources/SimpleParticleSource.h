@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/particles/ICurrencyParticlesSource.h"
+#include "game/ui/particles/sources/ICurrencyParticlesSource.h"
 
 namespace Morvik
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/particles/ICurrencyParticlesTarget.h"
+#include "game/ui/particles/targets/ICurrencyParticlesTarget.h"
 
 namespace Morvik
 {

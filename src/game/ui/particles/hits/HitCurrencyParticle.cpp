@@ -1,4 +1,4 @@
-#include "game/ui/particles/HitCurrencyParticle.h"
+#include "game/ui/particles/hits/HitCurrencyParticle.h"
 
 #include "platform/content/Template.h"
 

@@ -5,7 +5,7 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/particles/ICurrencyParticlesSource.h"
+#include "game/ui/particles/sources/ICurrencyParticlesSource.h"
 #include "game/ui/widgets/entities/BinderOwnedEntityComponent.h"
 
 namespace Morvik

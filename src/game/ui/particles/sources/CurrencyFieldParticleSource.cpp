@@ -1,4 +1,4 @@
-#include "game/ui/particles/CurrencyFieldParticleSource.h"
+#include "game/ui/particles/sources/CurrencyFieldParticleSource.h"
 
 #include "platform/content/Template.h"
 #include "game/player/User.h"

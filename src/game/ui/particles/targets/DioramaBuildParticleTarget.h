@@ -6,8 +6,8 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/particles/HitCurrencyParticlesManager.h"
-#include "game/ui/particles/ICurrencyParticlesTarget.h"
+#include "game/ui/particles/hits/HitCurrencyParticlesManager.h"
+#include "game/ui/particles/targets/ICurrencyParticlesTarget.h"
 
 namespace Morvik
 {
