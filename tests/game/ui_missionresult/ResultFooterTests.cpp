@@ -7,7 +7,7 @@
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/ui/MenuSignals.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContentVariant0.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContentVariant0.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant1.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant2.h"
 #include "game/ui/missionresult/multiplier/MissionSuccessResultFooterContentVariant3.h"

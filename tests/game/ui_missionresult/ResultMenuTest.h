@@ -20,7 +20,7 @@
 #include "game/ui/buttons/UiBuyButton.h"
 #include "game/ui/missionresult/MissionResultMenuFailedState.h"
 #include "game/ui/missionresult/MissionResultMenuSuccessStateVariant0.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
 #include "support/game/PlayerWorld.h"

@@ -4,8 +4,8 @@
 #include "data/values/EGlobalVariable.h"
 #include "game/clock/ServerTime.h"
 #include "game/player/globals/UserGlobalVariables.h"
-#include "game/ui/missionresult/DuelMissionMenuController.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
+#include "game/ui/missionresult/footer/DuelMissionMenuController.h"
 
 namespace ResultTests
 {

@@ -25,7 +25,7 @@
 #include "game/player/unlocks/UnlockConditionManager.h"
 #include "game/sync/connection/ConnectionStatus.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/reveal/MissionResultMenuSuccessStateVariant1.h"
 #include "support/FrameSteps.h"
 #include "support/HeadlessWindow.h"

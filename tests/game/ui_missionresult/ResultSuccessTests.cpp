@@ -4,10 +4,10 @@
 #include "game/messages/economy/EconomySignals.h"
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/player/chestroom/UserChestRoom.h"
-#include "game/ui/missionresult/MissionCircleProgress.h"
 #include "game/ui/missionresult/MissionResultMenu.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
+#include "game/ui/missionresult/table/MissionCircleProgress.h"
 #include "game/ui/missionresult/table/MissionProgressCardCashBonusMarker.h"
 #include "ResultMenuTest.h"
 

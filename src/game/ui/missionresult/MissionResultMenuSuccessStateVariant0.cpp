@@ -16,8 +16,8 @@
 #include "game/modes/GameLoader.h"
 #include "game/modes/GameModeManager.h"
 #include "game/ui/missionresult/MissionResultsSource.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 
 #include <cmath>
 

@@ -16,9 +16,9 @@
 #include "game/messages/economy/ProgressionSignals.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/ui/buttons/UiBuyButton.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
 
 #include <cmath>
 

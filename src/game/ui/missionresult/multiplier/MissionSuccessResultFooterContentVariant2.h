@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
 
 namespace OrvaneEngine

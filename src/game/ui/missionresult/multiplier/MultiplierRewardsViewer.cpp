@@ -6,7 +6,7 @@
 #include "data/values/ConsumableValueEntity.h"
 #include "data/values/EValueEntity.h"
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
 
 #include <cmath>
 

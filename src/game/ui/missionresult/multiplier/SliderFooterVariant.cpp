@@ -5,7 +5,7 @@
 #include "engine/translation/ITranslation.h"
 #include "game/config/remote/RemoteConfig.h"
 #include "game/ui/buttons/UiBuyButton.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 
 namespace Morvik
 {

@@ -5,9 +5,9 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "data/values/EValueEntity.h"
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
 #include "game/ui/missionresult/reveal/ResultReworkAnimationConfig.h"
 #include "game/ui/missionresult/reveal/ResultReworkMainRewardsManager.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
 
 namespace Morvik
 {

@@ -3,7 +3,7 @@
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
 
 namespace Morvik
 {

@@ -7,7 +7,7 @@
 #include "game/config/ResourceConfigs.h"
 #include "game/ui/hud/TweenExtensions.h"
 #include "game/ui/menus/animation/JumpRectComponent.h"
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
 
 namespace Morvik
 {

@@ -1,4 +1,4 @@
-#include "game/ui/missionresult/DioramaResultTrayIcon.h"
+#include "game/ui/missionresult/rewards/DioramaResultTrayIcon.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -1,8 +1,8 @@
-#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 
 namespace Morvik
 {

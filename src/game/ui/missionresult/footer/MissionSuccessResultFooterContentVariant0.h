@@ -11,7 +11,7 @@
 #include "engine/widgets/Tweener.h"
 #include "engine/widgets/UiButton.h"
 #include "game/player/globals/MissionResultDynamicMultiplier.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 #include "game/ui/missionresult/multiplier/FooterContinueButton.h"
 
 #include <memory>

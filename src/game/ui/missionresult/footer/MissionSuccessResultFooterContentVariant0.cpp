@@ -1,4 +1,4 @@
-#include "game/ui/missionresult/MissionSuccessResultFooterContentVariant0.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContentVariant0.h"
 
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/content/Template.h"
@@ -15,8 +15,8 @@
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/buttons/UiBuyButton.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "game/ui/missionresult/MultiplyInfoPanel.h"
+#include "game/ui/missionresult/multiplier/MultiplyInfoPanel.h"
 
 #include "platform/content/Template.h"
 

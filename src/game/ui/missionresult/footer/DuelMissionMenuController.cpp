@@ -1,4 +1,4 @@
-#include "game/ui/missionresult/DuelMissionMenuController.h"
+#include "game/ui/missionresult/footer/DuelMissionMenuController.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/text/Format.h"
@@ -15,9 +15,9 @@
 #include "game/player/events/SavedFakeEventsData.h"
 #include "game/results/PlayerResultsData.h"
 #include "game/ui/hud/TweenExtensions.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/ui/missionresult/MissionSuccessResultFooterContent.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContent.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
@@ -16,8 +16,8 @@
 #include "game/mission/rewards/MissionRewardHandlerDispatcher.h"
 #include "game/modes/GameModeManager.h"
 #include "game/results/PlayerResultsData.h"
-#include "game/ui/missionresult/BaseMissionMenuController.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
+#include "game/ui/missionresult/footer/BaseMissionMenuController.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 
 #include <cmath>
 

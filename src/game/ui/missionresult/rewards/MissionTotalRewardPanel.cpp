@@ -1,4 +1,4 @@
-#include "game/ui/missionresult/MissionTotalRewardPanel.h"
+#include "game/ui/missionresult/rewards/MissionTotalRewardPanel.h"
 
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/ui/missionresult/MissionCircleProgress.h"
+#include "game/ui/missionresult/table/MissionCircleProgress.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "game/ui/missionresult/MissionCircleProgressCellItem.h"
+#include "game/ui/missionresult/table/MissionCircleProgressCellItem.h"
 
 #include "platform/content/Template.h"
 #include "platform/scene/Object.h"

@@ -4,7 +4,7 @@
 #include "platform/core/lifetime/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/missionresult/BaseMissionMenuController.h"
+#include "game/ui/missionresult/footer/BaseMissionMenuController.h"
 #include "game/ui/missionresult/multiplier/MultiplierRewardsViewer.h"
 
 #include <vector>

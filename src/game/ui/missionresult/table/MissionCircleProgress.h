@@ -4,7 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "game/ui/missionresult/MissionCircleProgressCellItem.h"
+#include "game/ui/missionresult/table/MissionCircleProgressCellItem.h"
 
 #include <optional>
 #include <vector>

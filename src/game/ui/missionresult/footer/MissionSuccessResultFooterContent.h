@@ -4,7 +4,7 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
 #include "engine/lifecycle/IOrvaneFrameworkComponent.h"
-#include "game/ui/missionresult/MissionSuccessResultFooterContentBaseVariant.h"
+#include "game/ui/missionresult/footer/MissionSuccessResultFooterContentBaseVariant.h"
 
 #include <map>
 #include <memory>
