@@ -161,6 +161,20 @@ TEST_F(CServerClientTest, AnErrorReplyFailsItsGroupAndLeavesTheAnswersOfOtherGro
                                                        "fourth fail ServerUnreachable", "fifth ok PingResponse", "processed"}));
 }
 
+TEST_F(CServerClientTest, AnErrorReplyReportsOnlyItsErrorAnswersAndNotTheRequestsTheServerTook)
+{
+    Connected();
+    // A user update opened a new session; the request beside it carried the old token.
+    Tcp.Reply = std::vector<std::shared_ptr<ServerData::IHit>>{std::make_shared<ServerData::CPingResponse>(),
+                                                               std::make_shared<ServerData::CInvalidCommunicationTokenResponse>()};
+    EXPECT_TRUE(Client.SendDataToServerAsync(Group({Journal.Record("taken", Ping()), Journal.Record("refused", Batch())})));
+    Client.Tick();
+    EXPECT_EQ(Journal.Lines, (std::vector<std::string>{"taken fail Internal", "refused fail Internal"}));
+    EXPECT_EQ(Log.Count(Platform::ELogSeverity::Error, "INTERNAL HIT ERROR"), 0);
+    // The refused token drops the connection, which the connect flow answers with a new session.
+    EXPECT_FALSE(Boot.Get<CConnectionStatus>().ServerConnected());
+}
+
 TEST_F(CServerClientTest, TheBuildsForcedTimeOutFailsARequestAsATimeOutBeforeItLeaves)
 {
     Connected();

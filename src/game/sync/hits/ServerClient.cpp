@@ -17,6 +17,7 @@
 #include "game/sync/hits/ServerErrorHandler.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Morvik
 {
@@ -198,10 +199,13 @@ void CServerClient::QueueSuccess(const CHitRecordsGroup& group, const ServerData
 void CServerClient::QueueErrorReply(const CHitRecordsGroup& group, const ServerData::CResponsePacket& reply)
 {
     QueueOnMainThread([group] { group.FailAll(EErrorCode::Internal); });
+    // The group fails as a whole, but only its error answers are errors: a request of it that the server took (a user
+    // update that opened a new session beside a request that carried the old one) is no fault to report.
     std::vector<std::shared_ptr<ServerData::IHit>> hits;
     if (reply.Hits())
     {
-        hits = *reply.Hits();
+        std::ranges::copy_if(*reply.Hits(), std::back_inserter(hits),
+                             [](const auto& hit) { return !hit || ServerData::IsErrorHit(hit->HitId()); });
     }
     QueueOnMainThread(
         [this, hits]
