@@ -3,6 +3,7 @@
 #include "data/values/EValueEntity.h"
 #include "game/ui/popups/NotEnoughCurrencyMenu.h"
 #include "game/ui/popups/NotEnoughEnergyMenu.h"
+#include "support/game/GameUiTest.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,27 @@ TEST(CNotEnoughEnergyMenuTest, TheSmallRefillIsOneEnergyForAnAdvertAndTheHugeOne
     EXPECT_EQ(huge->Id(), EValueEntity::HardCurrency);
     EXPECT_EQ(huge->Count(), 100);
     EXPECT_EQ(CNotEnoughEnergyMenu::HugeRefillReward()->Count(), 20);
+}
+
+class CNotEnoughEnergySceneTest : public GameUiTests::CGameUiTest
+{
+protected:
+    CNotEnoughEnergySceneTest() { LoadMenuScene({{Morvik::EMenuId::NotEnoughEnergy, "popups/not_enough_energy_menu"}}); }
+};
+
+TEST_F(CNotEnoughEnergySceneTest, TheMenuGoneDuringItsShowEndsTheShowQuietly)
+{
+    // As when the main menu's scene goes with the pop-up still rising: its table goes before the menu's show ends.
+    Player.Bus.Send(Morvik::COpenMenuSignal(Morvik::EMenuId::NotEnoughEnergy));
+    Frame();
+    Platform::CObject* root = &Find<CNotEnoughEnergyMenu>().Object();
+    while (root->Parent())
+    {
+        root = root->Parent();
+    }
+    root->Destroy();
+    Frame();
+    EXPECT_EQ(Errors.Lines(), std::vector<std::string>{});
 }
 
 } // namespace ShortageMenusTests

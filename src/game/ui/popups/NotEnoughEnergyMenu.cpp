@@ -118,7 +118,12 @@ CTask<> CNotEnoughEnergyMenu::PlayShowAnimation()
     CScopeGuard finish(
         [this]
         {
-            // However the show ends, the table and the title are left fully shown.
+            // However the show ends, the table and the title are left fully shown; when the menu's scene goes, they
+            // may have gone before the show ends, and there is nothing left to show.
+            if (!_tableContent._canvasGroup || !_tableContent._rectTransform || !_titleText)
+            {
+                return;
+            }
             _tableContent.CanvasGroup().SetAlpha(1);
             _tableContent.RectTransform().Object().Transform().SetLocalScale(vec3(1));
             _titleText->SetAlpha(1);
