@@ -1,7 +1,9 @@
 #include "platform/ui/CanvasGroup.h"
+#include "data/features/leagues/LeaguesConfigBase.h"
 #include "data/values/EGlobalVariable.h"
 #include "game/config/remote/RemoteConfigKeys.h"
 #include "game/messages/account/AccountSignals.h"
+#include "game/messages/economy/ProgressionSignals.h"
 #include "game/messages/ui/DialogSignals.h"
 #include "game/player/campaign/Campaign.h"
 #include "game/player/campaign/CampaignChapter.h"
@@ -10,9 +12,12 @@
 #include "game/player/globals/UserGlobalVariables.h"
 #include "game/player/rewards/UserDailyRewards.h"
 #include "game/ui/dailyrewards/DailyRewardsMenu.h"
+#include "game/ui/league/LeaguePromotedMenu.h"
 #include "game/ui/rateus/RateUsMenu.h"
 #include "game/ui/rateus/RateUsStar.h"
 #include "support/game/GameUiTest.h"
+
+#include <cmath>
 
 namespace PopUpMenusTests
 {
@@ -25,7 +30,9 @@ class CPopUpMenusTest : public CGameUiTest
 protected:
     CPopUpMenusTest()
     {
-        LoadMenuScene({{EMenuId::RateUsMenu, "popups/rate_us_menu"}, {EMenuId::DailyRewardsMenu, "popups/daily_rewards_menu"}});
+        LoadMenuScene({{EMenuId::RateUsMenu, "popups/rate_us_menu"},
+                       {EMenuId::DailyRewardsMenu, "popups/daily_rewards_menu"},
+                       {EMenuId::LeaguePromotedMenu, "league/league_promoted_menu"}});
     }
     bool Flag(EGlobalVariable id) const
     {
@@ -97,6 +104,27 @@ TEST_F(CPopUpMenusTest, TheDailyRewardIsClaimedOnceWithItsButtonAndThenTheNextGi
     EXPECT_TRUE(menu.Object().FindPath("NextGift")->ActiveInHierarchy());
     menu.TryClaimReward();
     EXPECT_EQ(std::ranges::count_if(rewards.DailyRewards(), [](const auto& reward) { return reward->IsClaimed(); }), 1);
+}
+
+TEST_F(CPopUpMenusTest, APromotionsRaysTurnWhileItIsOpenAndStandStillOnceItHasClosed)
+{
+    using ServerData::ELeagueRankId;
+    Player.Bus.Send(COpenLeaguePromotedMenuSignal(ELeagueRankId::Bronze, ELeagueRankId::Silver));
+    Seconds(1);
+    auto& menu = Find<CLeaguePromotedMenu>();
+    const Platform::CTransform& rays = menu.Object().FindPath("Rays")->Transform();
+    const float opened = rays.LocalEulerAngles().z;
+    Seconds(2);
+    // A turn takes 24 seconds, clockwise.
+    EXPECT_NEAR(std::fmod(opened - rays.LocalEulerAngles().z + 360.0f, 360.0f), 30.0f, 2.0f);
+    ExpectTextsFit(menu.Object());
+    Shot("league_promoted");
+    Player.Bus.Send(CCloseMenuSignal(EMenuId::LeaguePromotedMenu));
+    Seconds(1);
+    ASSERT_EQ(menu.State(), OrvaneEngine::EMenuState::Closed);
+    const float closed = rays.LocalEulerAngles().z;
+    Seconds(1);
+    EXPECT_EQ(rays.LocalEulerAngles().z, closed);
 }
 
 } // namespace PopUpMenusTests

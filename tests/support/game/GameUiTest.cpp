@@ -100,7 +100,10 @@ void AddSprites(CSpriteAtlas& atlas)
             atlas.AddFile(std::string(folder) + "/" + entry.path().stem().string(), entry.path().string(), vec4(0));
         }
     }
-    atlas.AddFile("missionresult/star", content + "/layouts/missionresult/sprites/star.svg", vec4(0));
+    for (const char* sprite : {"star", "rays"})
+    {
+        atlas.AddFile(std::string("missionresult/") + sprite, content + "/layouts/missionresult/sprites/" + sprite + ".svg", vec4(0));
+    }
     GameTestSupport::AddIconSprites(atlas, content);
     for (const auto& entry : std::filesystem::directory_iterator(content + "/ui/armory"))
     {

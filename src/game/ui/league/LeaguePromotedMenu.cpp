@@ -21,9 +21,16 @@ void CLeaguePromotedMenu::Inject(OrvaneEngine::CEventSystem& eventSystem, Orvane
 void CLeaguePromotedMenu::OnMenuOpenStart()
 {
     CMorvikMenuCore::OnMenuOpenStart();
+    _raysRotator->StartRotate(0);
     _rankText->SetValue(Platform::Format(_translation->GetText("LeaguePromoted.Change").value_or("{0} > {1}"),
                                          CLeaguePopUpMenu::RankName(*_translation, _prevRankId),
                                          CLeaguePopUpMenu::RankName(*_translation, _newRankId)));
+}
+
+void CLeaguePromotedMenu::OnMenuCloseEnd()
+{
+    _raysRotator->StopRotate();
+    CMorvikMenuCore::OnMenuCloseEnd();
 }
 
 EInputLockLayer CLeaguePromotedMenu::InputLockLayer() const

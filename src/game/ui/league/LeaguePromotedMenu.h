@@ -2,6 +2,7 @@
 
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/menus/MorvikMenu.h"
+#include "game/ui/widgets/animators/ElementsWaveAnimator.h"
 
 namespace ServerData
 {
@@ -17,8 +18,8 @@ namespace Morvik
 {
 
 /// Celebrates a league promotion: the old league turns into the new one and pays its rewards.
-// PENDING: the ranks' pictures, the rays, the animated change and the rewards with their claim come with the league
-// screens; until then it names the old and the new league.
+// PENDING: the ranks' pictures, the animated change and the rewards with their claim come with the league screens;
+// until then it names the old and the new league over its turning rays.
 class CLeaguePromotedMenu final : public CMorvikMenu<CLeaguePromotedMenu>
 {
 public:
@@ -26,6 +27,7 @@ public:
                 OrvaneEngine::IAudioManager& audioManager, OrvaneEngine::ICtsProvider& ctsProvider, IMarkersManager* markersManager,
                 CPlayerTopBar* playerTopBar, OrvaneEngine::ITranslation& translation);
     void OnMenuOpenStart() override;
+    void OnMenuCloseEnd() override;
     EMenuId MenuId() const override { return EMenuId::LeaguePromotedMenu; }
     EInputLockLayer InputLockLayer() const override;
     void Setup(ServerData::ELeagueRankId prevRankId, ServerData::ELeagueRankId newRankId)
@@ -36,13 +38,14 @@ public:
     ServerData::ELeagueRankId NewRankId() const { return _newRankId; }
 
 private:
+    Platform::CRef<CRectTransformRotator> _raysRotator;
     Platform::CRef<OrvaneEngine::CUiComponentText> _rankText;
 
     OrvaneEngine::ITranslation* _translation = nullptr;
     ServerData::ELeagueRankId _prevRankId{};
     ServerData::ELeagueRankId _newRankId{};
 
-    AUTHORED_FIELDS_EXTEND(CLeaguePromotedMenu, CMorvikMenuCore, _rankText)
+    AUTHORED_FIELDS_EXTEND(CLeaguePromotedMenu, CMorvikMenuCore, _raysRotator, _rankText)
 };
 
 } // namespace Morvik
