@@ -34,8 +34,7 @@ using ServerData::EEntityModificationSource;
 
 // Value entities and rewards
 
-/// A reward and the UI element its fly-to particles start from.
-// PENDING: Source names the UI object; it becomes its screen rectangle once the UI toolkit has rectangles.
+/// A reward and the UI element whose rectangle its fly-to particles start from.
 struct CRewardWithVisualSource
 {
     std::shared_ptr<ServerData::IValueEntity> Entity;
