@@ -1,5 +1,7 @@
 #include "platform/core/tasks/Task.h"
 
+#include "platform/core/Sort.h"
+
 #include <gtest/gtest.h>
 
 using namespace Platform;
@@ -234,8 +236,6 @@ TEST(CSchedulerTest, DestroyingTheSchedulerCancelsWhatStillWaits)
     EXPECT_EQ(log, std::vector<std::string>{"clean-up"});
     EXPECT_TRUE(task.IsCancelled());
 }
-
-#include "platform/core/Sort.h"
 
 TEST(CStableSortTest, EqualElementsKeepTheirOrder)
 {
