@@ -23,6 +23,8 @@ void CAutoSaver::Initialize()
     _eventBus.Subscribe(this, &CAutoSaver::OnLocalSaveRequested);
     _eventBus.Subscribe(this, &CAutoSaver::OnApplicationPause);
     _eventBus.Subscribe(this, &CAutoSaver::OnApplicationQuit);
+    _eventBus.Subscribe(this, &CAutoSaver::OnGameModeLoadStarted);
+    _eventBus.Subscribe(this, &CAutoSaver::OnGameModeActivated);
     _saveCenter.Subscribe(ESaveTarget::LocalSave, [this](const OrvaneEngine::IEventBusSignal&) { TrySave(); });
 }
 
@@ -57,9 +59,10 @@ void CAutoSaver::Tick()
     {
         _failureTold = false;
     }
-    else if (!_failureTold && !_disabled)
+    else if (!_failureTold && !_disabled && !_modeLoading)
     {
-        // Told once the player is there, and the screens with them: the preferences may fail while the game boots.
+        // Told once the player is there, and the screens with them: the preferences may fail while the game boots, and
+        // a mission's first spend of energy fails as its loading screen comes up.
         _failureTold = true;
         _eventBus.Send(OrvaneEngine::CSignalTooltip(NoticeKeyOf(failure), true));
     }
@@ -112,6 +115,16 @@ void CAutoSaver::OnApplicationPause(const CApplicationPauseSignal&)
 void CAutoSaver::OnApplicationQuit(const CApplicationQuitSignal&)
 {
     SaveAndWait();
+}
+
+void CAutoSaver::OnGameModeLoadStarted(const CGameModeLoadStartedSignal&)
+{
+    _modeLoading = true;
+}
+
+void CAutoSaver::OnGameModeActivated(const CGameModeActivatedSignal&)
+{
+    _modeLoading = false;
 }
 
 void CAutoSaver::SaveAndWait()

@@ -17,13 +17,16 @@ class CSaveCenter;
 class CSaveGameHandler;
 struct CApplicationPauseSignal;
 struct CApplicationQuitSignal;
+struct CGameModeActivatedSignal;
+struct CGameModeLoadStartedSignal;
 struct CLocalSaveRequestedSignal;
 struct CUserSetSignal;
 
 /// Turns any number of local-save requests into one write of the save file on the next tick, once the first player
 /// was announced; writes at once when the game is paused or closed, and lets that write finish. When writes of the
 /// save or of the preferences begin to fail it tells the player once, and again only after both were written; every
-/// later request is still tried.
+/// later request is still tried. A failure met while a game mode loads is told once the mode is in play, as the
+/// loading screen would hide the notice.
 class CAutoSaver final : public Platform::CLifetimeOwner,
                          public OrvaneEngine::OrvaneFramework::IInitializable,
                          public OrvaneEngine::OrvaneFramework::ITickable
@@ -52,6 +55,8 @@ private:
     void OnLocalSaveRequested(const CLocalSaveRequestedSignal& signal);
     void OnApplicationPause(const CApplicationPauseSignal& signal);
     void OnApplicationQuit(const CApplicationQuitSignal& signal);
+    void OnGameModeLoadStarted(const CGameModeLoadStartedSignal& signal);
+    void OnGameModeActivated(const CGameModeActivatedSignal& signal);
     /// Writes now, after any running write, and waits for the write to end.
     void SaveAndWait();
 
@@ -63,6 +68,8 @@ private:
     bool _userSeen = false;
     /// Whether the player was told that the data folder's files fail to be written, since they last succeeded.
     bool _failureTold = false;
+    /// Between the start of a game mode's load and its activation.
+    bool _modeLoading = false;
     int _requestCount = 0;
 };
 

@@ -397,6 +397,31 @@ TEST_F(CSaveFileTest, AFullDiskKeepsTheLastGoodSaveAndTellsThePlayerOnceAStreak)
     EXPECT_EQ(notices, (std::vector<std::string>{"Tooltip.SaveFailedDeviceFull", "Tooltip.SaveFailedDeviceFull"}));
 }
 
+TEST_F(CSaveFileTest, AFailureWhileAGameModeLoadsIsToldOnceTheModeIsInPlay)
+{
+    MakeGoodSave();
+    CPlayerWorld world(CPlayerWorld::StartUnixMs, Folder);
+    CUser& user = world.Start();
+    Play(world, user);
+    std::vector<std::string> notices;
+    world.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([&notices](const OrvaneEngine::CSignalTooltip& signal)
+                                                      { notices.push_back(signal.Content); });
+    // A mission's energy is spent as its loading screen comes up, which would hide the notice.
+    world.Bus.Send(CGameModeLoadStartedSignal());
+    WithFullDisk(
+        [&]
+        {
+            Change(world, 1);
+            Frame(world);
+            Frame(world);
+        });
+    EXPECT_EQ(notices, std::vector<std::string>{});
+    world.Bus.Send(CGameModeActivatedSignal());
+    Frame(world);
+    Frame(world);
+    EXPECT_EQ(notices, std::vector<std::string>{"Tooltip.SaveFailedDeviceFull"});
+}
+
 TEST_F(CSaveFileTest, PreferencesThatCannotBeWrittenShareTheSavesOneNotice)
 {
     MakeGoodSave();
