@@ -72,7 +72,7 @@ std::string CAnalyticsToConsole::DescribeEvent(std::string_view eventName, const
         _stringBuilder += ValueText(value);
         _stringBuilder += " | ";
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::system_clock::now() - _startTime).count();
+    const double seconds = std::chrono::duration<double>(Platform::CDeviceClock::Now() - _startTime).count();
     _stringBuilder += Platform::Format(" | time:{0}", OrvaneEngine::CMath::Round(seconds, 2));
     _stringBuilder += "\nuser properties : ";
     for (const auto& [key, value] : _userParams)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DeviceClock.h"
 #include "platform/core/OrderedMap.h"
 #include "engine/services/Analytics.h"
 
@@ -30,7 +31,8 @@ private:
     std::unique_ptr<OrvaneEngine::IAnalytics> _decorable;
     std::string _stringBuilder;
     Platform::COrderedMap<std::string, std::string> _userParams;
-    std::chrono::system_clock::time_point _startTime = std::chrono::system_clock::now();
+    /// On the device clock, which the driver steps, as every time the game reads.
+    std::chrono::system_clock::time_point _startTime = Platform::CDeviceClock::Now();
 };
 
 } // namespace Tessaro

@@ -1,5 +1,7 @@
+#include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/tasks/Scheduler.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/core/text/Format.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
@@ -181,12 +183,17 @@ TEST_F(CAnalyticsSinkTest, AFailedStartLeavesCollectionOffAndTheEventsWaiting)
 
 TEST_F(CAnalyticsSinkTest, TheConsoleDecoratorWritesEachEventWithTheUserProperties)
 {
+    Platform::CDeviceClock::UseSteppedTime(1'700'000'000'000);
+    Platform::CScopeGuard realTime([] { Platform::CDeviceClock::UseRealTime(); });
     CAnalyticsToConsole console(nullptr);
+    Platform::CDeviceClock::Advance(std::chrono::milliseconds(1500));
     console.SetUserProperty("cohort", "b");
     console.SetUserProperty("cohort", "c");
     console.SetUserProperty("tier", "2");
     const std::string line = console.DescribeEvent("level_up", {{"level", std::int64_t{3}}, {"name", std::string("Kestrel")}});
     EXPECT_EQ(line.substr(0, line.find(" | time:")), "level_up | level - 3 | name - Kestrel | ");
+    // The time since the start is the device clock's, so a stepped run writes the same lines every time.
+    EXPECT_NE(line.find(" | time:1.5\n"), std::string::npos) << line;
     EXPECT_NE(line.find("\nuser properties : cohort - c | tier - 2 | "), std::string::npos) << line;
     console.SendData("no_sink", {});
     console.InitializeAsync().Forget();
