@@ -6,6 +6,8 @@
 #include "game/messages/tutorial/TutorialSignals.h"
 #include "game/ui/widgets/animators/ElementsWaveAnimator.h"
 #include "game/ui/widgets/animators/JumpBounceAnimator.h"
+#include "game/ui/widgets/animators/RectTransformRotator.h"
+#include "game/ui/widgets/animators/TutorialTweenEnabler.h"
 #include "game/ui/widgets/animators/UiTextWaveReveal.h"
 #include "WidgetsTestSupport.h"
 

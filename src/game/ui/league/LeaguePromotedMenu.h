@@ -2,7 +2,7 @@
 
 #include "engine/uiwrappers/UiComponentText.h"
 #include "game/ui/menus/MorvikMenu.h"
-#include "game/ui/widgets/animators/ElementsWaveAnimator.h"
+#include "game/ui/widgets/animators/RectTransformRotator.h"
 
 namespace ServerData
 {

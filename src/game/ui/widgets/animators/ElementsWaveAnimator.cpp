@@ -10,7 +10,6 @@ namespace Morvik
 using namespace Platform;
 
 REGISTER_COMPONENT(CElementsWaveAnimator);
-REGISTER_COMPONENT(CRectTransformRotator);
 
 void CElementsWaveAnimator::PrepareAnimation()
 {
@@ -64,29 +63,6 @@ CTask<> CElementsWaveAnimator::PlayAnimation(CCancellationToken token)
     {
         co_await tween;
     }
-}
-
-void CRectTransformRotator::Construct()
-{
-    _rectTransform = &CRectTransform::Of(Object());
-}
-
-void CRectTransformRotator::StartRotate(float duration)
-{
-    if (duration <= 0)
-    {
-        duration = _duration;
-    }
-    _rotateTween.Kill();
-    _rotateTween = TweenRotateEuler(_rectTransform->Transform(), vec3(0, 0, -360), duration, ERotateMode::FastBeyond360)
-                       .SetEase(EEase::Linear)
-                       .SetUnscaled()
-                       .SetLoops(-1, ELoopType::Restart);
-}
-
-void CRectTransformRotator::StopRotate()
-{
-    _rotateTween.Kill(false);
 }
 
 } // namespace Morvik

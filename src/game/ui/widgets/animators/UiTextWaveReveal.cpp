@@ -6,10 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/graphics/UiMesh.h"
 #include "platform/ui/text/UiText.h"
-#include "engine/events/EventBus.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
-#include "game/messages/tutorial/TutorialSignals.h"
 
 #include <algorithm>
 
@@ -19,7 +16,6 @@ namespace Morvik
 using namespace Platform;
 
 REGISTER_COMPONENT(CUiTextWaveReveal);
-REGISTER_COMPONENT(CTutorialTweenEnabler);
 
 void CUiTextWaveReveal::SetRegenerationHooked(bool hooked)
 {
@@ -101,17 +97,6 @@ void CUiTextWaveReveal::OnDestroy()
 {
     _tween.Kill();
     SetRegenerationHooked(false);
-}
-
-void CTutorialTweenEnabler::Construct()
-{
-    _tweener = &Object().RequireComponent<OrvaneEngine::CTweener>();
-}
-
-void CTutorialTweenEnabler::Initialize()
-{
-    _eventBus->Subscribe<CTutorialStartedSignal>(*this, [this](const CTutorialStartedSignal&) { _tweener->Pause(); });
-    _eventBus->Subscribe<CTutorialCompletedSignal>(*this, [this](const CTutorialCompletedSignal&) { _tweener->Unpause(); });
 }
 
 } // namespace Morvik

@@ -6,15 +6,11 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/graphics/UiGraphic.h"
-#include "engine/lifecycle/IOrvaneFrameworkComponent.h"
 #include "engine/uiwrappers/UiComponentText.h"
-#include "engine/widgets/Tweener.h"
 
 namespace OrvaneEngine
 {
 class CUiComponentText;
-class CTweener;
-class IEventBus;
 } // namespace OrvaneEngine
 
 namespace Morvik
@@ -54,21 +50,6 @@ private:
     Platform::CTween _tween;
 
     AUTHORED_FIELDS(CUiTextWaveReveal, _text, _characterSoftness, _duration, _riseOffset, _ease)
-};
-
-/// Pauses an attention animation while a tutorial runs, so the tutorial's hand is the one thing that moves.
-class CTutorialTweenEnabler final : public Platform::CComponent,
-                                    public OrvaneEngine::OrvaneFramework::IConstructable,
-                                    public OrvaneEngine::OrvaneFramework::IInitializable
-{
-public:
-    void Inject(OrvaneEngine::IEventBus& eventBus) { _eventBus = &eventBus; }
-    void Construct() override;
-    void Initialize() override;
-
-private:
-    OrvaneEngine::IEventBus* _eventBus = nullptr;
-    Platform::CRef<OrvaneEngine::CTweener> _tweener;
 };
 
 } // namespace Morvik
