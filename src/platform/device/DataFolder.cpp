@@ -202,10 +202,11 @@ std::string CDataFolder::DescribeError(const std::filesystem::filesystem_error& 
         return fmt::format("cannot use the data folder: {} is on a read-only disk; choose a writable one with --data-dir", where);
     case ENOSPC:
     case EDQUOT:
-        return fmt::format("cannot use the data folder: the disk of {} is full", where);
+        return fmt::format("cannot use the data folder: the disk of {} is full; free some space or choose another folder with --data-dir",
+                           where);
     case EACCES:
     case EPERM:
-        return fmt::format("cannot use the data folder: {} may not be written by this user", where);
+        return fmt::format("cannot use the data folder: {} may not be written by this user; choose another folder with --data-dir", where);
     default:
         return fmt::format("cannot use the data folder {}: {}", where, error.code().message());
     }

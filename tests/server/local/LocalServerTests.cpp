@@ -424,6 +424,7 @@ TEST(LocalServerStore, AFullDiskIsReportedAsTheDataFoldersFault)
     {
         EXPECT_EQ(error.code(), std::errc::no_space_on_device);
         // The store names the file the link leads to.
-        EXPECT_EQ(Platform::CDataFolder::DescribeError(error), "cannot use the data folder: the disk of /dev/full is full");
+        EXPECT_EQ(Platform::CDataFolder::DescribeError(error),
+                  "cannot use the data folder: the disk of /dev/full is full; free some space or choose another folder with --data-dir");
     }
 }
