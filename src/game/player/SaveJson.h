@@ -140,22 +140,23 @@ std::vector<E> ReadEnumArray(const Platform::CJson& json, std::string_view key)
     return result;
 }
 
-/// One member of a saved record, and the key the file keeps it under.
-template <class TRecord, class T>
+/// One member of a saved record, and the key the file keeps it under. TOwner is the class that declares the member: the
+/// record itself, or a base whose values it shares with a server record.
+template <class TOwner, class T>
 struct SMember
 {
     std::string_view Key;
-    T TRecord::* Field;
+    T TOwner::* Field;
 };
 
 /// A saved record that lists its members with SavedMembers(), a tuple of SMember.
 template <class T>
 concept CSavedRecord = requires { T::SavedMembers(); };
 
-template <class TRecord, class... T>
-Platform::CJson WriteMembers(const TRecord& record, const std::tuple<SMember<TRecord, T>...>& members);
-template <class TRecord, class... T>
-TRecord ReadMembers(const Platform::CJson& json, const std::tuple<SMember<TRecord, T>...>& members);
+template <class TRecord, class... TOwner, class... T>
+Platform::CJson WriteMembers(const TRecord& record, const std::tuple<SMember<TOwner, T>...>& members);
+template <class TRecord, class... TOwner, class... T>
+TRecord ReadMembers(const Platform::CJson& json, const std::tuple<SMember<TOwner, T>...>& members);
 
 namespace Detail
 {
@@ -208,7 +209,7 @@ void Read(const Platform::CJson& json, std::string_view key, T& into)
         into.clear();
         for (const Platform::CJson& item : Array(json, key))
         {
-            into.push_back(ReadMembers(item, T::value_type::SavedMembers()));
+            into.push_back(ReadMembers<typename T::value_type>(item, T::value_type::SavedMembers()));
         }
     }
 }
@@ -233,18 +234,21 @@ void Write(Platform::CJson& json, std::string_view key, const T& value)
 }
 
 /// A record as the save writes it: every listed member under its key, in the order listed.
-template <class TRecord, class... T>
-Platform::CJson WriteMembers(const TRecord& record, const std::tuple<SMember<TRecord, T>...>& members)
+template <class TRecord, class... TOwner, class... T>
+Platform::CJson WriteMembers(const TRecord& record, const std::tuple<SMember<TOwner, T>...>& members)
 {
+    static_assert((std::is_base_of_v<TOwner, TRecord> && ...), "a saved member of another record");
     Platform::CJson json = Platform::CJson::MakeObject();
     std::apply([&](const auto&... member) { (Write(json, member.Key, record.*member.Field), ...); }, members);
     return json;
 }
 
-/// A record as the save reads it: a member that is absent or unreadable reads as its kind's default.
-template <class TRecord, class... T>
-TRecord ReadMembers(const Platform::CJson& json, const std::tuple<SMember<TRecord, T>...>& members)
+/// A record as the save reads it, named by the caller (its members may be declared by a base): a member that is
+/// absent or unreadable reads as its kind's default.
+template <class TRecord, class... TOwner, class... T>
+TRecord ReadMembers(const Platform::CJson& json, const std::tuple<SMember<TOwner, T>...>& members)
 {
+    static_assert((std::is_base_of_v<TOwner, TRecord> && ...), "a saved member of another record");
     TRecord record;
     std::apply([&](const auto&... member) { (Read(json, member.Key, record.*member.Field), ...); }, members);
     return record;

@@ -362,10 +362,11 @@ CSavedUserData CSavedUserData::FromJson(const CJson& json)
     data._dailyRewardsData = CSavedDailyRewardsData::FromJson(J::Object(json, CSavedDailyRewardsData::MemberName));
     data._leaguesData = CSavedLeaguesData::FromJson(J::Object(json, CSavedLeaguesData::MemberName));
     data._adsWatcherData = CSavedAdsWatcherData::FromJson(J::Object(json, CSavedAdsWatcherData::MemberName));
-    data._expirationOffers = J::ReadMembers(J::Object(json, "_expirationOffers"), CSaveExpirationOffers::SavedMembers());
+    data._expirationOffers =
+        J::ReadMembers<CSaveExpirationOffers>(J::Object(json, "_expirationOffers"), CSaveExpirationOffers::SavedMembers());
     data._liveEventsData = CSavedLiveEventsData::FromJson(J::Object(json, CSavedLiveEventsData::MemberName));
-    data._perksData = J::ReadMembers(J::Object(json, "_perksData"), CSavedPerksData::SavedMembers());
-    data._shopPerksData = J::ReadMembers(J::Object(json, "_shopPerksData"), CSavedPerksData::SavedMembers());
+    data._perksData = J::ReadMembers<CSavedPerksData>(J::Object(json, "_perksData"), CSavedPerksData::SavedMembers());
+    data._shopPerksData = J::ReadMembers<CSavedPerksData>(J::Object(json, "_shopPerksData"), CSavedPerksData::SavedMembers());
     data._playStylesData = CSavedPlayStylesData::FromJson(J::Object(json, CSavedPlayStylesData::MemberName));
     data.MakeViews();
     return data;

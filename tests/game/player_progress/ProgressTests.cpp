@@ -163,13 +163,13 @@ TEST_F(CProgressTest, DailyOffersAreClaimedOnceEachUntilReset)
 TEST(CSavedLiveEventsDataTest, TheRecordKeepsItsKeysAndASnapshotIsValidOnlyWithAnEndAndSteps)
 {
     const std::int64_t start = 1'800'000'000'000;
+    const CSavedLiveEventSnapshotData snapshot(ELiveEvent::BlacklistEvent, 2, 10, start - 5, start, start + 100, start + 200,
+                                               std::vector<int>{10, 20});
     CSavedLiveEventsData data(
-        {CSavedLiveEventData(CSavedLiveEventsData::GetInstanceId(ELiveEvent::BlacklistEvent, start),
+        {CSavedLiveEventData(CLiveEventExtensions::GetInstanceId(snapshot),
                              {CSavedEntityData::FromEntity(CConsumableValueEntity(EValueEntity::SoftCurrency, 500))}, "abc", {true, false}),
          CSavedLiveEventData("", {}, "", {})},
-        "BlacklistEvent_1800000000000", "BlacklistEvent_1800000000000",
-        CSavedLiveEventSnapshotData(ELiveEvent::BlacklistEvent, 2, 10, start - 5, start, start + 100, start + 200,
-                                    std::vector<int>{10, 20}));
+        "BlacklistEvent_1800000000000", "BlacklistEvent_1800000000000", snapshot);
     EXPECT_EQ(data.EventsData()[0].EventInstanceId(), "BlacklistEvent_1800000000000");
     const Platform::CJson json = data.ToJson();
     for (const char* key : {"_events", "_activeEventInstanceId", "_eventPointInstanceId", "_activeEventSnapshot"})

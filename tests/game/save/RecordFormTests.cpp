@@ -23,45 +23,61 @@ using Platform::CJson;
 namespace
 {
 
+const std::string SavedProfile = R"({"_saveCreatedAt":1780304400,"_storeVersion":3,"_nickName":"xHollowRavenx","_country":7,)"
+                                 R"("_timeZoneOffsetInMs":-3600000,"_privacyConsent":2,"_avatarIcon":4})";
+const std::string SavedSpending =
+    R"({"_total":12.5,"_past7Days":1.5,"_past15Days":2.5,"_past30Days":3.5,"_past60Days":4.5,"_past90Days":5.5})";
+
+void ExpectProfile(const IUserInfoData& info)
+{
+    EXPECT_EQ(info.SaveCreatedAtSec(), 1780304400);
+    EXPECT_EQ(info.StoreVersion(), 3);
+    EXPECT_EQ(info.NickName(), "xHollowRavenx");
+    EXPECT_EQ(static_cast<int>(info.Country()), 7);
+    EXPECT_EQ(info.TimeZoneOffsetInMs(), -3600000);
+    EXPECT_EQ(info.PrivacyConsent(), EPrivacyConsentStatus::Accepted);
+    EXPECT_EQ(static_cast<int>(info.AvatarIcon()), 4);
+}
+
+void ExpectSpending(const ISpendInfoData& spend)
+{
+    EXPECT_EQ(spend.Total(), 12.5f);
+    EXPECT_EQ(spend.Past7Days(), 1.5f);
+    EXPECT_EQ(spend.Past15Days(), 2.5f);
+    EXPECT_EQ(spend.Past30Days(), 3.5f);
+    EXPECT_EQ(spend.Past60Days(), 4.5f);
+    EXPECT_EQ(spend.Past90Days(), 5.5f);
+}
+
+void ExpectSchedule(const ILiveEvent& event)
+{
+    EXPECT_EQ(event.EventId(), ELiveEvent::BlacklistEvent);
+    EXPECT_EQ(event.CycleIndex(), 5);
+    EXPECT_EQ(event.NumCompletedNormalMissionsToUnlock(), 6);
+    EXPECT_EQ(event.UpcomingStateStartTimeInMs(), 1780300000000);
+    EXPECT_EQ(event.StartTimeInMs(), 1780304400000);
+    EXPECT_EQ(event.EndTimeInMs(), 1780900000000);
+    EXPECT_EQ(event.LastChanceClaimStateEndTimeInMs(), 1781000000000);
+    EXPECT_EQ(CLiveEventExtensions::GetInstanceId(event), "BlacklistEvent_1780304400000");
+}
+
 template <class TSaved>
 TSaved ReadSaved(const std::string& text)
 {
     return TSaved::FromJson(CJson::Parse(text));
 }
 
-template <class TRecord>
-TRecord ReadServer(const std::string& text)
-{
-    return ReadWireText<TRecord>(text);
-}
-
 } // namespace
 
 TEST(CRecordFormTest, TheSavedRecordsReadTheirValuesAndAreWrittenBackByteForByte)
 {
-    const std::string info = R"({"_saveCreatedAt":1780304400,"_storeVersion":3,"_nickName":"xHollowRavenx","_country":7,)"
-                             R"("_timeZoneOffsetInMs":-3600000,"_privacyConsent":2,"_avatarIcon":4})";
-    const auto savedInfo = ReadSaved<CSavedUserInfoData>(info);
-    EXPECT_EQ(savedInfo.SaveCreatedAtSec(), 1780304400);
-    EXPECT_EQ(savedInfo.StoreVersion(), 3);
-    EXPECT_EQ(savedInfo.NickName(), "xHollowRavenx");
-    EXPECT_EQ(static_cast<int>(savedInfo.Country()), 7);
-    EXPECT_EQ(savedInfo.TimeZoneOffsetInMs(), -3600000);
-    EXPECT_EQ(savedInfo.PrivacyConsent(), EPrivacyConsentStatus::Accepted);
-    EXPECT_EQ(static_cast<int>(savedInfo.AvatarIcon()), 4);
-    EXPECT_EQ(savedInfo.ToJson().Dump(), info);
+    const auto profile = ReadSaved<CSavedUserInfoData>(SavedProfile);
+    ExpectProfile(profile);
+    EXPECT_EQ(profile.ToJson().Dump(), SavedProfile);
 
-    const std::string spend =
-        R"({"_total":12.5,"_past7Days":1.5,"_past15Days":2.5,"_past30Days":3.5,"_past60Days":4.5,"_past90Days":5.5})";
-    const auto savedSpend = ReadSaved<CSavedUserSpendData>(spend);
-    EXPECT_EQ(savedSpend.Total(), 12.5f);
-    EXPECT_EQ(savedSpend.Past7Days(), 1.5f);
-    EXPECT_EQ(savedSpend.Past15Days(), 2.5f);
-    EXPECT_EQ(savedSpend.Past30Days(), 3.5f);
-    EXPECT_EQ(savedSpend.Past60Days(), 4.5f);
-    EXPECT_EQ(savedSpend.Past90Days(), 5.5f);
-    EXPECT_EQ(savedSpend.ToJson().Dump(), spend);
-    EXPECT_EQ(CSavedUserSpendData(savedSpend).ToJson().Dump(), spend) << "copied through its view";
+    const auto spending = ReadSaved<CSavedUserSpendData>(SavedSpending);
+    ExpectSpending(spending);
+    EXPECT_EQ(spending.ToJson().Dump(), SavedSpending);
 
     const std::string purchases = R"({"_purchases":[],"_freeOffer":{"_lastClaimTime":1780304400123,"_claimedFree":true,)"
                                   R"("_claimedVideo":false},"_adTrayOffer":{"_lastClaimTime":1780304400456,"_claimedVideo":true}})";
@@ -82,15 +98,8 @@ TEST(CRecordFormTest, TheSavedRecordsReadTheirValuesAndAreWrittenBackByteForByte
         R"("_lastChanceClaimStateEndTimeInMs":1781000000000,"_progressRewardRequiredPoints":[10,30]}})";
     const auto savedEvents = ReadSaved<CSavedLiveEventsData>(events);
     ASSERT_TRUE(savedEvents.ActiveEventSnapshot());
-    const CSavedLiveEventSnapshotData& snapshot = *savedEvents.ActiveEventSnapshot();
-    EXPECT_EQ(snapshot.EventId(), ELiveEvent::BlacklistEvent);
-    EXPECT_EQ(snapshot.CycleIndex(), 5);
-    EXPECT_EQ(snapshot.NumCompletedNormalMissionsToUnlock(), 6);
-    EXPECT_EQ(snapshot.UpcomingStateStartTimeInMs(), 1780300000000);
-    EXPECT_EQ(snapshot.StartTimeInMs(), 1780304400000);
-    EXPECT_EQ(snapshot.EndTimeInMs(), 1780900000000);
-    EXPECT_EQ(snapshot.LastChanceClaimStateEndTimeInMs(), 1781000000000);
-    EXPECT_TRUE(snapshot.IsValid());
+    ExpectSchedule(*savedEvents.ActiveEventSnapshot());
+    EXPECT_TRUE(savedEvents.ActiveEventSnapshot()->IsValid());
     EXPECT_EQ(savedEvents.ToJson().Dump(), events);
 }
 
@@ -98,62 +107,43 @@ TEST(CRecordFormTest, TheServersRecordsReadTheirValuesAndAreWrittenBackByteForBy
 {
     const std::string info = R"({"SaveCreatedAtSec":1780304400,"StoreVersion":3,"NickName":"xHollowRavenx","Country":7,)"
                              R"("TimeZoneOffsetInMs":-3600000,"PrivacyConsent":2,"AvatarIcon":4})";
-    const auto serverInfo = ReadServer<CUserInfoDto>(info);
-    EXPECT_EQ(serverInfo.SaveCreatedAtSec(), 1780304400);
-    EXPECT_EQ(serverInfo.StoreVersion(), 3);
-    EXPECT_EQ(serverInfo.NickName(), "xHollowRavenx");
-    EXPECT_EQ(static_cast<int>(serverInfo.Country()), 7);
-    EXPECT_EQ(serverInfo.TimeZoneOffsetInMs(), -3600000);
-    EXPECT_EQ(serverInfo.PrivacyConsent(), EPrivacyConsentStatus::Accepted);
-    EXPECT_EQ(static_cast<int>(serverInfo.AvatarIcon()), 4);
+    const auto serverInfo = ReadWireText<CUserInfoDto>(info);
+    ExpectProfile(serverInfo);
     EXPECT_EQ(WriteWireText(serverInfo), info);
     EXPECT_EQ(CSavedUserInfoData(serverInfo.SaveCreatedAtSec(), serverInfo.StoreVersion(), serverInfo.NickName(), serverInfo.Country(),
                                  serverInfo.TimeZoneOffsetInMs(), serverInfo.PrivacyConsent(), serverInfo.AvatarIcon())
                   .ToJson()
                   .Dump(),
-              R"({"_saveCreatedAt":1780304400,"_storeVersion":3,"_nickName":"xHollowRavenx","_country":7,)"
-              R"("_timeZoneOffsetInMs":-3600000,"_privacyConsent":2,"_avatarIcon":4})");
+              SavedProfile);
 
     // The protocol's order, not the save's: the seven days come last.
     const std::string spend = R"({"Total":12.5,"Past15Days":2.5,"Past30Days":3.5,"Past60Days":4.5,"Past90Days":5.5,"Past7Days":1.5})";
-    const auto serverSpend = ReadServer<CSpendInfoDto>(spend);
-    EXPECT_EQ(serverSpend.Total(), 12.5f);
-    EXPECT_EQ(serverSpend.Past7Days(), 1.5f);
-    EXPECT_EQ(serverSpend.Past15Days(), 2.5f);
-    EXPECT_EQ(serverSpend.Past30Days(), 3.5f);
-    EXPECT_EQ(serverSpend.Past60Days(), 4.5f);
-    EXPECT_EQ(serverSpend.Past90Days(), 5.5f);
+    const auto serverSpend = ReadWireText<CSpendInfoDto>(spend);
+    ExpectSpending(serverSpend);
     EXPECT_EQ(WriteWireText(serverSpend), spend);
-    EXPECT_EQ(CSavedUserSpendData(serverSpend).ToJson().Dump(),
-              R"({"_total":12.5,"_past7Days":1.5,"_past15Days":2.5,"_past30Days":3.5,"_past60Days":4.5,"_past90Days":5.5})");
+    EXPECT_EQ(CSavedUserSpendData(serverSpend).ToJson().Dump(), SavedSpending);
     EXPECT_EQ(WriteWireText(CSpendInfoDto()), "{}") << "values at their defaults are left out";
 
     const std::string freeOffer = R"({"LastClaimTime":1780304400123,"ClaimedFree":true})";
-    const auto serverFreeOffer = ReadServer<CFreeOfferDto>(freeOffer);
+    const auto serverFreeOffer = ReadWireText<CFreeOfferDto>(freeOffer);
     EXPECT_EQ(serverFreeOffer.LastClaimTime(), 1780304400123);
     EXPECT_TRUE(serverFreeOffer.ClaimedFree());
     EXPECT_FALSE(serverFreeOffer.ClaimedVideo());
     EXPECT_EQ(WriteWireText(serverFreeOffer), freeOffer);
 
     const std::string adTrayOffer = R"({"LastClaimTime":1780304400456,"ClaimedVideo":true})";
-    const auto serverAdTrayOffer = ReadServer<CAdTrayOfferDto>(adTrayOffer);
+    const auto serverAdTrayOffer = ReadWireText<CAdTrayOfferDto>(adTrayOffer);
     EXPECT_EQ(serverAdTrayOffer.LastClaimTime(), 1780304400456);
     EXPECT_TRUE(serverAdTrayOffer.ClaimedVideo());
     EXPECT_EQ(WriteWireText(serverAdTrayOffer), adTrayOffer);
 
-    const std::string event = R"({"EventId":2,"CycleIndex":5,"NumCompletedNormalMissionsToUnlock":6,"UpcomingStateStartTimeInMs":1780300000000,)"
-                              R"("StartTimeInMs":1780304400000,"EndTimeInMs":1780900000000,"LastChanceClaimStateEndTimeInMs":1781000000000,)"
-                              R"("ProgressRewards":[{"RequiredPoints":10},{"RequiredPoints":30}]})";
-    const auto serverEvent = ReadServer<CLiveEventDto>(event);
-    EXPECT_EQ(serverEvent.EventId(), ELiveEvent::BlacklistEvent);
-    EXPECT_EQ(serverEvent.CycleIndex(), 5);
-    EXPECT_EQ(serverEvent.NumCompletedNormalMissionsToUnlock(), 6);
-    EXPECT_EQ(serverEvent.UpcomingStateStartTimeInMs(), 1780300000000);
-    EXPECT_EQ(serverEvent.StartTimeInMs(), 1780304400000);
-    EXPECT_EQ(serverEvent.EndTimeInMs(), 1780900000000);
-    EXPECT_EQ(serverEvent.LastChanceClaimStateEndTimeInMs(), 1781000000000);
+    const std::string event =
+        R"({"EventId":2,"CycleIndex":5,"NumCompletedNormalMissionsToUnlock":6,"UpcomingStateStartTimeInMs":1780300000000,)"
+        R"("StartTimeInMs":1780304400000,"EndTimeInMs":1780900000000,"LastChanceClaimStateEndTimeInMs":1781000000000,)"
+        R"("ProgressRewards":[{"RequiredPoints":10},{"RequiredPoints":30}]})";
+    const auto serverEvent = ReadWireText<CLiveEventDto>(event);
+    ExpectSchedule(serverEvent);
     ASSERT_TRUE(serverEvent.ProgressRewards() && serverEvent.ProgressRewards()->size() == 2u);
     EXPECT_EQ(serverEvent.ProgressRewards()->at(1).RequiredPoints(), 30);
-    EXPECT_EQ(CLiveEventExtensions::GetInstanceId(serverEvent), "BlacklistEvent_1780304400000");
     EXPECT_EQ(WriteWireText(serverEvent), event);
 }

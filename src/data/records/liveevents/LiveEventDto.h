@@ -56,22 +56,21 @@ private:
     WIRE_FIELDS(CLiveEventProgressRewardDto, _requiredPoints, _rewardGenerator)
 };
 
-/// One event instance of the server's schedule, with its milestone rewards in order.
-class CLiveEventDto final : public ILiveEvent
+/// The seven values that place an event instance in time, behind ILiveEvent. The server's record, the saved snapshot
+/// of the active event and the player model's event each keep them, with what else they need.
+class CLiveEventSchedule : public ILiveEvent
 {
 public:
-    CLiveEventDto() = default;
-    CLiveEventDto(ELiveEvent eventId, int cycleIndex, int numCompletedNormalMissionsToUnlock, std::int64_t upcomingStateStartTimeInMs,
-                  std::int64_t startTimeInMs, std::int64_t endTimeInMs, std::int64_t lastChanceClaimStateEndTimeInMs,
-                  CNullableArray<CLiveEventProgressRewardDto> progressRewards)
+    CLiveEventSchedule() = default;
+    CLiveEventSchedule(ELiveEvent eventId, int cycleIndex, int numCompletedNormalMissionsToUnlock, std::int64_t upcomingStateStartTimeInMs,
+                       std::int64_t startTimeInMs, std::int64_t endTimeInMs, std::int64_t lastChanceClaimStateEndTimeInMs)
         : _eventId(eventId),
           _cycleIndex(cycleIndex),
           _numCompletedNormalMissionsToUnlock(numCompletedNormalMissionsToUnlock),
           _upcomingStateStartTimeInMs(upcomingStateStartTimeInMs),
           _startTimeInMs(startTimeInMs),
           _endTimeInMs(endTimeInMs),
-          _lastChanceClaimStateEndTimeInMs(lastChanceClaimStateEndTimeInMs),
-          _progressRewards(std::move(progressRewards))
+          _lastChanceClaimStateEndTimeInMs(lastChanceClaimStateEndTimeInMs)
     {
     }
 
@@ -82,9 +81,8 @@ public:
     std::int64_t StartTimeInMs() const override { return _startTimeInMs; }
     std::int64_t EndTimeInMs() const override { return _endTimeInMs; }
     std::int64_t LastChanceClaimStateEndTimeInMs() const override { return _lastChanceClaimStateEndTimeInMs; }
-    const CNullableArray<CLiveEventProgressRewardDto>& ProgressRewards() const { return _progressRewards; }
 
-private:
+protected:
     ELiveEvent _eventId{};
     int _cycleIndex = 0;
     int _numCompletedNormalMissionsToUnlock = 0;
@@ -92,6 +90,25 @@ private:
     std::int64_t _startTimeInMs = 0;
     std::int64_t _endTimeInMs = 0;
     std::int64_t _lastChanceClaimStateEndTimeInMs = 0;
+};
+
+/// One event instance of the server's schedule, with its milestone rewards in order.
+class CLiveEventDto final : public CLiveEventSchedule
+{
+public:
+    CLiveEventDto() = default;
+    CLiveEventDto(ELiveEvent eventId, int cycleIndex, int numCompletedNormalMissionsToUnlock, std::int64_t upcomingStateStartTimeInMs,
+                  std::int64_t startTimeInMs, std::int64_t endTimeInMs, std::int64_t lastChanceClaimStateEndTimeInMs,
+                  CNullableArray<CLiveEventProgressRewardDto> progressRewards)
+        : CLiveEventSchedule(eventId, cycleIndex, numCompletedNormalMissionsToUnlock, upcomingStateStartTimeInMs, startTimeInMs,
+                             endTimeInMs, lastChanceClaimStateEndTimeInMs),
+          _progressRewards(std::move(progressRewards))
+    {
+    }
+
+    const CNullableArray<CLiveEventProgressRewardDto>& ProgressRewards() const { return _progressRewards; }
+
+private:
     CNullableArray<CLiveEventProgressRewardDto> _progressRewards;
 
     WIRE_FIELDS(CLiveEventDto, _eventId, _cycleIndex, _numCompletedNormalMissionsToUnlock, _upcomingStateStartTimeInMs, _startTimeInMs,

@@ -18,11 +18,12 @@ public:
     virtual bool ClaimedVideo() const = 0;
 };
 
-class CFreeOfferDto final : public IFreeOfferData
+/// The free offer's claim values behind IFreeOfferData, which the server's record and the saved player both keep.
+class CFreeOfferValues : public IFreeOfferData
 {
 public:
-    CFreeOfferDto() = default;
-    CFreeOfferDto(std::int64_t lastClaimTime, bool claimedFree, bool claimedVideo)
+    CFreeOfferValues() = default;
+    CFreeOfferValues(std::int64_t lastClaimTime, bool claimedFree, bool claimedVideo)
         : _lastClaimTime(lastClaimTime), _claimedFree(claimedFree), _claimedVideo(claimedVideo)
     {
     }
@@ -31,11 +32,18 @@ public:
     bool ClaimedFree() const override { return _claimedFree; }
     bool ClaimedVideo() const override { return _claimedVideo; }
 
-private:
+protected:
     std::int64_t _lastClaimTime = 0;
     bool _claimedFree = false;
     bool _claimedVideo = false;
+};
 
+class CFreeOfferDto final : public CFreeOfferValues
+{
+public:
+    using CFreeOfferValues::CFreeOfferValues;
+
+private:
     WIRE_FIELDS(CFreeOfferDto, _lastClaimTime, _claimedFree, _claimedVideo)
 };
 
@@ -48,19 +56,27 @@ public:
     virtual bool ClaimedVideo() const = 0;
 };
 
-class CAdTrayOfferDto final : public IAdTrayOfferData
+/// The ad tray offer's claim values behind IAdTrayOfferData, which the server's record and the saved player both keep.
+class CAdTrayOfferValues : public IAdTrayOfferData
 {
 public:
-    CAdTrayOfferDto() = default;
-    CAdTrayOfferDto(std::int64_t lastClaimTime, bool claimedVideo) : _lastClaimTime(lastClaimTime), _claimedVideo(claimedVideo) {}
+    CAdTrayOfferValues() = default;
+    CAdTrayOfferValues(std::int64_t lastClaimTime, bool claimedVideo) : _lastClaimTime(lastClaimTime), _claimedVideo(claimedVideo) {}
 
     std::int64_t LastClaimTime() const override { return _lastClaimTime; }
     bool ClaimedVideo() const override { return _claimedVideo; }
 
-private:
+protected:
     std::int64_t _lastClaimTime = 0;
     bool _claimedVideo = false;
+};
 
+class CAdTrayOfferDto final : public CAdTrayOfferValues
+{
+public:
+    using CAdTrayOfferValues::CAdTrayOfferValues;
+
+private:
     WIRE_FIELDS(CAdTrayOfferDto, _lastClaimTime, _claimedVideo)
 };
 

@@ -18,17 +18,23 @@ public:
     virtual float Past90Days() const = 0;
 };
 
-class CSpendInfoDto final : public ISpendInfoData
+/// The spending's values behind ISpendInfoData. The server's record and the saved player both keep them, each under
+/// keys and in an order of its own.
+class CSpendInfoValues : public ISpendInfoData
 {
 public:
-    CSpendInfoDto() = default;
-    CSpendInfoDto(float total, float past7Days, float past15Days, float past30Days, float past60Days, float past90Days)
+    CSpendInfoValues() = default;
+    CSpendInfoValues(float total, float past7Days, float past15Days, float past30Days, float past60Days, float past90Days)
         : _total(total),
+          _past7Days(past7Days),
           _past15Days(past15Days),
           _past30Days(past30Days),
           _past60Days(past60Days),
-          _past90Days(past90Days),
-          _past7Days(past7Days)
+          _past90Days(past90Days)
+    {
+    }
+    explicit CSpendInfoValues(const ISpendInfoData& data)
+        : CSpendInfoValues(data.Total(), data.Past7Days(), data.Past15Days(), data.Past30Days(), data.Past60Days(), data.Past90Days())
     {
     }
 
@@ -39,14 +45,26 @@ public:
     float Past60Days() const override { return _past60Days; }
     float Past90Days() const override { return _past90Days; }
 
-private:
+protected:
     float _total = 0.0f;
+    float _past7Days = 0.0f;
     float _past15Days = 0.0f;
     float _past30Days = 0.0f;
     float _past60Days = 0.0f;
     float _past90Days = 0.0f;
-    float _past7Days = 0.0f;
+};
 
+class CSpendInfoDto final : public CSpendInfoValues
+{
+public:
+    CSpendInfoDto() = default;
+    CSpendInfoDto(float total, float past7Days, float past15Days, float past30Days, float past60Days, float past90Days)
+        : CSpendInfoValues(total, past7Days, past15Days, past30Days, past60Days, past90Days)
+    {
+    }
+
+private:
+    // The protocol's order.
     WIRE_FIELDS(CSpendInfoDto, _total, _past15Days, _past30Days, _past60Days, _past90Days, _past7Days)
 };
 

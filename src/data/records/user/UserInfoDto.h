@@ -35,13 +35,14 @@ public:
     virtual EAvatarIcon AvatarIcon() const = 0;
 };
 
-/// The player's profile and device-independent information.
-class CUserInfoDto final : public IUserInfoData
+/// The profile's values behind IUserInfoData. The server's record and the saved player both keep them, each under keys
+/// of its own.
+class CUserInfoValues : public IUserInfoData
 {
 public:
-    CUserInfoDto() = default;
-    CUserInfoDto(std::int64_t saveCreatedAtSec, int storeVersion, OrvaneEngine::ECountryCode country, EAvatarIcon avatarIcon,
-                 std::int64_t timeZoneOffsetInMs, EPrivacyConsentStatus privacyConsent, std::string nickName)
+    CUserInfoValues() = default;
+    CUserInfoValues(std::int64_t saveCreatedAtSec, int storeVersion, std::string nickName, OrvaneEngine::ECountryCode country,
+                    std::int64_t timeZoneOffsetInMs, EPrivacyConsentStatus privacyConsent, EAvatarIcon avatarIcon)
         : _saveCreatedAtSec(saveCreatedAtSec),
           _storeVersion(storeVersion),
           _nickName(std::move(nickName)),
@@ -60,7 +61,7 @@ public:
     EPrivacyConsentStatus PrivacyConsent() const override { return _privacyConsent; }
     EAvatarIcon AvatarIcon() const override { return _avatarIcon; }
 
-private:
+protected:
     std::int64_t _saveCreatedAtSec = 0;
     int _storeVersion = 0;
     std::string _nickName;
@@ -68,7 +69,20 @@ private:
     std::int64_t _timeZoneOffsetInMs = 0;
     EPrivacyConsentStatus _privacyConsent{};
     EAvatarIcon _avatarIcon{};
+};
 
+/// The player's profile and device-independent information.
+class CUserInfoDto final : public CUserInfoValues
+{
+public:
+    CUserInfoDto() = default;
+    CUserInfoDto(std::int64_t saveCreatedAtSec, int storeVersion, OrvaneEngine::ECountryCode country, EAvatarIcon avatarIcon,
+                 std::int64_t timeZoneOffsetInMs, EPrivacyConsentStatus privacyConsent, std::string nickName)
+        : CUserInfoValues(saveCreatedAtSec, storeVersion, std::move(nickName), country, timeZoneOffsetInMs, privacyConsent, avatarIcon)
+    {
+    }
+
+private:
     WIRE_FIELDS(CUserInfoDto, _saveCreatedAtSec, _storeVersion, _nickName, _country, _timeZoneOffsetInMs, _privacyConsent, _avatarIcon)
 };
 

@@ -18,7 +18,7 @@ Platform::CJson CSavedAdsWatcherData::ToJson() const
 
 CSavedAdsWatcherData CSavedAdsWatcherData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedAdsWatcherData>(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -36,7 +36,7 @@ Platform::CJson CSavedBonusValuesData::ToJson() const
 
 CSavedBonusValuesData CSavedBonusValuesData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedBonusValuesData>(json, SavedMembers());
 }
 
 } // namespace Morvik

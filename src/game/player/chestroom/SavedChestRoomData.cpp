@@ -17,7 +17,7 @@ Platform::CJson CSavedChestRoomData::ToJson() const
 
 CSavedChestRoomData CSavedChestRoomData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedChestRoomData>(json, SavedMembers());
 }
 
 } // namespace Morvik

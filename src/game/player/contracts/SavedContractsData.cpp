@@ -29,7 +29,7 @@ Platform::CJson CSavedContractsData::ToJson() const
 
 CSavedContractsData CSavedContractsData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedContractsData>(json, SavedMembers());
 }
 
 } // namespace Morvik

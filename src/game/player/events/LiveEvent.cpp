@@ -16,13 +16,8 @@ namespace Morvik
 CLiveEvent::CLiveEvent(ELiveEvent eventId, int cycleIndex, int numCompletedNormalMissionsToUnlock, std::int64_t upcomingStateStartTimeInMs,
                        std::int64_t startTimeInMs, std::int64_t endTimeInMs, std::int64_t lastChanceClaimStateEndTimeInMs,
                        std::vector<CLiveEventProgressReward> progressRewards)
-    : _eventId(eventId),
-      _cycleIndex(cycleIndex),
-      _numCompletedNormalMissionsToUnlock(numCompletedNormalMissionsToUnlock),
-      _upcomingStateStartTimeInMs(upcomingStateStartTimeInMs),
-      _startTimeInMs(startTimeInMs),
-      _endTimeInMs(endTimeInMs),
-      _lastChanceClaimStateEndTimeInMs(lastChanceClaimStateEndTimeInMs),
+    : CLiveEventSchedule(eventId, cycleIndex, numCompletedNormalMissionsToUnlock, upcomingStateStartTimeInMs, startTimeInMs, endTimeInMs,
+                         lastChanceClaimStateEndTimeInMs),
       _progressRewards(std::move(progressRewards))
 {
 }

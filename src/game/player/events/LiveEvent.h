@@ -68,7 +68,7 @@ private:
 
 /// One scheduled instance of a live event, as the server announced it (or as the device rebuilt it from the save or
 /// made it up while offline), with its state at any time.
-class CLiveEvent final : public ServerData::ILiveEvent, public Platform::CLifetimeOwner
+class CLiveEvent final : public ServerData::CLiveEventSchedule, public Platform::CLifetimeOwner
 {
 public:
     CLiveEvent(ELiveEvent eventId, int cycleIndex, int numCompletedNormalMissionsToUnlock, std::int64_t upcomingStateStartTimeInMs,
@@ -88,13 +88,6 @@ public:
     /// Reads the player's progress now and again after every game-mode load.
     void Initialize();
 
-    ELiveEvent EventId() const override { return _eventId; }
-    int CycleIndex() const override { return _cycleIndex; }
-    int NumCompletedNormalMissionsToUnlock() const override { return _numCompletedNormalMissionsToUnlock; }
-    std::int64_t UpcomingStateStartTimeInMs() const override { return _upcomingStateStartTimeInMs; }
-    std::int64_t StartTimeInMs() const override { return _startTimeInMs; }
-    std::int64_t EndTimeInMs() const override { return _endTimeInMs; }
-    std::int64_t LastChanceClaimStateEndTimeInMs() const override { return _lastChanceClaimStateEndTimeInMs; }
     const std::vector<CLiveEventProgressReward>& ProgressRewards() const { return _progressRewards; }
     bool IsOfflinePlaceholder() const { return _isOfflinePlaceholder; }
     bool IsRestoredFromSave() const { return _isRestoredFromSave; }
@@ -124,13 +117,6 @@ private:
     ILocalTime* _localTime = nullptr;
     OrvaneEngine::IEventBus* _eventBus = nullptr;
     int _lastSeenPlayerLevel = 0;
-    ELiveEvent _eventId;
-    int _cycleIndex;
-    int _numCompletedNormalMissionsToUnlock;
-    std::int64_t _upcomingStateStartTimeInMs;
-    std::int64_t _startTimeInMs;
-    std::int64_t _endTimeInMs;
-    std::int64_t _lastChanceClaimStateEndTimeInMs;
     std::vector<CLiveEventProgressReward> _progressRewards;
     bool _isOfflinePlaceholder = false;
     bool _isRestoredFromSave = false;

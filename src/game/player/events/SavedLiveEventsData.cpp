@@ -1,6 +1,5 @@
 #include "game/player/events/SavedLiveEventsData.h"
 
-#include "platform/core/text/Format.h"
 #include "platform/json/Json.h"
 #include "game/player/SaveJson.h"
 
@@ -14,13 +13,8 @@ CSavedLiveEventSnapshotData::CSavedLiveEventSnapshotData(ELiveEvent eventId, int
                                                          std::int64_t upcomingStateStartTimeInMs, std::int64_t startTimeInMs,
                                                          std::int64_t endTimeInMs, std::int64_t lastChanceClaimStateEndTimeInMs,
                                                          std::optional<std::vector<int>> progressRewardRequiredPoints)
-    : _eventId(eventId),
-      _cycleIndex(cycleIndex),
-      _numCompletedNormalMissionsToUnlock(numCompletedNormalMissionsToUnlock),
-      _upcomingStateStartTimeInMs(upcomingStateStartTimeInMs),
-      _startTimeInMs(startTimeInMs),
-      _endTimeInMs(endTimeInMs),
-      _lastChanceClaimStateEndTimeInMs(lastChanceClaimStateEndTimeInMs),
+    : CLiveEventSchedule(eventId, cycleIndex, numCompletedNormalMissionsToUnlock, upcomingStateStartTimeInMs, startTimeInMs, endTimeInMs,
+                         lastChanceClaimStateEndTimeInMs),
       _progressRewardRequiredPoints(std::move(progressRewardRequiredPoints))
 {
 }
@@ -168,11 +162,6 @@ CSavedLiveEventsData CSavedLiveEventsData::FromJson(const CJson& json)
     }
     return CSavedLiveEventsData(std::move(events), J::String(json, "_activeEventInstanceId"), J::String(json, "_eventPointInstanceId"),
                                 std::move(snapshot));
-}
-
-std::string CSavedLiveEventsData::GetInstanceId(ELiveEvent eventId, std::int64_t startTimeInMs)
-{
-    return Platform::Format("{0}_{1}", Platform::EnumName(eventId), startTimeInMs);
 }
 
 } // namespace Morvik

@@ -19,7 +19,7 @@ namespace Morvik
 using ServerData::ELiveEvent;
 
 /// The schedule of the active live event as saved, so that the event can go on from the save alone.
-class CSavedLiveEventSnapshotData final
+class CSavedLiveEventSnapshotData final : public ServerData::CLiveEventSchedule
 {
 public:
     CSavedLiveEventSnapshotData() = default;
@@ -27,13 +27,6 @@ public:
                                 std::int64_t upcomingStateStartTimeInMs, std::int64_t startTimeInMs, std::int64_t endTimeInMs,
                                 std::int64_t lastChanceClaimStateEndTimeInMs, std::optional<std::vector<int>> progressRewardRequiredPoints);
 
-    ELiveEvent EventId() const { return _eventId; }
-    int CycleIndex() const { return _cycleIndex; }
-    int NumCompletedNormalMissionsToUnlock() const { return _numCompletedNormalMissionsToUnlock; }
-    std::int64_t UpcomingStateStartTimeInMs() const { return _upcomingStateStartTimeInMs; }
-    std::int64_t StartTimeInMs() const { return _startTimeInMs; }
-    std::int64_t EndTimeInMs() const { return _endTimeInMs; }
-    std::int64_t LastChanceClaimStateEndTimeInMs() const { return _lastChanceClaimStateEndTimeInMs; }
     const std::optional<std::vector<int>>& ProgressRewardRequiredPoints() const { return _progressRewardRequiredPoints; }
 
     /// An end of play is set and there is at least one progress step.
@@ -43,13 +36,6 @@ public:
     static CSavedLiveEventSnapshotData FromJson(const Platform::CJson& json);
 
 private:
-    ELiveEvent _eventId = ELiveEvent::None;
-    int _cycleIndex = 0;
-    int _numCompletedNormalMissionsToUnlock = 0;
-    std::int64_t _upcomingStateStartTimeInMs = 0;
-    std::int64_t _startTimeInMs = 0;
-    std::int64_t _endTimeInMs = 0;
-    std::int64_t _lastChanceClaimStateEndTimeInMs = 0;
     std::optional<std::vector<int>> _progressRewardRequiredPoints;
 };
 
@@ -96,9 +82,6 @@ public:
     Platform::CJson ToJson() const;
     /// Absent or mistyped members read as empty; the save's other members are not this record's business.
     static CSavedLiveEventsData FromJson(const Platform::CJson& json);
-
-    /// "{event}_{start ms}", the id of an event instance.
-    static std::string GetInstanceId(ELiveEvent eventId, std::int64_t startTimeInMs);
 
 private:
     std::vector<CSavedLiveEventData> _events;

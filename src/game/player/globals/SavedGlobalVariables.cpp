@@ -36,7 +36,7 @@ CJson CSavedGlobalVariables::ToJson() const
 
 CSavedGlobalVariables CSavedGlobalVariables::FromJson(const CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedGlobalVariables>(json, SavedMembers());
 }
 
 } // namespace Morvik

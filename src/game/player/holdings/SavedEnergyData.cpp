@@ -17,7 +17,7 @@ Platform::CJson CSavedEnergyData::ToJson() const
 
 CSavedEnergyData CSavedEnergyData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedEnergyData>(json, SavedMembers());
 }
 
 } // namespace Morvik

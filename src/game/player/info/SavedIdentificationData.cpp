@@ -19,7 +19,7 @@ Platform::CJson CSavedIdentificationData::ToJson() const
 
 CSavedIdentificationData CSavedIdentificationData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedIdentificationData>(json, SavedMembers());
 }
 
 } // namespace Morvik

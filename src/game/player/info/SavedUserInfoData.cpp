@@ -7,7 +7,7 @@ namespace Morvik
 
 auto CSavedUserInfoData::SavedMembers()
 {
-    return std::tuple{SaveJson::SMember{"_saveCreatedAt", &CSavedUserInfoData::_saveCreatedAt},
+    return std::tuple{SaveJson::SMember{"_saveCreatedAt", &CSavedUserInfoData::_saveCreatedAtSec},
                       SaveJson::SMember{"_storeVersion", &CSavedUserInfoData::_storeVersion},
                       SaveJson::SMember{"_nickName", &CSavedUserInfoData::_nickName},
                       SaveJson::SMember{"_country", &CSavedUserInfoData::_country},
@@ -23,7 +23,7 @@ Platform::CJson CSavedUserInfoData::ToJson() const
 
 CSavedUserInfoData CSavedUserInfoData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedUserInfoData>(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -22,7 +22,7 @@ Platform::CJson CSavedUserSpendData::ToJson() const
 
 CSavedUserSpendData CSavedUserSpendData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedUserSpendData>(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -28,12 +28,7 @@ void CUserSpendInfo::Sync(const ServerData::ISpendInfoData* data)
     {
         return;
     }
-    _total = data->Total();
-    _past7Days = data->Past7Days();
-    _past15Days = data->Past15Days();
-    _past30Days = data->Past30Days();
-    _past60Days = data->Past60Days();
-    _past90Days = data->Past90Days();
+    CSpendInfoValues::operator=(CSpendInfoValues(*data));
 }
 
 std::string CUserSpendInfo::GetSpendTextFormattedLineByLine() const

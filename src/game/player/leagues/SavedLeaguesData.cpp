@@ -60,7 +60,7 @@ CJson CSavedLeaguesData::ToJson() const
 
 CSavedLeaguesData CSavedLeaguesData::FromJson(const CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedLeaguesData>(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -23,7 +23,7 @@ Platform::CJson CSavedPlayStylesData::ToJson() const
 
 CSavedPlayStylesData CSavedPlayStylesData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedPlayStylesData>(json, SavedMembers());
 }
 
 } // namespace Morvik

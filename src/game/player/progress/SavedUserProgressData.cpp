@@ -23,7 +23,7 @@ Platform::CJson CSavedUserProgressData::ToJson() const
 
 CSavedUserProgressData CSavedUserProgressData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedUserProgressData>(json, SavedMembers());
 }
 
 } // namespace Morvik

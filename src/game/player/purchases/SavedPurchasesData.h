@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/purchases/FreeOfferDto.h"
 #include "data/records/purchases/PurchasesDto.h"
 
 #include <cstdint>
@@ -59,38 +60,17 @@ private:
 };
 
 /// The free offer's daily claim record.
-class CSavedFreeOfferData final : public ServerData::IFreeOfferData
+class CSavedFreeOfferData final : public ServerData::CFreeOfferValues
 {
 public:
-    CSavedFreeOfferData() = default;
-    CSavedFreeOfferData(std::int64_t lastClaimTime, bool claimedFree, bool claimedVideo)
-        : _lastClaimTime(lastClaimTime), _claimedFree(claimedFree), _claimedVideo(claimedVideo)
-    {
-    }
-
-    std::int64_t LastClaimTime() const override { return _lastClaimTime; }
-    bool ClaimedFree() const override { return _claimedFree; }
-    bool ClaimedVideo() const override { return _claimedVideo; }
-
-private:
-    std::int64_t _lastClaimTime = 0;
-    bool _claimedFree = false;
-    bool _claimedVideo = false;
+    using CFreeOfferValues::CFreeOfferValues;
 };
 
 /// The ad-tray offer's daily claim record.
-class CSavedAdTrayOfferData final : public ServerData::IAdTrayOfferData
+class CSavedAdTrayOfferData final : public ServerData::CAdTrayOfferValues
 {
 public:
-    CSavedAdTrayOfferData() = default;
-    CSavedAdTrayOfferData(std::int64_t lastClaimTime, bool claimedVideo) : _lastClaimTime(lastClaimTime), _claimedVideo(claimedVideo) {}
-
-    std::int64_t LastClaimTime() const override { return _lastClaimTime; }
-    bool ClaimedVideo() const override { return _claimedVideo; }
-
-private:
-    std::int64_t _lastClaimTime = 0;
-    bool _claimedVideo = false;
+    using CAdTrayOfferValues::CAdTrayOfferValues;
 };
 
 /// The purchases' part of the saved player: every store purchase and the claim records of the two client offers.

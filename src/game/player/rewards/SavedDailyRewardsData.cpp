@@ -18,7 +18,7 @@ Platform::CJson CSavedDailyRewardsData::ToJson() const
 
 CSavedDailyRewardsData CSavedDailyRewardsData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedDailyRewardsData>(json, SavedMembers());
 }
 
 } // namespace Morvik

@@ -40,7 +40,7 @@ Platform::CJson CSavedSettingsData::ToJson() const
 
 CSavedSettingsData CSavedSettingsData::FromJson(const Platform::CJson& json)
 {
-    return SaveJson::ReadMembers(json, SavedMembers());
+    return SaveJson::ReadMembers<CSavedSettingsData>(json, SavedMembers());
 }
 
 } // namespace Morvik
