@@ -175,7 +175,20 @@ void CBikeCrashingHandler::DisableRigidBody()
     bodyTransform.SetLocalRotation(Platform::quat(1, 0, 0, 0));
 }
 
-CHelicopter::CHelicopter(const SVehicleServices& services, SVehicleSpawn spawn) : CTransport(services, std::move(spawn)) {}
+namespace TransportAnswers
+{
+// After a forced stop; blown up at once; slows into its last point; how its route ends (the boat's route decides its
+// own); crashes when its driver is hit.
+constexpr STransportAnswers Helicopter{ETransportState::Crashing, false, false, EVehicleEnd::Despawn, true};
+constexpr STransportAnswers Boat{ETransportState::Combat, true, true, EVehicleEnd::Combat, false};
+constexpr STransportAnswers Van{ETransportState::ForceDisembarking, true, true, EVehicleEnd::Disembark, false};
+constexpr STransportAnswers Bike{ETransportState::Crashing, false, true, EVehicleEnd::Disembark, true};
+} // namespace TransportAnswers
+
+CHelicopter::CHelicopter(const SVehicleServices& services, SVehicleSpawn spawn)
+    : CTransportKind(services, std::move(spawn), TransportAnswers::Helicopter)
+{
+}
 
 CHelicopterModel& CHelicopter::HelicopterModel() const
 {
@@ -207,7 +220,7 @@ void CHelicopter::Tick(const CGameTimeTickSignal& signal)
     }
 }
 
-CBoat::CBoat(const SVehicleServices& services, SVehicleSpawn spawn) : CTransport(services, std::move(spawn)) {}
+CBoat::CBoat(const SVehicleServices& services, SVehicleSpawn spawn) : CTransportKind(services, std::move(spawn), TransportAnswers::Boat) {}
 
 EVehicleEnd CBoat::VehicleEnd() const
 {
@@ -221,7 +234,7 @@ void CBoat::Construct()
     _rotation = std::make_unique<CGroundVehicleRotationStrategy>(static_cast<CBoatModel&>(Model()));
 }
 
-CVan::CVan(const SVehicleServices& services, SVehicleSpawn spawn) : CTransport(services, std::move(spawn)) {}
+CVan::CVan(const SVehicleServices& services, SVehicleSpawn spawn) : CTransportKind(services, std::move(spawn), TransportAnswers::Van) {}
 
 CVanModel& CVan::VanModel() const
 {
@@ -271,7 +284,7 @@ void CHumvee::Despawn()
     CVan::Despawn();
 }
 
-CBike::CBike(const SVehicleServices& services, SVehicleSpawn spawn) : CTransport(services, std::move(spawn)) {}
+CBike::CBike(const SVehicleServices& services, SVehicleSpawn spawn) : CTransportKind(services, std::move(spawn), TransportAnswers::Bike) {}
 
 CBikeModel& CBike::BikeModel() const
 {

@@ -66,24 +66,54 @@ private:
     bool _isCrushing = false;
 };
 
+/// How one kind of transport answers the scripted vehicle and the transport: what a forced stop leads to, whether it
+/// blows up at once, whether it slows into its last point, how its route ends and how its crew reacts.
+struct STransportAnswers
+{
+    ETransportState AfterForceStopState{};
+    bool InstantDestruction = false;
+    bool SlowOnEnd = false;
+    EVehicleEnd VehicleEnd{};
+    bool CrashOnDriverHit = false;
+    bool SimultaneousDisembark = false;
+};
+
+/// A transport of one kind: its answers, its crew handler, and the rotation strategy its Construct makes.
+template <class TCrewHandler>
+class CTransportKind : public CTransport
+{
+public:
+    CTransportKind(const SVehicleServices& services, SVehicleSpawn spawn, const STransportAnswers& answers)
+        : CTransport(services, std::move(spawn)), _answers(answers)
+    {
+    }
+
+    ETransportState AfterForceStopState() const override { return _answers.AfterForceStopState; }
+    bool InstantDestruction() const override { return _answers.InstantDestruction; }
+    bool SlowOnEnd() const override { return _answers.SlowOnEnd; }
+    IVehicleRotationStrategy& RotationStrategy() override { return *_rotation; }
+    EVehicleEnd VehicleEnd() const override { return _answers.VehicleEnd; }
+    CTransportCrewHandler& CrewHandler() override { return _crew; }
+    bool CrashOnDriverHit() const override { return _answers.CrashOnDriverHit; }
+    bool SimultaneousDisembark() const override { return _answers.SimultaneousDisembark; }
+
+protected:
+    std::unique_ptr<IVehicleRotationStrategy> _rotation;
+
+private:
+    STransportAnswers _answers;
+    TCrewHandler _crew;
+};
+
 /// A transport helicopter: it flies its route, ropes its troops down at the disembark point and leaves; hit, or with
 /// its pilot shot, it falls out of the sky.
-class CHelicopter final : public CTransport
+class CHelicopter final : public CTransportKind<CHelicopterCrewHandler>
 {
 public:
     static constexpr float TiltAmount = 2.0f;
     static constexpr float TiltSpeed = 10.0f;
 
     CHelicopter(const SVehicleServices& services, SVehicleSpawn spawn);
-
-    ETransportState AfterForceStopState() const override { return ETransportState::Crashing; }
-    bool InstantDestruction() const override { return false; }
-    bool SlowOnEnd() const override { return false; }
-    IVehicleRotationStrategy& RotationStrategy() override { return *_rotation; }
-    EVehicleEnd VehicleEnd() const override { return EVehicleEnd::Despawn; }
-    CTransportCrewHandler& CrewHandler() override { return _crew; }
-    bool CrashOnDriverHit() const override { return true; }
-    bool SimultaneousDisembark() const override { return false; }
 
     void Construct() override;
     void Initialize() override;
@@ -92,49 +122,28 @@ public:
 private:
     CHelicopterModel& HelicopterModel() const;
 
-    CHelicopterCrewHandler _crew;
     CHelicopterFallHandler _fallHandler;
     CTransportAnimatorHandler _animatorHandler;
-    std::unique_ptr<CFlyingVehicleRotationStrategy> _rotation;
 };
 
 /// A patrol boat: it unloads at a disembark point that ends its route, or its crew fights from it.
-class CBoat final : public CTransport
+class CBoat final : public CTransportKind<CBoatCrewHandler>
 {
 public:
     CBoat(const SVehicleServices& services, SVehicleSpawn spawn);
 
-    ETransportState AfterForceStopState() const override { return ETransportState::Combat; }
-    bool InstantDestruction() const override { return true; }
-    bool SlowOnEnd() const override { return true; }
-    IVehicleRotationStrategy& RotationStrategy() override { return *_rotation; }
+    /// Its route decides: it unloads at a last disembark point, else its crew fights from it.
     EVehicleEnd VehicleEnd() const override;
-    CTransportCrewHandler& CrewHandler() override { return _crew; }
-    bool CrashOnDriverHit() const override { return false; }
-    bool SimultaneousDisembark() const override { return false; }
 
     void Construct() override;
-
-private:
-    CBoatCrewHandler _crew;
-    std::unique_ptr<CGroundVehicleRotationStrategy> _rotation;
 };
 
 /// A wheeled transport that drives to its stop and lets its passengers out a second apart; with its driver shot it
 /// brakes and they get out where it stands.
-class CVan : public CTransport
+class CVan : public CTransportKind<CVanCrewHandler>
 {
 public:
     CVan(const SVehicleServices& services, SVehicleSpawn spawn);
-
-    ETransportState AfterForceStopState() const override { return ETransportState::ForceDisembarking; }
-    bool InstantDestruction() const override { return true; }
-    bool SlowOnEnd() const override { return true; }
-    IVehicleRotationStrategy& RotationStrategy() override { return *_rotation; }
-    EVehicleEnd VehicleEnd() const override { return EVehicleEnd::Disembark; }
-    CTransportCrewHandler& CrewHandler() override { return _crew; }
-    bool CrashOnDriverHit() const override { return false; }
-    bool SimultaneousDisembark() const override { return false; }
 
     void Construct() override;
     void Initialize() override;
@@ -142,10 +151,6 @@ public:
 
 protected:
     CVanModel& VanModel() const;
-
-private:
-    CVanCrewHandler _crew;
-    std::unique_ptr<CGroundVehicleRotationStrategy> _rotation;
 };
 
 /// The army truck, also the one loaded with explosives.
@@ -173,19 +178,10 @@ private:
 };
 
 /// A motorbike: its rider shot, it crashes and throws the rider off.
-class CBike final : public CTransport
+class CBike final : public CTransportKind<CBikerCrewHandler>
 {
 public:
     CBike(const SVehicleServices& services, SVehicleSpawn spawn);
-
-    ETransportState AfterForceStopState() const override { return ETransportState::Crashing; }
-    bool InstantDestruction() const override { return false; }
-    bool SlowOnEnd() const override { return true; }
-    IVehicleRotationStrategy& RotationStrategy() override { return *_rotation; }
-    EVehicleEnd VehicleEnd() const override { return EVehicleEnd::Disembark; }
-    CTransportCrewHandler& CrewHandler() override { return _crew; }
-    bool CrashOnDriverHit() const override { return true; }
-    bool SimultaneousDisembark() const override { return false; }
 
     void Construct() override;
     void Initialize() override;
@@ -195,9 +191,7 @@ public:
 private:
     CBikeModel& BikeModel() const;
 
-    CBikerCrewHandler _crew;
     CBikeCrashingHandler _crashingHandler;
-    std::unique_ptr<CBikeRotationStrategy> _rotation;
 };
 
 } // namespace Morvik
