@@ -29,17 +29,13 @@
 #include "engine/services/TextResourceReader.h"
 #include "engine/threading/TickableMainThreadActionsQueue.h"
 #include "engine/translation/Translation.h"
-#include "data/campaign/PlayModesConfig.h"
 #include "data/campaign/gameplay/ScopeZoomConfig.h"
 #include "data/features/characters/CharactersConfig.h"
 #include "data/features/chestroom/ChestRoomConfig.h"
 #include "data/features/contracts/ContractsConfig.h"
-#include "data/features/dailyrewards/DailyRewardsConfig.h"
 #include "data/features/design/SurveyConfig.h"
 #include "data/features/diorama/DioramaConfig.h"
 #include "data/features/luckywheels/LuckyWheelsConfig.h"
-#include "data/features/perks/PerksConfig.h"
-#include "data/features/perks/ShopPerksConfig.h"
 #include "data/missions/MissionVariants.h"
 #include "data/net/CipherSetting.h"
 #include "data/net/ClientEndPoints.h"
@@ -50,14 +46,8 @@
 #include "data/net/TcpCrypter.h"
 #include "data/net/TcpEndPoint.h"
 #include "data/net/ZipProvider.h"
-#include "data/values/entities/CurrencyEntities.h"
-#include "data/values/entities/EntityConfigs.h"
-#include "data/values/entities/ExpirableEntities.h"
-#include "data/values/entities/TagEntities.h"
 #include "data/values/store/BubbleOfferConfig.h"
-#include "data/values/store/InAppPrices.h"
 #include "data/values/store/ShopSpecialOffersConfig.h"
-#include "data/weapons/WeaponsConfig.h"
 #include "services/ads/IAdsManager.h"
 #include "services/attribution/Singular.h"
 #include "services/auth/AppleSignIn.h"
@@ -83,6 +73,7 @@
 #include "game/characters/CharacterModelConfigs.h"
 #include "game/clock/LocalTime.h"
 #include "game/clock/ServerTime.h"
+#include "game/composition/BalanceTables.h"
 #include "game/composition/ConnectingScreenInstallerExtension.h"
 #include "game/composition/GameResourceConfigs.h"
 #include "game/config/DebugConfig.h"
@@ -218,23 +209,13 @@ struct SProjectServices
     OrvaneEngine::CImageDecoder ImageDecoder;
     OrvaneEngine::CLogger Logger;
     ServerData::CTcpCrypter Crypter;
-    ServerData::CPlayModesConfig PlayModes;
-    ServerData::CWeaponsConfig Weapons;
-    ServerData::CEntityConfigs EntityConfigs;
-    ServerData::CDailyRewardsConfig DailyRewards;
-    ServerData::CPerksConfig Perks;
-    ServerData::CShopPerksConfig ShopPerks;
-    ServerData::CInAppPrices InAppPrices;
+    SBalanceTables Tables;
     ServerData::CMissionVariants MissionVariants;
     ServerData::CCharactersConfig Characters;
     Tessaro::CPlatformHaptics Haptics;
     OrvaneEngine::SInternetProbeSettings ProbeSettings;
     CPlatformNotifications PlatformNotifications;
     CMorvikNotificationNameParser NotificationNameParser;
-    // The entity tables register their entities with the configs as they are made.
-    ServerData::CCurrencyEntities Currencies{EntityConfigs};
-    ServerData::CTagEntities Tags{EntityConfigs};
-    ServerData::CExpirableEntities Expirables{EntityConfigs};
 };
 
 } // namespace Detail
@@ -296,15 +277,7 @@ void CProjectInstaller::InstallBindings()
     container.Bind<CWeaponReplacementsConfigBase>().FromInstance(services.Replacements);
     container.Bind<CServerConfig>().FromInstance(*services.ServerConfig);
     container.Bind<CDebugConfig>().FromInstance(*services.DebugConfig);
-    container.Bind<ServerData::CPlayModesConfigBase>().FromInstance(services.PlayModes);
-    container.Bind<ServerData::CPlayModesConfig>().FromInstance(services.PlayModes);
-    container.Bind<ServerData::CWeaponsConfigBase>().FromInstance(services.Weapons);
-    container.Bind<ServerData::CWeaponsConfig>().FromInstance(services.Weapons);
-    container.Bind<ServerData::CEntityConfigs>().FromInstance(services.EntityConfigs);
-    container.Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(services.DailyRewards);
-    container.Bind<ServerData::CPerksBaseConfig>().FromInstance(services.Perks);
-    container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(services.ShopPerks);
-    container.Bind<ServerData::CBaseInAppPrices>().FromInstance(services.InAppPrices);
+    services.Tables.BindTo(container);
     container.Bind<ServerData::CMissionVariants>().FromInstance(services.MissionVariants);
     container.Bind<ServerData::CScopeZoomConfig>()
         .FromFactory([](Platform::CContainer&) { return std::make_unique<ServerData::CScopeZoomConfig>(); })
@@ -462,10 +435,6 @@ void CProjectInstaller::InstallServices(Platform::CContainer& container)
 
 void CProjectInstaller::InstallConfigs(Platform::CContainer& container)
 {
-    auto& services = *_services;
-    container.Bind<ServerData::CCurrencyEntities>().FromInstance(services.Currencies);
-    container.Bind<ServerData::CTagEntities>().FromInstance(services.Tags);
-    container.Bind<ServerData::CExpirableEntities>().FromInstance(services.Expirables);
     container.Bind<ServerData::CShopSpecialOffersConfig>().AsSingle();
     container.Bind<ServerData::CBubbleOfferConfig>().AsSingle();
     container.Bind<ServerData::CLuckyWheelsConfig>().AsSingle();

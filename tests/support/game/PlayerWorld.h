@@ -15,26 +15,17 @@
 #include "engine/services/HapticsService.h"
 #include "engine/time/UnixTime.h"
 #include "engine/translation/Translation.h"
-#include "data/campaign/PlayModesConfig.h"
 #include "data/features/chestroom/ChestRoomConfig.h"
 #include "data/features/contracts/ContractsConfig.h"
-#include "data/features/dailyrewards/DailyRewardsConfig.h"
 #include "data/features/diorama/DioramaConfig.h"
 #include "data/features/headshot/FakeEventsConfig.h"
 #include "data/features/leagues/LeaguesConfig.h"
-#include "data/features/perks/PerksConfig.h"
-#include "data/features/perks/ShopPerksConfig.h"
 #include "data/net/TcpCrypter.h"
-#include "data/values/entities/CurrencyEntities.h"
-#include "data/values/entities/EntityConfigs.h"
-#include "data/values/entities/ExpirableEntities.h"
-#include "data/values/entities/TagEntities.h"
-#include "data/values/store/InAppPrices.h"
-#include "data/weapons/WeaponsConfig.h"
 #include "services/purchasing/Purchasing.h"
 #include "game/analytics/UserAnalytics.h"
 #include "game/clock/LocalTime.h"
 #include "game/clock/ServerTime.h"
+#include "game/composition/BalanceTables.h"
 #include "game/config/DebugConfig.h"
 #include "game/config/ResourceConfigs.h"
 #include "game/config/ServerConfig.h"
@@ -163,23 +154,9 @@ public:
     int Vibrations = 0;
 };
 
-/// The balance tables the player model reads.
-struct STables
+/// The game's balance tables, with those that the base scene binds for the player model.
+struct STables : Morvik::SBalanceTables
 {
-    STables()
-    {
-        ServerData::CCurrencyEntities currencies(EntityConfigs);
-        ServerData::CTagEntities tags(EntityConfigs);
-        ServerData::CExpirableEntities expirables(EntityConfigs);
-    }
-
-    ServerData::CPlayModesConfig PlayModes;
-    ServerData::CWeaponsConfig Weapons;
-    ServerData::CEntityConfigs EntityConfigs;
-    ServerData::CDailyRewardsConfig DailyRewards;
-    ServerData::CPerksConfig Perks;
-    ServerData::CShopPerksConfig ShopPerks;
-    ServerData::CInAppPrices InAppPrices;
     ServerData::CLeaguesConfig Leagues;
     ServerData::CFakeEventsConfig FakeEvents;
     ServerData::CChestRoomConfig ChestRoom;
@@ -350,13 +327,7 @@ private:
         Container.Bind<OrvaneEngine::ITranslation>().FromInstance(Translation);
         Container.Bind<OrvaneEngine::IAudioManager>().FromInstance(Audio);
         Container.Bind<OrvaneEngine::IHapticsService>().FromInstance(Haptics);
-        Container.Bind<ServerData::CPlayModesConfigBase>().FromInstance(Tables.PlayModes);
-        Container.Bind<ServerData::CWeaponsConfigBase>().FromInstance(Tables.Weapons);
-        Container.Bind<ServerData::CEntityConfigs>().FromInstance(Tables.EntityConfigs);
-        Container.Bind<ServerData::CDailyRewardsConfigBase>().FromInstance(Tables.DailyRewards);
-        Container.Bind<ServerData::CPerksBaseConfig>().FromInstance(Tables.Perks);
-        Container.Bind<ServerData::CShopPerksBaseConfig>().FromInstance(Tables.ShopPerks);
-        Container.Bind<ServerData::CBaseInAppPrices>().FromInstance(Tables.InAppPrices);
+        Tables.BindTo(Container);
         Container.Bind<CResourceConfigs>().FromInstance(Resources);
         Container.Bind<CWeaponReplacementsConfigBase>().FromInstance(Replacements);
         Container.Bind<CServerConfig>().FromInstance(ServerConfig);
