@@ -15,8 +15,8 @@
 #include "game/player/globals/SavedGlobalVariables.h"
 #include "game/player/holdings/OwnedValueEntity.h"
 #include "game/player/info/SavedIdentificationData.h"
+#include "game/player/info/SavedUserInfoData.h"
 #include "game/player/info/SavedUserSpendData.h"
-#include "game/player/info/UserInfo.h"
 #include "game/player/leagues/SavedLeaguesData.h"
 #include "game/player/offers/UserExpirationOffers.h"
 #include "game/player/perks/Perk.h"
@@ -59,7 +59,7 @@ struct SUserData
     std::optional<CSavedPerksData> ShopPerksData;
     /// Only the local save carries the settings.
     std::optional<SGameSettingsRecord> Settings;
-    std::optional<SUserInfoRecord> InfoData;
+    std::optional<CSavedUserInfoData> InfoData;
     /// Only the local save carries the league tables; the server keeps the player's rank alone.
     std::optional<CSavedLeaguesData> LeaguesData;
     /// Only the local save carries the fake events.

@@ -102,12 +102,6 @@ SPurchasesRecord PurchasesRecordOf(const IUserPurchasesData& dto)
     return record;
 }
 
-SUserInfoRecord UserInfoRecordOf(const IUserInfoData& data)
-{
-    return {data.SaveCreatedAtSec(),   data.StoreVersion(),   data.NickName(),  data.Country(),
-            data.TimeZoneOffsetInMs(), data.PrivacyConsent(), data.AvatarIcon()};
-}
-
 std::vector<CCompletedTutorial> CompletedTutorialsOf(const IUserProgressData& data)
 {
     std::vector<CCompletedTutorial> tutorials;
@@ -410,13 +404,7 @@ CUserDto UserDtoOf(const SUserData& data)
     {
         weapons = WeaponsDtoOf(*data.WeaponsData, data.WeaponsData->Weapons.value_or(std::vector<SWeaponRecord>{}));
     }
-    std::optional<CUserInfoDto> info;
-    if (data.InfoData)
-    {
-        const SUserInfoRecord& record = *data.InfoData;
-        info = CUserInfoDto(record.SaveCreatedAtSec, record.StoreVersion, record.Country, record.AvatarIcon, record.TimeZoneOffsetInMs,
-                            record.PrivacyConsent, record.NickName);
-    }
+    auto info = PartOf(data.InfoData, MakeAs<CUserInfoDto>);
     const auto allPerks = [](const CSavedPerksData& set) { return PerksDtoOf(set); };
     auto purchases = PartOf(data.PurchasesData, PurchasesDtoOf);
     auto perks = PartOf(data.PerksData, allPerks);
@@ -429,12 +417,7 @@ CUserDto UserDtoOf(const SUserData& data)
     auto liveEvents = PartOf(data.LiveEventsData, LiveEventMappings::ToDto);
     auto playStyles = PartOf(data.PlayStylesData, PlayStylesDtoOf);
     auto energy = PartOf(data.EnergyData, MakeAs<CEnergyDto>);
-    std::optional<CSpendInfoDto> spendInfo;
-    if (const auto& spend = data.SpendInfoData)
-    {
-        spendInfo = CSpendInfoDto(spend->Total(), spend->Past7Days(), spend->Past15Days(), spend->Past30Days(), spend->Past60Days(),
-                                  spend->Past90Days());
-    }
+    auto spendInfo = PartOf(data.SpendInfoData, MakeAs<CSpendInfoDto>);
     auto globalVariables = PartOf(data.GlobalVariablesData, GlobalVariablesDtoOf);
     std::optional<CAdsWatcherDataDto> adsWatcher;
     if (const auto& ads = data.AdsWatcherData)
@@ -457,7 +440,7 @@ SUserData UserDataOf(const IUserData& dto)
     {
         data.ValueEntitiesData = OwnedEntityRecordsOf(*entities);
     }
-    data.InfoData = PartOf(dto.UserInfoData(), UserInfoRecordOf);
+    data.InfoData = PartOf(dto.UserInfoData(), MakeAs<CSavedUserInfoData>);
     data.PurchasesData = PartOf(dto.PurchasesData(), PurchasesRecordOf);
     data.PerksData = PartOf(dto.PerksData(), SavedPerksOf);
     data.ShopPerksData = PartOf(dto.ShopPerksData(), SavedPerksOf);

@@ -67,7 +67,6 @@ ServerData::CDioramaDto DioramaDtoOf(const ServerData::IDioramaData& data);
 ServerData::CGlobalVariableDto GlobalVariableDtoOf(const ServerData::IGlobalVariableData& data);
 ServerData::CGlobalVariablesDto GlobalVariablesDtoOf(const ServerData::IGlobalVariablesData& data);
 // The player's stored parts read through their views, from the server's record or from the save alike.
-SUserInfoRecord UserInfoRecordOf(const ServerData::IUserInfoData& data);
 std::vector<CCompletedTutorial> CompletedTutorialsOf(const ServerData::IUserProgressData& data);
 /// Holdings of no known kind are left out.
 std::vector<SOwnedEntityRecord> OwnedEntityRecordsOf(const ServerData::IOwnedValueEntitiesData& data);

@@ -214,13 +214,7 @@ CSavedUserData::CSavedUserData()
 }
 
 CSavedUserData::CSavedUserData(const SUserData& data)
-    : _userInfoData(
-          [&]
-          {
-              const SUserInfoRecord info = data.InfoData.value_or(SUserInfoRecord{});
-              return CSavedUserInfoData(info.SaveCreatedAtSec, info.StoreVersion, info.NickName, info.Country, info.TimeZoneOffsetInMs,
-                                        info.PrivacyConsent, info.AvatarIcon);
-          }()),
+    : _userInfoData(data.InfoData.value_or(CSavedUserInfoData{})),
       _progressData(SavedTutorialsOf(data.ProgressData.value_or(std::vector<CCompletedTutorial>{}))),
       _valueEntitiesData(SavedOwnedEntitiesOf(data.ValueEntitiesData.value_or(std::vector<SOwnedEntityRecord>{}))),
       _spendInfoData(data.SpendInfoData.value_or(CSavedUserSpendData{})),
@@ -261,7 +255,7 @@ SUserData CSavedUserData::ToUserData() const
 {
     SUserData data;
     data.Source = SUserData::ESource::LocalSave;
-    data.InfoData = UserInfoRecordOf(*UserInfoData());
+    data.InfoData = _userInfoData;
     data.ProgressData = CompletedTutorialsOf(*ProgressData());
     data.ValueEntitiesData = OwnedEntityRecordsOf(*ValueEntitiesData());
     data.SpendInfoData = _spendInfoData;

@@ -239,11 +239,8 @@ TEST_F(CUserTest, EachSettingTheMenuChangesAsksTheAutosaverForALocalSave)
 TEST_F(CUserTest, AProfileWithoutANameOrWithAnUnknownAvatarIsRepairedAsItIsRead)
 {
     auto data = SavedPlayer(SUserData::ESource::LocalSave);
-    SUserInfoRecord info;
-    info.AvatarIcon = static_cast<ServerData::EAvatarIcon>(9999);
-    info.PrivacyConsent = ServerData::EPrivacyConsentStatus::NotRequired;
-    info.TimeZoneOffsetInMs = 3'600'000;
-    data->InfoData = info;
+    data->InfoData = CSavedUserInfoData(0, 0, "", {}, 3'600'000, ServerData::EPrivacyConsentStatus::NotRequired,
+                                        static_cast<ServerData::EAvatarIcon>(9999));
     Record<CUserNickNameChangedSignal>("nickname");
 
     CUser& user = World.Start(data);

@@ -75,8 +75,8 @@ TEST(CSavedUserDataTest, AnEarlierBuildsFileStillLoadsAndIsRewrittenStably)
     const CSavedGameData data = CSavedGameData::FromJson(CJson::Parse(text));
     ASSERT_TRUE(data.UserData);
     const SUserData& user = *data.UserData;
-    EXPECT_EQ(user.InfoData->NickName, "xHollowRavenx");
-    EXPECT_EQ(user.InfoData->PrivacyConsent, EPrivacyConsentStatus::Accepted);
+    EXPECT_EQ(user.InfoData->NickName(), "xHollowRavenx");
+    EXPECT_EQ(user.InfoData->PrivacyConsent(), EPrivacyConsentStatus::Accepted);
     ASSERT_EQ(user.ValueEntitiesData->size(), 5u);
     EXPECT_EQ(user.ValueEntitiesData->at(3).Count, 113);
     EXPECT_EQ(user.PlayModesData->CampaignPlayMode.Chapters.size(), 30u);

@@ -62,6 +62,7 @@ public:
         : CSpendInfoValues(total, past7Days, past15Days, past30Days, past60Days, past90Days)
     {
     }
+    explicit CSpendInfoDto(const ISpendInfoData& data) : CSpendInfoValues(data) {}
 
 private:
     // The protocol's order.

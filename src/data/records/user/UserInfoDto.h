@@ -52,6 +52,11 @@ public:
           _avatarIcon(avatarIcon)
     {
     }
+    explicit CUserInfoValues(const IUserInfoData& data)
+        : CUserInfoValues(data.SaveCreatedAtSec(), data.StoreVersion(), data.NickName(), data.Country(), data.TimeZoneOffsetInMs(),
+                          data.PrivacyConsent(), data.AvatarIcon())
+    {
+    }
 
     std::int64_t SaveCreatedAtSec() const override { return _saveCreatedAtSec; }
     int StoreVersion() const override { return _storeVersion; }
@@ -81,6 +86,7 @@ public:
         : CUserInfoValues(saveCreatedAtSec, storeVersion, std::move(nickName), country, timeZoneOffsetInMs, privacyConsent, avatarIcon)
     {
     }
+    explicit CUserInfoDto(const IUserInfoData& data) : CUserInfoValues(data) {}
 
 private:
     WIRE_FIELDS(CUserInfoDto, _saveCreatedAtSec, _storeVersion, _nickName, _country, _timeZoneOffsetInMs, _privacyConsent, _avatarIcon)

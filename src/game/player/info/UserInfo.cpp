@@ -5,6 +5,7 @@
 #include "engine/time/UnixTime.h"
 #include "data/records/user/EAvatarIcon.h"
 #include "game/messages/account/AccountSignals.h"
+#include "game/player/info/SavedUserInfoData.h"
 #include "game/player/info/UserNickNameGenerator.h"
 
 namespace Morvik
@@ -16,28 +17,23 @@ void CUserInfo::FirstSetup()
     ChangeNickName(CUserNickNameGenerator::Generate());
 }
 
-void CUserInfo::Setup(const SUserInfoRecord* record)
+void CUserInfo::Setup(const ServerData::IUserInfoData* record)
 {
-    const SUserInfoRecord data = record ? *record : SUserInfoRecord{};
-    _saveCreatedAtSec = data.SaveCreatedAtSec != 0 ? data.SaveCreatedAtSec : OrvaneEngine::CUnixTime::TimestampInSecs();
-    _storeVersion = data.StoreVersion;
-    _timeZoneOffsetInMs = data.TimeZoneOffsetInMs;
-    if (data.NickName.empty())
+    CUserInfoValues::operator=(record ? CUserInfoValues(*record) : CUserInfoValues());
+    if (_saveCreatedAtSec == 0)
+    {
+        _saveCreatedAtSec = OrvaneEngine::CUnixTime::TimestampInSecs();
+    }
+    if (_nickName.empty())
     {
         ChangeNickName(CUserNickNameGenerator::Generate());
     }
-    else
-    {
-        _nickName = data.NickName;
-    }
-    _avatarIcon = GetValidatedAvatarIcon(data.AvatarIcon);
-    _country = data.Country;
-    _privacyConsent = data.PrivacyConsent;
+    _avatarIcon = GetValidatedAvatarIcon(_avatarIcon);
 }
 
-SUserInfoRecord CUserInfo::Record() const
+CSavedUserInfoData CUserInfo::Record() const
 {
-    return {_saveCreatedAtSec, _storeVersion, _nickName, _country, _timeZoneOffsetInMs, _privacyConsent, _avatarIcon};
+    return CSavedUserInfoData(*this);
 }
 
 ServerData::EAvatarIcon CUserInfo::GetValidatedAvatarIcon(ServerData::EAvatarIcon icon)
