@@ -1,6 +1,6 @@
 #include "engine/events/ChildEventBus.h"
 #include "engine/events/RootEventBus.h"
-#include "AllocationCount.h"
+#include "support/AllocationCount.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/events/RootEventBus.h"
 #include "engine/reset/ResetGameSignal.h"
+#include "support/AllocationCount.h"
 #include "support/LogCapture.h"
-#include "AllocationCount.h"
 
 #include <gtest/gtest.h>
 

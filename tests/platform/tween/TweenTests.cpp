@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
+#include "support/AllocationCount.h"
 
 #include <gtest/gtest.h>
 
@@ -498,37 +499,7 @@ TEST_F(COwnerTest, TransformShortcutsPunchShakeJumpAndTurnsBeyond360)
     EXPECT_NEAR(transform.LocalEulerAngles().z, 90, 1e-3f);
 }
 
-} // namespace
-
-// Counts allocations, for the test that a frame of running tweens allocates nothing.
-namespace
-{
-int g_allocations = 0;
-}
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-namespace
-{
-
+#if !defined(MORVIK_NO_ALLOCATION_COUNT)
 TEST_F(CTweenTest, RunningTweensAllocateNothingFromFrameToFrame)
 {
     auto& scheduler = Scheduler;
@@ -549,12 +520,13 @@ TEST_F(CTweenTest, RunningTweensAllocateNothingFromFrameToFrame)
         sequence.SetLoops(-1);
     }
     Advance(1.0f / 60.0f);
-    int before = g_allocations;
+    const std::size_t before = MorvikTest::AllocationCount();
     for (int frame = 0; frame < 600; ++frame)
     {
         Advance(1.0f / 60.0f);
     }
-    EXPECT_EQ(g_allocations, before);
+    EXPECT_EQ(MorvikTest::AllocationCount(), before);
 }
+#endif
 
 } // namespace
