@@ -1,75 +1,8 @@
+#include "support/CutOffHttpServer.h"
 #include "BundleTestSupport.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 namespace BundleTests
 {
-
-namespace
-{
-
-/// A server that promises a long body, sends the start of it and hangs up, as a connection lost mid-download does.
-class CInterruptingServer final
-{
-public:
-    explicit CInterruptingServer(std::string start) : _start(std::move(start))
-    {
-        _socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        listen(_socket, 8);
-        socklen_t length = sizeof(address);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this] { Serve(); });
-    }
-    ~CInterruptingServer()
-    {
-        shutdown(_socket, SHUT_RDWR);
-        close(_socket);
-        _thread.join();
-    }
-
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
-
-private:
-    void Serve()
-    {
-        for (;;)
-        {
-            int client = accept(_socket, nullptr, nullptr);
-            if (client < 0)
-            {
-                return;
-            }
-            std::string request;
-            char buffer[1024];
-            while (request.find("\r\n\r\n") == std::string::npos)
-            {
-                auto read = recv(client, buffer, sizeof(buffer), 0);
-                if (read <= 0)
-                {
-                    break;
-                }
-                request.append(buffer, static_cast<std::size_t>(read));
-            }
-            std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(_start.size() * 4) + "\r\n\r\n" + _start;
-            send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-            close(client);
-        }
-    }
-
-    std::string _start;
-    int _socket = -1;
-    int _port = 0;
-    std::thread _thread;
-};
-
-} // namespace
 
 /// A remote bundle of props on the content server that depends on a local bundle of pictures, and more remote bundles.
 class CDownloadTest : public CBundleTest
@@ -179,7 +112,8 @@ TEST_F(CDownloadTest, ADamagedOrMissingDownloadFailsTheRequestAndIsNeverCached)
 
 TEST_F(CDownloadTest, AConnectionLostMidDownloadFailsTheRequestAndLeavesNothingCached)
 {
-    CInterruptingServer interrupting(ArchiveOf("props").substr(0, 100));
+    const std::string start = ArchiveOf("props").substr(0, 100);
+    TestSupport::CCutOffHttpServer interrupting(start, start.size() * 4);
     auto& manager = StartManager(CBundleManagerSettings(interrupting.BaseUrl(), true, false), Configs);
     auto result = LoadAndWait(manager, {2});
     EXPECT_EQ(result->Error(), EBundleError::ConnectionError);

@@ -1,88 +1,21 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpServer.h"
+#include "support/CutOffHttpServer.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <filesystem>
 #include <future>
 #include <mutex>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace Platform;
 using namespace std::chrono_literals;
 
 namespace
 {
-
-/// A server that answers every request with a head promising 100 bytes, sends 10 and hangs up.
-class CCutOffServer final
-{
-public:
-    CCutOffServer()
-    {
-        _socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        listen(_socket, 8);
-        socklen_t length = sizeof(address);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this] { Serve(); });
-    }
-    ~CCutOffServer()
-    {
-        _stopping = true;
-        shutdown(_socket, SHUT_RDWR);
-        close(_socket);
-        _thread.join();
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/picture"; }
-    int Connections() const { return _connections; }
-
-private:
-    void Serve()
-    {
-        while (!_stopping)
-        {
-            int client = accept(_socket, nullptr, nullptr);
-            if (client < 0)
-            {
-                return;
-            }
-            ++_connections;
-            std::string request;
-            char buffer[1024];
-            while (request.find("\r\n\r\n") == std::string::npos)
-            {
-                auto read = recv(client, buffer, sizeof(buffer), 0);
-                if (read <= 0)
-                {
-                    break;
-                }
-                request.append(buffer, static_cast<std::size_t>(read));
-            }
-            std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nContent-Type: image/png\r\n\r\n0123456789";
-            send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-            close(client);
-        }
-    }
-
-    int _socket = -1;
-    int _port = 0;
-    std::atomic<bool> _stopping{false};
-    std::atomic<int> _connections{0};
-    std::thread _thread;
-};
 
 class CHttpTest : public testing::Test
 {
@@ -222,15 +155,15 @@ TEST_F(CHttpTest, SlowResponseRunsIntoTheTimeOutWithoutAResponse)
 
 TEST_F(CHttpTest, CutOffBodyFailsAndIsRetriedUpToTheLimit)
 {
-    CCutOffServer cutOff;
+    TestSupport::CCutOffHttpServer cutOff("0123456789", 100, "image/png");
     CHttpClient client;
-    auto once = Fetch(client, {.Url = cutOff.Url()});
+    auto once = Fetch(client, {.Url = cutOff.BaseUrl() + "/picture"});
     EXPECT_EQ(once.State, EHttpRequestState::Error);
     EXPECT_FALSE(once.HasResponse());
     EXPECT_FALSE(once.Error.empty());
     EXPECT_EQ(once.Attempts, 1);
 
-    auto retried = Fetch(client, {.Url = cutOff.Url(), .RetryCount = 2});
+    auto retried = Fetch(client, {.Url = cutOff.BaseUrl() + "/picture", .RetryCount = 2});
     EXPECT_EQ(retried.State, EHttpRequestState::Error);
     EXPECT_EQ(retried.Attempts, 3);
     EXPECT_EQ(cutOff.Connections(), 4);
