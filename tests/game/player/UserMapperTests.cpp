@@ -140,6 +140,17 @@ const std::vector<SSavedPartCase>& SavedPartCases()
     return cases;
 }
 
+/// A player with every part of the table written.
+SUserData EveryPartWritten()
+{
+    SUserData written;
+    for (const SSavedPartCase& row : SavedPartCases())
+    {
+        row.Fill(written);
+    }
+    return written;
+}
+
 } // namespace
 
 // Each part is read by the player from a save, taken again through the mapper, written to a file and read back: the
@@ -167,13 +178,8 @@ TEST(CUserMapperTest, EachSavedPartGoesThroughThePlayerAndTheFileUnchanged)
 // The server's record is read from the same picture as the save, so the parts that both carry agree.
 TEST(CUserMapperTest, TheServersRecordCarriesTheEnergyTheWatchedAdsAndTheShopPerksAsTheSaveDoes)
 {
-    SUserData written;
-    for (const SSavedPartCase& row : SavedPartCases())
-    {
-        row.Fill(written);
-    }
     CPlayerWorld world;
-    const CUser& user = world.Start(std::make_shared<SUserData>(written));
+    const CUser& user = world.Start(std::make_shared<SUserData>(EveryPartWritten()));
     const auto& mapper = world.Get<OrvaneEngine::IMapper>();
     const CUserDto record = mapper.Map<CUser, CUserDto>(user);
     const SUserData saved = world.Snapshot();
@@ -197,13 +203,8 @@ TEST(CUserMapperTest, TheServersRecordCarriesTheEnergyTheWatchedAdsAndTheShopPer
 // what the whole-player record carries and the save keeps.
 TEST(CUserMapperTest, TheBatchSendsEachFeatureAsTheWholePlayersRecordCarriesIt)
 {
-    SUserData written;
-    for (const SSavedPartCase& row : SavedPartCases())
-    {
-        row.Fill(written);
-    }
     CPlayerWorld world;
-    const CUser& user = world.Start(std::make_shared<SUserData>(written));
+    const CUser& user = world.Start(std::make_shared<SUserData>(EveryPartWritten()));
     const auto& mapper = world.Get<OrvaneEngine::IMapper>();
     const CUserDto record = mapper.Map<CUser, CUserDto>(user);
     ASSERT_TRUE(record.Contracts() && record.SideJob() && record.Diorama() && record.ChestRoom() && record.DailyRewards());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 using namespace Morvik;
@@ -41,12 +42,9 @@ void ExpectProfile(const IUserInfoData& info)
 
 void ExpectSpending(const ISpendInfoData& spend)
 {
-    EXPECT_EQ(spend.Total(), 12.5f);
-    EXPECT_EQ(spend.Past7Days(), 1.5f);
-    EXPECT_EQ(spend.Past15Days(), 2.5f);
-    EXPECT_EQ(spend.Past30Days(), 3.5f);
-    EXPECT_EQ(spend.Past60Days(), 4.5f);
-    EXPECT_EQ(spend.Past90Days(), 5.5f);
+    const std::array<float, 6> amounts{spend.Total(),      spend.Past7Days(),  spend.Past15Days(),
+                                       spend.Past30Days(), spend.Past60Days(), spend.Past90Days()};
+    EXPECT_EQ(amounts, (std::array<float, 6>{12.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f}));
 }
 
 void ExpectSchedule(const ILiveEvent& event)

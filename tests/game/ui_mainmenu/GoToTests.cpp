@@ -36,24 +36,15 @@ namespace
 
 using ServerData::EMissionType;
 
-class GoTo : public CMainMenuTest
+class GoTo : public CLoadedMainMenuTest
 {
 protected:
-    void SetUp() override
+    void SubscribeBeforeLoading() override
     {
-        LoadMainMenuScene();
-        Player.Bus.Subscribe<COnMissionTypeChangedSignal>([this](const COnMissionTypeChangedSignal& signal)
-                                                          { Selections.push_back(signal); });
-        Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip& signal)
-                                                           { Tooltips.push_back(signal.Content); });
         Player.Bus.Subscribe<CCloseAllMenusSignal>([this](const CCloseAllMenusSignal&) { ++MenuCloses; });
         Player.Bus.Subscribe<COpenContractsMenuSignal>([this](const COpenContractsMenuSignal&) { ++ContractOpens; });
-        CompleteTutorialMission();
-        LoadMode(std::make_shared<CMainMenuGameMode>());
-        Seconds(0.5f);
     }
 
-    CMainMenuHud& Hud() const { return *Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu); }
     bool Locked() const { return Resolve<CGoToManager>().IsInputLocked(); }
     bool GoToLockHeld() const
     {
@@ -67,8 +58,6 @@ protected:
         return false;
     }
 
-    std::vector<COnMissionTypeChangedSignal> Selections;
-    std::vector<std::string> Tooltips;
     int MenuCloses = 0;
     int ContractOpens = 0;
 };

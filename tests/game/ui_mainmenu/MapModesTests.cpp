@@ -20,23 +20,14 @@ namespace
 
 using ServerData::EMissionType;
 
-class MapModes : public CMainMenuTest
+class MapModes : public CLoadedMainMenuTest
 {
 protected:
-    void SetUp() override
+    void SubscribeBeforeLoading() override
     {
-        LoadMainMenuScene();
-        Player.Bus.Subscribe<COnMissionTypeChangedSignal>([this](const COnMissionTypeChangedSignal& signal)
-                                                          { Selections.push_back(signal); });
-        Player.Bus.Subscribe<OrvaneEngine::CSignalTooltip>([this](const OrvaneEngine::CSignalTooltip& signal)
-                                                           { Tooltips.push_back(signal.Content); });
         Player.Bus.Subscribe<CShowTutorialHandSignal>([this](const CShowTutorialHandSignal&) { ++HandsShown; });
-        CompleteTutorialMission();
-        LoadMode(std::make_shared<CMainMenuGameMode>());
-        Seconds(0.5f);
     }
 
-    CMainMenuHud& Hud() const { return *Resolve<CGameModeHudManager>().GetHud<CMainMenuHud>(EGameMode::MainMenu); }
     CObject& Find(const std::string& path) const
     {
         CObject* object = Hud().Object().FindPath("Pages/Map/" + path);
@@ -49,8 +40,6 @@ protected:
     CGameModeButton& Mode(const std::string& name) const { return Find("Map/Scroll/Content/" + name).RequireComponent<CGameModeButton>(); }
     CPlayButtonArrowNavigator& Arrow() const { return Hud().Object().FindPath("Pages/Map")->RequireComponent<CPlayButtonArrowNavigator>(); }
 
-    std::vector<COnMissionTypeChangedSignal> Selections;
-    std::vector<std::string> Tooltips;
     int HandsShown = 0;
 };
 
