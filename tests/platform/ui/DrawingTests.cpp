@@ -173,6 +173,88 @@ TEST(UiDrawing, NothingIsRebuiltWhileNothingChangesAndColourChangesKeepTheMesh)
     EXPECT_TRUE(app.Ui.HasChangedSinceDrawn());
 }
 
+namespace
+{
+
+/// Whether two draw lists would draw the same: vertices, indices and batches alike.
+bool SameDrawList(const SCanvasDrawList& a, const SCanvasDrawList& b)
+{
+    auto sameVertex = [](const SUiGpuVertex& x, const SUiGpuVertex& y)
+    { return x.Position == y.Position && x.Uv == y.Uv && x.Color == y.Color && x.Uv1 == y.Uv1 && x.Grey == y.Grey; };
+    auto sameBatch = [](const SUiBatch& x, const SUiBatch& y)
+    {
+        return x.Texture == y.Texture && x.Material == y.Material && x.Greyed == y.Greyed && x.Clipped == y.Clipped &&
+               (!x.Clipped || x.Clip == y.Clip) && x.FirstIndex == y.FirstIndex && x.IndexCount == y.IndexCount && x.Nested == y.Nested;
+    };
+    return std::equal(a.Vertices.begin(), a.Vertices.end(), b.Vertices.begin(), b.Vertices.end(), sameVertex) && a.Indices == b.Indices &&
+           std::equal(a.Batches.begin(), a.Batches.end(), b.Batches.begin(), b.Batches.end(), sameBatch);
+}
+
+} // namespace
+
+// The batcher keeps its lists from one build to the next and builds nothing while the canvas looks the same, so every
+// kind of change must still rebuild it, into what a batcher that never built before makes of the canvas.
+TEST(UiDrawing, EveryChangeToWhatACanvasShowsRebuildsItAsIfFromNothing)
+{
+    CUiBench bench({540, 960});
+    CObject& root = bench.MakeCanvas();
+    auto& canvas = root.RequireComponent<CCanvas>();
+    const std::vector<std::uint8_t> white(8 * 8 * 4, 255);
+    auto first = CSprite::FromPixels("first", 8, 8, white);
+    auto second = CSprite::FromPixels("second", 8, 8, white);
+    CObject& panelObject = bench.MakeBox(root, "Panel", {100, 100}, {400, 400});
+    auto& panel = panelObject.AddComponent<CUiImage>();
+    panel.SetSprite(first);
+    CObject& badgeObject = bench.MakeBox(root, "Badge", {300, 300}, {400, 400});
+    auto& badge = badgeObject.AddComponent<CUiImage>();
+    badge.SetColor(*ParseHexColor("#2080FF"));
+    CObject& labelObject = bench.MakeBox(root, "Label", {100, 900}, {600, 100});
+    auto& label = labelObject.AddComponent<CUiText>();
+    label.SetText("READY");
+    CObject& fadedObject = bench.MakeBox(root, "Faded", {100, 1200}, {200, 200});
+    auto& group = fadedObject.AddComponent<CCanvasGroup>();
+    fadedObject.AddComponent<CUiImage>();
+    CObject& windowObject = bench.MakeBox(root, "Window", {500, 1200}, {300, 300});
+    windowObject.AddComponent<CUiMask>();
+    CObject& inside = bench.MakeBox(windowObject, "Inside", {0, 0}, {600, 300});
+    inside.AddComponent<CUiImage>().SetColor(*ParseHexColor("#FF8000"));
+
+    struct SCase
+    {
+        const char* Change;
+        std::function<void()> Make;
+    };
+    const std::vector<SCase> cases = {
+        {"a text", [&] { label.SetText("GO"); }},
+        {"a colour", [&] { panel.SetColor(*ParseHexColor("#FF0000")); }},
+        {"a picture", [&] { panel.SetSprite(second); }},
+        {"the order of overlapping elements", [&] { badgeObject.SetSiblingIndex(0); }},
+        {"an element hidden", [&] { badgeObject.SetActive(false); }},
+        {"an element shown again", [&] { badgeObject.SetActive(true); }},
+        {"a graphic switched off", [&] { label.SetEnabled(false); }},
+        {"a group faded out", [&] { group.SetAlpha(0); }},
+        {"a move", [&] { CRectTransform::Of(panelObject).SetAnchoredPosition({120, 100}); }},
+        {"a mask resized", [&] { CRectTransform::Of(windowObject).SetSizeDelta({200, 300}); }},
+        {"a new element", [&] { bench.MakeBox(root, "Late", {700, 100}, {100, 100}).AddComponent<CUiImage>(); }},
+    };
+    bench.Frame();
+    for (const auto& change : cases)
+    {
+        bench.Frame();
+        const SCanvasDrawList before = canvas.DrawList();
+        bench.Frame();
+        EXPECT_EQ(canvas.DrawList().Version, before.Version) << "unchanged, before " << change.Change;
+        change.Make();
+        bench.Frame();
+        EXPECT_GT(canvas.DrawList().Version, before.Version) << change.Change;
+        EXPECT_FALSE(SameDrawList(canvas.DrawList(), before)) << change.Change;
+        CCanvasBatcher fresh;
+        SCanvasDrawList afresh;
+        fresh.Build(canvas, afresh);
+        EXPECT_TRUE(SameDrawList(canvas.DrawList(), afresh)) << change.Change;
+    }
+}
+
 // The main menu's map goes on animating under a full-screen menu that fades the HUD out: what the faded group holds,
 // its own canvases included, changes nothing on screen until the group shows again.
 TEST(UiDrawing, WhatAFadedOutGroupHoldsChangesNothingUntilItShows)

@@ -1,37 +1,17 @@
 #include "platform/ui/draw/CanvasBatcher.h"
 
-#include "platform/core/Sort.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/UiGraphic.h"
 #include "platform/ui/graphics/UiMaterial.h"
+
+#include <algorithm>
 
 namespace Platform
 {
 
 namespace
 {
-
-/// One section of one graphic, or a nested canvas, as the canvas walk found it.
-struct SBatchItem
-{
-    CUiGraphic* Graphic = nullptr;
-    CCanvas* Nested = nullptr;
-    std::size_t Section = 0;
-    SCanvasInherited Inherited;
-    SRect Bounds;
-    std::shared_ptr<CUiTexture> Texture;
-    std::shared_ptr<const CUiMaterial> Material;
-    int Depth = 0;
-    int KeyRank = 0;
-    std::size_t Order = 0;
-};
-
-bool SameKey(const SBatchItem& a, const SBatchItem& b)
-{
-    return a.Texture == b.Texture && a.Material == b.Material && a.Inherited.Clipped == b.Inherited.Clipped &&
-           (!a.Inherited.Clipped || a.Inherited.Clip == b.Inherited.Clip);
-}
 
 SRect TransformedBounds(const SRect& local, const mat4& world)
 {
@@ -47,37 +27,6 @@ SRect TransformedBounds(const SRect& local, const mat4& world)
     return SRect::FromMinMax(low, high);
 }
 
-/// Orders one run of items (between nested canvases) so that items of one key gather without any overlapping pair
-/// changing order: an item sits one level above every earlier overlapping item of another key.
-void OrderForBatching(std::vector<SBatchItem>& items, std::size_t begin, std::size_t end)
-{
-    std::vector<const SBatchItem*> ranks;
-    for (std::size_t i = begin; i < end; ++i)
-    {
-        auto& item = items[i];
-        int depth = 0;
-        for (std::size_t j = begin; j < i; ++j)
-        {
-            const auto& earlier = items[j];
-            if (earlier.Bounds.Overlaps(item.Bounds))
-            {
-                depth = std::max(depth, earlier.Depth + (SameKey(earlier, item) ? 0 : 1));
-            }
-        }
-        item.Depth = depth;
-        auto rank = std::find_if(ranks.begin(), ranks.end(), [&](const SBatchItem* other) { return SameKey(*other, item); });
-        item.KeyRank = static_cast<int>(rank - ranks.begin());
-        if (rank == ranks.end())
-        {
-            ranks.push_back(&item);
-        }
-    }
-    std::vector<SBatchItem> run(items.begin() + static_cast<std::ptrdiff_t>(begin), items.begin() + static_cast<std::ptrdiff_t>(end));
-    StableSort(run,
-               [](const SBatchItem& a, const SBatchItem& b) { return a.Depth != b.Depth ? a.Depth < b.Depth : a.KeyRank < b.KeyRank; });
-    std::move(run.begin(), run.end(), items.begin() + static_cast<std::ptrdiff_t>(begin));
-}
-
 std::uint32_t PackColor(const vec4& color)
 {
     return SColor(color).ToRgba8();
@@ -87,10 +36,9 @@ std::uint32_t PackColor(const vec4& color)
 
 bool CCanvasBatcher::Build(const CCanvas& canvas, SCanvasDrawList& out)
 {
-    std::vector<SBatchItem> items;
-    std::vector<SState> states;
+    _states.clear();
     canvas.VisitElements(
-        [&](CUiGraphic& graphic, const SCanvasInherited& inherited)
+        [this](CUiGraphic& graphic, const SCanvasInherited& inherited)
         {
             const CUiMesh& mesh = graphic.Mesh();
             float alpha = inherited.Hidden ? 0.0f : inherited.Alpha;
@@ -102,139 +50,171 @@ bool CCanvasBatcher::Build(const CCanvas& canvas, SCanvasDrawList& out)
             std::uint64_t transformVersion = seen ? graphic.Object().Transform().Version() : 0;
             for (std::size_t section = 0; section < mesh.Sections.size(); ++section)
             {
-                states.push_back({&graphic, section, version, transformVersion, alpha, inherited.Clipped, inherited.Clip});
-                if (mesh.Sections[section].IndexCount == 0)
-                {
-                    continue;
-                }
-                SBatchItem item;
-                item.Graphic = &graphic;
-                item.Section = section;
-                item.Inherited = inherited;
-                item.Inherited.Alpha = alpha;
-                item.Texture = mesh.Sections[section].Texture;
-                item.Material = graphic.Material();
-                items.push_back(std::move(item));
+                _states.push_back({&graphic, nullptr, section, version, transformVersion, alpha, inherited.Clipped, inherited.Clip});
             }
         },
-        [&](CCanvas& nested)
-        {
-            states.push_back({&nested, 0, 0, 0, 0, false, {}});
-            SBatchItem item;
-            item.Nested = &nested;
-            items.push_back(std::move(item));
-        });
+        [this](CCanvas& nested) { _states.push_back({nullptr, &nested}); });
     float scale = canvas.ScaleFactor();
-    if (states == _last && scale == _lastScale && out.Version != 0)
+    if (_states == _last && scale == _lastScale && out.Version != 0)
     {
         return false;
     }
-    _last = std::move(states);
+    std::swap(_states, _last);
     _lastScale = scale;
 
-    // Leave out what cannot be seen, then find where each remaining item lies.
-    std::vector<SBatchItem> visible;
-    visible.reserve(items.size());
-    for (auto& item : items)
-    {
-        if (item.Graphic)
-        {
-            float alpha = item.Inherited.Alpha * item.Graphic->Color().a * item.Graphic->Tint().a;
-            if (alpha <= 0.001f)
-            {
-                continue;
-            }
-            item.Bounds = TransformedBounds(item.Graphic->Mesh().Bounds(), item.Graphic->Object().Transform().LocalToWorld());
-            if (item.Inherited.Clipped && !item.Inherited.Clip.Overlaps(item.Bounds))
-            {
-                continue;
-            }
-        }
-        item.Order = visible.size();
-        visible.push_back(std::move(item));
-    }
+    Collect();
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i <= visible.size(); ++i)
+    for (std::size_t i = 0; i <= _items.size(); ++i)
     {
-        if (i == visible.size() || visible[i].Nested)
+        if (i == _items.size() || _items[i].State->Nested)
         {
-            OrderForBatching(visible, runStart, i);
+            OrderForBatching(runStart, i);
             runStart = i + 1;
         }
     }
-
     out.Vertices.clear();
     out.Indices.clear();
     out.Batches.clear();
-    for (const auto& item : visible)
+    for (const auto& item : _items)
     {
-        if (item.Nested)
-        {
-            SUiBatch batch;
-            batch.Nested = item.Nested;
-            out.Batches.push_back(batch);
-            continue;
-        }
-        CUiGraphic& graphic = *item.Graphic;
-        const CUiMesh& mesh = graphic.Mesh();
-        const SUiMeshSection& section = mesh.Sections[item.Section];
-        const mat4& world = graphic.Object().Transform().LocalToWorld();
-        vec2 offset{0};
-        if (graphic.SnapToPixels() && scale > 0)
-        {
-            // Whole pixels for the graphic's origin keep glyphs as sharp as they were rasterised.
-            vec2 origin = vec2(world[3]) * scale;
-            offset = (glm::round(origin) - origin) / scale;
-        }
-        vec4 tint = vec4(graphic.BatchColor()) * vec4(graphic.Tint());
-        tint.a *= item.Inherited.Alpha;
-        // Only the vertices this section uses, remapped, so sections of one mesh share nothing they do not need. The
-        // map is kept between builds: a menu that animates rebuilds every frame.
-        constexpr std::uint32_t Unmapped = ~std::uint32_t{0};
-        _remap.assign(mesh.Vertices.size(), Unmapped);
-        std::uint32_t firstIndex = static_cast<std::uint32_t>(out.Indices.size());
-        bool greyed = false;
-        for (std::uint32_t k = 0; k < section.IndexCount; ++k)
-        {
-            std::uint32_t source = mesh.Indices[section.FirstIndex + k];
-            std::uint32_t& mapped = _remap[source];
-            if (mapped == Unmapped)
-            {
-                mapped = static_cast<std::uint32_t>(out.Vertices.size());
-                const SUiVertex& vertex = mesh.Vertices[source];
-                SUiGpuVertex gpu;
-                gpu.Position = vec2(world * vec4(vertex.Position, 0, 1)) + offset;
-                gpu.Uv = vertex.Uv;
-                gpu.Color = PackColor(vec4(vertex.Color) * tint);
-                gpu.Uv1 = vertex.Uv1;
-                gpu.Grey = vertex.Grey;
-                greyed = greyed || vertex.Grey > 0;
-                out.Vertices.push_back(gpu);
-            }
-            out.Indices.push_back(mapped);
-        }
-        std::uint32_t count = static_cast<std::uint32_t>(out.Indices.size()) - firstIndex;
-        SUiBatch* last = out.Batches.empty() ? nullptr : &out.Batches.back();
-        if (last && !last->Nested && last->Texture == item.Texture && last->Material == item.Material &&
-            last->Clipped == item.Inherited.Clipped && (!last->Clipped || last->Clip == item.Inherited.Clip) &&
-            last->FirstIndex + last->IndexCount == firstIndex)
-        {
-            last->IndexCount += count;
-            last->Greyed = last->Greyed || greyed;
-            continue;
-        }
-        SUiBatch batch;
-        batch.Texture = item.Texture;
-        batch.Material = item.Material;
-        batch.Greyed = greyed;
-        batch.Clipped = item.Inherited.Clipped;
-        batch.Clip = item.Inherited.Clip;
-        batch.FirstIndex = firstIndex;
-        batch.IndexCount = count;
-        out.Batches.push_back(batch);
+        Emit(item, scale, out);
     }
     ++out.Version;
     return true;
+}
+
+void CCanvasBatcher::Collect()
+{
+    // Leave out what cannot be seen, then find where each remaining item lies.
+    _items.clear();
+    for (const SState& state : _last)
+    {
+        SItem item;
+        item.State = &state;
+        if (state.Graphic)
+        {
+            CUiGraphic& graphic = *state.Graphic;
+            const CUiMesh& mesh = graphic.Mesh();
+            const SUiMeshSection& section = mesh.Sections[state.Section];
+            if (section.IndexCount == 0 || state.Alpha * graphic.Color().a * graphic.Tint().a <= 0.001f)
+            {
+                continue;
+            }
+            item.World = &graphic.Object().Transform().LocalToWorld();
+            item.Bounds = TransformedBounds(mesh.Bounds(), *item.World);
+            if (state.Clipped && !state.Clip.Overlaps(item.Bounds))
+            {
+                continue;
+            }
+            item.Texture = section.Texture.get();
+            item.Material = graphic.Material().get();
+        }
+        item.Order = _items.size();
+        _items.push_back(item);
+    }
+}
+
+bool CCanvasBatcher::SameKey(const SItem& a, const SItem& b)
+{
+    return a.Texture == b.Texture && a.Material == b.Material && a.State->Clipped == b.State->Clipped &&
+           (!a.State->Clipped || a.State->Clip == b.State->Clip);
+}
+
+void CCanvasBatcher::OrderForBatching(std::size_t begin, std::size_t end)
+{
+    // Items of one key gather without any overlapping pair changing order: an item sits one level above every
+    // earlier overlapping item of another key.
+    _ranks.clear();
+    for (std::size_t i = begin; i < end; ++i)
+    {
+        SItem& item = _items[i];
+        int depth = 0;
+        for (std::size_t j = begin; j < i; ++j)
+        {
+            const SItem& earlier = _items[j];
+            if (earlier.Bounds.Overlaps(item.Bounds))
+            {
+                depth = std::max(depth, earlier.Depth + (SameKey(earlier, item) ? 0 : 1));
+            }
+        }
+        item.Depth = depth;
+        auto rank = std::find_if(_ranks.begin(), _ranks.end(), [&](const SItem* other) { return SameKey(*other, item); });
+        item.KeyRank = static_cast<int>(rank - _ranks.begin());
+        if (rank == _ranks.end())
+        {
+            _ranks.push_back(&item);
+        }
+    }
+    // The walk's order settles ties, so the order is total and sorting needs no buffer.
+    std::sort(_items.begin() + static_cast<std::ptrdiff_t>(begin), _items.begin() + static_cast<std::ptrdiff_t>(end),
+              [](const SItem& a, const SItem& b) { return std::tie(a.Depth, a.KeyRank, a.Order) < std::tie(b.Depth, b.KeyRank, b.Order); });
+}
+
+void CCanvasBatcher::Emit(const SItem& item, float scale, SCanvasDrawList& out)
+{
+    const SState& state = *item.State;
+    if (state.Nested)
+    {
+        SUiBatch batch;
+        batch.Nested = state.Nested;
+        out.Batches.push_back(batch);
+        return;
+    }
+    CUiGraphic& graphic = *state.Graphic;
+    const CUiMesh& mesh = graphic.Mesh();
+    const SUiMeshSection& section = mesh.Sections[state.Section];
+    const mat4& world = *item.World;
+    vec2 offset{0};
+    if (graphic.SnapToPixels() && scale > 0)
+    {
+        // Whole pixels for the graphic's origin keep glyphs as sharp as they were rasterised.
+        vec2 origin = vec2(world[3]) * scale;
+        offset = (glm::round(origin) - origin) / scale;
+    }
+    vec4 tint = vec4(graphic.BatchColor()) * vec4(graphic.Tint());
+    tint.a *= state.Alpha;
+    // Only the vertices this section uses, remapped, so sections of one mesh share nothing they do not need.
+    constexpr std::uint32_t Unmapped = ~std::uint32_t{0};
+    _remap.assign(mesh.Vertices.size(), Unmapped);
+    std::uint32_t firstIndex = static_cast<std::uint32_t>(out.Indices.size());
+    bool greyed = false;
+    for (std::uint32_t k = 0; k < section.IndexCount; ++k)
+    {
+        std::uint32_t source = mesh.Indices[section.FirstIndex + k];
+        std::uint32_t& mapped = _remap[source];
+        if (mapped == Unmapped)
+        {
+            mapped = static_cast<std::uint32_t>(out.Vertices.size());
+            const SUiVertex& vertex = mesh.Vertices[source];
+            SUiGpuVertex gpu;
+            gpu.Position = vec2(world * vec4(vertex.Position, 0, 1)) + offset;
+            gpu.Uv = vertex.Uv;
+            gpu.Color = PackColor(vec4(vertex.Color) * tint);
+            gpu.Uv1 = vertex.Uv1;
+            gpu.Grey = vertex.Grey;
+            greyed = greyed || vertex.Grey > 0;
+            out.Vertices.push_back(gpu);
+        }
+        out.Indices.push_back(mapped);
+    }
+    std::uint32_t count = static_cast<std::uint32_t>(out.Indices.size()) - firstIndex;
+    SUiBatch* last = out.Batches.empty() ? nullptr : &out.Batches.back();
+    if (last && !last->Nested && last->Texture.get() == item.Texture && last->Material.get() == item.Material &&
+        last->Clipped == state.Clipped && (!last->Clipped || last->Clip == state.Clip) && last->FirstIndex + last->IndexCount == firstIndex)
+    {
+        last->IndexCount += count;
+        last->Greyed = last->Greyed || greyed;
+        return;
+    }
+    SUiBatch batch;
+    batch.Texture = section.Texture;
+    batch.Material = graphic.Material();
+    batch.Greyed = greyed;
+    batch.Clipped = state.Clipped;
+    batch.Clip = state.Clip;
+    batch.FirstIndex = firstIndex;
+    batch.IndexCount = count;
+    out.Batches.push_back(batch);
 }
 
 } // namespace Platform
