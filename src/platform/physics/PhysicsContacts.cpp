@@ -24,15 +24,20 @@ void TellObject(CObject* object, F&& call)
     {
         return;
     }
-    // A copy, as listeners may add or destroy components.
-    std::vector<CRef<CComponent>> components;
+    // A copy of the listeners alone, as listeners may add or destroy components. Most objects that touch have none,
+    // and a body lying on the ground is told of in every step.
+    std::vector<std::pair<CRef<CComponent>, TListener*>> listeners;
     for (std::size_t i = 0; i < object->ComponentCount(); ++i)
     {
-        components.emplace_back(&object->ComponentAt(i));
+        CComponent& component = object->ComponentAt(i);
+        if (auto* listener = dynamic_cast<TListener*>(&component))
+        {
+            listeners.emplace_back(&component, listener);
+        }
     }
-    for (const auto& component : components)
+    for (const auto& [component, listener] : listeners)
     {
-        if (auto* listener = dynamic_cast<TListener*>(component.Get()); listener && component->IsActiveAndEnabled())
+        if (component && component->IsActiveAndEnabled())
         {
             try
             {
