@@ -54,6 +54,26 @@ private:
     void RunStart();
     void RunUpdate() { Update(); }
     void RunLateUpdate() { LateUpdate(); }
+    /// Whether a class has an Update of its own, or a LateUpdate: the scene calls only those that do, as most
+    /// components have neither. One it may not name (a protected override) counts as its own.
+    template <class T>
+    static constexpr bool HasOwnUpdate()
+    {
+        if constexpr (requires { &T::Update; })
+        {
+            return !std::is_same_v<decltype(&T::Update), void (CComponent::*)()>;
+        }
+        return true;
+    }
+    template <class T>
+    static constexpr bool HasOwnLateUpdate()
+    {
+        if constexpr (requires { &T::LateUpdate; })
+        {
+            return !std::is_same_v<decltype(&T::LateUpdate), void (CComponent::*)()>;
+        }
+        return true;
+    }
 
     CObject* _object = nullptr;
     bool _enabled = true;
@@ -62,6 +82,8 @@ private:
     bool _enableCalled = false;
     bool _destroyed = false;
     bool _listed = false;
+    bool _updates = true;
+    bool _lateUpdates = true;
 };
 
 } // namespace Platform

@@ -72,6 +72,8 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        added._updates = CComponent::HasOwnUpdate<T>();
+        added._lateUpdates = CComponent::HasOwnLateUpdate<T>();
         CContainer::RememberClass(added);
         Attach(std::move(component));
         return added;

@@ -105,6 +105,8 @@ void CScene::Unlist(CComponent& component)
     if (component._listed)
     {
         std::erase(_active, &component);
+        std::erase(_updating, &component);
+        std::erase(_lateUpdating, &component);
         component._listed = false;
     }
     std::erase(_pendingStart, &component);
@@ -116,6 +118,14 @@ void CScene::OnComponentEnabled(CComponent& component)
     {
         component._listed = true;
         _active.push_back(&component);
+        if (component._updates)
+        {
+            _updating.push_back(&component);
+        }
+        if (component._lateUpdates)
+        {
+            _lateUpdating.push_back(&component);
+        }
     }
     if (!component._started)
     {
@@ -124,13 +134,13 @@ void CScene::OnComponentEnabled(CComponent& component)
 }
 
 template <class F>
-void CScene::ForEachActive(F&& call)
+void CScene::ForEachListed(const std::vector<CComponent*>& list, F&& call)
 {
     // By index over the list as it was; components enabled meanwhile wait for the next frame.
-    std::size_t count = _active.size();
+    std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        CComponent* component = _active[i];
+        CComponent* component = list[i];
         if (component && component->_enableCalled && !component->_destroyed)
         {
             try
@@ -143,6 +153,12 @@ void CScene::ForEachActive(F&& call)
             }
         }
     }
+}
+
+template <class F>
+void CScene::ForEachActive(F&& call)
+{
+    ForEachListed(_active, call);
 }
 
 void CScene::RunStarts()
@@ -170,12 +186,12 @@ void CScene::RunStarts()
 
 void CScene::RunUpdates()
 {
-    ForEachActive([](CComponent& component) { component.RunUpdate(); });
+    ForEachListed(_updating, [](CComponent& component) { component.RunUpdate(); });
 }
 
 void CScene::RunLateUpdates()
 {
-    ForEachActive([](CComponent& component) { component.RunLateUpdate(); });
+    ForEachListed(_lateUpdating, [](CComponent& component) { component.RunLateUpdate(); });
 }
 
 void CScene::BroadcastPause(bool paused)
@@ -201,6 +217,9 @@ void CScene::FlushDestroyed()
         return;
     }
     _sweepDue = false;
+    const auto left = [](const CComponent* component) { return !component->_enableCalled || component->_destroyed; };
+    std::erase_if(_updating, left);
+    std::erase_if(_lateUpdating, left);
     std::erase_if(_active,
                   [](CComponent* component)
                   {

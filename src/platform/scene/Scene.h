@@ -56,10 +56,15 @@ private:
     void Unlist(CComponent& component);
     template <class F>
     void ForEachActive(F&& call);
+    template <class F>
+    static void ForEachListed(const std::vector<CComponent*>& list, F&& call);
 
     std::string _name;
     std::vector<std::unique_ptr<CObject>> _roots;
     std::vector<CComponent*> _active;
+    /// The active components that have an Update, and a LateUpdate, of their own, in the same order.
+    std::vector<CComponent*> _updating;
+    std::vector<CComponent*> _lateUpdating;
     std::vector<CComponent*> _pendingStart;
     std::vector<std::unique_ptr<CObject>> _deadObjects;
     std::vector<std::unique_ptr<CComponent>> _deadComponents;

@@ -48,6 +48,52 @@ private:
     std::string _tag;
 };
 
+/// Frame callbacks declared in every way a component may have them: in a base, publicly, or in an override that
+/// calls a base which has none of its own.
+class CTickingBase : public CComponent
+{
+public:
+    explicit CTickingBase(std::vector<std::string>& log) : Log(log) {}
+    std::vector<std::string>& Log;
+
+protected:
+    void Update() override { Log.push_back(Object().Name() + ":update"); }
+};
+
+class CInheritsTicking final : public CTickingBase
+{
+public:
+    using CTickingBase::CTickingBase;
+};
+
+class CPublicLate final : public CComponent
+{
+public:
+    explicit CPublicLate(std::vector<std::string>& log) : _log(log) {}
+    void LateUpdate() override { _log.push_back(Object().Name() + ":late"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+class CLateOverBase final : public CTickingBase
+{
+public:
+    using CTickingBase::CTickingBase;
+
+protected:
+    void LateUpdate() override
+    {
+        CTickingBase::LateUpdate();
+        Log.push_back(Object().Name() + ":late");
+    }
+};
+
+/// Has no frame callback of its own.
+class CQuiet final : public CComponent
+{
+};
+
 class CSceneTest : public testing::Test, protected TestSupport::CFrameSteps
 {
 protected:
@@ -74,6 +120,37 @@ TEST_F(CSceneTest, CallbacksComeInOrderAndFollowActivity)
     Frame();
     object.SetActive(true);
     EXPECT_EQ(Log, (std::vector<std::string>{"r:disable", "r:enable"}));
+}
+
+// The scene calls only the components with frame callbacks of their own, so each way of having one must be called, in
+// the order the components were enabled, and a component switched off and on again must not be called twice.
+TEST_F(CSceneTest, EveryComponentWithAFrameCallbackOfItsOwnIsCalledOnceAFrameInOrder)
+{
+    auto& scene = Scenes.Create("Level");
+    auto& a = scene.CreateObject("A");
+    a.AddComponent<CQuiet>();
+    a.AddComponent<CInheritsTicking>(Log);
+    auto& b = scene.CreateObject("B");
+    b.AddComponent<CPublicLate>(Log);
+    auto& c = scene.CreateObject("C");
+    auto& late = c.AddComponent<CLateOverBase>(Log);
+    Frame();
+    const std::vector<std::string> frame = {"A:update", "C:update", "B:late", "C:late"};
+    EXPECT_EQ(Log, frame);
+    Log.clear();
+    late.SetEnabled(false);
+    late.SetEnabled(true);
+    b.SetActive(false);
+    Frame();
+    EXPECT_EQ(Log, (std::vector<std::string>{"A:update", "C:update", "C:late"}));
+    Log.clear();
+    b.SetActive(true);
+    Frame();
+    EXPECT_EQ(Log, (std::vector<std::string>{"A:update", "C:update", "C:late", "B:late"})) << "B was enabled again after C";
+    Log.clear();
+    a.Destroy();
+    Frame();
+    EXPECT_EQ(Log, (std::vector<std::string>{"C:update", "C:late", "B:late"}));
 }
 
 TEST_F(CSceneTest, AComponentOnAnInactiveBranchWakesOnlyWhenTheBranchIsActivated)
