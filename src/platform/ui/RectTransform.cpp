@@ -253,9 +253,9 @@ void CRectTransform::SyncFromTransform() const
     {
         return;
     }
+    // The parent is left for Refresh to record: a new one brings the rectangle, its listeners and the children along.
     _anchoredPosition = now - AnchorReference();
     _appliedPosition = now;
-    _appliedParent = Object().Parent();
 }
 
 void CRectTransform::RefreshIfReparented()

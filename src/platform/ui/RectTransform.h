@@ -143,7 +143,8 @@ private:
     void DriveAsRoot(std::optional<vec2> canvasSize);
     /// Brings the transform and everything below up to date after a change.
     void Refresh();
-    /// Takes over a move of the transform made directly (a tween, a pool placing an item) or a new parent.
+    /// Takes over a move of the transform made directly (a tween, a pool placing an item, a new parent that kept the
+    /// world place); the new parent itself is recorded by Refresh.
     void SyncFromTransform() const;
     vec2 AnchorReference() const;
     /// The rectangle worked out from the values and the parent's rectangle.
@@ -157,7 +158,7 @@ private:
     mutable vec2 _anchoredPosition{0};
     vec2 _sizeDelta{100};
     mutable std::optional<vec2> _appliedPosition;
-    mutable const CObject* _appliedParent = nullptr;
+    const CObject* _appliedParent = nullptr;
     std::optional<vec2> _rootSize;
     std::optional<SRect> _lastRect;
     mutable SRect _rect;

@@ -157,6 +157,30 @@ TEST(UiRectTransform, DirectMovesAndNewParentsAreTakenOver)
     EXPECT_EQ(image.Mesh().Bounds().Size, vec2(300, 300));
 }
 
+TEST(UiRectTransform, AReadOfTheNewPlaceAfterAMoveStillBringsItsPartsAlong)
+{
+    // A stretched panel with a badge in its top-right corner moves to a larger parent, keeping its world place, and
+    // something reads its anchored position before the canvas's next frame: its picture and the badge must follow.
+    CUiBench bench;
+    CObject& canvas = bench.MakeCanvas();
+    CObject& small = bench.MakeBox(canvas, "Small", {0, 0}, {400, 200});
+    CObject& large = bench.MakeBox(canvas, "Large", {500, 500}, {300, 300});
+    CObject& panel = small.CreateChild("Panel");
+    CRectTransform::Of(panel).Stretch();
+    auto& image = panel.AddComponent<CUiImage>();
+    CObject& badge = panel.CreateChild("Badge");
+    auto& badgeRect = CRectTransform::Of(badge);
+    badgeRect.SetAnchors({1, 1}, {1, 1});
+    badgeRect.SetSizeDelta({20, 20});
+    bench.Frame();
+    panel.SetParent(&large);
+    (void)CRectTransform::Of(panel).AnchoredPosition();
+    bench.Frame();
+    EXPECT_EQ(image.Mesh().Bounds().Size, vec2(300, 300));
+    const SRect panelRect = CRectTransform::Of(panel).WorldRect();
+    EXPECT_EQ(badgeRect.WorldRect().Center(), panelRect.Max());
+}
+
 TEST(UiRectTransform, AKeptRectangleFollowsEveryChangeOfItsValuesItsParentsAndItsPlace)
 {
     struct SCase
