@@ -111,7 +111,6 @@ Platform::CTask<> CGameLoader::LoadUnderLock(std::shared_ptr<IGameModeData> game
     _eventSystem.AddInputLocker(lock->Lock);
     // Whatever ends the load, the lock goes with it; a cancelled load is a game reset, which clears every lock anyway.
     Platform::CScopeGuard unlock([this, &lock] { _eventSystem.RemoveInputLocker(lock->Lock); });
-    bool loadingScreenShown = false;
     std::exception_ptr failure;
     try
     {
@@ -128,9 +127,8 @@ Platform::CTask<> CGameLoader::LoadUnderLock(std::shared_ptr<IGameModeData> game
     catch (...)
     {
         failure = std::current_exception();
-        loadingScreenShown = showLoadingScreen;
     }
-    RecoverFromFailedLoad(loadingScreenShown);
+    RecoverFromFailedLoad(gameModeData, showLoadingScreen);
     std::rethrow_exception(failure);
 }
 
@@ -215,13 +213,14 @@ Platform::CTask<> CGameLoader::WaitForLoadingHolds(Platform::CCancellationToken 
         token);
 }
 
-void CGameLoader::RecoverFromFailedLoad(bool loadingScreenShown)
+void CGameLoader::RecoverFromFailedLoad(const std::shared_ptr<IGameModeData>& gameModeData, bool loadingScreenShown)
 {
     // A load that failed must not leave the curtain up for good: the game stays where it was, touchable.
     if (loadingScreenShown && _loadingScreen && _loadingScreen->IsActive())
     {
         _loadingScreen->HideAsync(_ctsProvider.Token()).Forget();
     }
+    _eventBus.Send(CGameModeLoadFailedSignal(gameModeData));
 }
 
 } // namespace Morvik

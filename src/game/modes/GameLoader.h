@@ -70,8 +70,9 @@ private:
     Platform::CTask<> LoadUnderLock(std::shared_ptr<IGameModeData> gameModeData, bool showLoadingScreen);
     Platform::CTask<> RunLoad(std::shared_ptr<IGameModeData> mode, bool showLoadingScreen, Platform::CCancellationToken token);
     Platform::CTask<> WaitForLoadingHolds(Platform::CCancellationToken token);
-    /// After a load that failed with an error: the lock goes and the loading screen hides, so the game stays usable.
-    void RecoverFromFailedLoad(bool loadingScreenShown);
+    /// After a load that failed with an error: the lock goes and the loading screen hides, so the game stays usable, and
+    /// the failure is announced.
+    void RecoverFromFailedLoad(const std::shared_ptr<IGameModeData>& gameModeData, bool loadingScreenShown);
 
     IFirstTimeUserExperienceFlow* _firstTimeUserExperienceFlow = nullptr;
     ISceneActivationAwaiter& _sceneActivationAwaiter;

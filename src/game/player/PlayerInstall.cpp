@@ -51,6 +51,7 @@
 #include "game/player/holdings/ConsumableTransactionAggregator.h"
 #include "game/player/holdings/EnergyGenerator.h"
 #include "game/player/holdings/EnergyManager.h"
+#include "game/player/holdings/MissionEntryRefund.h"
 #include "game/player/holdings/OwnedEntityFactory.h"
 #include "game/player/holdings/SignalGenerator.h"
 #include "game/player/holdings/SignalManager.h"
@@ -112,6 +113,8 @@ void InstallPlayer(Platform::CContainer& container)
     BindSingles<CFreeOffer, CAdTrayOffer, CTreasureJourneyOffers>(container);
     // Nothing asks for the weapon offers; the tray icons and pop-ups read them once they exist.
     container.Bind<CUserWeaponOffers>().AsSingle().NonLazy();
+    // Nothing asks for it either: it only hears of spends and loads.
+    container.Bind<CMissionEntryRefund>().AsSingle().NonLazy();
     BindSingles<CProfilePicturesConfig, CProfilePicturesManager, COpponentAvatarGenerator, CUserRewardsGenerator>(container);
     container.Bind<ILeagueFactory, CLeagueFactory>().To<CLeagueFactory>().AsSingle();
     BindSingles<CHeadshotManiaFakeEvent, CHeadshotManiaPrizeManager>(container);

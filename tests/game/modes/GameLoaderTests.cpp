@@ -92,16 +92,22 @@ TEST_F(CModesTest, AHoldThatNeverEndsKeepsTheCurtainUpForThreeRealSecondsEvenWit
 TEST_F(CModesTest, AFailedLoadLetsGoOfTheLockAndTheCurtain)
 {
     Platform::CLog::SetListener({});
+    int failures = 0;
+    Bus.Subscribe<CGameModeLoadFailedSignal>([&failures](const CGameModeLoadFailedSignal&) { ++failures; });
     auto load = Load(std::make_shared<CUnconfiguredMode>());
     ASSERT_TRUE(load.IsDone());
     EXPECT_TRUE(load.IsFaulted());
     EXPECT_FALSE(Events->IsInputLocked());
     EXPECT_FALSE(Screen.Active);
     EXPECT_TRUE(Manager.IsGameModeActive(EGameMode::None));
+    // Announced, so that what was spent on starting the mode comes back.
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(CModesTest, AResetDuringALoadEndsItQuietly)
 {
+    int failures = 0;
+    Bus.Subscribe<CGameModeLoadFailedSignal>([&failures](const CGameModeLoadFailedSignal&) { ++failures; });
     Downloader.Failures = 1000;
     auto load = Loader.LoadGameModeAsync(std::make_shared<CMainMenuGameMode>(), true);
     Frames(3);
@@ -109,6 +115,7 @@ TEST_F(CModesTest, AResetDuringALoadEndsItQuietly)
     Frames(3);
     EXPECT_TRUE(load.IsDone());
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "loaded"), 0);
+    EXPECT_EQ(failures, 0);
 }
 
 // Two loads at once would each unload the scenes the other is starting; the newer one cancels the older instead.

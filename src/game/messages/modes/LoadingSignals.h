@@ -97,6 +97,16 @@ struct CGameModeActivatedSignal final : OrvaneEngine::IEventBusSignal
     std::shared_ptr<IGameModeData> GameMode;
 };
 
+/// A game-mode load failed for good: the mode will not start, from a load that threw or from content that cannot be
+/// opened. A load cancelled by a reset of the game is not a failure.
+struct CGameModeLoadFailedSignal final : OrvaneEngine::IEventBusSignal
+{
+    explicit CGameModeLoadFailedSignal(std::shared_ptr<IGameModeData> gameMode = {}) : GameMode(std::move(gameMode)) {}
+
+    /// The mode that did not start.
+    std::shared_ptr<IGameModeData> GameMode;
+};
+
 /// The remote configuration was fetched, or its fetch gave up, and what it had was activated.
 struct CRemoteConfigFetchedSignal final : OrvaneEngine::IEventBusSignal
 {

@@ -58,6 +58,7 @@ Platform::CTask<bool> CBundleDownloader::DownloadAndLoadRequiredBundles(std::vec
         if (const auto missing = CMissingContentFault::MissingShippedBundles(_bundleManager, bundles); !missing.empty())
         {
             // A retry would read the same damaged install again: the player can only quit and reinstall.
+            _eventBus.Send(CGameModeLoadFailedSignal(gameMode));
             _missingContentFault.Show(missing);
             co_await Waits::Until([] { return false; }, token);
         }
